@@ -1,0 +1,43 @@
+# Adds a folder to the build when it holds a CMakeLists.txt.
+function(kelvarin_add_subdirectory_if_present dir)
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+        add_subdirectory(${dir})
+    endif()
+endfunction()
+
+# Adds every direct subfolder of the current folder that holds a CMakeLists.txt, alphabetically.
+function(kelvarin_add_all_subdirectories)
+    file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
+         ${CMAKE_CURRENT_SOURCE_DIR}/*)
+    list(SORT children)
+    foreach(child ${children})
+        if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child}
+           AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
+            add_subdirectory(${child})
+        endif()
+    endforeach()
+endfunction()
+
+# kelvarin_add_test(<name> LABEL <label> SOURCES <files...> LIBRARIES <targets...> [WINDOWS])
+# One GoogleTest program; every test case becomes its own CTest test with the label of its
+# top-level folder. Each test case gets a private HOME, XDG folders and ODBCINI from the
+# test-support library. WINDOWS marks programs that open windows: they run offscreen and a hang
+# fails within a minute.
+function(kelvarin_add_test name)
+    cmake_parse_arguments(ARG "WINDOWS" "LABEL" "SOURCES;LIBRARIES" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} kelvarin_testsupport GTest::gmock)
+    set(env "KELVARIN_TEST_OUTPUT=${KELVARIN_TEST_OUTPUT_DIR}"
+            "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
+            "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+            "ASAN_OPTIONS=detect_leaks=1")
+    set(timeout 300)
+    if(ARG_WINDOWS)
+        list(APPEND env "QT_QPA_PLATFORM=offscreen")
+        set(timeout 60)
+    endif()
+    gtest_discover_tests(${name}
+        DISCOVERY_MODE PRE_TEST
+        DISCOVERY_TIMEOUT 60
+        PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${timeout} ENVIRONMENT "${env}")
+endfunction()
