@@ -1,0 +1,242 @@
+#include "text.h"
+
+#include "platform/errors/errors.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <system_error>
+
+namespace platform {
+namespace {
+
+// Enough fractional digits to write any double exactly (a double has at most 1074).
+constexpr int exactFractionDigits = 1100;
+
+struct Pattern {
+    int minIntegerDigits = 0;
+    int requiredDecimals = 0;
+    int optionalDecimals = 0;
+    bool hasPoint = false;
+};
+
+Pattern parsePattern(std::string_view pattern) {
+    Pattern p;
+    bool afterPoint = false;
+    for (char c : pattern) {
+        if (c == '.') {
+            afterPoint = true;
+            p.hasPoint = true;
+        } else if (!afterPoint && c == '0') {
+            ++p.minIntegerDigits;
+        } else if (afterPoint && c == '0') {
+            // A '0' after a '#' still counts as required, as the formatting has always done.
+            p.requiredDecimals += 1 + p.optionalDecimals;
+            p.optionalDecimals = 0;
+        } else if (afterPoint && c == '#') {
+            ++p.optionalDecimals;
+        }
+    }
+    return p;
+}
+
+// Adds one in the last place of a string of decimal digits; returns true on a carry out.
+bool incrementDigits(std::string& digits) {
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+        if (*it == '9') {
+            *it = '0';
+        } else {
+            ++*it;
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string_view trimBlanks(std::string_view text) {
+    auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+std::string generalText(double value, int significantDigits) {
+    if (value == 0.0 || std::isnan(value))
+        return "0";
+    std::array<char, 64> buffer{};
+    std::snprintf(buffer.data(), buffer.size(), "%.*G", significantDigits, value);
+    return buffer.data();
+}
+
+template <class Int> Int toIntegerHalfEven(double value) {
+    if (std::isnan(value))
+        raiseError(ErrorNumber::Overflow, "toInteger");
+    double rounded = std::nearbyint(value); // the default rounding mode sends a half to even
+    if (rounded < static_cast<double>(std::numeric_limits<Int>::min()) ||
+        rounded > static_cast<double>(std::numeric_limits<Int>::max()))
+        raiseError(ErrorNumber::Overflow, "toInteger");
+    return static_cast<Int>(rounded);
+}
+
+} // namespace
+
+std::string formatNumber(double value, std::string_view pattern) {
+    Pattern p = parsePattern(pattern);
+    if (std::isnan(value) || std::isinf(value))
+        return generalText(value, 15);
+    bool negative = std::signbit(value);
+    double magnitude = std::fabs(value);
+
+    // The exact decimal digits of the stored value, so that rounding looks at what is really
+    // stored: 0.0005f is 0.00050000002..., which rounds up at three places.
+    std::string exact(400 + exactFractionDigits, '\0');
+    auto result = std::to_chars(exact.data(), exact.data() + exact.size(), magnitude,
+                                std::chars_format::fixed, exactFractionDigits);
+    exact.resize(static_cast<std::size_t>(result.ptr - exact.data()));
+    auto point = exact.find('.');
+    std::string integerDigits = exact.substr(0, point);
+    std::string fraction = exact.substr(point + 1);
+
+    int decimals = p.requiredDecimals + p.optionalDecimals;
+    std::string kept = fraction.substr(0, static_cast<std::size_t>(decimals));
+    // Half away from zero: the next digit decides, whatever follows it.
+    if (fraction[static_cast<std::size_t>(decimals)] >= '5') {
+        if (incrementDigits(kept) && incrementDigits(integerDigits))
+            integerDigits.insert(integerDigits.begin(), '1');
+    }
+    while (static_cast<int>(kept.size()) > p.requiredDecimals && !kept.empty() &&
+           kept.back() == '0')
+        kept.pop_back();
+
+    integerDigits.erase(0, std::min(integerDigits.find_first_not_of('0'), integerDigits.size()));
+    while (static_cast<int>(integerDigits.size()) < p.minIntegerDigits)
+        integerDigits.insert(integerDigits.begin(), '0');
+
+    std::string text = integerDigits;
+    if (p.hasPoint)
+        text += "." + kept;
+    // A value that rounds to zero shows no minus sign.
+    bool allZero = std::all_of(text.begin(), text.end(), [](char c) { return c == '0' || c == '.'; });
+    if (negative && !allZero)
+        text.insert(text.begin(), '-');
+    return text;
+}
+
+std::string floatText(float value) {
+    return generalText(static_cast<double>(value), 7);
+}
+
+std::string doubleText(double value) {
+    return generalText(value, 15);
+}
+
+std::string shortestFloatText(float value) {
+    std::array<char, 64> buffer{};
+    auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return std::string(buffer.data(), result.ptr);
+}
+
+double val(std::string_view text) {
+    // Blanks, tabs and line feeds are skipped wherever they stand.
+    std::string s;
+    for (char c : text)
+        if (c != ' ' && c != '\t' && c != '\n')
+            s += c;
+    std::size_t i = 0;
+    if (s.size() >= 2 && s[0] == '&' && (s[1] == 'H' || s[1] == 'h' || s[1] == 'O' || s[1] == 'o')) {
+        int base = (s[1] == 'H' || s[1] == 'h') ? 16 : 8;
+        long long n = 0;
+        std::from_chars(s.data() + 2, s.data() + s.size(), n, base);
+        return static_cast<double>(n);
+    }
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        negative = s[i++] == '-';
+    std::string number;
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])))
+        number += s[i++];
+    if (i < s.size() && s[i] == '.') {
+        number += s[i++];
+        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])))
+            number += s[i++];
+    }
+    if (number.empty() || number == ".")
+        return 0.0;
+    if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+        std::size_t j = i + 1;
+        std::string exponent = "e";
+        if (j < s.size() && (s[j] == '+' || s[j] == '-'))
+            exponent += s[j++];
+        std::size_t digitsStart = j;
+        while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j])))
+            exponent += s[j++];
+        if (j > digitsStart)
+            number += exponent;
+    }
+    double parsed = 0.0;
+    auto result = std::from_chars(number.data(), number.data() + number.size(), parsed);
+    if (result.ec == std::errc::result_out_of_range)
+        raiseError(ErrorNumber::Overflow, "val");
+    return negative ? -parsed : parsed;
+}
+
+std::optional<double> parseNumber(std::string_view text) {
+    text = trimBlanks(text);
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    // Only digits and a point may start the number: no "inf", "nan" or hexadecimal.
+    if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text.front())) || text.front() == '.'))
+        return std::nullopt;
+    double parsed = 0.0;
+    auto result = std::from_chars(text.data(), text.data() + text.size(), parsed,
+                                  std::chars_format::general);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size())
+        return std::nullopt;
+    return negative ? -parsed : parsed;
+}
+
+std::int16_t toInt16(double value) {
+    return toIntegerHalfEven<std::int16_t>(value);
+}
+
+std::int32_t toInt32(double value) {
+    return toIntegerHalfEven<std::int32_t>(value);
+}
+
+std::string toUpper(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+}
+
+std::string toLower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+std::size_t findNoCase(std::string_view haystack, std::string_view needle, std::size_t start) {
+    if (start < 1 || start > haystack.size() + 1)
+        return 0;
+    std::string h = toLower(haystack);
+    std::string n = toLower(needle);
+    auto at = h.find(n, start - 1);
+    return at == std::string::npos ? 0 : at + 1;
+}
+
+bool containsNoCase(std::string_view haystack, std::string_view needle) {
+    return findNoCase(haystack, needle) != 0;
+}
+
+} // namespace platform

@@ -1,0 +1,51 @@
+#pragma once
+// Number text without locale: display patterns, the program's own text of a number, parsing of
+// typed and stored numbers, and conversion to integers. The decimal point is always ".".
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Formats a number with a display pattern of '#' and '0' digit places and an optional '.'
+// ("###0.000", "###0.00", "##0.###", "##0.00", "#0", "#0.000", "0"). Rounds half away from zero
+// on the double value given, so a 32-bit float shows as its exact stored value rounds. A pattern
+// whose decimal places are all '#' keeps the point for a whole number ("12." under "##0.###").
+std::string formatNumber(double value, std::string_view pattern);
+
+// The program's own text of a 32-bit float: at most 7 significant digits, no trailing zeros,
+// "0.5" below one, exponent form ("1.5E+07", "1E-05") for very large or small values.
+std::string floatText(float value);
+
+// The same for a double, with at most 15 significant digits.
+std::string doubleText(double value);
+
+// The shortest decimal text that reads back to the same 32-bit float; for values that only
+// travel as text and must come back unchanged.
+std::string shortestFloatText(float value);
+
+// Reads the number at the start of a text as the program's Val does: blanks are skipped, then an
+// optional sign, digits, a point, digits and an exponent (E or D); reading stops at the first
+// character that does not fit; a text with no number gives 0.
+double val(std::string_view text);
+
+// Strict parsing: the whole text (blanks around it aside) must be one number; nothing otherwise.
+std::optional<double> parseNumber(std::string_view text);
+
+// Converts to a 16-bit (32-bit) integer, rounding to the nearest and a half to the even integer.
+// A value outside the range (or not a number) throws platform::Error Overflow.
+std::int16_t toInt16(double value);
+std::int32_t toInt32(double value);
+
+// Case-insensitive search: the 1-based position of needle in haystack from start, or 0.
+std::size_t findNoCase(std::string_view haystack, std::string_view needle, std::size_t start = 1);
+bool containsNoCase(std::string_view haystack, std::string_view needle);
+
+// Letter case of ASCII text.
+std::string toUpper(std::string_view text);
+std::string toLower(std::string_view text);
+
+} // namespace platform
