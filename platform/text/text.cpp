@@ -122,7 +122,8 @@ std::string formatNumber(double value, std::string_view pattern) {
     if (p.hasPoint)
         text += "." + kept;
     // A value that rounds to zero shows no minus sign.
-    bool allZero = std::all_of(text.begin(), text.end(), [](char c) { return c == '0' || c == '.'; });
+    bool allZero =
+        std::all_of(text.begin(), text.end(), [](char c) { return c == '0' || c == '.'; });
     if (negative && !allZero)
         text.insert(text.begin(), '-');
     return text;
@@ -149,7 +150,8 @@ double val(std::string_view text) {
         if (c != ' ' && c != '\t' && c != '\n')
             s += c;
     std::size_t i = 0;
-    if (s.size() >= 2 && s[0] == '&' && (s[1] == 'H' || s[1] == 'h' || s[1] == 'O' || s[1] == 'o')) {
+    if (s.size() >= 2 && s[0] == '&' &&
+        (s[1] == 'H' || s[1] == 'h' || s[1] == 'O' || s[1] == 'o')) {
         int base = (s[1] == 'H' || s[1] == 'h') ? 16 : 8;
         long long n = 0;
         std::from_chars(s.data() + 2, s.data() + s.size(), n, base);
@@ -194,11 +196,12 @@ std::optional<double> parseNumber(std::string_view text) {
         text.remove_prefix(1);
     }
     // Only digits and a point may start the number: no "inf", "nan" or hexadecimal.
-    if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text.front())) || text.front() == '.'))
+    if (text.empty() ||
+        !(std::isdigit(static_cast<unsigned char>(text.front())) || text.front() == '.'))
         return std::nullopt;
     double parsed = 0.0;
-    auto result = std::from_chars(text.data(), text.data() + text.size(), parsed,
-                                  std::chars_format::general);
+    auto result =
+        std::from_chars(text.data(), text.data() + text.size(), parsed, std::chars_format::general);
     if (result.ec != std::errc() || result.ptr != text.data() + text.size())
         return std::nullopt;
     return negative ? -parsed : parsed;

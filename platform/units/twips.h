@@ -12,6 +12,8 @@ constexpr int twipsToPixels(double twips) {
     double pixels = twips / twipsPerPixel;
     return static_cast<int>(pixels < 0 ? pixels - 0.5 : pixels + 0.5);
 }
-constexpr double pixelsToTwips(double pixels) { return pixels * twipsPerPixel; }
+constexpr double pixelsToTwips(double pixels) {
+    return pixels * twipsPerPixel;
+}
 
 } // namespace platform

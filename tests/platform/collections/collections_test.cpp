@@ -92,13 +92,15 @@ TEST(KeyedCollection, InsertBeforeAndAfter) {
     KeyedCollection<Rec> c;
     c.Append(rec(1), "one");
     c.Append(rec(2), "two");
-    c.Insert(rec(3), "", std::nullopt, std::nullopt);  // appends
-    c.Insert(rec(4), "", platform::CollectionIndex("two"), platform::CollectionIndex(3)); // Before wins
+    c.Insert(rec(3), "", std::nullopt, std::nullopt); // appends
+    c.Insert(rec(4), "", platform::CollectionIndex("two"),
+             platform::CollectionIndex(3)); // Before wins
     c.Insert(rec(5), "five", std::nullopt, platform::CollectionIndex(1));
     EXPECT_EQ(ids(c), (std::vector<int>{1, 5, 4, 2, 3}));
     EXPECT_EQ(c.Item("five")->id, 5);
-    EXPECT_EQ(errorOf([&] { c.Insert(rec(6), "", platform::CollectionIndex("none"), std::nullopt); }),
-              ErrorNumber::InvalidProcedureCall);
+    EXPECT_EQ(
+        errorOf([&] { c.Insert(rec(6), "", platform::CollectionIndex("none"), std::nullopt); }),
+        ErrorNumber::InvalidProcedureCall);
     EXPECT_EQ(errorOf([&] { c.Insert(rec(7), "", std::nullopt, platform::CollectionIndex(9)); }),
               ErrorNumber::SubscriptOutOfRange);
     EXPECT_EQ(errorOf([&] { c.Insert(rec(8), "ONE", std::nullopt, std::nullopt); }),

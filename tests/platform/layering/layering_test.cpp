@@ -13,8 +13,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::vector<std::string> computingFolders = {"engine", "strips", "bardata", "app/data",
-                                                   "app/design", "report"};
+const std::vector<std::string> computingFolders = {"engine",   "strips",     "bardata",
+                                                   "app/data", "app/design", "report"};
 
 bool isSource(const fs::path& p) {
     static const std::vector<std::string> exts = {".h", ".hpp", ".cpp", ".cc", ".cxx", ".inl"};
@@ -29,7 +29,8 @@ bool underWindows(const fs::path& relative) {
 }
 
 std::vector<std::string> qtIncludes(const fs::path& root) {
-    static const std::regex qtInclude(R"(^\s*#\s*include\s*[<"](Q[A-Za-z0-9_]*|Qt[A-Za-z]*/[^>"]*)[>"])");
+    static const std::regex qtInclude(
+        R"(^\s*#\s*include\s*[<"](Q[A-Za-z0-9_]*|Qt[A-Za-z]*/[^>"]*)[>"])");
     std::vector<std::string> found;
     for (const auto& folder : computingFolders) {
         fs::path base = root / folder;

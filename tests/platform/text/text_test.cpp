@@ -90,9 +90,8 @@ TEST(NumberText, StrictParsingReportsFailure) {
 
 TEST(NumberText, SixteenBitConversionRoundsHalfToEven) {
     const std::pair<double, int> cases[] = {
-        {0.5, 0},        {1.5, 2},         {2.5, 2},       {-2.5, -2},     {-0.5, 0},
-        {2.5000001, 3},  {32767.0, 32767}, {32767.4, 32767}, {-32768.0, -32768},
-        {-32768.5, -32768},
+        {0.5, 0},       {1.5, 2},         {2.5, 2},         {-2.5, -2},         {-0.5, 0},
+        {2.5000001, 3}, {32767.0, 32767}, {32767.4, 32767}, {-32768.0, -32768}, {-32768.5, -32768},
     };
     for (const auto& [value, expected] : cases)
         EXPECT_EQ(toInt16(value), expected) << value;
