@@ -36,6 +36,8 @@ function(kelvarin_add_test name)
         list(APPEND env "QT_QPA_PLATFORM=offscreen")
         set(timeout 60)
     endif()
+    # The environment is a list; escape it so that it stays one property value.
+    string(REPLACE ";" "\\;" env "${env}")
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
