@@ -27,19 +27,14 @@ function(kelvarin_add_test name)
     cmake_parse_arguments(ARG "WINDOWS" "LABEL" "SOURCES;LIBRARIES" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} kelvarin_testsupport GTest::gmock)
-    set(env "KELVARIN_TEST_OUTPUT=${KELVARIN_TEST_OUTPUT_DIR}"
-            "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
-            "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
-            "ASAN_OPTIONS=detect_leaks=1")
+    # The sanitizer options, the test output folder and the offscreen platform come from the
+    # test-support library itself: gtest_discover_tests cannot carry a list of variables.
     set(timeout 300)
     if(ARG_WINDOWS)
-        list(APPEND env "QT_QPA_PLATFORM=offscreen")
         set(timeout 60)
     endif()
-    # The environment is a list; escape it so that it stays one property value.
-    string(REPLACE ";" "\\;" env "${env}")
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
-        PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${timeout} ENVIRONMENT "${env}")
+        PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${timeout})
 endfunction()

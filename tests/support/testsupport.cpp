@@ -72,6 +72,15 @@ fs::path testOutputDir() {
 
 } // namespace testsupport
 
+// Sanitizer options of every test program. Leaks that libraries outside the program keep for the
+// life of the process are listed, each with its reason, in tests/lsan.supp.
+extern "C" const char* __lsan_default_options() {
+    return "suppressions=" KELVARIN_LSAN_SUPPRESSIONS ":print_suppressions=0";
+}
+extern "C" const char* __ubsan_default_options() {
+    return "print_stacktrace=1:halt_on_error=1";
+}
+
 int main(int argc, char** argv) {
     ::testing::InitGoogleMock(&argc, argv);
     if (!std::getenv("QT_QPA_PLATFORM"))
