@@ -1,0 +1,60 @@
+#pragma once
+// The one place where the program reaches the anchor database: makes sure the user's data
+// source exists, opens connections to a given database file through it, and restores the file
+// from the factory copy that lies beside it. It shows nothing: failures are raised as
+// ErrorOccured with the anchor database's error text.
+
+#include "platform/odbc/odbc.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace durnixa {
+
+inline constexpr char ComponentName[] = "Durnixa";
+// The user data source every connection goes through.
+inline constexpr char DataSourceName[] = "CV Access DSN";
+// The ODBC driver the data source is created with (the SQLite 3 driver's registered name).
+inline constexpr char DataSourceDriver[] = "SQLite3";
+// The data source's description starts with this; the name without its first three
+// characters follows.
+inline constexpr char DataSourceDescriptionStart[] = "Corvalin ";
+// The factory copy of the database, in the data file's folder.
+inline constexpr char FactoryDatabaseFileName[] = "Default Anchor Database.mdb";
+
+class Connection {
+public:
+    using ErrorHandler = std::function<void(const std::string& ErrorMessage)>;
+
+    // Searches the user's data sources for DataSourceName and creates it when it is missing.
+    // An error on the way is raised through `onError` (the object is made all the same).
+    explicit Connection(ErrorHandler onError = {});
+
+    // True after the last GetConnection succeeded, false after it failed.
+    bool Connected() const { return connected_; }
+
+    // Full path of the database file; a plain value, checked when a connection is opened.
+    std::string DataFile;
+
+    // A new connection of its own to DataFile, or null: an empty DataFile opens nothing and
+    // raises nothing; any other failure raises ErrorOccured. The caller holds the connection.
+    std::shared_ptr<platform::OdbcConnection> GetConnection();
+
+    // Copies the factory copy over DataFile (by a new file renamed over it, so a connection still
+    // open on the old file never sees a half-written one). The factory copy is left read-only,
+    // the data file writable.
+    void ResetDefaultValues();
+
+    // Raised with the error text of every trapped failure.
+    ErrorHandler ErrorOccured;
+
+private:
+    bool connected_ = false;
+
+    bool SearchForExistingDSN(const std::string& name);
+    bool CreateDSN(const std::string& name);
+    void ReportError(const std::string& procedure, const std::string& module) noexcept;
+};
+
+} // namespace durnixa

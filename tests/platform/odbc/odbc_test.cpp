@@ -1,0 +1,308 @@
+// ODBC data access: user data sources, connections to SQLite files, catalog changes with hostile
+// names, the disconnected data set (cursor, clones, filter, edits) and its batch update.
+
+#include "platform/odbc/odbc.h"
+
+#include "platform/errors/errors.h"
+#include "testsupport.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+using platform::ColumnInfo;
+using platform::FieldValue;
+using platform::OdbcConnection;
+using platform::Recordset;
+using ::testing::ElementsAre;
+
+namespace {
+
+// Qt's database drivers are plugins, loaded only while an application object exists.
+class QtApplication : public ::testing::Environment {
+public:
+    void SetUp() override {
+        static int argc = 1;
+        static char name[] = "platform_odbc_tests";
+        static char* argv[] = {name, nullptr};
+        app_ = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    void TearDown() override { app_.reset(); }
+
+private:
+    std::unique_ptr<QCoreApplication> app_;
+};
+const auto* const qtApplication = ::testing::AddGlobalTestEnvironment(new QtApplication);
+
+const char* const dsn = "Kelvarin Test DSN";
+
+template <typename F> long errorNumberOf(F&& f) {
+    try {
+        f();
+    } catch (const platform::Error& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+class OdbcTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(platform::createOdbcUserDataSource(dsn, "SQLite3", {}));
+        file = testsupport::testHome() / "anchors test.db";
+        std::ofstream(file).close(); // an empty file is an empty SQLite database
+        connection = OdbcConnection::open(dsn, file.string());
+        connection->createTable("Bolts", {{"Anchor ID", "INTEGER NOT NULL PRIMARY KEY", false},
+                                          {"Diameter", "DOUBLE", false},
+                                          {"Anchor Description", "VARCHAR(255)", false}});
+        auto data = connection->openTable("Bolts");
+        const std::vector<std::tuple<int, FieldValue, std::string>> rows = {
+            {1, 0.5, "Half"},
+            {2, FieldValue::null(), "No diameter"},
+            {3, 0.75, "Three quarter"},
+            {4, 0.5, "Second half"}};
+        for (const auto& [id, diameter, description] : rows) {
+            data->addNew();
+            data->setValue("Anchor ID", id);
+            data->setValue("Diameter", diameter);
+            data->setValue("Anchor Description", description);
+        }
+        data->updateBatch();
+    }
+
+    std::vector<std::string> column(Recordset& data, const std::string& name) {
+        std::vector<std::string> texts;
+        if (data.recordCount() == 0)
+            return texts;
+        for (data.moveFirst(); !data.isEof(); data.moveNext())
+            texts.push_back(data.field(name)->toText());
+        return texts;
+    }
+
+    // The table as the database holds it, read through a fresh connection.
+    std::vector<std::string> stored(const std::string& table, const std::string& name) {
+        auto fresh = OdbcConnection::open(dsn, file.string());
+        return column(*fresh->openTable(table), name);
+    }
+
+    fs::path file;
+    std::shared_ptr<OdbcConnection> connection;
+};
+
+TEST(OdbcDataSources, CreatedInTheUsersFileAndFoundByExactName) {
+    EXPECT_TRUE(platform::odbcUserDataSources().empty());
+    ASSERT_TRUE(platform::createOdbcUserDataSource("CV Access DSN", "SQLite3",
+                                                   {{"Description", "Corvalin Access DSN"}}));
+    EXPECT_THAT(platform::odbcUserDataSources(), ElementsAre("CV Access DSN"));
+    EXPECT_TRUE(platform::odbcUserDataSourceExists("CV Access DSN"));
+    EXPECT_FALSE(platform::odbcUserDataSourceExists("cv access dsn"));
+    EXPECT_EQ(platform::odbcUserDataSourceAttribute("CV Access DSN", "Description"),
+              "Corvalin Access DSN");
+    EXPECT_EQ(platform::odbcUserDataSourceAttribute("CV Access DSN", "Driver"), "SQLite3");
+    // The user's file is the one ODBCINI names, never a machine-wide one.
+    std::ifstream in(testsupport::testHome() / ".odbc.ini");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_THAT(text, ::testing::HasSubstr("[CV Access DSN]"));
+}
+
+TEST(OdbcDataSources, TextThatWouldChangeTheFilesStructureIsRefused) {
+    EXPECT_FALSE(platform::createOdbcUserDataSource("Bad]\n[Other", "SQLite3", {}));
+    EXPECT_FALSE(platform::createOdbcUserDataSource("Name", "SQLite3", {{"Key", "a\nDriver=x"}}));
+    EXPECT_TRUE(platform::odbcUserDataSources().empty());
+}
+
+TEST(OdbcPaths, CharactersTheConnectionCannotCarryAreRefused) {
+    for (const char* path : {"/data/a;Driver=other.db", "/data/{a}.db", "/data/a\n.db",
+                             "/data/SERVER=x/a.db", "/data/list.DSN/a.db", ""})
+        EXPECT_TRUE(platform::unusableDatabasePath(path)) << path;
+    EXPECT_FALSE(platform::unusableDatabasePath("/data/Data Sources/Anchors.mdb"));
+}
+
+TEST_F(OdbcTest, AMissingOrUnusableFileIsRefusedAndNeverCreated) {
+    const fs::path missing = testsupport::testHome() / "missing.mdb";
+    EXPECT_EQ(errorNumberOf([&] { OdbcConnection::open(dsn, missing.string()); }),
+              platform::ErrorNumber::FileNotFound);
+    EXPECT_FALSE(fs::exists(missing));
+    const fs::path bad = testsupport::testHome() / "a;NoCreat=0.mdb";
+    EXPECT_EQ(errorNumberOf([&] { OdbcConnection::open(dsn, bad.string()); }),
+              platform::OdbcError::BadArguments);
+    EXPECT_FALSE(fs::exists(bad));
+    EXPECT_EQ(errorNumberOf([&] { OdbcConnection::open("No Such DSN", file.string()); }),
+              platform::OdbcError::DataAccess);
+}
+
+TEST_F(OdbcTest, CatalogChangesTreatHostileNamesAsPlainNames) {
+    const std::string table = "x\"; DROP TABLE \"Bolts\"; --";
+    const std::string columnName = "a\"b'; DELETE FROM Bolts; --";
+    connection->createTable(table, {{"Anchor ID", "INTEGER", false}});
+    connection->addColumn(table, {columnName, "VARCHAR(255)", false}, FieldValue("it's"));
+    EXPECT_THAT(connection->tables(), ElementsAre("Bolts", table));
+    auto columns = connection->columns(table);
+    ASSERT_EQ(columns.size(), 2u);
+    EXPECT_EQ(columns[1].name, columnName);
+    EXPECT_EQ(stored("Bolts", "Anchor ID").size(), 4u);
+
+    // Names are matched as the database matches them; unknown names are refused.
+    EXPECT_EQ(connection->findTable("BOLTS"), std::optional<std::string>("Bolts"));
+    EXPECT_EQ(errorNumberOf([&] { connection->dropTable("Bolts; DROP TABLE x"); }),
+              platform::OdbcError::ItemNotFound);
+    EXPECT_EQ(errorNumberOf([&] { connection->dropColumn("Bolts", "Nope"); }),
+              platform::OdbcError::ItemNotFound);
+
+    // A declared type from a file that is not a plain type name never reaches the SQL text.
+    connection->createTable("Copy", {{"c", "INTEGER); DROP TABLE \"Bolts\"; --", false}});
+    EXPECT_EQ(connection->columns("Copy")[0].declaredType, "TEXT");
+
+    connection->dropColumn(table, columnName);
+    connection->dropTable(table);
+    EXPECT_THAT(connection->tables(), ElementsAre("Bolts", "Copy"));
+}
+
+TEST_F(OdbcTest, ANewColumnsDefaultFillsTheRowsAndTheKeyIsFlagged) {
+    connection->addColumn("Bolts", {"Grade", "INTEGER", false}, FieldValue(0));
+    EXPECT_THAT(stored("Bolts", "Grade"), ElementsAre("0", "0", "0", "0"));
+    auto data = connection->openTable("Bolts");
+    EXPECT_TRUE(data->fieldInfo(0).isKey);
+    EXPECT_FALSE(data->fieldInfo(1).isKey);
+    // The database's own tables are not the program's.
+    connection->createTable("Counter", {{"n", "INTEGER PRIMARY KEY AUTOINCREMENT", false}});
+    EXPECT_THAT(connection->tables(), ElementsAre("Bolts", "Counter"));
+}
+
+TEST_F(OdbcTest, FieldsReadAsAbsentNullOrAValue) {
+    auto data = connection->openTable("Bolts");
+    EXPECT_EQ(data->recordCount(), 4);
+    data->moveFirst();
+    EXPECT_FALSE(data->field("Weight").has_value());
+    EXPECT_EQ(data->field("diameter")->toDouble(), 0.5);
+    data->moveNext();
+    EXPECT_TRUE(data->field("Diameter")->isNull());
+    EXPECT_FALSE(data->field("Diameter")->isEmpty());
+    data->addNew();
+    EXPECT_TRUE(data->field("Diameter")->isEmpty());
+    data->moveLast();
+    data->moveNext();
+    EXPECT_TRUE(data->isEof());
+    EXPECT_EQ(errorNumberOf([&] { data->field("Diameter"); }),
+              platform::OdbcError::NoCurrentRecord);
+}
+
+TEST_F(OdbcTest, EditsAreSavedInOneBatch) {
+    auto data = connection->openTable("Bolts");
+    data->moveFirst();
+    data->setValue("Anchor Description", "Ø 12 – ½ in. \"heavy\"");
+    data->moveNext();
+    data->deleteCurrent();
+    data->addNew();
+    data->setValue("Anchor ID", 9);
+    data->setValue("Anchor Description", "New");
+    EXPECT_THAT(data->emptyFieldsOfChangedRows(), ElementsAre("Diameter"));
+    EXPECT_TRUE(data->hasPendingChanges());
+    data->updateBatch();
+    EXPECT_FALSE(data->hasPendingChanges());
+    EXPECT_THAT(stored("Bolts", "Anchor Description"),
+                ElementsAre("Ø 12 – ½ in. \"heavy\"", "Three quarter", "Second half", "New"));
+    // The field left Empty took the column's default (none: Null), as the database reads back.
+    data->moveLast();
+    EXPECT_TRUE(data->field("Diameter")->isNull());
+}
+
+TEST_F(OdbcTest, AFailedBatchChangesNothingAndKeepsEveryChangePending) {
+    auto data = connection->openTable("Bolts");
+    data->moveFirst();
+    data->setValue("Anchor Description", "Changed");
+    data->addNew();
+    data->setValue("Anchor ID", 3); // the key of an existing row
+    EXPECT_EQ(errorNumberOf([&] { data->updateBatch(); }), platform::OdbcError::DataAccess);
+    EXPECT_THAT(stored("Bolts", "Anchor Description"),
+                ElementsAre("Half", "No diameter", "Three quarter", "Second half"));
+    EXPECT_TRUE(data->hasPendingChanges());
+    // Mended, the retry sends both changes.
+    data->setValue("Anchor ID", 5);
+    data->updateBatch();
+    EXPECT_THAT(stored("Bolts", "Anchor ID"), ElementsAre("1", "2", "3", "4", "5"));
+    EXPECT_EQ(stored("Bolts", "Anchor Description")[0], "Changed");
+}
+
+TEST_F(OdbcTest, ARowWhoseKeyChangedCanBeChangedAgain) {
+    // The key is the row's place in the table: after it changes, the next save must find the
+    // row at its new place.
+    auto data = connection->openTable("Bolts");
+    data->moveFirst();
+    data->setValue("Anchor ID", 10);
+    data->updateBatch();
+    data->moveFirst();
+    data->setValue("Anchor Description", "Moved");
+    data->updateBatch();
+    EXPECT_THAT(stored("Bolts", "Anchor ID"), ElementsAre("2", "3", "4", "10"));
+    EXPECT_EQ(stored("Bolts", "Anchor Description")[3], "Moved");
+}
+
+TEST_F(OdbcTest, ClonesShareRowsButNotCursorOrFilter) {
+    auto data = connection->openTable("Bolts");
+    auto copy = data->clone();
+    data->setFilter("Diameter = '0.5'");
+    EXPECT_EQ(data->recordCount(), 2);
+    EXPECT_EQ(data->field("Anchor ID")->toInt64(), 1);
+    EXPECT_EQ(copy->recordCount(), 4);
+    copy->moveLast();
+    copy->movePrevious();
+    copy->setValue("Diameter", 0.5);
+    EXPECT_EQ(data->recordCount(), 3) << "the clone's edit is seen through the filter";
+    EXPECT_THAT(column(*data, "Anchor Description"),
+                ElementsAre("Half", "Three quarter", "Second half"));
+    EXPECT_EQ(copy->field("Anchor ID")->toInt64(), 3) << "the clone kept its own current row";
+    struct Case {
+        const char* filter;
+        long count;
+    };
+    for (const auto& c :
+         {Case{"[Anchor Description] = 'half'", 1}, Case{"Anchor Description='SECOND HALF'", 1},
+          Case{"Diameter = 0.5", 3}, Case{"Diameter = 'x'", 0}, Case{"", 4}}) {
+        data->setFilter(c.filter);
+        EXPECT_EQ(data->recordCount(), c.count) << c.filter;
+    }
+    EXPECT_EQ(errorNumberOf([&] { data->setFilter("Weight = '1'"); }),
+              platform::OdbcError::ItemNotFound);
+    EXPECT_EQ(errorNumberOf([&] { data->setFilter("Diameter 0.5"); }),
+              platform::OdbcError::BadArguments);
+}
+
+TEST_F(OdbcTest, CancelUpdateTakesBackThePendingEditOfTheCurrentRow) {
+    auto data = connection->openTable("Bolts");
+    data->moveFirst();
+    data->setValue("Anchor Description", "Typed");
+    EXPECT_TRUE(data->editPending());
+    data->cancelUpdate();
+    EXPECT_EQ(data->field("Anchor Description")->toText(), "Half");
+    data->addNew();
+    data->cancelUpdate();
+    EXPECT_EQ(data->recordCount(), 4);
+    EXPECT_FALSE(data->hasPendingChanges());
+    // Once the cursor has left the row, its edit belongs to the batch.
+    data->moveFirst();
+    data->setValue("Anchor Description", "Kept");
+    data->moveNext();
+    data->moveFirst();
+    data->cancelUpdate();
+    EXPECT_EQ(data->field("Anchor Description")->toText(), "Kept");
+}
+
+TEST(OdbcFieldValue, ConversionsOfNumbersAndText) {
+    EXPECT_EQ(FieldValue(" 0.625").toDouble(), 0.625);
+    EXPECT_EQ(FieldValue(2.5).toInt64(), 2); // half to even
+    EXPECT_EQ(FieldValue(3.5).toInt64(), 4);
+    EXPECT_EQ(FieldValue(0.1).toText(), "0.1");
+    EXPECT_EQ(errorNumberOf([] { FieldValue("abc").toDouble(); }),
+              platform::ErrorNumber::TypeMismatch);
+    EXPECT_EQ(errorNumberOf([] { FieldValue::null().toDouble(); }),
+              platform::ErrorNumber::TypeMismatch);
+    EXPECT_EQ(errorNumberOf([] { FieldValue(1e30).toInt64(); }), platform::ErrorNumber::Overflow);
+}
+
+} // namespace
