@@ -1,0 +1,321 @@
+#include "engine/model/anchor.h"
+
+#include "engine/model/anchor_group.h"
+#include "engine/model/arithmetic.h"
+#include "engine/model/engine_state.h"
+#include "engine/model/member.h"
+#include "engine/model/post_installed.h"
+
+#include <cmath>
+
+namespace grendolt {
+
+namespace {
+
+// kc for cast-in anchors (D.5.2.2) and the default kc of post-installed anchors.
+constexpr double kCastInKc = 24.0;
+constexpr float kDefaultPostInstalledKc = 17.0f;
+// Cast-in headed anchors with 11 in < hef < 25 in: Nb = 16 lambda sqrt(f'c) hef^(5/3).
+constexpr double kDeepHeadedCoefficient = 16.0;
+constexpr float kDeepHeadedMinHef = 11.0f;
+constexpr float kDeepHeadedMaxHef = 25.0f;
+constexpr double kPoundsPerKip = 1000.0;
+
+bool isHeaded(cvAnchorType type) {
+    return type == cvAnchorType::HeadedBolt || type == cvAnchorType::HeadedStud;
+}
+
+// A round head of diameter 1.6 da: pi/4 (1.6 da)^2 - pi/4 da^2.
+float defaultBearingArea(float diameter) {
+    const double da = diameter;
+    return toSingle(kPi / 4.0 * (1.6 * da) * (1.6 * da) - kPi / 4.0 * da * da);
+}
+
+} // namespace
+
+void cAnchor::setPostInstalledTensionBreakoutCoeffkc(float value) {
+    postInstalledKc_ = value > 0 ? value : kDefaultPostInstalledKc;
+}
+
+cAnchorCapacity& cAnchor::capacity() const {
+    return require(Capacity);
+}
+
+bool cAnchor::IsAnchorDataValid() const {
+    if (InstallMethod == cvInstallMethod::CastIn && !(BearingArea > 0 && Threads > 0))
+        return false;
+    if (!(Diameter > 0 && EmbedmentDepth > 0 && RootArea > 0 && TensileStrength > 0 &&
+          YieldStrength > 0))
+        return false;
+    return HookLength >= 0 && Weight >= 0;
+}
+
+std::int16_t cAnchor::ComputeAnchorStrengths() {
+    if (!IsAnchorDataValid())
+        return kStatusFailed;
+    if (ComputeTensileSteelStrength() != kStatusDone)
+        return kStatusFailed;
+    if (ComputePullOutStrength() != kStatusDone)
+        return kStatusFailed;
+    if (ComputeShearSteelStrength() != kStatusDone)
+        return kStatusFailed;
+    return kStatusDone;
+}
+
+std::int16_t cAnchor::ComputeTensileSteelStrength() {
+    switch (InstallMethod) {
+    case cvInstallMethod::CastIn:
+        if (RootArea == 0) {
+            if (!(Threads > 0))
+                return kStatusFailed;
+            // Effective area of a threaded rod: pi/4 (da - 0.9743/nt)^2.
+            const double root = Diameter - 0.9743 / Threads;
+            RootArea = toSingle(kPi / 4.0 * root * root);
+        }
+        capacity().TensileSteelStrength =
+            HasTension ? toSingle(static_cast<double>(TensileStrength) * RootArea) : 0.0f;
+        break;
+    case cvInstallMethod::PostInstalled: {
+        const auto& product = require(engineState().gPostInstalledAnchors);
+        if (product.ComputeTensileSteelStrength)
+            capacity().TensileSteelStrength =
+                HasTension ? toSingle(static_cast<double>(TensileStrength) * RootArea) : 0.0f;
+        else
+            capacity().TensileSteelStrength = product.TensionSteelStrength;
+        break;
+    }
+    default:
+        break;
+    }
+    return kStatusDone;
+}
+
+std::int16_t cAnchor::ComputeBasicBreakoutStrength(float hef) {
+    if (!(hef > 0))
+        return kStatusFailed;
+    double kc = 0;
+    switch (InstallMethod) {
+    case cvInstallMethod::CastIn:
+        kc = kCastInKc;
+        break;
+    case cvInstallMethod::PostInstalled:
+        kc = postInstalledKc_;
+        break;
+    default:
+        return kStatusDone;
+    }
+    basicKc_ = static_cast<float>(kc);
+    const auto& concrete = require(engineState().gConcrete);
+    const double lambdaRootFc =
+        concrete.LightWeightConcreteModFactor() * squareRoot(concrete.CompressiveStrength);
+    double nb = kc * lambdaRootFc * power(hef, 1.5);
+    if (isHeaded(AnchorType) && hef > kDeepHeadedMinHef && hef < kDeepHeadedMaxHef)
+        nb = kDeepHeadedCoefficient * lambdaRootFc * power(hef, 5.0 / 3.0);
+    capacity().TensileConcBreakOutStrength = toSingle(nb / kPoundsPerKip);
+    return kStatusDone;
+}
+
+std::int16_t cAnchor::ComputePullOutStrength() {
+    float np = 0;
+    float seismic = 0;
+    switch (InstallMethod) {
+    case cvInstallMethod::CastIn: {
+        if (BearingArea == 0)
+            BearingArea = defaultBearingArea(Diameter);
+        if (isHeaded(AnchorType)) {
+            const double fc = require(engineState().gConcrete).CompressiveStrength;
+            np = toSingle(8.0 * BearingArea * fc / kPoundsPerKip);
+        } else if (AnchorType == cvAnchorType::HookedBolt) {
+            // The hook counts between 3 da and 4.5 da.
+            const float shortest = toSingle(3.0 * Diameter);
+            const float longest = toSingle(4.5 * Diameter);
+            float eh = HookLength;
+            if (eh < shortest)
+                eh = shortest;
+            if (eh > longest)
+                eh = longest;
+            const double fc = require(engineState().gConcrete).CompressiveStrength;
+            np = toSingle(0.9 * fc * eh * Diameter / kPoundsPerKip);
+        } else {
+            return kStatusFailed;
+        }
+        seismic = np;
+        break;
+    }
+    case cvInstallMethod::PostInstalled: {
+        const auto& product = require(engineState().gPostInstalledAnchors);
+        if (AnchorType == cvAnchorType::PostInstalledMechanical) {
+            np = product.PullOutStrength;
+            seismic = product.SeismicTensionPullOutStrength;
+        } else if (AnchorType == cvAnchorType::PostInstalledBonded) {
+            // Na = tau pi da hef (1 + p/100), tau in ksi.
+            const double bondSurface =
+                kPi * static_cast<double>(Diameter) * EmbedmentDepth *
+                (1.0 + product.PercentIncreaseBondStrengthCompStrength / 100.0);
+            np = toSingle(product.PullOutStrength * bondSurface);
+            seismic = toSingle(product.SeismicTensionPullOutStrength * bondSurface);
+        }
+        break;
+    }
+    default:
+        return kStatusFailed;
+    }
+    auto& record = capacity();
+    record.TensilePullOutStrength = HasTension ? np : 0.0f;
+    record.SeismicTensilePullOutStrength = HasTension ? seismic : 0.0f;
+    return kStatusDone;
+}
+
+std::int16_t cAnchor::ComputeSideFaceBlowoutStrength() {
+    switch (InstallMethod) {
+    case cvInstallMethod::CastIn:
+        if (HasTension && isHeaded(AnchorType))
+            break;
+        capacity().TensileConcSideFaceBlowoutStrength = 0;
+        return kStatusDone;
+    case cvInstallMethod::PostInstalled:
+        capacity().TensileConcSideFaceBlowoutStrength = 0;
+        return kStatusDone;
+    default:
+        return kStatusDone;
+    }
+    if (BearingArea == 0)
+        BearingArea = defaultBearingArea(Diameter);
+
+    const auto& group = require(engineState().gAnchors);
+    const float ca1 = group.TensileMinEdgeDist();
+    const float ca2 = group.TensilePerpendicularEdgeDistance();
+
+    // Side-face blowout governs a headed anchor whose ca1 is below 0.4 hef.
+    float nsb = 0;
+    if (toSingle(0.4 * EmbedmentDepth) > ca1) {
+        const auto& concrete = require(engineState().gConcrete);
+        nsb = toSingle(160.0 * ca1 * squareRoot(BearingArea) *
+                       concrete.LightWeightConcreteModFactor() *
+                       squareRoot(concrete.CompressiveStrength) / kPoundsPerKip);
+    }
+    float ratio = toSingle(divide(ca2, ca1));
+    if (ratio < 1)
+        ratio = toSingle(divide(1.0, ratio));
+    c2cRatio_ = 1;
+    if (ratio <= 3 && ca2 < toSingle(3.0 * ca1)) {
+        const float factor = toSingle((1.0 + ratio) / 4.0);
+        nsb = toSingle(static_cast<double>(factor) * nsb);
+        c2cRatio_ = factor;
+    }
+    capacity().TensileConcSideFaceBlowoutStrength = nsb;
+    return kStatusDone;
+}
+
+std::int16_t cAnchor::ComputeShearSteelStrength() {
+    if (!HasShear) {
+        capacity().ShearSteelStrength = 0;
+        capacity().SeismicShearSteelStrength = 0;
+        return kStatusDone;
+    }
+    const double steel = static_cast<double>(RootArea) * TensileStrength;
+    float vsa = 0;
+    float seismic = 0;
+    switch (AnchorType) {
+    case cvAnchorType::HeadedBolt:
+    case cvAnchorType::HookedBolt:
+        vsa = toSingle(0.6 * steel);
+        seismic = vsa;
+        break;
+    case cvAnchorType::HeadedStud:
+        vsa = toSingle(steel);
+        seismic = vsa;
+        break;
+    case cvAnchorType::PostInstalledMechanical:
+    case cvAnchorType::PostInstalledBonded: {
+        const auto& product = require(engineState().gPostInstalledAnchors);
+        if (product.ComputeShearSteelStrength) {
+            vsa = toSingle(0.6 * steel);
+            seismic = vsa;
+        } else {
+            vsa = product.ShearSteelStrength;
+            seismic = product.SeismicShearSteelStrength;
+        }
+        const float reduction = product.ReductionFactorBondStrengthSeismicShearLoads;
+        if (AnchorType == cvAnchorType::PostInstalledBonded && reduction > 0)
+            seismic = toSingle(static_cast<double>(reduction) * (seismic > 0 ? seismic : vsa));
+        break;
+    }
+    default:
+        return kStatusFailed;
+    }
+    if (require(engineState().gAnchors).BuiltUpGroutPadUsed) {
+        vsa = toSingle(0.8 * vsa);
+        seismic = vsa;
+    }
+    capacity().ShearSteelStrength = vsa;
+    capacity().SeismicShearSteelStrength = seismic;
+    return kStatusDone;
+}
+
+std::int16_t cAnchor::ComputePryOutStrength() {
+    auto& record = capacity();
+    if (!HasShear) {
+        record.ShearConcPryOutStrength = 0;
+        return kStatusDone;
+    }
+    // kcp = 1 for hef < 2.5 in, else 2 (D.6.3.1).
+    const double kcp = EmbedmentDepth < 2.5f ? 1.0 : 2.0;
+    float governing = record.TensileConcBreakOutStrength;
+    if (AnchorType == cvAnchorType::PostInstalledBonded &&
+        record.TensilePullOutStrength < record.TensileConcBreakOutStrength)
+        governing = record.TensilePullOutStrength;
+    record.ShearConcPryOutStrength = toSingle(kcp * governing);
+    return kStatusDone;
+}
+
+namespace {
+using byname::accessor;
+using byname::field;
+using byname::NamedProperty;
+using byname::readOnly;
+using A = cAnchor;
+#define FIELD(name) field<A, &A::name>(#name)
+
+const NamedProperty<A> kProperties[] = {
+    readOnly<A, &A::C2CRatioForSideFaceBlowout>("C2CRatioForSideFaceBlowout"),
+    readOnly<A, &A::BasicConcBreakoutTensionCoeffKc>("BasicConcBreakoutTensionCoeffKc"),
+    FIELD(PullOutStrength),
+    FIELD(AnchorType),
+    FIELD(BearingArea),
+    FIELD(Capacity),
+    FIELD(Description),
+    FIELD(Diameter),
+    FIELD(EmbedmentDepth),
+    FIELD(HasShear),
+    FIELD(HasTension),
+    FIELD(HookLength),
+    FIELD(ID),
+    FIELD(InstallMethod),
+    FIELD(Psi2),
+    FIELD(Psi3),
+    FIELD(Psi6),
+    FIELD(PsiCp),
+    accessor<A, &A::PostInstalledTensionBreakoutCoeffkc,
+             &A::setPostInstalledTensionBreakoutCoeffkc>("PostInstalledTensionBreakoutCoeffkc"),
+    FIELD(RootArea),
+    FIELD(SteelType),
+    FIELD(TensileStrength),
+    FIELD(Threads),
+    FIELD(Weight),
+    FIELD(YieldStrength),
+    FIELD(X),
+    FIELD(Z),
+};
+#undef FIELD
+} // namespace
+
+PropertyValue cAnchor::PropertyByName(std::string_view name) const {
+    return byname::read<A>(kProperties, *this, name, "cAnchor");
+}
+
+void cAnchor::setPropertyByName(std::string_view name, const PropertyValue& value) {
+    byname::write<A>(kProperties, *this, name, value, "cAnchor");
+}
+
+} // namespace grendolt

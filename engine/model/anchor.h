@@ -1,0 +1,93 @@
+#pragma once
+// cAnchor: one anchor of the group with its position, steel and head data, the modification
+// factors the run assigns to it, and its nominal single-anchor strengths (ACI 318 Appendix D) in
+// its Capacity record. Lengths in inches, areas in square inches, steel strengths in ksi, f'c in
+// psi, strengths in kips.
+
+#include "engine/model/capacity.h"
+#include "engine/model/enums.h"
+#include "engine/model/named_properties.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace grendolt {
+
+// Status of the strength procedures.
+inline constexpr std::int16_t kStatusDone = 0;
+inline constexpr std::int16_t kStatusFailed = -1;
+
+class cAnchor {
+public:
+    // Corner factor of the last side-face blowout computation: (1 + ca2/ca1)/4 when applied, else
+    // 1; 0 until the cast-in headed path has run.
+    float C2CRatioForSideFaceBlowout() const { return c2cRatio_; }
+    // kc of the last basic breakout computation; 0 until computed.
+    float BasicConcBreakoutTensionCoeffKc() const { return basicKc_; }
+    // Handed in through the group; stored only, no formula reads it.
+    float PullOutStrength = 0;
+    cvAnchorType AnchorType = cvAnchorType::HeadedBolt;
+    // Net bearing area Abrg of the head; the pullout and side-face procedures fill a default head
+    // of diameter 1.6 da when it is exactly 0.
+    float BearingArea = 0;
+    std::shared_ptr<cAnchorCapacity> Capacity = std::make_shared<cAnchorCapacity>();
+    std::string Description;
+    float Diameter = 0;
+    float EmbedmentDepth = 0;
+    bool HasShear = false;
+    bool HasTension = false;
+    float HookLength = 0;
+    std::int16_t ID = 0;
+    cvInstallMethod InstallMethod = cvInstallMethod::CastIn;
+    float Psi2 = 0;
+    float Psi3 = 0;
+    float Psi6 = 0;
+    float PsiCp = 0;
+    // kc of a post-installed anchor; a written value not above 0 is stored as 17.
+    float PostInstalledTensionBreakoutCoeffkc() const { return postInstalledKc_; }
+    void setPostInstalledTensionBreakoutCoeffkc(float value);
+    float RootArea = 0;
+    // The steel specification text; reported only.
+    std::string SteelType;
+    float TensileStrength = 0;
+    float Threads = 0;
+    // Only tested for not being negative.
+    float Weight = 0;
+    float YieldStrength = 0;
+    float X = 0;
+    float Z = 0;
+
+    // The engine's single-anchor procedures. Each returns kStatusDone or kStatusFailed; a failing
+    // arithmetic step throws platform::Error, leaving what was written before it.
+
+    // The data check, then the steel tension, pullout and steel shear strengths.
+    std::int16_t ComputeAnchorStrengths();
+    // Nsa = Ase futa (D.5.1.2).
+    std::int16_t ComputeTensileSteelStrength();
+    // Nb = kc lambda sqrt(f'c) hef^1.5, or 16 lambda sqrt(f'c) hef^(5/3) for cast-in headed anchors
+    // with 11 < hef < 25 (D.5.2.2); hef is the group's embedment in use.
+    std::int16_t ComputeBasicBreakoutStrength(float hef);
+    // Np = 8 Abrg f'c (D.5.3.4), 0.9 f'c eh da (D.5.3.5), the product's value, or the basic bond
+    // strength of a bonded anchor.
+    std::int16_t ComputePullOutStrength();
+    // Nsb = 160 ca1 sqrt(Abrg) lambda sqrt(f'c) with the corner factor (D.5.4.1).
+    std::int16_t ComputeSideFaceBlowoutStrength();
+    // Vsa = Ase futa or 0.6 Ase futa (D.6.1.2), 0.8 of it on a built-up grout pad (D.6.1.3).
+    std::int16_t ComputeShearSteelStrength();
+    // Vcp = kcp Ncb (D.6.3).
+    std::int16_t ComputePryOutStrength();
+    bool IsAnchorDataValid() const;
+
+    PropertyValue PropertyByName(std::string_view name) const;
+    void setPropertyByName(std::string_view name, const PropertyValue& value);
+
+private:
+    cAnchorCapacity& capacity() const;
+
+    float c2cRatio_ = 0;
+    float basicKc_ = 0;
+    float postInstalledKc_ = 0;
+};
+
+} // namespace grendolt

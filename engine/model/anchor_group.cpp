@@ -1,0 +1,183 @@
+#include "engine/model/anchor_group.h"
+
+#include "engine/model/breakout.h"
+#include "engine/model/engine_state.h"
+#include "engine/model/loads.h"
+#include "engine/run/anchor_group_run.h"
+
+#include <exception>
+
+namespace grendolt {
+
+namespace {
+// What a value not above 0 written to a validated option stands for.
+constexpr std::int16_t kDefaultPostInstallCategory = 1;
+constexpr float kDefaultPsicpN = 1.0f;
+constexpr float kDefaultPostInstalledKc = 17.0f;
+} // namespace
+
+void collAnchors::setPostInstallCategory(std::int16_t value) {
+    postInstallCategory_ = value > 0 ? value : kDefaultPostInstallCategory;
+}
+
+void collAnchors::setPostInstalledModificationFactorPsicpN(float value) {
+    psicpN_ = value > 0 ? value : kDefaultPsicpN;
+}
+
+void collAnchors::setPostInstalledTensionBreakoutCoeffkc(float value) {
+    kc_ = value > 0 ? value : kDefaultPostInstalledKc;
+}
+
+std::shared_ptr<collShearBreakOutLoads> collAnchors::oShearBreakOutObject() const {
+    return engineState().gShearBreakOutLoads;
+}
+
+std::shared_ptr<collTensionBreakOutLoads> collAnchors::oTensionBreakOutObject() const {
+    return engineState().gTensionBreakOutLoads;
+}
+
+std::shared_ptr<collTensionBreakOutLoads> collAnchors::oTensionBondStrengthObject() const {
+    return engineState().gTensionBondStrengthLoads;
+}
+
+void collAnchors::setTensileC1(float value) {
+    tensileC1_ = value;
+    AnchorGroupRun(*this).ComputeMinimumTensileEdgeDistance();
+}
+
+void collAnchors::setTensileC2(float value) {
+    tensileC2_ = value;
+    AnchorGroupRun(*this).ComputeMinimumTensileEdgeDistance();
+}
+
+void collAnchors::setTensileC3(float value) {
+    tensileC3_ = value;
+    AnchorGroupRun(*this).ComputeMinimumTensileEdgeDistance();
+}
+
+void collAnchors::setTensileC4(float value) {
+    tensileC4_ = value;
+    AnchorGroupRun(*this).ComputeMinimumTensileEdgeDistance();
+}
+
+std::shared_ptr<cAnchor>
+collAnchors::Add(std::int16_t ID, float X, float Z, float TensileStrength, float YieldStrength,
+                 float Weight, float Threads, const std::string& SteelType, float RootArea,
+                 cvInstallMethod InstallMethod, float HookLength, bool HasTension, bool HasShear,
+                 float EmbedmentDepth, float Diameter, float BearingArea, cvAnchorType AnchorType,
+                 const std::string& Description, const std::string& sKey) {
+    auto anchor = std::make_shared<cAnchor>();
+    anchor->Z = Z;
+    anchor->X = X;
+    anchor->YieldStrength = YieldStrength;
+    anchor->Weight = Weight;
+    anchor->Threads = Threads;
+    anchor->TensileStrength = TensileStrength;
+    anchor->SteelType = SteelType;
+    anchor->RootArea = RootArea;
+    anchor->InstallMethod = InstallMethod;
+    anchor->ID = ID;
+    anchor->HookLength = HookLength;
+    anchor->HasTension = HasTension;
+    anchor->HasShear = HasShear;
+    anchor->EmbedmentDepth = EmbedmentDepth;
+    anchor->Diameter = Diameter;
+    anchor->AnchorType = AnchorType;
+    anchor->BearingArea = BearingArea;
+    anchor->Description = Description;
+    // The data check's verdict is not used here: an anchor with bad data is added without
+    // strengths.
+    anchor->ComputeAnchorStrengths();
+    return Append(anchor, sKey);
+}
+
+void collAnchors::ComputeGroupCapacity(float& ShearGroupArea, float& TensileGroupArea) {
+    AnchorGroupRun(*this).ComputeGroupCapacity(ShearGroupArea, TensileGroupArea);
+}
+
+void collAnchors::SetUserShearEdgeDistances(float C1, float C2, float C4) {
+    run_.ShearEdgeDistMinX = C1;
+    run_.ShearEdgeDistMinZ = C1;
+    run_.ShearEdgeDistX1 = C2;
+    run_.ShearEdgeDistZ1 = C2;
+    run_.ShearEdgeDistX2 = C4;
+    run_.ShearEdgeDistZ2 = C4;
+}
+
+void collAnchors::SetUserTensileEdgeDistances(float C1, float C2, float C3, float C4) {
+    tensileC1_ = C1;
+    tensileC2_ = C2;
+    tensileC3_ = C3;
+    tensileC4_ = C4;
+}
+
+template <class Target>
+void collAnchors::SetFactorByName(const std::shared_ptr<Target>& target, float value,
+                                  std::string_view name, bool& flag) {
+    if (!(value > 0)) {
+        flag = true;
+        return;
+    }
+    if (!target)
+        return;
+    try {
+        target->setPropertyByName(name, value);
+    } catch (const std::exception&) {
+        // Carries on: the target keeps its value.
+    }
+}
+
+void collAnchors::SetPsiFactors(float rPsi1, float rPsi2, float rPsi3, float rPsi4, float rPsi5,
+                                float rPsi6, float rPsi7) {
+    UseComputedPsiValues = false;
+    for (const auto& anchor : *this) {
+        SetFactorByName(anchor, rPsi2, "Psi2", UseComputedPsi2);
+        SetFactorByName(anchor, rPsi3, "Psi3", UseComputedPsi3);
+        SetFactorByName(anchor, rPsi6, "Psi6", UseComputedPsi6);
+    }
+    const auto combinations = engineState().gUltimateLoads;
+    if (!combinations)
+        return;
+    for (const auto& combination : *combinations) {
+        const std::shared_ptr<cAnchorCapacity> record =
+            combination ? combination->GroupCapacity : nullptr;
+        if (record)
+            record->Psi8 = ThicknessModificationFactor;
+        SetFactorByName(record, rPsi1, "Psi1", UseComputedPsi1);
+        SetFactorByName(record, rPsi4, "Psi4", UseComputedPsi4);
+        SetFactorByName(record, rPsi5, "Psi5", UseComputedPsi5);
+        SetFactorByName(record, rPsi7, "Psi7", UseComputedPsi7);
+        SetFactorByName(record, ThicknessModificationFactor, "Psi8", UseComputedPsi8);
+    }
+}
+
+void collAnchors::AddPostInstallPullOutStrength(std::int16_t ID, float PullOutStrength) {
+    std::shared_ptr<cAnchor> anchor;
+    try {
+        anchor = Item(ID);
+    } catch (const std::exception&) {
+        return;
+    }
+    anchor->PullOutStrength = PullOutStrength;
+    try {
+        anchor->ComputeAnchorStrengths();
+    } catch (const std::exception&) {
+        // Carries on: the strengths written before the failing step stay.
+    }
+}
+
+void collAnchors::AddPostInstalledAnchorProperties(std::int16_t ID) {
+    std::shared_ptr<cAnchor> anchor;
+    try {
+        anchor = Item(ID);
+    } catch (const std::exception&) {
+        return;
+    }
+    try {
+        anchor->ComputeAnchorStrengths();
+    } catch (const std::exception&) {
+        // Carries on: the strengths written before the failing step stay.
+    }
+}
+
+} // namespace grendolt

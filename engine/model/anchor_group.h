@@ -1,0 +1,187 @@
+#pragma once
+// collAnchors: the anchor group. A keyed collection of cAnchor with the design options of the
+// connection, the results of the last design run and the run itself (ComputeGroupCapacity).
+// Lengths in inches, areas in square inches.
+
+#include "engine/model/anchor.h"
+#include "engine/model/enums.h"
+#include "engine/run/run_fields.h"
+#include "platform/collections/collections.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace skelmar {
+class clsStripInfo;
+}
+
+namespace grendolt {
+
+class collAnchorLoads;
+class collShearBreakOutLoads;
+class collTensionBreakOutLoads;
+
+class collAnchors : public platform::KeyedCollection<cAnchor> {
+public:
+    // Result: group factor psi_g,Na of bonded anchors.
+    float BondStrengthGroupModificationFactorPsiG = 0;
+    // Stored and reported; no step of the run reads it.
+    bool IsConcreteUncracked = false;
+    bool ConsiderParallelShearBreakOut = false;
+    // Seismic strength factor 0.75 x 0.4 instead of 0.75.
+    bool ConsiderSeismicFactorForDuctility = false;
+    // Category of a post-installed anchor, 1 to 3; a written value <= 0 is stored as 1.
+    std::int16_t PostInstallCategory() const { return postInstallCategory_; }
+    void setPostInstallCategory(std::int16_t value);
+    // The user's psi_cp,N of post-installed anchors; a written value <= 0 is stored as 1.
+    float PostInstalledModificationFactorPsicpN() const { return psicpN_; }
+    void setPostInstalledModificationFactorPsicpN(float value);
+    // The user's kc of post-installed anchors; a written value <= 0 is stored as 17.
+    float PostInstalledTensionBreakoutCoeffkc() const { return kc_; }
+    void setPostInstalledTensionBreakoutCoeffkc(float value);
+    float PsiCpValue() const { return psiCpValue_; }
+    // Result: the strips of the anchors, which the program's plan sketch reads.
+    std::shared_ptr<skelmar::clsStripInfo> OStripInfo;
+    // Divisor of the steel design strengths in seismic combinations, used when >= 1.
+    float SteelElementLoadFactor = 0;
+    std::int16_t GoverningTensileLoadComb() const { return governingTensileLoadComb_; }
+    std::int16_t GoverningShearLoadComb() const { return governingShearLoadComb_; }
+    // The run-made result collections of the engine state.
+    std::shared_ptr<collShearBreakOutLoads> oShearBreakOutObject() const;
+    std::shared_ptr<collTensionBreakOutLoads> oTensionBreakOutObject() const;
+    std::shared_ptr<collTensionBreakOutLoads> oTensionBondStrengthObject() const;
+    // Result: psi_ed,V of a bolt-circle pattern.
+    float Psi6Value = 0;
+    std::shared_ptr<collAnchorLoads> oCentroidAnchorLoads() const { return centroidAnchorLoads_; }
+    // The user's psi_h,V (Psi8); the run overwrites it with the computed factor.
+    float ThicknessModificationFactor = 0;
+    std::int16_t GoverningUltLoadCombShearBreakOut() const {
+        return governingUltLoadCombShearBreakOut_;
+    }
+    // Use the shear edge distances given by SetUserShearEdgeDistances.
+    void setConsiderUserShearEdgeDistances(bool value) { considerUserShearEdgeDistances_ = value; }
+    bool ConsiderShearBreakOut = false;
+    // Coefficient 8 instead of 7 in the basic shear breakout strength.
+    bool AnchorsRigidlyConnected = false;
+    bool UseComputedkcForPostinstalledTensConcBreakout = false;
+    bool UseComputedPsiForPostInstalledCracking = false;
+    bool UseComputedPsi8 = false;
+    bool UseComputedPsi7 = false;
+    bool UseComputedPsi6 = false;
+    bool UseComputedPsi5 = false;
+    bool UseComputedPsi4 = false;
+    bool UseComputedPsi3 = false;
+    bool UseComputedPsi2 = false;
+    bool UseComputedPsi1 = false;
+    bool IsConnectionDuctileInShear() const { return isConnectionDuctileInShear_; }
+    bool IsConnectionDuctileInTension() const { return isConnectionDuctileInTension_; }
+    // ca,min: the smallest of TensileC1 to TensileC4.
+    float TensileMinEdgeDist() const { return tensileMinEdgeDist_; }
+    float EffEmbedmentDepthUsed() const { return effEmbedmentDepthUsed_; }
+    float LimitingShearEdgeDistanceC1Z() const { return limitingShearEdgeDistanceC1Z_; }
+    float LimitingShearEdgeDistanceC1X() const { return limitingShearEdgeDistanceC1X_; }
+    float SingleAnchorShearArea() const { return singleAnchorShearArea_; }
+    float SingleAnchorTensionArea() const { return singleAnchorTensionArea_; }
+    // The smaller edge distance to the two faces square to the face of ca,min.
+    float TensilePerpendicularEdgeDistance() const { return tensilePerpendicularEdgeDistance_; }
+    // IDs of the anchors of the last and first column and of the last and first row of a grid.
+    std::vector<std::int16_t> RightBoltsArray() const { return rightBolts_; }
+    std::vector<std::int16_t> LeftBoltsArray() const { return leftBolts_; }
+    std::vector<std::int16_t> BottomBoltsArray() const { return bottomBolts_; }
+    std::vector<std::int16_t> TopBoltsArray() const { return topBolts_; }
+    // Distances of the group to the -X, -Z, +X and +Z faces. A write updates TensileMinEdgeDist
+    // and TensilePerpendicularEdgeDistance at once.
+    float TensileC1() const { return tensileC1_; }
+    void setTensileC1(float value);
+    float TensileC2() const { return tensileC2_; }
+    void setTensileC2(float value);
+    float TensileC3() const { return tensileC3_; }
+    void setTensileC3(float value);
+    float TensileC4() const { return tensileC4_; }
+    void setTensileC4(float value);
+    bool ConsiderUserGroupArea = false;
+    bool ConsiderShearReinf = false;
+    bool ConsiderTensileReinf = false;
+    bool ConsiderShearDuctility = false;
+    bool ConsiderTensileDuctility = false;
+    bool BuiltUpGroutPadUsed = false;
+    // Seismic risk of the design: 0 (none), 1 or 2.
+    float SeismicRiskFactor = 0;
+    float UserShearGroupArea = 0;
+    float UserTensileGroupArea = 0;
+    float SpacingZ = 0;
+    float SpacingX = 0;
+    std::int16_t NumAnchorsZ = 0;
+    std::int16_t NumAnchorsX = 0;
+    // The anchor pattern: a grid (Rectangular or Other) or a bolt circle (Circular).
+    cvShape PatternShape = cvShape::Rectangular;
+    // Compute every modification factor; when False each UseComputedPsiN decides for its factor.
+    bool UseComputedPsiValues = true;
+
+    // Adds an anchor and computes its steel tension, pullout and steel shear strengths with the
+    // concrete, product data and grout-pad option in the engine state now. Errors (a key in use,
+    // a failing strength step) reach the caller and add nothing.
+    std::shared_ptr<cAnchor> Add(std::int16_t ID, float X, float Z, float TensileStrength,
+                                 float YieldStrength, float Weight, float Threads,
+                                 const std::string& SteelType, float RootArea,
+                                 cvInstallMethod InstallMethod, float HookLength, bool HasTension,
+                                 bool HasShear, float EmbedmentDepth, float Diameter,
+                                 float BearingArea, cvAnchorType AnchorType,
+                                 const std::string& Description = {}, const std::string& sKey = {});
+    // The design run. Writes the governing shear group area and the smallest tension group area
+    // of the combinations into its arguments.
+    void ComputeGroupCapacity(float& ShearGroupArea, float& TensileGroupArea);
+    // One set of shear edge distances for both shear directions: ca1 = C1, sides C2 and C4.
+    void SetUserShearEdgeDistances(float C1, float C2, float C4);
+    // Stores TensileC1 to TensileC4 without recomputing the minimum.
+    void SetUserTensileEdgeDistances(float C1, float C2, float C3, float C4);
+    // The user's modification factors; a value <= 0 means that factor is computed.
+    void SetPsiFactors(float rPsi1, float rPsi2, float rPsi3, float rPsi4, float rPsi5, float rPsi6,
+                       float rPsi7);
+    // Stores a pullout strength on the anchor at position ID and recomputes its strengths.
+    void AddPostInstallPullOutStrength(std::int16_t ID, float PullOutStrength);
+    // Recomputes the strengths of the anchor at position ID with the product data now in place.
+    void AddPostInstalledAnchorProperties(std::int16_t ID);
+
+private:
+    friend class AnchorGroupRun;
+
+    // Writes a user factor greater than 0 into the target's property of that name; a value not
+    // above 0 sets the flag instead.
+    template <class Target>
+    static void SetFactorByName(const std::shared_ptr<Target>& target, float value,
+                                std::string_view name, bool& flag);
+
+    std::int16_t postInstallCategory_ = 0;
+    float psicpN_ = 0;
+    float kc_ = 0;
+    float psiCpValue_ = 0;
+    std::int16_t governingTensileLoadComb_ = 0;
+    std::int16_t governingShearLoadComb_ = 0;
+    std::shared_ptr<collAnchorLoads> centroidAnchorLoads_;
+    std::int16_t governingUltLoadCombShearBreakOut_ = 0;
+    bool considerUserShearEdgeDistances_ = false;
+    bool isConnectionDuctileInShear_ = false;
+    bool isConnectionDuctileInTension_ = false;
+    float tensileMinEdgeDist_ = 0;
+    float effEmbedmentDepthUsed_ = 0;
+    float limitingShearEdgeDistanceC1Z_ = 0;
+    float limitingShearEdgeDistanceC1X_ = 0;
+    float singleAnchorShearArea_ = 0;
+    float singleAnchorTensionArea_ = 0;
+    float tensilePerpendicularEdgeDistance_ = 0;
+    std::vector<std::int16_t> rightBolts_;
+    std::vector<std::int16_t> leftBolts_;
+    std::vector<std::int16_t> bottomBolts_;
+    std::vector<std::int16_t> topBolts_;
+    float tensileC1_ = 0;
+    float tensileC2_ = 0;
+    float tensileC3_ = 0;
+    float tensileC4_ = 0;
+
+    AnchorGroupRunFields run_;
+};
+
+} // namespace grendolt

@@ -1,0 +1,112 @@
+#pragma once
+// The details the run leaves of its breakout computations: per combination the shear breakout
+// results of every strip and of the group in X and Z (clsShearBreakOutLoad with four
+// collStripResults), and the tension breakout or bond values (clsTensionBreakOutLoad).
+// Kips, inches, square inches.
+
+#include "engine/model/named_properties.h"
+#include "platform/collections/collections.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace grendolt {
+
+class clsStripResult {
+public:
+    // Breakout strength for shear parallel to the edge; 0 except in a group record.
+    float ParallelGroupShearBreakOutCapacity = 0;
+    std::int16_t ID = 0;
+    float MaxPerpEdgeDistanceCa2Max = 0;
+    float MinPerpEdgeDistanceCa2Min = 0;
+    float EffEdgeDistanceCa1 = 0;
+    float AppliedToGroupLoadRatio = 0;
+    float AppliedShearLoad = 0;
+    float GroupAnchorAreaAv = 0;
+    float SingleAnchorAreaAvo = 0;
+    float ModFactorPsi7 = 0;
+    float ModFactorPsi6 = 0;
+    float ModFactorPsi5 = 0;
+    float GroupStrengthVcbg = 0;
+    float BasicStrengthVb = 0;
+    // "X", "-X", "Z" or "-Z".
+    std::string ShearDirection;
+    float ModFactorPsi8 = 0;
+
+    PropertyValue PropertyByName(std::string_view name) const;
+    void setPropertyByName(std::string_view name, const PropertyValue& value);
+};
+
+class collStripResults : public platform::KeyedCollection<clsStripResult> {
+public:
+    // Filled only on the group lists of the first combination's record.
+    std::int16_t CombWithMaxShearLoadRatio = 0;
+    float MaxShearLoadRatioComb = 0;
+    std::int16_t StripWithMaxShearLoadRatio = 0;
+    float MaxShearLoadRatioStrip = 0;
+
+    // ParallelShearBreakOutCapacity is stored in ParallelGroupShearBreakOutCapacity.
+    std::shared_ptr<clsStripResult>
+    Add(std::int16_t ID, const std::string& ShearDirection, float BasicStrengthVb,
+        float GroupStrengthVcbg, float ModFactorPsi5, float ModFactorPsi6, float ModFactorPsi7,
+        float ModFactorPsi8, float SingleAnchorAreaAvo, float GroupAnchorAreaAv,
+        float AppliedShearLoad, float AppliedToGroupLoadRatio, float EffEdgeDistanceCa1,
+        float MinPerpEdgeDistanceCa2Min, float MaxPerpEdgeDistanceCa2Max,
+        float ParallelShearBreakOutCapacity, const std::string& sKey = {});
+};
+
+class clsShearBreakOutLoad {
+public:
+    std::shared_ptr<collStripResults> GroupStripZResults;
+    std::shared_ptr<collStripResults> GroupStripXResults;
+    std::int16_t MaxShearRatioXStrip = 0;
+    std::int16_t MaxShearRatioZStrip = 0;
+    float MaxZShearRatio = 0;
+    float MaxXShearRatio = 0;
+    std::int16_t ID = 0;
+    std::shared_ptr<collStripResults> StripZResults;
+    std::shared_ptr<collStripResults> StripXResults;
+
+    PropertyValue PropertyByName(std::string_view name) const;
+    void setPropertyByName(std::string_view name, const PropertyValue& value);
+};
+
+class collShearBreakOutLoads : public platform::KeyedCollection<clsShearBreakOutLoad> {
+public:
+    std::int16_t GoverningStrip = 0;
+    std::int16_t GoverningLoadCombination = 0;
+    float MaxShearLoadRatio = 0;
+    // "X" or "Z".
+    std::string ControllingShearDirection;
+
+    std::shared_ptr<clsShearBreakOutLoad> Add(std::int16_t ID,
+                                              std::shared_ptr<collStripResults> StripXResults,
+                                              std::shared_ptr<collStripResults> StripZResults,
+                                              std::shared_ptr<collStripResults> GroupStripXResults,
+                                              std::shared_ptr<collStripResults> GroupStripZResults,
+                                              float MaxXShearRatio, float MaxZShearRatio,
+                                              const std::string& sKey = {});
+};
+
+class clsTensionBreakOutLoad {
+public:
+    std::int16_t LoadCombID = 0;
+    // ANc for breakout, ANa for bond.
+    float TensileGroupBreakOutArea = 0;
+    float TensionEccentricityX = 0;
+    float TensionEccentricityZ = 0;
+    float PsiEccentricityFactorYecc = 0;
+    // Nominal group breakout strength, or the bond strength in the bond list.
+    float TensileGroupBreakoutStrength = 0;
+};
+
+class collTensionBreakOutLoads : public platform::KeyedCollection<clsTensionBreakOutLoad> {
+public:
+    std::shared_ptr<clsTensionBreakOutLoad>
+    Add(std::int16_t LoadCombID, float TensionEccentricityX, float TensionEccentricityZ,
+        float PsiEccentricityFactorYecc, float TensileGroupBreakOutArea,
+        float TensileGroupBreakoutStrength, const std::string& sKey = {});
+};
+
+} // namespace grendolt

@@ -1,0 +1,94 @@
+#pragma once
+// cAnchorCapacity: the one result record of the engine. As an anchor's Capacity it holds that
+// anchor's nominal strengths (kips); as a combination's GroupCapacity it holds the combination's
+// factors, eccentricities (in), group strengths, design strengths, governing modes and ratios.
+
+#include "engine/model/named_properties.h"
+
+#include <string>
+
+namespace grendolt {
+
+class cAnchorCapacity {
+public:
+    // Always 0: nothing sets it.
+    float GovernShearValue() const { return 0.0f; }
+    float ShearInteractionRatio() const { return shearInteractionRatio_; }
+    float TensileInteractionRatio() const { return tensileInteractionRatio_; }
+
+    float ShearParallelConcBreakOutStrengthX = 0;
+    float ShearParallelConcBreakOutStrengthZ = 0;
+    float ShearInteractionRatioX = 0;
+    float ShearInteractionRatioZ = 0;
+    float GovernShearCapacity = 0;
+    float GovernShearCapacityX = 0;
+    float ParallelShearCapacityX = 0;
+    float GovernShearCapacityZ = 0;
+    float ParallelShearCapacityZ = 0;
+    float GovernTensileCapacity = 0;
+    float GovernShearConcStrengthValue = 0;
+    float GovernTensileConcStrengthValue = 0;
+    std::string GovernShearConcStrength;
+    std::string GovernTensileConcStrength;
+    float Psi1 = 0;
+    float Psi4 = 1;
+    float Psi5 = 1;
+    float Psi7 = 1;
+    float Psi8 = 0;
+    float ShearConcPryOutStrength = 0;
+    float ShearConcBreakOutStrength = 0;
+    float ShearConcBreakOutStrengthX = 0;
+    float ShearConcBreakOutStrengthZ = 0;
+    float ShearSteelStrength = 0;
+    float ShearEccentricityX = 0;
+    float ShearEccentricityZ = 0;
+    float TensileConcSideFaceBlowoutStrength = 0;
+    float TensilePullOutStrength = 0;
+    float SeismicShearSteelStrength = 0;
+    float SeismicTensilePullOutStrength = 0;
+    float TensileConcBreakOutStrength = 0;
+    float TensileSteelStrength = 0;
+    float TensionEccentricityX = 0;
+    float TensionEccentricityZ = 0;
+    bool UseXEccentricity = false;
+
+    // Sets TensileInteractionRatio = |TensileLoad / GovernTensileCapacity| for a tensile (negative)
+    // load and a non-zero capacity, else 0; and ShearInteractionRatio = the stored X and Z shear
+    // ratios added as they are. ShearX and ShearZ are accepted and not used.
+    void GetInteractionRatio(float TensileLoad, float ShearX, float ShearZ);
+
+    float PhiTensileSteel = 0;
+    float PhiTensileConcrete = 0;
+    float PhiTensileConcreteBreakout = 0;
+    float PhiTensileConcretePullout = 0;
+    float PhiTensileConcreteSidefaceBlowout = 0;
+    float PhiShearSteel = 0;
+    float PhiShearConcrete = 0;
+    float PhiShearBreakoutConcrete = 0;
+    float PhiShearPryoutConcrete = 0;
+    float SeismicRiskFactor = 0;
+    float GoverningPhiForTension = 0;
+    float GoverningPhiForShear = 0;
+    float GoverningPhiForShearX = 0;
+    float GoverningPhiForShearZ = 0;
+    float GroupTensileSteelStrength = 0;
+    float GroupTensileSteelStrengthForDuctility = 0;
+    float GroupTensileConcBreakoutStrength = 0;
+    float GroupTensilePulloutStrength = 0;
+    float GroupTensileSidefaceBlowoutStrength = 0;
+    float GroupTensileConcStrengthForDuctility = 0;
+    float GroupShearSteelStrength = 0;
+    float GroupShearSteelStrengthForDuctility = 0;
+    float GroupShearConcBreakOutStrength = 0;
+    float GroupShearPryoutStrength = 0;
+    float GroupShearConcStrengthForDuctility = 0;
+
+    PropertyValue PropertyByName(std::string_view name) const;
+    void setPropertyByName(std::string_view name, const PropertyValue& value);
+
+private:
+    float shearInteractionRatio_ = 0;
+    float tensileInteractionRatio_ = 0;
+};
+
+} // namespace grendolt

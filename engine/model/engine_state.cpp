@@ -1,0 +1,17 @@
+#include "engine/model/engine_state.h"
+
+#include "engine/model/anchor_group.h"
+#include "engine/model/breakout.h"
+#include "engine/model/loads.h"
+#include "engine/model/member.h"
+#include "engine/model/post_installed.h"
+#include "engine/model/strength_reduction.h"
+
+namespace grendolt {
+
+EngineState& engineState() {
+    thread_local EngineState state;
+    return state;
+}
+
+} // namespace grendolt

@@ -1,0 +1,53 @@
+#pragma once
+// The engine's current model. Every class of the engine reads its inputs from here and the run
+// writes its result collections here. A new Main replaces the model for every holder of engine
+// objects; each thread that uses the engine has its own.
+
+#include "platform/errors/errors.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace grendolt {
+
+class collAnchors;
+class cConcrete;
+class cGeometry;
+class collLoads;
+class collAnchorLoads;
+class collShearBreakOutLoads;
+class collTensionBreakOutLoads;
+class clsStrengthReductionFactors;
+class clsPostInstalledAnchors;
+
+struct EngineState {
+    std::shared_ptr<collAnchors> gAnchors;
+    std::shared_ptr<cConcrete> gConcrete;
+    std::shared_ptr<cGeometry> gGeometry;
+    std::shared_ptr<collLoads> gUltimateLoads;
+    std::shared_ptr<collLoads> gAllowableLoads;
+    std::shared_ptr<collLoads> gResolvedUltimateLoads;
+    std::shared_ptr<collLoads> gResolvedAllowableLoads;
+    // Made by the run; a new Main leaves them to the next run.
+    std::shared_ptr<collAnchorLoads> gCentroidAnchorLoads;
+    std::shared_ptr<collShearBreakOutLoads> gShearBreakOutLoads;
+    std::shared_ptr<collTensionBreakOutLoads> gTensionBreakOutLoads;
+    std::shared_ptr<collTensionBreakOutLoads> gTensionBondStrengthLoads;
+    std::shared_ptr<clsStrengthReductionFactors> gStrengthReductionFactors;
+    std::shared_ptr<clsPostInstalledAnchors> gPostInstalledAnchors;
+    // Which Main made the model in place (0: none), so that only that Main empties it.
+    std::uint64_t modelId = 0;
+};
+
+// The calling thread's engine state.
+EngineState& engineState();
+
+// The object a reference holds; an empty reference raises "Object variable not set", as using a
+// missing object always has.
+template <class T> T& require(const std::shared_ptr<T>& object) {
+    if (!object)
+        platform::raiseError(platform::ErrorNumber::ObjectVariableNotSet, "grendolt");
+    return *object;
+}
+
+} // namespace grendolt

@@ -1,0 +1,101 @@
+#include "engine/model/post_installed.h"
+
+#include "engine/model/arithmetic.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace grendolt {
+
+float clsPostInstalledAnchors::BondStrengthEdgeModificationFactorPsiedN() const {
+    const float caMin = MinimumTensionEdgeDistance;
+    const float ccrNa = CriticalBondedAnchorEdgeDistance;
+    if (caMin >= ccrNa)
+        return 1.0f;
+    return toSingle(0.7 + divide(0.3 * caMin, ccrNa));
+}
+
+float clsPostInstalledAnchors::BondStrengthCrackingModificationFactorPsipNa() const {
+    if (TotalNumberOfAnchors == 1)
+        return 1.0f;
+    const float larger = std::max(MinimumTensionEdgeDistance, CriticalBondedAnchorEdgeDistance);
+    if (!(CritEdgeDistanceCac > 0))
+        return 1.0f;
+    const float factor = toSingle(divide(larger, CritEdgeDistanceCac));
+    return factor > 1.0f ? 1.0f : factor;
+}
+
+float clsPostInstalledAnchors::BondStrengthModificationFactorPsiG() const {
+    const std::int16_t n = numberOfTensionAnchors_;
+    if (!(n > 0) || !(TensionMaxBondStress > 0))
+        return 1.0f;
+    const double rootN = std::sqrt(static_cast<double>(n));
+    // tau_cr is in ksi, tau_k,max in psi.
+    const double stressRatio = divide(1000.0 * PullOutStrength, TensionMaxBondStress);
+    const float factor = toSingle(rootN - (rootN - 1) * power(stressRatio, 1.5));
+    return factor > 0 ? factor : 1.0f;
+}
+
+namespace {
+using byname::field;
+using byname::NamedProperty;
+using byname::readOnly;
+using P = clsPostInstalledAnchors;
+#define FIELD(name) field<P, &P::name>(#name)
+
+const NamedProperty<P> kProperties[] = {
+    FIELD(UncrackedBondStrength),
+    FIELD(TotalNumberOfAnchors),
+    FIELD(PercentIncreaseBondStrengthCompStrength),
+    FIELD(PercentIncreaseBondStrengthShortTermLoads),
+    FIELD(ReductionFactorBondStrengthSeismicLoads),
+    FIELD(ReductionFactorBondStrengthSeismicShearLoads),
+    FIELD(UserSpecifiedCritEdgeDistCac),
+    readOnly<P, &P::BondStrengthEdgeModificationFactorPsiedN>(
+        "BondStrengthEdgeModificationFactorPsiedN"),
+    readOnly<P, &P::BondStrengthCrackingModificationFactorPsipNa>(
+        "BondStrengthCrackingModificationFactorPsipNa"),
+    readOnly<P, &P::BondStrengthModificationFactorPsiG>("BondStrengthModificationFactorPsiG"),
+    FIELD(CriticalEdgeDistanceCacMultiplier),
+    FIELD(MinimumTensionEdgeDistance),
+    byname::writeOnly<std::int16_t, P, &P::setNumberOfTensionAnchors>("NumberOfTensionAnchors"),
+    FIELD(TensionMaxBondStress),
+    FIELD(TensionGroupBondStrengthArea),
+    FIELD(TensionSingleAnchorBondStrengthArea),
+    FIELD(CriticalBondedAnchorEdgeDistance),
+    FIELD(CriticalBondedAnchorSpacing),
+    FIELD(UncrackedConcreteTensionCrackingModificationFactorPsicpN),
+    FIELD(TensionCrackingModificationFactorPsicN),
+    FIELD(IsEffectiveFactorKcFromManufacturer),
+    FIELD(IsEffectiveFactorKcBasedOnUncrackedConc),
+    FIELD(IsAnchorQualifiedForBothConcreteTypes),
+    FIELD(ConsiderSeismicShearSteelStrength),
+    FIELD(ConsiderSeismicTensilePullOutStrength),
+    FIELD(ConsiderTensilePullOutStrength),
+    FIELD(ComputeCritEdgeDistCac),
+    FIELD(ComputeTensileBondStrength),
+    FIELD(ComputeShearSteelStrength),
+    FIELD(ComputeTensileSteelStrength),
+    FIELD(MinEmbedment),
+    FIELD(MinEdgeDistance),
+    FIELD(CritEdgeDistanceCac),
+    FIELD(AxialStiffnessFactor),
+    FIELD(EffectivenessFactorK),
+    FIELD(PullOutStrength),
+    FIELD(ShearSteelStrength),
+    FIELD(TensionSteelStrength),
+    FIELD(SeismicTensionPullOutStrength),
+    FIELD(SeismicShearSteelStrength),
+};
+#undef FIELD
+} // namespace
+
+PropertyValue clsPostInstalledAnchors::PropertyByName(std::string_view name) const {
+    return byname::read<P>(kProperties, *this, name, "clsPostInstalledAnchors");
+}
+
+void clsPostInstalledAnchors::setPropertyByName(std::string_view name, const PropertyValue& value) {
+    byname::write<P>(kProperties, *this, name, value, "clsPostInstalledAnchors");
+}
+
+} // namespace grendolt

@@ -1,0 +1,74 @@
+#pragma once
+// clsPostInstalledAnchors: the data of the post-installed product that every post-installed anchor
+// of the design uses, the switches that say which values the engine computes itself, the bond
+// parameters the run computes, and three bond modification factors computed on every read.
+// Lengths in inches, strengths in kips, bond stresses in ksi (TensionMaxBondStress in psi).
+
+#include "engine/model/named_properties.h"
+
+#include <cstdint>
+
+namespace grendolt {
+
+class clsPostInstalledAnchors {
+public:
+    float UncrackedBondStrength = 0;
+    std::int16_t TotalNumberOfAnchors = 0;
+    float PercentIncreaseBondStrengthCompStrength = 0;
+    float PercentIncreaseBondStrengthShortTermLoads = 0;
+    float ReductionFactorBondStrengthSeismicLoads = 0;
+    float ReductionFactorBondStrengthSeismicShearLoads = 0;
+    bool UserSpecifiedCritEdgeDistCac = false;
+
+    // psi_ed,Na: 1 when ca,min >= ccr,Na, else 0.7 + 0.3 ca,min / ccr,Na.
+    float BondStrengthEdgeModificationFactorPsiedN() const;
+    // psi_cp,Na: 1 for a single anchor or without cac, else max(ca,min, ccr,Na) / cac, at most 1.
+    float BondStrengthCrackingModificationFactorPsipNa() const;
+    // psi_g,Na0 = sqrt(n) - (sqrt(n) - 1) (tau_cr / tau_k,max)^1.5; 1 when it is not above 0 or
+    // when n or tau_k,max is not above 0.
+    float BondStrengthModificationFactorPsiG() const;
+
+    float CriticalEdgeDistanceCacMultiplier = 0;
+    float MinimumTensionEdgeDistance = 0;
+    // Written by the run per combination; only the group factor reads it.
+    void setNumberOfTensionAnchors(std::int16_t value) { numberOfTensionAnchors_ = value; }
+    float TensionMaxBondStress = 0;
+    float TensionGroupBondStrengthArea = 0;
+    float TensionSingleAnchorBondStrengthArea = 0;
+    float CriticalBondedAnchorEdgeDistance = 0;
+    float CriticalBondedAnchorSpacing = 0;
+    float UncrackedConcreteTensionCrackingModificationFactorPsicpN = 0;
+    float TensionCrackingModificationFactorPsicN = 0;
+    bool IsEffectiveFactorKcFromManufacturer = false;
+    bool IsEffectiveFactorKcBasedOnUncrackedConc = false;
+    bool IsAnchorQualifiedForBothConcreteTypes = false;
+    bool ConsiderSeismicShearSteelStrength = false;
+    bool ConsiderSeismicTensilePullOutStrength = false;
+    bool ConsiderTensilePullOutStrength = false;
+    bool ComputeCritEdgeDistCac = false;
+    bool ComputeTensileBondStrength = false;
+    // Switches: compute the steel strengths from Ase futa instead of taking the product's values.
+    bool ComputeShearSteelStrength = false;
+    bool ComputeTensileSteelStrength = false;
+    float MinEmbedment = 0;
+    float MinEdgeDistance = 0;
+    float CritEdgeDistanceCac = 0;
+    float AxialStiffnessFactor = 0;
+    float EffectivenessFactorK = 0;
+    // Pullout strength Np of a mechanical product (kips); bond stress tau_cr of a bonded one (ksi).
+    float PullOutStrength = 0;
+    float ShearSteelStrength = 0;
+    float TensionSteelStrength = 0;
+    // Seismic pullout strength (kips) of a mechanical product; seismic bond stress (ksi) of a
+    // bonded one.
+    float SeismicTensionPullOutStrength = 0;
+    float SeismicShearSteelStrength = 0;
+
+    PropertyValue PropertyByName(std::string_view name) const;
+    void setPropertyByName(std::string_view name, const PropertyValue& value);
+
+private:
+    std::int16_t numberOfTensionAnchors_ = 0;
+};
+
+} // namespace grendolt

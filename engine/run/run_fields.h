@@ -1,0 +1,77 @@
+#pragma once
+// The anchor group's private run state: what the steps of a design run hand to one another.
+// Per-combination arrays are indexed by the combination's ID and per-anchor arrays by the
+// anchor's ID, bounds 0 to n with element 0 left empty. Lengths in inches, areas in square
+// inches, forces in kips.
+
+#include "engine/model/loads.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace skelmar {
+class clsStripInfo;
+class collMembers;
+class collStrips;
+} // namespace skelmar
+
+namespace grendolt {
+
+struct AnchorGroupRunFields {
+    // Edge distances and geometry. The shear edge distances are also the user's, given through
+    // collAnchors::SetUserShearEdgeDistances.
+    float ShearEdgeDistMinX = 0; // ca1 for shear along X
+    float ShearEdgeDistX1 = 0;   // side distances for shear along Z
+    float ShearEdgeDistX2 = 0;
+    float ShearEdgeDistMinZ = 0; // ca1 for shear along Z
+    float ShearEdgeDistZ1 = 0;   // side distances for shear along X
+    float ShearEdgeDistZ2 = 0;
+    float LimitedShearEdgeDistX = 0;
+    float LimitedShearEdgeDistZ = 0;
+    float EmbedmentDepthInUse = 0;
+    float MaxSpacingX = 0;
+    float MaxSpacingZ = 0;
+
+    // Strips and anchor loads. StripInfo is the same object as collAnchors::OStripInfo.
+    std::shared_ptr<skelmar::clsStripInfo> StripInfo;
+    std::shared_ptr<skelmar::collMembers> StripMembers;
+    std::shared_ptr<skelmar::collStrips> XStrips;
+    std::shared_ptr<skelmar::collStrips> ZStrips;
+    std::int16_t TensionAnchorCount = 0;
+    std::shared_ptr<collCombsWithAnchors> CombsWithAnchors;
+
+    // Tension.
+    std::vector<float> CombTensionGroupArea;
+    std::vector<float> CombBondGroupArea;
+    std::vector<float> CombBondGroupFactor;
+    float TensionGroupArea = 0;
+    float TensionGroupAreaAllAnchors = 0;
+    std::vector<float> AnchorBreakoutStrengths;
+    std::vector<float> CombAnchorBreakoutStrengths;
+    std::vector<float> AnchorBondStrengths;
+    float SideFaceCornerFactor = 0;
+    std::vector<bool> CombIsSeismic;
+    std::vector<bool> CombIsShortTerm;
+    std::vector<float> CombDesignSteelTension;
+    std::vector<float> CombDesignConcreteTension;
+
+    // Shear.
+    float ShearAnchorFraction = 0;
+    float GroupShearArea = 0;
+    std::vector<float> AnchorShearBreakoutStrengths;
+    std::vector<float> AnchorBasicShearStrengths;
+    std::vector<float> CombShearEdgeDist;
+    std::vector<float> CombBasicShearStrength;
+    std::vector<float> CombShearBreakoutStrength;
+    std::vector<float> CombGroupShearArea;
+    std::vector<float> CombSingleShearArea;
+    std::vector<float> CombPsi6;
+    std::vector<float> CombShearLoadRatio;
+    std::vector<std::string> CombShearDirection;
+    std::vector<float> CombDesignSteelShear;
+    std::vector<float> CombDesignConcreteShear;
+};
+
+} // namespace grendolt
