@@ -1,0 +1,119 @@
+#pragma once
+// Private to the workbook facility: the in-memory state behind the handles of workbook.h, the
+// display of a cell under its number format, and the .xlsx save.
+
+#include "platform/workbook/workbook.h"
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+inline constexpr int sheetRowLimit = 1048576;
+inline constexpr int sheetColumnLimit = 16384;
+inline constexpr const char* defaultFontName = "Arial";
+inline constexpr double defaultFontSize = 10;
+// Row height of Arial 10, the sheet's default font, in points.
+inline constexpr double standardRowHeight = 12.75;
+inline constexpr double standardColumnWidth = 8.43;
+
+struct RunFont {
+    std::string name = defaultFontName;
+    double size = defaultFontSize;
+    bool bold = false;
+    bool italic = false;
+    std::optional<long> color; // &HBBGGRR; none: automatic
+    bool subscript = false;
+    bool superscript = false;
+    bool operator==(const RunFont&) const = default;
+    auto operator<=>(const RunFont&) const = default;
+};
+
+struct EdgeLine {
+    BorderLineStyle style = BorderLineStyle::None;
+    BorderWeight weight = BorderWeight::Thin;
+    int colorIndex = ColorIndexAutomatic;
+    bool operator==(const EdgeLine&) const = default;
+    auto operator<=>(const EdgeLine&) const = default;
+};
+
+// The six lines a cell carries, by slot.
+enum EdgeSlot { slotDiagonalDown, slotDiagonalUp, slotLeft, slotTop, slotBottom, slotRight };
+
+struct CellFormat {
+    RunFont font;
+    CellAlignment alignment = CellAlignment::General;
+    std::string numberFormat = "General";
+    std::array<EdgeLine, 6> edges{};
+    bool operator==(const CellFormat&) const = default;
+    auto operator<=>(const CellFormat&) const = default;
+};
+
+struct CellData {
+    CellValue value;
+    CellFormat format;
+    // One font per character of a text value; empty when the whole cell shows format.font.
+    std::vector<RunFont> runs;
+};
+
+struct PictureData {
+    std::vector<unsigned char> bytes;
+    std::string fileName;
+    int pixelWidth = 0;
+    int pixelHeight = 0;
+    double left = 0;
+    double top = 0;
+};
+
+struct WorkbookSheetData {
+    std::string name;
+    WorkbookBookData* book = nullptr;
+    bool deleted = false;
+    std::map<std::pair<int, int>, CellData> cells; // by (row, column)
+    std::map<int, double> rowHeights;
+    std::map<int, double> columnWidths;
+    SheetPageSetup pageSetup;
+    std::set<int> rowBreaks;
+    std::vector<PictureData> pictures;
+    CellArea selection;
+    bool displayGridlines = true;
+
+    const CellData* find(int row, int column) const;
+    CellData& at(int row, int column);
+    double rowHeight(int row) const;
+    double columnWidth(int column) const;
+};
+
+struct WorkbookBookData {
+    std::string name;
+    std::vector<std::shared_ptr<WorkbookSheetData>> sheets;
+    std::shared_ptr<WorkbookSheetData> active;
+};
+
+// Column letters of a 1-based column ("A", "AA").
+std::string columnLetters(int column);
+// Parses "A1", "$B$7", "A1:C4", "A:A", "B:I"; nothing when it is not an address.
+std::optional<CellArea> parseAddress(std::string_view address);
+
+// Characters of UTF-8 text (code points); the text is valid UTF-8.
+std::vector<std::string> splitCharacters(const std::string& text);
+bool isValidUtf8(std::string_view text);
+
+// Width of a column of the given characters in points, as the sheet lays it out.
+double columnWidthPoints(double characters);
+
+// The text a value shows under a number format.
+std::string displayText(const CellValue& value, const std::string& numberFormat);
+
+// Writes the workbook as .xlsx at the path; throws platform::Error when no file can be written.
+// Parts that cannot be written (a damaged picture) are left out and listed in the result.
+std::vector<std::string> saveXlsx(const WorkbookBookData& book, const std::filesystem::path& path);
+
+} // namespace platform

@@ -1,0 +1,361 @@
+// The spreadsheet model: values and their conversion, displayed text under number formats, fonts
+// and character runs, borders, sheets, ranges, positions, page set-up limits and start failure.
+
+#include "platform/workbook/workbook.h"
+
+#include "platform/errors/errors.h"
+
+#include <gtest/gtest.h>
+
+#include <testsupport.h>
+
+#include <cmath>
+#include <fstream>
+#include <functional>
+
+namespace {
+
+using namespace platform;
+
+class WorkbookModel : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WorkbookServices services;
+        services.folder = testsupport::testHome() / "workbooks";
+        setWorkbookServices(services);
+        app = SpreadsheetApp::create();
+        app->Workbooks().Add();
+    }
+    void TearDown() override {
+        app.reset();
+        setWorkbookServices({});
+    }
+    Worksheet sheet() { return app->ActiveSheet(); }
+
+    std::shared_ptr<SpreadsheetApp> app;
+};
+
+long errorNumberOf(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const Error& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+TEST_F(WorkbookModel, TextThatIsAPlainDecimalNumeralBecomesANumber) {
+    struct Case {
+        const char* text;
+        bool number;
+        double value;
+    };
+    const Case cases[] = {
+        {"12.", true, 12}, {"-0.5", true, -0.5}, {"1.25", true, 1.25}, {"007", true, 7},
+        {".5", true, 0.5}, {"=A1", false, 0},    {"1/2", false, 0},    {"5%", false, 0},
+        {"1E5", false, 0}, {" 12", false, 0},    {"1,000", false, 0},  {"-", false, 0},
+        {".", false, 0},   {"N/A", false, 0},    {"", false, 0},       {"1.2.3", false, 0},
+    };
+    for (const Case& c : cases) {
+        CellRange cell = sheet().Range("A1");
+        cell.setValue(c.text);
+        const CellValue value = cell.Value();
+        if (c.number) {
+            ASSERT_TRUE(std::holds_alternative<double>(value)) << c.text;
+            EXPECT_EQ(std::get<double>(value), c.value) << c.text;
+        } else {
+            ASSERT_TRUE(std::holds_alternative<std::string>(value)) << c.text;
+            EXPECT_EQ(std::get<std::string>(value), c.text);
+        }
+    }
+    CellRange literal = sheet().Range("A2");
+    literal.setValue(CellInput::literalText("12."));
+    EXPECT_EQ(std::get<std::string>(literal.Value()), "12.");
+}
+
+TEST_F(WorkbookModel, DisplayedTextFollowsTheNumberFormat) {
+    struct Case {
+        CellInput value;
+        const char* format;
+        const char* shown;
+    };
+    const Case cases[] = {
+        // A whole number keeps its decimal point under optional decimals.
+        {"12.", "##0.###", "12."},
+        {1.25, "##0.###", "1.25"},
+        {-1.25, "##0.000", "-1.250"},
+        {1234.5678, "##0.00", "1234.57"},
+        {0.4, "#0", "0"},
+        {2.5, "0", "3"}, // a half rounds away from zero
+        {-2.5, "0", "-3"},
+        {0.125, "0.00", "0.13"}, // 0.125 is exact in binary: a true half
+        // 1.0005 is stored as 1.000499999999999989...: below the half.
+        {1.0005, "##0.000", "1.000"},
+        // 0.0005 is stored as 0.000500000000000000010...: above the half.
+        {0.0005, "##0.000", "0.001"},
+        {36.0f, "0.00", "36.00"},
+        {4000.0f, "General", "4000"},
+        {5.3f, "General", "5.3"}, // the float's shortest decimal, not 5.300000191
+        {1.0 / 3.0, "General", "0.333333333"},
+        {-2.0 / 3.0, "General", "-0.66666667"},
+        {123456789012.0, "General", "1.23457E+11"},
+        {true, "General", "TRUE"},
+        {false, "##0.###", "FALSE"},
+        {"No Good", "##0.###", "No Good"},
+        {CellDateTime::date(2024, 3, 14), "General", "3/14/2024"},
+        {CellDateTime::time(14, 5, 9), "General", "2:05:09 PM"},
+        {CellDateTime::time(0, 30, 0), "General", "12:30:00 AM"},
+        {CellDateTime::dateTime(2008, 1, 2, 9, 7, 0), "General", "1/2/2008 9:07"},
+    };
+    for (const Case& c : cases) {
+        CellRange cell = sheet().Range("B2");
+        cell.setNumberFormat(c.format);
+        cell.setValue(c.value);
+        EXPECT_EQ(cell.Text(), c.shown) << c.format;
+    }
+    // A date keeps a number format the cell already had.
+    CellRange formatted = sheet().Range("C2");
+    formatted.setNumberFormat("#0");
+    formatted.setValue(CellDateTime::date(1900, 3, 1));
+    EXPECT_EQ(formatted.Text(), "61");
+}
+
+TEST_F(WorkbookModel, ArrayFillsTheBlockFromItsCorner) {
+    CellArray block(2, 3);
+    block(1, 1) = "1 - Dead";
+    block(1, 3) = "2.5";
+    block(2, 2) = 7;
+    CellRange target = sheet().Range("A5").Resize(3, 3);
+    target.setNumberFormat("##0.###");
+    sheet().Range("B5").setValue("old");
+    target.setValue(block);
+    EXPECT_EQ(sheet().Range("A5").Text(), "1 - Dead");
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(sheet().Range("B5").Value()));
+    EXPECT_EQ(sheet().Range("C5").Text(), "2.5");
+    EXPECT_EQ(sheet().Range("B6").Text(), "7.");
+    // The block has no third row: the sheet shows "#N/A" there, as for any short array.
+    EXPECT_EQ(sheet().Range("A7").Text(), "#N/A");
+    EXPECT_THROW(block(3, 1), Error);
+}
+
+TEST_F(WorkbookModel, RangesByAddressCornersCellsAndResize) {
+    Worksheet ws = sheet();
+    EXPECT_EQ(ws.Range("A1:I500").Address(), "$A$1:$I$500");
+    EXPECT_EQ(ws.Range("$B$7").Address(), "$B$7");
+    EXPECT_EQ(ws.Range("D4", "B2").Address(), "$B$2:$D$4");
+    EXPECT_EQ(ws.Range(ws.Cells(20, 1), ws.Cells(20, 9)).Address(), "$A$20:$I$20");
+    EXPECT_EQ(ws.Range("A19").Resize(2, 10).Address(), "$A$19:$J$20");
+    EXPECT_EQ(ws.Columns("B:I").Address(), "$B$1:$I$1048576");
+    for (const char* bad : {"", "A0", "1A", "A1:", "XFE1", "A1048577", "B:I1", "Z"})
+        EXPECT_EQ(errorNumberOf([&] { ws.Range(bad); }), SpreadsheetCallFailed) << bad;
+    // A block of zero rows (no items) is an error the caller sees.
+    EXPECT_EQ(errorNumberOf([&] { ws.Range("A7").Resize(0, 9); }), SpreadsheetCallFailed);
+    EXPECT_EQ(errorNumberOf([&] { ws.Cells(0, 1); }), SpreadsheetCallFailed);
+    // Whole columns serve for widths, not for writing every cell.
+    EXPECT_EQ(errorNumberOf([&] { ws.Columns("A:A").setValue(1); }), SpreadsheetCallFailed);
+}
+
+TEST_F(WorkbookModel, CharacterRunsFollowTheRulesTheReportRelieson) {
+    Worksheet ws = sheet();
+    ws.Range("A1:I20").Font().setName("Arial");
+    ws.Range("A1:I20").Font().setSize(8);
+
+    // A run on an empty cell sets the cell's font; the text written next shows in it.
+    CellRange phi = ws.Range("G3");
+    phi.Characters(1, 1).Font().setName("Symbol");
+    phi.Characters(1, 1).Font().setSize(12);
+    phi.setValue("f");
+    EXPECT_EQ(phi.Font().Name(), "Symbol");
+    EXPECT_EQ(phi.Font().Size(), 12);
+
+    // Runs count characters, not bytes: "ψ" takes two bytes but one position.
+    CellRange label = ws.Range("E3");
+    label.setValue("ψec,N");
+    label.Characters(2, 4).Font().setSubscript(true);
+    EXPECT_FALSE(label.Characters(1, 1).Font().Subscript());
+    EXPECT_TRUE(label.Characters(2, 1).Font().Subscript());
+    EXPECT_TRUE(label.Characters(5, 1).Font().Subscript());
+    EXPECT_EQ(label.Characters(5, 1).Font().Size(), 8);
+
+    // A run past the end of the text changes nothing.
+    label.Characters(6, 4).Font().setName("Symbol");
+    label.Characters(16, 1).Font().setBold(true);
+    EXPECT_EQ(label.Font().Name(), "Arial");
+    EXPECT_FALSE(label.Characters(5, 1).Font().Bold());
+
+    // A later range-wide size and bold reach every run and keep their names and scripts.
+    ws.Range("A3:J3").Font().setSize(8);
+    ws.Range("A3:J3").Font().setBold(true);
+    EXPECT_EQ(phi.Font().Size(), 8);
+    EXPECT_TRUE(label.Characters(3, 1).Font().Bold());
+    EXPECT_TRUE(label.Characters(3, 1).Font().Subscript());
+    EXPECT_EQ(phi.Font().Name(), "Symbol");
+
+    // A new value drops the runs; the cell keeps its own font.
+    label.setValue("plain");
+    EXPECT_FALSE(label.Characters(3, 1).Font().Subscript());
+    phi.setValue("f(Av/Avo)*Vb");
+    phi.Characters(2, 11).Font().setFontStyle("Regular");
+    phi.Characters(2, 11).Font().setName("Arial");
+    EXPECT_EQ(phi.Characters(1, 1).Font().Name(), "Symbol");
+    EXPECT_TRUE(phi.Characters(1, 1).Font().Bold());
+    EXPECT_FALSE(phi.Characters(2, 1).Font().Bold());
+
+    // Subscript and superscript exclude each other.
+    CellFont font = ws.Range("A9").Font();
+    font.setSuperscript(true);
+    font.setSubscript(true);
+    EXPECT_FALSE(font.Superscript());
+    EXPECT_EQ(errorNumberOf([&] { label.Characters(0, 1); }), SpreadsheetCallFailed);
+    EXPECT_EQ(errorNumberOf([&] { font.setFontStyle("Heavy"); }), SpreadsheetCallFailed);
+    EXPECT_EQ(errorNumberOf([&] { font.setSize(0); }), SpreadsheetCallFailed);
+}
+
+TEST_F(WorkbookModel, BordersByEdge) {
+    Worksheet ws = sheet();
+    CellRange frame = ws.Range("A1:C3");
+    for (BorderEdge edge :
+         {BorderEdge::Left, BorderEdge::Top, BorderEdge::Bottom, BorderEdge::Right}) {
+        frame.Borders(edge).setLineStyle(BorderLineStyle::Continuous);
+        frame.Borders(edge).setWeight(BorderWeight::Medium);
+        frame.Borders(edge).setColorIndex(ColorIndexAutomatic);
+    }
+    frame.Borders(BorderEdge::InsideVertical).setLineStyle(BorderLineStyle::None);
+    EXPECT_EQ(ws.Range("A2").Borders(BorderEdge::Left).Weight(), BorderWeight::Medium);
+    EXPECT_EQ(ws.Range("B2").Borders(BorderEdge::Left).LineStyle(), BorderLineStyle::None);
+    EXPECT_EQ(ws.Range("C2").Borders(BorderEdge::Right).LineStyle(), BorderLineStyle::Continuous);
+    EXPECT_EQ(ws.Range("B3").Borders(BorderEdge::Bottom).LineStyle(), BorderLineStyle::Continuous);
+    EXPECT_EQ(ws.Range("B2").Borders(BorderEdge::Top).LineStyle(), BorderLineStyle::None);
+
+    CellRange grid = ws.Range("E1:F2");
+    grid.Borders(BorderEdge::InsideHorizontal).setLineStyle(BorderLineStyle::Double);
+    grid.Borders(BorderEdge::InsideVertical).setWeight(BorderWeight::Thin);
+    EXPECT_EQ(ws.Range("E1").Borders(BorderEdge::Bottom).LineStyle(), BorderLineStyle::Double);
+    EXPECT_EQ(ws.Range("F2").Borders(BorderEdge::Top).LineStyle(), BorderLineStyle::Double);
+    EXPECT_EQ(ws.Range("E2").Borders(BorderEdge::Bottom).LineStyle(), BorderLineStyle::None);
+    EXPECT_EQ(ws.Range("F1").Borders(BorderEdge::Left).LineStyle(), BorderLineStyle::Continuous);
+    EXPECT_EQ(errorNumberOf([&] { grid.Borders(BorderEdge::Left).setColorIndex(57); }),
+              SpreadsheetCallFailed);
+}
+
+TEST_F(WorkbookModel, HeightsWidthsAndPositionsInPoints) {
+    Worksheet ws = sheet();
+    EXPECT_EQ(ws.StandardHeight(), 12.75);
+    ws.Columns("A:A").Select();
+    app->Selection().setColumnWidth(8.38);
+    ws.Columns("B:I").Select();
+    app->Selection().setColumnWidth(10.85);
+    EXPECT_EQ(ws.Range("E4").ColumnWidth(), 10.85);
+    // Row 20 of a table header is made taller by a fifth: 12.75 * 1.2 = 15.3 points.
+    CellRange unitRow = ws.Range("A20:I20");
+    unitRow.setRowHeight(unitRow.RowHeight() * 1.2);
+    EXPECT_DOUBLE_EQ(ws.Range("C20").RowHeight(), 15.3);
+    // Column A of 8.38 characters is 7 * 8.38 + 5 = 64 pixels = 48 points; B of 10.85 is
+    // 81 pixels = 60.75 points.
+    EXPECT_DOUBLE_EQ(ws.Range("B1").Left(), 48);
+    EXPECT_DOUBLE_EQ(ws.Range("D1").Left(), 48 + 2 * 60.75);
+    // Rows 1 to 20 at 12.75, row 20 at 15.3: the top of row 22 is 20 * 12.75 + 15.3.
+    EXPECT_DOUBLE_EQ(ws.Range("A22").Top(), 20 * 12.75 + 15.3);
+    EXPECT_EQ(errorNumberOf([&] { unitRow.setRowHeight(410); }), SpreadsheetCallFailed);
+    EXPECT_EQ(errorNumberOf([&] { unitRow.setColumnWidth(-1); }), SpreadsheetCallFailed);
+}
+
+TEST_F(WorkbookModel, NewWorkbookSheetsNamesDeleteAndActivate) {
+    Workbook book = app->ActiveWorkbook();
+    ASSERT_EQ(book.SheetCount(), 3);
+    EXPECT_EQ(book.Sheets(1).Name(), "Sheet1");
+    EXPECT_EQ(book.Sheets(3).Name(), "Sheet3");
+    EXPECT_EQ(app->ActiveSheet().Name(), "Sheet1");
+
+    Worksheet report = app->ActiveSheet();
+    report.setName("Kelvarin Report");
+    const std::string tooLong(32, 'x');
+    for (const std::string& bad :
+         {tooLong, std::string("a/b"), std::string("x[1]"), std::string("q?"), std::string(""),
+          std::string("sheet2"), std::string("'quoted'")})
+        EXPECT_EQ(errorNumberOf([&] { report.setName(bad); }), SpreadsheetCallFailed) << bad;
+    EXPECT_EQ(report.Name(), "Kelvarin Report");
+    report.setName(std::string(31, 'y'));
+    report.setName("Kelvarin Report");
+
+    app->DisplayAlerts = false;
+    app->Sheets("Sheet2").Delete();
+    app->Sheets("SHEET3").Delete();
+    app->DisplayAlerts = true;
+    EXPECT_EQ(book.SheetCount(), 1);
+    EXPECT_EQ(errorNumberOf([&] { app->Sheets("Sheet2"); }), ErrorNumber::SubscriptOutOfRange);
+    EXPECT_EQ(errorNumberOf([&] { report.Delete(); }), SpreadsheetCallFailed);
+    app->Sheets("Kelvarin Report").Activate();
+    app->ActiveSheet().Range("Z1").Select();
+    EXPECT_EQ(app->Selection().Address(), "$Z$1");
+
+    // Selecting on a sheet that is not active fails, as in the spreadsheet.
+    Workbook second = app->Workbooks().Add();
+    EXPECT_EQ(app->ActiveWorkbook().Name(), "Book2");
+    EXPECT_EQ(errorNumberOf([&] { second.Sheets(2).Range("A1").Select(); }), SpreadsheetCallFailed);
+    second.Sheets(2).Activate();
+    second.Sheets(2).Range("A1").Select();
+}
+
+TEST_F(WorkbookModel, PageSetupLimits) {
+    Worksheet ws = sheet();
+    SheetPageSetup& page = ws.PageSetup();
+    page.setPrintTitleRows("$1:$5");
+    EXPECT_EQ(page.titleRows(), std::make_pair(1, 5));
+    page.setPrintTitleRows("");
+    EXPECT_FALSE(page.titleRows());
+    EXPECT_EQ(errorNumberOf([&] { page.setPrintTitleRows("$5:$1"); }), SpreadsheetCallFailed);
+
+    // The file keeps "&C" and the centre text in 255 characters.
+    page.setCenterFooter(std::string(253, 'x'));
+    EXPECT_EQ(errorNumberOf([&] { page.setCenterFooter(std::string(254, 'x')); }),
+              SpreadsheetCallFailed);
+    EXPECT_EQ(page.CenterFooter().size(), 253u);
+    EXPECT_EQ(errorNumberOf([&] { page.setZoom(5); }), SpreadsheetCallFailed);
+
+    HorizontalPageBreaks breaks = ws.HPageBreaks();
+    EXPECT_EQ(errorNumberOf([&] { breaks.Add(ws.Range("A1")); }), SpreadsheetCallFailed);
+    for (int row = 2; row <= 1024; ++row)
+        breaks.Add(ws.Cells(row, 1));
+    breaks.Add(ws.Cells(60, 1)); // already there: no second break
+    EXPECT_EQ(breaks.Count(), 1023);
+    EXPECT_EQ(errorNumberOf([&] { breaks.Add(ws.Cells(2000, 1)); }), SpreadsheetCallFailed);
+    EXPECT_EQ(breaks.Item(59), 60);
+}
+
+TEST(WorkbookStart, CreatingTheApplicationCanFail) {
+    WorkbookServices services;
+    services.unavailable = true;
+    setWorkbookServices(services);
+    EXPECT_EQ(errorNumberOf([] { SpreadsheetApp::create(); }), SpreadsheetCannotStart);
+
+    // A save folder that cannot be made is a start failure too.
+    const auto blocker = testsupport::testHome() / "file";
+    std::ofstream(blocker) << "not a folder";
+    services.unavailable = false;
+    services.folder = blocker / "workbooks";
+    setWorkbookServices(services);
+    EXPECT_EQ(errorNumberOf([] { SpreadsheetApp::create(); }), SpreadsheetCannotStart);
+    setWorkbookServices({});
+}
+
+TEST(WorkbookStart, BadInputIsRefusedAndChangesNothing) {
+    setWorkbookServices({});
+    auto app = SpreadsheetApp::create();
+    Worksheet ws = app->Workbooks().Add().ActiveSheet();
+    ws.Range("A1").setValue("kept");
+    EXPECT_EQ(errorNumberOf([&] { ws.Range("A1").setValue(std::string("\xff\xfe")); }),
+              SpreadsheetCallFailed);
+    EXPECT_EQ(errorNumberOf([&] { ws.Range("A1").setValue(std::string(32768, 'a')); }),
+              SpreadsheetCallFailed);
+    EXPECT_EQ(errorNumberOf([&] { ws.Range("A1").setValue(std::nan("")); }), SpreadsheetCallFailed);
+    EXPECT_EQ(ws.Range("A1").Text(), "kept");
+    EXPECT_EQ(errorNumberOf([&] { ws.Pictures().Insert(testsupport::testHome() / "none.png"); }),
+              SpreadsheetCallFailed);
+    std::ofstream(testsupport::testHome() / "fake.png") << "not a picture";
+    EXPECT_EQ(errorNumberOf([&] { ws.Pictures().Insert(testsupport::testHome() / "fake.png"); }),
+              SpreadsheetCallFailed);
+    EXPECT_EQ(ws.Pictures().Count(), 0);
+}
+
+} // namespace
