@@ -147,6 +147,8 @@ public:
 
 private:
     friend class AnchorGroupRun;
+    friend class AnchorGroupShearRun;
+    friend class AnchorGroupTensionRun;
 
     // Writes a user factor greater than 0 into the target's property of that name; a value not
     // above 0 sets the flag instead.

@@ -1,11 +1,125 @@
+// The design run: its steps in order, and the two areas it hands back.
+
 #include "engine/run/anchor_group_run.h"
 
 #include "engine/model/anchor_group.h"
+#include "engine/model/breakout.h"
+#include "engine/model/engine_state.h"
+#include "engine/model/loads.h"
+#include "engine/run/carry_on.h"
+#include "engine/run/list_search.h"
 
 namespace grendolt {
 
-void AnchorGroupRun::ComputeGroupCapacity(float& /*ShearGroupArea*/, float& /*TensileGroupArea*/) {
-    // The run's steps are wired in here, in the order of the design run, as they are built.
+void AnchorGroupRun::ComputeGroupCapacity(float& ShearGroupArea, float& TensileGroupArea) {
+    carryOn([&] { StartCleanRun(); });
+    EngineState& state = engineState();
+
+    carryOn([&] { ComputeEdgeDistances(); });
+    carryOn([&] { BuildStripInfoAndAnchorLoads(); });
+    // The bonded-anchor parameters (ComputeBondedAnchorParameters) join here, run when the
+    // anchor at position 1 is a post-installed bonded anchor.
+    carryOn([&] {
+        ResolveAnchorLoads(require(state.gUltimateLoads), require(state.gResolvedUltimateLoads));
+    });
+    FinishLoadResolution();
+    carryOn([&] { ComputeCombinationCapacities(require(state.gResolvedUltimateLoads)); });
+    carryOn([&] { ComputeDesignStrengths(require(state.gResolvedUltimateLoads)); });
+    // Interaction ratios (ComputeInteractionRatios) and the ductility of the connection
+    // (CheckConnectionDuctility) join here, each with the resolved combinations.
+
+    carryOn([&] { ShearGroupAreaOfRun(ShearGroupArea); });
+    carryOn([&] { TensileGroupAreaOfRun(TensileGroupArea); });
+}
+
+void AnchorGroupRun::StartCleanRun() {
+    AnchorGroupRunFields& run = group_.run_;
+    // The user's shear edge distances are options, not results of a run.
+    AnchorGroupRunFields fresh;
+    fresh.ShearEdgeDistMinX = run.ShearEdgeDistMinX;
+    fresh.ShearEdgeDistX1 = run.ShearEdgeDistX1;
+    fresh.ShearEdgeDistX2 = run.ShearEdgeDistX2;
+    fresh.ShearEdgeDistMinZ = run.ShearEdgeDistMinZ;
+    fresh.ShearEdgeDistZ1 = run.ShearEdgeDistZ1;
+    fresh.ShearEdgeDistZ2 = run.ShearEdgeDistZ2;
+    run = std::move(fresh);
+
+    // The resolved combinations of an earlier run on this model would otherwise stand before
+    // this run's, and every per-combination position would be off.
+    if (auto resolved = engineState().gResolvedUltimateLoads)
+        while (resolved->Count() > 0)
+            resolved->Remove(resolved->Count());
+}
+
+void AnchorGroupRun::ShearGroupAreaOfRun(float& ShearGroupArea) {
+    const collAnchors& g = group_;
+    switch (g.PatternShape) {
+    case cvShape::Rectangular:
+    case cvShape::Other: {
+        const auto& breakout = require(engineState().gShearBreakOutLoads);
+        const std::string& direction = breakout.ControllingShearDirection;
+        if (direction != "X" && direction != "Z")
+            return;
+        // The user's area, when given and chosen, stands for the strips' area.
+        if (g.UserShearGroupArea > 0 && g.ConsiderUserGroupArea) {
+            ShearGroupArea = g.UserShearGroupArea;
+            return;
+        }
+        const auto& governing = *breakout.Item(breakout.GoverningLoadCombination);
+        const auto& strips =
+            require(direction == "X" ? governing.GroupStripXResults : governing.GroupStripZResults);
+        ShearGroupArea = strips.Item(breakout.GoverningStrip)->GroupAnchorAreaAv;
+        break;
+    }
+    case cvShape::Circular:
+        ShearGroupArea = g.run_.GroupShearArea;
+        break;
+    default: // an octagonal pattern leaves the caller's value
+        break;
+    }
+}
+
+void AnchorGroupRun::TensileGroupAreaOfRun(float& TensileGroupArea) {
+    const AnchorGroupRunFields& run = group_.run_;
+    const long n = require(engineState().gResolvedUltimateLoads).Count();
+    // No combination area at all: the area is 0.
+    if (n < 1 || static_cast<long>(run.CombTensionGroupArea.size()) <= n) {
+        TensileGroupArea = 0;
+        return;
+    }
+    std::int16_t position = 0;
+    TensileGroupArea = FindSmallestValue(run.CombTensionGroupArea, static_cast<std::int16_t>(n - 1),
+                                         1, 1, position);
+}
+
+void AnchorGroupRun::ComputeCombinationCapacities(collLoads& combinations) {
+    if (combinations.Count() == 0)
+        return;
+    AnchorGroupRunFields& run = group_.run_;
+    const std::size_t size = static_cast<std::size_t>(combinations.Count() + 1);
+    run.CombShearEdgeDist.assign(size, 0.0f);
+    run.CombBasicShearStrength.assign(size, 0.0f);
+    run.CombShearBreakoutStrength.assign(size, 0.0f);
+    run.CombGroupShearArea.assign(size, 0.0f);
+    run.CombShearLoadRatio.assign(size, 0.0f);
+    run.CombShearDirection.assign(size, std::string());
+    run.CombSingleShearArea.assign(size, 0.0f);
+    run.CombPsi6.assign(size, 0.0f);
+    run.CombIsSeismic.assign(size, false);
+    run.CombIsShortTerm.assign(size, false);
+    // The group tensile strengths (ComputeGroupTensileStrengths) and then the group shear
+    // strengths (ComputeGroupShearStrengths) join here; an error in either ends this step.
+}
+
+void AnchorGroupRun::ComputeDesignStrengths(collLoads& /*combinations*/) {
+    // The design tensile strengths (ComputeDesignTensileStrengths) and then the design shear
+    // strengths (ComputeDesignShearStrengths) join here, each under its own trap so that a
+    // failure in the first does not prevent the second.
+}
+
+void AnchorGroupRun::FinishLoadResolution() {
+    // Nothing in a run: its one other task, the diagnostic worksheet of the anchor loads, stays
+    // off.
 }
 
 } // namespace grendolt

@@ -1,12 +1,22 @@
 #pragma once
 // The design run of an anchor group: the private procedures of collAnchors, kept apart from its
-// published interface. They read and write the group's results and its run fields.
+// published interface. They read and write the group's results and its run fields. Internal to
+// the engine; tests reach the single steps through this header.
+
+#include "engine/run/group_geometry.h"
+#include "engine/run/load_distribution.h"
+#include "engine/run/strip_areas.h"
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace grendolt {
 
 class collAnchors;
+class collLoads;
+class cLoads;
+struct AnchorGroupRunFields;
 
 class AnchorGroupRun {
 public:
@@ -15,12 +25,90 @@ public:
     // The run: every step carries on past a failure and the call always returns normally.
     void ComputeGroupCapacity(float& ShearGroupArea, float& TensileGroupArea);
 
+    // The run fields, for the steps of later issues and for tests.
+    AnchorGroupRunFields& fields();
+    // The group's EffEmbedmentDepthUsed itself, to pass as hef where the area is to follow the
+    // depth that PrepareGridGeometry settles on.
+    const float& effectiveEmbedmentField() const;
+
+    // --- Edge distances, grid geometry and effective embedment ---
+    void ComputeEdgeDistances();
+    // Targets in the order C1 (-X), C3 (+X), C2 (-Z), C4 (+Z).
+    void ComputeRectangularEdgeDistances(float& c1, float& c3, float& c2, float& c4);
     // TensileMinEdgeDist (ca,min) = the smallest of TensileC1 to TensileC4, ties keeping the X
     // faces; TensilePerpendicularEdgeDistance = the smaller distance to the two faces square to
     // the face of ca,min.
     void ComputeMinimumTensileEdgeDistance();
+    void ComputeEffectiveEmbedment();
+    // Offsets from the group centroid by anchor ID (sized and filled here), the grid's first and
+    // last rows and columns, their largest spacings, and hef again with those spacings.
+    void PrepareGridGeometry(OffsetList& AnchorOffsetsX, OffsetList& AnchorOffsetsZ);
+    void GetAnchorEdgeCoordinates(OffsetList& AnchorOffsetsX, OffsetList& AnchorOffsetsZ);
+    void IndexGridRowsAndColumns(const OffsetList& AnchorOffsetsX,
+                                 const OffsetList& AnchorOffsetsZ);
+    float GetLimitingShearEdgeDistance(float ca1, float c2a, float c2b, float s = 0);
+    // Largest anchor distance from the member centre (radius, only ever raised) and the counts of
+    // anchors taking tension and shear (added to); returns the member size D. Raises on failure.
+    float GetBoltCircleRadius(float& radius, std::int32_t& tensionCount, std::int32_t& shearCount);
+
+    // --- Strip info and load resolution of grid patterns ---
+    void BuildStripInfoAndAnchorLoads();
+    void ResolveGridPatternLoads(const collLoads& combinations, collLoads& resolved);
+    void ComputePureAxialLoads(const collLoads& combinations);
+    void ComputeAxialLoadsDueToMoment(const collLoads& combinations, MomentAxis direction);
+    void RedistributeStripTension(MomentAxis direction);
+    void ComputeTensionEccentricities(const collLoads& combinations, MomentAxis direction);
+    void BuildResolvedCombinations(const collLoads& combinations, collLoads& resolved);
+
+    // --- Load resolution by pattern; bolt circles ---
+    void ResolveAnchorLoads(const collLoads& combinations, collLoads& resolved);
+    void ResolveBoltCirclePatternLoads(const collLoads& combinations, collLoads& resolved);
+    // Axial share by combination ID and the number of anchors that resist tension.
+    void ComputePureAxialPerAnchor(const collLoads& combinations, std::vector<float>& share,
+                                   std::int16_t& tensionCount);
+    void ComputeBoltCircleMomentTension(const collLoads& combinations,
+                                        std::vector<float>& fromMomentX,
+                                        std::vector<float>& fromMomentZ);
+    void MarkTensionAnchorsInRange(std::int16_t first, std::int16_t end, float value,
+                                   std::vector<float>& perAnchor);
+    // The axial load of every anchor (by ID, 0..n) in one combination of a bolt circle.
+    std::vector<float> BoltCircleAnchorLoads(const cLoads& combination, float share,
+                                             float tensionFromMomentX, float tensionFromMomentZ);
+
+    // The factors and eccentricities a resolved combination takes over from its input.
+    static void CopyCombinationFactors(const cLoads& from, cLoads& to);
+
+    // --- Tension projected areas ---
+    // hef is read where it is used: a caller passing EffEmbedmentDepthUsed itself gets the area
+    // for the depth PrepareGridGeometry settles on.
+    void ComputeTensionGroupArea(float& area, OffsetList& AnchorOffsetsX,
+                                 OffsetList& AnchorOffsetsZ, const float& hef, float& allArea);
+    float GetTensionGroupArea(const float& hef, float& allArea);
+    float ComputeTensionAreaByStrips(const float& hef, float& allArea);
+    std::shared_ptr<skelmar::collStrips>
+    BuildTensionAnchorMembers(const skelmar::collStrips& strips);
+    // HasTension of every anchor by ID, 0..n.
+    std::vector<bool> IsAnchorInTension();
+    void ComputeBoltCircleTensionArea(float& area, const float& hef, float& allArea);
+    bool AllAnchorsTakeShear();
+    float GetStripSpacing(const skelmar::collStrips& strips);
+    float GetStripSpread(const skelmar::collStrips& strips);
+
+    // --- Driver steps ---
+    void ComputeCombinationCapacities(collLoads& combinations);
+    void ComputeDesignStrengths(collLoads& combinations);
+    void FinishLoadResolution();
+
+    // The two areas the run hands back: the governing shear group area by pattern, and the
+    // smallest tension area of the resolved combinations (0 when there is none).
+    void ShearGroupAreaOfRun(float& ShearGroupArea);
+    void TensileGroupAreaOfRun(float& TensileGroupArea);
 
 private:
+    // Everything a run computes starts again from nothing: the run fields (the user's shear edge
+    // distances aside) and the resolved combinations of an earlier run.
+    void StartCleanRun();
+
     collAnchors& group_;
 };
 

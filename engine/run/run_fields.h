@@ -31,8 +31,14 @@ struct AnchorGroupRunFields {
     float LimitedShearEdgeDistX = 0;
     float LimitedShearEdgeDistZ = 0;
     float EmbedmentDepthInUse = 0;
-    float MaxSpacingX = 0;
-    float MaxSpacingZ = 0;
+    float MaxSpacingX = 0; // largest spacing of the first grid row
+    float MaxSpacingZ = 0; // largest spacing of the first grid column
+    // IDs of the first and last row (bounds 0 to NumAnchorsX) and of the first and last column
+    // (bounds 0 to NumAnchorsZ) of a grid, from element 1 on.
+    std::vector<std::int16_t> TopBoltIDs;
+    std::vector<std::int16_t> BottomBoltIDs;
+    std::vector<std::int16_t> LeftBoltIDs;
+    std::vector<std::int16_t> RightBoltIDs;
 
     // Strips and anchor loads. StripInfo is the same object as collAnchors::OStripInfo.
     std::shared_ptr<skelmar::clsStripInfo> StripInfo;
@@ -41,6 +47,8 @@ struct AnchorGroupRunFields {
     std::shared_ptr<skelmar::collStrips> ZStrips;
     std::int16_t TensionAnchorCount = 0;
     std::shared_ptr<collCombsWithAnchors> CombsWithAnchors;
+    // Total anchor tension of each combination of a bolt circle.
+    std::vector<float> CombResolvedAxialLoad;
 
     // Tension.
     std::vector<float> CombTensionGroupArea;

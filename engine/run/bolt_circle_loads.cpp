@@ -1,0 +1,204 @@
+// Load resolution by pattern shape, and the resolution of bolt circles: the axial share of the
+// anchors that resist tension, and the tension of each moment handed to the anchors on the far
+// side of the circle.
+
+#include "engine/model/anchor_group.h"
+#include "engine/model/arithmetic.h"
+#include "engine/model/engine_state.h"
+#include "engine/model/loads.h"
+#include "engine/model/member.h"
+#include "engine/run/anchor_group_run.h"
+#include "engine/run/carry_on.h"
+#include "engine/run/load_distribution.h"
+
+#include <cmath>
+
+namespace grendolt {
+
+namespace {
+
+// The element of a by-ID list, 0 where the list has none.
+float valueAt(const std::vector<float>& values, long id) {
+    return id >= 0 && id < static_cast<long>(values.size()) ? values[id] : 0.0f;
+}
+
+void storeAt(std::vector<float>& values, long id, float value) {
+    if (id >= 0 && id < static_cast<long>(values.size()))
+        values[id] = value;
+}
+
+} // namespace
+
+void AnchorGroupRun::CopyCombinationFactors(const cLoads& from, cLoads& to) {
+    const cAnchorCapacity& source = require(from.GroupCapacity);
+    cAnchorCapacity& target = require(to.GroupCapacity);
+    target.Psi1 = source.Psi1;
+    target.Psi4 = source.Psi4;
+    target.Psi5 = source.Psi5;
+    target.Psi7 = source.Psi7;
+    target.Psi8 = source.Psi8;
+    target.TensionEccentricityX = source.TensionEccentricityX;
+    target.TensionEccentricityZ = source.TensionEccentricityZ;
+}
+
+void AnchorGroupRun::ResolveAnchorLoads(const collLoads& combinations, collLoads& resolved) {
+    switch (group_.PatternShape) {
+    case cvShape::Rectangular:
+    case cvShape::Other:
+        carryOn([&] { ResolveGridPatternLoads(combinations, resolved); });
+        break;
+    case cvShape::Circular:
+        carryOn([&] { ResolveBoltCirclePatternLoads(combinations, resolved); });
+        break;
+    default: // an octagonal pattern resolves nothing
+        break;
+    }
+}
+
+void AnchorGroupRun::ComputePureAxialPerAnchor(const collLoads& combinations,
+                                               std::vector<float>& share,
+                                               std::int16_t& tensionCount) {
+    const collAnchors& g = group_;
+    const long n = g.Count();
+    if (n == 0)
+        return;
+    try {
+        long resisting = 0;
+        for (const auto& anchor : g)
+            if (anchor->HasTension)
+                ++resisting;
+        // No anchor marked for tension: all of them resist it.
+        if (resisting == 0)
+            resisting = n;
+        tensionCount = toInteger16(double(resisting));
+        share.assign(static_cast<std::size_t>(combinations.Count() + 1), 0.0f);
+        for (const auto& combination : combinations) {
+            if (combination->ID < 0 || combination->ID >= static_cast<long>(share.size()))
+                return; // ends quietly, as a failing statement does here
+            share[combination->ID] = toSingle(double(combination->Axial) / resisting);
+        }
+    } catch (const std::exception&) {
+        // Ends quietly; the caller goes on with the values set so far.
+    }
+}
+
+void AnchorGroupRun::ComputeBoltCircleMomentTension(const collLoads& combinations,
+                                                    std::vector<float>& fromMomentX,
+                                                    std::vector<float>& fromMomentZ) {
+    const collAnchors& g = group_;
+    fromMomentX.assign(static_cast<std::size_t>(combinations.Count() + 1), 0.0f);
+    fromMomentZ.assign(static_cast<std::size_t>(combinations.Count() + 1), 0.0f);
+    try {
+        const float diameter = require(engineState().gGeometry).BoltCircleDiameter;
+        const bool circle = g.PatternShape == cvShape::Circular;
+        for (const auto& combination : combinations) {
+            const long id = combination->ID;
+            if (id < 0 || id >= static_cast<long>(fromMomentZ.size()))
+                return;
+            // 4 M / (n D): the largest anchor tension of a bolt circle under a moment.
+            if (combination->MomentZ != 0 && circle)
+                fromMomentZ[id] =
+                    boltCircleMomentTension(combination->MomentZ, g.NumAnchorsX, diameter);
+            if (combination->MomentX != 0 && circle)
+                fromMomentX[id] =
+                    boltCircleMomentTension(combination->MomentX, g.NumAnchorsZ, diameter);
+        }
+    } catch (const std::exception&) {
+        // From the failing combination on no moment tension is computed.
+    }
+}
+
+void AnchorGroupRun::MarkTensionAnchorsInRange(std::int16_t first, std::int16_t end, float value,
+                                               std::vector<float>& perAnchor) {
+    for (const auto& anchor : group_)
+        if (anchor->HasTension && first <= anchor->ID && anchor->ID < end)
+            storeAt(perAnchor, anchor->ID, value);
+}
+
+std::vector<float> AnchorGroupRun::BoltCircleAnchorLoads(const cLoads& combination, float share,
+                                                         float tensionFromMomentX,
+                                                         float tensionFromMomentZ) {
+    const collAnchors& g = group_;
+    const long n = g.Count();
+    std::vector<float> fromMomentZ(static_cast<std::size_t>(n + 1), 0.0f);
+    std::vector<float> fromMomentX(static_cast<std::size_t>(n + 1), 0.0f);
+
+    if (n == 4) {
+        // Four anchors: each moment's tension goes to the one anchor on its far side.
+        storeAt(fromMomentZ, combination.MomentZ < 0 ? 1 : 3, tensionFromMomentZ);
+        storeAt(fromMomentX, combination.MomentX < 0 ? 2 : 4, tensionFromMomentX);
+    } else {
+        carryOn([&] {
+            for (auto [first, end] :
+                 boltCircleTensionRanges(n, MomentAxis::AboutZ, combination.MomentZ < 0))
+                MarkTensionAnchorsInRange(first, end, tensionFromMomentZ, fromMomentZ);
+        });
+        carryOn([&] {
+            for (auto [first, end] :
+                 boltCircleTensionRanges(n, MomentAxis::AboutX, combination.MomentX < 0))
+                MarkTensionAnchorsInRange(first, end, tensionFromMomentX, fromMomentX);
+        });
+    }
+
+    bool anyResists = false;
+    for (const auto& anchor : g)
+        anyResists = anyResists || anchor->HasTension;
+
+    std::vector<float> loads(static_cast<std::size_t>(n + 1), 0.0f);
+    for (const auto& anchor : g) {
+        const long id = anchor->ID;
+        if (id < 0 || id > n)
+            continue;
+        const float axial = (anchor->HasTension || !anyResists) ? share : 0.0f;
+        // The moment part is a magnitude: it always adds tension.
+        const double momentPart = std::sqrt(double(fromMomentZ[id]) * fromMomentZ[id] +
+                                            double(fromMomentX[id]) * fromMomentX[id]);
+        loads[id] = toSingle(axial - momentPart);
+    }
+    return loads;
+}
+
+void AnchorGroupRun::ResolveBoltCirclePatternLoads(const collLoads& combinations,
+                                                   collLoads& resolved) {
+    collAnchors& g = group_;
+    AnchorGroupRunFields& run = g.run_;
+    run.CombsWithAnchors = std::make_shared<collCombsWithAnchors>();
+
+    std::vector<float> share, fromMomentX, fromMomentZ;
+    std::int16_t tensionCount = 0;
+    ComputePureAxialPerAnchor(combinations, share, tensionCount);
+    ComputeBoltCircleMomentTension(combinations, fromMomentX, fromMomentZ);
+
+    const std::size_t size = static_cast<std::size_t>(combinations.Count() + 1);
+    run.CombResolvedAxialLoad.assign(size, 0.0f);
+    run.CombTensionGroupArea.assign(size, 0.0f);
+    run.CombBondGroupArea.assign(size, 0.0f);
+
+    for (const auto& combination : combinations) {
+        const long id = combination->ID;
+        const std::vector<float> loads = BoltCircleAnchorLoads(
+            *combination, valueAt(share, id), valueAt(fromMomentX, id), valueAt(fromMomentZ, id));
+        float total = 0;
+        auto tensionAnchors = std::make_shared<collTensionAnchors>();
+        for (const auto& anchor : g) {
+            if (anchor->ID < 0 || anchor->ID >= static_cast<long>(loads.size()))
+                continue; // an anchor outside the numbering gets no record
+            const bool inTension = loads[anchor->ID] < 0;
+            if (inTension)
+                total = toSingle(double(total) + loads[anchor->ID]);
+            tensionAnchors->Add(anchor->ID, inTension);
+        }
+        storeAt(run.CombResolvedAxialLoad, id, total);
+
+        carryOn([&] {
+            resolved.Add(combination->ID, total, combination->ShearX, combination->ShearZ,
+                         combination->MomentX, combination->MomentZ, combination->Description);
+        });
+        carryOn([&] {
+            run.CombsWithAnchors->Add(toInteger16(id), combination->Description, tensionAnchors);
+        });
+        carryOn([&] { CopyCombinationFactors(*combination, *resolved.Item(id)); });
+    }
+}
+
+} // namespace grendolt

@@ -1,0 +1,166 @@
+#include "engine/run/group_geometry.h"
+
+#include "engine/model/arithmetic.h"
+#include "engine/model/member.h"
+#include "platform/errors/errors.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace grendolt {
+
+namespace {
+
+// The breakout cone reaches 1.5 hef from the anchor (D.5.2.1); the narrow-member limit divides the
+// governing distance by 1.5 and the spacing by 3 (D.5.2.3, D.6.2.4).
+constexpr double kConeReach = 1.5;
+constexpr double kSpacingDivisor = 3.0;
+
+bool isEdition2002(const std::string& code) {
+    return code == kAci318Edition2002;
+}
+bool isEdition2005Or2008(const std::string& code) {
+    return code == kAci318Edition2005 || code == kAci318Edition2008;
+}
+
+bool within(const OffsetList& list, long index) {
+    return index >= 0 && index < static_cast<long>(list.size());
+}
+
+void store(IdList& ids, long index, long id) {
+    if (index >= 0 && index < static_cast<long>(ids.size()))
+        ids[index] = static_cast<std::int16_t>(id);
+}
+
+IdList sizedList(long count) {
+    return IdList(static_cast<std::size_t>(std::max(count, 0L) + 1), 0);
+}
+
+// Anchors of one line: those after `from` whose offset across the line equals that of anchor
+// `reference` and whose offset along it is strictly larger, numbered from element 2 on.
+void collectLine(IdList& ids, const OffsetList& across, const OffsetList& along, long reference,
+                 long from, long to) {
+    long i = 1;
+    for (long k = from; k <= to; ++k) {
+        // An anchor position outside the offsets belongs to no line.
+        if (!within(across, k) || !within(across, reference) || !within(along, k) ||
+            !within(along, reference))
+            continue;
+        if (across[k] == across[reference] && along[k] > along[reference]) {
+            ++i;
+            store(ids, i, k);
+        }
+    }
+}
+
+} // namespace
+
+float effectiveEmbedment(float anchorsHef, const std::array<float, 4>& edges,
+                         const std::string& designCode, float maxSpacingX, float maxSpacingZ) {
+    const float reach = toSingle(kConeReach * anchorsHef);
+    int nearEdges = 0;
+    float cmax = 0;
+    for (float edge : edges)
+        if (reach > edge) { // an edge exactly at 1.5 hef does not count
+            ++nearEdges;
+            if (nearEdges == 1 || cmax == 0 || cmax < edge)
+                cmax = edge;
+        }
+    // D.5.2.3 applies only where three or more edges are within 1.5 hef.
+    if (nearEdges < 3)
+        return anchorsHef;
+
+    float hef = anchorsHef;
+    if (isEdition2002(designCode)) {
+        hef = toSingle(cmax / kConeReach);
+    } else if (isEdition2005Or2008(designCode)) {
+        hef = toSingle(cmax / kConeReach);
+        hef = std::max(hef, toSingle(maxSpacingX / kSpacingDivisor));
+        hef = std::max(hef, toSingle(maxSpacingZ / kSpacingDivisor));
+    }
+    // The reduced depth stands in for the anchors' own; it can never be deeper than they are.
+    return std::min(hef, anchorsHef);
+}
+
+float limitingShearEdgeDistance(float ca1, float c2a, float c2b, float spacing, float ha,
+                                bool gridPattern, const std::string& designCode) {
+    if (!gridPattern)
+        return ca1;
+    const double reach = kConeReach * ca1;
+    const int narrow = (reach >= c2a) + (reach >= c2b) + (reach >= ha);
+    if (narrow != 3)
+        return ca1;
+    if (isEdition2002(designCode))
+        return toSingle(ha / kConeReach);
+    if (isEdition2005Or2008(designCode)) {
+        float result = toSingle(std::max(c2a, c2b) / kConeReach);
+        result = std::max(result, toSingle(ha / kConeReach));
+        result = std::max(result, toSingle(spacing / kSpacingDivisor));
+        return result;
+    }
+    return ca1;
+}
+
+GridLines indexGridRowsAndColumns(const OffsetList& offsetsX, const OffsetList& offsetsZ,
+                                  long anchorCount, std::int16_t numAnchorsX,
+                                  std::int16_t numAnchorsZ) {
+    const long n = anchorCount;
+    const long nx = numAnchorsX;
+    const long nz = numAnchorsZ;
+    GridLines lines;
+
+    lines.top = sizedList(nx);
+    store(lines.top, 1, 1);
+    lines.bottom = sizedList(nx);
+    store(lines.bottom, 1, n - nx + 1);
+    if (nx > 1) {
+        collectLine(lines.top, offsetsZ, offsetsX, 1, 2, nx);
+        if (nz > 1)
+            collectLine(lines.bottom, offsetsZ, offsetsX, n - nx + 1, n - nx + 1, n);
+        else
+            lines.bottom = lines.top;
+        lines.rowsIndexed = true;
+    }
+
+    lines.left = sizedList(nz);
+    store(lines.left, 1, 1);
+    lines.right = sizedList(nz);
+    store(lines.right, 1, nx);
+    if (nz <= 1)
+        return lines;
+    collectLine(lines.left, offsetsX, offsetsZ, 1, 2, n);
+    if (nx > 1)
+        collectLine(lines.right, offsetsX, offsetsZ, nx, nx + 1, n);
+    else
+        lines.right = lines.left;
+    lines.columnsIndexed = true;
+    return lines;
+}
+
+float maximumSpacing(long anchorCount, long count, const IdList& ids, const OffsetList& offsets) {
+    if (anchorCount == 1 || count < 2)
+        return 0;
+    auto offsetOf = [&](long i) {
+        if (i < 0 || i >= static_cast<long>(ids.size()) || !within(offsets, ids[i]))
+            platform::raiseError(platform::ErrorNumber::SubscriptOutOfRange, "grendolt");
+        return double(offsets[ids[i]]);
+    };
+    float largest = toSingle(std::fabs(offsetOf(2) - offsetOf(1)));
+    for (long i = 2; i <= count - 1; ++i) {
+        const float spacing = toSingle(std::fabs(offsetOf(i + 1) - offsetOf(i)));
+        if (spacing > largest)
+            largest = spacing;
+    }
+    return largest;
+}
+
+float boltCircleEdgeToXFace(float memberRadius, float circleRadius) {
+    return toSingle(double(memberRadius) - circleRadius);
+}
+
+float boltCircleEdgeToZFace(float memberRadius, float circleRadius) {
+    return toSingle(
+        squareRoot(double(memberRadius) * memberRadius - double(circleRadius) * circleRadius));
+}
+
+} // namespace grendolt

@@ -1,0 +1,52 @@
+#pragma once
+// Geometry rules of an anchor group that need nothing but numbers: the effective embedment of
+// anchors near three or more edges (ACI 318 D.5.2.3), the narrow-member limit on ca1 for shear
+// (D.6.2.4), the rows and columns of a grid and their largest spacing, and the tension edge
+// distances of a bolt circle. Lengths in inches.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace grendolt {
+
+using IdList = std::vector<std::int16_t>;
+using OffsetList = std::vector<float>;
+
+// hef for the group formulas. anchorsHef is the smallest embedment of the anchors; edges holds
+// TensileC1, TensileC2, TensileC3, TensileC4. With three or more edges closer than 1.5 hef the
+// depth becomes cmax/1.5 (the largest of those edges), under the 2005 and 2008 editions at least a
+// third of the largest spacing, and never more than anchorsHef. Otherwise, or under an edition
+// text that is none of the three, anchorsHef stands.
+float effectiveEmbedment(float anchorsHef, const std::array<float, 4>& edges,
+                         const std::string& designCode, float maxSpacingX, float maxSpacingZ);
+
+// ca1 limited for a narrow, thin member: applies to grid patterns only, when c2a, c2b and the
+// thickness ha are all within 1.5 ca1.
+float limitingShearEdgeDistance(float ca1, float c2a, float c2b, float spacing, float ha,
+                                bool gridPattern, const std::string& designCode);
+
+// The first and last row (along X) and column (along Z) of a grid numbered row by row, found from
+// the anchors' offsets (indexed by anchor ID, 0..n). Each list has the bounds 0..count with the IDs
+// from element 1 on; unfilled elements are 0. rowsIndexed and columnsIndexed say whether the rows
+// (NX > 1) and the columns (NZ > 1) were searched.
+struct GridLines {
+    IdList top, bottom, left, right;
+    bool rowsIndexed = false;
+    bool columnsIndexed = false;
+};
+GridLines indexGridRowsAndColumns(const OffsetList& offsetsX, const OffsetList& offsetsZ,
+                                  long anchorCount, std::int16_t numAnchorsX,
+                                  std::int16_t numAnchorsZ);
+
+// Largest spacing between neighbours of a grid line: 0 for a group of one anchor or a line of
+// fewer than two.
+float maximumSpacing(long anchorCount, long count, const IdList& ids, const OffsetList& offsets);
+
+// Tension edge distances of a bolt circle of radius d in a member of radius r: to the X faces
+// r - d; to the Z faces sqrt(r^2 - d^2). A circle outside the member (d > r) raises on the root.
+float boltCircleEdgeToXFace(float memberRadius, float circleRadius);
+float boltCircleEdgeToZFace(float memberRadius, float circleRadius);
+
+} // namespace grendolt

@@ -1,0 +1,42 @@
+#pragma once
+// The rules by which a factored combination is shared out to the anchors: the axial load of a
+// moment by the anchor's distance from the centroid, the eccentricity of the anchors' tension, and
+// the anchors of a bolt circle that take a moment's tension. Kips, kip-ft, inches.
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace grendolt {
+
+// Axial load on an anchor at centroid-relative coordinate c from moment M (kip-ft), with D the sum
+// of the squared coordinates: 12 M c / D, the 12 turning kip-ft into kip-in.
+float momentAxialLoad(float coordinate, float distanceSquareSum, float moment);
+
+// Running sums over the anchors in tension of one combination (tension t < 0 at coordinate c).
+struct TensionResultant {
+    long count = 0;
+    float sumCoordinate = 0;
+    float sumTension = 0;
+    float sumMoment = 0;
+
+    void add(float coordinate, float tension);
+    // |mean coordinate - coordinate of the resultant|, 0 without anchors in tension.
+    float eccentricity() const;
+};
+
+// The two directions that one routine serves: a moment about Z loads the anchors by their X, a
+// moment about X by their Z.
+enum class MomentAxis { AboutZ, AboutX };
+
+// Anchors [first, end) of a bolt circle of n anchors (numbered around the circle) that take the
+// tension of a moment about one axis; a zero moment counts as positive. The quarter, half and
+// three-quarter counts are rounded half to even.
+std::vector<std::pair<std::int16_t, std::int16_t>>
+boltCircleTensionRanges(long anchorCount, MomentAxis axis, bool negativeMoment);
+
+// The largest anchor tension of a bolt circle of n anchors on diameter D (in) under moment M
+// (kip-ft): -|4 M / (n D / 12)|.
+float boltCircleMomentTension(float moment, long anchorCount, float circleDiameter);
+
+} // namespace grendolt

@@ -1,0 +1,180 @@
+// Load resolution of grid patterns through a design run: anchor shares of the axial load and the
+// moments, strip redistribution to the anchors that take tension, tension eccentricities, the
+// resolved combinations with their tension anchors and projected areas, and a repeated run.
+
+#include "run_model.h"
+
+#include <cstdlib>
+
+using namespace grendolt;
+using grendolt::testing::RunModel;
+using grendolt::testing::withinHalfPercent;
+
+namespace {
+
+// Member 100 x 100 (area 10000), anchors at (X, Z) = (-6, -9), (6, -9), (-6, 9), (6, 9), hef 4
+// (1.5 hef = 6), numbered row by row. The second anchor may be kept out of tension.
+void addFourAnchors(RunModel& model, bool secondTakesTension = true) {
+    model.group().NumAnchorsX = 2;
+    model.group().NumAnchorsZ = 2;
+    model.anchor(1, -6, -9);
+    model.anchor(2, 6, -9, 4, secondTakesTension);
+    model.anchor(3, -6, 9);
+    model.anchor(4, 6, 9);
+}
+
+float pureAxial(RunModel& model, long anchor, long combination) {
+    return std::strtof(model.loadsOf(anchor, combination).PureAxialLoad.c_str(), nullptr);
+}
+
+} // namespace
+
+TEST(GridLoads, EccentricLoadOnTwoByTwoGrid) {
+    RunModel model(cvShape::Rectangular, 100, 100);
+    addFourAnchors(model);
+    // Axial -40 (tension) with MomentZ 10 kip-ft; then Axial +40 (compression) alone.
+    model.combination(1, -40, 0, 10);
+    model.combination(2, 40);
+    const auto [shearArea, tensileArea] = model.compute();
+
+    EXPECT_EQ(model.fields().TensionAnchorCount, 4);
+    ASSERT_EQ(engineState().gCentroidAnchorLoads->Count(), 4);
+    EXPECT_EQ(model.group().oCentroidAnchorLoads(), engineState().gCentroidAnchorLoads);
+    // Each anchor's share: -40 / 4 = -10. DistanceSquareX = 4 x 6^2 = 144; MomentZ part
+    // 12 x 10 x (+-6) / 144 = +-5: +5 at X = 6 (anchors 2, 4), -5 at X = -6 (anchors 1, 3).
+    // Both anchors of each X-strip take tension, so nothing is redistributed.
+    for (long anchor = 1; anchor <= 4; ++anchor) {
+        EXPECT_FLOAT_EQ(pureAxial(model, anchor, 1), -10);
+        EXPECT_FLOAT_EQ(model.loadsOf(anchor, 1).AxialLoadDueToMomentX, 0);
+        EXPECT_TRUE(model.inTension(1, anchor));
+    }
+    EXPECT_FLOAT_EQ(model.loadsOf(1, 1).AxialLoadDueToMomentZ, -5);
+    EXPECT_FLOAT_EQ(model.loadsOf(2, 1).AxialLoadDueToMomentZ, 5);
+    EXPECT_FLOAT_EQ(model.loadsOf(4, 1).AxialLoadDueToMomentZ, 5);
+    EXPECT_EQ(model.loadsOf(1, 1).Description, "1.2D + 1.6L");
+
+    ASSERT_EQ(model.resolved().Count(), 2);
+    const cLoads& first = *model.resolved().Item(1);
+    // Tension -5 at X = 6 (twice), -15 at X = -6 (twice): total -40; mean X 0, resultant at
+    // (2 x 6 x -5 + 2 x -6 x -15) / -40 = -3, so eX = 3; along Z all four carry -10, eZ = 0.
+    EXPECT_FLOAT_EQ(first.Axial, -40);
+    EXPECT_FLOAT_EQ(first.MomentZ, 10);
+    EXPECT_FLOAT_EQ(first.GroupCapacity->TensionEccentricityX, 3);
+    EXPECT_FLOAT_EQ(first.GroupCapacity->TensionEccentricityZ, 0);
+    // Areas: along X the neighbours are 12 = 2 x 6 apart, 6 + 6 each; along Z 18 apart, 6 + 6:
+    // four squares of 12 x 12 = 576.
+    EXPECT_FLOAT_EQ(model.fields().CombTensionGroupArea[1], 576);
+
+    // Compression: no anchor in tension, Axial 0, both eccentricities 0, area of all anchors.
+    const cLoads& second = *model.resolved().Item(2);
+    EXPECT_EQ(second.Axial, 0);
+    EXPECT_EQ(second.GroupCapacity->TensionEccentricityX, 0);
+    for (long anchor = 1; anchor <= 4; ++anchor)
+        EXPECT_FALSE(model.inTension(2, anchor));
+    EXPECT_FLOAT_EQ(model.fields().CombTensionGroupArea[2], 576);
+    EXPECT_EQ(model.fields().CombBondGroupArea[1], 0);
+
+    // The smallest combination area; the grid's shear area waits for the shear step and keeps
+    // the caller's value.
+    EXPECT_FLOAT_EQ(tensileArea, 576);
+    EXPECT_EQ(shearArea, -1);
+}
+
+TEST(GridLoads, StripTensionGoesToTheAnchorsThatTakeIt) {
+    // Anchor (6, -9) takes no tension; Axial -40, MomentZ -10.
+    RunModel model(cvShape::Rectangular, 100, 100);
+    addFourAnchors(model, false);
+    model.combination(1, -40, 0, -10);
+    model.compute();
+
+    EXPECT_EQ(model.fields().TensionAnchorCount, 3);
+    // Share -40/3 = -13.333 for the three tension anchors, "0" for the other.
+    EXPECT_TRUE(withinHalfPercent(pureAxial(model, 1, 1), -13.3333));
+    EXPECT_EQ(model.loadsOf(2, 1).PureAxialLoad, "0");
+    // Moment parts 12 x -10 x (+-6) / 144: -5 at X = 6, +5 at X = -6. The X-strip at X = 6 has
+    // n = 2, nT = 1: (6, 9) carries -5 x 2 / 1 = -10 and its mirror (-6, 9) gets +10; (6, -9)
+    // takes none, so it and its mirror (-6, -9) get 0.
+    EXPECT_FLOAT_EQ(model.loadsOf(4, 1).AxialLoadDueToMomentZ, -10);
+    EXPECT_FLOAT_EQ(model.loadsOf(3, 1).AxialLoadDueToMomentZ, 10);
+    EXPECT_EQ(model.loadsOf(2, 1).AxialLoadDueToMomentZ, 0);
+    EXPECT_EQ(model.loadsOf(1, 1).AxialLoadDueToMomentZ, 0);
+
+    // Anchor loads: -13.333, 0, -3.333, -23.333; three in tension, total -40.
+    EXPECT_TRUE(model.inTension(1, 1));
+    EXPECT_FALSE(model.inTension(1, 2));
+    EXPECT_TRUE(model.inTension(1, 3));
+    EXPECT_TRUE(model.inTension(1, 4));
+    const cLoads& resolved = *model.resolved().Item(1);
+    EXPECT_TRUE(withinHalfPercent(resolved.Axial, -40));
+    // eX: mean X of the tension anchors (-6 - 6 + 6)/3 = -2; resultant
+    // (-13.333 x -6 + -3.333 x -6 + -23.333 x 6) / -40 = 1; e = 3. eZ from the shares alone:
+    // mean Z (-9 + 9 + 9)/3 = 3, resultant 3, e = 0.
+    EXPECT_TRUE(withinHalfPercent(resolved.GroupCapacity->TensionEccentricityX, 3));
+    EXPECT_NEAR(resolved.GroupCapacity->TensionEccentricityZ, 0, 1e-4);
+    // Area of anchors 1, 3, 4: each a 12 x 12 square (their neighbours 12 and 18 apart), 432.
+    EXPECT_FLOAT_EQ(model.fields().CombTensionGroupArea[1], 432);
+}
+
+TEST(GridLoads, AnchorsOnOneLineTakeNoMomentAcrossIt) {
+    // Three anchors at X = 0: DistanceSquareX = 0, so MomentZ loads no anchor.
+    RunModel model(cvShape::Rectangular, 100, 100);
+    model.group().NumAnchorsX = 1;
+    model.group().NumAnchorsZ = 3;
+    model.anchor(1, 0, -6);
+    model.anchor(2, 0, 0);
+    model.anchor(3, 0, 6);
+    model.combination(1, -30, 0, 25);
+    model.compute();
+    for (long anchor = 1; anchor <= 3; ++anchor) {
+        EXPECT_EQ(model.loadsOf(anchor, 1).AxialLoadDueToMomentZ, 0);
+        EXPECT_FLOAT_EQ(pureAxial(model, anchor, 1), -10);
+    }
+    EXPECT_FLOAT_EQ(model.resolved().Item(1)->Axial, -30);
+}
+
+TEST(GridLoads, UserTensionAreaIsCappedByTheMember) {
+    // Member 20 x 20 (area 400) and a user area of 500: every combination's area is 400.
+    RunModel model(cvShape::Rectangular, 20, 20);
+    model.anchor(1, 0, 0);
+    model.group().UserTensileGroupArea = 500;
+    model.combination(1, -10);
+    model.combination(2, 10);
+    const auto [shearArea, tensileArea] = model.compute();
+    EXPECT_EQ(model.fields().CombTensionGroupArea[1], 400);
+    EXPECT_EQ(model.fields().CombTensionGroupArea[2], 400);
+    EXPECT_EQ(tensileArea, 400);
+}
+
+TEST(GridLoads, SecondRunStartsClean) {
+    RunModel model(cvShape::Rectangular, 100, 100);
+    addFourAnchors(model, false);
+    model.combination(1, -40, 0, -10);
+    model.combination(2, -20, 5, 0);
+    const auto firstAreas = model.compute(3, 4);
+    const float firstAxial = model.resolved().Item(1)->Axial;
+    const float firstEccentricity = model.resolved().Item(2)->GroupCapacity->TensionEccentricityZ;
+    const float firstHef = model.group().EffEmbedmentDepthUsed();
+
+    const auto secondAreas = model.compute(3, 4);
+    ASSERT_EQ(model.resolved().Count(), 2);
+    EXPECT_EQ(secondAreas, firstAreas);
+    EXPECT_EQ(model.resolved().Item(1)->Axial, firstAxial);
+    EXPECT_EQ(model.resolved().Item(2)->GroupCapacity->TensionEccentricityZ, firstEccentricity);
+    EXPECT_EQ(model.group().EffEmbedmentDepthUsed(), firstHef);
+    EXPECT_EQ(model.fields().CombsWithAnchors->Count(), 2);
+}
+
+TEST(GridLoads, IncompleteModelRunsWithoutError) {
+    // No anchors and no combinations: nothing resolved; the tension area is 0 and the shear
+    // area keeps the caller's value.
+    RunModel model(cvShape::Rectangular, 100, 100);
+    const auto [shearArea, tensileArea] = model.compute(7, 9);
+    EXPECT_EQ(model.resolved().Count(), 0);
+    EXPECT_EQ(tensileArea, 0);
+    EXPECT_EQ(shearArea, 7);
+    // Without a member either.
+    model.main.setGeometry(nullptr);
+    model.anchor(1, 0, 0);
+    model.combination(1, -10);
+    EXPECT_NO_THROW(model.compute());
+}

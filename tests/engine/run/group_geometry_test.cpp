@@ -1,0 +1,127 @@
+// Number rules of the group geometry: the effective embedment near three or more edges, the
+// narrow-member limit on ca1, grid rows and columns with their largest spacing, and the edge
+// distances of a bolt circle.
+
+#include "engine/run/group_geometry.h"
+
+#include "engine/model/member.h"
+#include "platform/errors/errors.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+using namespace grendolt;
+
+namespace {
+
+const std::string code2002 = kAci318Edition2002;
+const std::string code2005 = kAci318Edition2005;
+const std::string code2008 = kAci318Edition2008;
+
+::testing::AssertionResult withinHalfPercent(double actual, double expected) {
+    if (std::fabs(actual - expected) <= 0.005 * std::fabs(expected))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << actual << " is not within 0.5% of " << expected;
+}
+
+} // namespace
+
+TEST(EffectiveEmbedment, ThreeOrMoreNearEdgesReduceByEdition) {
+    // 24 x 18 member, 2 x 2 grid at X = +-4, Z = +-3: edges 8, 6, 8, 6. hef 10 reaches 15, beyond
+    // all four, cmax = 8: 8/1.5 = 5.333.
+    EXPECT_TRUE(withinHalfPercent(effectiveEmbedment(10, {8, 6, 8, 6}, code2002, 0, 0), 5.3333));
+    // 2005: the larger of 8/1.5, 8/3 and 6/3 is still 5.333.
+    EXPECT_TRUE(withinHalfPercent(effectiveEmbedment(10, {8, 6, 8, 6}, code2005, 8, 6), 5.3333));
+    // 30 x 10 member, row at X = -12, 0, 12: edges 3, 5, 3, 5 all within 12 (hef 8), cmax 5:
+    // 5/1.5 = 3.333 before the spacings are known, 12/3 = 4 after.
+    EXPECT_TRUE(withinHalfPercent(effectiveEmbedment(8, {3, 5, 3, 5}, code2008, 0, 0), 3.3333));
+    EXPECT_FLOAT_EQ(effectiveEmbedment(8, {3, 5, 3, 5}, code2008, 12, 0), 4);
+    EXPECT_TRUE(withinHalfPercent(effectiveEmbedment(8, {3, 5, 3, 5}, code2002, 12, 0), 3.3333));
+}
+
+TEST(EffectiveEmbedment, NoReductionCases) {
+    // An edge exactly at 1.5 hef (12 for hef 8) does not count: only two near edges.
+    EXPECT_EQ(effectiveEmbedment(8, {3, 12, 3, 20}, code2008, 0, 0), 8);
+    // Edition text that differs in case or spacing.
+    EXPECT_EQ(effectiveEmbedment(8, {3, 5, 3, 5}, "aci 318 - 2008", 0, 0), 8);
+    EXPECT_EQ(effectiveEmbedment(8, {3, 5, 3, 5}, "ACI 318-2008", 0, 0), 8);
+}
+
+TEST(EffectiveEmbedment, SpacingNeverRaisesTheDepth) {
+    // Two near edges (3 and 3) and a 30 in spacing: D.5.2.3 does not apply; 30/3 = 10 must not
+    // replace the anchors' 8.
+    EXPECT_EQ(effectiveEmbedment(8, {3, 20, 3, 20}, code2008, 30, 0), 8);
+    // Nor may a narrower spacing reduce it there: 18/3 = 6 and 3/1.5 = 2 both stay unused.
+    EXPECT_EQ(effectiveEmbedment(8, {3, 20, 3, 20}, code2008, 18, 0), 8);
+    // Three near edges (3, 5, 3) with a 30 in spacing: max(5/1.5, 30/3) = 10 exceeds hef 8, which
+    // stands.
+    EXPECT_EQ(effectiveEmbedment(8, {3, 5, 3, 20}, code2005, 30, 0), 8);
+}
+
+TEST(LimitingShearEdgeDistance, NarrowThinMemberByEdition) {
+    // ca1 = 10: 1.5 ca1 = 15 covers c2 = 6 and 8 and ha = 6. 2002: 6/1.5 = 4; 2005/2008: the
+    // larger of 8/1.5 = 5.333 and 6/1.5 = 4.
+    EXPECT_FLOAT_EQ(limitingShearEdgeDistance(10, 6, 8, 0, 6, true, code2002), 4);
+    EXPECT_TRUE(
+        withinHalfPercent(limitingShearEdgeDistance(10, 6, 8, 0, 6, true, code2005), 5.3333));
+    EXPECT_TRUE(
+        withinHalfPercent(limitingShearEdgeDistance(10, 6, 8, 0, 6, true, code2008), 5.3333));
+    // A spacing of 24: 24/3 = 8 governs.
+    EXPECT_FLOAT_EQ(limitingShearEdgeDistance(10, 6, 8, 24, 6, true, code2008), 8);
+    // ha = 20: only two tests hold.
+    EXPECT_EQ(limitingShearEdgeDistance(10, 6, 8, 0, 20, true, code2008), 10);
+    // Bolt circles and unknown editions keep ca1.
+    EXPECT_EQ(limitingShearEdgeDistance(10, 6, 8, 0, 6, false, code2008), 10);
+    EXPECT_EQ(limitingShearEdgeDistance(10, 6, 8, 0, 6, true, "ACI 318 - 2011"), 10);
+}
+
+TEST(GridLines, FullGridRowsAndColumns) {
+    // 3 x 2 grid numbered row by row: X offsets -4, 0, 4; Z offsets -3 (row 1), 3 (row 2).
+    const OffsetList x{0, -4, 0, 4, -4, 0, 4};
+    const OffsetList z{0, -3, -3, -3, 3, 3, 3};
+    const GridLines lines = indexGridRowsAndColumns(x, z, 6, 3, 2);
+    EXPECT_EQ(lines.top, (IdList{0, 1, 2, 3}));
+    EXPECT_EQ(lines.bottom, (IdList{0, 4, 5, 6}));
+    EXPECT_EQ(lines.left, (IdList{0, 1, 4}));
+    EXPECT_EQ(lines.right, (IdList{0, 3, 6}));
+    EXPECT_TRUE(lines.rowsIndexed);
+    EXPECT_TRUE(lines.columnsIndexed);
+    EXPECT_FLOAT_EQ(maximumSpacing(6, 3, lines.top, x), 4);
+    EXPECT_FLOAT_EQ(maximumSpacing(6, 2, lines.left, z), 6);
+}
+
+TEST(GridLines, SingleRowOrColumnIsNotSearched) {
+    // One column of three anchors: NX = 1, so the rows are not published and MaxSpacingX = 0.
+    const OffsetList x{0, 0, 0, 0};
+    const OffsetList z{0, -5, 0, 5};
+    GridLines lines = indexGridRowsAndColumns(x, z, 3, 1, 3);
+    EXPECT_FALSE(lines.rowsIndexed);
+    EXPECT_TRUE(lines.columnsIndexed);
+    EXPECT_EQ(lines.left, (IdList{0, 1, 2, 3}));
+    EXPECT_EQ(lines.right, lines.left);
+    EXPECT_EQ(maximumSpacing(3, 1, lines.top, x), 0);
+    // One row: the columns are not searched.
+    lines = indexGridRowsAndColumns(z, x, 3, 3, 1);
+    EXPECT_TRUE(lines.rowsIndexed);
+    EXPECT_FALSE(lines.columnsIndexed);
+    EXPECT_EQ(lines.bottom, lines.top);
+}
+
+TEST(GridLines, MaximumSpacingOfARow) {
+    // Row at offsets -10, -2, 6: gaps 8 and 8, largest 8; a group of one anchor gives 0.
+    const OffsetList x{0, -10, -2, 6};
+    EXPECT_FLOAT_EQ(maximumSpacing(3, 3, IdList{0, 1, 2, 3}, x), 8);
+    const OffsetList uneven{0, -10, -7, 6};
+    EXPECT_FLOAT_EQ(maximumSpacing(3, 3, IdList{0, 1, 2, 3}, uneven), 13);
+    EXPECT_EQ(maximumSpacing(1, 2, IdList{0, 1, 0}, OffsetList{0, 0}), 0);
+}
+
+TEST(BoltCircleEdges, DistancesToTheFaces) {
+    // Member 20 x 16 (r = 8), anchor 6 from the centre: 8 - 6 = 2; sqrt(64 - 36) = 5.292.
+    EXPECT_FLOAT_EQ(boltCircleEdgeToXFace(8, 6), 2);
+    EXPECT_TRUE(withinHalfPercent(boltCircleEdgeToZFace(8, 6), std::sqrt(28.0)));
+    // A circle outside the member: the root fails.
+    EXPECT_THROW(boltCircleEdgeToZFace(8, 9), platform::Error);
+}

@@ -1,0 +1,58 @@
+// Sharing a combination out to the anchors: moment loads by distance from the centroid, the
+// eccentricity of the anchors' tension, and the bolt-circle anchors that take a moment's tension.
+
+#include "engine/run/load_distribution.h"
+
+#include "platform/errors/errors.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace grendolt;
+
+using Ranges = std::vector<std::pair<std::int16_t, std::int16_t>>;
+
+TEST(LoadDistribution, MomentLoadBySignOfMomentAndCoordinate) {
+    // Four anchors at X = +-6: D = 4 x 36 = 144; MomentZ 10 kip-ft: 12 x 10 x 6 / 144 = 5.
+    EXPECT_FLOAT_EQ(momentAxialLoad(6, 144, 10), 5);
+    EXPECT_FLOAT_EQ(momentAxialLoad(-6, 144, 10), -5);
+    EXPECT_FLOAT_EQ(momentAxialLoad(6, 144, -10), -5);
+    EXPECT_FLOAT_EQ(momentAxialLoad(-6, 144, -10), 5);
+    EXPECT_EQ(momentAxialLoad(0, 144, 10), 0);
+    EXPECT_THROW(momentAxialLoad(6, 0, 10), platform::Error);
+}
+
+TEST(LoadDistribution, EccentricityOfTheTension) {
+    // Tension -5 at X = 6 (twice) and -15 at X = -6 (twice): mean 0, resultant at
+    // (2 x -30 + 2 x 90) / -40 = -3, e = 3.
+    TensionResultant resultant;
+    resultant.add(6, -5);
+    resultant.add(6, -5);
+    resultant.add(-6, -15);
+    resultant.add(-6, -15);
+    EXPECT_FLOAT_EQ(resultant.eccentricity(), 3);
+    EXPECT_EQ(TensionResultant{}.eccentricity(), 0);
+}
+
+TEST(LoadDistribution, BoltCircleRanges) {
+    // Eight anchors: q = 2, h = 4, r = 6.
+    EXPECT_EQ(boltCircleTensionRanges(8, MomentAxis::AboutZ, false), (Ranges{{3, 7}}));
+    EXPECT_EQ(boltCircleTensionRanges(8, MomentAxis::AboutZ, true), (Ranges{{1, 3}, {7, 9}}));
+    EXPECT_EQ(boltCircleTensionRanges(8, MomentAxis::AboutX, false), (Ranges{{5, 9}}));
+    EXPECT_EQ(boltCircleTensionRanges(8, MomentAxis::AboutX, true), (Ranges{{1, 5}}));
+    // Six anchors: 1.5 -> 2 and 4.5 -> 4 (half to even); positive picks 3, 4, 5, negative 1, 2
+    // and 5, 6.
+    EXPECT_EQ(boltCircleTensionRanges(6, MomentAxis::AboutZ, false), (Ranges{{3, 6}}));
+    EXPECT_EQ(boltCircleTensionRanges(6, MomentAxis::AboutZ, true), (Ranges{{1, 3}, {5, 7}}));
+    // Ten anchors: 2.5 -> 2, 7.5 -> 8.
+    EXPECT_EQ(boltCircleTensionRanges(10, MomentAxis::AboutZ, true), (Ranges{{1, 3}, {9, 11}}));
+}
+
+TEST(LoadDistribution, BoltCircleMomentTension) {
+    // 10 kip-ft on eight anchors on a 12 in circle: -4 x 10 / (8 x 1) = -5; the sign of the
+    // moment does not matter.
+    EXPECT_FLOAT_EQ(boltCircleMomentTension(10, 8, 12), -5);
+    EXPECT_FLOAT_EQ(boltCircleMomentTension(-10, 8, 12), -5);
+    EXPECT_THROW(boltCircleMomentTension(10, 8, 0), platform::Error);
+}

@@ -1,0 +1,142 @@
+// Projected tension areas from strips and bolt-circle segments: extents cut by neighbours and
+// edges, the sum over the anchors, tension-only strips, strip spacing and spread, and the caps.
+
+#include "engine/run/strip_areas.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace grendolt;
+using skelmar::clsStripInfo;
+using skelmar::collMembers;
+using skelmar::collStrips;
+
+namespace {
+
+::testing::AssertionResult withinHalfPercent(double actual, double expected) {
+    if (std::fabs(actual - expected) <= 0.005 * std::fabs(expected))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << actual << " is not within 0.5% of " << expected;
+}
+
+struct Anchor {
+    float x, z; // from the member centre
+};
+
+// The strips of a group of anchors (IDs 1..n) in a member of the given plan size.
+std::shared_ptr<clsStripInfo> stripsOf(const std::vector<Anchor>& anchors, float width,
+                                       float length) {
+    auto info = std::make_shared<clsStripInfo>();
+    info->HostMemberXDim = width;
+    info->HostMemberZDim = length;
+    auto members = std::make_shared<collMembers>();
+    std::int16_t id = 0;
+    for (const Anchor& a : anchors) {
+        ++id;
+        members->Add(id, "", a.x, a.z, 0.75f, 0.75f, std::to_string(id));
+    }
+    info->setoMembersInfo(members);
+    return info;
+}
+
+// ANc of the anchors: X extents on the Z-strips, Z extents on the X-strips.
+float areaOf(const clsStripInfo& info, float hef, float width, float length) {
+    setStripExtents(*info.oZStripsInfo(), hef, width, StripAxis::X);
+    setStripExtents(*info.oXStripsInfo(), hef, length, StripAxis::Z);
+    return sumStripMemberAreas(*info.oZStripsInfo(), *info.oXStripsInfo());
+}
+
+} // namespace
+
+TEST(StripAreas, AnchorsFarFromEdges) {
+    // One anchor, hef 4: 6 + 6 each way, 144 = 9 hef^2.
+    EXPECT_FLOAT_EQ(areaOf(*stripsOf({{0, 0}}, 100, 100), 4, 100, 100), 144);
+    // Two anchors 4 apart in a row: (6 + 2) x 12 each, 192 = (6 + 4 + 6) x 12.
+    auto row = stripsOf({{-2, 0}, {2, 0}}, 100, 100);
+    EXPECT_FLOAT_EQ(areaOf(*row, 4, 100, 100), 192);
+    for (const auto& member : *row->oZStripsInfo()->Item(1)->oMembers) {
+        EXPECT_FLOAT_EQ(member->XLengthArea, 8);
+    }
+    // Staggered (0, 0) and (4, 4): neither cuts the other, 2 x 144 = 288 (the union is 224).
+    EXPECT_FLOAT_EQ(areaOf(*stripsOf({{0, 0}, {4, 4}}, 100, 100), 4, 100, 100), 288);
+}
+
+TEST(StripAreas, ExtentsAtEdgesAndAtExactlyTwiceTheReach) {
+    // Width 100: an anchor 3 from the -X face (X = -47) gets 3 to the left; 6 from it gets 6.
+    auto nearEdge = stripsOf({{-47, 0}}, 100, 100);
+    areaOf(*nearEdge, 4, 100, 100);
+    EXPECT_FLOAT_EQ(nearEdge->oZStripsInfo()->Item(1)->oMembers->Item(1)->XLengthArea, 3 + 6);
+    auto atReach = stripsOf({{-44, 0}}, 100, 100);
+    areaOf(*atReach, 4, 100, 100);
+    EXPECT_FLOAT_EQ(atReach->oZStripsInfo()->Item(1)->oMembers->Item(1)->XLengthArea, 12);
+    // Anchor 3 from the +Z face (Z = 47): 6 + 3 along Z.
+    auto nearTop = stripsOf({{0, 47}}, 100, 100);
+    areaOf(*nearTop, 4, 100, 100);
+    EXPECT_FLOAT_EQ(nearTop->oXStripsInfo()->Item(1)->oMembers->Item(1)->ZLengthArea, 9);
+    // Neighbours exactly 2e = 12 apart: e toward each other, 12 each.
+    auto apart = stripsOf({{-6, 0}, {6, 0}}, 100, 100);
+    EXPECT_FLOAT_EQ(areaOf(*apart, 4, 100, 100), 2 * 12 * 12);
+}
+
+TEST(StripAreas, TensionStripsKeepOnlyFlaggedAnchors) {
+    // 2 x 2 grid at X = +-2, Z = +-2 (hef 4). Anchors 1 and 2 (Z = -2) flagged: one Z-strip left,
+    // rectangle (6 + 4 + 6) x (6 + 6) = 192 since their Z neighbours are gone.
+    auto grid = stripsOf({{-2, -2}, {2, -2}, {-2, 2}, {2, 2}}, 100, 100);
+    auto zt = buildTensionStrips(*grid->oZStripsInfo(), {false, true, true, false, false});
+    auto xt = buildTensionStrips(*grid->oXStripsInfo(), {false, true, true, false, false});
+    EXPECT_EQ(zt->Count(), 1);
+    EXPECT_EQ(xt->Count(), 2);
+    setStripExtents(*zt, 4, 100, StripAxis::X);
+    setStripExtents(*xt, 4, 100, StripAxis::Z);
+    EXPECT_FLOAT_EQ(sumStripMemberAreas(*zt, *xt), 192);
+    // The run's own strips are untouched: all four give (16 x 16) = 256.
+    EXPECT_EQ(grid->oZStripsInfo()->Item(1)->oMembers->Count(), 2);
+    EXPECT_FLOAT_EQ(areaOf(*grid, 4, 100, 100), 256);
+    // Nothing flagged: no strips, area 0.
+    auto none = buildTensionStrips(*grid->oZStripsInfo(), std::vector<bool>(5, false));
+    EXPECT_EQ(none->Count(), 0);
+    EXPECT_EQ(sumStripMemberAreas(*none, *none), 0);
+}
+
+TEST(StripAreas, SpacingAndSpread) {
+    // Strips at offsets 2, 6 and 14 from the corner: gaps 4 and 8; spread 12.
+    collStrips strips;
+    for (float offset : {2.0f, 6.0f, 14.0f})
+        strips.Add(std::int16_t(strips.Count() + 1), "", offset,
+                   skelmar::cvStripDirection::enZDirection, std::make_shared<collMembers>());
+    EXPECT_FLOAT_EQ(stripSpacing(strips), 4);
+    EXPECT_FLOAT_EQ(stripSpread(strips), 12);
+    collStrips one;
+    one.Add(1, "", 5, skelmar::cvStripDirection::enZDirection, std::make_shared<collMembers>());
+    EXPECT_EQ(stripSpacing(one), 0);
+    EXPECT_EQ(stripSpread(one), 0);
+}
+
+TEST(BoltCircleArea, SegmentsOfFourAnchors) {
+    // R = 6, D = 24, four anchors. hef 2: ri = 6 - 3 = 3, chord 2 x 6 x sin 45 = 8.485 > 6, so a
+    // rectangle 6 x (12 - 3) = 54; all anchors 216.
+    const float a2 = boltCircleSegmentArea(6, 2, 4, 24);
+    EXPECT_TRUE(withinHalfPercent(a2, 54));
+    EXPECT_TRUE(withinHalfPercent(cappedArea(a2, 4, 1000), 216));
+    // hef 3: ri = 1.5, 9 >= 8.485: sector 144 pi / 4 = 113.097 less (0.75)(3 sin 45) = 1.591,
+    // 111.506; all 446.03; two in tension 223.01.
+    const float a3 = boltCircleSegmentArea(6, 3, 4, 24);
+    EXPECT_TRUE(withinHalfPercent(a3, 111.506));
+    EXPECT_TRUE(withinHalfPercent(cappedArea(a3, 4, 1000), 446.03));
+    EXPECT_TRUE(withinHalfPercent(cappedArea(a3, 2, 1000), 223.01));
+    // Capped by the member's plan area (pi 12^2 = 452.39 on a 24 in circle is not reached; a 400
+    // cap is).
+    EXPECT_FLOAT_EQ(cappedArea(a3, 4, 400), 400);
+}
+
+TEST(BoltCircleArea, InnerRadiusAndEmptyCircle) {
+    // 1.5 hef = 9 > R = 6: ri = R, not 0. Chord 8.485 < 3 hef = 18: sector 113.097 less
+    // (6/2)(2 x 6 x sin 45 = 8.485) = 25.456, giving 87.64.
+    EXPECT_TRUE(withinHalfPercent(boltCircleSegmentArea(6, 6, 4, 24), 113.097 - 25.456));
+    // No anchors: no angle, no area.
+    EXPECT_EQ(boltCircleSegmentArea(6, 3, 0, 24), 0);
+}
