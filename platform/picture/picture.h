@@ -9,6 +9,8 @@
 // window drawing on itself beside its pictures). PictureBox and Shape are plain widgets that any
 // window can host; their places and sizes are in twips.
 
+#include "platform/colours/colours.h"
+
 #include <QFrame>
 #include <QImage>
 #include <QPoint>
@@ -36,23 +38,23 @@ struct Color {
     std::uint8_t green = 0;
     std::uint8_t blue = 0;
 
+    constexpr Color() = default;
+    constexpr Color(std::uint8_t r, std::uint8_t g, std::uint8_t b) : red(r), green(g), blue(b) {}
+    // The program's own colour values (rgb(), the blue-green-red literals) convert implicitly.
+    constexpr Color(OleColour value)
+        : red(static_cast<std::uint8_t>(redOf(value))),
+          green(static_cast<std::uint8_t>(greenOf(value))),
+          blue(static_cast<std::uint8_t>(blueOf(value))) {}
+
     friend constexpr bool operator==(Color, Color) = default;
 };
 
-// The RGB function of the original code; components outside 0..255 are clamped.
-constexpr Color rgb(int red, int green, int blue) {
-    auto clamp = [](int v) { return static_cast<std::uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v); };
-    return Color{clamp(red), clamp(green), clamp(blue)};
-}
-
-// Colour literals of the original code are blue-green-red (&H00BBGGRR); convert them here, once.
+// Colour literals of the original code are blue-green-red (&H00BBGGRR).
 constexpr Color fromBgr(std::uint32_t value) {
-    return Color{static_cast<std::uint8_t>(value & 0xFF),
-                 static_cast<std::uint8_t>(value >> 8 & 0xFF),
-                 static_cast<std::uint8_t>(value >> 16 & 0xFF)};
+    return Color(static_cast<OleColour>(value));
 }
 constexpr std::uint32_t toBgr(Color c) {
-    return std::uint32_t{c.red} | std::uint32_t{c.green} << 8 | std::uint32_t{c.blue} << 16;
+    return rgb(c.red, c.green, c.blue);
 }
 
 // Entry 0..15 of the sixteen-colour palette (0 black, 10 light green, 13 light magenta, ...).

@@ -1,0 +1,198 @@
+// Combo boxes over QComboBox; the multi-column list is a QTableView over a QStandardItemModel.
+
+#include "platform/combos/combos.h"
+
+#include "platform/units/twips.h"
+
+#include <QHeaderView>
+#include <QStandardItemModel>
+#include <QTableView>
+
+namespace platform {
+
+ComboBox::ComboBox(bool editable, QWidget* parent) : QComboBox(parent) {
+    setEditable(editable);
+    setInsertPolicy(QComboBox::NoInsert);
+    QObject::connect(this, &QComboBox::currentIndexChanged, this, [this] { Click.raise(); });
+    QObject::connect(this, &QComboBox::editTextChanged, this, [this] { Change.raise(); });
+}
+
+void ComboBox::AddItem(const std::string& text, int index) {
+    QString t = QString::fromStdString(text);
+    if (Sorted) {
+        index = 0;
+        while (index < count() && QString::compare(itemText(index), t, Qt::CaseInsensitive) <= 0)
+            ++index;
+    }
+    if (index < 0 || index > count())
+        index = count();
+    // Adding to an empty list must not select the item: the program selects by code.
+    bool keepNone = currentIndex() < 0;
+    blockSignals(keepNone);
+    insertItem(index, t, 0);
+    if (keepNone)
+        setCurrentIndex(-1);
+    blockSignals(false);
+}
+
+std::int32_t ComboBox::ItemData(int index) const {
+    return itemData(index).toInt();
+}
+void ComboBox::setItemData(int index, std::int32_t data) {
+    QComboBox::setItemData(index, data);
+}
+
+void ComboBox::setText(const std::string& text) {
+    QString t = QString::fromStdString(text);
+    if (isEditable())
+        setEditText(t);
+    else
+        setCurrentIndex(findText(t, Qt::MatchFixedString));
+}
+
+void ComboBox::showPopup() {
+    DropDown.raise();
+    QComboBox::showPopup();
+}
+
+int DataSet::columnIndex(const std::string& name) const {
+    QString n = QString::fromStdString(name);
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        if (QString::fromStdString(columns[i]).compare(n, Qt::CaseInsensitive) == 0)
+            return static_cast<int>(i);
+    return -1;
+}
+
+MultiColumnCombo::MultiColumnCombo(QWidget* parent)
+    : QComboBox(parent), model_(new QStandardItemModel(this)), view_(new QTableView) {
+    view_->verticalHeader()->hide();
+    view_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view_->setSelectionMode(QAbstractItemView::SingleSelection);
+    setModel(model_);
+    setView(view_);
+    QObject::connect(this, &QComboBox::currentIndexChanged, this, [this] { Change.raise(); });
+}
+
+void MultiColumnCombo::setListSource(const DataSet& data) {
+    data_ = data;
+    std::size_t n = data_.columns.size();
+    hidden_.resize(n, false);
+    widths_.resize(n, -1);
+    captions_.resize(n);
+    rebuild();
+}
+
+void MultiColumnCombo::rebuild() {
+    blockSignals(true);
+    model_->clear();
+    int columns = static_cast<int>(data_.columns.size());
+    model_->setColumnCount(columns);
+    for (int c = 0; c < columns; ++c)
+        model_->setHeaderData(
+            c, Qt::Horizontal,
+            QString::fromStdString(captions_[c].empty() ? data_.columns[c] : captions_[c]));
+    for (const auto& row : data_.rows) {
+        QList<QStandardItem*> items;
+        for (int c = 0; c < columns; ++c)
+            items << new QStandardItem(
+                QString::fromStdString(c < static_cast<int>(row.size()) ? row[c] : std::string()));
+        model_->appendRow(items);
+    }
+    setModelColumn(shown_);
+    for (int c = 0; c < columns; ++c) {
+        view_->setColumnHidden(c, hidden_[c]);
+        if (widths_[c] >= 0)
+            view_->setColumnWidth(c, twipsToPixels(widths_[c]));
+    }
+    setCurrentIndex(-1);
+    blockSignals(false);
+    Change.raise();
+}
+
+void MultiColumnCombo::setBoundColumn(const std::string& name) {
+    bound_ = std::max(0, data_.columnIndex(name));
+}
+
+void MultiColumnCombo::setListField(const std::string& name) {
+    shown_ = std::max(0, data_.columnIndex(name));
+    int row = currentIndex();
+    blockSignals(true);
+    setModelColumn(shown_);
+    setCurrentIndex(row);
+    blockSignals(false);
+}
+
+void MultiColumnCombo::setColumnHidden(int column, bool hidden) {
+    if (column < 0 || column >= static_cast<int>(hidden_.size()))
+        return;
+    hidden_[column] = hidden;
+    view_->setColumnHidden(column, hidden);
+}
+
+bool MultiColumnCombo::isColumnHidden(int column) const {
+    return column >= 0 && column < static_cast<int>(hidden_.size()) && hidden_[column];
+}
+
+void MultiColumnCombo::setColumnWidth(int column, int twips) {
+    if (column < 0 || column >= static_cast<int>(widths_.size()))
+        return;
+    widths_[column] = twips;
+    view_->setColumnWidth(column, twipsToPixels(twips));
+}
+
+void MultiColumnCombo::setColumnCaption(int column, const std::string& caption) {
+    if (column < 0 || column >= static_cast<int>(captions_.size()))
+        return;
+    captions_[column] = caption;
+    model_->setHeaderData(column, Qt::Horizontal, QString::fromStdString(caption));
+}
+
+std::string MultiColumnCombo::value(int row, const std::string& column) const {
+    int c = data_.columnIndex(column);
+    if (row < 0 || row >= static_cast<int>(data_.rows.size()) || c < 0 ||
+        c >= static_cast<int>(data_.rows[row].size()))
+        return {};
+    return data_.rows[row][c];
+}
+
+std::string MultiColumnCombo::BoundText() const {
+    int row = currentIndex();
+    if (row < 0 || row >= static_cast<int>(data_.rows.size()) ||
+        bound_ >= static_cast<int>(data_.rows[row].size()))
+        return {};
+    return data_.rows[row][bound_];
+}
+
+void MultiColumnCombo::setBoundText(const std::string& value) {
+    for (std::size_t r = 0; r < data_.rows.size(); ++r)
+        if (bound_ < static_cast<int>(data_.rows[r].size()) && data_.rows[r][bound_] == value) {
+            setCurrentIndex(static_cast<int>(r));
+            return;
+        }
+    setCurrentIndex(-1);
+}
+
+void MultiColumnCombo::setListOpen(bool open) {
+    if (open)
+        showPopup();
+    else
+        hidePopup();
+}
+
+void MultiColumnCombo::showPopup() {
+    if (open_)
+        return;
+    DropDown.raise();
+    open_ = true;
+    QComboBox::showPopup();
+}
+
+void MultiColumnCombo::hidePopup() {
+    QComboBox::hidePopup();
+    if (!open_)
+        return;
+    open_ = false;
+    CloseUp.raise();
+}
+
+} // namespace platform

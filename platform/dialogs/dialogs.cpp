@@ -1,0 +1,513 @@
+// The responder that shows Qt dialogs, the test responder, and the calls the windows make.
+
+#include "platform/dialogs/dialogs.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QCursor>
+#include <QDialog>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace platform {
+
+namespace {
+
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+std::string titleOrApplication(const std::string& title) {
+    return title.empty() ? std::string(applicationTitle) : title;
+}
+
+QWidget* dialogParent() {
+    return QApplication::activeWindow();
+}
+
+// Ends a local event loop when the watched window hides, closes or is destroyed.
+class ModalWatch : public QObject {
+public:
+    ModalWatch(QWidget& window, QEventLoop& loop) : loop_(loop) { window.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Hide)
+            loop_.quit();
+        return false;
+    }
+
+private:
+    QEventLoop& loop_;
+};
+
+QString qtFilter(const std::string& filter) {
+    QStringList parts;
+    for (const auto& [description, pattern] : parseFilter(filter)) {
+        QString d = qs(description);
+        QString p = qs(pattern);
+        p.replace(';', ' ');
+        if (d.endsWith("(" + p + ")"))
+            parts << d;
+        else
+            parts << d + " (" + p + ")";
+    }
+    return parts.join(";;");
+}
+
+class QtResponder : public Responder {
+public:
+    DialogAnswer respond(const DialogRequest& r) override {
+        DialogAnswer a;
+        switch (r.kind) {
+        case DialogKind::Message:
+            a.button = message(r);
+            break;
+        case DialogKind::Input: {
+            bool ok = false;
+            QString text = QInputDialog::getText(dialogParent(), qs(r.title), qs(r.text),
+                                                 QLineEdit::Normal, qs(r.defaultText), &ok);
+            if (ok)
+                a.text = text.toStdString();
+            break;
+        }
+        case DialogKind::OpenFile:
+        case DialogKind::SaveFile:
+            a.text = file(r);
+            break;
+        case DialogKind::Colour: {
+            QColor c =
+                QColorDialog::getColor(QColor(redOf(r.colour), greenOf(r.colour), blueOf(r.colour)),
+                                       dialogParent(), qs(r.title));
+            if (c.isValid())
+                a.colour = rgb(c.red(), c.green(), c.blue());
+            break;
+        }
+        case DialogKind::PrinterSetup: {
+            QPrinter printer;
+            QPrintDialog dialog(&printer, dialogParent());
+            dialog.setWindowTitle(qs(r.title));
+            a.accepted = dialog.exec() == QDialog::Accepted;
+            break;
+        }
+        case DialogKind::PopupMenu: {
+            QMenu menu(r.window);
+            for (std::size_t i = 0; i < r.items.size(); ++i)
+                menu.addAction(qs(r.items[i]))->setData(static_cast<int>(i));
+            QAction* chosen = menu.exec(QCursor::pos());
+            a.item = chosen ? chosen->data().toInt() : -1;
+            break;
+        }
+        case DialogKind::ModalWindow:
+            a.windowResult = modal(*r.window);
+            break;
+        }
+        return a;
+    }
+
+private:
+    static MsgResult message(const DialogRequest& r) {
+        QMessageBox box(dialogParent());
+        box.setWindowTitle(qs(r.title));
+        box.setText(qs(r.text));
+        switch (r.icon) {
+        case MsgIcon::None:
+            box.setIcon(QMessageBox::NoIcon);
+            break;
+        case MsgIcon::Critical:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case MsgIcon::Question:
+            box.setIcon(QMessageBox::Question);
+            break;
+        case MsgIcon::Exclamation:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case MsgIcon::Information:
+            box.setIcon(QMessageBox::Information);
+            break;
+        }
+        struct Pair {
+            QMessageBox::StandardButton qt;
+            MsgResult result;
+        };
+        std::vector<Pair> pairs;
+        switch (r.buttons) {
+        case MsgButtons::OK:
+            pairs = {{QMessageBox::Ok, MsgResult::OK}};
+            break;
+        case MsgButtons::OKCancel:
+            pairs = {{QMessageBox::Ok, MsgResult::OK}, {QMessageBox::Cancel, MsgResult::Cancel}};
+            break;
+        case MsgButtons::AbortRetryIgnore:
+            pairs = {{QMessageBox::Abort, MsgResult::Abort},
+                     {QMessageBox::Retry, MsgResult::Retry},
+                     {QMessageBox::Ignore, MsgResult::Ignore}};
+            break;
+        case MsgButtons::YesNoCancel:
+            pairs = {{QMessageBox::Yes, MsgResult::Yes},
+                     {QMessageBox::No, MsgResult::No},
+                     {QMessageBox::Cancel, MsgResult::Cancel}};
+            break;
+        case MsgButtons::YesNo:
+            pairs = {{QMessageBox::Yes, MsgResult::Yes}, {QMessageBox::No, MsgResult::No}};
+            break;
+        case MsgButtons::RetryCancel:
+            pairs = {{QMessageBox::Retry, MsgResult::Retry},
+                     {QMessageBox::Cancel, MsgResult::Cancel}};
+            break;
+        }
+        QMessageBox::StandardButtons buttons;
+        for (const auto& p : pairs)
+            buttons |= p.qt;
+        box.setStandardButtons(buttons);
+        box.setDefaultButton(pairs.front().qt);
+        int clicked = box.exec();
+        for (const auto& p : pairs)
+            if (clicked == p.qt)
+                return p.result;
+        // Closed without a button: the cancelling answer where there is one.
+        for (const auto& p : pairs)
+            if (p.result == MsgResult::Cancel || p.result == MsgResult::No)
+                return p.result;
+        return pairs.front().result;
+    }
+
+    static std::optional<std::string> file(const DialogRequest& r) {
+        const FileDialogOptions& o = r.file;
+        bool save = r.kind == DialogKind::SaveFile;
+        QFileDialog dialog(dialogParent(), qs(r.title), qs(o.initialFolder));
+        dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dialog.setFileMode(save || !o.fileMustExist ? QFileDialog::AnyFile
+                                                    : QFileDialog::ExistingFile);
+        QString filter = qtFilter(o.filter);
+        if (!filter.isEmpty()) {
+            QStringList filters = filter.split(";;");
+            dialog.setNameFilters(filters);
+            if (o.filterIndex >= 1 && o.filterIndex <= filters.size())
+                dialog.selectNameFilter(filters[o.filterIndex - 1]);
+        }
+        if (!o.defaultExtension.empty())
+            dialog.setDefaultSuffix(qs(o.defaultExtension));
+        if (!o.overwritePrompt)
+            dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        if (!o.fileName.empty())
+            dialog.selectFile(qs(o.fileName));
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return dialog.selectedFiles().front().toStdString();
+    }
+
+    static int modal(QWidget& window) {
+        QPointer<QWidget> guard(&window);
+        if (auto* dialog = qobject_cast<QDialog*>(&window))
+            return dialog->exec();
+        Qt::WindowModality before = window.windowModality();
+        window.setWindowModality(Qt::ApplicationModal);
+        QEventLoop loop;
+        ModalWatch watch(window, loop);
+        QObject::connect(&window, &QObject::destroyed, &loop, &QEventLoop::quit);
+        window.show();
+        if (window.isVisible())
+            loop.exec();
+        if (guard) {
+            guard->removeEventFilter(&watch);
+            guard->setWindowModality(before);
+        }
+        return 0;
+    }
+};
+
+QtResponder& qtResponder() {
+    static QtResponder r;
+    return r;
+}
+
+Responder* installed = nullptr;
+
+const char* kindName(DialogKind k) {
+    switch (k) {
+    case DialogKind::Message:
+        return "message box";
+    case DialogKind::Input:
+        return "input box";
+    case DialogKind::OpenFile:
+        return "open dialog";
+    case DialogKind::SaveFile:
+        return "save dialog";
+    case DialogKind::Colour:
+        return "colour picker";
+    case DialogKind::PrinterSetup:
+        return "printer set-up";
+    case DialogKind::PopupMenu:
+        return "pop-up menu";
+    case DialogKind::ModalWindow:
+        return "modal window";
+    }
+    return "dialog";
+}
+
+} // namespace
+
+Responder& responder() {
+    return installed ? *installed : qtResponder();
+}
+
+Responder* setResponder(Responder* r) {
+    Responder* before = installed;
+    installed = r;
+    return before;
+}
+
+MsgResult msgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                 const std::string& title) {
+    DialogRequest r;
+    r.kind = DialogKind::Message;
+    r.text = text;
+    r.title = titleOrApplication(title);
+    r.buttons = buttons;
+    r.icon = icon;
+    return responder().respond(r).button;
+}
+
+std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
+                                    const std::string& defaultText) {
+    DialogRequest r;
+    r.kind = DialogKind::Input;
+    r.text = prompt;
+    r.title = titleOrApplication(title);
+    r.defaultText = defaultText;
+    return responder().respond(r).text;
+}
+
+std::optional<std::string> showOpen(const FileDialogOptions& options) {
+    DialogRequest r;
+    r.kind = DialogKind::OpenFile;
+    r.file = options;
+    r.title = options.title.empty() ? "Open" : options.title;
+    r.text = options.fileName;
+    return responder().respond(r).text;
+}
+
+std::optional<std::string> showSave(const FileDialogOptions& options) {
+    DialogRequest r;
+    r.kind = DialogKind::SaveFile;
+    r.file = options;
+    r.title = options.title.empty() ? "Save As" : options.title;
+    r.text = options.fileName;
+    return responder().respond(r).text;
+}
+
+std::optional<OleColour> showColour(OleColour initial, const std::string& title) {
+    DialogRequest r;
+    r.kind = DialogKind::Colour;
+    r.colour = initial;
+    r.title = title.empty() ? "Color" : title;
+    return responder().respond(r).colour;
+}
+
+bool showPrinterSetup(const std::string& title) {
+    DialogRequest r;
+    r.kind = DialogKind::PrinterSetup;
+    r.title = title.empty() ? "Print Setup" : title;
+    return responder().respond(r).accepted;
+}
+
+int popupMenu(const std::vector<std::string>& captions, QWidget* owner) {
+    DialogRequest r;
+    r.kind = DialogKind::PopupMenu;
+    r.items = captions;
+    r.window = owner;
+    int item = responder().respond(r).item;
+    return item >= 0 && item < static_cast<int>(captions.size()) ? item : -1;
+}
+
+int runModal(QWidget& window, const std::string& caption) {
+    DialogRequest r;
+    r.kind = DialogKind::ModalWindow;
+    r.window = &window;
+    r.text = caption.empty() ? window.windowTitle().toStdString() : caption;
+    r.title = r.text;
+    return responder().respond(r).windowResult;
+}
+
+std::vector<std::pair<std::string, std::string>> parseFilter(const std::string& filter) {
+    std::vector<std::string> parts;
+    std::string current;
+    for (char c : filter) {
+        if (c == '|') {
+            parts.push_back(current);
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    parts.push_back(current);
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for (std::size_t i = 0; i + 1 < parts.size(); i += 2)
+        if (!parts[i + 1].empty())
+            pairs.emplace_back(parts[i], parts[i + 1]);
+    return pairs;
+}
+
+std::string describe(const DialogRequest& r) {
+    std::string s = std::string(kindName(r.kind)) + " \"" + r.title + "\"";
+    if (!r.text.empty())
+        s += ": \"" + r.text + "\"";
+    return s;
+}
+
+// ---- ScriptedResponder ----
+
+ScriptedResponder::ScriptedResponder() {
+    previous_ = setResponder(this);
+    onUnanswered = [](const DialogRequest& r) {
+        std::fprintf(stderr, "No scripted answer for %s\n", describe(r).c_str());
+        std::fflush(stderr);
+        std::abort();
+    };
+}
+
+ScriptedResponder::~ScriptedResponder() {
+    if (installed == this)
+        setResponder(previous_);
+}
+
+ScriptedResponder& ScriptedResponder::answer(MsgResult button) {
+    Scripted s{DialogKind::Message, {}, {}, {}};
+    s.answer.button = button;
+    queue_.push_back(std::move(s));
+    return *this;
+}
+
+ScriptedResponder& ScriptedResponder::answerInput(const std::string& text) {
+    Scripted s{DialogKind::Input, {}, {}, {}};
+    s.answer.text = text;
+    queue_.push_back(std::move(s));
+    return *this;
+}
+
+ScriptedResponder& ScriptedResponder::cancelInput() {
+    queue_.push_back(Scripted{DialogKind::Input, {}, {}, {}});
+    return *this;
+}
+
+ScriptedResponder& ScriptedResponder::answerFile(const std::string& path) {
+    Scripted s{DialogKind::OpenFile, {}, {}, {}};
+    s.answer.text = path;
+    queue_.push_back(std::move(s));
+    return *this;
+}
+
+ScriptedResponder& ScriptedResponder::cancelFile() {
+    queue_.push_back(Scripted{DialogKind::OpenFile, {}, {}, {}});
+    return *this;
+}
+
+ScriptedResponder& ScriptedResponder::answerColour(OleColour colour) {
+    Scripted s{DialogKind::Colour, {}, {}, {}};
+    s.answer.colour = colour;
+    queue_.push_back(std::move(s));
+    return *this;
+}
+
+ScriptedResponder& ScriptedResponder::cancelColour() {
+    queue_.push_back(Scripted{DialogKind::Colour, {}, {}, {}});
+    return *this;
+}
+
+ScriptedResponder& ScriptedResponder::answerPrinterSetup(bool accepted) {
+    Scripted s{DialogKind::PrinterSetup, {}, {}, {}};
+    s.answer.accepted = accepted;
+    queue_.push_back(std::move(s));
+    return *this;
+}
+
+ScriptedResponder& ScriptedResponder::answerPopup(const std::string& caption) {
+    queue_.push_back(Scripted{DialogKind::PopupMenu, {}, caption, {}});
+    return *this;
+}
+
+ScriptedResponder& ScriptedResponder::answerModal(std::function<void(QWidget&)> action) {
+    queue_.push_back(Scripted{DialogKind::ModalWindow, {}, {}, std::move(action)});
+    return *this;
+}
+
+const DialogRequest& ScriptedResponder::last() const {
+    if (asked_.empty())
+        throw std::logic_error("nothing was asked");
+    return asked_.back();
+}
+
+void ScriptedResponder::clear() {
+    queue_.clear();
+    asked_.clear();
+}
+
+DialogAnswer ScriptedResponder::respond(const DialogRequest& request) {
+    asked_.push_back(request);
+    DialogKind expected =
+        request.kind == DialogKind::SaveFile ? DialogKind::OpenFile : request.kind;
+    if (queue_.empty() || queue_.front().kind != expected) {
+        if (onUnanswered)
+            onUnanswered(request);
+        // The cancelling answer, so that the caller backs out.
+        DialogAnswer a;
+        a.accepted = false;
+        switch (request.buttons) {
+        case MsgButtons::OK:
+            a.button = MsgResult::OK;
+            break;
+        case MsgButtons::YesNo:
+            a.button = MsgResult::No;
+            break;
+        case MsgButtons::AbortRetryIgnore:
+            a.button = MsgResult::Abort;
+            break;
+        default:
+            a.button = MsgResult::Cancel;
+            break;
+        }
+        if (request.kind == DialogKind::ModalWindow && request.window)
+            request.window->hide();
+        return a;
+    }
+    Scripted s = std::move(queue_.front());
+    queue_.pop_front();
+    DialogAnswer a = s.answer;
+    if (request.kind == DialogKind::PopupMenu) {
+        a.item = -1;
+        for (std::size_t i = 0; i < request.items.size(); ++i)
+            if (request.items[i] == s.popupCaption)
+                a.item = static_cast<int>(i);
+        if (a.item < 0 && !s.popupCaption.empty() && onUnanswered)
+            onUnanswered(request);
+    }
+    if (request.kind == DialogKind::ModalWindow && request.window) {
+        QPointer<QWidget> window(request.window);
+        window->show();
+        if (s.modalAction)
+            s.modalAction(*window);
+        if (window) {
+            if (auto* dialog = qobject_cast<QDialog*>(window.data())) {
+                a.windowResult = dialog->result();
+                if (dialog->isVisible())
+                    dialog->reject();
+            } else if (window->isVisible()) {
+                window->hide();
+            }
+        }
+    }
+    return a;
+}
+
+} // namespace platform

@@ -1,0 +1,890 @@
+// The spreadsheet grid over QTableWidget: every cell is an item carrying its own format.
+
+#include "platform/grid/grid.h"
+
+#include "platform/units/twips.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QRegularExpressionValidator>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace platform {
+
+namespace {
+
+constexpr int typeRole = Qt::UserRole + 1;
+constexpr int decimalsRole = Qt::UserRole + 2;
+constexpr int lockRole = Qt::UserRole + 3;
+constexpr int alignRole = Qt::UserRole + 4;
+const OleColour headerBack = rgb(212, 208, 200);
+
+QColor toQColor(OleColour c) {
+    return QColor(redOf(c), greenOf(c), blueOf(c));
+}
+OleColour fromQColor(const QColor& c) {
+    return rgb(c.red(), c.green(), c.blue());
+}
+
+std::string trimmed(const std::string& s) {
+    auto b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string::npos)
+        return {};
+    auto e = s.find_last_not_of(" \t\r\n");
+    return s.substr(b, e - b + 1);
+}
+
+} // namespace
+
+std::string fixedDecimals(const std::string& text, int decimals) {
+    std::string t = trimmed(text);
+    if (t.empty())
+        return {};
+    char* end = nullptr;
+    double v = std::strtod(t.c_str(), &end);
+    if (end != t.c_str() + t.size() || !std::isfinite(v))
+        return {};
+    if (decimals < 0)
+        decimals = 0;
+    // The exact decimal expansion of the double, rounded half away from zero by hand, so that a
+    // value such as 0.125 shows as 0.13 with two decimals.
+    char buffer[512];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals + 30, std::fabs(v));
+    std::string digits(buffer);
+    auto point = digits.find('.');
+    std::string whole = digits.substr(0, point);
+    std::string frac = digits.substr(point + 1);
+    std::string kept = whole + frac.substr(0, decimals);
+    bool up = frac[decimals] >= '5';
+    if (up) {
+        int i = static_cast<int>(kept.size()) - 1;
+        for (; i >= 0; --i) {
+            if (kept[i] == '9') {
+                kept[i] = '0';
+            } else {
+                ++kept[i];
+                break;
+            }
+        }
+        if (i < 0)
+            kept.insert(kept.begin(), '1');
+    }
+    std::size_t wholeLength = kept.size() - decimals;
+    std::string result = kept.substr(0, wholeLength);
+    if (decimals > 0)
+        result += "." + kept.substr(wholeLength);
+    bool zero = result.find_first_not_of("0.") == std::string::npos;
+    if (v < 0 && !zero)
+        result.insert(result.begin(), '-');
+    return result;
+}
+
+// Edits cells with a line editor; float cells take a number only. Paints text that runs on into
+// empty cells to its right when the grid allows it.
+class GridDelegate : public QStyledItemDelegate {
+public:
+    explicit GridDelegate(Grid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                          const QModelIndex& index) const override {
+        int col = index.column(), row = index.row();
+        if (!grid_->isEditable(col, row) || grid_->cellType(col, row) == CellType::CheckBox)
+            return nullptr;
+        auto* editor = new QLineEdit(parent);
+        editor->setFrame(false);
+        if (grid_->cellType(col, row) == CellType::Float)
+            editor->setValidator(new QRegularExpressionValidator(
+                QRegularExpression(R"(-?[0-9]*\.?[0-9]*)"), editor));
+        QObject::connect(editor, &QLineEdit::textEdited, editor,
+                         [g = grid_, col, row] { g->editorTextChanged(col, row); });
+        current_ = editor;
+        return editor;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        static_cast<QLineEdit*>(editor)->setText(
+            QString::fromStdString(grid_->Text(index.column(), index.row())));
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel*,
+                      const QModelIndex& index) const override {
+        grid_->commitEdit(index.column(), index.row(),
+                          static_cast<QLineEdit*>(editor)->text().toStdString());
+    }
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override {
+        if (current_ == editor)
+            current_ = nullptr;
+        QStyledItemDelegate::destroyEditor(editor, index);
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        if (!grid_->AllowCellOverflow() || option.widget != grid_) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem opt(option);
+        initStyleOption(&opt, index);
+        QString text = opt.text;
+        int needed = opt.fontMetrics.horizontalAdvance(text) + 6;
+        if (text.isEmpty() || needed <= opt.rect.width()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        // The grid draws the whole text over the empty cells to the right once every cell is
+        // painted (a later cell's background would cover it otherwise).
+        opt.text.clear();
+        QStyledItemDelegate::paint(painter, opt, index);
+    }
+
+    QLineEdit* currentEditor() const { return current_; }
+
+    // A caption's carriage return ("Axial " CR "Kips") breaks the line.
+    QString displayText(const QVariant& value, const QLocale& locale) const override {
+        QString t = QStyledItemDelegate::displayText(value, locale);
+        t.replace("\r\n", "\n");
+        t.replace('\r', '\n');
+        return t;
+    }
+
+private:
+    Grid* grid_;
+    mutable QPointer<QLineEdit> current_;
+};
+
+Grid::Grid(QWidget* parent) : QTableWidget(1, 1, parent), delegate_(new GridDelegate(this)) {
+    setItemDelegate(delegate_);
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed);
+    setTabKeyNavigation(true);
+    ensureItems();
+    frozenTop_ = makeFrozen();
+    frozenLeft_ = makeFrozen();
+    frozenCorner_ = makeFrozen();
+    QObject::connect(horizontalScrollBar(), &QScrollBar::valueChanged, this,
+                     [this](int v) { frozenTop_->horizontalScrollBar()->setValue(v); });
+    QObject::connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
+                     [this](int v) { frozenLeft_->verticalScrollBar()->setValue(v); });
+    QObject::connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+                     [this] { updateFrozen(); });
+    QObject::connect(verticalHeader(), &QHeaderView::sectionResized, this,
+                     [this] { updateFrozen(); });
+    QObject::connect(this, &QTableWidget::cellClicked, this,
+                     [this](int row, int col) { Click.raise(col, row); });
+    QObject::connect(this, &QTableWidget::cellDoubleClicked, this,
+                     [this](int row, int col) { DblClick.raise(col, row); });
+    QObject::connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (updating_ || item->data(typeRole).toInt() != static_cast<int>(CellType::CheckBox))
+            return;
+        ChangeMade = true;
+        ButtonClicked.raise(item->column(), item->row(), item->checkState() == Qt::Checked);
+    });
+}
+
+Grid::~Grid() = default;
+
+QTableWidgetItem* Grid::cell(int col, int row) const {
+    if (col < 0 || row < 0 || col >= columnCount() || row >= rowCount())
+        return nullptr;
+    return item(row, col);
+}
+
+void Grid::ensureItems() {
+    updating_ = true;
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = 0; c < columnCount(); ++c)
+            if (!item(r, c)) {
+                auto* it = new QTableWidgetItem;
+                Format f;
+                if (r == 0 || c == 0) {
+                    f.back = headerBack;
+                    f.type = CellType::Static;
+                } else if (auto d = columnDefaults_.find(c); d != columnDefaults_.end()) {
+                    f = d->second;
+                }
+                setItem(r, c, it);
+                applyFormat(it, f);
+            }
+    updating_ = false;
+}
+
+void Grid::applyFormat(QTableWidgetItem* it, const Format& f) {
+    bool was = updating_;
+    updating_ = true;
+    CellType before = static_cast<CellType>(it->data(typeRole).toInt());
+    it->setData(typeRole, static_cast<int>(f.type));
+    it->setData(decimalsRole, f.decimals);
+    it->setData(lockRole, f.locked);
+    it->setData(alignRole, static_cast<int>(f.align));
+    QFont font = it->font();
+    font.setBold(f.bold);
+    it->setFont(font);
+    it->setForeground(toQColor(f.fore));
+    it->setBackground(toQColor(f.back));
+    Qt::Alignment a = Qt::AlignVCenter;
+    switch (f.align) {
+    case HAlign::Left:
+        a |= Qt::AlignLeft;
+        break;
+    case HAlign::Right:
+        a |= Qt::AlignRight;
+        break;
+    case HAlign::Center:
+        a |= Qt::AlignHCenter;
+        break;
+    case HAlign::Default:
+        a |= f.type == CellType::Float ? Qt::AlignRight : Qt::AlignLeft;
+        break;
+    }
+    it->setTextAlignment(a);
+    if (f.type == CellType::CheckBox && before != CellType::CheckBox) {
+        it->setText({});
+        it->setCheckState(Qt::Unchecked);
+    } else if (f.type != CellType::CheckBox && before == CellType::CheckBox) {
+        it->setData(Qt::CheckStateRole, QVariant());
+    } else if (f.type == CellType::Float && before != CellType::Float) {
+        it->setText(QString::fromStdString(fixedDecimals(it->text().toStdString(), f.decimals)));
+    }
+    refreshFlags(it);
+    updating_ = was;
+}
+
+Grid::Format Grid::formatOf(int col, int row) const {
+    Format f;
+    QTableWidgetItem* it = cell(col, row);
+    if (!it)
+        return f;
+    f.type = static_cast<CellType>(it->data(typeRole).toInt());
+    f.decimals = it->data(decimalsRole).toInt();
+    f.locked = it->data(lockRole).toBool();
+    f.align = static_cast<HAlign>(it->data(alignRole).toInt());
+    f.bold = it->font().bold();
+    f.fore = fromQColor(it->foreground().color());
+    f.back = fromQColor(it->background().color());
+    return f;
+}
+
+Block Grid::normalise(const Block& b) const {
+    Block n = b;
+    if (n.col1 < 0 || n.col2 < 0) {
+        n.col1 = 0;
+        n.col2 = MaxCols();
+    }
+    if (n.row1 < 0 || n.row2 < 0) {
+        n.row1 = 0;
+        n.row2 = MaxRows();
+    }
+    if (n.col1 > n.col2)
+        std::swap(n.col1, n.col2);
+    if (n.row1 > n.row2)
+        std::swap(n.row1, n.row2);
+    n.col2 = std::min(n.col2, MaxCols());
+    n.row2 = std::min(n.row2, MaxRows());
+    return n;
+}
+
+void Grid::setFormat(const Block& b, const std::function<void(Format&)>& change) {
+    bool allRows = b.row1 < 0 || b.row2 < 0;
+    Block n = normalise(b);
+    // Whole rows or columns mean their data cells; captions are addressed as cells.
+    if (allRows)
+        n.row1 = 1;
+    if (b.col1 < 0 || b.col2 < 0)
+        n.col1 = 1;
+    if (allRows) // whole columns: rows added later take the format too
+        for (int c = std::max(n.col1, 1); c <= n.col2; ++c) {
+            auto [it, inserted] = columnDefaults_.try_emplace(c, formatOf(c, 1));
+            if (inserted && MaxRows() < 1)
+                it->second = Format{};
+            change(it->second);
+        }
+    for (int r = n.row1; r <= n.row2; ++r)
+        for (int c = n.col1; c <= n.col2; ++c)
+            if (QTableWidgetItem* it = cell(c, r)) {
+                Format f = formatOf(c, r);
+                change(f);
+                if (r == 0 || c == 0) // captions stay static
+                    f.type = CellType::Static;
+                applyFormat(it, f);
+            }
+    viewport()->update();
+}
+
+void Grid::refreshFlags(QTableWidgetItem* it) {
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    bool editable = isEditable(it->column(), it->row());
+    auto type = static_cast<CellType>(it->data(typeRole).toInt());
+    if (editable && type == CellType::CheckBox)
+        flags |= Qt::ItemIsUserCheckable;
+    else if (editable)
+        flags |= Qt::ItemIsEditable;
+    bool was = updating_;
+    updating_ = true;
+    it->setFlags(flags);
+    updating_ = was;
+}
+
+void Grid::setMaxRows(int rows) {
+    rows = std::max(rows, 0);
+    setRowCount(rows + 1);
+    ensureItems();
+    updateFrozen();
+}
+
+void Grid::setMaxCols(int cols) {
+    cols = std::max(cols, 0);
+    setColumnCount(cols + 1);
+    ensureItems();
+    updateFrozen();
+}
+
+std::string Grid::Text(int col, int row) const {
+    QTableWidgetItem* it = cell(col, row);
+    if (!it)
+        return {};
+    if (static_cast<CellType>(it->data(typeRole).toInt()) == CellType::CheckBox)
+        return it->checkState() == Qt::Checked ? "1" : "0";
+    return it->text().toStdString();
+}
+
+std::string Grid::displayText(int col, int row, const std::string& text) const {
+    if (cellType(col, row) == CellType::Float)
+        return fixedDecimals(text, decimals(col, row));
+    return text;
+}
+
+void Grid::writeText(int col, int row, const std::string& text) {
+    QTableWidgetItem* it = cell(col, row);
+    if (!it)
+        return;
+    bool was = updating_;
+    updating_ = true;
+    if (cellType(col, row) == CellType::CheckBox) {
+        std::string t = trimmed(text);
+        bool on = !t.empty() && t != "0" && std::strtod(t.c_str(), nullptr) != 0.0;
+        it->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+    } else {
+        it->setText(QString::fromStdString(displayText(col, row, text)));
+    }
+    updating_ = was;
+}
+
+void Grid::setText(int col, int row, const std::string& text) {
+    writeText(col, row, text);
+}
+
+void Grid::setCellType(const Block& b, CellType type, int decimals) {
+    setFormat(b, [&](Format& f) {
+        f.type = type;
+        f.decimals = decimals;
+    });
+}
+
+CellType Grid::cellType(int col, int row) const {
+    return formatOf(col, row).type;
+}
+int Grid::decimals(int col, int row) const {
+    return formatOf(col, row).decimals;
+}
+
+void Grid::setLock(const Block& b, bool locked) {
+    setFormat(b, [&](Format& f) { f.locked = locked; });
+}
+
+bool Grid::Lock(int col, int row) const {
+    return formatOf(col, row).locked;
+}
+
+void Grid::setProtect(bool on) {
+    protect_ = on;
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = 0; c < columnCount(); ++c)
+            if (QTableWidgetItem* it = item(r, c))
+                refreshFlags(it);
+}
+
+bool Grid::isEditable(int col, int row) const {
+    if (col < 1 || row < 1 || col > MaxCols() || row > MaxRows())
+        return false;
+    Format f = formatOf(col, row);
+    if (f.type == CellType::Static)
+        return false;
+    return !(protect_ && f.locked);
+}
+
+void Grid::setBold(const Block& b, bool bold) {
+    setFormat(b, [&](Format& f) { f.bold = bold; });
+}
+bool Grid::Bold(int col, int row) const {
+    return formatOf(col, row).bold;
+}
+
+void Grid::setForeColor(const Block& b, OleColour colour) {
+    setFormat(b, [&](Format& f) { f.fore = colour; });
+}
+OleColour Grid::ForeColor(int col, int row) const {
+    return formatOf(col, row).fore;
+}
+
+void Grid::setBackColor(const Block& b, OleColour colour) {
+    setFormat(b, [&](Format& f) { f.back = colour; });
+}
+OleColour Grid::BackColor(int col, int row) const {
+    return formatOf(col, row).back;
+}
+
+void Grid::setHAlign(const Block& b, HAlign align) {
+    setFormat(b, [&](Format& f) { f.align = align; });
+}
+HAlign Grid::hAlign(int col, int row) const {
+    return formatOf(col, row).align;
+}
+
+void Grid::setAllowCellOverflow(bool on) {
+    overflow_ = on;
+    viewport()->update();
+}
+
+void Grid::setColWidth(int col, int twips) {
+    if (col < 0 || col >= columnCount())
+        return;
+    if (twips <= 0) {
+        hideColumn(col);
+    } else {
+        showColumn(col);
+        setColumnWidth(col, twipsToPixels(twips));
+    }
+    updateFrozen();
+}
+
+int Grid::ColWidth(int col) const {
+    return isColumnHidden(col) ? 0 : static_cast<int>(pixelsToTwips(columnWidth(col)));
+}
+
+void Grid::setRowHeight(int row, int twips) {
+    if (row < 0 || row >= rowCount())
+        return;
+    if (twips <= 0) {
+        hideRow(row);
+    } else {
+        showRow(row);
+        QTableWidget::setRowHeight(row, twipsToPixels(twips));
+    }
+    updateFrozen();
+}
+
+int Grid::RowHeight(int row) const {
+    return isRowHidden(row) ? 0 : static_cast<int>(pixelsToTwips(rowHeight(row)));
+}
+
+void Grid::setVisibleRows(int rows) {
+    visibleRows_ = std::max(rows, 0);
+    updateGeometry();
+}
+
+void Grid::setVisibleCols(int cols) {
+    visibleCols_ = std::max(cols, 0);
+    updateGeometry();
+}
+
+QSize Grid::sizeHint() const {
+    QSize s = QTableWidget::sizeHint();
+    int frame = 2 * frameWidth();
+    if (visibleRows_ > 0) {
+        int h = frame + (isRowHidden(0) ? 0 : rowHeight(0));
+        for (int r = 1; r <= visibleRows_; ++r)
+            h += r < rowCount() ? rowHeight(r) : verticalHeader()->defaultSectionSize();
+        s.setHeight(h);
+    }
+    if (visibleCols_ > 0) {
+        int w = frame + (isColumnHidden(0) ? 0 : columnWidth(0));
+        for (int c = 1; c <= visibleCols_; ++c)
+            w += c < columnCount() ? columnWidth(c) : horizontalHeader()->defaultSectionSize();
+        s.setWidth(w);
+    }
+    return s;
+}
+
+int Grid::ActiveCol() const {
+    return currentColumn() < 0 ? 1 : currentColumn();
+}
+int Grid::ActiveRow() const {
+    return currentRow() < 0 ? 1 : currentRow();
+}
+
+void Grid::setActiveCell(int col, int row) {
+    moving_ = true;
+    setCurrentCell(row, col);
+    moving_ = false;
+}
+
+void Grid::selectBlock(const Block& b) {
+    Block n = normalise(b);
+    moving_ = true;
+    clearSelection();
+    setCurrentCell(n.row1, n.col1, QItemSelectionModel::NoUpdate);
+    setRangeSelected(QTableWidgetSelectionRange(n.row1, n.col1, n.row2, n.col2), true);
+    moving_ = false;
+}
+
+Block Grid::SelectedBlock() const {
+    auto ranges = selectedRanges();
+    if (ranges.isEmpty())
+        return Block::cell(ActiveCol(), ActiveRow());
+    int c1 = ranges[0].leftColumn(), c2 = ranges[0].rightColumn();
+    int r1 = ranges[0].topRow(), r2 = ranges[0].bottomRow();
+    for (const auto& range : ranges) {
+        c1 = std::min(c1, range.leftColumn());
+        c2 = std::max(c2, range.rightColumn());
+        r1 = std::min(r1, range.topRow());
+        r2 = std::max(r2, range.bottomRow());
+    }
+    Block b{c1, r1, c2, r2};
+    // A block over every column (captions included) is whole rows, and likewise for columns.
+    if (c1 == 0 && c2 == MaxCols() && MaxCols() > 0 && !(r1 == 0 && r2 == MaxRows())) {
+        b.col1 = b.col2 = -1;
+    } else if (r1 == 0 && r2 == MaxRows() && MaxRows() > 0 && !(c1 == 0 && c2 == MaxCols())) {
+        b.row1 = b.row2 = -1;
+    }
+    return b;
+}
+
+bool Grid::isBlockSelected() const {
+    auto ranges = selectedRanges();
+    if (ranges.isEmpty())
+        return false;
+    if (ranges.size() > 1)
+        return true;
+    return ranges[0].rowCount() * ranges[0].columnCount() > 1;
+}
+
+void Grid::insertRowAt(int row) {
+    if (row < 1 || row > MaxRows())
+        return;
+    int rows = MaxRows();
+    insertRow(row);
+    ensureItems();
+    removeRow(rows + 1);
+    updateFrozen();
+}
+
+void Grid::deleteRowAt(int row) {
+    if (row < 1 || row > MaxRows())
+        return;
+    int rows = MaxRows();
+    removeRow(row);
+    setRowCount(rows + 1);
+    ensureItems();
+    updateFrozen();
+}
+
+void Grid::clearText(const Block& b) {
+    Block n = normalise(b);
+    if (b.row1 < 0 || b.row2 < 0)
+        n.row1 = 1;
+    if (b.col1 < 0 || b.col2 < 0)
+        n.col1 = 1;
+    for (int r = n.row1; r <= n.row2; ++r)
+        for (int c = n.col1; c <= n.col2; ++c)
+            if (cellType(c, r) != CellType::CheckBox)
+                writeText(c, r, "");
+}
+
+namespace {
+
+Block dataPart(Block b) {
+    b.col1 = std::max(b.col1, 1);
+    b.row1 = std::max(b.row1, 1);
+    return b;
+}
+
+} // namespace
+
+bool Grid::copyBlock() {
+    Block b = dataPart(normalise(SelectedBlock()));
+    if (b.col1 > b.col2 || b.row1 > b.row2)
+        return false;
+    QString text;
+    for (int r = b.row1; r <= b.row2; ++r) {
+        for (int c = b.col1; c <= b.col2; ++c) {
+            if (c > b.col1)
+                text += '\t';
+            text += QString::fromStdString(Text(c, r));
+        }
+        text += "\r\n";
+    }
+    QApplication::clipboard()->setText(text);
+    return true;
+}
+
+bool Grid::cutBlock() {
+    if (!copyBlock())
+        return false;
+    Block b = dataPart(normalise(SelectedBlock()));
+    for (int r = b.row1; r <= b.row2; ++r)
+        for (int c = b.col1; c <= b.col2; ++c)
+            if (isEditable(c, r) && cellType(c, r) != CellType::CheckBox)
+                writeText(c, r, "");
+    ChangeMade = true;
+    return true;
+}
+
+bool Grid::paste() {
+    QString text = QApplication::clipboard()->text();
+    if (text.isEmpty())
+        return false;
+    QStringList lines = text.split('\n');
+    if (!lines.isEmpty() && lines.back().trimmed().isEmpty())
+        lines.removeLast();
+    Block target = dataPart(normalise(SelectedBlock()));
+    struct Pending {
+        int col, row;
+        std::string text;
+    };
+    std::vector<Pending> pending;
+    for (int i = 0; i < lines.size(); ++i) {
+        int row = target.row1 + i;
+        if (row > MaxRows())
+            break;
+        QString line = lines[i];
+        if (line.endsWith('\r'))
+            line.chop(1);
+        QStringList fields = line.split('\t');
+        for (int j = 0; j < fields.size(); ++j) {
+            int col = target.col1 + j;
+            if (col > MaxCols())
+                break;
+            if (!isEditable(col, row))
+                continue;
+            std::string t = fields[j].toStdString();
+            if (acceptText && !acceptText(col, row, t))
+                return false; // the whole paste is refused; nothing has changed
+            pending.push_back({col, row, t});
+        }
+    }
+    for (const auto& p : pending)
+        writeText(p.col, p.row, p.text);
+    if (!pending.empty())
+        ChangeMade = true;
+    return true;
+}
+
+bool Grid::EditMode() const {
+    return delegate_->currentEditor() != nullptr;
+}
+
+void Grid::setEditMode(bool on) {
+    if (on) {
+        if (!EditMode() && isEditable(ActiveCol(), ActiveRow()))
+            edit(model()->index(ActiveRow(), ActiveCol()));
+        return;
+    }
+    if (QLineEdit* editor = delegate_->currentEditor()) {
+        emit delegate_->commitData(editor);
+        emit delegate_->closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+void Grid::editorTextChanged(int col, int row) {
+    EditChange.raise(col, row);
+}
+
+bool Grid::commitEdit(int col, int row, const std::string& text) {
+    std::string before = Text(col, row);
+    std::string shown = displayText(col, row, text);
+    if (shown == before)
+        return true;
+    if (acceptText && !acceptText(col, row, text))
+        return false;
+    writeText(col, row, text);
+    ChangeMade = true;
+    Change.raise(col, row);
+    return true;
+}
+
+void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableWidget::currentChanged(current, previous);
+    if (moving_ || !previous.isValid() || !current.isValid() || current == previous)
+        return;
+    bool cancel = false;
+    LeaveCell.raise(previous.column(), previous.row(), current.column(), current.row(), cancel);
+    if (cancel) {
+        moving_ = true;
+        selectionModel()->setCurrentIndex(previous, QItemSelectionModel::ClearAndSelect);
+        moving_ = false;
+    }
+}
+
+bool Grid::captionPress(const QModelIndex& index, Qt::MouseButton button) {
+    if (button == Qt::RightButton) {
+        if (index.isValid())
+            RightClick.raise(index.column(), index.row());
+        return true;
+    }
+    if (index.isValid() && (index.column() == 0 || index.row() == 0) && button == Qt::LeftButton) {
+        // A caption selects its whole row or column (the corner selects everything).
+        int c = index.column(), r = index.row();
+        Block b = c == 0 && r == 0 ? Block{-1, -1, -1, -1}
+                  : c == 0         ? Block{-1, r, -1, r}
+                                   : Block{c, -1, c, -1};
+        selectBlock(b);
+        Click.raise(c, r);
+        return true;
+    }
+    return false;
+}
+
+void Grid::mousePressEvent(QMouseEvent* event) {
+    if (!captionPress(indexAt(event->position().toPoint()), event->button()))
+        QTableWidget::mousePressEvent(event);
+}
+
+QTableView* Grid::makeFrozen() {
+    auto* v = new QTableView(this);
+    v->setModel(model());
+    v->setSelectionModel(selectionModel());
+    v->setItemDelegate(delegate_);
+    v->setFocusPolicy(Qt::NoFocus);
+    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    v->horizontalHeader()->hide();
+    v->verticalHeader()->hide();
+    v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    v->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    v->setFrameShape(QFrame::NoFrame);
+    v->viewport()->installEventFilter(this);
+    return v;
+}
+
+void Grid::updateFrozen() {
+    if (!frozenTop_)
+        return;
+    for (QTableView* v : {frozenTop_, frozenLeft_, frozenCorner_}) {
+        for (int c = 0; c < columnCount(); ++c) {
+            v->setColumnHidden(c, isColumnHidden(c) || (v != frozenTop_ && c > 0));
+            v->setColumnWidth(c, columnWidth(c));
+        }
+        for (int r = 0; r < rowCount(); ++r) {
+            v->setRowHidden(r, isRowHidden(r) || (v != frozenLeft_ && r > 0));
+            v->setRowHeight(r, rowHeight(r));
+        }
+    }
+    QRect vp = viewport()->geometry();
+    int h0 = rowCount() > 0 && !isRowHidden(0) ? rowHeight(0) : 0;
+    int w0 = columnCount() > 0 && !isColumnHidden(0) ? columnWidth(0) : 0;
+    frozenTop_->setGeometry(vp.x(), vp.y(), vp.width(), std::min(h0, vp.height()));
+    frozenLeft_->setGeometry(vp.x(), vp.y(), std::min(w0, vp.width()), vp.height());
+    frozenCorner_->setGeometry(vp.x(), vp.y(), std::min(w0, vp.width()), std::min(h0, vp.height()));
+    frozenTop_->setVisible(h0 > 0);
+    frozenLeft_->setVisible(w0 > 0);
+    frozenCorner_->setVisible(h0 > 0 && w0 > 0);
+    frozenTop_->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+    frozenLeft_->verticalScrollBar()->setValue(verticalScrollBar()->value());
+    frozenTop_->raise();
+    frozenLeft_->raise();
+    frozenCorner_->raise();
+}
+
+void Grid::updateGeometries() {
+    QTableWidget::updateGeometries();
+    updateFrozen();
+}
+
+void Grid::paintEvent(QPaintEvent* event) {
+    QTableWidget::paintEvent(event);
+    if (!overflow_)
+        return;
+    QPainter painter(viewport());
+    int firstRow = std::max(rowAt(0), 0);
+    int lastRow = rowAt(viewport()->height());
+    if (lastRow < 0)
+        lastRow = rowCount() - 1;
+    for (int r = firstRow; r <= lastRow; ++r) {
+        for (int c = 0; c < columnCount(); ++c) {
+            QTableWidgetItem* it = item(r, c);
+            if (!it || isColumnHidden(c) || isRowHidden(r) || it->text().isEmpty())
+                continue;
+            QRect rect = visualRect(model()->index(r, c));
+            QFontMetrics metrics(it->font());
+            int needed = metrics.horizontalAdvance(it->text()) + 6;
+            if (needed <= rect.width())
+                continue;
+            for (int n = c + 1; n < columnCount() && rect.width() < needed; ++n) {
+                if (isColumnHidden(n))
+                    continue;
+                if (!Text(n, r).empty())
+                    break;
+                rect.setRight(rect.right() + columnWidth(n));
+            }
+            painter.save();
+            painter.setClipRect(rect);
+            painter.setFont(it->font());
+            painter.setPen(it->foreground().color());
+            painter.drawText(rect.adjusted(3, 0, -3, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                             it->text());
+            painter.restore();
+        }
+    }
+}
+
+void Grid::resizeEvent(QResizeEvent* event) {
+    QTableWidget::resizeEvent(event);
+    updateFrozen();
+}
+
+bool Grid::eventFilter(QObject* watched, QEvent* event) {
+    for (QTableView* v : {frozenTop_, frozenLeft_, frozenCorner_})
+        if (v && watched == v->viewport()) {
+            if (event->type() == QEvent::MouseButtonPress) {
+                auto* m = static_cast<QMouseEvent*>(event);
+                QModelIndex index = v->indexAt(m->position().toPoint());
+                if (!captionPress(index, m->button()) && index.isValid()) {
+                    // A data cell under the frozen pane (scrolled there): make it active.
+                    setCurrentIndex(index);
+                }
+                return true;
+            }
+            if (event->type() == QEvent::MouseButtonDblClick) {
+                QModelIndex index =
+                    v->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+                if (index.isValid())
+                    DblClick.raise(index.column(), index.row());
+                return true;
+            }
+            if (event->type() == QEvent::Wheel) {
+                QCoreApplication::sendEvent(viewport(), event);
+                return true;
+            }
+            return false;
+        }
+    return QTableWidget::eventFilter(watched, event);
+}
+
+void Grid::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    QTableWidget::scrollTo(index, hint);
+    // Keep the cell clear of the frozen captions.
+    if (!index.isValid())
+        return;
+    int h0 = !isRowHidden(0) ? rowHeight(0) : 0;
+    int w0 = !isColumnHidden(0) ? columnWidth(0) : 0;
+    for (int guard = 0; guard < rowCount() && index.row() > 0 && visualRect(index).top() < h0 &&
+                        verticalScrollBar()->value() > 0;
+         ++guard)
+        verticalScrollBar()->setValue(verticalScrollBar()->value() - 1);
+    for (int guard = 0; guard < columnCount() && index.column() > 0 &&
+                        visualRect(index).left() < w0 && horizontalScrollBar()->value() > 0;
+         ++guard)
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() - 1);
+}
+
+} // namespace platform

@@ -1,0 +1,175 @@
+#pragma once
+// The spreadsheet grid of the load, coordinate, bar and result tables. Row 0 holds the column
+// captions and column 0 the row captions; data cells are 1..MaxCols by 1..MaxRows. Cells are
+// addressed (column, row). A block gives first and last column and row; -1 for the columns
+// means whole rows, -1 for the rows whole columns. Formats set on whole columns also apply to
+// rows added or inserted later.
+//
+// Code that writes a cell raises no event; the person's edits raise EditChange on every
+// keystroke and Change when the cell is left with a new text. LeaveCell can refuse a move.
+
+#include "platform/dialogs/dialogs.h"
+#include "platform/events/events.h"
+
+#include <QTableWidget>
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace platform {
+
+enum class CellType { Edit, Static, Float, CheckBox };
+enum class HAlign { Default, Left, Right, Center };
+
+struct Block {
+    int col1 = 1, row1 = 1, col2 = 1, row2 = 1;
+    static Block cell(int col, int row) { return {col, row, col, row}; }
+    bool operator==(const Block&) const = default;
+};
+
+class GridDelegate;
+
+class Grid : public QTableWidget {
+public:
+    explicit Grid(QWidget* parent = nullptr);
+    ~Grid() override;
+
+    int MaxRows() const { return rowCount() - 1; }
+    void setMaxRows(int rows); // adds or drops rows at the end
+    int MaxCols() const { return columnCount() - 1; }
+    void setMaxCols(int cols);
+
+    // Cell text as shown: a float cell shows its decimals, an empty one reads ""; a check-box
+    // cell reads "1" or "0".
+    std::string Text(int col, int row) const;
+    void setText(int col, int row, const std::string& text);
+    bool Checked(int col, int row) const { return Text(col, row) == "1"; }
+    void setChecked(int col, int row, bool checked) { setText(col, row, checked ? "1" : "0"); }
+
+    void setCellType(const Block& b, CellType type, int decimals = 2);
+    CellType cellType(int col, int row) const;
+    int decimals(int col, int row) const;
+    void setLock(const Block& b, bool locked);
+    bool Lock(int col, int row) const;
+    bool Protect() const { return protect_; }
+    void setProtect(bool on);
+    bool isEditable(int col, int row) const;
+    void setBold(const Block& b, bool bold);
+    bool Bold(int col, int row) const;
+    void setForeColor(const Block& b, OleColour colour);
+    OleColour ForeColor(int col, int row) const;
+    void setBackColor(const Block& b, OleColour colour);
+    OleColour BackColor(int col, int row) const;
+    void setHAlign(const Block& b, HAlign align);
+    HAlign hAlign(int col, int row) const;
+    // Text longer than its cell runs on into the empty cells to its right (titles).
+    bool AllowCellOverflow() const { return overflow_; }
+    void setAllowCellOverflow(bool on);
+
+    // Sizes in twips; a size of 0 hides the column or row (the header column and row too).
+    void setColWidth(int col, int twips);
+    int ColWidth(int col) const;
+    void setRowHeight(int row, int twips);
+    int RowHeight(int row) const;
+    int VisibleRows() const { return visibleRows_; }
+    void setVisibleRows(int rows);
+    int VisibleCols() const { return visibleCols_; }
+    void setVisibleCols(int cols);
+
+    int ActiveCol() const;
+    int ActiveRow() const;
+    void setActiveCell(int col, int row); // by code: no LeaveCell
+
+    void selectBlock(const Block& b);
+    // The selected block (the active cell when none is selected).
+    Block SelectedBlock() const;
+    bool isBlockSelected() const;
+
+    void insertRowAt(int row); // the rows below move down; MaxRows stays, the last row drops
+    void deleteRowAt(int row); // the rows below move up; MaxRows stays, an empty row comes last
+    void clearText(const Block& b); // formats stay
+    // Clipboard as tab-separated text. Copy and cut take the selected block; paste starts at its
+    // first cell. Locked cells (while protected) and static cells are left as they are. A paste
+    // that the text check refuses for any cell changes nothing and returns false.
+    bool copyBlock();
+    bool cutBlock();
+    bool paste();
+
+    // Edit mode of the active cell, switched by code.
+    bool EditMode() const;
+    void setEditMode(bool on);
+
+    bool ChangeMade = false; // set when the person changes a cell; the page clears it
+
+    // Checks a cell's new text when the person leaves the cell or pastes into it; false refuses
+    // the text and the cell keeps its old one.
+    std::function<bool(int col, int row, const std::string& text)> acceptText;
+
+    Event<int, int> Click;                      // col, row
+    Event<int, int> DblClick;                   // col, row
+    Event<int, int> RightClick;                 // col, row
+    Event<int, int> EditChange;                 // col, row: every keystroke of an edit
+    Event<int, int> Change;                     // col, row: an edit left with a new text
+    Event<int, int, int, int, bool&> LeaveCell; // col, row, new col, new row, cancel
+    Event<int, int, bool> ButtonClicked;        // col, row, checked now
+
+    // For the delegate.
+    void editorTextChanged(int col, int row);
+    bool commitEdit(int col, int row, const std::string& text);
+
+    // The caption row and column stay in place while the data scroll (as frozen panes).
+    QTableView* frozenRow() const { return frozenTop_; }
+    QTableView* frozenColumn() const { return frozenLeft_; }
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    QSize sizeHint() const override;
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void updateGeometries() override;
+
+private:
+    struct Format {
+        CellType type = CellType::Edit;
+        int decimals = 2;
+        bool locked = false;
+        bool bold = false;
+        OleColour fore = 0;
+        OleColour back = 0xFFFFFF;
+        HAlign align = HAlign::Default;
+    };
+    QTableWidgetItem* cell(int col, int row) const;
+    void ensureItems();
+    void applyFormat(QTableWidgetItem* item, const Format& f);
+    Format formatOf(int col, int row) const;
+    void setFormat(const Block& b, const std::function<void(Format&)>& change);
+    void refreshFlags(QTableWidgetItem* item);
+    std::string displayText(int col, int row, const std::string& text) const;
+    void writeText(int col, int row, const std::string& text);
+    Block normalise(const Block& b) const;
+    QTableView* makeFrozen();
+    void updateFrozen();
+    bool captionPress(const QModelIndex& index, Qt::MouseButton button);
+
+    GridDelegate* delegate_;
+    std::map<int, Format> columnDefaults_;
+    bool protect_ = true;
+    bool overflow_ = false;
+    bool updating_ = false;
+    bool moving_ = false;
+    int visibleRows_ = 0;
+    int visibleCols_ = 0;
+    QTableView* frozenTop_ = nullptr;
+    QTableView* frozenLeft_ = nullptr;
+    QTableView* frozenCorner_ = nullptr;
+};
+
+// Rounds a number text to fixed decimals, half away from zero, on its exact decimal value; ""
+// for a text that is not a number.
+std::string fixedDecimals(const std::string& text, int decimals);
+
+} // namespace platform

@@ -1,0 +1,41 @@
+// The property store of custom controls.
+
+#include "platform/properties/properties.h"
+
+#include <cctype>
+
+namespace platform {
+
+namespace {
+std::string lower(const std::string& s) {
+    std::string r = s;
+    for (char& c : r)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return r;
+}
+} // namespace
+
+std::string PropertyBag::ReadProperty(const std::string& name,
+                                      const std::string& defaultValue) const {
+    auto it = values_.find(lower(name));
+    return it == values_.end() ? defaultValue : it->second;
+}
+
+void PropertyBag::WriteProperty(const std::string& name, const std::string& value,
+                                const std::string& defaultValue, bool always) {
+    std::string key = lower(name);
+    if (value == defaultValue && !always)
+        values_.erase(key);
+    else
+        values_[key] = value;
+}
+
+bool PropertyBag::contains(const std::string& name) const {
+    return values_.count(lower(name)) != 0;
+}
+
+std::vector<std::pair<std::string, std::string>> PropertyBag::entries() const {
+    return {values_.begin(), values_.end()};
+}
+
+} // namespace platform

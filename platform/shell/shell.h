@@ -1,0 +1,62 @@
+#pragma once
+// The desktop around the program: a browser window that shows local HTML pages in a
+// QTextBrowser and hands http(s) addresses to the desktop's browser (nothing is ever run), the
+// local help set, the system facts of the About box, and starting a program by its path with an
+// argument list, never through a command shell.
+
+#include "platform/events/events.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+class QTextBrowser;
+
+namespace platform {
+
+class Browser : public QWidget {
+public:
+    explicit Browser(QWidget* parent = nullptr);
+
+    // A local file (path or file: address) is shown here; an http or https address goes to the
+    // desktop's browser; anything else is refused. False when nothing was shown or handed on.
+    bool Navigate(const std::string& address);
+    void GoBack();
+    void GoForward();
+    void Refresh();
+    void GoHome();
+    void Stop();
+    bool Busy() const { return busy_; }
+    std::string LocationName() const; // the page's title, else its address
+    std::string LocationURL() const;
+    std::string HomePage;
+
+    QTextBrowser* view() const { return view_; }
+
+    Event<const std::string&> NavigateComplete; // the address
+    Event<> DownloadComplete;
+
+    // Opens an outside address; the desktop's browser by default (tests replace it).
+    static std::function<bool(const std::string&)>& externalOpener();
+
+private:
+    void finished();
+    QTextBrowser* view_;
+    bool busy_ = false;
+};
+
+// Opens a local help set (an HTML file, or a folder with "index.html") in a browser window owned
+// by the caller's parent; nullptr when there is no such help.
+Browser* openHelp(const std::string& path, QWidget* parent = nullptr);
+
+// Labelled facts about the system for the About box.
+std::vector<std::pair<std::string, std::string>> systemFacts();
+
+// Starts an executable file given by its absolute path, with its arguments passed as they are;
+// false when the path is not an executable file or it could not be started.
+bool startProgram(const std::string& path, const std::vector<std::string>& arguments);
+
+} // namespace platform

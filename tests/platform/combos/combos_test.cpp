@@ -1,0 +1,91 @@
+// Combo boxes: item data, sorted lists, events raised by code, the key filter; the multi-column
+// combo over a small in-memory data set (bound text, shown column, hidden columns, list open
+// and close).
+
+#include "platform/combos/combos.h"
+#include "tests/platform/support/qt_application.h"
+
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+
+using namespace platform;
+
+TEST(Combos, SortedItemsWithDataAndEventsFromCode) {
+    ComboBox cbo;
+    cbo.Sorted = true;
+    for (const char* s : {"ksi", "MPa", "kPa", "psi"})
+        cbo.AddItem(s);
+    EXPECT_EQ(cbo.ListIndex(), -1); // nothing selected until code or the person selects
+    std::vector<std::string> list;
+    for (int i = 0; i < cbo.ListCount(); ++i)
+        list.push_back(cbo.List(i));
+    EXPECT_EQ(list, (std::vector<std::string>{"kPa", "ksi", "MPa", "psi"}));
+    cbo.setItemData(2, 1000);
+    int clicks = 0;
+    cbo.Click.connect([&] { ++clicks; });
+    cbo.setListIndex(2);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(cbo.ItemData(cbo.ListIndex()), 1000);
+    cbo.setText("PSI"); // a list box selects the item with that text
+    EXPECT_EQ(cbo.Text(), "psi");
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST(Combos, EditableComboFiltersKeysAndRaisesChange) {
+    Form page;
+    ComboBox cboSteelwt(true, &page);
+    cboSteelwt.KeyPress.connect([](std::int16_t& k) {
+        if (!(k == 8 || k == 46 || (k >= 48 && k <= 57)))
+            k = 0;
+    });
+    std::vector<std::string> changes;
+    cboSteelwt.Change.connect([&] { changes.push_back(cboSteelwt.Text()); });
+    cboSteelwt.setText("490");
+    page.Show();
+    QTest::keyClicks(cboSteelwt.lineEdit(), "-1,.5 ");
+    EXPECT_EQ(cboSteelwt.Text(), "4901.5");
+    EXPECT_EQ(changes.front(), "490");
+    EXPECT_EQ(changes.back(), "4901.5");
+}
+
+TEST(Combos, MultiColumnComboOverADataSet) {
+    DataSet anchors;
+    anchors.columns = {"Anchor ID", "Manufacturer", "Anchor Name", "Diameter"};
+    anchors.rows = {{"7", "Acme", "Wedge 1/2", "0.5"},
+                    {"9", "Acme", "Wedge 5/8", "0.625"},
+                    {"12", "Borel", "Sleeve 3/4", "0.75"}};
+    MultiColumnCombo cbo;
+    std::vector<std::string> journal;
+    cbo.Change.connect([&] { journal.push_back("change " + cbo.BoundText()); });
+    cbo.DropDown.connect([&] { journal.push_back("dropdown"); });
+    cbo.CloseUp.connect([&] { journal.push_back("closeup"); });
+    cbo.setListSource(anchors);
+    cbo.setBoundColumn("anchor id");
+    cbo.setListField("Anchor Name");
+    cbo.setColumnHidden(0, true);
+    cbo.setColumnWidth(2, 1500);
+    cbo.setColumnCaption(3, "Dia.");
+    EXPECT_EQ(cbo.BoundText(), "");
+
+    cbo.setBoundText("9");
+    EXPECT_EQ(cbo.ListIndex(), 1);
+    EXPECT_EQ(cbo.Text(), "Wedge 5/8");
+    EXPECT_EQ(cbo.value(1, "Diameter"), "0.625");
+    cbo.setBoundText("99"); // no such anchor: nothing selected
+    EXPECT_EQ(cbo.ListIndex(), -1);
+    EXPECT_EQ(cbo.Text(), "");
+
+    cbo.show();
+    cbo.setListOpen(true);
+    EXPECT_TRUE(cbo.ListOpen());
+    auto* view = static_cast<QTableView*>(cbo.view());
+    EXPECT_TRUE(view->isColumnHidden(0));
+    EXPECT_EQ(view->columnWidth(2), 100);
+    EXPECT_EQ(cbo.model()->headerData(3, Qt::Horizontal).toString(), "Dia.");
+    cbo.setListIndex(2);
+    cbo.setListOpen(false);
+    EXPECT_FALSE(cbo.ListOpen());
+    EXPECT_EQ(journal, (std::vector<std::string>{"change ", "change 9", "change ", "dropdown",
+                                                 "change 12", "closeup"}));
+}

@@ -1,0 +1,285 @@
+// Forms: load on first use, query-unload and unload with cancel and reason, the registry in load
+// order, modal show through the responder, the main window's child windows (active child,
+// cascade, tiles, window list, unload order), key preview, twips and timers.
+
+#include "platform/forms/forms.h"
+#include "tests/platform/support/qt_application.h"
+
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTest>
+
+using namespace platform;
+
+namespace {
+
+std::vector<std::string> journal;
+
+class frmTest : public Form {
+public:
+    explicit frmTest(std::string name) : name_(std::move(name)) { setCaption(name_); }
+    std::int16_t cancelQuery = 0;
+    std::int16_t cancelUnload = 0;
+    int loads = 0;
+    std::vector<UnloadMode> reasons;
+
+protected:
+    void Form_Load() override {
+        ++loads;
+        journal.push_back(name_ + " load");
+    }
+    void Form_QueryUnload(std::int16_t& Cancel, UnloadMode mode) override {
+        reasons.push_back(mode);
+        journal.push_back(name_ + " query");
+        Cancel = cancelQuery;
+    }
+    void Form_Unload(std::int16_t& Cancel) override {
+        journal.push_back(name_ + " unload");
+        Cancel = cancelUnload;
+    }
+    void Form_Activate() override { journal.push_back(name_ + " activate"); }
+
+private:
+    std::string name_;
+};
+
+std::vector<std::string> captionsOf(const std::vector<Form*>& forms) {
+    std::vector<std::string> c;
+    for (Form* f : forms)
+        c.push_back(f->Caption());
+    return c;
+}
+
+} // namespace
+
+TEST(Forms, LoadOnFirstUseUnloadWithCancelAndRegistryOrder) {
+    journal.clear();
+    frmTest a("A"), b("B"), c("C");
+    b.hWnd(); // reading the window loads the form
+    a.Show();
+    c.Load();
+    a.Load(); // already loaded: no second load
+    EXPECT_EQ(a.loads, 1);
+    EXPECT_EQ(captionsOf(loadedForms()), (std::vector<std::string>{"B", "A", "C"}));
+
+    a.cancelQuery = 1;
+    EXPECT_FALSE(a.Unload());
+    EXPECT_TRUE(a.isLoaded());
+    a.cancelQuery = 0;
+    a.cancelUnload = 1;
+    EXPECT_FALSE(a.Unload());
+    EXPECT_TRUE(a.isLoaded());
+    EXPECT_TRUE(a.isVisible());
+    a.cancelUnload = 0;
+    EXPECT_TRUE(a.Unload());
+    EXPECT_FALSE(a.isLoaded());
+    EXPECT_FALSE(a.isVisible());
+    EXPECT_EQ(a.reasons.back(), UnloadMode::Code);
+    EXPECT_EQ(captionsOf(loadedForms()), (std::vector<std::string>{"B", "C"}));
+
+    a.Show(); // loads anew, at the end of the order
+    EXPECT_EQ(a.loads, 2);
+    auto forms = loadedForms();
+    EXPECT_EQ(captionsOf({forms.rbegin(), forms.rend()}),
+              (std::vector<std::string>{"A", "C", "B"}));
+
+    a.close(); // the person closes the window
+    EXPECT_EQ(a.reasons.back(), UnloadMode::ControlMenu);
+    EXPECT_FALSE(a.isLoaded());
+}
+
+TEST(Forms, ModalShowGoesThroughTheResponder) {
+    testwindows::Responder person;
+    frmTest about("About Corvalin Kelvarin");
+    bool loadedWhenShown = false;
+    person.answerModal([&](QWidget&) {
+        loadedWhenShown = about.isLoaded();
+        about.Unload();
+    });
+    about.Show(ShowMode::Modal);
+    EXPECT_TRUE(loadedWhenShown);
+    EXPECT_FALSE(about.isLoaded());
+    EXPECT_EQ(person.last().text, "About Corvalin Kelvarin");
+}
+
+TEST(Forms, MainWindowChildrenCascadeTileAndUnloadFirst) {
+    journal.clear();
+    class frmMain : public MdiForm {
+    protected:
+        void Form_Unload(std::int16_t&) override { journal.push_back("main unload"); }
+    } main;
+    main.resize(900, 600);
+    main.Show();
+    frmTest d1("Anchor Design 1"), d2("Anchor Design 2"), d3("Anchor Design 3");
+    for (frmTest* d : {&d1, &d2, &d3}) {
+        d->MdiChild = true;
+        d->Show();
+    }
+    EXPECT_EQ(main.ActiveForm(), &d3);
+    main.activateChild(d1);
+    EXPECT_EQ(main.ActiveForm(), &d1);
+    EXPECT_EQ(main.windowList(),
+              (std::vector<std::string>{"Anchor Design 1", "Anchor Design 2", "Anchor Design 3"}));
+
+    QMenu windowMenu("&Window");
+    windowMenu.addAction("&Cascade");
+    main.attachWindowList(&windowMenu);
+    emit windowMenu.aboutToShow();
+    emit windowMenu.aboutToShow(); // listed afresh, not twice
+    QStringList entries;
+    for (QAction* a : windowMenu.actions())
+        if (!a->isSeparator())
+            entries << a->text() + (a->isChecked() ? " *" : "");
+    EXPECT_EQ(entries, (QStringList{"&Cascade", "&1 Anchor Design 1 *", "&2 Anchor Design 2",
+                                    "&3 Anchor Design 3"}));
+    windowMenu.actions().last()->trigger();
+    EXPECT_EQ(main.ActiveForm(), &d3);
+    main.activateChild(d1);
+
+    QRect area = main.mdiArea()->viewport()->rect();
+    main.Arrange(ArrangeMode::TileHorizontal); // one above the other, full width
+    for (int i = 0; i < 3; ++i) {
+        QRect g = main.childForms()[i]->frame()->geometry();
+        EXPECT_EQ(g.width(), area.width());
+        EXPECT_EQ(g.top(), area.height() * i / 3);
+    }
+    main.Arrange(ArrangeMode::TileVertical); // side by side, full height
+    for (int i = 0; i < 3; ++i) {
+        QRect g = main.childForms()[i]->frame()->geometry();
+        EXPECT_EQ(g.height(), area.height());
+        EXPECT_EQ(g.left(), area.width() * i / 3);
+    }
+    main.Arrange(ArrangeMode::Cascade); // each lower and further right than the one before
+    QPoint p1 = d1.frame()->pos(), p2 = d2.frame()->pos(), p3 = d3.frame()->pos();
+    EXPECT_LT(p1.x(), p2.x());
+    EXPECT_LT(p2.y(), p3.y());
+    EXPECT_EQ(d2.frame()->size(), d3.frame()->size());
+
+    // A child that refuses stops the whole shut-down; otherwise children go before the main
+    // window, each told that the main window is closing.
+    d2.cancelQuery = 1;
+    EXPECT_FALSE(main.Unload());
+    EXPECT_TRUE(main.isLoaded());
+    EXPECT_TRUE(d1.isLoaded());
+    d2.cancelQuery = 0;
+    journal.clear();
+    EXPECT_TRUE(main.Unload());
+    EXPECT_EQ(d3.reasons.back(), UnloadMode::MdiForm);
+    EXPECT_EQ(journal.back(), "main unload");
+    EXPECT_EQ(journal.front(), "Anchor Design 1 query");
+    EXPECT_TRUE(loadedForms().empty());
+}
+
+TEST(Forms, KeyPreviewDiscardsOrChangesKeysBeforeTheControl) {
+    class frmKeys : public Form {
+    public:
+        QLineEdit* txt = new QLineEdit(this);
+
+    protected:
+        void Form_KeyPress(std::int16_t& KeyAscii) override {
+            if (KeyAscii == 'x')
+                KeyAscii = 'X';
+            else if (KeyAscii != 8 && (KeyAscii < '0' || KeyAscii > '9') && KeyAscii != 'X')
+                KeyAscii = 0;
+        }
+    } form;
+    form.KeyPreview = true;
+    form.Show();
+    QTest::keyClicks(form.txt, "1a.2x");
+    EXPECT_EQ(form.txt->text(), "12X");
+    QTest::keyClick(form.txt, Qt::Key_Backspace);
+    EXPECT_EQ(form.txt->text(), "12");
+    form.KeyPreview = false;
+    QTest::keyClicks(form.txt, "a");
+    EXPECT_EQ(form.txt->text(), "12a");
+}
+
+TEST(Forms, PositionsInTwipsAreConvertedOnce) {
+    frmTest f("Sized");
+    f.Move(60, 345, 12015, 7890); // 12015 / 15 = 801 pixels
+    EXPECT_EQ(f.frame()->width(), 801);
+    EXPECT_EQ(f.frame()->height(), 526);
+    EXPECT_EQ(f.Width(), 12015);
+    EXPECT_EQ(f.Left(), 60);
+    QWidget control;
+    placeTwips(control, 120, 120, 7335, 3975);
+    EXPECT_EQ(control.geometry(), QRect(8, 8, 489, 265));
+}
+
+TEST(Forms, TimersTickOnceOrRepeat) {
+    Timer splash;
+    int splashTicks = 0;
+    splash.Tick.connect([&] { ++splashTicks; });
+    splash.singleShot = true;
+    splash.setInterval(5);
+    splash.setEnabled(true);
+    Timer busy;
+    int busyTicks = 0;
+    busy.Tick.connect([&] { ++busyTicks; });
+    busy.setInterval(5);
+    busy.setEnabled(true);
+    QTest::qWait(80);
+    EXPECT_EQ(splashTicks, 1);
+    EXPECT_FALSE(splash.Enabled());
+    EXPECT_GE(busyTicks, 3);
+    busy.setEnabled(false);
+    int stopped = busyTicks;
+    QTest::qWait(30);
+    EXPECT_EQ(busyTicks, stopped);
+}
+
+TEST(Forms, ActivateResizeAndFocusEvents) {
+    class frmPage : public Form {
+    public:
+        explicit frmPage(std::string name, QWidget* parent = nullptr)
+            : Form(parent), name_(std::move(name)) {}
+        QLineEdit* txt = new QLineEdit(this);
+        std::vector<std::string> events;
+
+    protected:
+        void Form_Activate() override { events.push_back("activate"); }
+        void Form_Deactivate() override { events.push_back("deactivate"); }
+        void Form_Resize() override { events.push_back("resize"); }
+        void Form_GotFocus() override { events.push_back("gotfocus"); }
+        void Form_LostFocus() override { events.push_back("lostfocus"); }
+
+    private:
+        std::string name_;
+    };
+
+    MdiForm main;
+    main.resize(800, 500);
+    main.Show();
+    frmPage d1("d1"), d2("d2");
+    d1.MdiChild = d2.MdiChild = true;
+    d1.Show();
+    d2.Show();
+    main.activateChild(d1);
+    // A form is resized as it is first shown, then activated.
+    EXPECT_EQ(d1.events,
+              (std::vector<std::string>{"resize", "activate", "deactivate", "activate"}));
+    EXPECT_EQ(d2.events.front(), "resize");
+    EXPECT_EQ(d2.events.back(), "deactivate");
+
+    d1.events.clear();
+    d1.resize(d1.width() + 30, d1.height());
+    EXPECT_EQ(d1.events, (std::vector<std::string>{"resize"}));
+
+    // Two pages on one window: the focus passing from one to the other.
+    QWidget host;
+    frmPage left("left", &host), right("right", &host);
+    left.Load();
+    right.Load();
+    host.show();
+    QApplication::setActiveWindow(&host);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    left.txt->setFocus();
+    left.events.clear();
+    right.events.clear();
+    right.txt->setFocus();
+    left.txt->setFocus();
+    EXPECT_EQ(left.events, (std::vector<std::string>{"lostfocus", "gotfocus"}));
+    EXPECT_EQ(right.events, (std::vector<std::string>{"gotfocus", "lostfocus"}));
+}

@@ -1,0 +1,341 @@
+// The spreadsheet grid: float cells with fixed decimals, block copy and paste between grids
+// through the clipboard, a refused paste, insert and delete of rows keeping the column formats,
+// check-box cells, LeaveCell refusing a move, the text check on leaving an edited cell, locks,
+// whole-row selection from the captions, and sizes in twips.
+
+#include "platform/grid/grid.h"
+#include "tests/platform/support/qt_application.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTest>
+
+using namespace platform;
+
+namespace {
+
+// A load-case grid as the load pages lay it out: captions, names, five float columns.
+void layOut(Grid& g, int rows) {
+    g.setMaxCols(5);
+    g.setMaxRows(rows);
+    g.setText(0, 0, "Load Case");
+    g.setCellType({1, -1, 5, -1}, CellType::Float, 3);
+    for (int r = 1; r <= rows; ++r)
+        g.setText(0, r, "LC" + std::to_string(r));
+}
+
+QPoint centreOf(Grid& g, int col, int row) {
+    return g.visualRect(g.model()->index(row, col)).center();
+}
+
+} // namespace
+
+TEST(Grid, FixedDecimalsRoundHalfAwayFromZero) {
+    struct Case {
+        const char* text;
+        int decimals;
+        const char* shown;
+    } cases[] = {
+        {"12.5", 3, "12.500"},
+        {"0.125", 2, "0.13"},
+        {"-0.125", 2, "-0.13"},
+        {"2.0005", 3, "2.001"},
+        {"9.9996", 3, "10.000"},
+        {"-0.0004", 3, "0.000"},
+        {"", 3, ""},
+        {"abc", 3, ""},
+        {" 7 ", 0, "7"},
+        {"1e3", 1, "1000.0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fixedDecimals(c.text, c.decimals), c.shown) << c.text;
+}
+
+TEST(Grid, FloatCellsShowTheirDecimalsAndEmptyReadsEmpty) {
+    Grid g;
+    layOut(g, 3);
+    g.setText(1, 1, "10");
+    g.setText(2, 1, "-2.25");
+    EXPECT_EQ(g.Text(1, 1), "10.000");
+    EXPECT_EQ(g.Text(2, 1), "-2.250");
+    EXPECT_EQ(g.Text(3, 1), "");
+    g.setText(0, 1, "Dead"); // the name column is text
+    EXPECT_EQ(g.Text(0, 1), "Dead");
+    EXPECT_EQ(g.Text(0, 0), "Load Case");
+}
+
+TEST(Grid, BlockCopyAndPasteBetweenTwoGridsThroughTheClipboard) {
+    Grid source, target;
+    layOut(source, 4);
+    layOut(target, 4);
+    source.setText(1, 2, "1.5");
+    source.setText(2, 2, "2");
+    source.setText(1, 3, "-3");
+    source.setText(2, 3, "4.25");
+    source.selectBlock({1, 2, 2, 3});
+    EXPECT_TRUE(source.isBlockSelected());
+    ASSERT_TRUE(source.copyBlock());
+    EXPECT_EQ(QApplication::clipboard()->text(), "1.500\t2.000\r\n-3.000\t4.250\r\n");
+
+    target.setActiveCell(3, 1);
+    target.clearSelection();
+    ASSERT_TRUE(target.paste());
+    EXPECT_EQ(target.Text(3, 1), "1.500");
+    EXPECT_EQ(target.Text(4, 1), "2.000");
+    EXPECT_EQ(target.Text(3, 2), "-3.000");
+    EXPECT_EQ(target.Text(4, 2), "4.250");
+    EXPECT_EQ(target.Text(5, 1), "");
+    EXPECT_TRUE(target.ChangeMade);
+
+    // Cut empties the source block and keeps its format.
+    ASSERT_TRUE(source.cutBlock());
+    EXPECT_EQ(source.Text(1, 2), "");
+    EXPECT_EQ(source.cellType(1, 2), CellType::Float);
+    source.setText(1, 2, "5");
+    EXPECT_EQ(source.Text(1, 2), "5.000");
+}
+
+TEST(Grid, PasteRunsOffTheEdgesAndSkipsLockedCells) {
+    Grid g;
+    layOut(g, 2);
+    g.setLock(Block::cell(2, 2), true);
+    g.setProtect(true);
+    QApplication::clipboard()->setText("1\t2\t3\n4\t5\t6\n7\t8\t9\n");
+    g.setActiveCell(1, 1);
+    ASSERT_TRUE(g.paste());
+    EXPECT_EQ(g.Text(3, 1), "3.000");
+    EXPECT_EQ(g.Text(1, 2), "4.000");
+    EXPECT_EQ(g.Text(2, 2), ""); // locked and protected
+    EXPECT_EQ(g.MaxRows(), 2);   // the third line had no row
+}
+
+TEST(Grid, RefusedPasteChangesNothing) {
+    Grid g;
+    layOut(g, 2);
+    g.setText(1, 1, "9");
+    g.acceptText = [](int, int, const std::string& t) { return t.find('x') == std::string::npos; };
+    QApplication::clipboard()->setText("1\t2x\n");
+    g.setActiveCell(1, 1);
+    EXPECT_FALSE(g.paste());
+    EXPECT_EQ(g.Text(1, 1), "9.000");
+    EXPECT_EQ(g.Text(2, 1), "");
+    EXPECT_FALSE(g.ChangeMade);
+}
+
+TEST(Grid, InsertAndDeleteRowsKeepMaxRowsAndColumnFormats) {
+    Grid g;
+    layOut(g, 3);
+    for (int r = 1; r <= 3; ++r)
+        g.setText(1, r, std::to_string(r));
+    g.setMaxRows(4);                              // as the pages do: one more row, then insert
+    EXPECT_EQ(g.cellType(1, 4), CellType::Float); // rows added at the end take the column format
+    g.insertRowAt(2);
+    EXPECT_EQ(g.MaxRows(), 4);
+    EXPECT_EQ(g.Text(1, 1), "1.000");
+    EXPECT_EQ(g.Text(1, 2), "");
+    EXPECT_EQ(g.Text(0, 2), "");
+    EXPECT_EQ(g.Text(1, 3), "2.000");
+    EXPECT_EQ(g.Text(1, 4), "3.000");
+    EXPECT_EQ(g.cellType(1, 2), CellType::Float);
+    g.setText(1, 2, "7");
+    EXPECT_EQ(g.Text(1, 2), "7.000");
+
+    g.deleteRowAt(1);
+    EXPECT_EQ(g.MaxRows(), 4);
+    EXPECT_EQ(g.Text(1, 1), "7.000");
+    EXPECT_EQ(g.Text(1, 3), "3.000");
+    EXPECT_EQ(g.Text(1, 4), "");
+    g.setMaxRows(3);
+    EXPECT_EQ(g.MaxRows(), 3);
+    EXPECT_EQ(g.Text(1, 3), "3.000");
+}
+
+TEST(Grid, CheckBoxCellRaisesButtonClickedWhenThePersonClicks) {
+    Grid g;
+    g.setMaxCols(2);
+    g.setMaxRows(2);
+    g.setCellType(Block::cell(2, 1), CellType::CheckBox);
+    std::vector<std::tuple<int, int, bool>> clicks;
+    g.ButtonClicked.connect([&](int c, int r, bool on) { clicks.emplace_back(c, r, on); });
+    g.setChecked(2, 1, true); // code: no event
+    EXPECT_TRUE(g.Checked(2, 1));
+    EXPECT_EQ(g.Text(2, 1), "1");
+    EXPECT_TRUE(clicks.empty());
+
+    g.resize(400, 200);
+    g.show();
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, centreOf(g, 2, 1));
+    // The check box sits at the left of the cell; clicking there toggles it.
+    QRect r = g.visualRect(g.model()->index(1, 2));
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, QPoint(r.left() + 10, r.center().y()));
+    ASSERT_FALSE(clicks.empty());
+    EXPECT_EQ(clicks.back(), std::make_tuple(2, 1, false));
+    EXPECT_EQ(g.Text(2, 1), "0");
+    EXPECT_TRUE(g.ChangeMade);
+}
+
+TEST(Grid, LeaveCellCanRefuseAMoveAndCodeMovesRaiseNone) {
+    Grid g;
+    layOut(g, 3);
+    g.resize(500, 300);
+    g.show();
+    g.setActiveCell(1, 1);
+    bool refuse = true;
+    std::vector<std::array<int, 4>> leaves;
+    g.LeaveCell.connect([&](int c, int r, int nc, int nr, bool& cancel) {
+        leaves.push_back({c, r, nc, nr});
+        cancel = refuse;
+    });
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, centreOf(g, 3, 2));
+    ASSERT_EQ(leaves.size(), 1u);
+    EXPECT_EQ(leaves[0], (std::array<int, 4>{1, 1, 3, 2}));
+    EXPECT_EQ(g.ActiveCol(), 1);
+    EXPECT_EQ(g.ActiveRow(), 1);
+
+    refuse = false;
+    g.setFocus();
+    QTest::keyClick(g.viewport(), Qt::Key_Down);
+    EXPECT_EQ(g.ActiveRow(), 2);
+    EXPECT_EQ(leaves.size(), 2u);
+    g.setActiveCell(4, 3);
+    EXPECT_EQ(leaves.size(), 2u);
+}
+
+TEST(Grid, EditByThePersonRaisesEditChangeAndTheTextCheckCanRefuse) {
+    Grid g;
+    layOut(g, 2);
+    g.resize(500, 300);
+    g.show();
+    int keystrokes = 0;
+    std::vector<std::pair<int, int>> changes;
+    g.EditChange.connect([&](int, int) { ++keystrokes; });
+    g.Change.connect([&](int c, int r) { changes.emplace_back(c, r); });
+    g.acceptText = [](int, int, const std::string& t) { return t != "13"; };
+
+    g.setActiveCell(2, 1);
+    g.setEditMode(true);
+    ASSERT_TRUE(g.EditMode());
+    auto* editor = g.viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, "1a2."); // a float cell takes no letter
+    EXPECT_EQ(editor->text(), "12.");
+    EXPECT_EQ(keystrokes, 3);
+    g.setEditMode(false);
+    EXPECT_FALSE(g.EditMode());
+    EXPECT_EQ(g.Text(2, 1), "12.000");
+    EXPECT_EQ(changes, (std::vector<std::pair<int, int>>{{2, 1}}));
+    EXPECT_TRUE(g.ChangeMade);
+
+    g.setEditMode(true);
+    editor = g.viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText("13");
+    g.setEditMode(false);
+    EXPECT_EQ(g.Text(2, 1), "12.000"); // refused: the old text stays
+    EXPECT_EQ(changes.size(), 1u);
+}
+
+TEST(Grid, LocksWithProtectionStopEditing) {
+    Grid g;
+    layOut(g, 2);
+    g.setProtect(false);
+    g.setLock({-1, -1, -1, -1}, true);
+    g.setLock(Block::cell(1, 1), false);
+    EXPECT_TRUE(g.isEditable(2, 2)); // protection off: locks do not bite yet
+    g.setProtect(true);
+    EXPECT_FALSE(g.isEditable(2, 2));
+    EXPECT_TRUE(g.isEditable(1, 1));
+    EXPECT_FALSE(g.isEditable(0, 1)); // captions never
+    g.setCellType(Block::cell(1, 1), CellType::Static);
+    EXPECT_FALSE(g.isEditable(1, 1));
+}
+
+TEST(Grid, CaptionClickSelectsWholeRowsAndRightClickReportsTheCell) {
+    Grid g;
+    layOut(g, 3);
+    g.resize(600, 300);
+    g.show();
+    std::pair<int, int> right{-9, -9};
+    g.RightClick.connect([&](int c, int r) { right = {c, r}; });
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, centreOf(g, 0, 2));
+    EXPECT_EQ(g.SelectedBlock(), (Block{-1, 2, -1, 2}));
+    EXPECT_TRUE(g.isBlockSelected());
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, centreOf(g, 3, 0));
+    EXPECT_EQ(g.SelectedBlock(), (Block{3, -1, 3, -1}));
+    QTest::mouseClick(g.viewport(), Qt::RightButton, {}, centreOf(g, 4, 3));
+    EXPECT_EQ(right, std::make_pair(4, 3));
+}
+
+TEST(Grid, FormatsAndSizesInTwips) {
+    Grid g;
+    layOut(g, 2);
+    g.setColWidth(0, 1500);
+    g.setRowHeight(0, 1000);
+    EXPECT_EQ(g.columnWidth(0), 100);
+    EXPECT_EQ(g.ColWidth(0), 1500);
+    EXPECT_EQ(g.RowHeight(0), 1005); // 1000 twips = 66.7 pixels, shown as 67 = 1005 twips
+    g.setColWidth(0, 0);
+    EXPECT_TRUE(g.isColumnHidden(0));
+    g.setBold(Block::cell(0, 1), true);
+    g.setBackColor({1, 1, 5, 1}, rgb(0, 225, 225));
+    g.setForeColor(Block::cell(3, 2), rgb(255, 0, 255));
+    g.setHAlign({1, 1, 5, 2}, HAlign::Center);
+    EXPECT_TRUE(g.Bold(0, 1));
+    EXPECT_FALSE(g.Bold(1, 1));
+    EXPECT_EQ(g.BackColor(5, 1), rgb(0, 225, 225));
+    EXPECT_EQ(g.BackColor(5, 2), rgb(255, 255, 255));
+    EXPECT_EQ(g.ForeColor(3, 2), rgb(255, 0, 255));
+    EXPECT_EQ(g.hAlign(4, 2), HAlign::Center);
+    g.setText(1, 1, "3");
+    g.clearText({-1, -1, -1, -1});
+    EXPECT_EQ(g.Text(1, 1), "");
+    EXPECT_EQ(g.Text(0, 0), "Load Case"); // captions are not data
+    EXPECT_EQ(g.BackColor(5, 1), rgb(0, 225, 225));
+}
+
+TEST(Grid, CaptionsStayInPlaceWhileTheDataScroll) {
+    Grid g;
+    layOut(g, 40);
+    g.resize(400, 200);
+    g.show();
+    QTest::qWait(10);
+    g.verticalScrollBar()->setValue(20);
+    ASSERT_TRUE(g.frozenRow()->isVisible());
+    // The frozen caption row shows row 0 at the top; the frozen column shows the names of the
+    // rows that are scrolled into view.
+    EXPECT_EQ(g.frozenRow()->indexAt(QPoint(5, 5)).row(), 0);
+    QModelIndex name = g.frozenColumn()->indexAt(QPoint(5, g.rowHeight(0) + 5));
+    EXPECT_EQ(name.column(), 0);
+    EXPECT_GT(name.row(), 1);
+    // Scrolling back to a cell brings it out from under the captions.
+    g.setActiveCell(1, 1);
+    g.scrollTo(g.model()->index(1, 1));
+    EXPECT_GE(g.visualRect(g.model()->index(1, 1)).top(), g.rowHeight(0));
+}
+
+TEST(Grid, TitleTextRunsOnIntoEmptyCellsToItsRight) {
+    Grid g;
+    g.setMaxCols(4);
+    g.setMaxRows(2);
+    g.setColWidth(0, 0);
+    for (int c = 1; c <= 4; ++c)
+        g.setColWidth(c, 600); // 40 pixels each
+    g.setAllowCellOverflow(true);
+    g.setText(1, 1, "Ultimate Group Strength in Tension");
+    g.setForeColor(Block::cell(1, 1), rgb(0, 0, 255));
+    g.resize(300, 150);
+    g.show();
+    QImage shot = g.viewport()->grab().toImage();
+    // Blue text is drawn inside the second and third columns of row 1.
+    QRect cell = g.visualRect(g.model()->index(1, 2)).united(g.visualRect(g.model()->index(1, 3)));
+    bool blue = false;
+    for (int x = cell.left(); x <= cell.right() && !blue; ++x)
+        for (int y = cell.top(); y <= cell.bottom() && !blue; ++y) {
+            QColor p = shot.pixelColor(x, y);
+            blue = p.blue() > 150 && p.red() < 100 && p.green() < 100;
+        }
+    EXPECT_TRUE(blue);
+}

@@ -1,0 +1,67 @@
+// The browser window: local pages shown with their titles, back and forward, outside addresses
+// handed to the desktop, other addresses refused; help sets; program start without a shell.
+
+#include "platform/shell/shell.h"
+#include "tests/platform/support/qt_application.h"
+#include "tests/support/testsupport.h"
+
+#include <fstream>
+
+using namespace platform;
+
+namespace {
+std::string page(const std::string& name, const std::string& title) {
+    auto path = testsupport::testHome() / name;
+    std::ofstream(path) << "<html><head><title>" << title << "</title></head><body>"
+                        << "<a href=\"https://example.org/x\">out</a></body></html>";
+    return path.string();
+}
+} // namespace
+
+TEST(Shell, BrowserShowsLocalPagesAndHandsOutsideAddressesOn) {
+    std::vector<std::string> opened;
+    auto keep = Browser::externalOpener();
+    Browser::externalOpener() = [&](const std::string& a) {
+        opened.push_back(a);
+        return true;
+    };
+    Browser browser;
+    std::vector<std::string> completed;
+    browser.NavigateComplete.connect([&](const std::string& a) { completed.push_back(a); });
+    std::string report = page("Kelvarin Report.htm", "Kelvarin Report");
+    std::string other = page("other.html", "Other");
+    ASSERT_TRUE(browser.Navigate(report));
+    EXPECT_EQ(browser.LocationName(), "Kelvarin Report");
+    EXPECT_FALSE(browser.Busy());
+    ASSERT_TRUE(browser.Navigate(other));
+    browser.GoBack();
+    EXPECT_EQ(browser.LocationURL(), report);
+    browser.GoForward();
+    EXPECT_EQ(browser.LocationName(), "Other");
+    EXPECT_EQ(completed, (std::vector<std::string>{report, other, report, other}));
+
+    EXPECT_TRUE(browser.Navigate("https://www.example.com/kelvarin"));
+    EXPECT_FALSE(browser.Navigate("javascript:alert(1)"));
+    EXPECT_FALSE(browser.Navigate("/bin/sh")); // a program is never run or shown
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://www.example.com/kelvarin"}));
+    EXPECT_EQ(browser.LocationName(), "Other");
+    Browser::externalOpener() = keep;
+}
+
+TEST(Shell, HelpSystemFactsAndProgramStart) {
+    auto folder = testsupport::testHome() / "Help";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "index.html") << "<html><head><title>Contents</title></head></html>";
+    std::unique_ptr<Browser> help(openHelp(folder.string()));
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->LocationName(), "Contents");
+    EXPECT_EQ(openHelp((testsupport::testHome() / "Kelvarin.chm").string()), nullptr);
+
+    auto facts = systemFacts();
+    ASSERT_FALSE(facts.empty());
+    EXPECT_EQ(facts.front().first, "Operating system");
+
+    EXPECT_TRUE(startProgram("/bin/true", {"; rm -rf /", "$(reboot)"}));
+    EXPECT_FALSE(startProgram("true", {}));          // not a full path
+    EXPECT_FALSE(startProgram("/etc/hostname", {})); // not executable
+}

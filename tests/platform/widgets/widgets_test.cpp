@@ -1,0 +1,111 @@
+// Ordinary controls: values set from code raise the change and click events at once, text boxes
+// filter keys and keep the focus when Validate cancels, tabs hide, and the resizer rescales a
+// page's controls before the page redraws.
+
+#include "platform/widgets/widgets.h"
+#include "tests/platform/support/qt_application.h"
+
+#include <QTest>
+
+using namespace platform;
+
+TEST(Widgets, ValuesSetFromCodeRaiseTheirEventsAtOnce) {
+    QWidget page;
+    TextBox txt(&page);
+    CheckBox chk("Cracked", &page);
+    OptionButton optYes("Yes", &page), optNo("No", &page);
+    ListBox lst(&page);
+    std::vector<std::string> events;
+    txt.Change.connect([&] { events.push_back("txt " + txt.Text()); });
+    chk.Click.connect([&] { events.push_back("chk " + std::to_string(chk.Value())); });
+    optYes.Click.connect([&] { events.push_back("optYes"); });
+    optNo.Click.connect([&] { events.push_back("optNo"); });
+    lst.Click.connect([&] { events.push_back("lst " + std::to_string(lst.ListIndex())); });
+
+    txt.setText("12.5");
+    txt.setText("12.5"); // no change of text, no event
+    chk.setValue(1);
+    chk.setValue(1);
+    optYes.setValue(true);
+    optNo.setValue(true); // the other option is cleared without a Click of its own
+    lst.AddItem("#3");
+    lst.AddItem("#4");
+    lst.setItemData(1, 44);
+    lst.setListIndex(1);
+    EXPECT_EQ(events, (std::vector<std::string>{"txt 12.5", "chk 1", "optYes", "optNo", "lst 1"}));
+    EXPECT_EQ(lst.ItemData(1), 44);
+    EXPECT_FALSE(optYes.Value());
+}
+
+TEST(Widgets, TextBoxKeyFilterAndValidate) {
+    Form page;
+    TextBox txtWidth(&page), txtHeight(&page);
+    txtWidth.KeyPress.connect([](std::int16_t& k) {
+        if (k != 8 && k != '.' && (k < '0' || k > '9'))
+            k = 0;
+    });
+    bool refuse = true;
+    int validations = 0;
+    txtWidth.Validate.connect([&](bool& cancel) {
+        ++validations;
+        cancel = refuse;
+    });
+    page.Show();
+    QApplication::setActiveWindow(&page);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    txtWidth.setFocus();
+    QTest::keyClicks(&txtWidth, "2-4.a5");
+    EXPECT_EQ(txtWidth.Text(), "24.5");
+
+    txtHeight.setFocus();
+    EXPECT_EQ(validations, 1);
+    EXPECT_TRUE(txtWidth.hasFocus());
+    refuse = false;
+    txtHeight.setFocus();
+    EXPECT_EQ(validations, 2);
+    EXPECT_TRUE(txtHeight.hasFocus());
+}
+
+TEST(Widgets, TabsHideAndSelect) {
+    TabStrip tabs;
+    tabs.addTab(new QWidget, "General");
+    tabs.addTab(new QWidget, "Concrete");
+    tabs.addTab(new QWidget, "Factors");
+    std::vector<int> shown;
+    tabs.Click.connect([&](int i) { shown.push_back(i); });
+    tabs.setTabVisible(1, false);
+    tabs.setTab(2);
+    EXPECT_FALSE(tabs.TabVisible(1));
+    EXPECT_EQ(tabs.Tab(), 2);
+    EXPECT_EQ(shown.back(), 2);
+}
+
+TEST(Widgets, ResizerRescalesControlsThenRedraws) {
+    QWidget page;
+    page.resize(400, 200);
+    page.show();
+    QWidget grid(&page), picture(&page);
+    grid.setGeometry(10, 10, 200, 100);
+    picture.setGeometry(220, 10, 100, 100);
+    Resizer resizer(page);
+    resizer.capture();
+    std::vector<std::string> order;
+    resizer.BeforeControlResize.connect([&](QWidget* w, bool& skip) { skip = w == &picture; });
+    resizer.AfterResize.connect([&] { order.push_back("redraw"); });
+    page.resize(800, 300);
+    EXPECT_EQ(grid.geometry(), QRect(20, 15, 400, 150)); // twice as wide, 1.5 times as high
+    EXPECT_EQ(picture.geometry(), QRect(220, 10, 100, 100));
+    EXPECT_EQ(order, (std::vector<std::string>{"redraw"}));
+}
+
+TEST(Widgets, ImageListCountsFromOne) {
+    ImageList images;
+    QPixmap p(16, 16);
+    p.fill(Qt::red);
+    images.add("Light Blue", QPixmap(16, 16));
+    EXPECT_EQ(images.add("Aqua", p), 2);
+    EXPECT_EQ(images.indexOf("Aqua"), 2);
+    EXPECT_EQ(images.indexOf("Violet"), 0);
+    EXPECT_TRUE(images.picture(0).isNull());
+    EXPECT_EQ(images.picture(2).toImage().pixelColor(0, 0), QColor(Qt::red));
+}
