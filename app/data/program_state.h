@@ -1,0 +1,47 @@
+#pragma once
+// The program-wide state that the windows, the file commands and the design run share.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kelvarin {
+
+inline constexpr const char* programName = "Kelvarin";
+inline constexpr int programMajorVersion = 4;
+inline constexpr int programMinorVersion = 3;
+inline constexpr int programRevision = 0;
+
+// The version number written into project files: major, a point, minor and revision written one
+// after the other and read as a number (4.3.0 gives 4.3).
+float formProgramVersion(int major, int minor, int revision);
+
+struct ProgramState {
+    std::int16_t ProjectChanged = 0;   // unsaved changes
+    std::int16_t ResultsAvailable = 0; // the Run command has produced results
+    float ProgramVersion =
+        formProgramVersion(programMajorVersion, programMinorVersion, programRevision);
+    std::int16_t CurrentDesignIndex = 1;
+    std::string CurrentDesignKey = "AD 1";
+    std::string CurrentProjectPath; // empty when no file is open
+    std::int32_t DesignCount = 1;
+
+    // The user's critical edge distance cac for post-installed anchors (in), set by the anchor
+    // parameters page; not stored in the project file.
+    std::int16_t UseUserCritEdgeDist = 0;
+    float UserCritEdgeDist = 0;
+
+    // Whether the allowable (unfactored) interaction is checked: 0 for the American code text.
+    std::int16_t CheckAllowableInteraction = 0;
+
+    // Set by the unfactored-combination page when it first closes; nothing clears it.
+    std::int16_t UnfactoredCombosChecked = 0;
+    std::vector<std::int16_t> UnfactoredComboMarks;
+};
+
+ProgramState& programState();
+
+// CheckAllowableInteraction := 0 when the current design's code text is "American", else -1.
+void SetAllowableCheckFlag();
+
+} // namespace kelvarin

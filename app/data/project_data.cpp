@@ -1,0 +1,45 @@
+#include "app/data/project_data.h"
+
+#include "app/data/shell_interface.h"
+
+namespace kelvarin {
+
+ProjectData& projectData() {
+    static ProjectData data;
+    return data;
+}
+
+DesignResults& designResults() {
+    static DesignResults results;
+    return results;
+}
+
+const AnchorPropertyRecord* firstAnchorProps(const AnchorStruct& anchors) {
+    return anchors.AnchorProps.size() > 1 ? &anchors.AnchorProps[1] : nullptr;
+}
+
+bool isPostInstalledGroup(const AnchorStruct& anchors) {
+    const auto* first = firstAnchorProps(anchors);
+    return first && first->AnchorClass == anchorClassPostInstalled;
+}
+
+bool isBondedGroup(const AnchorStruct& anchors) {
+    const auto* first = firstAnchorProps(anchors);
+    return first && first->AnchorKind == anchorKindBonded;
+}
+
+namespace {
+ProjectShell* installedShell = nullptr;
+}
+
+ProjectShell* setProjectShell(ProjectShell* shell) {
+    ProjectShell* previous = installedShell;
+    installedShell = shell;
+    return previous;
+}
+
+ProjectShell* projectShell() {
+    return installedShell;
+}
+
+} // namespace kelvarin

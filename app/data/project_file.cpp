@@ -1,0 +1,332 @@
+// Saving and opening the project file, its lock and the read-only test.
+//
+// The lock: Linux has no share modes, so the open project's file is held with an open file
+// description lock (a read lock, which a read-only file allows). Before the program writes or
+// reads a file it asks whether a write lock could be had: that conflicts with every holder, in
+// another process or on another descriptor of this one, so a file that is in use is refused.
+
+#include "app/data/project_file.h"
+
+#include "app/data/error_reporting.h"
+#include "app/data/program_state.h"
+#include "app/data/shell_interface.h"
+
+#include "platform/errors/errors.h"
+#include "platform/folders/folders.h"
+#include "platform/text/text.h"
+
+#include <atomic>
+#include <cerrno>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kelvarin {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int keptLockDescriptor = -1;
+
+const std::string permissionDeniedText = "Permission denied";
+
+[[noreturn]] void raiseFromErrno(int error) {
+    switch (error) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ETXTBSY:
+        platform::raiseError(platform::ErrorNumber::PermissionDenied);
+    case ENOENT:
+    case ENOTDIR:
+        platform::raiseError(platform::ErrorNumber::PathNotFound);
+    default:
+        platform::raiseError(platform::ErrorNumber::PathFileAccessError);
+    }
+}
+
+void showMessage(const std::string& text, MessageIcon icon = MessageIcon::None) {
+    if (auto* shell = projectShell())
+        shell->showMessage(text, icon, platform::applicationTitle);
+}
+
+void setCaption(const std::string& caption) {
+    if (auto* shell = projectShell())
+        shell->setMainCaption(caption);
+}
+
+std::string currentErrorDescription() {
+    try {
+        throw;
+    } catch (const platform::Error& e) {
+        return e.description();
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "Unknown error";
+    }
+}
+
+// Whether another open file description holds a lock on the file.
+bool heldByAnother(int descriptor) {
+    struct flock probe {};
+    probe.l_type = F_WRLCK;
+    probe.l_whence = SEEK_SET;
+    probe.l_start = 0;
+    probe.l_len = 0;
+    if (fcntl(descriptor, F_OFD_GETLK, &probe) != 0)
+        return false;
+    return probe.l_type != F_UNLCK;
+}
+
+bool takeReadLock(int descriptor) {
+    struct flock lock {};
+    lock.l_type = F_RDLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = 0;
+    lock.l_len = 0;
+    return fcntl(descriptor, F_OFD_SETLK, &lock) == 0;
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) : fd_(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() { reset(); }
+    int get() const { return fd_; }
+    int release() {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
+    void reset() {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+    }
+
+private:
+    int fd_;
+};
+
+bool hasNoWriteBit(const struct stat& info) {
+    return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+// The file a save replaces: through symbolic links to their target, so that the link stays.
+fs::path saveTarget(const std::string& path) {
+    fs::path target = path;
+    std::error_code error;
+    if (fs::is_symlink(fs::symlink_status(target, error))) {
+        auto resolved = fs::weakly_canonical(target, error);
+        if (!error)
+            target = resolved;
+    }
+    return target;
+}
+
+void writeAll(int fd, const std::vector<std::uint8_t>& bytes) {
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            raiseFromErrno(errno);
+        }
+        written += static_cast<std::size_t>(n);
+    }
+}
+
+// Writes the bytes to a temporary file beside the target and renames it over the target, so that
+// the old file stays whole until the new one is complete.
+void replaceFile(const fs::path& target, const std::vector<std::uint8_t>& bytes) {
+    struct stat old {};
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    if (exists) {
+        if (hasNoWriteBit(old))
+            platform::raiseError(platform::ErrorNumber::PermissionDenied);
+        Descriptor current(::open(target.c_str(), O_RDONLY | O_CLOEXEC));
+        if (current.get() >= 0 && heldByAnother(current.get()))
+            platform::raiseError(platform::ErrorNumber::PermissionDenied);
+    }
+    static std::atomic<unsigned> serial{0};
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const fs::path temporary =
+        folder / ("." + target.filename().string() + ".saving-" + std::to_string(::getpid()) + "-" +
+                  std::to_string(serial++));
+    Descriptor out(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (out.get() < 0)
+        raiseFromErrno(errno);
+    try {
+        if (exists) {
+            // Keep the old file's owner (where allowed) and permissions.
+            [[maybe_unused]] int ignored = ::fchown(out.get(), old.st_uid, old.st_gid);
+            if (::fchmod(out.get(), old.st_mode & 07777) != 0)
+                raiseFromErrno(errno);
+        }
+        writeAll(out.get(), bytes);
+        if (::fsync(out.get()) != 0)
+            raiseFromErrno(errno);
+        if (::close(out.release()) != 0)
+            raiseFromErrno(errno);
+        if (::rename(temporary.c_str(), target.c_str()) != 0)
+            raiseFromErrno(errno);
+    } catch (...) {
+        ::unlink(temporary.c_str());
+        throw;
+    }
+    Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() >= 0)
+        ::fsync(dir.get());
+}
+
+std::string captionFor(const std::string& path) {
+    std::string caption = std::string(programName) + "     " + platform::toUpper(path);
+    if (FileCheckForReadOnlyEx(path))
+        caption += " (Read Only)";
+    return caption;
+}
+
+} // namespace
+
+void LockFileAccess(const std::string& path, std::int16_t mode) {
+    if (mode != lockTake && mode != lockRelease)
+        return;
+    // A new lock replaces the kept one; the old descriptor is closed, not left holding its file.
+    if (keptLockDescriptor >= 0) {
+        ::close(keptLockDescriptor);
+        keptLockDescriptor = -1;
+    }
+    if (mode == lockRelease)
+        return;
+    // A lock that cannot be taken is not reported; the kept handle is then invalid.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    if (!takeReadLock(fd)) {
+        ::close(fd);
+        return;
+    }
+    keptLockDescriptor = fd;
+}
+
+bool FileCheckForReadOnlyEx(const std::string& path) {
+    if (path.empty())
+        return false;
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return false; // a file that does not exist is not read-only
+        try {
+            raiseFromErrno(errno);
+        } catch (...) {
+            RecordError(programName, "FileCheckForReadOnlyEx", "Filemod");
+        }
+        return false;
+    }
+    // Tests run as root, for whom access() always allows writing: look at the mode bits.
+    return hasNoWriteBit(info);
+}
+
+bool GetFileOpenErrorStatus(std::int16_t status) {
+    switch (status) {
+    case fileNotValid:
+        showMessage("The file being opened is not a valid Kelvarin file!");
+        return true;
+    case fileNewerVersion:
+        showMessage("The file being opened is created with a higher version.\rPlease install the "
+                    "newer version of Kelvarin.");
+        return true;
+    case fileReadError:
+        showMessage("There was an unknown error opening file!\rPlease check your input.");
+        return false;
+    default:
+        return false;
+    }
+}
+
+std::int16_t SaveFile(const std::string& path, std::int16_t captionFlag) {
+    auto& model = projectData();
+    auto& state = programState();
+    model.FileHeader.Magic = projectFileMagic;
+    model.FileHeader.Version = state.ProgramVersion;
+    LockFileAccess(path, lockRelease);
+    try {
+        if (path.empty())
+            platform::raiseError(platform::ErrorNumber::PathNotFound);
+        // The whole image is made first: a text the file cannot hold refuses the save before
+        // anything is written.
+        const auto image = buildProjectImage(model);
+        replaceFile(saveTarget(path), image);
+    } catch (...) {
+        showMessage(currentErrorDescription(), MessageIcon::Exclamation);
+        state.ProjectChanged = flagTrue;
+        RecordError(programName, "SaveFile", "Filemod");
+        return -1;
+    }
+    if (captionFlag != 0)
+        setCaption(captionFor(path));
+    state.ProjectChanged = 0;
+    LockFileAccess(path, lockTake);
+    return 0;
+}
+
+std::int16_t OpenFile(const std::string& path) {
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    bool denied = file.get() < 0 && (errno == EACCES || errno == EPERM);
+    // Exclusive access: no other holder of the file, this program's own lock included.
+    if (file.get() >= 0 && (heldByAnother(file.get()) || !takeReadLock(file.get()))) {
+        file.reset();
+        denied = true;
+    }
+    if (file.get() < 0) {
+        std::string message = "Can't open file: " + path;
+        if (denied)
+            message += "\r\nThe file is either in use by another program or has had it's "
+                       "permissions changed.";
+        showMessage(message);
+        return fileCannotOpen;
+    }
+
+    // Read into a copy of the open project, which keeps the values an older file lacks, and take
+    // it only when the whole file was read.
+    ProjectData scratch = projectData();
+    std::int16_t status = fileOpenOk;
+    try {
+        std::vector<std::uint8_t> image;
+        struct stat info {};
+        if (::fstat(file.get(), &info) == 0 && info.st_size > 0)
+            image.reserve(static_cast<std::size_t>(info.st_size));
+        std::uint8_t buffer[65536];
+        for (;;) {
+            const ssize_t n = ::read(file.get(), buffer, sizeof buffer);
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                raiseFromErrno(errno);
+            }
+            if (n == 0)
+                break;
+            image.insert(image.end(), buffer, buffer + n);
+        }
+        status = parseProjectImage(image, scratch, programState().ProgramVersion);
+    } catch (...) {
+        RecordError(programName, "OpenFile", "Filemod");
+        GetFileOpenErrorStatus(fileReadError);
+        return fileReadError;
+    }
+    if (status != fileOpenOk) {
+        GetFileOpenErrorStatus(status);
+        return fileNotValid;
+    }
+    projectData() = std::move(scratch);
+    file.reset();
+    LockFileAccess(path, lockTake);
+    return fileOpenOk;
+}
+
+} // namespace kelvarin

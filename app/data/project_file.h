@@ -1,0 +1,64 @@
+#pragma once
+// The binary project file (.kvn): the saved records one after the other, little-endian, texts as
+// a 16-bit byte count and Windows-1252 bytes, no padding. The reader opens every version the
+// program ever wrote and upgrades what older files lack; the open file is locked.
+
+#include "app/data/project_data.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace kelvarin {
+
+// Results of OpenFile.
+inline constexpr std::int16_t fileOpenOk = 0;
+inline constexpr std::int16_t fileNotValid = -1;     // not a project file, or a newer version
+inline constexpr std::int16_t fileNewerVersion = -2; // status shown by GetFileOpenErrorStatus
+inline constexpr std::int16_t fileCannotOpen = -51;
+inline constexpr std::int16_t fileReadError = -99;
+
+// Writes the open project to the path; 0 on success, -1 on failure (with a message). With a
+// nonzero caption flag the main window's caption shows the path. The old file is replaced only
+// by a complete new one.
+std::int16_t SaveFile(const std::string& path, std::int16_t captionFlag = flagTrue);
+
+// Reads the file into the open project (which the caller has reset): 0, -1, -51 or -99. A file
+// that cannot be read whole leaves the open project exactly as it was.
+std::int16_t OpenFile(const std::string& path);
+
+// Shows the message of a failed open; true when the caller must stop (-1 and -2).
+bool GetFileOpenErrorStatus(std::int16_t status);
+
+// Lock modes of LockFileAccess.
+inline constexpr std::int16_t lockTake = 0;
+inline constexpr std::int16_t lockRelease = 1;
+
+// Takes (mode 0) or releases (mode 1) the lock held on the open project file.
+void LockFileAccess(const std::string& path, std::int16_t mode);
+
+// True when the file has no write permission bit at all; false for an empty path or a file that
+// cannot be examined.
+bool FileCheckForReadOnlyEx(const std::string& path);
+
+// Upgrades of older files, on the model as read so far.
+void UpgradeGroupCentre(ProjectData& model);
+void DefaultBearingAreaFromAnchor(ProjectData& model);
+bool UpgradeAnchorKinds(AnchorStruct& anchors);
+
+// The byte image of a project as the writer lays it out; throws platform::Error when a text
+// cannot be stored or the records are not consistent with their counts.
+std::vector<std::uint8_t> buildProjectImage(const ProjectData& model);
+
+// Reads a byte image into the model, which holds the values that the records absent from an
+// older file keep. Returns 0, -1 (not a project file) or -2 (newer than programVersion); throws
+// platform::Error for an image that cannot be read whole. The model may be partly changed then.
+std::int16_t parseProjectImage(std::span<const std::uint8_t> image, ProjectData& model,
+                               float programVersion);
+
+// Checks that every count has the array elements it needs: a text naming the first problem, or
+// an empty text.
+std::string checkRecordCounts(const ProjectData& model);
+
+} // namespace kelvarin

@@ -1,0 +1,844 @@
+// The byte image of the project file: the writer's layout, the reader with its version gates and
+// upgrades, and the check of counts against arrays that both use.
+
+#include "app/data/post_installed_record.h"
+#include "app/data/project_file.h"
+#include "app/data/project_reset.h"
+#include "app/data/windows1252.h"
+
+#include "platform/errors/errors.h"
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace kelvarin {
+
+namespace {
+
+constexpr std::size_t textCountBytes = 2;
+constexpr std::size_t maxTextBytes = std::numeric_limits<std::uint16_t>::max();
+
+class ImageWriter {
+public:
+    std::vector<std::uint8_t> bytes;
+
+    void i16(std::int16_t v) {
+        const auto u = static_cast<std::uint16_t>(v);
+        bytes.push_back(static_cast<std::uint8_t>(u & 0xFF));
+        bytes.push_back(static_cast<std::uint8_t>(u >> 8));
+    }
+    void i32(std::int32_t v) {
+        const auto u = static_cast<std::uint32_t>(v);
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes.push_back(static_cast<std::uint8_t>((u >> shift) & 0xFF));
+    }
+    void f32(float v) {
+        std::uint32_t u;
+        std::memcpy(&u, &v, sizeof u);
+        i32(static_cast<std::int32_t>(u));
+    }
+    template <std::size_t N> void reserved(const Reserved<N>& r) {
+        bytes.insert(bytes.end(), r.begin(), r.end());
+    }
+    void text(const std::string& value, const std::string& field) {
+        const std::string encoded = encode(value, field);
+        if (encoded.size() > maxTextBytes)
+            throw platform::Error(platform::ErrorNumber::InvalidProcedureCall,
+                                  "The text of " + field + " is too long to be saved.", "SaveFile");
+        i16(static_cast<std::int16_t>(static_cast<std::uint16_t>(encoded.size())));
+        bytes.insert(bytes.end(), encoded.begin(), encoded.end());
+    }
+    template <std::size_t N> void fixed(const FixedText<N>& value, const std::string& field) {
+        std::string encoded = encode(value.str(), field);
+        encoded.resize(N, ' ');
+        bytes.insert(bytes.end(), encoded.begin(), encoded.end());
+    }
+    template <class T, class F> void array(const std::vector<T>& values, F element) {
+        if (values.empty()) {
+            i16(0);
+            return;
+        }
+        i16(1);
+        i32(static_cast<std::int32_t>(values.size()));
+        i32(0);
+        for (std::size_t i = 0; i < values.size(); ++i)
+            element(values[i], i);
+    }
+
+private:
+    static std::string encode(const std::string& value, const std::string& field) {
+        auto encoded = utf8ToWindows1252(value);
+        if (!encoded)
+            throw platform::Error(platform::ErrorNumber::InvalidProcedureCall,
+                                  "The text of " + field +
+                                      " holds a character that a project file cannot store. "
+                                      "Change the text and save again.",
+                                  "SaveFile");
+        return *encoded;
+    }
+};
+
+[[noreturn]] void imageEnds() {
+    platform::raiseError(platform::ErrorNumber::InputPastEndOfFile);
+}
+
+class ImageReader {
+public:
+    explicit ImageReader(std::span<const std::uint8_t> image) : image_(image) {}
+
+    std::size_t remaining() const { return image_.size() - position_; }
+
+    std::int16_t i16() {
+        const auto* p = take(2);
+        return static_cast<std::int16_t>(static_cast<std::uint16_t>(p[0] | (p[1] << 8)));
+    }
+    std::int32_t i32() {
+        const auto* p = take(4);
+        const std::uint32_t u =
+            static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+            (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+        return static_cast<std::int32_t>(u);
+    }
+    float f32() {
+        const auto u = static_cast<std::uint32_t>(i32());
+        float v;
+        std::memcpy(&v, &u, sizeof v);
+        return v;
+    }
+    template <std::size_t N> void reserved(Reserved<N>& r) {
+        const auto* p = take(N);
+        std::memcpy(r.data(), p, N);
+    }
+    std::string text() {
+        const auto count = static_cast<std::uint16_t>(i16());
+        const auto* p = take(count);
+        return windows1252ToUtf8(std::string_view(reinterpret_cast<const char*>(p), count));
+    }
+    template <std::size_t N> void fixed(FixedText<N>& value) {
+        const auto* p = take(N);
+        value = windows1252ToUtf8(std::string_view(reinterpret_cast<const char*>(p), N));
+    }
+    // Replaces the array with the file's. Each element needs at least minElementBytes, so that an
+    // absurd element count is refused before anything is allocated.
+    template <class T, class F>
+    void array(std::vector<T>& values, std::size_t minElementBytes, F element) {
+        const std::int16_t dimensions = i16();
+        if (dimensions == 0) {
+            values.clear();
+            return;
+        }
+        if (dimensions != 1)
+            badImage("an array with " + std::to_string(dimensions) + " dimensions");
+        const std::int32_t count = i32();
+        const std::int32_t lowerBound = i32();
+        if (count < 0 || lowerBound != 0)
+            badImage("an array with bounds that the program never writes");
+        if (static_cast<std::uint64_t>(count) * minElementBytes > remaining())
+            imageEnds();
+        std::vector<T> read(static_cast<std::size_t>(count));
+        for (auto& item : read)
+            element(item);
+        values = std::move(read);
+    }
+
+    [[noreturn]] static void badImage(const std::string& what) {
+        throw platform::Error(platform::ErrorNumber::InputPastEndOfFile,
+                              "The file holds " + what + ".", "OpenFile");
+    }
+
+private:
+    const std::uint8_t* take(std::size_t n) {
+        if (n > remaining())
+            imageEnds();
+        const auto* p = image_.data() + position_;
+        position_ += n;
+        return p;
+    }
+
+    std::span<const std::uint8_t> image_;
+    std::size_t position_ = 0;
+};
+
+// ---- records, written and read field by field in the file's order ----
+
+constexpr std::size_t rebarBytes = 16;
+constexpr std::size_t loadCaseMinBytes = textCountBytes + 5 * 4;
+constexpr std::size_t combinationMinBytes = textCountBytes + 5 * 4 + 2;
+constexpr std::size_t designMinBytes = 2 * textCountBytes + 8 + 3 * 2 + 12 * textCountBytes +
+                                       2 * 2 + 2 * textCountBytes + 8 * 4 + 11 * 2 +
+                                       textCountBytes + 12 + 3 * 2;
+constexpr std::size_t anchorBytes = 68;
+constexpr std::size_t anchorPropsMinBytes = 44 + 5 * textCountBytes;
+constexpr std::size_t planPointBytes = 8;
+
+void writeRebar(ImageWriter& w, const RebarRecord& r) {
+    w.i16(r.Id);
+    w.i16(r.Size);
+    w.f32(r.Diameter);
+    w.f32(r.Area);
+    w.f32(r.Weight);
+}
+void readRebar(ImageReader& r, RebarRecord& b) {
+    b.Id = r.i16();
+    b.Size = r.i16();
+    b.Diameter = r.f32();
+    b.Area = r.f32();
+    b.Weight = r.f32();
+}
+
+void writeBarTables(ImageWriter& w, const RebarTables& t) {
+    w.i16(t.EngBarCount);
+    w.i16(t.MetBarCount);
+    for (const auto* table : {&t.EngBars, &t.MetBars, &t.EngToMetBars, &t.MetToEngBars})
+        w.array(*table, [&](const RebarRecord& b, std::size_t) { writeRebar(w, b); });
+}
+void readBarTables(ImageReader& r, RebarTables& t) {
+    t.EngBarCount = r.i16();
+    t.MetBarCount = r.i16();
+    for (auto* table : {&t.EngBars, &t.MetBars, &t.EngToMetBars, &t.MetToEngBars})
+        r.array(*table, rebarBytes, [&](RebarRecord& b) { readRebar(r, b); });
+}
+
+template <class Info, class F> void forEachInfoText(Info& info, F f) {
+    f(info.CompanyName, "CompanyName");
+    f(info.CompanyAddress, "CompanyAddress");
+    f(info.DesignedBy, "DesignedBy");
+    f(info.CheckedBy, "CheckedBy");
+    f(info.ProjectName, "ProjectName");
+    f(info.ProjectLocation, "ProjectLocation");
+    f(info.Client, "Client");
+    f(info.ProjectNumber, "ProjectNumber");
+    f(info.ProjectType, "ProjectType");
+    f(info.ProjectDescription, "ProjectDescription");
+    f(info.YearEngineered, "YearEngineered");
+    f(info.ProjectCategory, "ProjectCategory");
+}
+
+template <class S, class F32, class I16> void forEachSettingsNumber(S& s, F32 f32, I16 i16) {
+    f32(s.ConcreteStrength);
+    f32(s.ConcreteUnitWeight);
+    f32(s.ClearCover);
+    f32(s.RebarYieldStrength);
+    f32(s.SteelUnitWeight);
+    f32(s.SteelModulus);
+    f32(s.MinRebarSpacing);
+    f32(s.MinReinforcementRatio);
+    i16(s.MaxBarCount);
+    i16(s.BarOrientation);
+    i16(s.MaxEngLongBarSize);
+    i16(s.MinEngLongBarSize);
+    i16(s.MaxEngTieBarSize);
+    i16(s.MinEngTieBarSize);
+    i16(s.MaxMetLongBarSize);
+    i16(s.MinMetLongBarSize);
+    i16(s.MaxMetTieBarSize);
+    i16(s.MinMetTieBarSize);
+}
+
+template <class L, class F> void forEachLoadValue(L& l, F f) {
+    f(l.Axial);
+    f(l.ShearX);
+    f(l.ShearZ);
+    f(l.MomentX);
+    f(l.MomentZ);
+}
+
+void writeDesign(ImageWriter& w, const DesignRecord& d, const std::string& where) {
+    w.text(d.Reserved1, where);
+    w.text(d.Reserved2, where);
+    w.reserved(d.Reserved3);
+    w.i16(d.LoadCaseCount);
+    w.i16(d.UnfactoredCombCount);
+    w.i16(d.UltimateCombCount);
+    forEachInfoText(d.Info, [&](const std::string& t, const char* name) {
+        w.text(t, name + (" of " + where));
+    });
+    const auto& s = d.Settings;
+    w.i16(s.InputUnits);
+    w.i16(s.OutputUnits);
+    w.text(s.CodeText, "CodeText of " + where);
+    w.text(s.CodeEdition, "CodeEdition of " + where);
+    forEachSettingsNumber(
+        s, [&](float v) { w.f32(v); }, [&](std::int16_t v) { w.i16(v); });
+    w.reserved(s.Reserved1);
+    w.text(s.Reserved2, where);
+    w.reserved(s.Reserved3);
+    w.array(d.LoadCases, [&](const LoadCaseRecord& c, std::size_t i) {
+        w.text(c.Name, "the name of load case " + std::to_string(i) + " of " + where);
+        forEachLoadValue(c, [&](float v) { w.f32(v); });
+    });
+    for (const auto* list : {&d.UnfactoredCombs, &d.UltimateCombs}) {
+        const char* kind = list == &d.UnfactoredCombs ? "unfactored" : "factored";
+        w.array(*list, [&](const LoadCombinationRecord& c, std::size_t i) {
+            w.text(c.Name, "the name of " + std::string(kind) + " load combination " +
+                               std::to_string(i) + " of " + where);
+            forEachLoadValue(c, [&](float v) { w.f32(v); });
+            w.array(c.Factors, [&](float f, std::size_t) { w.f32(f); });
+        });
+    }
+}
+
+void readDesign(ImageReader& r, DesignRecord& d) {
+    d.Reserved1 = r.text();
+    d.Reserved2 = r.text();
+    r.reserved(d.Reserved3);
+    d.LoadCaseCount = r.i16();
+    d.UnfactoredCombCount = r.i16();
+    d.UltimateCombCount = r.i16();
+    forEachInfoText(d.Info, [&](std::string& t, const char*) { t = r.text(); });
+    auto& s = d.Settings;
+    s.InputUnits = r.i16();
+    s.OutputUnits = r.i16();
+    s.CodeText = r.text();
+    s.CodeEdition = r.text();
+    forEachSettingsNumber(
+        s, [&](float& v) { v = r.f32(); }, [&](std::int16_t& v) { v = r.i16(); });
+    r.reserved(s.Reserved1);
+    s.Reserved2 = r.text();
+    r.reserved(s.Reserved3);
+    r.array(d.LoadCases, loadCaseMinBytes, [&](LoadCaseRecord& c) {
+        c.Name = r.text();
+        forEachLoadValue(c, [&](float& v) { v = r.f32(); });
+    });
+    for (auto* list : {&d.UnfactoredCombs, &d.UltimateCombs}) {
+        r.array(*list, combinationMinBytes, [&](LoadCombinationRecord& c) {
+            c.Name = r.text();
+            forEachLoadValue(c, [&](float& v) { v = r.f32(); });
+            r.array(c.Factors, 4, [&](float& f) { f = r.f32(); });
+        });
+    }
+}
+
+void writeDesigns(ImageWriter& w, const DesignList& designs) {
+    w.i16(designs.Count);
+    w.array(designs.Items, [&](const DesignRecord& d, std::size_t i) {
+        writeDesign(w, d, "design " + std::to_string(i));
+    });
+}
+void readDesigns(ImageReader& r, DesignList& designs) {
+    designs.Count = r.i16();
+    r.array(designs.Items, designMinBytes, [&](DesignRecord& d) { readDesign(r, d); });
+}
+
+// The 16-bit and 32-bit fields of AnchorStruct from ConsiderRebarConflict to
+// UserShearGroupArea: 164 bytes.
+template <class A, class I16, class F32, class R>
+void forEachAnchorBlockField(A& a, I16 i16, F32 f32, R raw) {
+    i16(a.ConsiderRebarConflict);
+    raw(a.Reserved1);
+    raw(a.Reserved2);
+    i16(a.AnchorCoordsEdited);
+    i16(a.RebarCoordsEdited);
+    i16(a.GroutPadUsed);
+    i16(a.UseDefaultEmbedment);
+    i16(a.AllAnchorsInTension);
+    i16(a.AllAnchorsInShear);
+    i16(a.ConsiderTensileDuctility);
+    i16(a.ConsiderShearDuctility);
+    i16(a.ConsiderTensileReinf);
+    i16(a.ConsiderShearReinf);
+    i16(a.EdgeDistancesRevised);
+    i16(a.ConsiderUserGroupArea);
+    i16(a.UseDefaultShearEdgeDist);
+    i16(a.AnchorRecordIndex);
+    i16(a.SeismicRisk);
+    i16(a.ConflictBasis);
+    i16(a.DesignCodeIndex);
+    i16(a.CircularAnchorCount);
+    i16(a.AnchorsAlongX);
+    i16(a.AnchorsAlongZ);
+    i16(a.AnchorPattern);
+    i16(a.NumAnchors);
+    i16(a.UnitSystem);
+    f32(a.BoltCircleDiameter);
+    f32(a.BoltCircleSpacing);
+    raw(a.Reserved3);
+    f32(a.ConflictDistance);
+    f32(a.ConflictMultiplier);
+    f32(a.BoltCircleStartAngle);
+    f32(a.TensionEdgeC1);
+    f32(a.TensionEdgeC2);
+    f32(a.TensionEdgeC3);
+    f32(a.TensionEdgeC4);
+    f32(a.UserShearEdgeC1);
+    f32(a.UserShearEdgeC2);
+    f32(a.UserShearEdgeC4);
+    for (auto& v : a.DefaultShearEdgeDist)
+        f32(v);
+    raw(a.Reserved4);
+    f32(a.SpacingX);
+    f32(a.SpacingZ);
+    raw(a.Reserved5);
+    f32(a.UserTensionGroupArea);
+    f32(a.UserShearGroupArea);
+}
+
+template <class C, class F32, class R> void forEachConcreteNumber(C& c, F32 f32, R raw) {
+    f32(c.CompressiveStrength);
+    f32(c.UnitWeight);
+    f32(c.CrackingStrength);
+    raw(c.Reserved1);
+    f32(c.Height);
+    f32(c.Diameter);
+    f32(c.Length);
+    f32(c.Width);
+    f32(c.OctSideLength);
+    raw(c.Reserved2);
+}
+
+template <class A, class F32, class I16, class R>
+void forEachAnchorField(A& a, F32 f32, I16 i16, R raw) {
+    raw(a.Reserved1);
+    f32(a.DefaultEmbedment);
+    f32(a.Embedment);
+    raw(a.Reserved2);
+    f32(a.TensileSteelStrength);
+    f32(a.TensileBreakoutStrength);
+    f32(a.PullOutStrength);
+    f32(a.SideFaceBlowoutStrength);
+    f32(a.ShearSteelStrength);
+    f32(a.ShearBreakoutStrength);
+    f32(a.PryOutStrength);
+    i16(a.ResistsTension);
+    i16(a.ResistsShear);
+    raw(a.Reserved3);
+}
+
+template <class P, class F32, class R> void forEachAnchorPropsNumber(P& p, F32 f32, R raw) {
+    f32(p.Area);
+    f32(p.BearingArea);
+    f32(p.Diameter);
+    f32(p.GroutThickness);
+    f32(p.HookLength);
+    f32(p.ProjectionHeight);
+    raw(p.Reserved1);
+    f32(p.MinTensile);
+    f32(p.ThreadsPerInch);
+    f32(p.Weight);
+    f32(p.MinYield);
+}
+
+template <class P, class F> void forEachAnchorPropsText(P& p, F f) {
+    f(p.AnchorKind, "AnchorKind");
+    f(p.AnchorDescription, "AnchorDescription");
+    f(p.AnchorClass, "AnchorClass");
+    f(p.Reserved2, "AnchorProps");
+    f(p.ASTM, "ASTM");
+}
+
+template <class R, class F32, class I16> void forEachReinforcementNumber(R& r, F32 f32, I16 i16) {
+    i16(r.BarsXFace);
+    i16(r.BarsZFace);
+    i16(r.TotalBars);
+    f32(r.LongBarDiameter);
+    f32(r.ClearCover);
+    f32(r.BarOffsetAngle);
+    f32(r.YieldStrength);
+    f32(r.TieBarDiameter);
+    f32(r.DevelopmentLength);
+    f32(r.TopClearCover);
+}
+
+void writeAnchorData(ImageWriter& w, const AnchorStruct& a) {
+    auto f32 = [&](float v) { w.f32(v); };
+    auto i16 = [&](std::int16_t v) { w.i16(v); };
+    auto raw = [&](const auto& r) { w.reserved(r); };
+    w.text(a.AnchorTableName, "AnchorTableName");
+    forEachAnchorBlockField(a, i16, f32, raw);
+    w.text(a.Reserved6, "AnchorData");
+    w.text(a.ConflictBasisText, "ConflictBasisText");
+    w.i16(a.Concrete.ConcreteType);
+    w.i16(a.Concrete.MemberShape);
+    forEachConcreteNumber(a.Concrete, f32, raw);
+    w.text(a.Concrete.Reserved3, "Concrete");
+    w.reserved(a.Criteria.Reserved1);
+    w.text(a.Criteria.Reserved2, "Criteria");
+    w.text(a.Criteria.Reserved3, "Criteria");
+    w.f32(a.Criteria.AllowableInteractionRatio);
+    w.array(a.Anchors,
+            [&](const AnchorRecord& r, std::size_t) { forEachAnchorField(r, f32, i16, raw); });
+    w.array(a.AnchorProps, [&](const AnchorPropertyRecord& p, std::size_t i) {
+        forEachAnchorPropsNumber(p, f32, raw);
+        forEachAnchorPropsText(p, [&](const std::string& t, const char* name) {
+            w.text(t, std::string(name) + " of anchor " + std::to_string(i));
+        });
+    });
+    w.array(a.AnchorCoords, [&](const PlanPoint& p, std::size_t) {
+        w.f32(p.X);
+        w.f32(p.Z);
+    });
+    forEachReinforcementNumber(a.Reinforcement, f32, i16);
+    w.array(a.Reinforcement.BarCoords, [&](const PlanPoint& p, std::size_t) {
+        w.f32(p.X);
+        w.f32(p.Z);
+    });
+    w.i16(a.Reinforcement.LongBarSize);
+    w.i16(a.Reinforcement.TieBarSize);
+}
+
+void readAnchorData(ImageReader& r, AnchorStruct& a) {
+    auto f32 = [&](float& v) { v = r.f32(); };
+    auto i16 = [&](std::int16_t& v) { v = r.i16(); };
+    auto raw = [&](auto& bytes) { r.reserved(bytes); };
+    a.AnchorTableName = r.text();
+    forEachAnchorBlockField(a, i16, f32, raw);
+    a.Reserved6 = r.text();
+    a.ConflictBasisText = r.text();
+    a.Concrete.ConcreteType = r.i16();
+    a.Concrete.MemberShape = r.i16();
+    forEachConcreteNumber(a.Concrete, f32, raw);
+    a.Concrete.Reserved3 = r.text();
+    r.reserved(a.Criteria.Reserved1);
+    a.Criteria.Reserved2 = r.text();
+    a.Criteria.Reserved3 = r.text();
+    a.Criteria.AllowableInteractionRatio = r.f32();
+    r.array(a.Anchors, anchorBytes,
+            [&](AnchorRecord& rec) { forEachAnchorField(rec, f32, i16, raw); });
+    r.array(a.AnchorProps, anchorPropsMinBytes, [&](AnchorPropertyRecord& p) {
+        forEachAnchorPropsNumber(p, f32, raw);
+        forEachAnchorPropsText(p, [&](std::string& t, const char*) { t = r.text(); });
+    });
+    r.array(a.AnchorCoords, planPointBytes, [&](PlanPoint& p) {
+        p.X = r.f32();
+        p.Z = r.f32();
+    });
+    forEachReinforcementNumber(a.Reinforcement, f32, i16);
+    r.array(a.Reinforcement.BarCoords, planPointBytes, [&](PlanPoint& p) {
+        p.X = r.f32();
+        p.Z = r.f32();
+    });
+    a.Reinforcement.LongBarSize = r.i16();
+    a.Reinforcement.TieBarSize = r.i16();
+}
+
+template <class V, class F32, class I16> void forEachProductValue(V& v, F32 f32, I16 i16) {
+    f32(v.AxialStiffnessFactor);
+    i16(v.ComputeShearSteelStrength);
+    i16(v.ComputeTensileSteelStrength);
+    i16(v.ConsiderSeismicShearSteelStrength);
+    i16(v.ConsiderSeismicTensilePullOutStrength);
+    i16(v.ConsiderTensilePullOutStrength);
+    f32(v.CritEdgeDistanceCac);
+    f32(v.EffectivenessFactorK);
+    i16(v.IsAnchorQualifiedForBothConcreteTypes);
+    i16(v.IsEffectiveFactorKcFromManufacturer);
+    f32(v.MinEdgeDistance);
+    f32(v.MinEmbedment);
+    f32(v.PullOutStrength);
+    f32(v.SeismicShearSteelStrength);
+    f32(v.SeismicTensionPullOutStrength);
+    f32(v.ShearSteelStrength);
+    f32(v.TensionCrackingModificationFactorPsicN);
+    f32(v.TensionSteelStrength);
+    f32(v.UncrackedConcreteTensionCrackingModificationFactorPsicpN);
+    i16(v.ComputeCritEdgeDistCac);
+    f32(v.CriticalEdgeDistanceCacMultiplier);
+    f32(v.UncrackedBondStrength);
+}
+
+// An array dimensioned for a count needs elements 0..count; a count of 0 also allows an array
+// that was never dimensioned. Longer arrays are allowed.
+bool lacksElements(std::size_t size, std::int16_t count) {
+    return count < 0 || (count > 0 && size < static_cast<std::size_t>(count) + 1);
+}
+
+// The clamp of a stored value into its range; a value that is not a number takes the fallback.
+float clampOr(float value, float low, float high, float fallbackBelow, float fallbackAbove) {
+    if (std::isnan(value) || value < low)
+        return fallbackBelow;
+    if (value > high)
+        return fallbackAbove;
+    return value;
+}
+
+} // namespace
+
+std::string checkRecordCounts(const ProjectData& model) {
+    const auto& t = model.BarTables;
+    if (lacksElements(t.EngBars.size(), t.EngBarCount) ||
+        lacksElements(t.EngToMetBars.size(), t.EngBarCount))
+        return "The English bar table holds fewer bars than its count.";
+    if (lacksElements(t.MetBars.size(), t.MetBarCount) ||
+        lacksElements(t.MetToEngBars.size(), t.MetBarCount))
+        return "The metric bar table holds fewer bars than its count.";
+    const auto& designs = model.Designs;
+    if (lacksElements(designs.Items.size(), designs.Count))
+        return "The project holds fewer designs than its count.";
+    for (std::int16_t i = 1; i <= designs.Count; ++i) {
+        const auto& d = designs.Items[static_cast<std::size_t>(i)];
+        const std::string where = " of design " + std::to_string(i);
+        if (lacksElements(d.LoadCases.size(), d.LoadCaseCount))
+            return "The load cases" + where + " are fewer than their count.";
+        if (lacksElements(d.UnfactoredCombs.size(), d.UnfactoredCombCount))
+            return "The unfactored load combinations" + where + " are fewer than their count.";
+        if (lacksElements(d.UltimateCombs.size(), d.UltimateCombCount))
+            return "The factored load combinations" + where + " are fewer than their count.";
+        for (const auto* list : {&d.UnfactoredCombs, &d.UltimateCombs}) {
+            const std::int16_t n =
+                list == &d.UnfactoredCombs ? d.UnfactoredCombCount : d.UltimateCombCount;
+            for (std::int16_t j = 1; j <= n; ++j)
+                if (lacksElements((*list)[static_cast<std::size_t>(j)].Factors.size(),
+                                  d.LoadCaseCount))
+                    return "Load combination " + std::to_string(j) + where +
+                           " has fewer factors than there are load cases.";
+        }
+    }
+    const auto& a = model.AnchorData;
+    if (lacksElements(a.Anchors.size(), a.NumAnchors) ||
+        lacksElements(a.AnchorProps.size(), a.NumAnchors) ||
+        lacksElements(a.AnchorCoords.size(), a.NumAnchors))
+        return "The anchors are fewer than their count.";
+    if (lacksElements(a.Reinforcement.BarCoords.size(), a.Reinforcement.TotalBars))
+        return "The reinforcing bars are fewer than their count.";
+    return {};
+}
+
+std::vector<std::uint8_t> buildProjectImage(const ProjectData& model) {
+    if (auto problem = checkRecordCounts(model); !problem.empty())
+        throw platform::Error(platform::ErrorNumber::SubscriptOutOfRange, problem, "SaveFile");
+    ImageWriter w;
+    // 1: header
+    w.fixed(model.FileHeader.Magic, "the file header");
+    w.f32(model.FileHeader.Version);
+    // 2 to 4
+    writeBarTables(w, model.BarTables);
+    writeDesigns(w, model.Designs);
+    writeAnchorData(w, model.AnchorData);
+    // 5, 6
+    const auto& psi = model.PsiFactorOverrides;
+    w.i16(psi.Override);
+    for (float v :
+         {psi.PsiEcN, psi.PsiEdN, psi.PsiCN, psi.PsiCP, psi.PsiEcV, psi.PsiEdV, psi.PsiCV})
+        w.f32(v);
+    for (auto flag : model.PsiUserFlags)
+        w.i16(flag);
+    // 7: NumAnchors + 1 values without an array header, 0 for any the array lacks.
+    for (std::int16_t i = 0; i <= model.AnchorData.NumAnchors; ++i) {
+        const auto index = static_cast<std::size_t>(i);
+        w.f32(index < model.AnchorAuxValues.size() ? model.AnchorAuxValues[index] : 0.0f);
+    }
+    // 8, 9
+    w.i16(model.MemberData.EnableReinfParameters);
+    w.i16(model.MemberData.ReinfParametersSet);
+    w.fixed(model.MemberData.MemberType, "MemberType");
+    w.i16(model.AnchorsRigidlyConnected);
+    w.i16(model.ConsiderShearBreakOut);
+    // 10
+    w.array(model.PsiExtraFactors.Values, [&](float v, std::size_t) { w.f32(v); });
+    w.array(model.PsiExtraFactors.UserFlags, [&](std::int16_t v, std::size_t) { w.i16(v); });
+    // 11 to 13
+    w.f32(model.DatabaseBearingArea);
+    w.i16(model.GroupCentre.AllGridNodes);
+    w.f32(model.GroupCentre.CentreX);
+    w.f32(model.GroupCentre.CentreZ);
+    w.i16(model.UseUserBearingArea);
+    w.f32(model.UserBearingArea);
+    w.i16(model.UseSteelElementLoadFactor);
+    w.f32(model.SteelElementLoadFactor);
+    // 14 to 16
+    w.f32(model.TieSpacing);
+    w.i32(model.AnchorLocation);
+    for (float phi : model.PhiFactors)
+        w.f32(phi);
+    w.i16(model.PostInstalledCategory);
+    // 17
+    w.f32(model.LightweightConcreteFactor);
+    w.i16(model.SelectConcreteCondition);
+    w.i16(model.ConcreteUncracked);
+    w.i16(model.ConsiderSeismicFactorForDuctility);
+    w.i16(model.ConsiderParallelShearBreakOut);
+    // 18: a project without anchor 1 is neither post-installed nor bonded.
+    if (isPostInstalledGroup(model.AnchorData)) {
+        if (model.PostInstalledAnchorData) {
+            w.i16(flagTrue);
+            const auto values = postInstalledFileValues(*model.PostInstalledAnchorData);
+            forEachProductValue(
+                values, [&](float v) { w.f32(v); }, [&](std::int16_t v) { w.i16(v); });
+        } else {
+            w.i16(flagFalse);
+        }
+    }
+    // 19
+    if (isBondedGroup(model.AnchorData)) {
+        w.f32(model.BondIncreaseCompStrengthPct);
+        w.f32(model.BondIncreaseShortTermPct);
+        w.f32(model.BondSeismicReduction);
+        w.f32(model.BondSeismicShearReduction);
+    }
+    // 20
+    w.f32(model.CrackedPsiCV);
+    return std::move(w.bytes);
+}
+
+std::int16_t parseProjectImage(std::span<const std::uint8_t> image, ProjectData& model,
+                               float programVersion) {
+    ImageReader r(image);
+    r.fixed(model.FileHeader.Magic);
+    model.FileHeader.Version = r.f32();
+    std::string_view magic = model.FileHeader.Magic.str();
+    while (!magic.empty() && magic.front() == ' ')
+        magic.remove_prefix(1);
+    while (!magic.empty() && magic.back() == ' ')
+        magic.remove_suffix(1);
+    if (magic != projectFileMagic)
+        return fileNotValid;
+    const float v = model.FileHeader.Version;
+    if (v > programVersion)
+        return fileNewerVersion;
+
+    readBarTables(r, model.BarTables);
+    readDesigns(r, model.Designs);
+    readAnchorData(r, model.AnchorData);
+    if (auto problem = checkRecordCounts(model); !problem.empty())
+        throw platform::Error(platform::ErrorNumber::SubscriptOutOfRange, problem, "OpenFile");
+
+    // Version gates compare 32-bit floats: a file written by 2.4 holds 2.4f.
+    if (v >= 2.4f) {
+        auto& psi = model.PsiFactorOverrides;
+        psi.Override = r.i16();
+        for (float* value : {&psi.PsiEcN, &psi.PsiEdN, &psi.PsiCN, &psi.PsiCP, &psi.PsiEcV,
+                             &psi.PsiEdV, &psi.PsiCV})
+            *value = r.f32();
+        for (auto& flag : model.PsiUserFlags)
+            flag = r.i16();
+        const auto auxCount = static_cast<std::size_t>(model.AnchorData.NumAnchors) + 1;
+        if (auxCount * 4 > r.remaining())
+            imageEnds();
+        std::vector<float> aux(auxCount);
+        for (auto& value : aux)
+            value = r.f32();
+        model.AnchorAuxValues = std::move(aux);
+    }
+    // Files up to 2.4 had no member record: a pedestal with reinforcement input, anchors not
+    // rigidly connected, shear breakout considered.
+    if (v <= 2.4f) {
+        model.AnchorsRigidlyConnected = flagFalse;
+        model.ConsiderShearBreakOut = flagTrue;
+        model.MemberData.MemberType = "Pedestal";
+        model.MemberData.EnableReinfParameters = flagTrue;
+    }
+    if (v <= 2.5f)
+        UpgradePsiExtraArrays(model);
+    if (v >= 2.5f) {
+        model.MemberData.EnableReinfParameters = r.i16();
+        model.MemberData.ReinfParametersSet = r.i16();
+        r.fixed(model.MemberData.MemberType);
+        model.AnchorsRigidlyConnected = r.i16();
+        model.ConsiderShearBreakOut = r.i16();
+    }
+    if (v >= 2.51f) {
+        r.array(model.PsiExtraFactors.Values, 4, [&](float& f) { f = r.f32(); });
+        r.array(model.PsiExtraFactors.UserFlags, 2, [&](std::int16_t& f) { f = r.i16(); });
+        UpgradePsiExtraArrays(model);
+    }
+    // Files before 2.6 kept no group centre and no bearing area of their own.
+    if (v < 2.6f) {
+        UpgradeGroupCentre(model);
+        DefaultBearingAreaFromAnchor(model);
+    }
+    if (v >= 2.6f) {
+        model.DatabaseBearingArea = r.f32();
+        if (model.DatabaseBearingArea <= 0)
+            DefaultBearingAreaFromAnchor(model);
+        model.GroupCentre.AllGridNodes = r.i16();
+        model.GroupCentre.CentreX = r.f32();
+        model.GroupCentre.CentreZ = r.f32();
+        model.UseUserBearingArea = r.i16();
+        model.UserBearingArea = r.f32();
+        model.UseSteelElementLoadFactor = r.i16();
+        model.SteelElementLoadFactor = r.f32();
+    }
+    if (v >= 3.0f) {
+        model.TieSpacing = r.f32();
+        model.AnchorLocation = r.i32();
+        for (auto& phi : model.PhiFactors)
+            phi = r.f32();
+        model.PostInstalledCategory = r.i16();
+    }
+    // Files up to 3.0 knew no lightweight factor or concrete condition, and called mechanical
+    // post-installed anchors by their type ("Expansion", "Undercut").
+    if (v <= 3.0f) {
+        model.LightweightConcreteFactor = 1;
+        model.SelectConcreteCondition = flagFalse;
+        model.ConsiderSeismicFactorForDuctility = flagFalse;
+        model.ConsiderParallelShearBreakOut = flagFalse;
+        UpgradeAnchorKinds(model.AnchorData);
+    }
+    // The product data belong to the file: when it holds none, the project has none, never the
+    // previous project's.
+    model.PostInstalledAnchorData.reset();
+    if (v >= 4.0f) {
+        model.LightweightConcreteFactor = r.f32();
+        model.SelectConcreteCondition = r.i16();
+        model.ConcreteUncracked = r.i16();
+        model.ConsiderSeismicFactorForDuctility = r.i16();
+        model.ConsiderParallelShearBreakOut = r.i16();
+        if (isPostInstalledGroup(model.AnchorData) && r.i16() != 0) {
+            PostInstalledFileValues values;
+            forEachProductValue(
+                values, [&](float& f) { f = r.f32(); }, [&](std::int16_t& f) { f = r.i16(); });
+            model.PostInstalledAnchorData = makePostInstalledAnchors(values);
+        }
+    }
+    if (v >= 4.1f) {
+        if (isBondedGroup(model.AnchorData)) {
+            model.BondIncreaseCompStrengthPct = clampOr(r.f32(), 0.0f, 100.0f, 0.0f, 100.0f);
+            model.BondIncreaseShortTermPct = clampOr(r.f32(), 0.0f, 100.0f, 0.0f, 100.0f);
+            // A reduction factor lies in (0, 1]; anything else means no reduction.
+            float seismic = r.f32();
+            model.BondSeismicReduction = (seismic > 0.0f && seismic <= 1.0f) ? seismic : 1.0f;
+            float seismicShear = r.f32();
+            model.BondSeismicShearReduction =
+                (seismicShear > 0.0f && seismicShear <= 1.0f) ? seismicShear : 1.0f;
+        }
+        const float psiCV = r.f32();
+        model.CrackedPsiCV = (psiCV >= 1.0f && psiCV <= 1.4f) ? psiCV : 1.0f;
+    }
+    return fileOpenOk;
+}
+
+void UpgradeGroupCentre(ProjectData& model) {
+    auto& a = model.AnchorData;
+    if (a.AnchorPattern != 0)
+        return;
+    if (a.AnchorCoordsEdited != 0) {
+        a.AnchorPattern = 2;
+        return;
+    }
+    const int nx = a.AnchorsAlongX;
+    const int nz = a.AnchorsAlongZ;
+    if (nx < 2 || nz < 2)
+        return;
+    model.GroupCentre.AllGridNodes = (a.NumAnchors == 2 * nz + 2 * nx - 4) ? 0 : 1;
+    // Without anchor 1 there is no corner to measure the centre from.
+    if (a.AnchorCoords.size() < 2)
+        return;
+    const double x1 = a.AnchorCoords[1].X;
+    const double z1 = a.AnchorCoords[1].Z;
+    const double sx = a.SpacingX;
+    const double sz = a.SpacingZ;
+    const double centreX = (nx % 2 == 1) ? (nx / 2) * sx + x1 : (nx / 2 - 1) * sx + 0.5 * sx + x1;
+    const double centreZ = (nz % 2 == 1) ? z1 - (nz / 2) * sz : z1 - (nz / 2 - 1) * sz - 0.5 * sz;
+    model.GroupCentre.CentreX = static_cast<float>(centreX);
+    model.GroupCentre.CentreZ = static_cast<float>(centreZ);
+}
+
+void DefaultBearingAreaFromAnchor(ProjectData& model) {
+    if (model.AnchorData.NumAnchors > 0 && model.AnchorData.AnchorProps.size() > 1)
+        model.DatabaseBearingArea = model.AnchorData.AnchorProps[1].BearingArea;
+}
+
+bool UpgradeAnchorKinds(AnchorStruct& anchors) {
+    const std::size_t last = std::min<std::size_t>(
+        anchors.NumAnchors > 0 ? static_cast<std::size_t>(anchors.NumAnchors) : 0,
+        anchors.AnchorProps.empty() ? 0 : anchors.AnchorProps.size() - 1);
+    for (std::size_t i = 1; i <= last; ++i) {
+        auto& kind = anchors.AnchorProps[i].AnchorKind;
+        if (kind == "Expansion" || kind == "Undercut" || kind == "Post-installed")
+            kind = anchorKindMechanical;
+    }
+    return anchors.NumAnchors > 0;
+}
+
+} // namespace kelvarin

@@ -1,0 +1,859 @@
+// The project file: exact bytes of the header and the designs record, the size of a new project,
+// a full round trip, older versions laid out byte by byte with their upgrades, refused files that
+// leave the open project untouched, safe saving, the lock (also across processes) and the
+// read-only test.
+
+#include "app/data/program_state.h"
+#include "app/data/project_data.h"
+#include "app/data/project_file.h"
+#include "app/data/project_reset.h"
+#include "engine/model/post_installed.h"
+#include "platform/text/text.h"
+#include "shell_fakes.h"
+#include "testsupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace kelvarin {
+namespace {
+
+namespace fs = std::filesystem;
+
+// ---- an independent byte layout for hand-made files ----
+
+struct Bytes {
+    std::vector<std::uint8_t> b;
+    Bytes& i16(int v) {
+        const auto u = static_cast<std::uint16_t>(static_cast<std::int16_t>(v));
+        b.push_back(u & 0xFF);
+        b.push_back(u >> 8);
+        return *this;
+    }
+    Bytes& i32(std::int32_t v) {
+        const auto u = static_cast<std::uint32_t>(v);
+        for (int s = 0; s < 32; s += 8)
+            b.push_back((u >> s) & 0xFF);
+        return *this;
+    }
+    Bytes& f32(float v) {
+        std::uint32_t u;
+        std::memcpy(&u, &v, 4);
+        return i32(static_cast<std::int32_t>(u));
+    }
+    Bytes& text(std::string_view s) {
+        i16(static_cast<int>(s.size()));
+        b.insert(b.end(), s.begin(), s.end());
+        return *this;
+    }
+    Bytes& fixed(std::string_view s, std::size_t n) {
+        std::string t(s);
+        t.resize(n, ' ');
+        b.insert(b.end(), t.begin(), t.end());
+        return *this;
+    }
+    Bytes& zeros(std::size_t n) {
+        b.insert(b.end(), n, 0);
+        return *this;
+    }
+    Bytes& array(std::int32_t count) { return i16(1).i32(count).i32(0); }
+    Bytes& noArray() { return i16(0); }
+    Bytes& append(const Bytes& other) {
+        b.insert(b.end(), other.b.begin(), other.b.end());
+        return *this;
+    }
+};
+
+Bytes emptyDesignRecord() {
+    Bytes d;
+    d.text("").text("").zeros(8).i16(0).i16(0).i16(0);
+    for (int i = 0; i < 12; ++i)
+        d.text("");
+    d.i16(0).i16(0).text("").text("").zeros(8 * 4).zeros(11 * 2).text("").zeros(12);
+    d.noArray().noArray().noArray();
+    return d;
+}
+
+// Design 1: one load case "Dead" (axial 10, shear X 2) and one factored combination "U1" with
+// factor 1.4, unfactored none.
+Bytes designRecordOne() {
+    Bytes d;
+    d.text("").text("").zeros(8).i16(1).i16(0).i16(1);
+    d.text("Acme Engineering");
+    for (int i = 0; i < 3; ++i)
+        d.text("");
+    d.text("Pier P1");
+    for (int i = 0; i < 7; ++i)
+        d.text("");
+    d.i16(0).i16(0).text("American").text("ACI318-2008");
+    d.f32(4000).f32(150).f32(1.5f).f32(60).f32(490).f32(29000).f32(0).f32(0);
+    d.zeros(11 * 2).text("").zeros(12);
+    d.array(2).text("").zeros(20).text("Dead").f32(10).f32(2).f32(0).f32(0).f32(0);
+    d.noArray();
+    d.array(2);
+    d.text("").zeros(20).noArray();
+    d.text("U1").f32(14).f32(2.8f).f32(0).f32(0).f32(0).array(2).f32(0).f32(1.4f);
+    return d;
+}
+
+enum class Group { CastIn, Mechanical, Bonded, None };
+
+// AnchorData of a 2 x 2 rectangular group at spacing 6 in, anchor 1 at (-2, 5): the group centre
+// of the old layout is (0 * 6 + 0.5 * 6 - 2, 5 - 0 * 6 - 0.5 * 6) = (1, 2).
+Bytes anchorData(Group group, const std::string& oldKind = "Expansion") {
+    const int n = group == Group::None ? 0 : 4;
+    Bytes a;
+    a.text("HeadedBolts");
+    // 26 16-bit fields
+    a.i16(0).zeros(4).i16(0).i16(0).i16(0).i16(-1).i16(-1).i16(-1).i16(0).i16(0).i16(0).i16(0);
+    a.i16(0).i16(0).i16(-1).i16(3).i16(0).i16(0).i16(1).i16(0);
+    a.i16(2).i16(2).i16(0).i16(n).i16(0);
+    // 28 32-bit fields
+    a.f32(0).f32(0).zeros(4).f32(0).f32(2).f32(0);
+    a.f32(6).f32(7).f32(8).f32(9).f32(0).f32(0).f32(0);
+    a.zeros(6 * 4).zeros(12).f32(6).f32(6).zeros(8).f32(0).f32(0);
+    a.text("").text("Anchor Diameter");
+    a.i16(0).i16(0).f32(4000).f32(145).f32(0).zeros(4).f32(24).f32(0).f32(18).f32(18).f32(0);
+    a.zeros(8).text("");
+    a.zeros(40).text("").text("").f32(1.2f);
+    if (n == 0) {
+        a.array(1).zeros(68);
+        a.array(1).zeros(44).text("").text("").text("").text("").text("");
+        a.array(1).zeros(8);
+    } else {
+        a.array(n + 1).zeros(68);
+        for (int i = 1; i <= n; ++i)
+            a.zeros(16).f32(8).f32(8).zeros(8).zeros(28).i16(-1).i16(-1).zeros(4);
+        a.array(n + 1).zeros(44).text("").text("").text("").text("").text("");
+        const std::string kind = group == Group::CastIn   ? "Headed Bolt"
+                                 : group == Group::Bonded ? "Post-installed Bonded Anchor"
+                                                          : oldKind;
+        const std::string cls = group == Group::CastIn ? "Cast-In" : "Post-Installed";
+        for (int i = 1; i <= n; ++i) {
+            a.f32(0.606f).f32(1.5f).f32(1).f32(0).f32(0).f32(0).zeros(4);
+            a.f32(58).f32(8).f32(0).f32(36);
+            a.text(kind).text("1 in").text(cls).text("").text("F1554");
+        }
+        a.array(n + 1).f32(0).f32(0).f32(-2).f32(5).f32(4).f32(5).f32(-2).f32(-1).f32(4).f32(-1);
+    }
+    a.i16(0).i16(0).i16(0).f32(0).f32(1.5f).f32(0).f32(60).f32(0).f32(0).f32(2);
+    a.array(1).zeros(8).i16(0).i16(0);
+    return a;
+}
+
+// Records 1 to 4 and then whatever the version holds, laid out by hand.
+Bytes olderFile(float version, Group group, const std::string& oldKind = "Expansion") {
+    Bytes f;
+    f.fixed("CorvlanKelvarinTavmek", 21).f32(version);
+    f.i16(0).i16(0).noArray().noArray().noArray().noArray();
+    f.i16(1).array(2).append(emptyDesignRecord()).append(designRecordOne());
+    f.append(anchorData(group, oldKind));
+    const int n = group == Group::None ? 0 : 4;
+    if (version >= 2.4f) {
+        f.i16(0).f32(1).f32(1).f32(1.25f).f32(1.4f).f32(1).f32(1).f32(1.4f); // 5
+        f.i16(0).i16(0).i16(0).i16(-1).i16(0).i16(0).i16(0).i16(0);          // 6
+        for (int i = 0; i <= n; ++i)                                         // 7
+            f.f32(static_cast<float>(i));
+    }
+    if (version >= 2.5f) {
+        f.i16(-1).i16(-1).fixed("Wall", 10); // 8
+        f.i16(-1).i16(0);                    // 9
+    }
+    if (version >= 2.51f) // 10: psi h,V 1.2 given by the user
+        f.array(2).f32(0).f32(1.2f).array(2).i16(0).i16(-1);
+    if (version >= 2.6f) {
+        f.f32(2.5f);                        // 11
+        f.i16(1).f32(7).f32(8);             // 12
+        f.i16(-1).f32(3).i16(-1).f32(1.2f); // 13
+    }
+    if (version >= 3.0f) {
+        f.f32(12).i32(1);            // 14
+        for (int i = 0; i < 14; ++i) // 15
+            f.f32(i == 0 ? 0.75f : 0.0f);
+        f.i16(2); // 16
+    }
+    if (version >= 4.0f) {
+        f.f32(0.85f).i16(-1).i16(1).i16(-1).i16(-1); // 17
+        if (group == Group::Mechanical || group == Group::Bonded) {
+            f.i16(-1); // 18
+            f.f32(1.5f).i16(-1).i16(0).i16(-1).i16(0).i16(-1).f32(9).f32(17);
+            f.i16(-1).i16(0).f32(3).f32(4).f32(5.5f).f32(6).f32(7).f32(8).f32(1.1f).f32(10);
+            f.f32(1.4f).i16(-1).f32(2).f32(1.3f);
+        }
+    }
+    if (version >= 4.1f) {
+        if (group == Group::Bonded)
+            f.f32(150).f32(-5).f32(0).f32(1.2f); // 19
+        f.f32(1.45f);                            // 20
+    }
+    return f;
+}
+
+struct CaptionShell : fakes::Shell {
+    std::vector<std::string> captions;
+    void setMainCaption(const std::string& caption) override { captions.push_back(caption); }
+};
+
+class ProjectFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        projectData() = ProjectData{};
+        designResults() = DesignResults{};
+        programState() = ProgramState{};
+        folder = testsupport::testHome() / "projects";
+        fs::create_directories(folder);
+    }
+    void TearDown() override { LockFileAccess("", lockRelease); }
+
+    std::string pathOf(const std::string& name) const { return (folder / name).string(); }
+
+    static void writeBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
+    }
+    static std::vector<std::uint8_t> readBytes(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    // Opens a file as the File commands do: reset first.
+    std::int16_t resetAndOpen(const std::string& path) {
+        LockFileAccess(path, lockRelease);
+        InitializeStructures();
+        ResizeDesignRecords();
+        const auto status = OpenFile(path);
+        LockFileAccess(path, lockRelease);
+        return status;
+    }
+
+    fs::path folder;
+    CaptionShell shell;
+    fakes::StatusBar statusBar;
+};
+
+// A project with every record filled, a bonded post-installed group included.
+void fillEveryRecord() {
+    auto& m = projectData();
+    InitializeStructures();
+    ResizeDesignRecords();
+    m.BarTables.EngBarCount = 1;
+    m.BarTables.MetBarCount = 1;
+    m.BarTables.EngBars = {{}, {1, 4, 0.5f, 0.2f, 0.668f}};
+    m.BarTables.MetBars = {{}, {1, 10, 11.3f, 100, 0.785f}};
+    m.BarTables.EngToMetBars = {{}, {1, 10, 11.3f, 100, 0.785f}};
+    m.BarTables.MetToEngBars = {{}, {1, 4, 0.5f, 0.2f, 0.668f}};
+    auto& d = m.Designs.Items[1];
+    d.Reserved1 = "r1";
+    d.Reserved3[7] = 0xAB;
+    d.Info.CompanyName = "Société Générale Ingénierie"; // Windows-1252 letters
+    d.Info.CompanyAddress = "1 Main St\r\nSpringfield";
+    d.Info.ProjectCategory = "€ budget";
+    d.Settings.CodeText = "American";
+    d.Settings.CodeEdition = "ACI318-2008";
+    d.Settings.SteelModulus = 29000;
+    d.Settings.MinMetTieBarSize = 10;
+    d.Settings.Reserved1 = {1, 2};
+    d.LoadCaseCount = 2;
+    d.LoadCases = {{}, {"Dead", 10, 1, 2, 3, 4}, {"Live", 5, 0.5f, 0, 0, 1}};
+    d.UnfactoredCombCount = 1;
+    d.UnfactoredCombs = {{}, {"S1", 15, 1.5f, 2, 3, 5, {0, 1, 1}}};
+    d.UltimateCombCount = 2;
+    d.UltimateCombs = {{},
+                       {"U1", 20, 2, 2.4f, 3.6f, 6.4f, {0, 1.2f, 1.6f}},
+                       {"U2", 14, 1.4f, 2.8f, 4.2f, 5.6f, {0, 1.4f, 0, 0.5f}}};
+    auto& a = m.AnchorData;
+    a.AnchorTableName = "Bonded";
+    a.Reserved1 = {5, 6};
+    a.NumAnchors = 2;
+    a.AnchorPattern = 2;
+    a.DesignCodeIndex = 1;
+    a.Reserved3 = {1, 2, 3, 4};
+    a.DefaultShearEdgeDist = {1, 2, 3, 4, 5, 6};
+    a.UserShearGroupArea = 99;
+    a.ConflictBasisText = "Bar Diameter";
+    a.Concrete.MemberShape = 1;
+    a.Concrete.OctSideLength = 7;
+    a.Concrete.Reserved3 = "c";
+    a.Criteria.Reserved1[39] = 1;
+    a.Criteria.AllowableInteractionRatio = 1.2f;
+    redim(a.Anchors, 2);
+    a.Anchors[2].Embedment = 9;
+    a.Anchors[2].ResistsShear = -1;
+    a.Anchors[2].Reserved3 = {0, 0, 0, 7};
+    redim(a.AnchorProps, 2);
+    for (int i = 1; i <= 2; ++i) {
+        a.AnchorProps[i].AnchorKind = "Post-installed Bonded Anchor";
+        a.AnchorProps[i].AnchorClass = "Post-Installed";
+        a.AnchorProps[i].BearingArea = 1.5f;
+        a.AnchorProps[i].ASTM = "A193 B7";
+    }
+    a.AnchorCoords = {{}, {-3, 0}, {3, 0}};
+    a.Reinforcement.TotalBars = 1;
+    a.Reinforcement.BarCoords = {{}, {1, 2}};
+    a.Reinforcement.TieBarSize = 4;
+    m.PsiFactorOverrides = {-1, 1.1f, 1.2f, 1.3f, 1.4f, 1.5f, 1.6f, 1.7f};
+    m.PsiUserFlags = {0, -1, 0, -1, 0, -1, 0, -1};
+    m.AnchorAuxValues = {0, 0.5f}; // one short of NumAnchors + 1: written as 0
+    m.MemberData.MemberType = "Column";
+    m.AnchorsRigidlyConnected = -1;
+    m.PsiExtraFactors.Values = {0, 1.2f, 0.9f, 24};
+    m.PsiExtraFactors.UserFlags = {0, -1, 0, -1};
+    m.DatabaseBearingArea = 1.5f;
+    m.GroupCentre = {1, 0.5f, -0.5f};
+    m.UserBearingArea = 2;
+    m.SteelElementLoadFactor = 1.2f;
+    m.TieSpacing = 12;
+    m.AnchorLocation = 1;
+    for (std::size_t i = 0; i < m.PhiFactors.size(); ++i)
+        m.PhiFactors[i] = 0.05f * static_cast<float>(i);
+    m.PostInstalledCategory = 2;
+    m.LightweightConcreteFactor = 0.75f;
+    m.SelectConcreteCondition = -1;
+    m.ConcreteUncracked = 1;
+    auto product = std::make_shared<grendolt::clsPostInstalledAnchors>();
+    product->AxialStiffnessFactor = 1.5f;
+    product->ComputeShearSteelStrength = true;
+    product->CritEdgeDistanceCac = 9;
+    product->EffectivenessFactorK = 17;
+    product->IsEffectiveFactorKcFromManufacturer = true;
+    product->PullOutStrength = 1.1f;
+    product->ComputeCritEdgeDistCac = true;
+    product->UncrackedBondStrength = 1.3f;
+    m.PostInstalledAnchorData = product;
+    m.BondIncreaseCompStrengthPct = 10;
+    m.BondIncreaseShortTermPct = 25;
+    m.BondSeismicReduction = 0.8f;
+    m.BondSeismicShearReduction = 0.9f;
+    m.CrackedPsiCV = 1.2f;
+}
+
+TEST_F(ProjectFileTest, HeaderAndDesignsRecordBytesAreExact) {
+    InitializeStructures();
+    ResizeDesignRecords();
+    auto& d = projectData().Designs.Items[1];
+    d.LoadCaseCount = 1;
+    d.UltimateCombCount = 1;
+    d.Info.CompanyName = "Acme Engineering";
+    d.Info.ProjectName = "Pier P1";
+    d.Settings.CodeText = "American";
+    d.Settings.CodeEdition = "ACI318-2008";
+    d.Settings.ConcreteStrength = 4000;
+    d.Settings.ConcreteUnitWeight = 150;
+    d.Settings.ClearCover = 1.5f;
+    d.Settings.RebarYieldStrength = 60;
+    d.Settings.SteelUnitWeight = 490;
+    d.Settings.SteelModulus = 29000;
+    d.LoadCases = {{}, {"Dead", 10, 2, 0, 0, 0}};
+    d.UltimateCombs = {{}, {"U1", 14, 2.8f, 0, 0, 0, {0, 1.4f}}};
+
+    const std::string path = pathOf("exact.kvn");
+    ASSERT_EQ(SaveFile(path, flagTrue), 0);
+    const auto bytes = readBytes(path);
+
+    // The magic, then 4.3 as a 32-bit float: 9A 99 89 40.
+    Bytes header;
+    header.fixed("CorvlanKelvarinTavmek", 21).b.insert(header.b.end(), {0x9A, 0x99, 0x89, 0x40});
+    ASSERT_GE(bytes.size(), 25u);
+    EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 25), header.b);
+
+    // Empty bar tables take 12 bytes, so the designs record starts at 37: Count 1, then the
+    // array header (one dimension, two elements, lower bound 0) and designs 0 and 1.
+    Bytes designs;
+    designs.i16(1).array(2).append(emptyDesignRecord()).append(designRecordOne());
+    ASSERT_GE(bytes.size(), 37 + designs.b.size());
+    EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin() + 37,
+                                        bytes.begin() + 37 + static_cast<long>(designs.b.size())),
+              designs.b);
+    ASSERT_FALSE(shell.captions.empty());
+    EXPECT_EQ(shell.captions.back(), "Kelvarin     " + platform::toUpper(path));
+}
+
+TEST_F(ProjectFileTest, NewProjectHasTheSizeOfItsRecords) {
+    InitializeStructures();
+    ResizeDesignRecords();
+    // 1 header 25; 2 empty bar tables 12; 3 designs 2 + 10 + 2 x 124 (empty design record:
+    // 4 texts... see emptyDesignRecord) = 260; 4 AnchorData 484 (texts 2 + 164 + 2 + 2 + 48 + 2
+    // + 40 + 2 + 2 + 4, anchors 10 + 68, properties 10 + 44 + 10, coordinates 10 + 8,
+    // reinforcement 6 + 28 + 10 + 8 + 4); 5 30; 6 16; 7 4; 8 14; 9 4; 10 26 + 18; 11 4; 12 10;
+    // 13 12; 14 8; 15 56; 16 2; 17 12; no anchor 1, so no 18 and 19; 20 4. Total 1001.
+    ASSERT_EQ(emptyDesignRecord().b.size(), 124u);
+    const std::string path = pathOf("new.kvn");
+    ASSERT_EQ(SaveFile(path, flagTrue), 0);
+    EXPECT_EQ(fs::file_size(path), 1001u);
+    EXPECT_EQ(resetAndOpen(path), 0);
+}
+
+TEST_F(ProjectFileTest, EveryRecordRoundTrips) {
+    fillEveryRecord();
+    const std::string path = pathOf("full.kvn");
+    ASSERT_EQ(SaveFile(path, flagTrue), 0);
+    EXPECT_EQ(programState().ProjectChanged, 0);
+    const auto first = readBytes(path);
+    const ProjectData saved = projectData();
+
+    // Open into a different project: everything comes from the file.
+    projectData() = ProjectData{};
+    ASSERT_EQ(resetAndOpen(path), 0);
+    const auto& m = projectData();
+    EXPECT_EQ(m.FileHeader.Magic.str(), "CorvlanKelvarinTavmek");
+    EXPECT_EQ(m.Designs.Items[1].Info.CompanyName, "Société Générale Ingénierie");
+    EXPECT_EQ(m.Designs.Items[1].Info.CompanyAddress, "1 Main St\r\nSpringfield");
+    EXPECT_EQ(m.Designs.Items[1].Info.ProjectCategory, "€ budget");
+    EXPECT_EQ(m.Designs.Items[1].UltimateCombs[2].Factors, (std::vector<float>{0, 1.4f, 0, 0.5f}));
+    EXPECT_EQ(m.AnchorData.Anchors[2].Reserved3, (Reserved<4>{0, 0, 0, 7}));
+    EXPECT_EQ(m.AnchorData.Criteria.Reserved1[39], 1);
+    EXPECT_EQ(m.AnchorAuxValues, (std::vector<float>{0, 0.5f, 0}));
+    EXPECT_EQ(m.MemberData.MemberType.str(), "Column    ");
+    EXPECT_EQ(m.PhiFactors, saved.PhiFactors);
+    EXPECT_EQ(m.BondSeismicReduction, 0.8f);
+    EXPECT_EQ(m.CrackedPsiCV, 1.2f);
+    ASSERT_TRUE(m.PostInstalledAnchorData);
+    EXPECT_NE(m.PostInstalledAnchorData, saved.PostInstalledAnchorData); // a new object
+    EXPECT_EQ(m.PostInstalledAnchorData->EffectivenessFactorK, 17.0f);
+    EXPECT_TRUE(m.PostInstalledAnchorData->ComputeCritEdgeDistCac);
+    EXPECT_FALSE(m.PostInstalledAnchorData->ComputeTensileSteelStrength);
+    EXPECT_EQ(m.PostInstalledAnchorData->UncrackedBondStrength, 1.3f);
+
+    // Written again, the file is byte for byte the same.
+    const std::string again = pathOf("again.kvn");
+    ASSERT_EQ(SaveFile(again, flagFalse), 0);
+    EXPECT_EQ(readBytes(again), first);
+    EXPECT_TRUE(shell.messages.empty());
+}
+
+TEST_F(ProjectFileTest, PostInstalledAndBondedRecordsFollowAnchorOne) {
+    fillEveryRecord();
+    const std::string path = pathOf("groups.kvn");
+    ASSERT_EQ(SaveFile(path, flagFalse), 0);
+    const auto bonded = fs::file_size(path);
+
+    // Mechanical: no record 19 (16 bytes); the kind text of anchors 1 and 2 is 4 bytes longer.
+    auto& props = projectData().AnchorData.AnchorProps;
+    for (int i = 1; i <= 2; ++i)
+        props[i].AnchorKind = "Post-installed Mechanical Anchor";
+    ASSERT_EQ(SaveFile(path, flagFalse), 0);
+    const auto mechanical = bonded - 16 + 2 * 4;
+    EXPECT_EQ(fs::file_size(path), mechanical);
+
+    // No product data: record 18 is the flag alone (2 bytes instead of 74).
+    projectData().PostInstalledAnchorData.reset();
+    ASSERT_EQ(SaveFile(path, flagFalse), 0);
+    EXPECT_EQ(fs::file_size(path), mechanical - 72);
+
+    // Cast-in: no record 18; "Cast-In" is 7 bytes shorter than "Post-Installed". Saving the
+    // smaller project over the larger file leaves exactly the new records.
+    for (int i = 1; i <= 2; ++i)
+        props[i].AnchorClass = "Cast-In";
+    ASSERT_EQ(SaveFile(path, flagFalse), 0);
+    EXPECT_EQ(fs::file_size(path), mechanical - 74 - 2 * 7);
+}
+
+TEST_F(ProjectFileTest, FileWithoutProductDataNeverKeepsThePreviousProducts) {
+    fillEveryRecord();
+    projectData().PostInstalledAnchorData.reset();
+    const std::string path = pathOf("no-product.kvn");
+    ASSERT_EQ(SaveFile(path, flagFalse), 0);
+    LockFileAccess(path, lockRelease);
+
+    // The previous project had product data; the file says it has none.
+    projectData().PostInstalledAnchorData = std::make_shared<grendolt::clsPostInstalledAnchors>();
+    ASSERT_EQ(resetAndOpen(path), 0);
+    EXPECT_FALSE(projectData().PostInstalledAnchorData);
+
+    // The same for an older file that has no record 18 at all.
+    writeBytes(path, olderFile(3.0f, Group::Mechanical).b);
+    projectData().PostInstalledAnchorData = std::make_shared<grendolt::clsPostInstalledAnchors>();
+    ASSERT_EQ(resetAndOpen(path), 0);
+    EXPECT_FALSE(projectData().PostInstalledAnchorData);
+}
+
+TEST_F(ProjectFileTest, ProjectWithoutAnchorsSavesAndOpens) {
+    InitializeStructures();
+    ResizeDesignRecords();
+    projectData().AnchorData.AnchorProps.clear(); // not even element 0
+    projectData().AnchorData.Anchors.clear();
+    projectData().AnchorData.AnchorCoords.clear();
+    const std::string path = pathOf("empty.kvn");
+    ASSERT_EQ(SaveFile(path, flagFalse), 0);
+    EXPECT_EQ(resetAndOpen(path), 0);
+    EXPECT_TRUE(projectData().AnchorData.AnchorProps.empty());
+
+    writeBytes(path, olderFile(4.1f, Group::None).b);
+    EXPECT_EQ(resetAndOpen(path), 0);
+    EXPECT_EQ(projectData().CrackedPsiCV, 1.0f); // 1.45 in the file is out of range
+}
+
+// ---- older versions ----
+
+TEST_F(ProjectFileTest, Version24FileGetsItsDefaultsAndUpgrades) {
+    const std::string path = pathOf("v24.kvn");
+    writeBytes(path, olderFile(2.4f, Group::Mechanical).b);
+    // Values the file lacks keep what the previous project held where the reset keeps them.
+    projectData().CrackedPsiCV = 1.3f;
+    projectData().PhiFactors[0] = 0.7f;
+    ASSERT_EQ(resetAndOpen(path), 0);
+    const auto& m = projectData();
+    const auto& a = m.AnchorData;
+    EXPECT_EQ(m.FileHeader.Version, 2.4f);
+    EXPECT_EQ(m.Designs.Items[1].Info.ProjectName, "Pier P1");
+    EXPECT_EQ(m.Designs.Items[1].UltimateCombs[1].Factors[1], 1.4f);
+    EXPECT_EQ(a.NumAnchors, 4);
+    EXPECT_EQ(a.Concrete.CompressiveStrength, 4000.0f);
+    EXPECT_EQ(a.Criteria.AllowableInteractionRatio, 1.2f);
+    EXPECT_EQ(m.PsiFactorOverrides.PsiCN, 1.25f);
+    EXPECT_EQ(m.PsiUserFlags[3], -1);
+    EXPECT_EQ(m.AnchorAuxValues, (std::vector<float>{0, 1, 2, 3, 4}));
+    // Step defaults of files up to 2.4.
+    EXPECT_EQ(m.MemberData.MemberType.str(), "Pedestal  ");
+    EXPECT_EQ(m.MemberData.EnableReinfParameters, -1);
+    EXPECT_EQ(m.AnchorsRigidlyConnected, 0);
+    EXPECT_EQ(m.ConsiderShearBreakOut, -1);
+    // No extra psi factors before 2.51: the reset's arrays 0..3 stay, no user values.
+    EXPECT_EQ(m.PsiExtraFactors.Values, (std::vector<float>{0, 0, 0, 0}));
+    EXPECT_EQ(m.PsiExtraFactors.UserFlags, (std::vector<std::int16_t>{0, 0, 0, 0}));
+    // Group centre of the 2 x 2 perimeter group (2*2 + 2*2 - 4 = 4 anchors): (1, 2).
+    EXPECT_EQ(m.GroupCentre.AllGridNodes, 0);
+    EXPECT_EQ(m.GroupCentre.CentreX, 1.0f);
+    EXPECT_EQ(m.GroupCentre.CentreZ, 2.0f);
+    EXPECT_EQ(m.DatabaseBearingArea, 1.5f); // anchor 1's
+    EXPECT_EQ(m.LightweightConcreteFactor, 1.0f);
+    EXPECT_EQ(m.SelectConcreteCondition, 0);
+    EXPECT_EQ(a.AnchorProps[1].AnchorKind, "Post-installed Mechanical Anchor");
+    EXPECT_EQ(a.AnchorProps[4].AnchorKind, "Post-installed Mechanical Anchor");
+    EXPECT_EQ(m.CrackedPsiCV, 1.3f);
+    EXPECT_EQ(m.PhiFactors[0], 0.7f);
+    EXPECT_FALSE(m.PostInstalledAnchorData);
+}
+
+TEST_F(ProjectFileTest, EachOlderVersionReadsWhatItHolds) {
+    struct Case {
+        float version;
+        const char* memberType;
+        std::vector<float> extraValues;
+        float bearingArea;
+        float centreX;
+        float lightweight;
+        std::int16_t category;
+        float crackedPsiCV;
+        bool product;
+    };
+    // The previous project's values of the fields the reset keeps: CrackedPsiCV 1.3, category 1
+    // after the reset.
+    const std::vector<Case> cases = {
+        {2.5f, "Wall      ", {0, 0, 0, 0}, 1.5f, 1, 1, 1, 1.3f, false},
+        {2.51f, "Wall      ", {0, 1.2f, 0, 0}, 1.5f, 1, 1, 1, 1.3f, false},
+        {2.6f, "Wall      ", {0, 1.2f, 0, 0}, 2.5f, 7, 1, 1, 1.3f, false},
+        {3.0f, "Wall      ", {0, 1.2f, 0, 0}, 2.5f, 7, 1, 2, 1.3f, false},
+        {4.0f, "Wall      ", {0, 1.2f, 0, 0}, 2.5f, 7, 0.85f, 2, 1.3f, true},
+        {4.1f, "Wall      ", {0, 1.2f, 0, 0}, 2.5f, 7, 0.85f, 2, 1.0f, true},
+        {4.3f, "Wall      ", {0, 1.2f, 0, 0}, 2.5f, 7, 0.85f, 2, 1.0f, true},
+    };
+    const std::string path = pathOf("older.kvn");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version);
+        writeBytes(path, olderFile(c.version, Group::Mechanical).b);
+        projectData().CrackedPsiCV = 1.3f;
+        ASSERT_EQ(resetAndOpen(path), 0);
+        const auto& m = projectData();
+        EXPECT_EQ(m.MemberData.MemberType.str(), c.memberType);
+        EXPECT_EQ(m.AnchorsRigidlyConnected, -1);
+        EXPECT_EQ(m.PsiExtraFactors.Values, c.extraValues);
+        EXPECT_EQ(m.DatabaseBearingArea, c.bearingArea);
+        EXPECT_EQ(m.GroupCentre.CentreX, c.centreX);
+        EXPECT_EQ(m.LightweightConcreteFactor, c.lightweight);
+        EXPECT_EQ(m.PostInstalledCategory, c.category);
+        EXPECT_EQ(m.CrackedPsiCV, c.crackedPsiCV);
+        EXPECT_EQ(static_cast<bool>(m.PostInstalledAnchorData), c.product);
+        // Up to 3.0 the old kind is renamed; later files keep the kind they hold.
+        EXPECT_EQ(m.AnchorData.AnchorProps[1].AnchorKind,
+                  c.version <= 3.0f ? "Post-installed Mechanical Anchor" : "Expansion");
+        if (c.product) {
+            EXPECT_EQ(m.PostInstalledAnchorData->PullOutStrength, 5.5f);
+            EXPECT_TRUE(m.PostInstalledAnchorData->ComputeShearSteelStrength);
+            EXPECT_FALSE(m.PostInstalledAnchorData->ComputeTensileSteelStrength);
+            EXPECT_EQ(m.PostInstalledAnchorData->UncrackedBondStrength, 1.3f);
+        }
+    }
+}
+
+TEST_F(ProjectFileTest, BondValuesAndCrackedPsiCVAreClampedOnReading) {
+    const std::string path = pathOf("bonded.kvn");
+    writeBytes(path, olderFile(4.1f, Group::Bonded).b);
+    ASSERT_EQ(resetAndOpen(path), 0);
+    const auto& m = projectData();
+    // 150 -> 100, -5 -> 0, 0 -> 1, 1.2 -> 1; CrackedPsiCV 1.45 -> 1.
+    EXPECT_EQ(m.BondIncreaseCompStrengthPct, 100.0f);
+    EXPECT_EQ(m.BondIncreaseShortTermPct, 0.0f);
+    EXPECT_EQ(m.BondSeismicReduction, 1.0f);
+    EXPECT_EQ(m.BondSeismicShearReduction, 1.0f);
+    EXPECT_EQ(m.CrackedPsiCV, 1.0f);
+
+    // 1.4 is the top of the range and stays.
+    auto bytes = olderFile(4.1f, Group::Bonded).b;
+    bytes.resize(bytes.size() - 4);
+    Bytes tail;
+    tail.f32(1.4f);
+    bytes.insert(bytes.end(), tail.b.begin(), tail.b.end());
+    writeBytes(path, bytes);
+    ASSERT_EQ(resetAndOpen(path), 0);
+    EXPECT_EQ(projectData().CrackedPsiCV, 1.4f);
+}
+
+TEST(ProjectFileUpgrades, GroupCentreOfOldRectangularGroups) {
+    struct Case {
+        std::int16_t pattern, edited, nx, nz, count;
+        float sx, sz, x1, z1;
+        std::int16_t expectedPattern, expectedAllNodes;
+        float centreX, centreZ;
+    };
+    const std::vector<Case> cases = {
+        // Typed coordinates: the pattern becomes user-defined, nothing else changes.
+        {0, -1, 2, 2, 4, 6, 6, -3, 3, 2, 9, 9, 9},
+        // 3 x 2 perimeter (2*2 + 2*3 - 4 = 6): X = 1 * 4 - 3 = 1, Z = 3 - 0 * 5 - 0.5 * 5 = 0.5.
+        {0, 0, 3, 2, 6, 4, 5, -3, 3, 0, 0, 1, 0.5f},
+        // 3 x 3 with all nine nodes: X = 1 * 4 - 2 = 2, Z = 6 - 1 * 4 = 2.
+        {0, 0, 3, 3, 9, 4, 4, -2, 6, 0, 1, 2, 2},
+        // One row, or a circular pattern: untouched.
+        {0, 0, 1, 3, 3, 4, 4, -2, 6, 0, 9, 9, 9},
+        {1, 0, 3, 3, 9, 4, 4, -2, 6, 1, 9, 9, 9},
+    };
+    for (const auto& c : cases) {
+        ProjectData m;
+        m.GroupCentre = {9, 9, 9};
+        auto& a = m.AnchorData;
+        a.AnchorPattern = c.pattern;
+        a.AnchorCoordsEdited = c.edited;
+        a.AnchorsAlongX = c.nx;
+        a.AnchorsAlongZ = c.nz;
+        a.NumAnchors = c.count;
+        a.SpacingX = c.sx;
+        a.SpacingZ = c.sz;
+        redim(a.AnchorCoords, static_cast<std::size_t>(c.count));
+        a.AnchorCoords[1] = {c.x1, c.z1};
+        UpgradeGroupCentre(m);
+        EXPECT_EQ(a.AnchorPattern, c.expectedPattern);
+        EXPECT_EQ(m.GroupCentre.AllGridNodes, c.expectedAllNodes);
+        EXPECT_FLOAT_EQ(m.GroupCentre.CentreX, c.centreX);
+        EXPECT_FLOAT_EQ(m.GroupCentre.CentreZ, c.centreZ);
+    }
+}
+
+// ---- refused files ----
+
+TEST_F(ProjectFileTest, WrongMagicAndNewerVersionAreRefusedWithTheirMessages) {
+    const std::string path = pathOf("refused.kvn");
+    auto bytes = olderFile(4.3f, Group::CastIn).b;
+    bytes[0] = 'X';
+    writeBytes(path, bytes);
+    EXPECT_EQ(resetAndOpen(path), -1);
+    ASSERT_EQ(shell.messages.size(), 1u);
+    EXPECT_EQ(shell.messages[0], "The file being opened is not a valid Kelvarin file!");
+
+    // 4.31 is newer than 4.3; the file is refused before anything after the header is read.
+    writeBytes(path, olderFile(4.31f, Group::CastIn).b);
+    EXPECT_EQ(resetAndOpen(path), -1);
+    ASSERT_EQ(shell.messages.size(), 2u);
+    EXPECT_EQ(shell.messages[1], "The file being opened is created with a higher version.\r"
+                                 "Please install the newer version of Kelvarin.");
+    EXPECT_EQ(projectData().Designs.Items.size(), 2u);
+}
+
+TEST_F(ProjectFileTest, DamagedFilesAreRefusedAndTheProjectIsUntouched) {
+    fillEveryRecord();
+    const ProjectData before = projectData();
+    const auto good = olderFile(4.3f, Group::Bonded).b;
+    const std::string path = pathOf("damaged.kvn");
+
+    std::vector<std::vector<std::uint8_t>> damaged;
+    for (std::size_t cut : {good.size() - 1, good.size() / 2, std::size_t{30}})
+        damaged.emplace_back(good.begin(), good.begin() + static_cast<long>(cut));
+    // An absurd element count for the designs array (offset 37 + 2 + 2 = 41).
+    auto absurd = good;
+    absurd[41] = absurd[42] = absurd[43] = 0xFF;
+    absurd[44] = 0x7F;
+    damaged.push_back(absurd);
+    // A design count above the designs the array holds.
+    auto count = good;
+    count[37] = 5;
+    damaged.push_back(count);
+    // A load-case count above the load cases the design holds: 1 -> 3.
+    auto factors = good;
+    const std::size_t design1 = 37 + 2 + 10 + emptyDesignRecord().b.size();
+    factors[design1 + 4 + 8] = 3;
+    damaged.push_back(factors);
+
+    for (std::size_t i = 0; i < damaged.size(); ++i) {
+        SCOPED_TRACE(i);
+        writeBytes(path, damaged[i]);
+        shell.messages.clear();
+        shell.reports.clear();
+        EXPECT_EQ(OpenFile(path), -99);
+        ASSERT_EQ(shell.messages.size(), 1u);
+        EXPECT_EQ(shell.messages[0],
+                  "There was an unknown error opening file!\rPlease check your input.");
+        EXPECT_TRUE(shell.reportsOnlyFrom("OpenFile", "Filemod"));
+        EXPECT_EQ(shell.reports.size(), 1u);
+        // Nothing changed: compare the saved image of the project.
+        EXPECT_EQ(buildProjectImage(projectData()), buildProjectImage(before));
+        EXPECT_EQ(projectData().PostInstalledAnchorData, before.PostInstalledAnchorData);
+    }
+    // The failed open took no lock: the file can be written at once.
+    EXPECT_EQ(SaveFile(path, flagFalse), 0);
+}
+
+TEST_F(ProjectFileTest, CountsWithoutTheirElementsAreNeverWritten) {
+    fillEveryRecord();
+    const std::string path = pathOf("counts.kvn");
+    ASSERT_EQ(SaveFile(path, flagFalse), 0);
+    const auto old = readBytes(path);
+    // Two load cases, but factored combination 1 has factors for one only: the file would not
+    // open again, so it is not written.
+    projectData().Designs.Items[1].UltimateCombs[1].Factors = {0, 1.2f};
+    EXPECT_EQ(SaveFile(path, flagFalse), -1);
+    ASSERT_EQ(shell.messages.size(), 1u);
+    EXPECT_EQ(shell.messages[0], "Load combination 1 of design 1 has fewer factors than there "
+                                 "are load cases.");
+    EXPECT_EQ(readBytes(path), old);
+}
+
+TEST_F(ProjectFileTest, MissingFileCannotBeOpened) {
+    const std::string path = pathOf("missing.kvn");
+    EXPECT_EQ(OpenFile(path), -51);
+    ASSERT_EQ(shell.messages.size(), 1u);
+    EXPECT_EQ(shell.messages[0], "Can't open file: " + path);
+}
+
+// ---- saving ----
+
+TEST_F(ProjectFileTest, TextOutsideWindows1252IsRefusedNamingTheField) {
+    fillEveryRecord();
+    const std::string path = pathOf("cjk.kvn");
+    ASSERT_EQ(SaveFile(path, flagFalse), 0);
+    const auto old = readBytes(path);
+    projectData().Designs.Items[1].Info.ProjectName = "橋脚";
+    programState().ProjectChanged = 0;
+    EXPECT_EQ(SaveFile(path, flagFalse), -1);
+    ASSERT_EQ(shell.messages.size(), 1u);
+    EXPECT_NE(shell.messages[0].find("ProjectName"), std::string::npos) << shell.messages[0];
+    EXPECT_EQ(shell.titles[0], "Corvalin Kelvarin");
+    EXPECT_EQ(programState().ProjectChanged, -1);
+    EXPECT_TRUE(shell.reportsOnlyFrom("SaveFile", "Filemod"));
+    EXPECT_EQ(readBytes(path), old);
+}
+
+TEST_F(ProjectFileTest, ReadOnlyTargetIsRefusedAndKeptWhole) {
+    fillEveryRecord();
+    const std::string path = pathOf("readonly.kvn");
+    ASSERT_EQ(SaveFile(path, flagFalse), 0);
+    LockFileAccess(path, lockRelease);
+    const auto old = readBytes(path);
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    EXPECT_TRUE(FileCheckForReadOnlyEx(path));
+    EXPECT_FALSE(FileCheckForReadOnlyEx(""));
+    EXPECT_FALSE(FileCheckForReadOnlyEx(pathOf("nowhere.kvn")));
+
+    projectData().Designs.Items[1].Info.ProjectName = "Changed";
+    EXPECT_EQ(SaveFile(path, flagTrue), -1);
+    ASSERT_EQ(shell.messages.size(), 1u);
+    EXPECT_EQ(shell.messages[0], "Permission denied");
+    EXPECT_EQ(readBytes(path), old);
+
+    // A read-only file still opens.
+    EXPECT_EQ(resetAndOpen(path), 0);
+    EXPECT_EQ(projectData().Designs.Items[1].Info.ProjectName, "");
+}
+
+TEST_F(ProjectFileTest, SaveKeepsModeAndReplacesTheTargetOfALink) {
+    fillEveryRecord();
+    const std::string real = pathOf("real.kvn");
+    ASSERT_EQ(SaveFile(real, flagFalse), 0);
+    LockFileAccess(real, lockRelease);
+    ASSERT_EQ(::chmod(real.c_str(), 0640), 0);
+    const std::string link = pathOf("link.kvn");
+    fs::create_symlink(real, link);
+
+    projectData().Designs.Items[1].Info.ProjectName = "Through the link";
+    ASSERT_EQ(SaveFile(link, flagFalse), 0);
+    LockFileAccess(link, lockRelease);
+    EXPECT_TRUE(fs::is_symlink(link));
+    struct stat info {};
+    ASSERT_EQ(::stat(real.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+    // Nothing is left over in the folder.
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder))
+        ++entries;
+    EXPECT_EQ(entries, 2u);
+
+    projectData() = ProjectData{};
+    ASSERT_EQ(resetAndOpen(real), 0);
+    EXPECT_EQ(projectData().Designs.Items[1].Info.ProjectName, "Through the link");
+}
+
+// ---- the lock ----
+
+TEST_F(ProjectFileTest, LockedFileRefusesASecondOpenerAndWriter) {
+    fillEveryRecord();
+    const std::string path = pathOf("locked.kvn");
+    ASSERT_EQ(SaveFile(path, flagFalse), 0); // the save takes the lock
+
+    // The program's own held lock refuses the reader as well.
+    EXPECT_EQ(OpenFile(path), -51);
+    ASSERT_EQ(shell.messages.size(), 1u);
+    EXPECT_EQ(shell.messages[0], "Can't open file: " + path +
+                                     "\r\nThe file is either in use by another program or has "
+                                     "had it's permissions changed.");
+    LockFileAccess(path, lockRelease);
+    EXPECT_EQ(OpenFile(path), 0); // and takes the lock again
+    LockFileAccess(path, lockRelease);
+
+    // Another process holding the file refuses both our reader and our writer.
+    int ready[2];
+    int done[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(done), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        LockFileAccess(path, lockTake);
+        char c = 1;
+        [[maybe_unused]] auto w = ::write(ready[1], &c, 1);
+        [[maybe_unused]] auto r = ::read(done[0], &c, 1);
+        ::_exit(0);
+    }
+    char c;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    const auto before = readBytes(path);
+    EXPECT_EQ(OpenFile(path), -51);
+    EXPECT_EQ(SaveFile(path, flagFalse), -1);
+    EXPECT_EQ(readBytes(path), before);
+    ASSERT_EQ(::write(done[1], &c, 1), 1);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_EQ(OpenFile(path), 0);
+    LockFileAccess(path, lockRelease);
+
+    // And the other way round: our lock refuses a reader in another process.
+    ASSERT_EQ(SaveFile(path, flagFalse), 0);
+    const pid_t reader = ::fork();
+    ASSERT_GE(reader, 0);
+    if (reader == 0) {
+        setProjectShell(nullptr);
+        setErrorReporter(nullptr);
+        ::_exit(OpenFile(path) == -51 ? 0 : 1);
+    }
+    ::waitpid(reader, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    for (int fd : {ready[0], ready[1], done[0], done[1]})
+        ::close(fd);
+}
+
+} // namespace
+} // namespace kelvarin

@@ -1,0 +1,345 @@
+// Reset of the project data to a new project (what changes and what carries over), the size of
+// the design list, the shape of the extra psi-factor arrays, and the program-wide state.
+
+#include "app/data/program_state.h"
+#include "app/data/project_data.h"
+#include "app/data/project_reset.h"
+#include "app/data/settings_readers.h"
+#include "shell_fakes.h"
+
+#include "platform/errors/errors.h"
+#include "platform/settings/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace kelvarin {
+namespace {
+
+class ProjectResetTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        projectData() = ProjectData{};
+        designResults() = DesignResults{};
+        programState() = ProgramState{};
+    }
+    fakes::Shell shell;
+    fakes::StatusBar statusBar;
+};
+
+// A project with every field the reset touches or keeps set to something other than its default.
+void fillPreviousProject() {
+    auto& m = projectData();
+    auto& a = m.AnchorData;
+    programState().ProjectChanged = flagTrue;
+    programState().ResultsAvailable = flagTrue;
+    m.FileHeader.Magic = "CorvlanKelvarinTavmek";
+    m.FileHeader.Version = 4.3f;
+    m.BarTables.EngBarCount = 1;
+    redim(m.BarTables.EngBars, 1);
+    m.BarTables.EngBars[1].Size = 5;
+    m.Designs.Count = 1;
+    redim(m.Designs.Items, 1);
+    m.Designs.Items[1].Info.ProjectName = "Old";
+    a.AnchorTableName = "Headed Bolts";
+    a.ConsiderRebarConflict = flagTrue;
+    a.Reserved1 = {1, 2};
+    a.Reserved2 = {3, 4};
+    a.AnchorCoordsEdited = flagTrue;
+    a.RebarCoordsEdited = flagTrue;
+    a.GroutPadUsed = flagTrue;
+    a.ConsiderTensileDuctility = flagTrue;
+    a.AnchorRecordIndex = 7;
+    a.DesignCodeIndex = 1;
+    a.CircularAnchorCount = 6;
+    a.AnchorsAlongX = 2;
+    a.AnchorsAlongZ = 3;
+    a.AnchorPattern = 1;
+    a.NumAnchors = 2;
+    a.UnitSystem = 2;
+    a.BoltCircleDiameter = 12;
+    a.BoltCircleSpacing = 4;
+    a.ConflictDistance = 1.5f;
+    a.ConflictMultiplier = 3;
+    a.BoltCircleStartAngle = 30;
+    a.TensionEdgeC1 = 6;
+    a.TensionEdgeC2 = 7;
+    a.TensionEdgeC3 = 8;
+    a.TensionEdgeC4 = 9;
+    a.UserShearEdgeC2 = 10;
+    a.DefaultShearEdgeDist[5] = 11;
+    a.SpacingX = 5;
+    a.SpacingZ = 6;
+    a.UserTensionGroupArea = 100;
+    a.Reserved6 = "old reserved";
+    a.ConflictBasisText = "Anchor Diameter";
+    a.Concrete.CompressiveStrength = 4000;
+    a.Concrete.Reserved3 = "x";
+    a.Concrete.Reserved1 = {9, 9, 9, 9};
+    a.Criteria.Reserved1[0] = 5;
+    a.Criteria.Reserved2 = "kept";
+    a.Criteria.AllowableInteractionRatio = 1.2f;
+    redim(a.Anchors, 2);
+    redim(a.AnchorProps, 2);
+    redim(a.AnchorCoords, 2);
+    a.AnchorProps[1].AnchorKind = "Headed Bolt";
+    a.Reinforcement.TotalBars = 4;
+    a.Reinforcement.YieldStrength = 60;
+    redim(a.Reinforcement.BarCoords, 4);
+    m.PsiFactorOverrides = {flagTrue, 1.1f, 1.2f, 1.3f, 1.4f, 1.5f, 1.6f, 1.7f};
+    m.PsiUserFlags = {-1, -1, -1, -1, -1, -1, -1, -1};
+    m.AnchorAuxValues = {0, 2, 3};
+    m.MemberData.EnableReinfParameters = 0;
+    m.MemberData.ReinfParametersSet = flagTrue;
+    m.MemberData.MemberType = "Wall";
+    m.AnchorsRigidlyConnected = flagTrue;
+    m.ConsiderShearBreakOut = flagTrue;
+    m.PsiExtraFactors.Values = {0, 1.2f};
+    m.PsiExtraFactors.UserFlags = {0, -1};
+    m.DatabaseBearingArea = 2;
+    m.GroupCentre = {1, 3, 4};
+    m.UseUserBearingArea = flagTrue;
+    m.UserBearingArea = 3;
+    m.UseSteelElementLoadFactor = flagTrue;
+    m.SteelElementLoadFactor = 1.2f;
+    m.TieSpacing = 12;
+    m.AnchorLocation = 1;
+    m.PhiFactors[0] = 0.75f;
+    m.PostInstalledCategory = 3;
+    m.LightweightConcreteFactor = 0.85f;
+    m.SelectConcreteCondition = flagTrue;
+    m.ConcreteUncracked = 1;
+    m.ConsiderSeismicFactorForDuctility = flagTrue;
+    m.ConsiderParallelShearBreakOut = flagTrue;
+    m.BondIncreaseCompStrengthPct = 10;
+    m.CrackedPsiCV = 1.2f;
+    auto& r = designResults();
+    r.LastShearGroupArea = 50;
+    r.LastTensileGroupArea = 60;
+    r.GroupCapacityResults.PryOutStrength = 9;
+    r.GroupCapacityResults.GoverningShearMode = "PRYOUT";
+    r.GroupCapacityResults.GoverningTensionMode = "PULLOUT";
+    r.UltimateTensionRatios.assign(6, 0.5f);
+    r.UltimateShearRatios.assign(6, 0.5f);
+    r.UltimateInteractionSums.assign(6, 1.0f);
+    redim(r.AnchorCapacityResults, 2);
+}
+
+TEST_F(ProjectResetTest, ResetClearsItsListAndKeepsEverythingElse) {
+    fillPreviousProject();
+    platform::SaveSetting("Corvalin Kelvarin", generalOptionsSection, designCodeKey,
+                          designCode2008Item);
+    ASSERT_EQ(InitializeStructures(), 0);
+    const auto& m = projectData();
+    const auto& a = m.AnchorData;
+
+    // Changed by the reset.
+    EXPECT_EQ(programState().ProjectChanged, 0);
+    EXPECT_EQ(programState().ResultsAvailable, 0);
+    EXPECT_EQ(m.Designs.Count, 0);
+    EXPECT_EQ(m.Designs.Items.size(), 1u);
+    EXPECT_TRUE(m.Designs.Items[0].Info.ProjectName.empty());
+    EXPECT_EQ(m.FileHeader.Version, 0.0f);
+    EXPECT_EQ(m.FileHeader.Magic.str(), std::string(21, ' '));
+    EXPECT_EQ(m.PsiFactorOverrides.Override, 0);
+    EXPECT_EQ(m.PsiUserFlags[0], -1); // entry 0 is not touched
+    for (std::size_t i = 1; i < 8; ++i)
+        EXPECT_EQ(m.PsiUserFlags[i], 0);
+    EXPECT_EQ(m.PsiExtraFactors.Values, (std::vector<float>{0, 0, 0, 0}));
+    EXPECT_EQ(m.PsiExtraFactors.UserFlags, (std::vector<std::int16_t>{0, 0, 0, 0}));
+    EXPECT_EQ(m.MemberData.MemberType.str(), std::string(10, ' '));
+    EXPECT_EQ(m.MemberData.EnableReinfParameters, -1);
+    EXPECT_EQ(m.MemberData.ReinfParametersSet, 0);
+    EXPECT_EQ(m.GroupCentre.AllGridNodes, 0);
+    EXPECT_EQ(m.GroupCentre.CentreX, 0.0f);
+    EXPECT_EQ(m.GroupCentre.CentreZ, 0.0f);
+    EXPECT_EQ(m.DatabaseBearingArea, 0.0f);
+    EXPECT_EQ(m.UseUserBearingArea, 0);
+    EXPECT_EQ(m.UserBearingArea, 0.0f);
+    EXPECT_EQ(m.UseSteelElementLoadFactor, 0);
+    EXPECT_EQ(m.SteelElementLoadFactor, 1.0f);
+    EXPECT_EQ(m.TieSpacing, 0.0f);
+    EXPECT_EQ(m.AnchorLocation, 0);
+    EXPECT_EQ(m.PostInstalledCategory, 1);
+    EXPECT_EQ(a.DesignCodeIndex, 0); // from the "Code" setting
+    EXPECT_EQ(statusBar.writes.back().second, "Design Code: ACI 318 - 2008");
+
+    // AnchorData: cleared fields.
+    EXPECT_EQ(a.ConsiderRebarConflict, 0);
+    EXPECT_EQ(a.Reserved2, (Reserved<2>{}));
+    EXPECT_EQ(a.AnchorCoordsEdited, 0);
+    EXPECT_EQ(a.AnchorsAlongX, 0);
+    EXPECT_EQ(a.AnchorsAlongZ, 0);
+    EXPECT_EQ(a.AnchorPattern, 0);
+    EXPECT_EQ(a.NumAnchors, 0);
+    EXPECT_EQ(a.BoltCircleDiameter, 0.0f);
+    EXPECT_EQ(a.BoltCircleSpacing, 0.0f);
+    EXPECT_EQ(a.ConflictDistance, 0.0f);
+    EXPECT_EQ(a.BoltCircleStartAngle, 0.0f);
+    EXPECT_EQ(a.SpacingX, 0.0f);
+    EXPECT_EQ(a.SpacingZ, 0.0f);
+    EXPECT_TRUE(a.Reserved6.empty());
+    EXPECT_EQ(a.Anchors.size(), 1u);
+    EXPECT_EQ(a.AnchorProps.size(), 1u);
+    EXPECT_TRUE(a.AnchorProps[0].AnchorKind.empty());
+    EXPECT_EQ(a.AnchorCoords.size(), 1u);
+    EXPECT_EQ(a.Criteria.Reserved1, (Reserved<40>{}));
+    EXPECT_EQ(a.Concrete.CompressiveStrength, 0.0f);
+    EXPECT_EQ(a.Concrete.Reserved1, (Reserved<4>{}));
+    EXPECT_TRUE(a.Concrete.Reserved3.empty());
+    EXPECT_EQ(a.Reinforcement.TotalBars, 0);
+    EXPECT_EQ(a.Reinforcement.YieldStrength, 0.0f);
+    EXPECT_EQ(a.Reinforcement.BarCoords.size(), 1u);
+
+    // AnchorData: kept from the previous project.
+    EXPECT_EQ(a.AnchorTableName, "Headed Bolts");
+    EXPECT_EQ(a.Reserved1, (Reserved<2>{1, 2}));
+    EXPECT_EQ(a.RebarCoordsEdited, -1);
+    EXPECT_EQ(a.GroutPadUsed, -1);
+    EXPECT_EQ(a.ConsiderTensileDuctility, -1);
+    EXPECT_EQ(a.AnchorRecordIndex, 7);
+    EXPECT_EQ(a.CircularAnchorCount, 6);
+    EXPECT_EQ(a.UnitSystem, 2);
+    EXPECT_EQ(a.ConflictMultiplier, 3.0f);
+    EXPECT_EQ(a.TensionEdgeC1, 6.0f);
+    EXPECT_EQ(a.TensionEdgeC4, 9.0f);
+    EXPECT_EQ(a.UserShearEdgeC2, 10.0f);
+    EXPECT_EQ(a.DefaultShearEdgeDist[5], 11.0f);
+    EXPECT_EQ(a.UserTensionGroupArea, 100.0f);
+    EXPECT_EQ(a.ConflictBasisText, "Anchor Diameter");
+    EXPECT_EQ(a.Criteria.Reserved2, "kept");
+    EXPECT_EQ(a.Criteria.AllowableInteractionRatio, 1.2f);
+
+    // Kept outside AnchorData.
+    EXPECT_EQ(m.BarTables.EngBars[1].Size, 5);
+    EXPECT_EQ(m.PsiFactorOverrides.PsiEcN, 1.1f);
+    EXPECT_EQ(m.PsiFactorOverrides.PsiCV, 1.7f);
+    EXPECT_EQ(m.AnchorAuxValues, (std::vector<float>{0, 2, 3}));
+    EXPECT_EQ(m.AnchorsRigidlyConnected, -1);
+    EXPECT_EQ(m.ConsiderShearBreakOut, -1);
+    EXPECT_EQ(m.PhiFactors[0], 0.75f);
+    EXPECT_EQ(m.LightweightConcreteFactor, 0.85f);
+    EXPECT_EQ(m.SelectConcreteCondition, -1);
+    EXPECT_EQ(m.ConcreteUncracked, 1);
+    EXPECT_EQ(m.ConsiderSeismicFactorForDuctility, -1);
+    EXPECT_EQ(m.ConsiderParallelShearBreakOut, -1);
+    EXPECT_EQ(m.BondIncreaseCompStrengthPct, 10.0f);
+    EXPECT_EQ(m.CrackedPsiCV, 1.2f);
+
+    // Results of the last run.
+    const auto& r = designResults();
+    EXPECT_EQ(r.LastShearGroupArea, 0.0f);
+    EXPECT_EQ(r.LastTensileGroupArea, 0.0f);
+    EXPECT_EQ(r.GroupCapacityResults.PryOutStrength, 0.0f);
+    EXPECT_TRUE(r.GroupCapacityResults.GoverningShearMode.empty());
+    EXPECT_TRUE(r.GroupCapacityResults.GoverningTensionMode.empty());
+    EXPECT_EQ(r.UltimateTensionRatios, (std::vector<float>{0}));
+    EXPECT_EQ(r.UltimateShearRatios, (std::vector<float>{0}));
+    EXPECT_EQ(r.UltimateInteractionSums, (std::vector<float>{0}));
+    EXPECT_EQ(r.AnchorCapacityResults.size(), 3u); // kept until the next run
+    EXPECT_TRUE(shell.reports.empty());
+}
+
+TEST_F(ProjectResetTest, ResetWithoutCodeSettingKeepsTheCodeEdition) {
+    projectData().AnchorData.DesignCodeIndex = 1;
+    ASSERT_EQ(InitializeStructures(), 0);
+    EXPECT_EQ(projectData().AnchorData.DesignCodeIndex, 1);
+}
+
+TEST_F(ProjectResetTest, ResizeDesignRecordsKeepsDesignsAndAddsEmptyOnes) {
+    ASSERT_EQ(InitializeStructures(), 0);
+    ResizeDesignRecords();
+    auto& designs = projectData().Designs;
+    EXPECT_EQ(designs.Count, 1);
+    ASSERT_EQ(designs.Items.size(), 2u);
+    EXPECT_TRUE(designs.Items[1].LoadCases.empty());
+
+    designs.Items[1].Info.ProjectName = "Kept";
+    programState().DesignCount = 2;
+    ResizeDesignRecords();
+    ASSERT_EQ(designs.Items.size(), 3u);
+    EXPECT_EQ(designs.Items[1].Info.ProjectName, "Kept");
+
+    // A count beyond 16 bits cannot be held: the list stays as it was.
+    programState().DesignCount = 40000;
+    ResizeDesignRecords();
+    EXPECT_EQ(designs.Count, 2);
+    EXPECT_EQ(designs.Items.size(), 3u);
+}
+
+TEST_F(ProjectResetTest, UpgradePsiExtraArrays) {
+    auto& m = projectData();
+    // Arrays 0..1 grow to 0..3 keeping their entries.
+    m.PsiExtraFactors.Values = {0, 1.2f};
+    m.PsiExtraFactors.UserFlags = {0, -1};
+    UpgradePsiExtraArrays();
+    EXPECT_EQ(m.PsiExtraFactors.Values, (std::vector<float>{0, 1.2f, 0, 0}));
+    EXPECT_EQ(m.PsiExtraFactors.UserFlags, (std::vector<std::int16_t>{0, -1, 0, 0}));
+
+    // Arrays already 0..3 are left alone.
+    m.PsiExtraFactors.Values = {0, 1, 0.9f, 24};
+    m.PsiExtraFactors.UserFlags = {0, 0, -1, -1};
+    UpgradePsiExtraArrays();
+    EXPECT_EQ(m.PsiExtraFactors.Values, (std::vector<float>{0, 1, 0.9f, 24}));
+
+    // No values at all: files up to 2.61 get 0..1, later ones 0..3; psi h,V is 1 without a
+    // user value.
+    struct Case {
+        float version;
+        std::size_t size;
+    };
+    for (auto [version, size] : {Case{2.61f, 2}, Case{2.62f, 4}}) {
+        m.FileHeader.Version = version;
+        m.PsiExtraFactors.Values.clear();
+        m.PsiExtraFactors.UserFlags = {0, -1};
+        UpgradePsiExtraArrays();
+        ASSERT_EQ(m.PsiExtraFactors.Values.size(), size) << version;
+        ASSERT_EQ(m.PsiExtraFactors.UserFlags.size(), size) << version;
+        EXPECT_EQ(m.PsiExtraFactors.Values[1], 1.0f);
+        EXPECT_EQ(m.PsiExtraFactors.UserFlags[1], 0);
+    }
+}
+
+TEST(ProgramState, VersionAndAllowableCheckFlag) {
+    // 4.3.0 reads as 4.3; 4.3 as a 32-bit float is 0x4089999A.
+    const float version = formProgramVersion(4, 3, 0);
+    std::uint32_t bits;
+    std::memcpy(&bits, &version, sizeof bits);
+    EXPECT_EQ(bits, 0x4089999Au);
+    EXPECT_EQ(programState().ProgramVersion, version);
+    EXPECT_FLOAT_EQ(formProgramVersion(2, 5, 1), 2.51f);
+
+    projectData() = ProjectData{};
+    redim(projectData().Designs.Items, 1);
+    programState().CurrentDesignIndex = 1;
+    projectData().Designs.Items[1].Settings.CodeText = "American";
+    SetAllowableCheckFlag();
+    EXPECT_EQ(programState().CheckAllowableInteraction, 0);
+    projectData().Designs.Items[1].Settings.CodeText = "";
+    SetAllowableCheckFlag();
+    EXPECT_EQ(programState().CheckAllowableInteraction, -1);
+}
+
+TEST(ErrorReporting, RecordErrorPassesTheHandledErrorAndNeverThrows) {
+    fakes::Shell shell;
+    try {
+        platform::raiseError(platform::ErrorNumber::Overflow);
+    } catch (...) {
+        RecordError("Kelvarin", "GetUltLoadCombValues", "modGeneral");
+    }
+    ASSERT_EQ(shell.reports.size(), 1u);
+    EXPECT_EQ(shell.reports[0].number, 6);
+    EXPECT_EQ(shell.reports[0].description, "Overflow");
+    EXPECT_TRUE(shell.reportsOnlyFrom("GetUltLoadCombValues", "modGeneral"));
+
+    struct Throwing : ErrorReporter {
+        void reportError(const ErrorReport&) override { throw std::runtime_error("broken"); }
+    } throwing;
+    auto* previous = setErrorReporter(&throwing);
+    EXPECT_NO_THROW(RecordError("Kelvarin", "X", "Y"));
+    setErrorReporter(previous);
+}
+
+} // namespace
+} // namespace kelvarin
