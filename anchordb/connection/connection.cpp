@@ -104,14 +104,7 @@ void Connection::ResetDefaultValues() {
 }
 
 void Connection::ReportError(const std::string& procedure, const std::string& module) noexcept {
-    try {
-        ErrorDetails details = describeException(std::current_exception());
-        if (ErrorOccured)
-            ErrorOccured(composeErrorText(ComponentName, module, procedure, details.number,
-                                          details.description));
-    } catch (...) {
-        // Reporting never fails the caller.
-    }
+    raiseErrorOccured(ErrorOccured, ComponentName, module, procedure);
 }
 
 } // namespace durnixa

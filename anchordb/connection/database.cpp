@@ -395,14 +395,7 @@ int16_t Database::UpdateDatabase() {
 }
 
 void Database::ReportError(const std::string& procedure, const std::string& module) noexcept {
-    try {
-        ErrorDetails details = describeException(std::current_exception());
-        if (ErrorOccured)
-            ErrorOccured(composeErrorText(ComponentName, module, procedure, details.number,
-                                          details.description));
-    } catch (...) {
-        // Reporting never fails the caller.
-    }
+    raiseErrorOccured(ErrorOccured, ComponentName, module, procedure);
 }
 
 } // namespace durnixa

@@ -50,4 +50,17 @@ ErrorDetails describeException(std::exception_ptr error) noexcept {
     }
 }
 
+void raiseErrorOccured(const std::function<void(const std::string&)>& event,
+                       const std::string& component, const std::string& module,
+                       const std::string& procedure) noexcept {
+    try {
+        ErrorDetails details = describeException(std::current_exception());
+        if (event)
+            event(composeErrorText(component, module, procedure, details.number,
+                                   details.description));
+    } catch (...) {
+        // Reporting never fails the caller.
+    }
+}
+
 } // namespace durnixa

@@ -2,6 +2,7 @@
 // The error text that every class of the anchor database raises as its ErrorOccured event.
 
 #include <exception>
+#include <functional>
 #include <string>
 
 namespace durnixa {
@@ -20,5 +21,11 @@ struct ErrorDetails {
     std::string description;
 };
 ErrorDetails describeException(std::exception_ptr error) noexcept;
+
+// Raises an ErrorOccured event with the text of the exception being handled. Reporting never
+// fails the caller: a handler that throws is ignored.
+void raiseErrorOccured(const std::function<void(const std::string&)>& event,
+                       const std::string& component, const std::string& module,
+                       const std::string& procedure) noexcept;
 
 } // namespace durnixa
