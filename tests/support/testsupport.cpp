@@ -64,8 +64,7 @@ fs::path testHome() {
 
 fs::path testOutputDir() {
     const char* dir = std::getenv("KELVARIN_TEST_OUTPUT");
-    fs::path path =
-        dir && *dir ? fs::path(dir) : fs::temp_directory_path() / "kelvarin-test-output";
+    fs::path path = dir && *dir ? fs::path(dir) : fs::path(KELVARIN_TEST_OUTPUT_DIR);
     fs::create_directories(path);
     return path;
 }
