@@ -1,0 +1,63 @@
+#pragma once
+// The anchor-table editor's entry point: given the anchor database file, it tells whether the
+// file could be opened, shows the editor window modally, and afterwards tells its host that the
+// database may have changed. It shows no message of its own: failures are raised as
+// ErrorOccured with the anchor database's error text.
+
+#include "anchordb/connection/connection.h"
+#include "platform/events/events.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tessikor {
+
+inline constexpr char ComponentName[] = "Tessikor";
+
+class frmAnchorTable;
+
+class EditDatabase {
+public:
+    // `onError` also receives the errors of the creation itself (the data-source search).
+    explicit EditDatabase(std::function<void(const std::string&)> onError = {});
+    ~EditDatabase();
+    EditDatabase(const EditDatabase&) = delete;
+    EditDatabase& operator=(const EditDatabase&) = delete;
+
+    // The database file; setting it opens the file to list its tables.
+    std::string DataFileName() const;
+    void setDataFileName(const std::string& New_DataFileName);
+
+    // Shows the editor window modally when the file could be opened; then, in every case,
+    // raises DatabaseUpdated.
+    void ShowEditTable();
+
+    // Whether the file could be opened at the last attempt.
+    bool Connected() const;
+
+    // The database's tables as last listed, kept current while the window adds and drops
+    // tables.
+    const std::vector<std::string>& TableNames() const { return tableNames_; }
+
+    platform::Event<> DatabaseUpdated;
+    platform::Event<const std::string&> ErrorOccured;
+
+private:
+    std::unique_ptr<durnixa::Connection> conn;
+    frmAnchorTable* frmEditDatabase = nullptr; // only while ShowEditTable shows it
+    std::vector<std::string> tableNames_;
+
+    int16_t GetTableIndex(const std::string& name);
+    void UpdateTableCollection();
+    void frmEditDatabase_TableAdded(const std::string& NewTableName);
+    void frmEditDatabase_TableDeleted(const std::string& TableName);
+    void ReportError(const std::string& procedure, const std::string& module) noexcept;
+};
+
+// The error text of the editor's classes for the exception being handled.
+std::string currentErrorText(const std::string& module, const std::string& procedure) noexcept;
+
+} // namespace tessikor

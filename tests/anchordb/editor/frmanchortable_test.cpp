@@ -1,0 +1,471 @@
+// The window "Edit Anchors", shown by the editor component or on its own: the table list and
+// the grid, rows added, edited and deleted with OK, Apply and Cancel, tables and columns added
+// and removed through the menus and pop-ups, the reset to the factory database, the resize
+// rules, the events, and a picture of the window.
+
+#include "fixture.h"
+
+#include "anchordb/connection/prompts.h"
+#include "anchordb/editor/editdatabase.h"
+#include "anchordb/editor/frmanchortable.h"
+
+#include <QHeaderView>
+#include <QPixmap>
+#include <QTableView>
+#include <QTest>
+
+using namespace editortest;
+using platform::MsgResult;
+using tessikor::frmAnchorTable;
+using tessikor::GridAppearance;
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
+
+namespace {
+
+constexpr platform::OleColour white = platform::rgb(255, 255, 255);
+constexpr platform::OleColour darkBlue = platform::rgb(0, 0, 125);
+
+class WindowTest : public EditorTest {
+protected:
+    void TearDown() override {
+        window.reset();
+        editor.reset();
+        EditorTest::TearDown();
+    }
+
+    // The window on its own, shown without waiting.
+    frmAnchorTable& openWindow() {
+        window = std::make_unique<frmAnchorTable>();
+        watch(*window);
+        window->setDataSource(dataFile);
+        window->Show();
+        return *window;
+    }
+
+    void watch(frmAnchorTable& w) {
+        w.ErrorOccured.connect([this](const std::string& message) { errors.push_back(message); });
+        w.DatabaseUpdated.connect([this] { ++windowUpdates; });
+        w.TableAdded.connect([this](const std::string& name) { added.push_back(name); });
+        w.TableDeleted.connect([this](const std::string& name) { deleted.push_back(name); });
+    }
+
+    // The editor component showing the window modally; `person` works in it.
+    void showEditor(const std::function<void(frmAnchorTable&)>& person) {
+        if (!editor) {
+            editor = std::make_unique<tessikor::EditDatabase>(
+                [this](const std::string& message) { errors.push_back(message); });
+            editor->DatabaseUpdated.connect([this] { ++editorUpdates; });
+            editor->setDataFileName(dataFile);
+        }
+        responder.answerModal([&](QWidget& shown) {
+            auto* w = dynamic_cast<frmAnchorTable*>(&shown);
+            ASSERT_NE(w, nullptr);
+            EXPECT_TRUE(w->isVisible());
+            person(*w);
+        });
+        editor->ShowEditTable();
+    }
+
+    static void choose(platform::Menu& menu, int index) { menu.arrayItem(index).click(); }
+
+    // Gives every visible field of a row a value, as a person completing it would.
+    static void complete(frmAnchorTable& w, int row) {
+        for (const auto& name : w.SSUltraGrid1->columnNames()) {
+            if (!w.SSUltraGrid1->ColumnHidden(name)) {
+                ASSERT_TRUE(w.SSUltraGrid1->editCell(row, name, "1")) << name;
+            }
+        }
+    }
+
+    static std::vector<std::string> listed(frmAnchorTable& w) {
+        std::vector<std::string> names;
+        for (int i = 0; i < w.lstTables->ListCount(); ++i)
+            names.push_back(w.lstTables->List(i));
+        return names;
+    }
+
+    std::unique_ptr<frmAnchorTable> window;
+    std::unique_ptr<tessikor::EditDatabase> editor;
+    int windowUpdates = 0;
+    int editorUpdates = 0;
+    std::vector<std::string> added, deleted;
+};
+
+TEST_F(WindowTest, OpensOnTheFirstTableWithTheKeyHiddenAndTheHeadingsStyled) {
+    frmAnchorTable& w = openWindow();
+    EXPECT_EQ(w.Caption(), "Edit Anchors");
+    EXPECT_EQ(w.Label1->Caption(), "Available Data Tables:");
+    EXPECT_THAT(listed(w), ElementsAre("English", "HeadedStuds", "Mechanical", "Bonded"));
+    EXPECT_EQ(w.lstTables->ListIndex(), 0);
+    EXPECT_EQ(w.cmdForm[0]->text().toStdString(), "&OK");
+    EXPECT_EQ(w.cmdForm[1]->text().toStdString(), "A&pply");
+    EXPECT_EQ(w.cmdForm[2]->text().toStdString(), "&Cancel");
+
+    tessikor::RecordGrid& grid = *w.SSUltraGrid1;
+    EXPECT_EQ(grid.Caption(), "English Table");
+    EXPECT_EQ(grid.CaptionAppearance(), (GridAppearance{true, 10, white, darkBlue}));
+    EXPECT_TRUE(grid.ColumnHidden("Anchor ID"));
+    EXPECT_FALSE(grid.ColumnHidden("Diameter"));
+    EXPECT_EQ(grid.HeaderAppearance("Diameter"), (GridAppearance{true, 0, white, darkBlue}));
+    EXPECT_EQ(grid.HeaderAppearance("Anchor ID"), GridAppearance{});
+    EXPECT_EQ(grid.rowCount(), 33);
+    EXPECT_EQ(grid.cellText(0, "Anchor Description"), "1/2 in. F1554 Gr. 36 Bolt");
+    EXPECT_EQ(grid.cellText(0, "Diameter"), "0.5");
+    EXPECT_EQ(windowUpdates, 1); // the first table's load
+
+    w.lstTables->setListIndex(2);
+    EXPECT_EQ(grid.Caption(), "Mechanical Table");
+    EXPECT_EQ(grid.rowCount(), 4);
+    EXPECT_TRUE(grid.ColumnHidden("anchor id"));
+    EXPECT_EQ(windowUpdates, 2);
+
+    w.lstTables->setListIndex(0);
+    EXPECT_TRUE(QPixmap(w.grab()).save(
+        QString::fromStdString((testsupport::testOutputDir() / "frmAnchorTable.png").string())));
+    EXPECT_THAT(errors, IsEmpty());
+    EXPECT_THAT(responder.asked(), IsEmpty());
+}
+
+TEST_F(WindowTest, AFileThatCannotBeOpenedLeavesTheListAndTheGridEmpty) {
+    dataFile = (folder / "Missing.mdb").string();
+    frmAnchorTable& w = openWindow();
+    EXPECT_EQ(w.lstTables->ListCount(), 0);
+    EXPECT_FALSE(w.SSUltraGrid1->hasBand());
+    EXPECT_THAT(errors, ElementsAre("Namespace: Durnixa\rModule: Connection\rProcedure: "
+                                    "GetConnection\rLine: <Unspecified>\rError 53: File not "
+                                    "found: '" +
+                                    dataFile + "'\r\r"));
+    EXPECT_EQ(windowUpdates, 0);
+    w.cmdForm[0]->click(); // nothing to save: OK closes
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(errors.size(), 1u);
+}
+
+TEST_F(WindowTest, ANewRowAndAnEditReachTheFileWithApplyAndShowOnReopening) {
+    const auto promptsBefore = durnixa::prompts();
+    showEditor([&](frmAnchorTable& w) {
+        watch(w);
+        tessikor::RecordGrid& grid = *w.SSUltraGrid1;
+        choose(*w.mnuAnchors, 0); // Add New Row
+        ASSERT_EQ(grid.rowCount(), 34);
+        EXPECT_EQ(grid.ActiveRow(), 33);
+        EXPECT_EQ(grid.cellText(33, "Anchor ID"), "34"); // the largest key, 33, plus one
+        complete(w, 33);
+        ASSERT_TRUE(grid.editCell(0, "Diameter", "0.55"));
+
+        w.cmdForm[1]->click(); // Apply saves and stays
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(windowUpdates, 1); // the save
+        EXPECT_EQ(stored("English", "Diameter")[0], "0.55");
+        EXPECT_EQ(stored("English", "Anchor ID").back(), "34");
+        w.cmdForm[2]->click();
+        EXPECT_FALSE(w.isVisible());
+    });
+    EXPECT_EQ(editorUpdates, 1);
+
+    showEditor([&](frmAnchorTable& w) {
+        EXPECT_EQ(w.SSUltraGrid1->rowCount(), 34);
+        EXPECT_EQ(w.SSUltraGrid1->cellText(0, "Diameter"), "0.55");
+        EXPECT_EQ(w.SSUltraGrid1->cellText(33, "ASTM"), "1");
+        w.cmdForm[0]->click(); // OK with nothing changed closes
+        EXPECT_FALSE(w.isVisible());
+    });
+    EXPECT_EQ(editorUpdates, 2);
+    EXPECT_EQ(durnixa::prompts(), promptsBefore); // the window's dialogs go with it
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(WindowTest, CancelExitAndTheTitleBarDiscardRowEdits) {
+    const std::vector<std::string> diameters = stored("English", "Diameter");
+    const std::vector<std::function<void(frmAnchorTable&)>> waysOut = {
+        [](frmAnchorTable& w) { w.cmdForm[2]->click(); },
+        [](frmAnchorTable& w) { w.mnuFiles->items().back()->click(); }, // E&xit
+        [](frmAnchorTable& w) { w.close(); },
+    };
+    for (std::size_t way = 0; way < waysOut.size(); ++way) {
+        showEditor([&](frmAnchorTable& w) {
+            ASSERT_TRUE(w.SSUltraGrid1->editCell(0, "Diameter", "9"));
+            choose(*w.mnuAnchors, 0);
+            complete(w, 33);
+            waysOut[way](w);
+            EXPECT_FALSE(w.isVisible()) << "way out " << way;
+        });
+        EXPECT_EQ(stored("English", "Diameter"), diameters) << "way out " << way;
+    }
+    EXPECT_EQ(editorUpdates, 3);
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(WindowTest, OkWithAnIncompleteRowKeepsTheWindowOpenAndSavesNothing) {
+    frmAnchorTable& w = openWindow();
+    choose(*w.mnuAnchors, 0);
+    // Every field but the key is still empty; two are filled.
+    ASSERT_TRUE(w.SSUltraGrid1->editCell(33, "Anchor Description", "Test bolt"));
+    ASSERT_TRUE(w.SSUltraGrid1->editCell(33, "Diameter", "1.25"));
+    responder.answer(MsgResult::OK);
+    w.cmdForm[0]->click();
+
+    ASSERT_EQ(responder.asked().size(), 1u);
+    const platform::DialogRequest& message = responder.last();
+    EXPECT_EQ(message.title, "Add Row...");
+    EXPECT_EQ(message.icon, platform::MsgIcon::Exclamation);
+    EXPECT_THAT(message.text,
+                ::testing::StartsWith("The following fields are incomplete:\r\n\r\n\t\u2022 ASTM"
+                                      "\r\n\t\u2022 Min Tensile\r\n"));
+    EXPECT_THAT(message.text, ::testing::EndsWith("\r\n\t\u2022 Min Embedment\r\n\r\nAll fields "
+                                                  "must be complete to save the changes to the "
+                                                  "database."));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.isLoaded());
+    EXPECT_EQ(stored("English", "Anchor ID").size(), 33u);
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(WindowTest, ANewKeyIsTheLargestPlusOneAndCannotPass32767) {
+    // Keys 1, 2, 3 and 7: the next is 8, not the count of rows plus one.
+    store("Mechanical", 4, "Anchor ID", 7);
+    frmAnchorTable& w = openWindow();
+    w.lstTables->setListIndex(2);
+    choose(*w.mnuAnchors, 0);
+    EXPECT_EQ(w.SSUltraGrid1->cellText(4, "Anchor ID"), "8");
+    EXPECT_THAT(errors, IsEmpty());
+
+    // The largest key a 16-bit number holds: the next cannot be formed, the row keeps no key.
+    w.cmdForm[2]->click();
+    store("Mechanical", 7, "Anchor ID", 32767);
+    frmAnchorTable& again = openWindow();
+    again.lstTables->setListIndex(2);
+    choose(*again.mnuAnchors, 0);
+    EXPECT_THAT(errors, ElementsAre(errorText("frmAnchorTable", "AddRecord", "6: Overflow")));
+    ASSERT_EQ(again.SSUltraGrid1->rowCount(), 5);
+    EXPECT_EQ(again.SSUltraGrid1->cellText(4, "Anchor ID"), "");
+}
+
+TEST_F(WindowTest, TablesAreAddedAndRemovedThroughTheMenus) {
+    showEditor([&](frmAnchorTable& w) {
+        watch(w);
+        responder.clear(); // the window itself was the first request
+        // A name with a blank inside, then one taken but for letter case, then a usable one.
+        responder.answerInput("Wedge Anchors").answer(MsgResult::OK);
+        responder.answerInput("english").answer(MsgResult::OK);
+        responder.answerInput("  Wedge ");
+        choose(*w.mnuTables, 0);
+        ASSERT_EQ(responder.asked().size(), 5u);
+        EXPECT_EQ(responder.asked()[0].text, "Enter table name:");
+        EXPECT_EQ(responder.asked()[0].title, "Add Table...");
+        EXPECT_EQ(responder.asked()[1].text, "Table name cannot contain spaces.");
+        EXPECT_EQ(responder.asked()[3].text,
+                  "The name 'english' already exists.\r\nPlease select a unique table name.");
+
+        EXPECT_THAT(added, ElementsAre("Wedge"));
+        EXPECT_THAT(editor->TableNames(),
+                    ElementsAre("English", "HeadedStuds", "Mechanical", "Bonded", "Wedge"));
+        EXPECT_THAT(listed(w),
+                    ElementsAre("English", "HeadedStuds", "Mechanical", "Bonded", "Wedge"));
+        EXPECT_EQ(w.lstTables->ListIndex(), 4);
+        EXPECT_EQ(w.SSUltraGrid1->Caption(), "Wedge Table");
+        ASSERT_EQ(w.SSUltraGrid1->rowCount(), 1);
+        EXPECT_EQ(w.SSUltraGrid1->cellText(0, "Anchor ID"), "1"); // an empty table starts at 1
+        EXPECT_EQ(columns("Wedge"), columns("English"));
+        EXPECT_THAT(stored("Wedge", "Anchor ID"), IsEmpty()); // the row waits for OK or Apply
+
+        // A middle entry: the one after it takes its place. No first, then Yes.
+        responder.clear();
+        w.lstTables->setListIndex(1);
+        responder.answer(MsgResult::No);
+        choose(*w.mnuTables, 1);
+        EXPECT_EQ(responder.last().text, "Are you sure you want to delete HeadedStuds?");
+        EXPECT_EQ(responder.last().title, "Delete Table");
+        EXPECT_EQ(responder.last().buttons, platform::MsgButtons::YesNo);
+        EXPECT_EQ(listed(w).size(), 5u);
+        responder.answer(MsgResult::Yes);
+        choose(*w.mnuTables, 1);
+        EXPECT_THAT(deleted, ElementsAre("HeadedStuds"));
+        EXPECT_EQ(w.lstTables->List(w.lstTables->ListIndex()), "Mechanical");
+        EXPECT_EQ(w.SSUltraGrid1->Caption(), "Mechanical Table");
+
+        // The last entry: the one before it is chosen.
+        w.lstTables->setListIndex(3);
+        responder.answer(MsgResult::Yes);
+        choose(*w.mnuTables, 1);
+        EXPECT_THAT(listed(w), ElementsAre("English", "Mechanical", "Bonded"));
+        EXPECT_EQ(w.lstTables->ListIndex(), 2);
+        EXPECT_EQ(w.SSUltraGrid1->Caption(), "Bonded Table");
+        w.cmdForm[2]->click();
+    });
+    EXPECT_THAT(tables(), ElementsAre("English", "Mechanical", "Bonded"));
+    EXPECT_THAT(editor->TableNames(), ElementsAre("English", "Mechanical", "Bonded"));
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(WindowTest, RemovingEveryTableLeavesAnEmptyListAndANewTableStartsFromTheKey) {
+    frmAnchorTable& w = openWindow();
+    for (int i = 0; i < 4; ++i) {
+        responder.answer(MsgResult::Yes);
+        choose(*w.mnuTables, 1);
+    }
+    EXPECT_THAT(deleted, ElementsAre("English", "HeadedStuds", "Mechanical", "Bonded"));
+    EXPECT_EQ(w.lstTables->ListCount(), 0);
+    EXPECT_FALSE(w.SSUltraGrid1->hasBand());
+    EXPECT_THAT(tables(), IsEmpty());
+
+    responder.answerInput("Fresh");
+    choose(*w.mnuTables, 0);
+    EXPECT_THAT(columns("Fresh"), ElementsAre("Anchor ID"));
+    EXPECT_THAT(listed(w), ElementsAre("Fresh"));
+    EXPECT_EQ(w.SSUltraGrid1->cellText(0, "Anchor ID"), "1");
+    w.cmdForm[0]->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_THAT(stored("Fresh", "Anchor ID"), ElementsAre("1"));
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(WindowTest, ColumnsAreAddedAndRemovedThroughTheMenus) {
+    frmAnchorTable& w = openWindow();
+    tessikor::RecordGrid& grid = *w.SSUltraGrid1;
+    w.lstTables->setListIndex(2); // Mechanical
+    // An unsaved edit goes with the reload that shows the new column.
+    ASSERT_TRUE(grid.editCell(0, "Diameter", "9"));
+    responder.answerInput("Torque");
+    choose(*w.mnuProperties, 0);
+    EXPECT_EQ(grid.columnNames().back(), "Torque");
+    EXPECT_EQ(grid.HeaderAppearance("Torque"), (GridAppearance{true, 0, white, darkBlue}));
+    for (int row = 0; row < grid.rowCount(); ++row)
+        EXPECT_EQ(grid.cellText(row, "Torque"), "0");
+    EXPECT_THAT(stored("Mechanical", "Torque"), ElementsAre("0", "0", "0", "0"));
+    EXPECT_NE(grid.cellText(0, "Diameter"), "9");
+    EXPECT_NE(stored("Mechanical", "Diameter")[0], "9");
+
+    // An existing name, exactly as spelt, is refused once.
+    responder.answerInput("Torque").answer(MsgResult::OK);
+    choose(*w.mnuProperties, 0);
+    EXPECT_EQ(responder.last().text, "Invalid property name!");
+
+    // Without an active cell nothing is asked; with one, its column goes after a Yes.
+    responder.clear();
+    choose(*w.mnuProperties, 1);
+    EXPECT_THAT(responder.asked(), IsEmpty());
+    grid.setActiveCell(1, "Torque");
+    responder.answer(MsgResult::Yes);
+    choose(*w.mnuProperties, 1);
+    EXPECT_EQ(responder.last().text, "Are you sure you want to delete Torque?");
+    EXPECT_EQ(responder.last().title, "Delete Column");
+    EXPECT_EQ(columns("Mechanical"), columns("English"));
+    EXPECT_FALSE(::testing::Matches(::testing::Contains("Torque"))(grid.columnNames()));
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(WindowTest, ARowIsDeletedAfterYesAndGoneWithApply) {
+    frmAnchorTable& w = openWindow();
+    tessikor::RecordGrid& grid = *w.SSUltraGrid1;
+    w.lstTables->setListIndex(1); // HeadedStuds, keys 1 to 6
+    grid.setActiveCell(1, "Anchor Description");
+    responder.answer(MsgResult::No);
+    choose(*w.mnuAnchors, 1);
+    EXPECT_EQ(responder.last().text, "Are you sure you want to delete the current row?");
+    EXPECT_EQ(responder.last().title, "Delete Row");
+    EXPECT_EQ(responder.last().icon, platform::MsgIcon::Exclamation);
+    EXPECT_TRUE(grid.rowSelected(1));
+    EXPECT_EQ(grid.rowCount(), 6);
+
+    responder.answer(MsgResult::Yes);
+    choose(*w.mnuAnchors, 1);
+    EXPECT_EQ(grid.rowCount(), 5);
+    EXPECT_EQ(stored("HeadedStuds", "Anchor ID").size(), 6u); // not before Apply
+    w.cmdForm[1]->click();
+    EXPECT_THAT(stored("HeadedStuds", "Anchor ID"), ElementsAre("1", "3", "4", "5", "6"));
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(WindowTest, ATypedValueMustFitItsColumn) {
+    frmAnchorTable& w = openWindow();
+    tessikor::RecordGrid& grid = *w.SSUltraGrid1;
+    responder.answer(MsgResult::OK);
+    EXPECT_FALSE(grid.editCell(0, "Diameter", "half"));
+    EXPECT_EQ(responder.last().text, "The column 'Diameter' takes numbers only.");
+    EXPECT_EQ(grid.cellText(0, "Diameter"), "0.5");
+    EXPECT_TRUE(grid.editCell(0, "Diameter", " 0.625 "));
+    EXPECT_TRUE(grid.editCell(0, "ASTM", ""));     // cleared: no value, which counts as given
+    EXPECT_TRUE(grid.editCell(0, "Area", "1e-1")); // 0.1
+    w.cmdForm[1]->click();
+    EXPECT_EQ(stored("English", "Diameter")[0], "0.625");
+    EXPECT_EQ(stored("English", "ASTM")[0], "");
+    EXPECT_EQ(stored("English", "Area")[0], "0.1");
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(WindowTest, TheResetAsksFirstAndRestoresTheFactoryDatabase) {
+    store("English", 1, "Diameter", 9.0);
+    open()->dropTable("Bonded");
+    frmAnchorTable& w = openWindow();
+    EXPECT_EQ(w.lstTables->ListCount(), 3);
+    ASSERT_TRUE(w.SSUltraGrid1->editCell(1, "Diameter", "7")); // unsaved: never written
+    const std::string question =
+        "Restoring the default database will delete the current database.\r\nOnce the current "
+        "database has been deleted, you will no longer\r\nbe able to access the data.\r\n\r\nDo "
+        "you want to continue?";
+
+    responder.answer(MsgResult::No);
+    choose(*w.mnuFiles, 0);
+    EXPECT_EQ(responder.last().text, question);
+    EXPECT_EQ(responder.last().title, "Restore Default Database");
+    EXPECT_EQ(responder.last().icon, platform::MsgIcon::Exclamation);
+    EXPECT_EQ(stored("English", "Diameter")[0], "9");
+
+    windowUpdates = 0;
+    responder.answer(MsgResult::Yes);
+    choose(*w.mnuFiles, 0);
+    EXPECT_THAT(listed(w), ElementsAre("English", "HeadedStuds", "Mechanical", "Bonded"));
+    EXPECT_EQ(w.lstTables->ListIndex(), 0);
+    EXPECT_EQ(w.SSUltraGrid1->cellText(0, "Diameter"), "0.5");
+    EXPECT_EQ(stored("English", "Diameter")[0], "0.5");
+    EXPECT_EQ(stored("English", "Diameter")[1], "0.625");
+    EXPECT_EQ(windowUpdates, 2); // the first table's load, then the save that tells the host
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(WindowTest, TheGridAndButtonsFollowTheWindowWhichKeepsItsLeastHeight) {
+    frmAnchorTable& w = openWindow();
+    w.Move(0, 0, frmAnchorTable::designWidth, frmAnchorTable::designHeight);
+    // Grid: 12720 - 4 x 120 = 12240 wide, 8145 - (1440 + 4 x 315) = 5445 high.
+    EXPECT_EQ(w.SSUltraGrid1->geometry(), QRect(8, 96, 12240 / 15, 5445 / 15));
+    // Buttons at 1440 + 5445 + 157.5 = 7042.5, to the even 7042 twips (469 px); steps of
+    // 315 + 1035 = 1350 from the right: Cancel 11370, Apply 10020, OK 8670 twips.
+    EXPECT_EQ(w.cmdForm[2]->pos(), QPoint(758, 469));
+    EXPECT_EQ(w.cmdForm[1]->pos(), QPoint(668, 469));
+    EXPECT_EQ(w.cmdForm[0]->pos(), QPoint(578, 469));
+
+    // Lower than three times the grid's top (3 x 1440): back to 4320 twips.
+    w.setHeight(3000);
+    EXPECT_EQ(w.Height(), 4320);
+    w.setHeight(6000);
+    EXPECT_EQ(w.Height(), 6000);
+    EXPECT_EQ(w.SSUltraGrid1->height(), (6000 - 2700) / 15);
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(WindowTest, TheRowsAndTablesMenusPopUpOverTheGridAndTheList) {
+    frmAnchorTable& w = openWindow();
+    QWidget* rows = w.SSUltraGrid1->view()->viewport();
+    responder.answerPopup("Add New Row");
+    QTest::mousePress(rows, Qt::RightButton, {}, QPoint(40, 10));
+    QTest::mouseRelease(rows, Qt::RightButton, {}, QPoint(40, 10));
+    EXPECT_THAT(responder.asked()[0].items, ElementsAre("Add New Row", "Delete Row"));
+    EXPECT_EQ(w.SSUltraGrid1->rowCount(), 34);
+
+    QWidget* list = w.lstTables->viewport();
+    responder.answerPopup("Remove Table").answer(MsgResult::No);
+    QTest::mousePress(list, Qt::RightButton, {}, QPoint(10, 5));
+    QTest::mouseRelease(list, Qt::RightButton, {}, QPoint(10, 5));
+    EXPECT_THAT(responder.asked()[1].items, ElementsAre("Add Table ", "Remove Table"));
+    EXPECT_EQ(responder.last().text, "Are you sure you want to delete English?");
+
+    // Other buttons pop up nothing.
+    QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(10, 5));
+    EXPECT_EQ(responder.asked().size(), 3u);
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+} // namespace
