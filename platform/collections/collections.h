@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -47,6 +48,7 @@ public:
     Pointer Append(Pointer record, const std::string& sKey = {}) {
         checkNewKey(sKey);
         entries_.push_back({std::move(record), sKey});
+        indexKey(sKey, entries_.back().record);
         return entries_.back().record;
     }
 
@@ -62,10 +64,17 @@ public:
             at = indexOf(*After) + 1;
         checkNewKey(sKey);
         entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(at), Entry{record, sKey});
+        indexKey(sKey, record);
         return record;
     }
 
     Pointer Item(const CollectionIndex& vntIndexKey) const {
+        if (!vntIndexKey.isPosition()) {
+            auto found = keys_.find(foldKey(vntIndexKey.key()));
+            if (vntIndexKey.key().empty() || found == keys_.end())
+                raiseError(ErrorNumber::InvalidProcedureCall, "KeyedCollection");
+            return found->second;
+        }
         return entries_[indexOf(vntIndexKey)].record;
     }
     Pointer operator[](const CollectionIndex& vntIndexKey) const { return Item(vntIndexKey); }
@@ -73,7 +82,10 @@ public:
     long Count() const { return static_cast<long>(entries_.size()); }
 
     void Remove(const CollectionIndex& vntIndexKey) {
-        entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(indexOf(vntIndexKey)));
+        auto at = entries_.begin() + static_cast<std::ptrdiff_t>(indexOf(vntIndexKey));
+        if (!at->key.empty())
+            keys_.erase(foldKey(at->key));
+        entries_.erase(at);
     }
 
     // The key the record at a position carries, or the empty text.
@@ -108,13 +120,26 @@ public:
 
 private:
     Entries entries_;
+    // Keyed records by folded key, so that adding and finding by key do not search the list.
+    std::unordered_map<std::string, Pointer> keys_;
 
     // Keys compare without regard to letter case, as the collections have always done.
+    static std::string foldKey(std::string_view key) {
+        std::string folded(key);
+        for (char& c : folded)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return folded;
+    }
     static bool sameKey(std::string_view a, std::string_view b) {
         return a.size() == b.size() &&
                std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
                    return std::tolower(x) == std::tolower(y);
                });
+    }
+
+    void indexKey(const std::string& key, const Pointer& record) {
+        if (!key.empty())
+            keys_.emplace(foldKey(key), record);
     }
 
     std::size_t indexOf(const CollectionIndex& index) const {
@@ -134,11 +159,8 @@ private:
     }
 
     void checkNewKey(const std::string& key) const {
-        if (key.empty())
-            return;
-        for (const auto& entry : entries_)
-            if (sameKey(entry.key, key))
-                raiseError(ErrorNumber::KeyAlreadyAssociated, "KeyedCollection");
+        if (!key.empty() && keys_.count(foldKey(key)))
+            raiseError(ErrorNumber::KeyAlreadyAssociated, "KeyedCollection");
     }
 };
 
