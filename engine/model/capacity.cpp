@@ -7,8 +7,10 @@
 namespace grendolt {
 
 void cAnchorCapacity::GetInteractionRatio(float TensileLoad, float /*ShearX*/, float /*ShearZ*/) {
-    if (TensileLoad < 0 && GovernTensileCapacity != 0)
+    if (TensileLoad < 0 && GovernTensileCapacity > 0)
         tensileInteractionRatio_ = toSingle(std::fabs(divide(TensileLoad, GovernTensileCapacity)));
+    else if (TensileLoad < 0)
+        tensileInteractionRatio_ = kFailingRatio; // tension on no strength at all never passes
     else
         tensileInteractionRatio_ = 0;
     shearInteractionRatio_ =

@@ -9,6 +9,10 @@
 
 namespace grendolt {
 
+// The ratio of a load on a capacity that is zero or below: it fails every check. The design run,
+// the result pages and the reports read it alike (it prints as 999.000 beside "No Good").
+inline constexpr float kFailingRatio = 999.0f;
+
 class cAnchorCapacity {
 public:
     // Always 0: nothing sets it.
@@ -53,8 +57,9 @@ public:
     bool UseXEccentricity = false;
 
     // Sets TensileInteractionRatio = |TensileLoad / GovernTensileCapacity| for a tensile (negative)
-    // load and a non-zero capacity, else 0; and ShearInteractionRatio = the stored X and Z shear
-    // ratios added as they are. ShearX and ShearZ are accepted and not used.
+    // load on a positive capacity, kFailingRatio for a tensile load on a capacity of zero or
+    // below, else 0; and ShearInteractionRatio = the stored X and Z shear ratios added as they
+    // are. ShearX and ShearZ are accepted and not used.
     void GetInteractionRatio(float TensileLoad, float ShearX, float ShearZ);
 
     float PhiTensileSteel = 0;

@@ -8,6 +8,8 @@
 #include "engine/model/loads.h"
 #include "engine/run/carry_on.h"
 #include "engine/run/list_search.h"
+#include "engine/run/shear_run.h"
+#include "engine/run/tension_run.h"
 
 namespace grendolt {
 
@@ -17,16 +19,24 @@ void AnchorGroupRun::ComputeGroupCapacity(float& ShearGroupArea, float& TensileG
 
     carryOn([&] { ComputeEdgeDistances(); });
     carryOn([&] { BuildStripInfoAndAnchorLoads(); });
-    // The bonded-anchor parameters (ComputeBondedAnchorParameters) join here, run when the
-    // anchor at position 1 is a post-installed bonded anchor.
+    // The bonded-anchor parameters, when the anchor at position 1 is a post-installed bonded
+    // anchor: load resolution needs ccr,Na for the bond areas.
+    carryOn([&] {
+        if (group_.Item(1)->AnchorType == cvAnchorType::PostInstalledBonded)
+            AnchorGroupTensionRun(group_).ComputeBondedAnchorParameters();
+    });
     carryOn([&] {
         ResolveAnchorLoads(require(state.gUltimateLoads), require(state.gResolvedUltimateLoads));
     });
     FinishLoadResolution();
     carryOn([&] { ComputeCombinationCapacities(require(state.gResolvedUltimateLoads)); });
     carryOn([&] { ComputeDesignStrengths(require(state.gResolvedUltimateLoads)); });
-    // Interaction ratios (ComputeInteractionRatios) and the ductility of the connection
-    // (CheckConnectionDuctility) join here, each with the resolved combinations.
+    carryOn([&] {
+        AnchorGroupShearRun(group_).ComputeInteractionRatios(require(state.gResolvedUltimateLoads));
+    });
+    carryOn([&] {
+        AnchorGroupShearRun(group_).CheckConnectionDuctility(require(state.gResolvedUltimateLoads));
+    });
 
     carryOn([&] { ShearGroupAreaOfRun(ShearGroupArea); });
     carryOn([&] { TensileGroupAreaOfRun(TensileGroupArea); });
@@ -43,6 +53,11 @@ void AnchorGroupRun::StartCleanRun() {
     fresh.ShearEdgeDistZ1 = run.ShearEdgeDistZ1;
     fresh.ShearEdgeDistZ2 = run.ShearEdgeDistZ2;
     run = std::move(fresh);
+
+    // A grid run makes its own shear breakout results, empty until the shear step fills them:
+    // a run without combinations must not hand back an earlier design's shear area.
+    if (group_.PatternShape == cvShape::Rectangular || group_.PatternShape == cvShape::Other)
+        engineState().gShearBreakOutLoads = std::make_shared<collShearBreakOutLoads>();
 
     // The resolved combinations of an earlier run on this model would otherwise stand before
     // this run's, and every per-combination position would be off.
@@ -107,19 +122,25 @@ void AnchorGroupRun::ComputeCombinationCapacities(collLoads& combinations) {
     run.CombPsi6.assign(size, 0.0f);
     run.CombIsSeismic.assign(size, false);
     run.CombIsShortTerm.assign(size, false);
-    // The group tensile strengths (ComputeGroupTensileStrengths) and then the group shear
-    // strengths (ComputeGroupShearStrengths) join here; an error in either ends this step.
+    // The group tensile strengths before the shear strengths; an error in either ends this step.
+    AnchorGroupTensionRun(group_).ComputeGroupTensileStrengths(combinations);
+    AnchorGroupShearRun(group_).ComputeGroupShearStrengths(combinations);
 }
 
-void AnchorGroupRun::ComputeDesignStrengths(collLoads& /*combinations*/) {
-    // The design tensile strengths (ComputeDesignTensileStrengths) and then the design shear
-    // strengths (ComputeDesignShearStrengths) join here, each under its own trap so that a
-    // failure in the first does not prevent the second.
+void AnchorGroupRun::ComputeDesignStrengths(collLoads& combinations) {
+    // Tension before shear, each under its own trap so that a failure in the first does not
+    // prevent the second.
+    carryOn([&] { AnchorGroupTensionRun(group_).ComputeDesignTensileStrengths(combinations); });
+    carryOn([&] { AnchorGroupShearRun(group_).ComputeDesignShearStrengths(combinations); });
 }
 
 void AnchorGroupRun::FinishLoadResolution() {
     // Nothing in a run: its one other task, the diagnostic worksheet of the anchor loads, stays
     // off.
+    if constexpr (kShearDiagnosticSheets) {
+        if (group_.PatternShape == cvShape::Rectangular || group_.PatternShape == cvShape::Other)
+            AnchorGroupShearRun(group_).DumpAnchorTensileLoadsToExcel();
+    }
 }
 
 } // namespace grendolt

@@ -49,20 +49,33 @@ DirectionNames namesOf(MomentAxis direction) {
             false};
 }
 
-// The first axial record of a combination, found by its ID.
-std::shared_ptr<cAxialLoads> recordOfLoad(const collAxialLoads& records, long loadId) {
+// The record with an ID: the one at the position equal to the ID, as the program numbers its
+// anchors and combinations, so that a run's cost grows linearly with them. Only a collection
+// numbered otherwise is searched for its first record with that ID. The records of one
+// collection carry distinct IDs (their keys, or the keyed strip members they come from), so
+// both ways find the same record.
+template <class Collection, class Field>
+auto recordWithId(const Collection& records, Field idField, long id) {
+    using Pointer = decltype(records.Item(1));
+    if (id >= 1 && id <= records.Count()) {
+        Pointer atPosition = records.Item(id);
+        if (atPosition && (*atPosition).*idField == id)
+            return atPosition;
+    }
     for (const auto& record : records)
-        if (record->LoadID == loadId)
-            return record;
-    return nullptr;
+        if ((*record).*idField == id)
+            return Pointer(record);
+    return Pointer();
 }
 
-// The first anchor-load record of an anchor, found by its ID.
+// The axial record of a combination, found by its ID.
+std::shared_ptr<cAxialLoads> recordOfLoad(const collAxialLoads& records, long loadId) {
+    return recordWithId(records, &cAxialLoads::LoadID, loadId);
+}
+
+// The anchor-load record of an anchor, found by its ID.
 std::shared_ptr<cAnchorLoads> recordOfAnchor(const collAnchorLoads& records, long anchorId) {
-    for (const auto& record : records)
-        if (record->AnchorID == anchorId)
-            return record;
-    return nullptr;
+    return recordWithId(records, &cAnchorLoads::AnchorID, anchorId);
 }
 
 float pureAxialOf(const cAxialLoads& record) {

@@ -30,9 +30,11 @@ TEST(CapacityRecord, InteractionRatios) {
     struct Case {
         float load, capacity, ratio;
     };
-    // |-10 / 20| = 0.5, also with a negative capacity; no ratio for a compressive or zero load or
-    // a zero capacity.
-    const Case cases[] = {{-10, 20, 0.5f}, {-10, -20, 0.5f}, {-10, 0, 0}, {0, 20, 0}, {10, 20, 0}};
+    // |-10 / 20| = 0.5; a tensile load on a capacity of zero or below fails (999); no ratio for a
+    // compressive or zero load, whatever the capacity.
+    const Case cases[] = {{-10, 20, 0.5f},         {-10, -20, kFailingRatio}, {-10, 0, kFailingRatio},
+                          {0, 20, 0},              {10, 20, 0},               {0, 0, 0},
+                          {10, -20, 0}};
     for (const auto& c : cases) {
         cAnchorCapacity record;
         record.GovernTensileCapacity = c.capacity;

@@ -69,11 +69,17 @@ TEST(BoltCircleLoads, EightAnchorsUnderMomentsAndAxialLoad) {
     EXPECT_EQ(model.resolved().Item(2)->MomentX, 10);
     EXPECT_EQ(model.fields().CombsWithAnchors->Item(5)->CombID, 5);
 
-    // The bolt-circle run sets no centroid loads of its own; its shear area is that of the
-    // bolt-circle shear step (not yet computed: 0).
+    // The bolt-circle run sets no centroid loads of its own.
     EXPECT_EQ(model.group().oCentroidAnchorLoads(), nullptr);
-    EXPECT_EQ(shearArea, 0);
-    EXPECT_EQ(tensileArea, 0);
+    // Areas: member radius 12, anchors at R = 6, so TensileC1 = C3 = 6 and C2 = C4 =
+    // sqrt(144 - 36) = 10.39; none below 1.5 hef = 6, so hef stays 4. Tension: ri = 6 - 6 = 0,
+    // chord 2 x 6 x sin(22.5 deg) = 4.59 <= 3 hef = 12, so each anchor's segment is the sector
+    // 12^2 x pi / 8 = 56.549 and the eight anchors in tension hold the whole member,
+    // 8 x 56.549 = 452.389 (= pi x 12^2). No combination has fewer than 4 anchors in tension
+    // and 4 x ANco = 4 x 9 x 4^2 = 576 is larger, so 452.389 stands.
+    // Shear: 1.5 x ca1 x D = 1.5 x 6 x 24 = 216, below 4.5 x 8 x 6^2 = 1296 and the member.
+    EXPECT_TRUE(withinHalfPercent(tensileArea, 452.389));
+    EXPECT_TRUE(withinHalfPercent(shearArea, 216));
 }
 
 TEST(BoltCircleLoads, PerAnchorLoads) {

@@ -4,6 +4,8 @@
 
 #include "run_model.h"
 
+#include "engine/model/breakout.h"
+
 #include <cstdlib>
 
 using namespace grendolt;
@@ -74,10 +76,21 @@ TEST(GridLoads, EccentricLoadOnTwoByTwoGrid) {
     EXPECT_FLOAT_EQ(model.fields().CombTensionGroupArea[2], 576);
     EXPECT_EQ(model.fields().CombBondGroupArea[1], 0);
 
-    // The smallest combination area; the grid's shear area waits for the shear step and keeps
-    // the caller's value.
+    // The smallest combination area (four anchors in tension: at most 4 x ANco = 4 x 144, so
+    // 576 stands).
     EXPECT_FLOAT_EQ(tensileArea, 576);
-    EXPECT_EQ(shearArea, -1);
+    // Shear area: no combination carries shear, so each direction points to the nearer face
+    // (equal distances: +X, +Z), a token shear is shared by both strips, and the weakest strip
+    // governs. Along X (strips at X = -6 and 6, ca1 = 56 and 44; sides 41 beyond the anchors at
+    // Z = -9 and 9, 18 apart; ha = 100 limits nothing):
+    //   back strip Av = 1.5 x 56 x (41 + 18 + 41) = 84 x 100 = 8400, Avco = 4.5 x 56^2 = 14112,
+    //     psi_ed,V = 0.7 + 0.3 x 41/84 = 0.8464: Vcbg = 0.5952 x 0.8464 Vb(56) = 0.5038 Vb(56);
+    //   front strip, carrying half the shear: 2 x 6600/8712 x 0.8864 Vb(44) = 1.343 Vb(44),
+    //     Vb(44) = (44/56)^1.5 Vb(56) = 0.6965 Vb(56): 0.935 Vb(56). The back strip governs.
+    // Along Z the back strip (ca1 = 59, sides 44): 88.5 x 100 = 8850, Avco = 15664.5,
+    //   psi_ed,V = 0.8492, Vb(59) = (59/56)^1.5 Vb(56) = 1.0814 Vb(56): 0.5188 Vb(56), stronger
+    //   than X, so X controls and the area is that of the X back strip.
+    EXPECT_FLOAT_EQ(shearArea, 8400);
 }
 
 TEST(GridLoads, StripTensionGoesToTheAnchorsThatTakeIt) {
@@ -133,16 +146,27 @@ TEST(GridLoads, AnchorsOnOneLineTakeNoMomentAcrossIt) {
 }
 
 TEST(GridLoads, UserTensionAreaIsCappedByTheMember) {
-    // Member 20 x 20 (area 400) and a user area of 500: every combination's area is 400.
+    // Member 20 x 20 (area 400) and a user area of 500: the load resolution gives every
+    // combination the area 400.
     RunModel model(cvShape::Rectangular, 20, 20);
     model.anchor(1, 0, 0);
     model.group().UserTensileGroupArea = 500;
     model.combination(1, -10);
     model.combination(2, 10);
-    const auto [shearArea, tensileArea] = model.compute();
+    AnchorGroupRun run = model.run();
+    run.ComputeEdgeDistances();
+    run.BuildStripInfoAndAnchorLoads();
+    run.ResolveAnchorLoads(model.combinations(), model.resolved());
     EXPECT_EQ(model.fields().CombTensionGroupArea[1], 400);
     EXPECT_EQ(model.fields().CombTensionGroupArea[2], 400);
-    EXPECT_EQ(tensileArea, 400);
+
+    // The whole run then limits each combination's area to its anchors in tension times ANco
+    // (with none in tension, to all anchors): one anchor, every edge 10 away, beyond
+    // 1.5 hef = 6, so hef stays 4 and ANco = 9 x 4^2 = 144 for both combinations.
+    const auto [shearArea, tensileArea] = model.compute();
+    EXPECT_EQ(model.fields().CombTensionGroupArea[1], 144);
+    EXPECT_EQ(model.fields().CombTensionGroupArea[2], 144);
+    EXPECT_EQ(tensileArea, 144);
 }
 
 TEST(GridLoads, SecondRunStartsClean) {
@@ -165,6 +189,14 @@ TEST(GridLoads, SecondRunStartsClean) {
 }
 
 TEST(GridLoads, IncompleteModelRunsWithoutError) {
+    // An earlier design run in the same program, whose shear results must not come back.
+    {
+        RunModel earlier(cvShape::Rectangular, 100, 100);
+        earlier.anchor(1, 0, 0);
+        earlier.combination(1, -10);
+        earlier.compute();
+        ASSERT_EQ(earlier.group().oShearBreakOutObject()->Count(), 1);
+    }
     // No anchors and no combinations: nothing resolved; the tension area is 0 and the shear
     // area keeps the caller's value.
     RunModel model(cvShape::Rectangular, 100, 100);
@@ -172,6 +204,7 @@ TEST(GridLoads, IncompleteModelRunsWithoutError) {
     EXPECT_EQ(model.resolved().Count(), 0);
     EXPECT_EQ(tensileArea, 0);
     EXPECT_EQ(shearArea, 7);
+    EXPECT_EQ(model.group().oShearBreakOutObject()->Count(), 0);
     // Without a member either.
     model.main.setGeometry(nullptr);
     model.anchor(1, 0, 0);

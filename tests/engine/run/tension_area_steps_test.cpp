@@ -123,7 +123,11 @@ TEST(TensionAreaSteps, BondedFirstAnchorGetsTheBondArea) {
     model.group().Add(1, 0, 0, 58, 36, 1, 10, "", 0.334f, cvInstallMethod::PostInstalled, 0, true,
                       true, 4, 0.75f, 0, cvAnchorType::PostInstalledBonded);
     model.combination(1, -10);
-    model.compute();
+    // The load resolution alone: the run would first work ccr,Na out from the product.
+    AnchorGroupRun run = model.run();
+    run.ComputeEdgeDistances();
+    run.BuildStripInfoAndAnchorLoads();
+    run.ResolveAnchorLoads(model.combinations(), model.resolved());
     EXPECT_FLOAT_EQ(model.fields().CombTensionGroupArea[1], 144);
     EXPECT_FLOAT_EQ(model.fields().CombBondGroupArea[1], 324);
 }

@@ -1,0 +1,55 @@
+#include "engine/run/combination_kind.h"
+
+#include <array>
+#include <cstddef>
+
+namespace grendolt {
+
+namespace {
+
+constexpr std::array<std::string_view, 4> kSeismicKeywords{"Earthquake", "EQ", "Seismic", "Seis"};
+constexpr std::array<std::string_view, 4> kShortTermKeywords{"Wind", "WL", "Test", "Other"};
+
+bool isLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+char upper(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+bool matchesAt(std::string_view text, std::size_t at, std::string_view keyword) {
+    if (text.size() - at < keyword.size())
+        return false;
+    for (std::size_t i = 0; i < keyword.size(); ++i)
+        if (upper(text[at + i]) != upper(keyword[i]))
+            return false;
+    return true;
+}
+
+// A keyword found inside a word ("eq" in "Frequent") does not count.
+bool beginsAWord(std::string_view text, std::string_view keyword) {
+    for (std::size_t at = 0; at < text.size(); ++at)
+        if ((at == 0 || !isLetter(text[at - 1])) && matchesAt(text, at, keyword))
+            return true;
+    return false;
+}
+
+template <std::size_t N>
+bool containsAny(std::string_view text, const std::array<std::string_view, N>& keywords) {
+    for (std::string_view keyword : keywords)
+        if (beginsAWord(text, keyword))
+            return true;
+    return false;
+}
+
+} // namespace
+
+CombinationKind classifyCombination(std::string_view description) {
+    CombinationKind kind;
+    kind.isSeismic = containsAny(description, kSeismicKeywords);
+    kind.isShortTerm = containsAny(description, kShortTermKeywords);
+    return kind;
+}
+
+} // namespace grendolt

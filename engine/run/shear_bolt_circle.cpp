@@ -1,0 +1,206 @@
+// Concrete breakout in shear of anchors on a bolt circle (ACI 318 D.6.2): the whole group at once,
+// with one edge distance, and per combination the direction (X or Z) whose shear uses more of
+// that strength.
+
+#include "engine/model/anchor_group.h"
+#include "engine/model/arithmetic.h"
+#include "engine/model/engine_state.h"
+#include "engine/model/loads.h"
+#include "engine/model/member.h"
+#include "engine/run/anchor_group_run.h"
+#include "engine/run/carry_on.h"
+#include "engine/run/shear_run.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace grendolt {
+
+namespace {
+
+bool isBoltCircle(cvShape pattern) {
+    return pattern == cvShape::Circular || pattern == cvShape::Octagonal;
+}
+
+template <class T> T& at(std::vector<T>& values, long index) {
+    return values.at(static_cast<std::size_t>(index));
+}
+
+} // namespace
+
+void AnchorGroupShearRun::ComputeBoltCircleShearArea(float& area) {
+    AnchorGroupRunFields& f = run();
+    float radius = 0;
+    std::int32_t tensionCount = 0;
+    std::int32_t shearCount = 0;
+    float width = 0;
+    carryOn([&] {
+        width = AnchorGroupRun(group_).GetBoltCircleRadius(radius, tensionCount, shearCount);
+    });
+    carryOn([&] { area = toSingle(1.5 * f.ShearEdgeDistMinX * width); });
+    carryOn([&] {
+        const float limit =
+            toSingle(4.5 * shearCount * double(f.ShearEdgeDistMinX) * f.ShearEdgeDistMinX);
+        if (limit < area)
+            area = limit;
+    });
+    carryOn([&] { f.ShearAnchorFraction = toSingle(divide(shearCount, group_.Count())); });
+    carryOn([&] {
+        const float memberArea = require(engineState().gGeometry).Area();
+        if (area > memberArea)
+            area = memberArea;
+    });
+}
+
+void AnchorGroupShearRun::ComputeCircularShearBreakout(cLoads& combination, float& area,
+                                                       float& psi6) {
+    if (!isBoltCircle(group_.PatternShape))
+        return;
+    AnchorGroupRunFields& f = run();
+    // One computation serves both directions.
+    const float ca1 = f.LimitedShearEdgeDistX;
+    const float ca2 = SmallerOf(f.ShearEdgeDistZ1, f.ShearEdgeDistZ2);
+    float avco = 0;
+    float strength = 0;
+    AnchorValues breakout;
+    carryOn([&] {
+        ComputeShearBasicStrength(combination, avco, area, ca1, ca2, breakout,
+                                  f.AnchorBasicShearStrengths, strength, psi6);
+    });
+    if (strength == 0)
+        return;
+    const float ratioX = toSingle(std::fabs(divide(combination.ShearX, strength)));
+    const float ratioZ = toSingle(std::fabs(divide(combination.ShearZ, strength)));
+    const bool caseZ = ratioZ > ratioX;
+    float basic = 0;
+    carryOn([&] {
+        if (caseZ)
+            UseShearCaseZ(combination, breakout, area, f.AnchorBasicShearStrengths, avco, psi6);
+        else
+            UseShearCaseX(combination, breakout, area, f.AnchorBasicShearStrengths, avco, psi6);
+    });
+    carryOn([&] { basic = at(f.AnchorBasicShearStrengths, 1); });
+    carryOn([&] {
+        at(f.CombShearLoadRatio, combination.ID) =
+            StoreCircularShearResults(combination, ca1, basic, strength, area,
+                                      caseZ ? combination.ShearZ : combination.ShearX);
+        at(f.CombShearDirection, combination.ID) = caseZ ? "Z" : "X";
+    });
+}
+
+void AnchorGroupShearRun::ComputeShearBasicStrength(cLoads& combination, float& avco, float& avc,
+                                                    float ca1, float ca2, AnchorValues& breakout,
+                                                    AnchorValues& basic, float& strength,
+                                                    float& psi6) {
+    const long n = group_.Count();
+    // Avco = 4.5 ca1^2 and Avc at most n Avco (D.6.2.1).
+    avco = ComputeSingleAnchorShearArea(ca1);
+    const float limit = toSingle(double(n) * avco);
+    if (limit < avc)
+        avc = limit;
+    breakout.assign(static_cast<std::size_t>(n + 1), 0.0f);
+    basic.assign(static_cast<std::size_t>(n + 1), 0.0f);
+    const cAnchorCapacity& gc = require(combination.GroupCapacity);
+    const float psi5 = gc.Psi5;
+    const float psi7 = gc.Psi7;
+    float psi8 = gc.Psi8;
+    carryOn([&] {
+        if (computesPsi8())
+            psi8 = ComputeShearThicknessFactor(ca1);
+    });
+    group_.ThicknessModificationFactor = psi8;
+
+    double sum = 0;
+    for (const auto& anchor : group_) {
+        carryOn([&] {
+            if (computesPsi6())
+                ComputeShearEdgeFactor(*anchor, ca1, ca2, psi6);
+        });
+        carryOn([&] {
+            const cConcrete& concrete = require(engineState().gConcrete);
+            // Vb = k (le / da)^0.2 sqrt(da) lambda sqrt(f'c) ca1^1.5 (D.6.2.2), le <= 8 da
+            const double le = std::min(double(anchor->EmbedmentDepth), 8.0 * anchor->Diameter);
+            const bool castIn = anchor->AnchorType == cvAnchorType::HeadedBolt ||
+                                anchor->AnchorType == cvAnchorType::HeadedStud ||
+                                anchor->AnchorType == cvAnchorType::HookedBolt;
+            const double k = group_.AnchorsRigidlyConnected && castIn ? 8.0 : 7.0;
+            const float vb =
+                toSingle(k * power(divide(le, anchor->Diameter), 0.2) *
+                         squareRoot(anchor->Diameter) * concrete.LightWeightConcreteModFactor() *
+                         squareRoot(concrete.CompressiveStrength) * power(ca1, 1.5) / 1000.0);
+            at(basic, anchor->ID) = vb;
+            const float vcb = toSingle(divide(avc, avco) * psi5 * anchor->Psi6 * psi7 * psi8 * vb);
+            at(breakout, anchor->ID) = vcb;
+            sum += vcb;
+        });
+    }
+    carryOn([&] { strength = toSingle(divide(sum, double(n))); });
+}
+
+float AnchorGroupShearRun::StoreCircularShearResults(const cLoads& combination, float ca1,
+                                                     float basic, float strength, float avc,
+                                                     float shear) {
+    AnchorGroupRunFields& f = run();
+    const long id = combination.ID;
+    at(f.CombShearEdgeDist, id) = ca1;
+    at(f.CombBasicShearStrength, id) = basic;
+    at(f.CombShearBreakoutStrength, id) = strength;
+    at(f.CombGroupShearArea, id) = avc;
+    at(f.CombSingleShearArea, id) = group_.singleAnchorShearArea_;
+    at(f.CombPsi6, id) = group_.Psi6Value;
+    return toSingle(std::fabs(divide(shear, strength)));
+}
+
+void AnchorGroupShearRun::SetGoverningShearParameters(std::int16_t governing) {
+    AnchorGroupRunFields& f = run();
+    carryOn([&] {
+        for (const auto& anchor : group_) {
+            at(f.AnchorBasicShearStrengths, anchor->ID) = at(f.CombBasicShearStrength, governing);
+            at(f.AnchorShearBreakoutStrengths, anchor->ID) =
+                at(f.CombShearBreakoutStrength, governing);
+        }
+    });
+    carryOn([&] { group_.limitingShearEdgeDistanceC1X_ = at(f.CombShearEdgeDist, governing); });
+    carryOn([&] {
+        group_.limitingShearEdgeDistanceC1Z_ = at(f.CombShearDirection, governing) == "X"
+                                                   ? f.LimitedShearEdgeDistZ
+                                                   : f.LimitedShearEdgeDistX;
+    });
+    if (group_.considerUserShearEdgeDistances_)
+        group_.limitingShearEdgeDistanceC1Z_ = SmallerOf(f.ShearEdgeDistX1, f.ShearEdgeDistX2);
+    carryOn([&] { f.GroupShearArea = at(f.CombGroupShearArea, governing); });
+    carryOn([&] { group_.singleAnchorShearArea_ = at(f.CombSingleShearArea, governing); });
+    carryOn([&] { group_.Psi6Value = at(f.CombPsi6, governing); });
+    group_.governingUltLoadCombShearBreakOut_ = governing;
+}
+
+void AnchorGroupShearRun::UseShearCaseX(cLoads& combination, const AnchorValues& breakout,
+                                        float avc, const AnchorValues& basic, float avco,
+                                        float psi6) {
+    UseShearCase(combination, breakout, avc, basic, avco, psi6, true);
+}
+
+void AnchorGroupShearRun::UseShearCaseZ(cLoads& combination, const AnchorValues& breakout,
+                                        float avc, const AnchorValues& basic, float avco,
+                                        float psi6) {
+    UseShearCase(combination, breakout, avc, basic, avco, psi6, false);
+}
+
+void AnchorGroupShearRun::UseShearCase(cLoads& combination, const AnchorValues& breakout, float avc,
+                                       const AnchorValues& basic, float avco, float psi6,
+                                       bool caseX) {
+    AnchorGroupRunFields& f = run();
+    f.AnchorShearBreakoutStrengths = breakout;
+    f.GroupShearArea = avc;
+    if (&f.AnchorBasicShearStrengths != &basic)
+        f.AnchorBasicShearStrengths = basic;
+    group_.singleAnchorShearArea_ = avco;
+    require(combination.GroupCapacity).UseXEccentricity = caseX;
+    for (const auto& anchor : group_) {
+        if (computesPsi6())
+            anchor->Psi6 = psi6;
+        group_.Psi6Value = anchor->Psi6;
+    }
+}
+
+} // namespace grendolt

@@ -1,0 +1,219 @@
+// Design shear strengths (phi of D.4.4 and the seismic factor of D.3.3.3 on the nominal
+// strengths), the governing shear mode, the tension and shear interaction ratios of every
+// combination with the governing combinations, and the ductility of the connection (D.3.3.4).
+// The engine applies no interaction limit: the program judges the ratios.
+
+#include "engine/model/anchor_group.h"
+#include "engine/model/arithmetic.h"
+#include "engine/model/engine_state.h"
+#include "engine/model/loads.h"
+#include "engine/run/carry_on.h"
+#include "engine/run/list_search.h"
+#include "engine/run/shear_run.h"
+#include "engine/run/tension_arrays.h"
+#include "engine/run/tension_run.h"
+
+#include <cmath>
+
+namespace grendolt {
+
+namespace {
+
+enum class ShearMode { Breakout = 1, Pryout = 2 };
+
+template <class T> T& at(std::vector<T>& values, long index) {
+    return values.at(static_cast<std::size_t>(index));
+}
+
+} // namespace
+
+float AnchorGroupShearRun::GetLoadRatio(float capacity, float load) {
+    if (capacity > 0)
+        return toSingle(std::fabs(divide(load, capacity)));
+    // A load on no strength at all fails its check.
+    return load != 0 ? kFailingRatio : 0.0f;
+}
+
+void AnchorGroupShearRun::ComputeDesignShearStrengths(collLoads& combinations) {
+    AnchorGroupRunFields& f = run();
+    const auto size = static_cast<std::size_t>(combinations.Count() + 1);
+    f.CombDesignSteelShear.assign(size, 0.0f);
+    f.CombDesignConcreteShear.assign(size, 0.0f);
+    carryOn([&] { SetPhiFactorContext(group_.ConsiderShearReinf); });
+    const bool considerBreakout =
+        group_.ConsiderShearBreakOut || group_.ConsiderParallelShearBreakOut;
+
+    for (const auto& combination : combinations) {
+        const long id = combination->ID;
+        std::shared_ptr<cAnchorCapacity> record = combination->GroupCapacity;
+        if (!record)
+            continue;
+        cAnchorCapacity& gc = *record;
+
+        // Steel; the divided value is for seismic combinations only, never for ductility.
+        gc.PhiShearSteel = GetPhiFactor(cvFailureModeType::Steel, cvTensionShearLoadType::Shear);
+        carryOn([&] {
+            gc.GroupShearSteelStrength = toSingle(double(gc.ShearSteelStrength) * gc.PhiShearSteel);
+            gc.GroupShearSteelStrengthForDuctility = gc.GroupShearSteelStrength;
+        });
+        carryOn([&] {
+            if (group_.SteelElementLoadFactor >= 1 && tension::flagAt(f.CombIsSeismic, id))
+                gc.GroupShearSteelStrength =
+                    toSingle(divide(gc.GroupShearSteelStrength, group_.SteelElementLoadFactor));
+        });
+        carryOn([&] { at(f.CombDesignSteelShear, id) = gc.GroupShearSteelStrength; });
+
+        // Breakout: the group value and the four directional values become design values.
+        gc.PhiShearBreakoutConcrete =
+            GetPhiFactor(cvFailureModeType::ConcreteBreakout, cvTensionShearLoadType::Shear);
+        gc.GroupShearConcBreakOutStrength = ApplySeismicFactor(
+            *combination, gc.ShearConcBreakOutStrength, gc.PhiShearBreakoutConcrete);
+        carryOn([&] {
+            const double factor = double(gc.PhiShearBreakoutConcrete) * gc.SeismicRiskFactor;
+            gc.ShearConcBreakOutStrengthX = toSingle(gc.ShearConcBreakOutStrengthX * factor);
+            gc.ShearConcBreakOutStrengthZ = toSingle(gc.ShearConcBreakOutStrengthZ * factor);
+            gc.ShearParallelConcBreakOutStrengthX =
+                toSingle(gc.ShearParallelConcBreakOutStrengthX * factor);
+            gc.ShearParallelConcBreakOutStrengthZ =
+                toSingle(gc.ShearParallelConcBreakOutStrengthZ * factor);
+        });
+        float concrete = kNotGoverningStrength;
+        if (considerBreakout && !group_.ConsiderShearReinf)
+            concrete = gc.GroupShearConcBreakOutStrength;
+        gc.PhiShearConcrete = gc.PhiShearBreakoutConcrete;
+
+        // Pryout: only where it is strictly weaker when breakout is considered, else always.
+        gc.PhiShearPryoutConcrete =
+            GetPhiFactor(cvFailureModeType::Pryout, cvTensionShearLoadType::Shear);
+        gc.GroupShearPryoutStrength =
+            ApplySeismicFactor(*combination, gc.ShearConcPryOutStrength, gc.PhiShearPryoutConcrete);
+        if (!considerBreakout || gc.GroupShearPryoutStrength < concrete) {
+            concrete = gc.GroupShearPryoutStrength;
+            gc.PhiShearConcrete = gc.PhiShearPryoutConcrete;
+        }
+        carryOn([&] { at(f.CombDesignConcreteShear, id) = concrete; });
+
+        // The governing concrete keyword, from the values without the seismic factor; a mode
+        // with no strength is skipped, and breakout wins a tie.
+        ValueList modes(3, 0.0f);
+        carryOn([&] {
+            modes[1] =
+                !considerBreakout || group_.ConsiderShearReinf
+                    ? kNotGoverningStrength
+                    : toSingle(double(gc.PhiShearBreakoutConcrete) * gc.ShearConcBreakOutStrength);
+            modes[2] = toSingle(double(gc.PhiShearPryoutConcrete) * gc.ShearConcPryOutStrength);
+        });
+        for (float& value : modes)
+            if (value == 0)
+                value = kNotGoverningStrength;
+        auto mode = ShearMode::Pryout;
+        if (!group_.ConsiderShearReinf) {
+            float smallest = 0;
+            std::int16_t position = 0;
+            FindMinimumValue(1, 2, modes, smallest, position);
+            mode = static_cast<ShearMode>(position);
+        }
+        carryOn([&] {
+            if (mode == ShearMode::Breakout) {
+                gc.GovernShearConcStrength = "SHEARCONCBREAKOUT";
+                gc.GroupShearConcStrengthForDuctility =
+                    toSingle(double(gc.PhiShearBreakoutConcrete) * gc.ShearConcBreakOutStrength);
+            } else {
+                gc.GovernShearConcStrength = "PRYOUT";
+                gc.GroupShearConcStrengthForDuctility =
+                    toSingle(double(gc.PhiShearPryoutConcrete) * gc.ShearConcPryOutStrength);
+            }
+        });
+
+        // Steel governs only when strictly weaker than concrete.
+        gc.GovernShearCapacity = concrete;
+        gc.GoverningPhiForShear = gc.PhiShearConcrete;
+        if (gc.GroupShearSteelStrength < concrete) {
+            gc.GovernShearCapacity = gc.GroupShearSteelStrength;
+            gc.GoverningPhiForShear = gc.PhiShearSteel;
+            gc.GovernShearConcStrength = "SHEARSTEEL";
+        }
+    }
+}
+
+void AnchorGroupShearRun::ComputeInteractionRatios(collLoads& combinations) {
+    const long n = combinations.Count();
+    ValueList tension(static_cast<std::size_t>(n + 1), 0.0f);
+    ValueList shear(static_cast<std::size_t>(n + 1), 0.0f);
+    const bool grid =
+        group_.PatternShape == cvShape::Rectangular || group_.PatternShape == cvShape::Other;
+
+    for (const auto& combination : combinations) {
+        carryOn([&] {
+            cAnchorCapacity& gc = require(combination->GroupCapacity);
+            const std::string& mode = gc.GovernShearConcStrength;
+            const bool whole =
+                mode == "SHEARSTEEL" || mode == "PRYOUT" ||
+                (mode == "SHEARCONCBREAKOUT" && group_.PatternShape == cvShape::Circular);
+            if (whole) {
+                gc.GovernShearCapacityX = gc.GovernShearCapacity;
+                gc.GovernShearCapacityZ = gc.GovernShearCapacity;
+                gc.GoverningPhiForShearX = gc.GoverningPhiForShear;
+                gc.GoverningPhiForShearZ = gc.GoverningPhiForShear;
+                gc.ShearInteractionRatioX =
+                    GetLoadRatio(gc.GovernShearCapacity, combination->ShearX);
+                gc.ShearInteractionRatioZ =
+                    GetLoadRatio(gc.GovernShearCapacity, combination->ShearZ);
+            } else if (mode == "SHEARCONCBREAKOUT" && grid) {
+                // Each direction against its governing strip, with the strip's own shear.
+                float load = 0, parallel = 0;
+                ComputeStripInteractionRatios(combination->ID, ShearAxis::X, load,
+                                              gc.GovernShearCapacityX, gc.GoverningPhiForShearX,
+                                              gc.ShearInteractionRatioX, parallel);
+                ComputeStripInteractionRatios(combination->ID, ShearAxis::Z, load,
+                                              gc.GovernShearCapacityZ, gc.GoverningPhiForShearZ,
+                                              gc.ShearInteractionRatioZ, parallel);
+            }
+        });
+        carryOn([&] {
+            cAnchorCapacity& gc = require(combination->GroupCapacity);
+            gc.GetInteractionRatio(combination->Axial, combination->ShearX, combination->ShearZ);
+            tension.at(static_cast<std::size_t>(combination->ID)) = gc.TensileInteractionRatio();
+            shear.at(static_cast<std::size_t>(combination->ID)) = gc.ShearInteractionRatio();
+        });
+    }
+    // The largest ratio governs; of equal ones the last.
+    carryOn([&] {
+        std::int16_t position = 0;
+        FindMaximumValue(tension, static_cast<std::int16_t>(n - 1), 1, 1, position);
+        group_.governingTensileLoadComb_ = position;
+    });
+    carryOn([&] {
+        std::int16_t position = 0;
+        FindMaximumValue(shear, static_cast<std::int16_t>(n - 1), 1, 1, position);
+        group_.governingShearLoadComb_ = position;
+    });
+}
+
+std::int16_t AnchorGroupShearRun::CheckConnectionDuctility(const collLoads& combinations) {
+    // The connection is ductile in a direction only when every combination is: steel strictly
+    // weaker than the governing concrete mode, or reinforcement taking the concrete failure.
+    // Without a combination nothing shows ductility.
+    bool tension = combinations.Count() > 0;
+    bool shear = combinations.Count() > 0;
+    for (const auto& combination : combinations) {
+        const std::shared_ptr<cAnchorCapacity>& gc = combination->GroupCapacity;
+        if (!gc) {
+            tension = shear = false;
+            break;
+        }
+        if (!group_.ConsiderTensileReinf &&
+            !(gc->GroupTensileSteelStrengthForDuctility < gc->GroupTensileConcStrengthForDuctility))
+            tension = false;
+        if (!group_.ConsiderShearReinf &&
+            !(gc->GroupShearSteelStrengthForDuctility < gc->GroupShearConcStrengthForDuctility))
+            shear = false;
+    }
+    if (group_.ConsiderTensileDuctility)
+        group_.isConnectionDuctileInTension_ = tension;
+    if (group_.ConsiderShearDuctility)
+        group_.isConnectionDuctileInShear_ = shear;
+    return 0;
+}
+
+} // namespace grendolt

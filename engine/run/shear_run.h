@@ -1,0 +1,156 @@
+#pragma once
+// The shear side of the design run: concrete breakout in shear strip by strip (grid and user
+// layouts) and by the bolt-circle method, parallel shear, pryout, the shear modification factors,
+// the design shear strengths, the tension-shear interaction ratios and the ductility of the
+// connection (ACI 318 Appendix D, D.6 and D.3.3). These are private procedures of collAnchors,
+// kept apart from its published interface; internal to the engine, tests reach the single steps
+// through this header. Lengths in inches, areas in square inches, f'c in psi, forces in kips.
+
+#include "engine/model/enums.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace skelmar {
+class clsStrip;
+class collStrips;
+} // namespace skelmar
+
+namespace grendolt {
+
+class cAnchor;
+class cAnchorCapacity;
+class collAnchors;
+class collLoads;
+class cLoads;
+class clsShearBreakOutLoad;
+class collShearBreakOutLoads;
+class collStripResults;
+struct AnchorGroupRunFields;
+
+// The shear direction a routine serves. X: the shear ShearX, carried by the strips of XStrips
+// (anchors sharing one X, listed along Z), its eccentricity ShearEccentricityX and the strip
+// results StripXResults / GroupStripXResults. Z: the twins.
+enum class ShearAxis { X, Z };
+
+// Per-anchor work arrays, indexed by anchor ID with element 0 unused.
+using AnchorValues = std::vector<float>;
+
+class AnchorGroupShearRun {
+public:
+    explicit AnchorGroupShearRun(collAnchors& group);
+
+    // --- Group shear strengths and shear cases ---
+    // Fills the shear part of every combination's GroupCapacity and every anchor's Capacity.
+    // Sets no trap: an error ends it and passes to the caller.
+    void ComputeGroupShearStrengths(collLoads& combinations);
+    // Avc of a bolt-circle pattern (shapes 1 and 2) into area and copy; other shapes leave both.
+    void ComputeShearGroupArea(float& area, float& copy);
+    static float SelectShearBreakoutValue(bool considerPerpendicular, float perpendicular,
+                                          bool considerParallel, float parallel);
+
+    // --- Strip shear breakout (grid and user layouts) ---
+    void ComputeStripShearBreakout(cLoads& combination, ShearAxis axis,
+                                   const skelmar::collStrips& strips, collStripResults& results);
+    std::string GetShearDirection(const cLoads& combination, ShearAxis axis);
+    float GetStripEdgeDistance(const skelmar::clsStrip& strip, const std::string& direction);
+    float GetStripSideDistance1(const skelmar::clsStrip& strip, const std::string& direction);
+    float GetStripSideDistance2(const skelmar::clsStrip& strip, const std::string& direction);
+    static float LargerOf(float a, float b);
+    static float SmallerOf(float a, float b);
+    static float GetMaximumMemberSpacing(const skelmar::clsStrip& strip, ShearAxis axis);
+    // ca1 limited in a narrow, thin member (D.6.2.4), never above the computed ca1.
+    float GetEffectiveStripEdgeDistance(float ca1, float ca2a, float ca2b, float ca2max, float s);
+    // Avc of one strip; 0 for a strip without members.
+    float ComputeStripShearArea(const skelmar::clsStrip& strip, const std::string& direction,
+                                ShearAxis axis, float ca1, float ca2a, float ca2b);
+    static float CapAtOneAndHalf(float x, float limit);
+    float GetThicknessLimitedWidth(float ca1, float width);
+    static float ComputeSingleAnchorShearArea(float ca1);
+    float ComputeStripBasicShearStrength(float ca1, AnchorValues& basic);
+    float ComputeStripGroupShearStrength(cLoads& combination, float ca1, float ca2, float& psi6,
+                                         float& psi8, float avc, float avco,
+                                         const AnchorValues& basic, AnchorValues& breakout);
+    // Shear carried by the anchors of each strip, by strip ID (1..number of strips).
+    void ComputeStripShearLoads(cLoads& combination, ShearAxis axis,
+                                const skelmar::collStrips& strips, std::vector<float>& loads);
+    // Each strip's share: its own shear and that of every loaded strip nearer the loaded edge.
+    void ComputeStripShareOfShear(cLoads& combination, ShearAxis axis,
+                                  const skelmar::collStrips& strips, std::vector<float>& shares);
+    static float GetStripLoadRatio(float& strength, float share, float shear);
+
+    // --- Governing strip, group strip results and parallel shear ---
+    void BuildGroupStripResults(clsShearBreakOutLoad& record, ShearAxis axis);
+    static void CopyStripResult(std::int16_t source, std::int16_t target, std::int16_t loadSource,
+                                const collStripResults& single, collStripResults& group);
+    // Sets no trap: an error passes to the caller.
+    void ComputeParallelShearBreakout(clsShearBreakOutLoad& record, ShearAxis own);
+    void FinishStripShearBreakout();
+    void FindMaxStripLoadRatio(ShearAxis axis);
+    void SetShearDirectionForCombination(collLoads& combinations);
+    std::string FindGoverningStrip();
+    void ComputeStripInteractionRatios(std::int32_t id, ShearAxis own, float& load, float& capacity,
+                                       float& phi, float& ratio, float& parallel);
+
+    // --- Shear breakout of circular patterns ---
+    void ComputeBoltCircleShearArea(float& area);
+    void ComputeCircularShearBreakout(cLoads& combination, float& area, float& psi6);
+    void ComputeShearBasicStrength(cLoads& combination, float& avco, float& avc, float ca1,
+                                   float ca2, AnchorValues& breakout, AnchorValues& basic,
+                                   float& strength, float& psi6);
+    float StoreCircularShearResults(const cLoads& combination, float ca1, float basic,
+                                    float strength, float avc, float shear);
+    void SetGoverningShearParameters(std::int16_t governing);
+    void UseShearCaseX(cLoads& combination, const AnchorValues& breakout, float avc,
+                       const AnchorValues& basic, float avco, float psi6);
+    void UseShearCaseZ(cLoads& combination, const AnchorValues& breakout, float avc,
+                       const AnchorValues& basic, float avco, float psi6);
+
+    // --- Shear modification factors ---
+    // psi_ec,V (D.6.2.5) into the combination's Psi5, capped at 1.
+    void ComputeShearEccentricityFactor(cLoads& combination, ShearAxis axis, float ca1);
+    // psi_ed,V (D.6.2.6) into the anchor's Psi6 and psi6.
+    void ComputeShearEdgeFactor(cAnchor& anchor, float ca1, float ca2, float& psi6);
+    // psi_h,V (D.6.2.8, 2008 edition only; 1 otherwise).
+    float ComputeShearThicknessFactor(float ca1);
+
+    // --- Design shear strengths, interaction ratios and ductility ---
+    void ComputeDesignShearStrengths(collLoads& combinations);
+    void ComputeInteractionRatios(collLoads& combinations);
+    static float GetLoadRatio(float capacity, float load);
+    std::int16_t CheckConnectionDuctility(const collLoads& combinations);
+
+    // --- Diagnostic worksheets (behind kShearDiagnosticSheets) ---
+    void DumpAnchorTensileLoadsToExcel();
+    void DumpShearBreakoutParametersToExcel(const std::shared_ptr<collShearBreakOutLoads>& loads,
+                                            const std::string& direction,
+                                            const std::string& listName);
+
+    // --- Phi and seismic look-ups shared with the tension side ---
+    void IsSeismicCombination(const cLoads& combination);
+    float GetSeismicFactor(const cLoads& combination);
+    float ApplySeismicFactor(cLoads& combination, float strength, float phi);
+    void SetPhiFactorContext(bool conditionA);
+    float GetPhiFactor(cvFailureModeType failureMode, cvTensionShearLoadType loadType);
+
+private:
+    AnchorGroupRunFields& run();
+    bool computesPsi5() const;
+    bool computesPsi6() const;
+    bool computesPsi8() const;
+    bool considersUserGroupArea() const;
+    // The anchor / resolved combination whose ID is id: found at position id, as the program
+    // numbers them; any other numbering falls back to a search.
+    cAnchor& anchorWithId(long id) const;
+    void UseShearCase(cLoads& combination, const AnchorValues& breakout, float avc,
+                      const AnchorValues& basic, float avco, float psi6, bool caseX);
+
+    collAnchors& group_;
+};
+
+// The diagnostic worksheets are written only when this is switched on in the source.
+inline constexpr bool kShearDiagnosticSheets = false;
+
+} // namespace grendolt

@@ -1,0 +1,460 @@
+// Concrete breakout in shear strip by strip (ACI 318 D.6.2): every row of anchors across the shear
+// direction is checked as its own group, with its own edge distance to the loaded edge, its own
+// projected area Avc and its own share of the shear.
+
+#include "engine/model/anchor_group.h"
+#include "engine/model/arithmetic.h"
+#include "engine/model/breakout.h"
+#include "engine/model/engine_state.h"
+#include "engine/model/loads.h"
+#include "engine/model/member.h"
+#include "engine/run/carry_on.h"
+#include "engine/run/shear_run.h"
+#include "platform/text/text.h"
+#include "strips/stripinfo.h"
+
+#include <cmath>
+
+namespace grendolt {
+
+namespace {
+
+// A shear of exactly 0 is taken as this (kips), so that shares, ratios and the rescaled strength
+// stay defined.
+constexpr double kNoShear = 0.0001;
+
+float shearOf(const cLoads& combination, ShearAxis axis) {
+    return axis == ShearAxis::X ? combination.ShearX : combination.ShearZ;
+}
+
+// Strips of XStrips are laid along Z, those of ZStrips along X.
+float coordinateAlong(const skelmar::clsMember& member, ShearAxis axis) {
+    return axis == ShearAxis::X ? member.ZCoord : member.XCoord;
+}
+
+float centroidCoordinate(const cAnchorLoads& record, ShearAxis axis) {
+    return axis == ShearAxis::X ? record.ZCoord : record.XCoord;
+}
+
+enum class ShearFlag : signed char { NoRecord, NoShear, Shear };
+
+// HasShear of the first anchor-load record of every anchor ID, in one pass over the records.
+std::vector<ShearFlag> shearFlagsById() {
+    std::vector<ShearFlag> flags;
+    const auto& records = engineState().gCentroidAnchorLoads;
+    if (!records)
+        return flags;
+    for (const auto& record : *records) {
+        if (record->AnchorID < 0)
+            continue;
+        const auto id = static_cast<std::size_t>(record->AnchorID);
+        if (id >= flags.size())
+            flags.resize(id + 1, ShearFlag::NoRecord);
+        if (flags[id] == ShearFlag::NoRecord)
+            flags[id] = record->HasShear ? ShearFlag::Shear : ShearFlag::NoShear;
+    }
+    return flags;
+}
+
+ShearFlag flagOf(const std::vector<ShearFlag>& flags, long id) {
+    if (id < 0 || id >= static_cast<long>(flags.size()))
+        return ShearFlag::NoRecord;
+    return flags[static_cast<std::size_t>(id)];
+}
+
+bool isAcrossPositive(const std::string& direction) {
+    return direction == "X" || direction == "-Z";
+}
+
+} // namespace
+
+void AnchorGroupShearRun::ComputeStripShearBreakout(cLoads& combination, ShearAxis axis,
+                                                    const skelmar::collStrips& strips,
+                                                    collStripResults& results) {
+    const std::string direction = GetShearDirection(combination, axis);
+    std::vector<float> shares;
+    carryOn([&] { ComputeStripShareOfShear(combination, axis, strips, shares); });
+    double shear = shearOf(combination, axis);
+    if (shear == 0)
+        shear = kNoShear;
+    const long anchorCount = group_.Count();
+    float psi6 = 0;
+    float psi8 = 0;
+
+    for (const auto& strip : strips) {
+        float ca1 = 0, ca2a = 0, ca2b = 0, ca2max = 0, ca2min = 0, spacing = 0, ca1e = 0;
+        float ca1Area = 0, avco = 0, avc = 0, basic = 0, strength = 0, ratio = 0;
+        AnchorValues basics;
+        AnchorValues breakouts;
+        carryOn([&] { ca1 = GetStripEdgeDistance(*strip, direction); });
+        carryOn([&] { ca2a = GetStripSideDistance1(*strip, direction); });
+        carryOn([&] { ca2b = GetStripSideDistance2(*strip, direction); });
+        ca2max = LargerOf(ca2a, ca2b);
+        carryOn([&] { spacing = GetMaximumMemberSpacing(*strip, axis); });
+        carryOn([&] { ca1e = GetEffectiveStripEdgeDistance(ca1, ca2a, ca2b, ca2max, spacing); });
+        // The 2002 edition builds Avc with the edge distance itself, later editions with the
+        // limited one (D.6.2.4).
+        carryOn([&] {
+            const std::string& code = require(engineState().gConcrete).AnchorDesignCode;
+            ca1Area = code == kAci318Edition2002 ? ca1 : ca1e;
+        });
+        avco = ComputeSingleAnchorShearArea(ca1e);
+        carryOn([&] {
+            avc = ComputeStripShearArea(*strip, direction, axis, ca1Area, ca2a, ca2b);
+            // Avc never exceeds n Avco (D.6.2.1), n the anchors of the whole group.
+            const float limit = toSingle(double(anchorCount) * avco);
+            if (limit < avc)
+                avc = limit;
+        });
+        ca2min = SmallerOf(ca2a, ca2b);
+        carryOn([&] { ComputeShearEccentricityFactor(combination, axis, ca1e); });
+        carryOn([&] { basic = ComputeStripBasicShearStrength(ca1e, basics); });
+        carryOn([&] {
+            strength = ComputeStripGroupShearStrength(combination, ca1e, ca2min, psi6, psi8, avc,
+                                                      avco, basics, breakouts);
+        });
+        float share = 0;
+        carryOn([&] { share = shares.at(static_cast<std::size_t>(strip->ID)); });
+        carryOn([&] { ratio = GetStripLoadRatio(strength, share, static_cast<float>(shear)); });
+        carryOn([&] {
+            const cAnchorCapacity& gc = require(combination.GroupCapacity);
+            results.Add(strip->ID, direction, basic, strength, gc.Psi5, psi6, gc.Psi7, psi8, avco,
+                        avc, share, ratio, ca1e, ca2min, ca2max, 0, std::to_string(strip->ID));
+        });
+    }
+}
+
+std::string AnchorGroupShearRun::GetShearDirection(const cLoads& combination, ShearAxis axis) {
+    const float shear = shearOf(combination, axis);
+    const std::string letter = axis == ShearAxis::X ? "X" : "Z";
+    if (shear > 0)
+        return letter;
+    if (shear < 0)
+        return "-" + letter;
+    // No shear: toward the nearer face, the positive one when both are as near.
+    if (axis == ShearAxis::X)
+        return group_.TensileC1() >= group_.TensileC3() ? "X" : "-X";
+    return group_.TensileC2() >= group_.TensileC4() ? "Z" : "-Z";
+}
+
+float AnchorGroupShearRun::GetStripEdgeDistance(const skelmar::clsStrip& strip,
+                                                const std::string& direction) {
+    const cGeometry& geometry = require(engineState().gGeometry);
+    if (direction == "X")
+        return toSingle(double(geometry.Width()) - strip.OffsetFromAxis);
+    if (direction == "Z")
+        return toSingle(double(geometry.Length()) - strip.OffsetFromAxis);
+    if (direction == "-X" || direction == "-Z")
+        return strip.OffsetFromAxis;
+    return 0;
+}
+
+float AnchorGroupShearRun::GetStripSideDistance1(const skelmar::clsStrip& strip,
+                                                 const std::string& direction) {
+    if (group_.considerUserShearEdgeDistances_)
+        return run().ShearEdgeDistX1;
+    const cGeometry& geometry = require(engineState().gGeometry);
+    const skelmar::collMembers& members = require(strip.oMembers);
+    if (direction == "X")
+        return toSingle(double(geometry.Length()) - members.Item(members.Count())->ZCoord);
+    if (direction == "-X")
+        return members.Item(1)->ZCoord;
+    if (direction == "Z")
+        return members.Item(1)->XCoord;
+    if (direction == "-Z")
+        return toSingle(double(geometry.Width()) - members.Item(members.Count())->XCoord);
+    return 0;
+}
+
+float AnchorGroupShearRun::GetStripSideDistance2(const skelmar::clsStrip& strip,
+                                                 const std::string& direction) {
+    if (group_.considerUserShearEdgeDistances_)
+        return run().ShearEdgeDistX2;
+    const cGeometry& geometry = require(engineState().gGeometry);
+    const skelmar::collMembers& members = require(strip.oMembers);
+    if (direction == "X")
+        return members.Item(1)->ZCoord;
+    if (direction == "-X")
+        return toSingle(double(geometry.Length()) - members.Item(members.Count())->ZCoord);
+    if (direction == "Z")
+        return toSingle(double(geometry.Width()) - members.Item(members.Count())->XCoord);
+    if (direction == "-Z")
+        return members.Item(1)->XCoord;
+    return 0;
+}
+
+float AnchorGroupShearRun::LargerOf(float a, float b) {
+    return b > a ? b : a;
+}
+
+float AnchorGroupShearRun::SmallerOf(float a, float b) {
+    return b < a ? b : a;
+}
+
+float AnchorGroupShearRun::GetMaximumMemberSpacing(const skelmar::clsStrip& strip, ShearAxis axis) {
+    const skelmar::collMembers& members = require(strip.oMembers);
+    const long k = members.Count();
+    if (k <= 1)
+        return 0;
+    float largest = 0;
+    for (long i = 1; i < k; ++i) {
+        const float gap = toSingle(std::fabs(double(coordinateAlong(*members.Item(i), axis)) -
+                                             coordinateAlong(*members.Item(i + 1), axis)));
+        if (i == 1 || gap > largest)
+            largest = gap;
+    }
+    return largest;
+}
+
+float AnchorGroupShearRun::GetEffectiveStripEdgeDistance(float ca1, float ca2a, float ca2b,
+                                                         float ca2max, float s) {
+    // An edge distance the user gives is used as given.
+    if (group_.considerUserShearEdgeDistances_)
+        return run().ShearEdgeDistMinX;
+    const float reach = toSingle(1.5 * ca1);
+    bool thin = true; // a thickness that cannot be read counts as thin
+    float ha = 0;
+    carryOn([&] {
+        ha = require(engineState().gGeometry).Height;
+        thin = ha < reach;
+    });
+    if (!(ca2a < reach && ca2b < reach && thin))
+        return ca1;
+    // Narrow, thin member (D.6.2.4): ca1 is limited to the largest of ca2,max / 1.5, ha / 1.5
+    // and, from the 2005 edition on, s / 3.
+    const std::string& code = require(engineState().gConcrete).AnchorDesignCode;
+    float limited = ca1;
+    if (code == kAci318Edition2002) {
+        limited = toSingle(ha / 1.5);
+    } else if (code == kAci318Edition2005 || code == kAci318Edition2008) {
+        limited = toSingle(ca2max / 1.5);
+        const float byThickness = toSingle(ha / 1.5);
+        if (byThickness > limited)
+            limited = byThickness;
+        const float bySpacing = toSingle(s / 3.0);
+        if (bySpacing > limited)
+            limited = bySpacing;
+    }
+    // The limit only ever lowers ca1: a wide spacing must not move the edge away.
+    return limited < ca1 ? limited : ca1;
+}
+
+float AnchorGroupShearRun::ComputeStripShearArea(const skelmar::clsStrip& strip,
+                                                 const std::string& direction, ShearAxis axis,
+                                                 float ca1, float ca2a, float ca2b) {
+    const skelmar::collMembers& members = require(strip.oMembers);
+    const long k = members.Count();
+    if (k == 0)
+        return 0;
+    auto reach = [&](double x) { return double(CapAtOneAndHalf(ca1, static_cast<float>(x))); };
+    double width = 0;
+    if (k == 1) {
+        width = reach(ca2a) + reach(ca2b);
+    } else {
+        const std::vector<ShearFlag> flags = shearFlagsById();
+        auto gap = [&](long i, long j) {
+            return std::fabs(double(coordinateAlong(*members.Item(i), axis)) -
+                             coordinateAlong(*members.Item(j), axis));
+        };
+        // The side beyond the first and the last member of the strip.
+        const float firstSide = isAcrossPositive(direction) ? ca2b : ca2a;
+        const float lastSide = isAcrossPositive(direction) ? ca2a : ca2b;
+        for (long i = 1; i <= k; ++i) {
+            if (flagOf(flags, members.Item(i)->OriginalID) != ShearFlag::Shear)
+                continue; // adds no width, but still bounds its neighbours' halves
+            if (i == 1)
+                width += reach(firstSide) + reach(gap(1, 2) / 2);
+            else if (i == k)
+                width += reach(lastSide) + reach(gap(k - 1, k) / 2);
+            else
+                width += reach(gap(i - 1, i) / 2) + reach(gap(i, i + 1) / 2);
+        }
+    }
+    return GetThicknessLimitedWidth(ca1, toSingle(width));
+}
+
+float AnchorGroupShearRun::CapAtOneAndHalf(float x, float limit) {
+    const float reach = toSingle(1.5 * x);
+    return reach < limit ? reach : limit;
+}
+
+float AnchorGroupShearRun::GetThicknessLimitedWidth(float ca1, float width) {
+    const float ha = require(engineState().gGeometry).Height;
+    return toSingle(double(CapAtOneAndHalf(ca1, ha)) * width);
+}
+
+float AnchorGroupShearRun::ComputeSingleAnchorShearArea(float ca1) {
+    // Avco = 4.5 ca1^2 (D.6.2.1)
+    return toSingle(4.5 * ca1 * ca1);
+}
+
+namespace {
+
+// Vb = k (le / da)^0.2 sqrt(da) lambda sqrt(f'c) ca1^1.5 (D.6.2.2), in kips; k = 8 for rigidly
+// connected cast-in anchors, else 7; le at most 8 da.
+double basicShearStrength(const cAnchor& anchor, bool rigid, double ca1) {
+    const cConcrete& concrete = require(engineState().gConcrete);
+    double le = anchor.EmbedmentDepth;
+    if (toSingle(8.0 * anchor.Diameter) < anchor.EmbedmentDepth)
+        le = 8.0 * anchor.Diameter;
+    const bool castIn = anchor.AnchorType == cvAnchorType::HeadedBolt ||
+                        anchor.AnchorType == cvAnchorType::HeadedStud ||
+                        anchor.AnchorType == cvAnchorType::HookedBolt;
+    const double k = rigid && castIn ? 8.0 : 7.0;
+    return k * power(divide(le, anchor.Diameter), 0.2) * squareRoot(anchor.Diameter) *
+           concrete.LightWeightConcreteModFactor() * squareRoot(concrete.CompressiveStrength) *
+           power(ca1, 1.5) / 1000.0;
+}
+
+} // namespace
+
+float AnchorGroupShearRun::ComputeStripBasicShearStrength(float ca1, AnchorValues& basic) {
+    basic.assign(static_cast<std::size_t>(group_.Count() + 1), 0.0f);
+    for (const auto& anchor : group_)
+        carryOn([&] {
+            basic.at(static_cast<std::size_t>(anchor->ID)) =
+                toSingle(basicShearStrength(*anchor, group_.AnchorsRigidlyConnected, ca1));
+        });
+    return basic.at(1);
+}
+
+float AnchorGroupShearRun::ComputeStripGroupShearStrength(cLoads& combination, float ca1, float ca2,
+                                                          float& psi6, float& psi8, float avc,
+                                                          float avco, const AnchorValues& basic,
+                                                          AnchorValues& breakout) {
+    breakout.assign(static_cast<std::size_t>(group_.Count() + 1), 0.0f);
+    cAnchorCapacity& gc = require(combination.GroupCapacity);
+    const float psi7 = gc.Psi7;
+    const float psi5 = gc.Psi5;
+    carryOn([&] { psi8 = computesPsi8() ? ComputeShearThicknessFactor(ca1) : gc.Psi8; });
+    group_.ThicknessModificationFactor = psi8;
+    gc.Psi8 = group_.ThicknessModificationFactor;
+    const float area = considersUserGroupArea() ? group_.UserShearGroupArea : avc;
+    for (const auto& anchor : group_) {
+        carryOn([&] {
+            if (computesPsi6())
+                ComputeShearEdgeFactor(*anchor, ca1, ca2, psi6);
+            else
+                psi6 = anchor->Psi6;
+        });
+        // Vcbg = Avc / Avco psi_ec,V psi_ed,V psi_c,V psi_h,V Vb (D.6.2.1)
+        carryOn([&] {
+            const auto id = static_cast<std::size_t>(anchor->ID);
+            breakout.at(id) =
+                toSingle(divide(area, avco) * psi5 * anchor->Psi6 * psi7 * psi8 * basic.at(id));
+        });
+    }
+    return breakout.at(1);
+}
+
+void AnchorGroupShearRun::ComputeStripShearLoads(cLoads& combination, ShearAxis axis,
+                                                 const skelmar::collStrips& strips,
+                                                 std::vector<float>& loads) {
+    double shear = shearOf(combination, axis);
+    const bool noShear = shear == 0;
+    if (noShear)
+        shear = kNoShear;
+    const std::vector<ShearFlag> flags = shearFlagsById();
+    // A member without a readable record is taken to carry shear.
+    auto takesShear = [&](const skelmar::clsMember& member) {
+        return flagOf(flags, member.OriginalID) != ShearFlag::NoShear;
+    };
+    long k = 0;
+    for (const auto& strip : strips)
+        for (const auto& member : require(strip->oMembers))
+            if (takesShear(*member))
+                ++k;
+    loads.assign(static_cast<std::size_t>(strips.Count() + 1), 0.0f);
+    if (k == 0)
+        return;
+
+    // The shear is shared equally by the anchors that take it.
+    const double v = shear / double(k);
+    for (const auto& strip : strips) {
+        double sum = 0;
+        for (const auto& member : require(strip->oMembers))
+            if (takesShear(*member))
+                sum += v;
+        carryOn([&] { loads.at(static_cast<std::size_t>(strip->ID)) = toSingle(sum); });
+    }
+
+    // Eccentricity of the shear: its resultant against the centroid of the shear anchors.
+    double e = 0;
+    carryOn([&] {
+        double sumC = 0, sumV = 0, sumVC = 0;
+        for (const auto& record : require(engineState().gCentroidAnchorLoads)) {
+            if (!record->HasShear)
+                continue;
+            const double c = centroidCoordinate(*record, axis);
+            sumC += c;
+            sumV += v;
+            sumVC += v * c;
+        }
+        if (sumV == 0 || noShear)
+            e = 0;
+        else
+            e = std::fabs(sumC / double(k) - sumVC / sumV);
+    });
+    cAnchorCapacity& gc = require(combination.GroupCapacity);
+    const float eccentricity = toSingle(e);
+    (axis == ShearAxis::X ? gc.ShearEccentricityX : gc.ShearEccentricityZ) = eccentricity;
+    carryOn([&] {
+        const auto& resolved = engineState().gResolvedUltimateLoads;
+        if (resolved && resolved->Count() > 0) {
+            cAnchorCapacity& target = require(resolved->Item(combination.ID)->GroupCapacity);
+            (axis == ShearAxis::X ? target.ShearEccentricityX : target.ShearEccentricityZ) =
+                eccentricity;
+        }
+    });
+}
+
+void AnchorGroupShearRun::ComputeStripShareOfShear(cLoads& combination, ShearAxis axis,
+                                                   const skelmar::collStrips& strips,
+                                                   std::vector<float>& shares) {
+    const std::string direction = GetShearDirection(combination, axis);
+    const long count = strips.Count();
+    shares.assign(static_cast<std::size_t>(count + 1), 0.0f);
+    std::vector<float> loads;
+    carryOn([&] {
+        const bool alongX = direction == "X" || direction == "-X";
+        const bool alongZ = direction == "Z" || direction == "-Z";
+        if (alongX)
+            ComputeStripShearLoads(combination, axis, require(run().XStrips), loads);
+        else if (alongZ)
+            ComputeStripShearLoads(combination, axis, require(run().ZStrips), loads);
+    });
+    if (count == 0)
+        return;
+    // The running sum starts at the strip nearest the loaded edge: a strip carries its own shear
+    // and that of every loaded strip between it and the edge.
+    const bool positive = direction == "X" || direction == "Z";
+    const bool negative = direction == "-X" || direction == "-Z";
+    if (!positive && !negative)
+        return;
+    double sum = 0;
+    for (long step = 0; step < count; ++step) {
+        const long i = positive ? count - step : step + 1;
+        carryOn([&] {
+            const float load = loads.at(static_cast<std::size_t>(i));
+            if (step == 0) {
+                sum = load;
+                shares.at(static_cast<std::size_t>(i)) = load;
+            } else if (load != 0) {
+                sum += load;
+                shares.at(static_cast<std::size_t>(i)) = toSingle(sum);
+            }
+        });
+    }
+}
+
+float AnchorGroupShearRun::GetStripLoadRatio(float& strength, float share, float shear) {
+    if (strength == 0)
+        return 0;
+    const float ratio = toSingle(std::fabs(divide(share, strength)));
+    // The strip's strength expressed as the total shear at which the strip reaches it.
+    if (share != 0)
+        strength = toSingle(divide(strength, divide(share, shear)));
+    return ratio;
+}
+
+} // namespace grendolt

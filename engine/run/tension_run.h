@@ -1,0 +1,97 @@
+#pragma once
+// The tension side of the design run: the single-anchor tension factors, breakout and bond
+// strengths of each anchor, the nominal group tensile strengths of each resolved combination, and
+// their design strengths with phi, the seismic factor and the governing mode (ACI 318 D.5). Also
+// the phi look-up, the seismic factor and the combination classifiers the shear side shares.
+// Private procedures of collAnchors, internal to the engine; tests reach them through this header.
+// Lengths in inches, areas in square inches, strengths in kips.
+
+#include "engine/model/enums.h"
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace grendolt {
+
+class cAnchor;
+class cLoads;
+class collAnchors;
+class collLoads;
+class collTensionBreakOutLoads;
+struct AnchorGroupRunFields;
+
+// A design strength that marks a mode which must not govern.
+inline constexpr float kNotGoverningStrength = 1e9f;
+
+class AnchorGroupTensionRun {
+public:
+    explicit AnchorGroupTensionRun(collAnchors& group) : group_(group) {}
+
+    // --- Single-anchor factors, breakout and bond ---
+
+    // Ncb of every anchor (results by anchor ID, 0..n) for the projected area ANc, with psi_ed,N,
+    // psi_c,N and psi_cp,N. ANc comes back limited to areaAnchorCount x ANco: every anchor of the
+    // group for the group-wide area, the anchors in tension for a combination's area. An error
+    // ends the procedure; entries not yet written stay 0.
+    void ComputeAnchorTensionBreakout(float& ANc, std::vector<float>& results,
+                                      long areaAnchorCount);
+    // psi_ed,N (D.5.2.5) into the anchor's Psi2.
+    void ComputeTensionEdgeFactor(cAnchor& anchor, float hef);
+    // psi_c,N: 1.0 for cast-in anchors and post-installed mechanical or bonded anchors.
+    void SetTensionCrackingFactor(cAnchor& anchor);
+    // psi_cp,N (D.5.2.7) into PsiCpValue and the anchor's PsiCp.
+    void SetSplittingFactor(cAnchor& anchor);
+    float ComputeSplittingFactor(float cac, float hef);
+    // Nsb of every anchor and the corner factor of the last one.
+    void ComputeSideFaceBlowoutStrengths();
+    // scr,Na, ccr,Na, ANao, tau_k,max and cac of the bonded product. Raises on a failing step.
+    void ComputeBondedAnchorParameters();
+    // Na of every anchor (by ID) for the bond area ANa, limited as ANc is above.
+    void ComputeAnchorBondStrength(float& ANa, std::vector<float>& results, bool IsSeismic,
+                                   bool IsShortTerm, long areaAnchorCount);
+    // psi_g,Na for the spacing s of the bonded anchors in tension (0: a single anchor, factor 1).
+    // Raises on a failing step.
+    float ComputeBondGroupFactor(float spacing);
+    // The spacing s of the bond group factor: the larger of the X and Z strip spacings of the
+    // anchors flagged (by ID), where both directions have two or more strips, else the one that
+    // has; 0 when neither has.
+    float BondGroupSpacing(const std::vector<bool>& inTension);
+
+    // --- Group tensile strengths ---
+
+    // The nominal group strengths of every resolved combination. Sets no trap: an error ends the
+    // step and reaches the caller.
+    void ComputeGroupTensileStrengths(collLoads& combinations);
+    // psi_ec,N (D.5.2.4) of one combination into its GroupCapacity.Psi1.
+    void ComputeTensionEccentricityFactor(cLoads& combination);
+    // One record per combination with its area (by combination ID) and the GroupCapacity strength
+    // of the given name.
+    void FillTensionBreakOutLoads(const collLoads& combinations, collTensionBreakOutLoads& records,
+                                  const std::vector<float>& areas, std::string_view strengthName);
+
+    // --- Design tensile strengths, phi and the seismic factor ---
+
+    void ComputeDesignTensileStrengths(collLoads& combinations);
+    // The selectors of the phi table that hold for one design step (tension: ConsiderTensileReinf
+    // as condition A; shear: ConsiderShearReinf).
+    void SetPhiFactorContext(bool conditionA);
+    // phi of one failure mode; 0 when the look-up fails.
+    float GetPhiFactor(cvFailureModeType failureMode, cvTensionShearLoadType loadType);
+    // strength x phi x the combination's seismic factor, which is also written into its
+    // GroupCapacity.SeismicRiskFactor; 0 on a failure.
+    float ApplySeismicFactor(cLoads& combination, float strength, float phi);
+    // 0.75 (0.3 with ConsiderSeismicFactorForDuctility) for a seismic combination under seismic
+    // risk 1 or 2; 1.0 otherwise.
+    float GetSeismicFactor(const cLoads& combination);
+    // Write CombIsSeismic / CombIsShortTerm of the combination from its description.
+    void IsSeismicCombination(const cLoads& combination);
+    void IsShortTermCombination(const cLoads& combination);
+
+private:
+    AnchorGroupRunFields& run();
+
+    collAnchors& group_;
+};
+
+} // namespace grendolt

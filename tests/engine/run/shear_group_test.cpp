@@ -1,0 +1,139 @@
+// Group shear strengths: the breakout value chosen between perpendicular and parallel shear,
+// steel in seismic and other combinations, pryout with its kcp, shear fraction and bond, and the
+// per-anchor breakout values of a grid.
+
+#include "engine/model/breakout.h"
+#include "engine/run/shear_run.h"
+#include "run_model.h"
+
+namespace grendolt::testing {
+namespace {
+
+TEST(GroupShear, BreakoutValueChoice) {
+    struct Case {
+        bool perpendicular, parallel;
+        float perpendicularValue, parallelValue, expected;
+    };
+    const Case cases[] = {{true, true, 10, 8, 8},   {true, true, 8, 10, 8},
+                          {true, true, 9, 9, 9},    {false, true, 8, 10, 10},
+                          {true, false, 10, 8, 10}, {false, false, 10, 8, 10}};
+    for (const auto& c : cases)
+        EXPECT_EQ(AnchorGroupShearRun::SelectShearBreakoutValue(
+                      c.perpendicular, c.perpendicularValue, c.parallel, c.parallelValue),
+                  c.expected);
+}
+
+// An octagonal layout gets no breakout, which leaves steel and pryout alone to check.
+struct PryoutModel : RunModel {
+    PryoutModel() : RunModel(cvShape::Rectangular, 40, 40) {
+        group().PatternShape = cvShape::Octagonal;
+        fields().ShearEdgeDistMinX = 10;
+    }
+    // One resolved combination with the arrays the earlier steps size and fill.
+    cLoads& prepare(const std::string& description, float psi1, std::vector<float> breakout,
+                    std::vector<float> bond = {}) {
+        auto& c = *resolved().Add(1, 0, 5, 0, 0, 0, description);
+        c.GroupCapacity->Psi1 = psi1;
+        fields().CombIsSeismic.assign(2, false);
+        fields().CombBondGroupFactor.assign(2, 0.9f);
+        breakout.insert(breakout.begin(), 0);
+        fields().AnchorBreakoutStrengths = breakout;
+        if (bond.empty())
+            bond = std::vector<float>(breakout.size() - 1, 0);
+        bond.insert(bond.begin(), 0);
+        fields().AnchorBondStrengths = bond;
+        return c;
+    }
+};
+
+TEST(GroupShear, PryoutKcpAndShearFraction) {
+    PryoutModel model;
+    model.anchor(1, 6, 0, 4);
+    model.anchor(2, 0, 6, 4);
+    model.anchor(3, -6, 0, 2.5f);
+    model.anchor(4, 0, -6, 2.49f, true, false);
+    cLoads& c = model.prepare("1.2D + 1.6L", 0.8f, {10, 10, 10, 10});
+    AnchorGroupShearRun(model.group()).ComputeGroupShearStrengths(model.resolved());
+    // kcp = 2, 2, 2 (2.5 in exactly) and 1 (2.49 in); the anchor without shear still counts and
+    // 3 of 4 anchors take shear: 0.75 x (20 + 20 + 20 + 10) = 52.5; Psi1 x 52.5 / 4 = 10.5.
+    EXPECT_TRUE(withinHalfPercent(c.GroupCapacity->ShearConcPryOutStrength, 10.5));
+    EXPECT_FLOAT_EQ(model.fields().ShearAnchorFraction, 0.75f);
+    // No breakout for an octagonal layout.
+    EXPECT_EQ(c.GroupCapacity->ShearConcBreakOutStrength, 0);
+    EXPECT_EQ(c.GroupCapacity->ShearConcBreakOutStrengthX, 0);
+}
+
+TEST(GroupShear, BondedPryoutTakesTheSmallerStrengthAndTheGroupFactor) {
+    PryoutModel model;
+    for (std::int16_t id = 1; id <= 4; ++id)
+        model.anchor(id, id % 2 ? 6.0f : -6.0f, id <= 2 ? 6.0f : -6.0f).AnchorType =
+            cvAnchorType::PostInstalledBonded;
+    cLoads& c = model.prepare("1.2D + 1.6L", 1, {10, 10, 10, 10}, {8, 12, 8, 12});
+    AnchorGroupShearRun(model.group()).ComputeGroupShearStrengths(model.resolved());
+    // 2 x (8 + 10 + 8 + 10) = 72; x psi_g,Na 0.9 / 4 = 16.2.
+    EXPECT_TRUE(withinHalfPercent(c.GroupCapacity->ShearConcPryOutStrength, 16.2));
+}
+
+TEST(GroupShear, SteelBySeismicCombination) {
+    struct Case {
+        const char* description;
+        double expected;
+    };
+    // Two cast-in anchors (Vsa 10) and two post-installed ones (Vsa 10, seismic 6).
+    const Case cases[] = {{"1.2D + 1.6L", 40}, {"0.9D + 1.0EQ", 32}};
+    for (const auto& c : cases) {
+        PryoutModel model;
+        for (std::int16_t id = 1; id <= 4; ++id) {
+            cAnchor& a = model.anchor(id, id % 2 ? 6.0f : -6.0f, id <= 2 ? 6.0f : -6.0f);
+            if (id > 2)
+                a.InstallMethod = cvInstallMethod::PostInstalled;
+            a.Capacity->ShearSteelStrength = 10;
+            a.Capacity->SeismicShearSteelStrength = 6;
+        }
+        cLoads& combination = model.prepare(c.description, 1, {10, 10, 10, 10});
+        AnchorGroupShearRun(model.group()).ComputeGroupShearStrengths(model.resolved());
+        EXPECT_TRUE(withinHalfPercent(combination.GroupCapacity->ShearSteelStrength, c.expected))
+            << c.description;
+    }
+}
+
+TEST(GroupShear, GridAnchorsTakeTheGoverningCombinationsValues) {
+    // 2 x 2 anchors 6 in apart in a 30 x 40 in member at X' = 18, 24 and Z' = 17, 23.
+    // Combination 1: 2 kips along X; combination 2: 10 kips along Z, which governs.
+    RunModel model(cvShape::Rectangular, 30, 40);
+    model.group().NumAnchorsX = 2;
+    model.group().NumAnchorsZ = 2;
+    model.anchor(1, 3, -3);
+    model.anchor(2, 9, -3);
+    model.anchor(3, 3, 3);
+    model.anchor(4, 9, 3);
+    model.combinations().Add(1, 0, 2, 0, 0, 0, "1.2D + 1.6L");
+    model.combinations().Add(2, 0, 0, 10, 0, 0, "1.2D + 1.6L");
+    model.compute();
+    // Vb = 0.535857 ca1^1.5 (3/4 in headed bolt, hef 4 in, 4000 psi; see the strip tests).
+    // Along Z the back strip (Z' = 17, ca1 = 23) governs for 10 kips: Avco = 2380.5, Avc = 34.5 x
+    // ((18 + 3) + (6 + 3)) = 1035, psi_ed = 0.7 + 0.3 x 6 / 34.5 = 0.752174, Vb = 59.1072,
+    // Vcbg = 19.3298 (the front strip, ca1 = 17, gives 17.0255 for 5 kips, 34.051 for 10): ratio
+    // 10 / 19.3298 / 0.7 = 0.739. Along X the front strip (ca1 = 6, Vb = 7.87545) governs with
+    // 0.0952 / 0.7 = 0.136 at most: combination 2 and Z control.
+    const auto& loads = *engineState().gShearBreakOutLoads;
+    EXPECT_EQ(loads.ControllingShearDirection, "Z");
+    EXPECT_EQ(loads.GoverningLoadCombination, 2);
+    // Every anchor takes combination 2's group strip values: X 7.87545 (parallel 2 x 59.1072),
+    // Z 59.1072 (parallel 2 x 7.87545 = 15.7509, the smaller, for the controlling Z).
+    for (long position = 1; position <= 4; ++position) {
+        const cAnchorCapacity& a = *model.group().Item(position)->Capacity;
+        EXPECT_TRUE(withinHalfPercent(a.ShearConcBreakOutStrengthX, 7.87545)) << position;
+        EXPECT_TRUE(withinHalfPercent(a.ShearParallelConcBreakOutStrengthX, 118.214)) << position;
+        EXPECT_TRUE(withinHalfPercent(a.ShearConcBreakOutStrengthZ, 59.1072)) << position;
+        EXPECT_TRUE(withinHalfPercent(a.ShearConcBreakOutStrength, 15.7509)) << position;
+    }
+    // Combination 1 is judged in the run's controlling direction Z too: its own Z strips (no
+    // shear along Z) give the back strip's nominal 19.3298; neither Consider flag: the perpendicular
+    // value.
+    const cAnchorCapacity& first = *model.resolved().Item(1)->GroupCapacity;
+    EXPECT_TRUE(withinHalfPercent(first.ShearConcBreakOutStrength, 19.3298));
+}
+
+} // namespace
+} // namespace grendolt::testing

@@ -1,0 +1,285 @@
+// Group tensile strengths through a design run: single headed bolts far from edges, near an edge
+// and at a corner, headed studs with and without eccentricity and without tension, a bolt circle,
+// a hooked bolt and a bonded group; the eccentricity factor and the breakout and bond records.
+
+#include "tension_test_model.h"
+
+#include "engine/model/breakout.h"
+
+using namespace grendolt;
+using grendolt::testing::bondedProduct;
+using grendolt::testing::castInAnchor;
+using grendolt::testing::groupCapacity;
+using grendolt::testing::postInstalledAnchor;
+using grendolt::testing::RunModel;
+using grendolt::testing::runTension;
+using grendolt::testing::withinHalfPercent;
+
+// Hand values used below (f'c 4000 psi, sqrt(f'c) = 63.246, lambda 1):
+//   Nb (hef 4, cast-in)  = 24 x 63.246 x 4^1.5 = 12143 lb  = 12.143 kips, ANco = 144
+//   Nb (hef 3, cast-in)  = 24 x 63.246 x 3^1.5 = 7887 lb   = 7.887 kips,  ANco = 81
+//   Nb (hef 12, headed)  = 16 x 63.246 x 12^(5/3) = 63648 lb = 63.648 kips, ANco = 1296
+//   Nsa (3/4 in)         = 58 x 0.334 = 19.372 kips
+//   Np (headed, Abrg 0.5) = 8 x 0.5 x 4000 = 16 kips
+
+TEST(GroupTension, SingleHeadedBoltFarFromEdges) {
+    RunModel model(cvShape::Rectangular, 100, 100);
+    model.anchor(1, 0, 0);
+    model.combination(1, -10);
+    runTension(model);
+
+    const cAnchorCapacity& gc = groupCapacity(model, 1);
+    EXPECT_TRUE(withinHalfPercent(gc.TensileSteelStrength, 19.372));
+    // ANc = ANco = 144, every psi 1.
+    EXPECT_TRUE(withinHalfPercent(gc.TensileConcBreakOutStrength, 12.143));
+    EXPECT_TRUE(withinHalfPercent(gc.TensilePullOutStrength, 16));
+    // ca1 = 50 is not below 0.4 hef: no side-face blowout.
+    EXPECT_EQ(gc.TensileConcSideFaceBlowoutStrength, 0);
+    EXPECT_EQ(gc.Psi1, 1);
+
+    // Design: steel 0.75 x 19.372 = 14.529, breakout 0.70 x 12.143 = 8.500, pullout 0.70 x 16 =
+    // 11.2 (condition B): breakout governs.
+    EXPECT_TRUE(withinHalfPercent(gc.GroupTensileSteelStrength, 14.529));
+    EXPECT_TRUE(withinHalfPercent(gc.GroupTensileConcBreakoutStrength, 8.500));
+    EXPECT_TRUE(withinHalfPercent(gc.GroupTensilePulloutStrength, 11.2));
+    EXPECT_EQ(gc.GovernTensileConcStrength, "TENSILECONCBREAKOUT");
+    EXPECT_TRUE(withinHalfPercent(gc.GovernTensileCapacity, 8.500));
+    EXPECT_FLOAT_EQ(gc.GoverningPhiForTension, 0.7f);
+
+    // The breakout record of the combination.
+    const auto& records = *engineState().gTensionBreakOutLoads;
+    ASSERT_EQ(records.Count(), 1);
+    EXPECT_EQ(records.Item(1)->LoadCombID, 1);
+    EXPECT_FLOAT_EQ(records.Item(1)->TensileGroupBreakOutArea, 144);
+    EXPECT_FLOAT_EQ(records.Item(1)->TensileGroupBreakoutStrength, gc.TensileConcBreakOutStrength);
+    EXPECT_FLOAT_EQ(records.Item(1)->PsiEccentricityFactorYecc, 1);
+}
+
+TEST(GroupTension, HeadedBoltNearAnEdge) {
+    // 3 in from the -X face: ANc = (3 + 6) x 12 = 108, psi_ed,N = 0.7 + 0.3 x 3 / 6 = 0.85.
+    RunModel model(cvShape::Rectangular, 100, 100);
+    model.anchor(1, -47, 0);
+    model.combination(1, -10);
+    runTension(model);
+
+    const cAnchorCapacity& gc = groupCapacity(model, 1);
+    // Ncb = 108 / 144 x 0.85 x 12.143 = 7.741.
+    EXPECT_TRUE(withinHalfPercent(gc.TensileConcBreakOutStrength, 7.741));
+    EXPECT_FLOAT_EQ(model.group().Item(1)->Psi2, 0.85f);
+    EXPECT_FLOAT_EQ(model.fields().CombTensionGroupArea[1], 108);
+}
+
+TEST(GroupTension, DeepHeadedBoltAtACorner) {
+    // hef 12 at 4 in from the -X face and 8 in from the -Z face: ca1 = 4, ca2 = 8.
+    RunModel model(cvShape::Rectangular, 100, 100);
+    model.anchor(1, -46, -42, 12);
+    model.combination(1, -10);
+    runTension(model);
+
+    const cAnchorCapacity& gc = groupCapacity(model, 1);
+    // e = 18: ANc = (4 + 18) x (8 + 18) = 572; psi_ed,N = 0.7 + 0.3 x 4 / 18 = 0.7667;
+    // Ncb = 572 / 1296 x 0.7667 x 63.648 = 21.537.
+    EXPECT_TRUE(withinHalfPercent(gc.TensileConcBreakOutStrength, 21.537));
+    // Nsb = 160 x 4 x sqrt(0.5) x 63.246 = 28622 lb, with the corner factor (1 + 8/4)/4 = 0.75:
+    // 21.466 kips. One anchor keeps its corner factor.
+    EXPECT_TRUE(withinHalfPercent(gc.TensileConcSideFaceBlowoutStrength, 21.466));
+
+    // Design: pullout 11.2, side-face 0.7 x 21.466 = 15.026, breakout 0.7 x 21.537 = 15.076.
+    EXPECT_TRUE(withinHalfPercent(gc.GroupTensileSidefaceBlowoutStrength, 15.026));
+    EXPECT_EQ(gc.GovernTensileConcStrength, "PULLOUT");
+    EXPECT_TRUE(withinHalfPercent(gc.GovernTensileCapacity, 11.2));
+}
+
+TEST(GroupTension, SideFaceBlowoutOfAnchorsAlongAnEdge) {
+    // Deep anchors 4 in from the -X face near the -Z corner (ca2 = 8), 4 apart.
+    // Two along the edge in one column: the smaller strip spread is 0, so the corner factor
+    // stays: Nsb = 2 x 21.466 / 2 = 21.466.
+    {
+        RunModel model(cvShape::Rectangular, 100, 100);
+        model.group().NumAnchorsX = 1;
+        model.group().NumAnchorsZ = 2;
+        model.anchor(1, -46, -42, 12);
+        model.anchor(2, -46, -38, 12);
+        model.combination(1, -20);
+        runTension(model);
+        EXPECT_TRUE(
+            withinHalfPercent(groupCapacity(model, 1).TensileConcSideFaceBlowoutStrength, 21.466));
+    }
+    // A 2 x 2 grid: s = 4 < 6 ca1 = 24, so the corner factor is divided out and
+    // Nsbg = (1 + 4/24) x 28.622 = 33.392.
+    {
+        RunModel model(cvShape::Rectangular, 100, 100);
+        model.group().NumAnchorsX = 2;
+        model.group().NumAnchorsZ = 2;
+        model.anchor(1, -46, -42, 12);
+        model.anchor(2, -42, -42, 12);
+        model.anchor(3, -46, -38, 12);
+        model.anchor(4, -42, -38, 12);
+        model.combination(1, -40);
+        runTension(model);
+        EXPECT_TRUE(
+            withinHalfPercent(groupCapacity(model, 1).TensileConcSideFaceBlowoutStrength, 33.392));
+    }
+}
+
+TEST(GroupTension, FourHeadedStuds) {
+    // Studs at (+-3, +-3), hef 4, far from edges.
+    RunModel model(cvShape::Rectangular, 100, 100);
+    model.group().NumAnchorsX = 2;
+    model.group().NumAnchorsZ = 2;
+    castInAnchor(model, 1, -3, -3, 4, cvAnchorType::HeadedStud);
+    castInAnchor(model, 2, 3, -3, 4, cvAnchorType::HeadedStud);
+    castInAnchor(model, 3, -3, 3, 4, cvAnchorType::HeadedStud);
+    castInAnchor(model, 4, 3, 3, 4, cvAnchorType::HeadedStud);
+    model.combination(1, -40);
+    // MomentZ 5 kip-ft: 12 x 5 x 3 / (4 x 9) = 5 kips, -15 at X = -3 and -5 at X = 3; the
+    // resultant sits at (2 x -3 x -15 + 2 x 3 x -5) / -40 = -1.5: ex = 1.5.
+    model.combination(2, -40, 0, 5);
+    model.combination(3, 40); // compression: no anchor in tension
+    runTension(model);
+
+    // ANc = (6 + 6 + 6)^2 = 324 = 2.25 ANco: Ncbg = 2.25 x 12.143 = 27.322.
+    const cAnchorCapacity& centred = groupCapacity(model, 1);
+    EXPECT_TRUE(withinHalfPercent(centred.TensileSteelStrength, 4 * 19.372));
+    EXPECT_TRUE(withinHalfPercent(centred.TensilePullOutStrength, 4 * 16));
+    EXPECT_TRUE(withinHalfPercent(centred.TensileConcBreakOutStrength, 27.322));
+    EXPECT_EQ(centred.Psi1, 1);
+
+    // psi_ec,N = 1 / (1 + 2 x 1.5 / (3 x 4)) = 0.8: Ncbg = 0.8 x 27.322 = 21.858.
+    const cAnchorCapacity& eccentric = groupCapacity(model, 2);
+    EXPECT_FLOAT_EQ(eccentric.TensionEccentricityX, 1.5f);
+    EXPECT_FLOAT_EQ(eccentric.Psi1, 0.8f);
+    EXPECT_TRUE(withinHalfPercent(eccentric.TensileConcBreakOutStrength, 21.858));
+    EXPECT_FLOAT_EQ(engineState().gTensionBreakOutLoads->Item(2)->PsiEccentricityFactorYecc, 0.8f);
+
+    // No anchor in tension: n times the first anchor, and the whole group's breakout.
+    const cAnchorCapacity& none = groupCapacity(model, 3);
+    EXPECT_TRUE(withinHalfPercent(none.TensileSteelStrength, 4 * 19.372));
+    EXPECT_TRUE(withinHalfPercent(none.TensilePullOutStrength, 4 * 16));
+    EXPECT_TRUE(withinHalfPercent(none.TensileConcBreakOutStrength, 27.322));
+    EXPECT_EQ(none.TensileConcSideFaceBlowoutStrength, 0);
+}
+
+TEST(GroupTension, BoltCircleAreaCountsOnlyTheAnchorsInTension) {
+    // Four anchors on a circle of radius 6 in a circular member of diameter 24, hef 3; anchors 2
+    // and 4 take no tension. The segments give 2 x 111.506 = 223.01 = 2.75 ANco for the two
+    // anchors in tension; their ANc is 2 x 81 = 162, and Ncbg = 162 / 81 x 7.887 = 15.774.
+    RunModel model(cvShape::Circular, 24, 24);
+    model.group().PatternShape = cvShape::Circular;
+    model.group().NumAnchorsX = 4;
+    model.group().NumAnchorsZ = 4;
+    model.geometry().BoltCircleDiameter = 12;
+    model.anchor(1, 6, 0, 3);
+    model.anchor(2, 0, 6, 3, false);
+    model.anchor(3, -6, 0, 3);
+    model.anchor(4, 0, -6, 3, false);
+    model.combination(1, -20);
+    runTension(model);
+
+    EXPECT_TRUE(withinHalfPercent(model.fields().TensionGroupArea, 223.01));
+    EXPECT_FLOAT_EQ(model.fields().CombTensionGroupArea[1], 162);
+    const cAnchorCapacity& gc = groupCapacity(model, 1);
+    EXPECT_TRUE(withinHalfPercent(gc.TensileConcBreakOutStrength, 15.774));
+    EXPECT_TRUE(withinHalfPercent(gc.TensilePullOutStrength, 2 * 16));
+    EXPECT_TRUE(withinHalfPercent(gc.TensileSteelStrength, 2 * 19.372));
+}
+
+TEST(GroupTension, HookedBolt) {
+    // eh = 3 in (within 3 da and 4.5 da): Np = 0.9 x 4000 x 3 x 0.75 = 8100 lb = 8.1 kips.
+    RunModel model(cvShape::Rectangular, 100, 100);
+    castInAnchor(model, 1, 0, 0, 4, cvAnchorType::HookedBolt, true, 3);
+    model.combination(1, -5);
+    runTension(model);
+
+    const cAnchorCapacity& gc = groupCapacity(model, 1);
+    EXPECT_TRUE(withinHalfPercent(gc.TensilePullOutStrength, 8.1));
+    EXPECT_EQ(gc.TensileConcSideFaceBlowoutStrength, 0);
+    // Design pullout 0.7 x 8.1 = 5.67 below breakout 8.500 and steel 14.529.
+    EXPECT_EQ(gc.GovernTensileConcStrength, "PULLOUT");
+    EXPECT_TRUE(withinHalfPercent(gc.GovernTensileCapacity, 5.67));
+    EXPECT_FLOAT_EQ(gc.GoverningPhiForTension, 0.7f);
+}
+
+TEST(GroupTension, BondedGroup) {
+    // Two adhesive anchors of 1/2 in, hef 6, 4 apart along X, far from edges (2008).
+    RunModel model(cvShape::Rectangular, 100, 100);
+    bondedProduct(model);
+    model.group().NumAnchorsX = 2;
+    model.group().NumAnchorsZ = 1;
+    model.group().setPostInstallCategory(1);
+    model.main.StrengthReductionFactors()->SpecificAnchorType = cvAnchorType::PostInstalledBonded;
+    postInstalledAnchor(model, 1, -2, 0, 6, cvAnchorType::PostInstalledBonded);
+    postInstalledAnchor(model, 2, 2, 0, 6, cvAnchorType::PostInstalledBonded);
+    model.combination(1, -10);
+    runTension(model);
+
+    const cAnchorCapacity& gc = groupCapacity(model, 1);
+    // ccr,Na = 5: ANa = 2 x (5 + 2) x 10 = 140, ANao = 100; Nba = 0.8 x pi x 0.5 x 6 = 7.540.
+    // psi_g,Na = 1.27769 + sqrt(4 / 10)(1 - 1.27769) = 1.10206 (s = 4 between the two columns).
+    // Nag = 140 / 100 x 1.10206 x 7.540 = 11.633.
+    EXPECT_FLOAT_EQ(model.fields().CombBondGroupArea[1], 140);
+    EXPECT_TRUE(withinHalfPercent(model.fields().CombBondGroupFactor[1], 1.10206));
+    EXPECT_TRUE(withinHalfPercent(gc.TensilePullOutStrength, 11.633));
+    // Breakout with kc 17: Nb = 17 x 63.246 x 6^1.5 = 15.802 kips; ANc = 2 x (9 + 2) x 18 = 396,
+    // ANco = 324: Ncbg = 1.2222 x 15.802 = 19.313.
+    EXPECT_TRUE(withinHalfPercent(gc.TensileConcBreakOutStrength, 19.313));
+    EXPECT_EQ(gc.TensileConcSideFaceBlowoutStrength, 0);
+    // Steel 2 x 58 x 0.142 = 16.472.
+    EXPECT_TRUE(withinHalfPercent(gc.TensileSteelStrength, 16.472));
+
+    // Design: bond phi 0.55 x 0.45 = 0.2475 gives 2.879; breakout 0.65 x 19.313 = 12.553.
+    EXPECT_TRUE(withinHalfPercent(gc.PhiTensileConcretePullout, 0.2475));
+    EXPECT_EQ(gc.GovernTensileConcStrength, "PULLOUT");
+    EXPECT_TRUE(withinHalfPercent(gc.GovernTensileCapacity, 2.879));
+
+    // The bond record, and the product's group bond area.
+    const auto& bond = *engineState().gTensionBondStrengthLoads;
+    ASSERT_EQ(bond.Count(), 1);
+    EXPECT_FLOAT_EQ(bond.Item(1)->TensileGroupBreakOutArea, 140);
+    EXPECT_FLOAT_EQ(bond.Item(1)->TensileGroupBreakoutStrength, gc.TensilePullOutStrength);
+    EXPECT_FLOAT_EQ(model.main.PostInstalledAnchorProperties()->TensionGroupBondStrengthArea, 140);
+}
+
+TEST(GroupTension, EccentricityFactor) {
+    RunModel model(cvShape::Rectangular, 100, 100);
+    model.fields().EmbedmentDepthInUse = 6;
+    AnchorGroupTensionRun tension(model.group());
+    // psi(e) = 1 / (1 + 2e / 18) with hef 6.
+    const struct {
+        float ex, ez, expected;
+    } cases[] = {{2, 0, 0.818f}, {0, 2, 0.818f}, {2, 2, 0.669f}, {-2, 0, 1}, {0, 0, 1}};
+    for (const auto& c : cases) {
+        cLoads combination;
+        combination.GroupCapacity->TensionEccentricityX = c.ex;
+        combination.GroupCapacity->TensionEccentricityZ = c.ez;
+        tension.ComputeTensionEccentricityFactor(combination);
+        EXPECT_TRUE(withinHalfPercent(combination.GroupCapacity->Psi1, c.expected))
+            << c.ex << ", " << c.ez;
+    }
+    // No depth: the factor cannot be formed and the one held stays.
+    model.fields().EmbedmentDepthInUse = 0;
+    cLoads combination;
+    combination.GroupCapacity->Psi1 = 0.9f;
+    combination.GroupCapacity->TensionEccentricityX = 2;
+    tension.ComputeTensionEccentricityFactor(combination);
+    EXPECT_FLOAT_EQ(combination.GroupCapacity->Psi1, 0.9f);
+}
+
+TEST(GroupTension, SeismicCombinationThroughTheRun) {
+    // The run classifies each combination and reduces the concrete strengths of the seismic one:
+    // seismic risk 1, 0.75 x 0.7 x 12.143 = 6.375; the other keeps 8.500.
+    RunModel model(cvShape::Rectangular, 100, 100);
+    model.anchor(1, 0, 0);
+    model.group().SeismicRiskFactor = 1;
+    model.combination(1, -10, 0, 0, "1.2D + 1.6L");
+    model.combination(2, -10, 0, 0, "0.9D + 1.0EQ");
+    const auto [shearArea, tensileArea] = model.compute();
+
+    EXPECT_FALSE(model.fields().CombIsSeismic[1]);
+    EXPECT_TRUE(model.fields().CombIsSeismic[2]);
+    EXPECT_TRUE(withinHalfPercent(groupCapacity(model, 1).GovernTensileCapacity, 8.500));
+    EXPECT_TRUE(withinHalfPercent(groupCapacity(model, 2).GovernTensileCapacity, 6.375));
+    EXPECT_FLOAT_EQ(groupCapacity(model, 2).SeismicRiskFactor, 0.75f);
+    EXPECT_TRUE(withinHalfPercent(model.fields().CombDesignConcreteTension[2], 6.375));
+    EXPECT_FLOAT_EQ(tensileArea, 144);
+}
