@@ -1,0 +1,185 @@
+#include "app/design/design_results.h"
+
+#include "app/data/error_reporting.h"
+#include "app/data/program_state.h"
+#include "app/data/project_data.h"
+#include "app/design/design_run.h"
+#include "app/design/run_messages.h"
+#include "engine/model/anchor_group.h"
+#include "engine/model/capacity.h"
+#include "engine/model/engine_state.h"
+#include "engine/model/loads.h"
+#include "engine/model/main.h"
+#include "platform/errors/errors.h"
+
+#include <cmath>
+
+namespace kelvarin::design {
+
+using grendolt::require;
+
+namespace {
+
+constexpr const char* moduleName = "modAnchorDesign";
+
+// ACI 318 D.7: with the sum of the ratios at most 1.2 each side may go to 1.0; above 1.2 the
+// full strength is allowed on one side only when the other ratio is at most 0.2.
+constexpr float interactionSumLimit = 1.2f;
+constexpr float fullRatioLimit = 1.0f;
+constexpr float minorRatioLimit = 0.2f;
+
+template <class T> T& element(std::vector<T>& array, long index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= array.size())
+        platform::raiseError(platform::ErrorNumber::SubscriptOutOfRange, moduleName);
+    return array[static_cast<std::size_t>(index)];
+}
+
+// |load / strength| as a 32-bit float; a load on a strength that is not positive fails.
+float loadRatio(float load, float strength) {
+    if (!(strength > 0))
+        return grendolt::kFailingRatio;
+    return static_cast<float>(std::fabs(static_cast<double>(load) / strength));
+}
+
+struct Verdict {
+    bool tension = false;
+    bool shear = false;
+};
+
+Verdict checkCombination(const grendolt::cLoads& combination) {
+    const auto& capacity = require(combination.GroupCapacity);
+    float rT = 0;
+    float rVx = 0;
+    float rVz = 0;
+    // Resolved loads carry tension as negative; compression puts no tension on the anchors.
+    if (combination.Axial < 0)
+        rT = loadRatio(combination.Axial, capacity.GovernTensileCapacity);
+    if (combination.ShearX != 0)
+        rVx = loadRatio(combination.ShearX, capacity.GovernShearCapacityX);
+    if (combination.ShearZ != 0)
+        rVz = loadRatio(combination.ShearZ, capacity.GovernShearCapacityZ);
+    const float rV = rVx + rVz;
+    const float sum = rT + rV;
+    Verdict v;
+    if (sum <= interactionSumLimit) {
+        v.tension = rT <= fullRatioLimit;
+        v.shear = rV <= fullRatioLimit;
+    } else if (!(rT > minorRatioLimit && rV > minorRatioLimit)) {
+        v.tension = rT <= minorRatioLimit;
+        v.shear = rV <= minorRatioLimit;
+    }
+    return v;
+}
+
+void mark(std::vector<bool>& marks, std::int32_t id) {
+    if (id >= 0 && static_cast<std::size_t>(id) < marks.size())
+        marks[static_cast<std::size_t>(id)] = true;
+}
+
+void copyCapacities(const grendolt::cAnchorCapacity& from, AnchorRecord& to) {
+    to.TensileSteelStrength = from.TensileSteelStrength;
+    to.TensileBreakoutStrength = from.TensileConcBreakOutStrength;
+    to.PullOutStrength = from.TensilePullOutStrength;
+    to.SideFaceBlowoutStrength = from.TensileConcSideFaceBlowoutStrength;
+    to.ShearSteelStrength = from.ShearSteelStrength;
+    to.ShearBreakoutStrength = from.ShearConcBreakOutStrength;
+    to.PryOutStrength = from.ShearConcPryOutStrength;
+}
+
+void copyGroupCapacities(const grendolt::cAnchorCapacity& from, GroupCapacityRecord& to) {
+    to.TensileSteelStrength = from.TensileSteelStrength;
+    to.TensileBreakoutStrength = from.TensileConcBreakOutStrength;
+    to.PullOutStrength = from.TensilePullOutStrength;
+    to.SideFaceBlowoutStrength = from.TensileConcSideFaceBlowoutStrength;
+    to.ShearSteelStrength = from.ShearSteelStrength;
+    to.ShearBreakoutStrength = from.ShearConcBreakOutStrength;
+    to.PryOutStrength = from.ShearConcPryOutStrength;
+    to.GoverningTensionMode = from.GovernTensileConcStrength;
+    to.GoverningShearMode = from.GovernShearConcStrength;
+}
+
+} // namespace
+
+LoadInteractionFlags& loadInteractionFlags() {
+    static LoadInteractionFlags flags;
+    return flags;
+}
+
+bool GetGroupCapacity() {
+    if (!detail::lastRunComplete())
+        return false;
+    DesignResults& results = designResults();
+    try {
+        auto& engine = require(DesignEngine());
+        const auto& anchors = require(engine.Anchors());
+        redim(results.AnchorCapacityResults, static_cast<std::size_t>(anchors.Count()));
+        for (const auto& anchor : anchors)
+            copyCapacities(require(require(anchor).Capacity),
+                           element(results.AnchorCapacityResults, require(anchor).ID));
+
+        const auto& resolved = require(engine.ResolvedUltimateLoads());
+        const long count = resolved.Count();
+        if (count > 0) {
+            copyGroupCapacities(require(require(resolved.Item(1)).GroupCapacity),
+                                results.GroupCapacityResults);
+            const auto size = static_cast<std::size_t>(count);
+            redim(results.UltimateTensionRatios, size);
+            redim(results.UltimateShearRatios, size);
+            redim(results.UltimateInteractionSums, size);
+            for (const auto& combination : resolved) {
+                const auto& capacity = require(require(combination).GroupCapacity);
+                const long id = combination->ID;
+                const float tension = std::fabs(capacity.TensileInteractionRatio());
+                const float shear = std::fabs(capacity.ShearInteractionRatio());
+                element(results.UltimateTensionRatios, id) = tension;
+                element(results.UltimateShearRatios, id) = shear;
+                element(results.UltimateInteractionSums, id) = shear + tension;
+            }
+            CheckLoadInteraction(resolved);
+        }
+        return true;
+    } catch (...) {
+        RecordError(programName, "GetGroupCapacity", moduleName);
+        detail::tellPerson(
+            "The results of the design could not be read.",
+            {{detail::currentErrorDescription(), "Check the input and run the design again."}});
+        return false;
+    }
+}
+
+void CheckLoadInteraction(const grendolt::collLoads& Loads) {
+    auto& flags = loadInteractionFlags();
+    flags.AnchorsOkInTension = flagFalse;
+    flags.AnchorsOkInShear = flagFalse;
+    const auto size = static_cast<std::size_t>(std::max(Loads.Count(), 0L)) + 1;
+    std::vector<bool> tensionOk(size, false);
+    std::vector<bool> shearOk(size, false);
+    for (const auto& combination : Loads) {
+        try {
+            const Verdict verdict = checkCombination(require(combination));
+            if (verdict.tension)
+                mark(tensionOk, combination->ID);
+            if (verdict.shear)
+                mark(shearOk, combination->ID);
+        } catch (...) {
+            // A combination that cannot be read gets no marks, so it counts as failing.
+        }
+    }
+    AllLoadsFlagged(flags.AnchorsOkInTension, tensionOk, Loads);
+    AllLoadsFlagged(flags.AnchorsOkInShear, shearOk, Loads);
+}
+
+void AllLoadsFlagged(std::int16_t& Flag, const std::vector<bool>& Marks,
+                     const grendolt::collLoads& Loads) {
+    Flag = flagTrue;
+    for (const auto& combination : Loads) {
+        const std::int32_t id = combination ? combination->ID : -1;
+        if (id < 0 || static_cast<std::size_t>(id) >= Marks.size() ||
+            !Marks[static_cast<std::size_t>(id)]) {
+            Flag = flagFalse;
+            return;
+        }
+    }
+}
+
+} // namespace kelvarin::design

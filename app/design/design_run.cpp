@@ -1,0 +1,602 @@
+#include "app/design/design_run.h"
+
+#include "app/data/error_reporting.h"
+#include "app/data/load_combinations.h"
+#include "app/data/program_state.h"
+#include "app/data/project_data.h"
+#include "app/data/project_reset.h"
+#include "app/design/design_results.h"
+#include "app/design/run_messages.h"
+#include "engine/model/anchor_group.h"
+#include "engine/model/engine_state.h"
+#include "engine/model/loads.h"
+#include "engine/model/main.h"
+#include "engine/model/member.h"
+#include "engine/model/post_installed.h"
+#include "engine/model/strength_reduction.h"
+#include "platform/errors/errors.h"
+#include "platform/text/text.h"
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace kelvarin::design {
+
+using grendolt::cvAnchorType;
+using grendolt::cvInstallMethod;
+using grendolt::require;
+
+namespace {
+
+constexpr const char* procedureName = "SaveParametersInClass";
+constexpr const char* moduleName = "modAnchorDesign";
+
+// What the person can do about a failed step.
+constexpr const char* adviceProduct = "Select the anchor product on the Anchor Layout page.";
+constexpr const char* adviceAnchors = "Check the anchors on the Anchor Layout page.";
+constexpr const char* adviceLoads =
+    "Check the load cases and the factors of the load combinations.";
+constexpr const char* adviceInput = "Check the input and run the design again.";
+
+constexpr float steelElementLoadFactorMinimum = 1.0f;
+
+// Element of a 0-based project array; a missing one raises "Subscript out of range" with a text
+// the person can act on.
+template <class Array> auto& element(Array& array, long index, const char* what) {
+    if (index < 0 || static_cast<std::size_t>(index) >= array.size())
+        throw platform::Error(platform::ErrorNumber::SubscriptOutOfRange,
+                              "The project has no " + std::string(what) + " " +
+                                  std::to_string(index) + ".",
+                              moduleName);
+    return array[static_cast<std::size_t>(index)];
+}
+
+std::string_view trimSpaces(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    const auto last = text.find_last_not_of(' ');
+    return text.substr(first, last - first + 1);
+}
+
+// The steps of one run: each is tried on its own; a failure is recorded and remembered.
+class RunSteps {
+public:
+    template <class Step> bool operator()(const char* advice, Step&& step) {
+        try {
+            step();
+            return true;
+        } catch (...) {
+            RecordError(programName, procedureName, moduleName);
+            failures_.push_back({detail::currentErrorDescription(), advice});
+            return false;
+        }
+    }
+    // A failure already reported by the procedure that met it.
+    void failed(const platform::Error& error, const char* advice) {
+        failures_.push_back({error.description(), advice});
+    }
+    const std::vector<detail::RunFailure>& failures() const { return failures_; }
+
+private:
+    std::vector<detail::RunFailure> failures_;
+};
+
+grendolt::Main& engine() {
+    return require(DesignEngine());
+}
+grendolt::collAnchors& group() {
+    return require(engine().Anchors());
+}
+
+// The psi factors the program sets for the concrete condition the person chose (nothing set when
+// the condition is not chosen or a row leaves the factor unchanged).
+struct DefaultPsi {
+    std::optional<float> cN;
+    std::optional<float> cP;
+    std::optional<float> cV;
+};
+
+constexpr int uncrackedCondition = 1;
+constexpr int crackedCondition = 0;
+// ACI 318 D.6.2.7: psi c,V of cracked concrete lies between 1.0 (no reinforcement) and 1.4.
+constexpr float crackedPsiCVLowest = 1.0f;
+constexpr float crackedPsiCVHighest = 1.4f;
+// D.5.2.6, D.5.3.6 and D.6.2.7 for uncracked concrete.
+constexpr float uncrackedCastInPsiCN = 1.25f;
+constexpr float uncrackedPsiCP = 1.4f;
+constexpr float uncrackedPsiCV = 1.4f;
+
+DefaultPsi defaultPsiFactors(const ProjectData& model) {
+    DefaultPsi d;
+    if (model.SelectConcreteCondition == 0)
+        return d;
+    if (model.ConcreteUncracked == crackedCondition) {
+        d.cN = 1.0f;
+        d.cP = 1.0f;
+        const float v = model.CrackedPsiCV;
+        d.cV = (v >= crackedPsiCVLowest && v <= crackedPsiCVHighest) ? v : 1.0f;
+    } else if (model.ConcreteUncracked == uncrackedCondition) {
+        const std::string& anchorClass =
+            element(model.AnchorData.AnchorProps, 1, "anchor properties for anchor").AnchorClass;
+        if (anchorClass == anchorClassCastIn) {
+            d.cN = uncrackedCastInPsiCN;
+            d.cP = uncrackedPsiCP;
+            d.cV = uncrackedPsiCV;
+        } else if (anchorClass == anchorClassPostInstalled) {
+            d.cP = uncrackedPsiCP;
+            d.cV = uncrackedPsiCV;
+        }
+    }
+    return d;
+}
+
+void applyDefaultPsiFactors(const DefaultPsi& d, PsiOverrideRecord& overrides) {
+    if (d.cN)
+        overrides.PsiCN = *d.cN;
+    if (d.cP)
+        overrides.PsiCP = *d.cP;
+    if (d.cV)
+        overrides.PsiCV = *d.cV;
+}
+
+// Width, Length and Height by member type and the face that holds the anchors.
+void setMemberDimensions(const ProjectData& model) {
+    const auto type = trimSpaces(model.MemberData.MemberType.str());
+    const auto& c = model.AnchorData.Concrete;
+    const bool topFace = model.AnchorLocation == 0;
+    const bool sideFace = model.AnchorLocation == 1;
+    if (!topFace && !sideFace)
+        return;
+    if (type == "Pedestal" || type == "Column") {
+        if (topFace)
+            SetGeometryDimensions(c.Width, c.Length, c.Height);
+        else
+            SetGeometryDimensions(c.Width, c.Height, c.Length);
+    } else if (type == "Wall") {
+        if (topFace)
+            SetGeometryDimensions(c.Height, c.Width, c.Length);
+        else
+            SetGeometryDimensions(c.Width, c.Length, c.Height);
+    } else if (type == "Beam" || type == "Footing") {
+        if (topFace)
+            SetGeometryDimensions(c.Width, c.Length, c.Height);
+        else
+            SetGeometryDimensions(c.Length, c.Height, c.Width);
+    }
+}
+
+void setGroupOptions(ProjectData& model) {
+    const AnchorStruct& a = model.AnchorData;
+    auto& g = group();
+    switch (a.AnchorPattern) {
+    case 0:
+        g.PatternShape = grendolt::cvShape::Rectangular;
+        break;
+    case 1:
+        g.PatternShape = grendolt::cvShape::Circular;
+        break;
+    case 2: // user coordinates
+        g.PatternShape = grendolt::cvShape::Other;
+        break;
+    default:
+        break;
+    }
+    if (g.PatternShape == grendolt::cvShape::Rectangular) {
+        g.NumAnchorsX = a.AnchorsAlongX;
+        g.NumAnchorsZ = a.AnchorsAlongZ;
+        g.SpacingX = a.SpacingX;
+        g.SpacingZ = a.SpacingZ;
+    } else if (g.PatternShape == grendolt::cvShape::Circular) {
+        g.NumAnchorsX = a.CircularAnchorCount;
+        g.NumAnchorsZ = g.NumAnchorsX;
+    }
+    g.BuiltUpGroutPadUsed = a.GroutPadUsed != 0;
+    g.ConsiderTensileDuctility = a.ConsiderTensileDuctility != 0;
+    g.ConsiderShearDuctility = a.ConsiderShearDuctility != 0;
+    g.ConsiderTensileReinf = a.ConsiderTensileReinf != 0;
+    g.ConsiderShearReinf = a.ConsiderShearReinf != 0;
+    g.ConsiderUserGroupArea = a.ConsiderUserGroupArea != 0;
+    g.ConsiderShearBreakOut = model.ConsiderShearBreakOut != 0;
+    g.ConsiderParallelShearBreakOut = model.ConsiderParallelShearBreakOut != 0;
+    g.AnchorsRigidlyConnected = model.AnchorsRigidlyConnected != 0;
+    if (model.UseSteelElementLoadFactor != 0 &&
+        model.SteelElementLoadFactor >= steelElementLoadFactorMinimum)
+        g.SteelElementLoadFactor = model.SteelElementLoadFactor;
+    if (a.ConsiderUserGroupArea != 0) {
+        g.UserTensileGroupArea = a.UserTensionGroupArea;
+        g.UserShearGroupArea = a.UserShearGroupArea;
+    }
+    g.SeismicRiskFactor = static_cast<float>(a.SeismicRisk);
+    g.ConsiderSeismicFactorForDuctility = model.ConsiderSeismicFactorForDuctility != 0;
+    g.setConsiderUserShearEdgeDistances(false);
+    if (a.UseDefaultShearEdgeDist == 0) {
+        g.setConsiderUserShearEdgeDistances(true);
+        g.SetUserShearEdgeDistances(a.UserShearEdgeC1, a.UserShearEdgeC2, a.UserShearEdgeC4);
+    }
+}
+
+std::size_t anchorCount(const AnchorStruct& a) {
+    if (a.NumAnchors < 0)
+        throw platform::Error(platform::ErrorNumber::SubscriptOutOfRange,
+                              "The number of anchors is negative.", moduleName);
+    return static_cast<std::size_t>(a.NumAnchors);
+}
+
+void clearPreviousResults() {
+    ResetDesignResults();
+    redim(designResults().AnchorCapacityResults, 0);
+    loadInteractionFlags() = LoadInteractionFlags{};
+    programState().ResultsAvailable = flagFalse;
+    detail::lastRunComplete() = false;
+}
+
+// "###0.000" and back: the value the options dialog shows.
+float roundedToThousandths(float value) {
+    return static_cast<float>(platform::val(platform::formatNumber(value, "###0.000")));
+}
+
+} // namespace
+
+std::shared_ptr<grendolt::Main>& DesignEngine() {
+    // The engine keeps its model per thread; the holder is made after that model so that at exit
+    // the last Main is released while the model it empties still exists.
+    grendolt::engineState();
+    thread_local std::shared_ptr<grendolt::Main> engine;
+    return engine;
+}
+
+void SetGeometryDimensions(float Width, float Length, float Height) {
+    std::shared_ptr<grendolt::cGeometry> geometry;
+    try {
+        geometry = engine().Geometry();
+    } catch (...) {
+        return;
+    }
+    if (!geometry)
+        return;
+    geometry->setWidth(Width);
+    geometry->setLength(Length);
+    geometry->Height = Height;
+}
+
+cvAnchorType GetAnchorTypeIndex(const std::string& Kind) {
+    const auto kind = trimSpaces(Kind);
+    if (kind == "Headed Bolt")
+        return cvAnchorType::HeadedBolt;
+    if (kind == "Headed Stud")
+        return cvAnchorType::HeadedStud;
+    if (kind == "Hooked Bolt")
+        return cvAnchorType::HookedBolt;
+    if (kind == anchorKindMechanical)
+        return cvAnchorType::PostInstalledMechanical;
+    if (kind == anchorKindBonded)
+        return cvAnchorType::PostInstalledBonded;
+    return cvAnchorType::HeadedBolt;
+}
+
+cvInstallMethod GetInstallMethodIndex(const std::string& Class) {
+    const auto anchorClass = trimSpaces(Class);
+    if (anchorClass == anchorClassPostInstalled)
+        return cvInstallMethod::PostInstalled;
+    return cvInstallMethod::CastIn;
+}
+
+void SetStrengthReductionFactors() {
+    const ProjectData& model = projectData();
+    auto phi = std::make_shared<grendolt::clsStrengthReductionFactors>();
+    if (const AnchorPropertyRecord* first = firstAnchorProps(model.AnchorData)) {
+        const auto type = GetAnchorTypeIndex(first->AnchorKind);
+        if (type == cvAnchorType::PostInstalledMechanical ||
+            type == cvAnchorType::PostInstalledBonded)
+            phi->SpecificAnchorType = type;
+    }
+    // Indexes 2 and 3 (brittle steel) are not handed on.
+    const auto& f = model.PhiFactors;
+    phi->TensileLoadDuctileSteelPhiFactor = f[0];
+    phi->ShearLoadDuctileSteelPhiFactor = f[1];
+    phi->ShearLoadConcCondAPhiFactor = f[4];
+    phi->ShearLoadConcCondBPhiFactor = f[5];
+    phi->TensileLoadCastInConcCondAPhiFactor = f[6];
+    phi->TensileLoadCastInConcCondBPhiFactor = f[7];
+    phi->TensileLoadPostInstalledConcCondACat1PhiFactor = f[8];
+    phi->TensileLoadPostInstalledConcCondACat2PhiFactor = f[9];
+    phi->TensileLoadPostInstalledConcCondACat3PhiFactor = f[10];
+    phi->TensileLoadPostInstalledConcCondBCat1PhiFactor = f[11];
+    phi->TensileLoadPostInstalledConcCondBCat2PhiFactor = f[12];
+    phi->TensileLoadPostInstalledConcCondBCat3PhiFactor = f[13];
+    if (auto& main = DesignEngine())
+        main->setStrengthReductionFactors(phi);
+}
+
+void SetDefaultPsiFactors() {
+    ProjectData& model = projectData();
+    applyDefaultPsiFactors(defaultPsiFactors(model), model.PsiFactorOverrides);
+}
+
+bool SaveParametersInClass() {
+    ProjectData& model = projectData();
+    AnchorStruct& a = model.AnchorData;
+    clearPreviousResults();
+    RunSteps step;
+
+    // 1. A new engine model, with a new anchor group.
+    const bool engineMade = step(adviceInput, [&] {
+        DesignEngine().reset();
+        DesignEngine() = std::make_shared<grendolt::Main>();
+        engine().setAnchors(std::make_shared<grendolt::collAnchors>());
+    });
+    if (!engineMade) {
+        detail::tellPerson("The design was not run.", step.failures());
+        return false;
+    }
+
+    // 2. The member.
+    step(adviceInput, [&] {
+        require(engine().Geometry())
+            .setShape(static_cast<grendolt::cvShape>(a.Concrete.MemberShape));
+    });
+    step(adviceInput, [&] { setMemberDimensions(model); });
+    step(adviceInput,
+         [&] { require(engine().Geometry()).BoltCircleDiameter = a.BoltCircleDiameter; });
+
+    // 3. The concrete, before any anchor: Add computes each anchor's strengths from it at once.
+    step(adviceInput, [&] {
+        auto& concrete = require(engine().Concrete());
+        if (a.DesignCodeIndex == 0)
+            concrete.AnchorDesignCode = grendolt::kAci318Edition2008;
+        else if (a.DesignCodeIndex == 1)
+            concrete.AnchorDesignCode = grendolt::kAci318Edition2005;
+        concrete.CompressiveStrength = a.Concrete.CompressiveStrength;
+        concrete.UnitWeight = a.Concrete.UnitWeight;
+        concrete.setLightWeightConcreteModFactor(model.LightweightConcreteFactor);
+    });
+    step(adviceInput, [&] {
+        if (model.ConcreteUncracked == crackedCondition)
+            group().IsConcreteUncracked = false;
+        else if (model.ConcreteUncracked == uncrackedCondition)
+            group().IsConcreteUncracked = true;
+    });
+
+    // 4. The member's reinforcement, carried for the reports.
+    step(adviceInput, [&] {
+        auto& reinforcement = require(engine().Reinforcement);
+        reinforcement.EnableReinfParameters = model.MemberData.EnableReinfParameters != 0;
+        reinforcement.ClearCoverSideFace = a.Reinforcement.ClearCover;
+        reinforcement.ClearCoverTop = a.Reinforcement.TopClearCover;
+        reinforcement.LogitudinalBarSize = a.Reinforcement.LongBarSize;
+        reinforcement.TieBarSize = a.Reinforcement.TieBarSize;
+        reinforcement.YieldStrength = a.Reinforcement.YieldStrength;
+    });
+
+    // 5. Group options.
+    step(adviceInput, [&] { setGroupOptions(model); });
+
+    // 6. Kind and class of the whole group, from property record 1.
+    auto installMethod = cvInstallMethod::CastIn;
+    auto anchorType = cvAnchorType::HeadedBolt;
+    const AnchorPropertyRecord* first = nullptr;
+    step(adviceAnchors, [&] {
+        first = &element(a.AnchorProps, 1, "anchor properties for anchor");
+        installMethod = GetInstallMethodIndex(first->AnchorClass);
+        anchorType = GetAnchorTypeIndex(first->AnchorKind);
+    });
+    const bool castIn = first && first->AnchorClass == anchorClassCastIn;
+    const bool postInstalled = first && first->AnchorClass == anchorClassPostInstalled;
+
+    // 7. Per-anchor values kept with the project.
+    step(adviceAnchors, [&] {
+        if (castIn || (postInstalled && !IsArrayDimensioned(model.AnchorAuxValues)))
+            redim(model.AnchorAuxValues, anchorCount(a));
+    });
+
+    // 8. The bearing area of every anchor.
+    step(adviceAnchors, [&] {
+        if (!(model.DatabaseBearingArea > 0))
+            model.DatabaseBearingArea =
+                element(a.AnchorProps, 1, "anchor properties for anchor").BearingArea;
+        const float area = (model.UseUserBearingArea != 0 && model.UserBearingArea > 0)
+                               ? model.UserBearingArea
+                               : model.DatabaseBearingArea;
+        const std::size_t n = anchorCount(a);
+        for (std::size_t i = 1; i <= n; ++i)
+            element(a.AnchorProps, static_cast<long>(i), "anchor properties for anchor")
+                .BearingArea = area;
+    });
+
+    // 9. The anchors, keyed "AB1", "AB2", ... in anchor order.
+    const long n = a.NumAnchors;
+    for (long i = 1; i <= n; ++i) {
+        step(adviceAnchors, [&] {
+            const auto& coords = element(a.AnchorCoords, i, "coordinates for anchor");
+            const auto& props = element(a.AnchorProps, i, "anchor properties for anchor");
+            const auto& anchor = element(a.Anchors, i, "anchor");
+            group().Add(static_cast<std::int16_t>(i), coords.X, coords.Z, props.MinTensile,
+                        props.MinYield, props.Weight, props.ThreadsPerInch, props.ASTM, props.Area,
+                        installMethod, props.HookLength, anchor.ResistsTension != 0,
+                        anchor.ResistsShear != 0, anchor.Embedment, props.Diameter,
+                        props.BearingArea, anchorType, props.AnchorDescription,
+                        "AB" + std::to_string(i));
+        });
+    }
+
+    // 10. The post-installed product, attached after the anchors: the engine recomputes each one.
+    const auto product = model.PostInstalledAnchorData;
+    bool psiCNFromProduct = false;
+    if (postInstalled) {
+        step(adviceInput, [&] { group().setPostInstallCategory(model.PostInstalledCategory); });
+        step(adviceProduct, [&] {
+            if (!product)
+                throw platform::Error(platform::ErrorNumber::ObjectVariableNotSet,
+                                      "The post-installed anchors have no product data.",
+                                      moduleName);
+        });
+    }
+    if (postInstalled && product) {
+        step(adviceInput, [&] { product->TotalNumberOfAnchors = a.NumAnchors; });
+        if (model.PsiFactorOverrides.Override == 0) {
+            // The product's psi c,N becomes the project's.
+            model.PsiFactorOverrides.PsiCN = product->TensionCrackingModificationFactorPsicN;
+            psiCNFromProduct = true;
+        }
+        const auto& state = programState();
+        if (state.UseUserCritEdgeDist != 0) {
+            product->UserSpecifiedCritEdgeDistCac = true;
+            product->CritEdgeDistanceCac = state.UserCritEdgeDist;
+        } else {
+            product->UserSpecifiedCritEdgeDistCac = false;
+        }
+        if (first->AnchorKind == anchorKindBonded) {
+            product->PercentIncreaseBondStrengthCompStrength = model.BondIncreaseCompStrengthPct;
+            product->PercentIncreaseBondStrengthShortTermLoads = model.BondIncreaseShortTermPct;
+            product->ReductionFactorBondStrengthSeismicLoads = model.BondSeismicReduction;
+            product->ReductionFactorBondStrengthSeismicShearLoads = model.BondSeismicShearReduction;
+            product->SeismicTensionPullOutStrength = static_cast<float>(
+                static_cast<double>(model.BondSeismicReduction) * product->PullOutStrength *
+                (model.BondIncreaseShortTermPct / 100.0 + 1.0));
+        }
+        step(adviceInput, [&] { engine().setPostInstalledAnchorProperties(product); });
+        for (long i = 1; i <= n; ++i)
+            step(adviceAnchors,
+                 [&] { group().AddPostInstalledAnchorProperties(static_cast<std::int16_t>(i)); });
+    }
+
+    // 11. Load cases, then the unfactored and factored combinations with their values recomputed.
+    DesignRecord* design = nullptr;
+    const std::int16_t designIndex = programState().CurrentDesignIndex;
+    step(adviceLoads, [&] { design = &element(model.Designs.Items, designIndex, "design"); });
+    if (design) {
+        for (long i = 1; i <= design->LoadCaseCount; ++i)
+            step(adviceLoads, [&] {
+                const auto& c = element(design->LoadCases, i, "load case");
+                require(engine().AppliedLoads)
+                    .Add(static_cast<std::int32_t>(i), c.Axial, c.ShearX, c.ShearZ, c.MomentX,
+                         c.MomentZ, c.Name);
+            });
+        if (auto error = GetAllowLoadCombValues(designIndex))
+            step.failed(*error, adviceLoads);
+        for (long i = 1; i <= design->UnfactoredCombCount; ++i)
+            step(adviceLoads, [&] {
+                const auto& c = element(design->UnfactoredCombs, i, "unfactored load combination");
+                require(engine().AllowableLoads())
+                    .Add(static_cast<std::int32_t>(i), c.Axial, c.ShearX, c.ShearZ, c.MomentX,
+                         c.MomentZ, c.Name);
+            });
+        if (auto error = GetUltLoadCombValues(designIndex))
+            step.failed(*error, adviceLoads);
+        auto factored = std::make_shared<grendolt::collLoads>();
+        for (long i = 1; i <= design->UltimateCombCount; ++i)
+            step(adviceLoads, [&] {
+                const auto& c = element(design->UltimateCombs, i, "factored load combination");
+                factored->Add(static_cast<std::int32_t>(i), c.Axial, c.ShearX, c.ShearZ, c.MomentX,
+                              c.MomentZ, c.Name);
+            });
+        step(adviceInput, [&] { engine().setUltimateLoads(factored); });
+    }
+
+    // 12. The extra factors in their full shape, and the factors of the chosen concrete condition.
+    step(adviceInput, [&] { UpgradePsiExtraArrays(model); });
+    DefaultPsi defaults;
+    step(adviceAnchors, [&] {
+        defaults = defaultPsiFactors(model);
+        applyDefaultPsiFactors(defaults, model.PsiFactorOverrides);
+    });
+
+    // 13. Modification factors, after the anchors and the factored combinations they are written
+    // onto.
+    auto& overrides = model.PsiFactorOverrides;
+    auto& extra = model.PsiExtraFactors;
+    if (overrides.Override != 0) {
+        step(adviceInput, [&] {
+            auto& g = group();
+            g.ThicknessModificationFactor = element(extra.Values, 1, "extra modification factor");
+            g.setPostInstalledModificationFactorPsicpN(
+                element(extra.Values, 2, "extra modification factor"));
+            g.setPostInstalledTensionBreakoutCoeffkc(
+                element(extra.Values, 3, "extra modification factor"));
+        });
+        step(adviceInput, [&] {
+            auto& g = group();
+            g.SetPsiFactors(overrides.PsiEcN, overrides.PsiEdN, overrides.PsiCN, overrides.PsiCP,
+                            overrides.PsiEcV, overrides.PsiEdV, overrides.PsiCV);
+            bool* computed[] = {&g.UseComputedPsi1, &g.UseComputedPsi2, &g.UseComputedPsi3,
+                                &g.UseComputedPsi4, &g.UseComputedPsi5, &g.UseComputedPsi6,
+                                &g.UseComputedPsi7};
+            for (std::size_t k = 1; k <= 7; ++k)
+                if (model.PsiUserFlags[k] == 0)
+                    *computed[k - 1] = true;
+        });
+        step(adviceInput, [&] {
+            auto& g = group();
+            if (element(extra.UserFlags, 1, "extra modification factor switch") == 0)
+                g.UseComputedPsi8 = true;
+            if (element(extra.UserFlags, 2, "extra modification factor switch") == 0)
+                g.UseComputedPsiForPostInstalledCracking = true;
+            if (element(extra.UserFlags, 3, "extra modification factor switch") == 0)
+                g.UseComputedkcForPostinstalledTensConcBreakout = true;
+        });
+    } else {
+        // Without the person's factors the engine computes them (0 means "compute"), except
+        // those the program itself set above. The stored values stay as the person left them.
+        const float psiCN = (defaults.cN || psiCNFromProduct) ? overrides.PsiCN : 0.0f;
+        const float psiCP = defaults.cP ? overrides.PsiCP : 0.0f;
+        const float psiCV = defaults.cV ? overrides.PsiCV : 0.0f;
+        step(adviceInput, [&] { group().SetPsiFactors(0, 0, psiCN, psiCP, 0, 0, psiCV); });
+        if (postInstalled)
+            step(adviceInput, [&] {
+                auto& g = group();
+                g.UseComputedPsi1 = true;
+                g.UseComputedPsi2 = true;
+                g.UseComputedPsi5 = true;
+                g.UseComputedPsi6 = true;
+                if (!product)
+                    return; // already reported above
+                g.setPostInstalledTensionBreakoutCoeffkc(product->EffectivenessFactorK);
+                if (anchorType == cvAnchorType::PostInstalledMechanical) {
+                    if (!(product->CritEdgeDistanceCac > 0))
+                        g.setPostInstalledModificationFactorPsicpN(1.0f);
+                } else if (anchorType == cvAnchorType::PostInstalledBonded) {
+                    g.UseComputedPsi3 = true;
+                    if (product->UncrackedConcreteTensionCrackingModificationFactorPsicpN == 1.0f)
+                        g.setPostInstalledModificationFactorPsicpN(1.0f);
+                }
+            });
+    }
+
+    // 14. Strength reduction factors.
+    SetStrengthReductionFactors();
+
+    // A run that could not be filled completely is not computed: its results would look current.
+    if (!step.failures().empty()) {
+        detail::tellPerson("The design was not run.", step.failures());
+        return false;
+    }
+
+    // 15. The run.
+    auto& results = designResults();
+    step(adviceInput, [&] {
+        group().ComputeGroupCapacity(results.LastShearGroupArea, results.LastTensileGroupArea);
+    });
+
+    // 16. The first anchor's psi cp,N, as the design options dialog shows it.
+    step(adviceInput, [&] {
+        element(extra.Values, 2, "extra modification factor") =
+            roundedToThousandths(require(group().Item(1)).PsiCp);
+    });
+
+    if (!step.failures().empty()) {
+        detail::tellPerson("The design was not completed.", step.failures());
+        return false;
+    }
+    detail::lastRunComplete() = true;
+    return true;
+}
+
+bool RunDesign() {
+    const bool done = SaveParametersInClass() && GetGroupCapacity();
+    programState().ResultsAvailable = toFlag(done);
+    return done;
+}
+
+} // namespace kelvarin::design

@@ -1,0 +1,563 @@
+// The design run: what reaches the engine from the project and in which order (seen from the
+// engine's model), the psi factors sent with and without the person's overrides, the program's
+// psi factors for the concrete condition, failing steps, and the results copy-back.
+
+#include "app/design/design_results.h"
+#include "app/design/design_run.h"
+#include "app/design/run_messages.h"
+#include "engine/model/anchor_group.h"
+#include "engine/model/loads.h"
+#include "engine/model/main.h"
+#include "engine/model/member.h"
+#include "engine/model/post_installed.h"
+#include "engine/model/strength_reduction.h"
+#include "project_builder.h"
+
+#include "platform/text/text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace kelvarin::design {
+namespace {
+
+using designtest::addLoads;
+using designtest::makePostInstalled;
+using designtest::newCastInProject;
+using grendolt::cvAnchorType;
+using grendolt::cvInstallMethod;
+using grendolt::cvShape;
+
+::testing::AssertionResult withinHalfPercent(double actual, double expected) {
+    if (std::fabs(actual - expected) <= 0.005 * std::fabs(expected))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << actual << " is not within 0.5% of " << expected;
+}
+
+const std::vector<designtest::AnchorSpec> fourAnchors = {{-3, -3}, {3, -3}, {-3, 3}, {3, 3}};
+
+class DesignRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        DesignEngine().reset();
+        newCastInProject(fourAnchors);
+        addLoads(-10, 2);
+    }
+    void TearDown() override { DesignEngine().reset(); }
+
+    grendolt::Main& engine() { return *DesignEngine(); }
+    grendolt::collAnchors& group() { return *engine().Anchors(); }
+    ProjectData& model() { return projectData(); }
+
+    designtest::Shell shell;
+};
+
+TEST_F(DesignRunTest, MemberDimensionsByMemberTypeAndAnchorFace) {
+    struct Case {
+        std::string type;
+        int location;
+        float width, length, height; // Width 24, Length 30, Height 48 in the project
+    };
+    const std::vector<Case> cases = {
+        {"Pedestal", 0, 24, 30, 48},
+        {"Pedestal", 1, 24, 48, 30},
+        {"Column", 1, 24, 48, 30},
+        {"Wall", 0, 48, 24, 30},
+        {"Wall", 1, 24, 30, 48},
+        {"Beam", 0, 24, 30, 48},
+        {"Beam", 1, 30, 48, 24},
+        {"Footing", 1, 30, 48, 24},
+        // unknown texts (case matters) and faces set nothing
+        {"", 0, 0, 0, 0},
+        {"pedestal", 0, 0, 0, 0},
+        {"Pedestal", 2, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        model().MemberData.MemberType = c.type;
+        model().AnchorLocation = c.location;
+        SaveParametersInClass();
+        const auto& g = *engine().Geometry();
+        EXPECT_EQ(g.Width(), c.width) << c.type << " " << c.location;
+        EXPECT_EQ(g.Length(), c.length) << c.type << " " << c.location;
+        EXPECT_EQ(g.Height, c.height) << c.type << " " << c.location;
+    }
+}
+
+TEST_F(DesignRunTest, AnchorsAreKeyedInOrderAndTakeTheirStrengthsFromTheConcreteSetBefore) {
+    model().AnchorData.AnchorCoords[3] = {-4.5f, 6.25f};
+    ASSERT_TRUE(SaveParametersInClass());
+    ASSERT_EQ(group().Count(), 4);
+    EXPECT_EQ(group().Item(1)->ID, 1);
+    EXPECT_EQ(group().Item("AB3")->ID, 3);
+    EXPECT_EQ(group().Item("AB3")->X, -4.5f);
+    EXPECT_EQ(group().Item("AB3")->Z, 6.25f);
+    EXPECT_EQ(group().Item("AB4")->EmbedmentDepth, 12.0f);
+    EXPECT_EQ(engine().Concrete()->AnchorDesignCode, "ACI 318 - 2008");
+    // Np = 8 Abrg f'c = 8 x 0.654 x 4000 / 1000 = 20.928 kips: the anchor was computed with the
+    // project's concrete, which was in the engine before Add.
+    EXPECT_TRUE(withinHalfPercent(group().Item(2)->Capacity->TensilePullOutStrength, 20.928));
+    // Nsa = Ase futa = 0.334 x 58 = 19.372 kips
+    EXPECT_TRUE(withinHalfPercent(group().Item(2)->Capacity->TensileSteelStrength, 19.372));
+
+    model().AnchorData.DesignCodeIndex = 1;
+    SaveParametersInClass();
+    EXPECT_EQ(engine().Concrete()->AnchorDesignCode, "ACI 318 - 2005");
+}
+
+TEST_F(DesignRunTest, GroupOptionsByPattern) {
+    auto& a = model().AnchorData;
+    a.AnchorsAlongX = 2;
+    a.AnchorsAlongZ = 2;
+    a.SpacingX = 6;
+    a.SpacingZ = 6;
+    a.CircularAnchorCount = 4;
+
+    a.AnchorPattern = 2; // user coordinates: no counts or spacings
+    SaveParametersInClass();
+    EXPECT_EQ(group().PatternShape, cvShape::Other);
+    EXPECT_EQ(group().NumAnchorsX, 0);
+    EXPECT_EQ(group().SpacingX, 0);
+
+    a.AnchorPattern = 1; // circular: the circle's count both ways
+    SaveParametersInClass();
+    EXPECT_EQ(group().PatternShape, cvShape::Circular);
+    EXPECT_EQ(group().NumAnchorsX, 4);
+    EXPECT_EQ(group().NumAnchorsZ, 4);
+    EXPECT_EQ(group().SpacingX, 0);
+
+    a.AnchorPattern = 0;
+    SaveParametersInClass();
+    EXPECT_EQ(group().PatternShape, cvShape::Rectangular);
+    EXPECT_EQ(group().NumAnchorsX, 2);
+    EXPECT_EQ(group().SpacingZ, 6);
+}
+
+TEST_F(DesignRunTest, SteelElementLoadFactorIsSentOnlyWhenOnAndAtLeastOne) {
+    struct Case {
+        std::int16_t use;
+        float factor;
+        float sent;
+    };
+    for (const auto& c : std::vector<Case>{{-1, 0.9f, 0}, {-1, 1.0f, 1.0f}, {0, 2.0f, 0}}) {
+        model().UseSteelElementLoadFactor = c.use;
+        model().SteelElementLoadFactor = c.factor;
+        SaveParametersInClass();
+        EXPECT_EQ(group().SteelElementLoadFactor, c.sent) << c.use << " " << c.factor;
+    }
+}
+
+TEST_F(DesignRunTest, BearingAreaOfEveryAnchor) {
+    auto& m = model();
+    m.DatabaseBearingArea = 0; // takes anchor 1's
+    m.AnchorData.AnchorProps[1].BearingArea = 0.8f;
+    m.AnchorData.AnchorProps[2].BearingArea = 0.5f;
+    m.UseUserBearingArea = flagTrue;
+    m.UserBearingArea = 0; // switched on with nothing in it: the database area
+    SaveParametersInClass();
+    EXPECT_EQ(m.DatabaseBearingArea, 0.8f);
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_EQ(m.AnchorData.AnchorProps[i].BearingArea, 0.8f);
+        EXPECT_EQ(group().Item(i)->BearingArea, 0.8f);
+    }
+    m.UserBearingArea = 1.2f;
+    SaveParametersInClass();
+    EXPECT_EQ(m.DatabaseBearingArea, 0.8f);
+    EXPECT_EQ(group().Item(4)->BearingArea, 1.2f);
+}
+
+TEST_F(DesignRunTest, PostInstalledAnchorsAreRecomputedWithTheProjectsProduct) {
+    auto product = makePostInstalled("Post-installed Mechanical Anchor");
+    product->PullOutStrength = 5.5f;
+    product->TensionSteelStrength = 21.0f;
+    product->ShearSteelStrength = 11.0f;
+    product->TensionCrackingModificationFactorPsicN = 1.15f;
+    product->EffectivenessFactorK = 21;
+    programState().UseUserCritEdgeDist = flagTrue;
+    programState().UserCritEdgeDist = 9.5f;
+    model().PostInstalledCategory = 2;
+    ASSERT_TRUE(SaveParametersInClass()) << (shell.messages.empty() ? "" : shell.messages[0]);
+
+    // Added while the engine still held an empty product, each anchor got its strengths again
+    // from the product once it was attached.
+    EXPECT_EQ(engine().PostInstalledAnchorProperties(), product);
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_EQ(group().Item(i)->InstallMethod, cvInstallMethod::PostInstalled);
+        EXPECT_EQ(group().Item(i)->AnchorType, cvAnchorType::PostInstalledMechanical);
+        EXPECT_EQ(group().Item(i)->Capacity->TensilePullOutStrength, 5.5f);
+        EXPECT_EQ(group().Item(i)->Capacity->TensileSteelStrength, 21.0f);
+    }
+    EXPECT_EQ(product->TotalNumberOfAnchors, 4);
+    EXPECT_TRUE(product->UserSpecifiedCritEdgeDistCac);
+    EXPECT_EQ(product->CritEdgeDistanceCac, 9.5f);
+    EXPECT_EQ(group().PostInstallCategory(), 2);
+    // Without the person's factors the product's psi c,N becomes the project's and is sent.
+    EXPECT_EQ(model().PsiFactorOverrides.PsiCN, 1.15f);
+    EXPECT_FALSE(group().UseComputedPsi3);
+    EXPECT_EQ(group().PostInstalledTensionBreakoutCoeffkc(), 21.0f);
+
+    programState().UseUserCritEdgeDist = 0;
+    SaveParametersInClass();
+    EXPECT_FALSE(product->UserSpecifiedCritEdgeDistCac);
+}
+
+TEST_F(DesignRunTest, BondedProductGetsTheBondValuesAndItsSeismicBondStress) {
+    auto product = makePostInstalled("Post-installed Bonded Anchor");
+    product->PullOutStrength = 1.0f;
+    auto& m = model();
+    m.BondIncreaseCompStrengthPct = 10;
+    m.BondIncreaseShortTermPct = 25;
+    m.BondSeismicReduction = 0.8f;
+    m.BondSeismicShearReduction = 0.7f;
+    SaveParametersInClass();
+    // 0.8 x 1.0 x (25 / 100 + 1) = 1.0
+    EXPECT_FLOAT_EQ(product->SeismicTensionPullOutStrength, 1.0f);
+    EXPECT_EQ(product->PercentIncreaseBondStrengthCompStrength, 10.0f);
+    EXPECT_EQ(product->PercentIncreaseBondStrengthShortTermLoads, 25.0f);
+    EXPECT_EQ(product->ReductionFactorBondStrengthSeismicLoads, 0.8f);
+    EXPECT_EQ(product->ReductionFactorBondStrengthSeismicShearLoads, 0.7f);
+    EXPECT_TRUE(group().UseComputedPsi3);
+}
+
+void setStoredOverrides(PsiOverrideRecord& o) {
+    o.PsiEcN = 0.9f;
+    o.PsiEdN = 0.8f;
+    o.PsiCN = 1.25f;
+    o.PsiCP = 1.3f;
+    o.PsiEcV = 0.95f;
+    o.PsiEdV = 0.85f;
+    o.PsiCV = 1.2f;
+}
+
+TEST_F(DesignRunTest, PersonsPsiFactorsReachTheAnchorsAndTheFactoredCombinations) {
+    auto& m = model();
+    m.PsiFactorOverrides.Override = flagTrue;
+    setStoredOverrides(m.PsiFactorOverrides);
+    m.PsiUserFlags = {0, -1, 0, -1, -1, -1, -1, -1}; // psi ed,N left to the engine
+    m.PsiExtraFactors.Values = {0, 1.1f, 0.9f, 24};
+    m.PsiExtraFactors.UserFlags = {0, -1, 0, -1};
+    // a second factored combination
+    auto& d = m.Designs.Items[1];
+    d.UltimateCombCount = 2;
+    d.UltimateCombs.push_back(d.UltimateCombs[1]);
+    ASSERT_TRUE(SaveParametersInClass());
+
+    auto& g = group();
+    EXPECT_FALSE(g.UseComputedPsiValues);
+    EXPECT_TRUE(g.UseComputedPsi2);
+    for (bool flag : {g.UseComputedPsi1, g.UseComputedPsi3, g.UseComputedPsi4, g.UseComputedPsi5,
+                      g.UseComputedPsi6, g.UseComputedPsi7, g.UseComputedPsi8,
+                      g.UseComputedkcForPostinstalledTensConcBreakout})
+        EXPECT_FALSE(flag);
+    EXPECT_TRUE(g.UseComputedPsiForPostInstalledCracking);
+    EXPECT_EQ(g.PostInstalledModificationFactorPsicpN(), 0.9f);
+    EXPECT_EQ(g.PostInstalledTensionBreakoutCoeffkc(), 24.0f);
+    EXPECT_EQ(g.Item(1)->Psi3, 1.25f);
+    EXPECT_EQ(g.Item(4)->Psi6, 0.85f);
+    // SetPsiFactors came after the factored combinations: each one carries the factors.
+    ASSERT_EQ(engine().UltimateLoads()->Count(), 2);
+    for (const auto& combination : *engine().UltimateLoads()) {
+        const auto& r = *combination->GroupCapacity;
+        EXPECT_EQ(r.Psi1, 0.9f);
+        EXPECT_EQ(r.Psi4, 1.3f);
+        EXPECT_EQ(r.Psi5, 0.95f);
+        EXPECT_EQ(r.Psi7, 1.2f);
+        EXPECT_EQ(r.Psi8, 1.1f);
+    }
+}
+
+TEST_F(DesignRunTest, WithoutOverridesTheEngineComputesTheFactorsAndTheStoredOnesStay) {
+    auto& m = model();
+    m.PsiFactorOverrides.Override = 0;
+    setStoredOverrides(m.PsiFactorOverrides);
+    m.SelectConcreteCondition = 0;
+    ASSERT_TRUE(SaveParametersInClass());
+    auto& g = group();
+    for (bool flag : {g.UseComputedPsi1, g.UseComputedPsi2, g.UseComputedPsi3, g.UseComputedPsi4,
+                      g.UseComputedPsi5, g.UseComputedPsi6, g.UseComputedPsi7})
+        EXPECT_TRUE(flag);
+    // kept for the options dialog to show again
+    EXPECT_EQ(m.PsiFactorOverrides.PsiEcN, 0.9f);
+    EXPECT_EQ(m.PsiFactorOverrides.PsiEdN, 0.8f);
+    EXPECT_EQ(m.PsiFactorOverrides.PsiCN, 1.25f);
+    EXPECT_EQ(m.PsiFactorOverrides.PsiCV, 1.2f);
+
+    // With the concrete condition chosen (cracked), the program's own three factors are sent.
+    m.SelectConcreteCondition = flagTrue;
+    m.ConcreteUncracked = 0;
+    m.CrackedPsiCV = 1.2f;
+    ASSERT_TRUE(SaveParametersInClass());
+    auto& h = group(); // the new run's group
+    EXPECT_TRUE(h.UseComputedPsi1 && h.UseComputedPsi2 && h.UseComputedPsi5 && h.UseComputedPsi6);
+    EXPECT_FALSE(h.UseComputedPsi3 || h.UseComputedPsi4 || h.UseComputedPsi7);
+    EXPECT_EQ(h.Item(1)->Psi3, 1.0f);
+    EXPECT_EQ(engine().UltimateLoads()->Item(1)->GroupCapacity->Psi7, 1.2f);
+    EXPECT_EQ(m.PsiFactorOverrides.PsiCN, 1.0f);
+    EXPECT_EQ(m.PsiFactorOverrides.PsiCP, 1.0f);
+    EXPECT_EQ(m.PsiFactorOverrides.PsiEcN, 0.9f);
+}
+
+TEST_F(DesignRunTest, ProgramsPsiFactorsForTheConcreteCondition) {
+    struct Case {
+        std::string name;
+        std::int16_t select;
+        std::int16_t uncracked;
+        std::string anchorClass;
+        float crackedPsiCV;
+        float cN, cP, cV; // expected; 7, 8, 9 are the values before
+    };
+    const std::vector<Case> cases = {
+        {"cracked, 1.2", -1, 0, "Cast-In", 1.2f, 1.0f, 1.0f, 1.2f},
+        {"cracked, 1.4", -1, 0, "Post-Installed", 1.4f, 1.0f, 1.0f, 1.4f},
+        {"cracked, 1.5", -1, 0, "Cast-In", 1.5f, 1.0f, 1.0f, 1.0f},
+        {"cracked, 0.9", -1, 0, "Cast-In", 0.9f, 1.0f, 1.0f, 1.0f},
+        {"uncracked cast-in", -1, 1, "Cast-In", 0, 1.25f, 1.4f, 1.4f},
+        {"uncracked post-installed", -1, 1, "Post-Installed", 0, 7, 1.4f, 1.4f},
+        {"uncracked, other class", -1, 1, "Other", 0, 7, 8, 9},
+        {"other condition", -1, 2, "Cast-In", 0, 7, 8, 9},
+        {"condition not chosen", 0, 0, "Cast-In", 1.2f, 7, 8, 9},
+    };
+    for (const auto& c : cases) {
+        auto& m = model();
+        m.SelectConcreteCondition = c.select;
+        m.ConcreteUncracked = c.uncracked;
+        m.CrackedPsiCV = c.crackedPsiCV;
+        m.AnchorData.AnchorProps[1].AnchorClass = c.anchorClass;
+        m.PsiFactorOverrides.PsiCN = 7;
+        m.PsiFactorOverrides.PsiCP = 8;
+        m.PsiFactorOverrides.PsiCV = 9;
+        SetDefaultPsiFactors();
+        EXPECT_EQ(m.PsiFactorOverrides.PsiCN, c.cN) << c.name;
+        EXPECT_EQ(m.PsiFactorOverrides.PsiCP, c.cP) << c.name;
+        EXPECT_EQ(m.PsiFactorOverrides.PsiCV, c.cV) << c.name;
+    }
+    // Uncracked needs the class of anchor property record 1.
+    redim(model().AnchorData.AnchorProps, 0);
+    model().SelectConcreteCondition = flagTrue;
+    model().ConcreteUncracked = 1;
+    EXPECT_THROW(SetDefaultPsiFactors(), platform::Error);
+}
+
+TEST(DesignRunIndexTest, AnchorKindAndClassTexts) {
+    const std::vector<std::pair<std::string, cvAnchorType>> kinds = {
+        {"Headed Bolt", cvAnchorType::HeadedBolt},
+        {"  Headed Stud ", cvAnchorType::HeadedStud},
+        {"Hooked Bolt", cvAnchorType::HookedBolt},
+        {"Post-installed Mechanical Anchor", cvAnchorType::PostInstalledMechanical},
+        {" Post-installed Bonded Anchor", cvAnchorType::PostInstalledBonded},
+        {"hooked bolt", cvAnchorType::HeadedBolt},
+        {"", cvAnchorType::HeadedBolt},
+    };
+    for (const auto& [text, type] : kinds)
+        EXPECT_EQ(GetAnchorTypeIndex(text), type) << text;
+    EXPECT_EQ(GetInstallMethodIndex(" Post-Installed "), cvInstallMethod::PostInstalled);
+    EXPECT_EQ(GetInstallMethodIndex("Cast-In"), cvInstallMethod::CastIn);
+    EXPECT_EQ(GetInstallMethodIndex("post-installed"), cvInstallMethod::CastIn);
+}
+
+TEST_F(DesignRunTest, TheFirstAnchorsSplittingFactorIsKeptToThreeDecimals) {
+    auto& m = model();
+    m.PsiExtraFactors.Values = {0, 1, 0.5f, 0};
+    ASSERT_TRUE(SaveParametersInClass());
+    EXPECT_EQ(m.PsiExtraFactors.Values[2], 1.0f); // cast-in: psi cp,N = 1 (D.5.2.7)
+
+    // A mechanical anchor with the person's cac of 13.5 in and hef 4 in, its nearest edge 9 in
+    // away (24 in wide, anchors 3 in off the centre): psi cp,N = max(9, 1.5 x 4) / 13.5 = 0.6667.
+    auto product = makePostInstalled("Post-installed Mechanical Anchor");
+    product->PullOutStrength = 5;
+    for (int i = 1; i <= 4; ++i)
+        m.AnchorData.Anchors[i].Embedment = 4;
+    programState().UseUserCritEdgeDist = flagTrue;
+    programState().UserCritEdgeDist = 13.5f;
+    ASSERT_TRUE(SaveParametersInClass());
+    EXPECT_EQ(m.PsiExtraFactors.Values[2], 0.667f);
+}
+
+TEST_F(DesignRunTest, StrengthReductionFactorsFromTheProject) {
+    auto& f = model().PhiFactors;
+    for (std::size_t i = 0; i < f.size(); ++i)
+        f[i] = 0.5f + 0.01f * static_cast<float>(i);
+    makePostInstalled("Post-installed Bonded Anchor");
+    SaveParametersInClass();
+    const auto& phi = *engine().StrengthReductionFactors();
+    EXPECT_EQ(phi.SpecificAnchorType, cvAnchorType::PostInstalledBonded);
+    EXPECT_EQ(phi.TensileLoadDuctileSteelPhiFactor, f[0]);
+    EXPECT_EQ(phi.ShearLoadDuctileSteelPhiFactor, f[1]);
+    EXPECT_EQ(phi.TensileLoadBrittleSteelPhiFactor, 0.0f); // 2 and 3 are not handed on
+    EXPECT_EQ(phi.ShearLoadBrittleSteelPhiFactor, 0.0f);
+    EXPECT_EQ(phi.ShearLoadConcCondAPhiFactor, f[4]);
+    EXPECT_EQ(phi.ShearLoadConcCondBPhiFactor, f[5]);
+    EXPECT_EQ(phi.TensileLoadCastInConcCondAPhiFactor, f[6]);
+    EXPECT_EQ(phi.TensileLoadCastInConcCondBPhiFactor, f[7]);
+    EXPECT_EQ(phi.TensileLoadPostInstalledConcCondACat1PhiFactor, f[8]);
+    EXPECT_EQ(phi.TensileLoadPostInstalledConcCondACat3PhiFactor, f[10]);
+    EXPECT_EQ(phi.TensileLoadPostInstalledConcCondBCat1PhiFactor, f[11]);
+    EXPECT_EQ(phi.TensileLoadPostInstalledConcCondBCat3PhiFactor, f[13]);
+
+    newCastInProject(fourAnchors); // a cast-in kind leaves the selector alone
+    SaveParametersInClass();
+    EXPECT_EQ(engine().StrengthReductionFactors()->SpecificAnchorType, cvAnchorType{});
+}
+
+TEST_F(DesignRunTest, LoadsReachTheEngineWithTheirCombinedValues) {
+    auto& d = model().Designs.Items[1];
+    d.UnfactoredCombCount = 1;
+    redim(d.UnfactoredCombs, 1);
+    d.UnfactoredCombs[1].Name = "L";
+    d.UnfactoredCombs[1].Factors = {0, 1.0f};
+    ASSERT_TRUE(SaveParametersInClass());
+    ASSERT_EQ(engine().AppliedLoads->Count(), 1);
+    EXPECT_EQ(engine().AppliedLoads->Item(1)->Description, "Live");
+    ASSERT_EQ(engine().AllowableLoads()->Count(), 1);
+    EXPECT_EQ(engine().AllowableLoads()->Item(1)->Axial, -10.0f);
+    ASSERT_EQ(engine().UltimateLoads()->Count(), 1);
+    const auto& factored = *engine().UltimateLoads()->Item(1);
+    EXPECT_EQ(factored.ID, 1);
+    EXPECT_EQ(factored.Description, "1.6L");
+    EXPECT_FLOAT_EQ(factored.Axial, -16.0f); // 1.6 x -10
+    EXPECT_FLOAT_EQ(factored.ShearX, 3.2f);  // 1.6 x 2
+
+    d.UltimateCombCount = 0;
+    d.UnfactoredCombCount = 0;
+    ASSERT_TRUE(SaveParametersInClass());
+    EXPECT_EQ(engine().UltimateLoads()->Count(), 0);
+    EXPECT_EQ(engine().AllowableLoads()->Count(), 0);
+}
+
+// Fills every result record with values no run of the test project gives.
+void fillStaleResults() {
+    auto& r = designResults();
+    redim(r.AnchorCapacityResults, 4);
+    r.AnchorCapacityResults[1].PullOutStrength = 77;
+    r.GroupCapacityResults.GoverningTensionMode = "PULLOUT";
+    r.GroupCapacityResults.TensileSteelStrength = 77;
+    r.UltimateTensionRatios = {0, 0.5f, 0.7f};
+    r.UltimateShearRatios = {0, 0.5f, 0.7f};
+    r.UltimateInteractionSums = {0, 1.0f, 1.4f};
+    loadInteractionFlags() = {flagTrue, flagTrue};
+    programState().ResultsAvailable = flagTrue;
+}
+
+TEST_F(DesignRunTest, ARunWithoutFactoredCombinationsShowsNoEarlierResults) {
+    fillStaleResults();
+    model().Designs.Items[1].UltimateCombCount = 0;
+    ASSERT_TRUE(RunDesign());
+    const auto& r = designResults();
+    EXPECT_EQ(r.GroupCapacityResults.GoverningTensionMode, "");
+    EXPECT_EQ(r.GroupCapacityResults.TensileSteelStrength, 0.0f);
+    EXPECT_EQ(r.UltimateTensionRatios, std::vector<float>{0});
+    EXPECT_EQ(r.UltimateInteractionSums, std::vector<float>{0});
+    EXPECT_EQ(loadInteractionFlags().AnchorsOkInTension, 0);
+    EXPECT_EQ(loadInteractionFlags().AnchorsOkInShear, 0);
+    // the anchors' own strengths are this run's
+    ASSERT_EQ(r.AnchorCapacityResults.size(), 5u);
+    EXPECT_TRUE(withinHalfPercent(r.AnchorCapacityResults[1].PullOutStrength, 20.928));
+}
+
+TEST_F(DesignRunTest, PostInstalledDesignWithoutProductIsNotRunAndTellsWhatToDo) {
+    fillStaleResults();
+    makePostInstalled("Post-installed Mechanical Anchor");
+    model().PostInstalledAnchorData.reset();
+    EXPECT_FALSE(RunDesign());
+    ASSERT_EQ(shell.messages.size(), 1u);
+    EXPECT_TRUE(platform::containsNoCase(shell.messages[0],
+                                         "select the anchor product on the Anchor Layout page"))
+        << shell.messages[0];
+    EXPECT_EQ(programState().ResultsAvailable, 0);
+    ASSERT_FALSE(shell.reports.empty());
+    EXPECT_EQ(shell.reports[0].procedureName, "SaveParametersInClass");
+    EXPECT_EQ(shell.reports[0].moduleName, "modAnchorDesign");
+    // nothing of the earlier run is left to look current, and nothing is copied from this one
+    const auto& r = designResults();
+    EXPECT_EQ(r.AnchorCapacityResults.size(), 1u);
+    EXPECT_EQ(r.UltimateTensionRatios, std::vector<float>{0});
+    EXPECT_EQ(loadInteractionFlags().AnchorsOkInTension, 0);
+    EXPECT_FALSE(GetGroupCapacity());
+    EXPECT_EQ(r.AnchorCapacityResults.size(), 1u);
+}
+
+TEST_F(DesignRunTest, FailingStepsStopTheRunWithAMessage) {
+    // Combined values beyond the range of 32-bit floats.
+    model().Designs.Items[1].LoadCases[1].Axial = -3e38f;
+    EXPECT_FALSE(RunDesign());
+    ASSERT_EQ(shell.messages.size(), 1u);
+    EXPECT_TRUE(platform::containsNoCase(shell.messages[0], "load combination"))
+        << shell.messages[0];
+    EXPECT_EQ(programState().ResultsAvailable, 0);
+
+    // A project without anchor property records.
+    shell.messages.clear();
+    newCastInProject(fourAnchors);
+    addLoads(-10, 2);
+    redim(model().AnchorData.AnchorProps, 0);
+    EXPECT_FALSE(RunDesign());
+    ASSERT_EQ(shell.messages.size(), 1u);
+    EXPECT_TRUE(platform::containsNoCase(shell.messages[0], "Anchor Layout page"))
+        << shell.messages[0];
+}
+
+TEST_F(DesignRunTest, ResultsAreCopiedByAnchorIdAndByCombinationId) {
+    // A model as a run leaves it, written by hand: three anchors, two resolved combinations.
+    DesignEngine() = std::make_shared<grendolt::Main>();
+    engine().setAnchors(std::make_shared<grendolt::collAnchors>());
+    for (std::int16_t id = 1; id <= 3; ++id) {
+        auto anchor = group().Add(id, id, 0, 58, 36, 1, 10, "A36", 0.334f, cvInstallMethod::CastIn,
+                                  0, true, true, 12, 0.75f, 0.654f, cvAnchorType::HeadedBolt);
+        auto& c = *anchor->Capacity;
+        c.TensileSteelStrength = 10.0f * id;
+        c.TensileConcBreakOutStrength = 11.0f * id;
+        c.TensilePullOutStrength = 12.0f * id;
+        c.TensileConcSideFaceBlowoutStrength = 13.0f * id;
+        c.ShearSteelStrength = 14.0f * id;
+        c.ShearConcBreakOutStrength = 15.0f * id;
+        c.ShearConcPryOutStrength = 16.0f * id;
+    }
+    auto& resolved = *engine().ResolvedUltimateLoads();
+    auto first = resolved.Add(1, -60, 50, 0);
+    auto& r1 = *first->GroupCapacity;
+    r1.GovernTensileCapacity = 100;
+    r1.GovernShearCapacityX = 100;
+    r1.GovernShearCapacityZ = 100;
+    r1.ShearInteractionRatioX = 0.5f;
+    r1.GetInteractionRatio(-60, 50, 0); // tension 0.6
+    r1.TensileConcBreakOutStrength = 42;
+    r1.GovernTensileConcStrength = "TENSILECONCBREAKOUT";
+    r1.GovernShearConcStrength = "PRYOUT";
+    auto second = resolved.Add(2, -90, 0, -70);
+    auto& r2 = *second->GroupCapacity;
+    r2.GovernTensileCapacity = 100;
+    r2.GovernShearCapacityX = 100;
+    r2.GovernShearCapacityZ = 100;
+    r2.ShearInteractionRatioZ = -0.7f; // stored as its absolute value
+    r2.GetInteractionRatio(-90, 0, -70);
+    r2.GovernTensileConcStrength = "PULLOUT";
+
+    detail::lastRunComplete() = true;
+    ASSERT_TRUE(GetGroupCapacity());
+    const auto& r = designResults();
+    ASSERT_EQ(r.AnchorCapacityResults.size(), 4u);
+    EXPECT_EQ(r.AnchorCapacityResults[0].TensileSteelStrength, 0.0f);
+    EXPECT_EQ(r.AnchorCapacityResults[2].TensileSteelStrength, 20.0f);
+    EXPECT_EQ(r.AnchorCapacityResults[2].TensileBreakoutStrength, 22.0f);
+    EXPECT_EQ(r.AnchorCapacityResults[2].PullOutStrength, 24.0f);
+    EXPECT_EQ(r.AnchorCapacityResults[2].SideFaceBlowoutStrength, 26.0f);
+    EXPECT_EQ(r.AnchorCapacityResults[3].ShearSteelStrength, 42.0f);
+    EXPECT_EQ(r.AnchorCapacityResults[3].ShearBreakoutStrength, 45.0f);
+    EXPECT_EQ(r.AnchorCapacityResults[3].PryOutStrength, 48.0f);
+    // combination 1's strengths and modes, though combination 2 governs
+    EXPECT_EQ(r.GroupCapacityResults.TensileBreakoutStrength, 42.0f);
+    EXPECT_EQ(r.GroupCapacityResults.GoverningTensionMode, "TENSILECONCBREAKOUT");
+    EXPECT_EQ(r.GroupCapacityResults.GoverningShearMode, "PRYOUT");
+    ASSERT_EQ(r.UltimateTensionRatios.size(), 3u);
+    EXPECT_EQ(r.UltimateTensionRatios[0], 0.0f);
+    EXPECT_FLOAT_EQ(r.UltimateTensionRatios[1], 0.6f);
+    EXPECT_FLOAT_EQ(r.UltimateInteractionSums[1], 1.1f); // 0.6 + 0.5
+    EXPECT_FLOAT_EQ(r.UltimateShearRatios[2], 0.7f);
+    EXPECT_FLOAT_EQ(r.UltimateInteractionSums[2], 1.6f); // 0.9 + 0.7
+    // combination 2: sum 1.6 > 1.2 with both above 0.2 fails both sides
+    EXPECT_EQ(loadInteractionFlags().AnchorsOkInTension, 0);
+    EXPECT_EQ(loadInteractionFlags().AnchorsOkInShear, 0);
+}
+
+} // namespace
+} // namespace kelvarin::design
