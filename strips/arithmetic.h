@@ -12,11 +12,8 @@ namespace skelmar::detail {
 
 inline constexpr const char* errorSource = "skelmar";
 
-// Late binding's error for a property name an object does not have.
-inline constexpr long ObjectDoesNotSupportProperty = 438;
-
 [[noreturn]] inline void raiseUnknownProperty(std::string_view name) {
-    throw platform::Error(ObjectDoesNotSupportProperty,
+    throw platform::Error(platform::ErrorNumber::ObjectDoesNotSupportProperty,
                           "Object doesn't support this property or method: " + std::string(name),
                           errorSource);
 }

@@ -48,7 +48,7 @@ public:
     float PostInstalledTensionBreakoutCoeffkc() const { return postInstalledKc_; }
     void setPostInstalledTensionBreakoutCoeffkc(float value);
     float RootArea = 0;
-    // The steel specification text; reported only.
+    // The steel standard and grade (for example "ASTM F1554 Gr. 36"); reported only.
     std::string SteelType;
     float TensileStrength = 0;
     float Threads = 0;

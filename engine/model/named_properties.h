@@ -27,7 +27,7 @@ using PropertyValue =
                  std::shared_ptr<collStripResults>>;
 
 // Error raised for a name the class does not have, or a write to a property that cannot be written.
-inline constexpr long kNoSuchPropertyError = 438;
+inline constexpr long kNoSuchPropertyError = platform::ErrorNumber::ObjectDoesNotSupportProperty;
 
 // A numeric (or Boolean) value as a 32-bit float or a double; anything else is a type mismatch.
 float propertyAsSingle(const PropertyValue& value);

@@ -33,7 +33,6 @@ enum class MsgResult : int {
     No = 7
 };
 
-
 // Options of the open and save dialogs.
 struct FileDialogOptions {
     std::string title;            // empty: "Open" or "Save As"

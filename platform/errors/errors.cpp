@@ -36,6 +36,8 @@ std::string standardErrorDescription(long number) {
         return "Object variable or With block variable not set";
     case ErrorNumber::InvalidPropertyValue:
         return "Invalid property value";
+    case ErrorNumber::ObjectDoesNotSupportProperty:
+        return "Object doesn't support this property or method";
     case ErrorNumber::KeyAlreadyAssociated:
         return "This key is already associated with an element of this collection";
     default:

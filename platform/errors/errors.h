@@ -23,6 +23,7 @@ inline constexpr long PathFileAccessError = 75;
 inline constexpr long PathNotFound = 76;
 inline constexpr long ObjectVariableNotSet = 91;
 inline constexpr long InvalidPropertyValue = 380;
+inline constexpr long ObjectDoesNotSupportProperty = 438;
 inline constexpr long KeyAlreadyAssociated = 457;
 } // namespace ErrorNumber
 

@@ -1127,10 +1127,10 @@ CellRange Worksheet::Cells(int row, int column) const {
 
 CellRange Worksheet::Columns(const std::string& columns) const {
     requireLive(sheet_);
-    std::string spec = columns;
-    if (spec.find(':') == std::string::npos)
-        spec += ":" + spec;
-    const auto area = parseAddress(spec);
+    std::string address = columns;
+    if (address.find(':') == std::string::npos)
+        address += ":" + address;
+    const auto area = parseAddress(address);
     if (!area || area->firstRow != 1 || area->lastRow != sheetRowLimit)
         fail("\"" + columns + "\" does not name whole columns.");
     return CellRange(app_, sheet_, *area);

@@ -2,6 +2,7 @@
 // the copy array.
 
 #include "bardata/rebars.h"
+#include "testsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -14,14 +15,7 @@ namespace {
 
 static_assert(!std::is_same_v<hovattel::collEngRebars, hovattel::collMetRebars>);
 
-long errorOf(auto&& call) {
-    try {
-        call();
-    } catch (const platform::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
+using testsupport::errorOf;
 
 bool sameRecord(const RebarData& a, const RebarData& b) {
     return a.iId == b.iId && a.iSize == b.iSize && a.rDiameter == b.rDiameter &&

@@ -3,6 +3,7 @@
 
 #include "strips/loads.h"
 #include "strips/members.h"
+#include "testsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -17,16 +18,9 @@ namespace ErrorNumber = platform::ErrorNumber;
 
 namespace {
 
-constexpr long objectDoesNotSupportProperty = 438;
+constexpr long objectDoesNotSupportProperty = ErrorNumber::ObjectDoesNotSupportProperty;
 
-long errorOf(auto&& call) {
-    try {
-        call();
-    } catch (const Error& e) {
-        return e.number();
-    }
-    return 0;
-}
+using testsupport::errorOf;
 
 struct Point {
     float x, z;

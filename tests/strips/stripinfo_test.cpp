@@ -4,6 +4,7 @@
 
 #include "strips/sortcollection.h"
 #include "strips/stripinfo.h"
+#include "testsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -20,16 +21,9 @@ namespace ErrorNumber = platform::ErrorNumber;
 
 namespace {
 
-constexpr long objectDoesNotSupportProperty = 438;
+constexpr long objectDoesNotSupportProperty = ErrorNumber::ObjectDoesNotSupportProperty;
 
-long errorOf(auto&& call) {
-    try {
-        call();
-    } catch (const Error& e) {
-        return e.number();
-    }
-    return 0;
-}
+using testsupport::errorOf;
 
 struct Anchor {
     std::int16_t id;

@@ -1,6 +1,6 @@
 #pragma once
 // Small projects for the design run's tests, written into the program's one project model the
-// way the input pages leave them; and a fake main window that records messages and errors.
+// way the input pages leave them.
 
 #include "app/data/error_reporting.h"
 #include "app/data/program_state.h"
@@ -8,6 +8,7 @@
 #include "app/data/project_reset.h"
 #include "app/data/shell_interface.h"
 #include "engine/model/post_installed.h"
+#include "tests/app/data/shell_fakes.h"
 
 #include <memory>
 #include <string>
@@ -15,27 +16,8 @@
 
 namespace designtest {
 
-struct Shell : kelvarin::ProjectShell, kelvarin::ErrorReporter {
-    std::vector<std::string> messages;
-    std::vector<kelvarin::ErrorReport> reports;
-    kelvarin::ProjectShell* previousShell;
-    kelvarin::ErrorReporter* previousReporter;
-
-    Shell()
-        : previousShell(kelvarin::setProjectShell(this)),
-          previousReporter(kelvarin::setErrorReporter(this)) {}
-    ~Shell() override {
-        kelvarin::setProjectShell(previousShell);
-        kelvarin::setErrorReporter(previousReporter);
-    }
-    Shell(const Shell&) = delete;
-    Shell& operator=(const Shell&) = delete;
-    void setMainCaption(const std::string&) override {}
-    void showMessage(const std::string& text, kelvarin::MessageIcon, const std::string&) override {
-        messages.push_back(text);
-    }
-    void reportError(const kelvarin::ErrorReport& report) override { reports.push_back(report); }
-};
+// The fake main window of the data side's tests: records messages and error reports.
+using Shell = fakes::Shell;
 
 struct AnchorSpec {
     float x;

@@ -32,8 +32,12 @@ TEST(CapacityRecord, InteractionRatios) {
     };
     // |-10 / 20| = 0.5; a tensile load on a capacity of zero or below fails (999); no ratio for a
     // compressive or zero load, whatever the capacity.
-    const Case cases[] = {{-10, 20, 0.5f},         {-10, -20, kFailingRatio}, {-10, 0, kFailingRatio},
-                          {0, 20, 0},              {10, 20, 0},               {0, 0, 0},
+    const Case cases[] = {{-10, 20, 0.5f},
+                          {-10, -20, kFailingRatio},
+                          {-10, 0, kFailingRatio},
+                          {0, 20, 0},
+                          {10, 20, 0},
+                          {0, 0, 0},
                           {10, -20, 0}};
     for (const auto& c : cases) {
         cAnchorCapacity record;

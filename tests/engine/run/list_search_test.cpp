@@ -2,6 +2,7 @@
 // outside the list.
 
 #include "engine/run/list_search.h"
+#include "testsupport.h"
 
 #include "platform/errors/errors.h"
 
@@ -11,14 +12,7 @@ using namespace grendolt;
 
 namespace {
 
-long errorOf(auto&& call) {
-    try {
-        call();
-    } catch (const platform::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
+using testsupport::errorOf;
 
 } // namespace
 

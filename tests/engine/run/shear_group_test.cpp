@@ -129,8 +129,8 @@ TEST(GroupShear, GridAnchorsTakeTheGoverningCombinationsValues) {
         EXPECT_TRUE(withinHalfPercent(a.ShearConcBreakOutStrength, 15.7509)) << position;
     }
     // Combination 1 is judged in the run's controlling direction Z too: its own Z strips (no
-    // shear along Z) give the back strip's nominal 19.3298; neither Consider flag: the perpendicular
-    // value.
+    // shear along Z) give the back strip's nominal 19.3298; neither Consider flag: the
+    // perpendicular value.
     const cAnchorCapacity& first = *model.resolved().Item(1)->GroupCapacity;
     EXPECT_TRUE(withinHalfPercent(first.ShearConcBreakOutStrength, 19.3298));
 }

@@ -1,6 +1,7 @@
 // The keyed collection: positions, keys, insertion by Before/After, errors and sharing.
 
 #include "platform/collections/collections.h"
+#include "testsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -27,14 +28,7 @@ std::vector<int> ids(const KeyedCollection<Rec>& c) {
     return out;
 }
 
-long errorOf(auto&& call) {
-    try {
-        call();
-    } catch (const Error& e) {
-        return e.number();
-    }
-    return 0;
-}
+using testsupport::errorOf;
 
 TEST(KeyedCollection, EmptyCollectionHasNothing) {
     KeyedCollection<Rec> c;

@@ -2,6 +2,7 @@
 // styles, text and rotated text, flood fill, pixel reads, Cls, colours and refused input.
 
 #include "picture_test_support.h"
+#include "testsupport.h"
 
 #include "platform/errors/errors.h"
 
@@ -32,14 +33,7 @@ constexpr Color green = rgb(0, 255, 0);
 constexpr Color blue = rgb(0, 0, 255);
 constexpr float singlePi = 3.1415925f; // the sketches' own single-precision pi
 
-long errorOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const platform::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
+using testsupport::errorOf;
 
 bool isInk(const DrawingSurface& s, int x, int y, Color c) {
     return s.pixel(x, y) == c;
