@@ -15,6 +15,19 @@ namespace {
 // kc for cast-in anchors (D.5.2.2) and the default kc of post-installed anchors.
 constexpr double kCastInKc = 24.0;
 constexpr float kDefaultPostInstalledKc = 17.0f;
+// futa may not be taken greater than 1.9 fya or 125 ksi in the steel strengths (D.5.1.2,
+// D.6.1.2); the stored tensile strength itself stays as given.
+constexpr double kFutaToFyaLimit = 1.9;
+constexpr double kFutaLimitKsi = 125.0;
+
+double limitedTensileStrength(float futa, float fya) {
+    double limited = futa;
+    if (kFutaToFyaLimit * fya < limited)
+        limited = kFutaToFyaLimit * fya;
+    if (kFutaLimitKsi < limited)
+        limited = kFutaLimitKsi;
+    return limited;
+}
 // Cast-in headed anchors with 11 in < hef < 25 in: Nb = 16 lambda sqrt(f'c) hef^(5/3).
 constexpr double kDeepHeadedCoefficient = 16.0;
 constexpr float kDeepHeadedMinHef = 11.0f;
@@ -73,13 +86,16 @@ std::int16_t cAnchor::ComputeTensileSteelStrength() {
             RootArea = toSingle(kPi / 4.0 * root * root);
         }
         capacity().TensileSteelStrength =
-            HasTension ? toSingle(static_cast<double>(TensileStrength) * RootArea) : 0.0f;
+            HasTension ? toSingle(limitedTensileStrength(TensileStrength, YieldStrength) * RootArea)
+                       : 0.0f;
         break;
     case cvInstallMethod::PostInstalled: {
         const auto& product = require(engineState().gPostInstalledAnchors);
         if (product.ComputeTensileSteelStrength)
             capacity().TensileSteelStrength =
-                HasTension ? toSingle(static_cast<double>(TensileStrength) * RootArea) : 0.0f;
+                HasTension
+                    ? toSingle(limitedTensileStrength(TensileStrength, YieldStrength) * RootArea)
+                    : 0.0f;
         else
             capacity().TensileSteelStrength = product.TensionSteelStrength;
         break;
@@ -213,7 +229,8 @@ std::int16_t cAnchor::ComputeShearSteelStrength() {
         capacity().SeismicShearSteelStrength = 0;
         return kStatusDone;
     }
-    const double steel = static_cast<double>(RootArea) * TensileStrength;
+    const double steel =
+        static_cast<double>(RootArea) * limitedTensileStrength(TensileStrength, YieldStrength);
     float vsa = 0;
     float seismic = 0;
     switch (AnchorType) {

@@ -165,11 +165,14 @@ void AnchorGroupShearRun::ComputeGroupShearStrengths(collLoads& combinations) {
             }
 
             // Pryout (D.6.3): kcp Ncp of every anchor, Ncp the smaller of breakout and bond for a
-            // bonded anchor; the sum is scaled by the fraction of anchors that take shear.
+            // bonded anchor; the sum is scaled by the fraction of anchors that take shear. The
+            // group factor psi_g,Na belongs to the bond strength alone: it must not raise a
+            // breakout strength that is the smaller.
             const double kcp = anchor->EmbedmentDepth < 2.5f ? 1.0 : 2.0;
-            float ncp = at(f.AnchorBreakoutStrengths, anchor->ID);
+            double ncp = at(f.AnchorBreakoutStrengths, anchor->ID);
             if (anchor->AnchorType == cvAnchorType::PostInstalledBonded) {
-                const float bond = at(f.AnchorBondStrengths, anchor->ID);
+                const double bond = double(at(f.AnchorBondStrengths, anchor->ID)) *
+                                    at(f.CombBondGroupFactor, combination->ID);
                 if (bond < ncp)
                     ncp = bond;
             }
@@ -207,10 +210,8 @@ void AnchorGroupShearRun::ComputeGroupShearStrengths(collLoads& combinations) {
             g.ShearConcBreakOutStrength = g.ShearConcBreakOutStrengthX;
         }
 
-        // 5. The group's pryout: Psi1 (and psi_g,Na of a bonded group) on the mean of the sum.
+        // 5. The group's pryout: Psi1 on the mean of the sum.
         double groupPryout = double(g.Psi1) * g.ShearConcPryOutStrength;
-        if (group_.Item(1)->AnchorType == cvAnchorType::PostInstalledBonded)
-            groupPryout *= at(f.CombBondGroupFactor, combination->ID);
         g.ShearConcPryOutStrength = toSingle(divide(groupPryout, double(n)));
     }
 }

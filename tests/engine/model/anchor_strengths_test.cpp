@@ -288,6 +288,28 @@ TEST_F(AnchorStrengths, GroutPadReducesSteelShear) {
     EXPECT_WITHIN(mechanical->Capacity->SeismicShearSteelStrength, 5.6);
 }
 
+TEST_F(AnchorStrengths, SteelStrengthsTakeFutaNoGreaterThan1Point9FyaOr125Ksi) {
+    struct Case {
+        float futa, fya;
+        double usedFuta;
+    };
+    const Case cases[] = {
+        {75, 30, 57.0},    // stainless rod: 1.9 x 30 = 57 governs
+        {150, 130, 125.0}, // 125 ksi governs over 1.9 x 130 = 247
+        {58, 36, 58.0},    // F1554 Gr. 36: futa itself (1.9 x 36 = 68.4)
+    };
+    std::int16_t id = 0;
+    for (const auto& c : cases) {
+        ++id;
+        // Headed bolt, Ase 0.334 sq in: Nsa = Ase futa, Vsa = 0.6 Ase futa.
+        auto bolt = group().Add(id, 0, 0, c.futa, c.fya, 1, 10, "", 0.334f, cvInstallMethod::CastIn,
+                                0, true, true, 8, 0.75f, 0.654f, cvAnchorType::HeadedBolt);
+        EXPECT_WITHIN(bolt->Capacity->TensileSteelStrength, 0.334 * c.usedFuta) << c.futa;
+        EXPECT_WITHIN(bolt->Capacity->ShearSteelStrength, 0.6 * 0.334 * c.usedFuta) << c.futa;
+        EXPECT_EQ(bolt->TensileStrength, c.futa); // the stored value stays as given
+    }
+}
+
 TEST_F(AnchorStrengths, PryoutCoefficientAndBondedMinimum) {
     auto anchor = addHeadedBolt(true, true, 2.5f);
     anchor->Capacity->TensileConcBreakOutStrength = 4;
@@ -307,8 +329,9 @@ TEST_F(AnchorStrengths, PryoutCoefficientAndBondedMinimum) {
 }
 
 TEST_F(AnchorStrengths, FailingStepsAndUnknownKinds) {
-    // A steel strength beyond the range of a 32-bit float fails the Add, which adds nothing.
-    EXPECT_THROW(group().Add(1, 0, 0, 3e38f, 36, 1, 10, "", 10, cvInstallMethod::CastIn, 0, true,
+    // A steel strength beyond the range of a 32-bit float fails the Add, which adds nothing:
+    // 58 ksi x 1e37 sq in.
+    EXPECT_THROW(group().Add(1, 0, 0, 58, 36, 1, 10, "", 1e37f, cvInstallMethod::CastIn, 0, true,
                              true, 8, 0.75f, 0.654f, cvAnchorType::HeadedBolt),
                  platform::Error);
     EXPECT_EQ(group().Count(), 0);

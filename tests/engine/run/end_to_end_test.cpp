@@ -6,6 +6,8 @@
 #include "run_model.h"
 #include "tests/fixtures/engine_fixtures.h"
 
+#include <cstdlib>
+
 namespace grendolt::testing {
 namespace {
 
@@ -22,6 +24,23 @@ struct FixtureRun {
         return *main.ResolvedUltimateLoads()->Item(combination)->GroupCapacity;
     }
     const collAnchors& group() { return *main.Anchors(); }
+    float resolvedAxial(long combination) {
+        return main.ResolvedUltimateLoads()->Item(combination)->Axial;
+    }
+    // The anchor's share of the combination's axial load and its two moment parts (grids).
+    float anchorLoad(long anchor, long combination) {
+        const cAxialLoads& loads =
+            *engineState().gCentroidAnchorLoads->Item(anchor)->oUltLoadCombs->Item(combination);
+        return std::strtof(loads.PureAxialLoad.c_str(), nullptr) + loads.AxialLoadDueToMomentX +
+               loads.AxialLoadDueToMomentZ;
+    }
+    bool inTension(long combination, long anchor) {
+        return AnchorGroupRun(*main.Anchors())
+            .fields()
+            .CombsWithAnchors->Item(combination)
+            ->oTensionAnchors->Item(anchor)
+            ->HasTensionFromLoad;
+    }
 };
 
 TEST(EndToEnd, FourAnchorPedestal) {
@@ -40,6 +59,37 @@ TEST(EndToEnd, FourAnchorPedestal) {
     EXPECT_TRUE(withinHalfPercent(r.GovernTensileCapacity, 34.0008));
     // 20 / 34.0008 = 0.58822.
     EXPECT_TRUE(withinHalfPercent(r.TensileInteractionRatio(), 0.58822));
+
+    // What those figures rest on. No moment: every anchor takes 20 / 4 = 5 kips of tension.
+    // hef' = 4 and ANco = 9 x 4^2 = 144, ANc 576 (above); psi_ed,N = 1 and Psi1 = 1.
+    for (long a = 1; a <= 4; ++a) {
+        EXPECT_FLOAT_EQ(run.anchorLoad(a, 1), -5) << a;
+        EXPECT_TRUE(run.inTension(1, a)) << a;
+    }
+    EXPECT_FLOAT_EQ(run.resolvedAxial(1), -20);
+    EXPECT_FLOAT_EQ(run.group().TensileMinEdgeDist(), 6);
+    EXPECT_FLOAT_EQ(run.group().EffEmbedmentDepthUsed(), 4);
+    EXPECT_FLOAT_EQ(run.group().SingleAnchorTensionArea(), 144);
+    EXPECT_FLOAT_EQ(run.group().Item(4)->Psi2, 1);
+    EXPECT_FLOAT_EQ(r.Psi1, 1);
+    // Single anchor: Nsa 19.372; Nb at hef' 12.1431; Np 20.928; no side-face blowout (hef 12 is
+    // not above 2.5 ca1 = 15); Vsa 11.6232.
+    const cAnchorCapacity& single = *run.group().Item(1)->Capacity;
+    EXPECT_TRUE(withinHalfPercent(single.TensileSteelStrength, 19.372));
+    EXPECT_TRUE(withinHalfPercent(single.TensileConcBreakOutStrength, 12.1431));
+    EXPECT_TRUE(withinHalfPercent(single.TensilePullOutStrength, 20.928));
+    EXPECT_EQ(single.TensileConcSideFaceBlowoutStrength, 0);
+    EXPECT_TRUE(withinHalfPercent(single.ShearSteelStrength, 11.6232));
+    // Nominal group strengths and their phi (cast-in, condition B): Nsa 4 x 19.372 = 77.488 at
+    // 0.75; Ncbg 48.5726 at 0.70; Np 4 x 20.928 = 83.712 at 0.70; no side-face strength.
+    EXPECT_TRUE(withinHalfPercent(r.TensileSteelStrength, 77.488));
+    EXPECT_TRUE(withinHalfPercent(r.TensileConcBreakOutStrength, 48.5726));
+    EXPECT_TRUE(withinHalfPercent(r.TensilePullOutStrength, 83.712));
+    EXPECT_EQ(r.GroupTensileSidefaceBlowoutStrength, 0);
+    EXPECT_FLOAT_EQ(r.PhiTensileSteel, 0.75f);
+    EXPECT_FLOAT_EQ(r.PhiTensileConcreteBreakout, 0.70f);
+    EXPECT_FLOAT_EQ(r.PhiTensileConcretePullout, 0.70f);
+    EXPECT_FLOAT_EQ(r.GoverningPhiForTension, 0.70f);
 
     // Shear toward +X: strips at X' = 18 (front, ca1 = 6) and X' = 6 (back, ca1 = 18).
     // Vb = 7 (6 / 0.75)^0.2 sqrt(0.75) sqrt(4000) ca1^1.5 = 0.581133 ca1^1.5 (le = 8 da = 6).
@@ -63,6 +113,44 @@ TEST(EndToEnd, FourAnchorPedestal) {
     EXPECT_TRUE(withinHalfPercent(r.ShearInteractionRatioX, 0.28341));
     EXPECT_LT(r.ShearInteractionRatioZ, 1e-4);
     EXPECT_TRUE(withinHalfPercent(r.ShearInteractionRatio(), 0.28341));
+    // Phi in shear: steel 0.65, breakout and pryout 0.70 (condition B).
+    EXPECT_FLOAT_EQ(r.PhiShearSteel, 0.65f);
+    EXPECT_FLOAT_EQ(r.PhiShearBreakoutConcrete, 0.70f);
+    EXPECT_FLOAT_EQ(r.PhiShearPryoutConcrete, 0.70f);
+    EXPECT_FLOAT_EQ(r.GoverningPhiForShear, 0.70f);
+    // The two X strips behind the breakout figure: the back one (ca1 18, Avco 1458, Avc 648,
+    // psi_ed,V 0.766667, all 3 kips) governs over the front one (ca1 6, Avco 162, Avc 216,
+    // psi_ed,V 0.9, 1.5 kips; 20.498 as a strength for the group's 3 kips); the group entry is
+    // the back strip's.
+    const collStripResults& strips =
+        *engineState().gShearBreakOutLoads->Item(1)->GroupStripXResults;
+    ASSERT_EQ(strips.Count(), 3);
+    for (long entry : {1L, 3L}) {
+        const clsStripResult& back = *strips.Item(entry);
+        EXPECT_FLOAT_EQ(back.EffEdgeDistanceCa1, 18) << entry;
+        EXPECT_FLOAT_EQ(back.SingleAnchorAreaAvo, 1458) << entry;
+        EXPECT_FLOAT_EQ(back.GroupAnchorAreaAv, 648) << entry;
+        EXPECT_TRUE(withinHalfPercent(back.ModFactorPsi6, 0.766667)) << entry;
+        EXPECT_FLOAT_EQ(back.ModFactorPsi8, 1) << entry;
+        EXPECT_TRUE(withinHalfPercent(back.BasicStrengthVb, 44.3798)) << entry;
+        EXPECT_TRUE(withinHalfPercent(back.GroupStrengthVcbg, 15.1221)) << entry;
+        EXPECT_FLOAT_EQ(back.AppliedShearLoad, 3) << entry;
+    }
+    const clsStripResult& front = *strips.Item(2);
+    EXPECT_FLOAT_EQ(front.EffEdgeDistanceCa1, 6);
+    EXPECT_FLOAT_EQ(front.SingleAnchorAreaAvo, 162);
+    EXPECT_FLOAT_EQ(front.GroupAnchorAreaAv, 216);
+    EXPECT_TRUE(withinHalfPercent(front.ModFactorPsi6, 0.9));
+    EXPECT_TRUE(withinHalfPercent(front.BasicStrengthVb, 8.5409));
+    EXPECT_TRUE(withinHalfPercent(front.GroupStrengthVcbg, 20.498));
+    EXPECT_FLOAT_EQ(front.AppliedShearLoad, 1.5);
+    EXPECT_EQ(engineState().gShearBreakOutLoads->GoverningStrip, 3);
+    // Ductility compares phi x nominal: 58.116 against 34.0008 in tension, 30.2203 against
+    // 10.5854 in shear.
+    EXPECT_TRUE(withinHalfPercent(r.GroupTensileSteelStrengthForDuctility, 58.116));
+    EXPECT_TRUE(withinHalfPercent(r.GroupTensileConcStrengthForDuctility, 34.0008));
+    EXPECT_TRUE(withinHalfPercent(r.GroupShearSteelStrengthForDuctility, 30.2203));
+    EXPECT_TRUE(withinHalfPercent(r.GroupShearConcStrengthForDuctility, 10.5854));
 
     // The governing strip's Avc and the tension ANc come back; no mode is ductile.
     EXPECT_FLOAT_EQ(run.shearArea, 648);
@@ -106,6 +194,27 @@ TEST(EndToEnd, EightAnchorBoltCircle) {
     EXPECT_EQ(run.result(1).TensileInteractionRatio(), 0);
     EXPECT_TRUE(withinHalfPercent(run.result(2).ShearInteractionRatioZ, 0.71810));
     EXPECT_TRUE(withinHalfPercent(run.result(2).TensileInteractionRatio(), 0.87901));
+    // Behind them: hef' = 8 (the bolt circle has no spacings), psi_ed,N 0.85 and the basic
+    // shear strength Vb 9.5490 on every anchor. Combination 1 puts no anchor in tension; the
+    // 16 kips of combination 2 give 2 kips to each of the eight.
+    EXPECT_FLOAT_EQ(run.group().EffEmbedmentDepthUsed(), 8);
+    for (long a = 1; a <= 8; ++a) {
+        EXPECT_TRUE(withinHalfPercent(run.group().Item(a)->Psi2, 0.85)) << a;
+        EXPECT_TRUE(
+            withinHalfPercent(run.group().Item(a)->Capacity->ShearConcBreakOutStrength, 9.5490))
+            << a;
+        EXPECT_FALSE(run.inTension(1, a)) << a;
+        EXPECT_TRUE(run.inTension(2, a)) << a;
+    }
+    EXPECT_EQ(run.resolvedAxial(1), 0);
+    EXPECT_FLOAT_EQ(run.resolvedAxial(2), -16);
+    // Steel and pullout: all eight anchors in combination 2, and n times anchor 1's when none is
+    // in tension (combination 1). Nsa 8 x 19.372 x 0.75 = 116.232; Np = 8 x 0.654 x 5000 =
+    // 26.16 per anchor, 8 x 26.16 x 0.70 = 146.496.
+    for (long c = 1; c <= 2; ++c) {
+        EXPECT_TRUE(withinHalfPercent(run.result(c).GroupTensileSteelStrength, 116.232)) << c;
+        EXPECT_TRUE(withinHalfPercent(run.result(c).GroupTensilePulloutStrength, 146.496)) << c;
+    }
     EXPECT_TRUE(run.result(1).UseXEccentricity);
     EXPECT_FALSE(run.result(2).UseXEccentricity);
     EXPECT_EQ(run.group().GoverningShearLoadComb(), 2);
@@ -136,6 +245,18 @@ TEST(EndToEnd, BondedGrid) {
     EXPECT_TRUE(withinHalfPercent(r.GovernTensileCapacity, 8.75385));
     // 6 / 8.75385 = 0.68541.
     EXPECT_TRUE(withinHalfPercent(r.TensileInteractionRatio(), 0.68541));
+    // The bond parameters written back to the product: scr,Na, ccr,Na, ANao, tau_k,max and cac =
+    // 2.5 hef = 15 (ha 24 is below hef + 5 ca,min^0.75 = 61.9); ANa and psi_g,Na as above.
+    const clsPostInstalledAnchors& product = *run.main.PostInstalledAnchorProperties();
+    EXPECT_TRUE(withinHalfPercent(product.CriticalBondedAnchorSpacing, 14.6805));
+    EXPECT_TRUE(withinHalfPercent(product.CriticalBondedAnchorEdgeDistance, 7.34026));
+    EXPECT_TRUE(withinHalfPercent(product.TensionSingleAnchorBondStrengthArea, 215.517));
+    EXPECT_TRUE(withinHalfPercent(product.TensionMaxBondStress, 1341.30));
+    EXPECT_FLOAT_EQ(product.CritEdgeDistanceCac, 15);
+    EXPECT_TRUE(withinHalfPercent(product.TensionGroupBondStrengthArea, 609.131));
+    EXPECT_TRUE(withinHalfPercent(run.group().BondStrengthGroupModificationFactorPsiG, 1.062227));
+    EXPECT_TRUE(withinHalfPercent(r.PhiTensileConcretePullout, 0.2475));
+    EXPECT_FLOAT_EQ(r.PhiTensileConcreteBreakout, 0.65f);
 
     // Shear along +Z, 25 in from every face in a 24 in deep footing: both sides (25) and ha are
     // below 1.5 ca1, so ca1 = max(25 / 1.5, 24 / 1.5, 10 / 3) = 16.6667 for both strips
@@ -155,6 +276,15 @@ TEST(EndToEnd, BondedGrid) {
     EXPECT_TRUE(withinHalfPercent(r.ShearInteractionRatioZ, 0.15127));
     EXPECT_EQ(r.ShearInteractionRatioX, 0);
     EXPECT_EQ(engineState().gShearBreakOutLoads->ControllingShearDirection, "Z");
+    // The governing Z strip: ca1 limited to 16.6667, Avco 1250, Avc 1440, psi_h,V 1.020621, Vb
+    // 36.0959.
+    const clsStripResult& governing =
+        *engineState().gShearBreakOutLoads->Item(1)->GroupStripZResults->Item(3);
+    EXPECT_TRUE(withinHalfPercent(governing.EffEdgeDistanceCa1, 16.6667));
+    EXPECT_TRUE(withinHalfPercent(governing.SingleAnchorAreaAvo, 1250));
+    EXPECT_FLOAT_EQ(governing.GroupAnchorAreaAv, 1440);
+    EXPECT_TRUE(withinHalfPercent(governing.ModFactorPsi8, 1.020621));
+    EXPECT_TRUE(withinHalfPercent(governing.BasicStrengthVb, 36.0959));
     EXPECT_FLOAT_EQ(run.shearArea, 1440);
     EXPECT_FLOAT_EQ(run.tensileArea, 784);
 }

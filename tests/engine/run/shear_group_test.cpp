@@ -63,15 +63,32 @@ TEST(GroupShear, PryoutKcpAndShearFraction) {
     EXPECT_EQ(c.GroupCapacity->ShearConcBreakOutStrengthX, 0);
 }
 
-TEST(GroupShear, BondedPryoutTakesTheSmallerStrengthAndTheGroupFactor) {
-    PryoutModel model;
-    for (std::int16_t id = 1; id <= 4; ++id)
-        model.anchor(id, id % 2 ? 6.0f : -6.0f, id <= 2 ? 6.0f : -6.0f).AnchorType =
-            cvAnchorType::PostInstalledBonded;
-    cLoads& c = model.prepare("1.2D + 1.6L", 1, {10, 10, 10, 10}, {8, 12, 8, 12});
-    AnchorGroupShearRun(model.group()).ComputeGroupShearStrengths(model.resolved());
-    // 2 x (8 + 10 + 8 + 10) = 72; x psi_g,Na 0.9 / 4 = 16.2.
-    EXPECT_TRUE(withinHalfPercent(c.GroupCapacity->ShearConcPryOutStrength, 16.2));
+TEST(GroupShear, BondedPryoutTakesTheSmallerOfBreakoutAndGroupBond) {
+    // psi_g,Na scales the bond strength only, never a breakout strength that is the smaller.
+    struct Case {
+        float groupFactor;
+        std::vector<float> bond;
+        double expected;
+    };
+    const Case cases[] = {
+        // Bond x 0.9 = 7.2, 10.8, 7.2, 10.8 against breakout 10: 2 x (7.2 + 10 + 7.2 + 10) = 68.8;
+        // / 4 = 17.2.
+        {0.9f, {8, 12, 8, 12}, 17.2},
+        // Bond x 1.25 = 15 everywhere: breakout 10 governs each anchor, 2 x 40 / 4 = 20 (not
+        // 25, which the group factor applied to breakout would give).
+        {1.25f, {12, 12, 12, 12}, 20.0},
+    };
+    for (const auto& test : cases) {
+        PryoutModel model;
+        for (std::int16_t id = 1; id <= 4; ++id)
+            model.anchor(id, id % 2 ? 6.0f : -6.0f, id <= 2 ? 6.0f : -6.0f).AnchorType =
+                cvAnchorType::PostInstalledBonded;
+        cLoads& c = model.prepare("1.2D + 1.6L", 1, {10, 10, 10, 10}, test.bond);
+        model.fields().CombBondGroupFactor.assign(2, test.groupFactor);
+        AnchorGroupShearRun(model.group()).ComputeGroupShearStrengths(model.resolved());
+        EXPECT_TRUE(withinHalfPercent(c.GroupCapacity->ShearConcPryOutStrength, test.expected))
+            << test.groupFactor << ": " << c.GroupCapacity->ShearConcPryOutStrength;
+    }
 }
 
 TEST(GroupShear, SteelBySeismicCombination) {
