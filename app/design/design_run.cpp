@@ -143,7 +143,11 @@ void applyDefaultPsiFactors(const DefaultPsi& d, PsiOverrideRecord& overrides) {
 
 // Width, Length and Height by member type and the face that holds the anchors.
 void setMemberDimensions(const ProjectData& model) {
-    const auto type = trimSpaces(model.MemberData.MemberType.str());
+    auto type = trimSpaces(model.MemberData.MemberType.str());
+    // A blank member type (a member page never applied) stands for a pedestal, as everywhere
+    // else in the project; without this the member would reach the engine with no size.
+    if (type.empty())
+        type = "Pedestal";
     const auto& c = model.AnchorData.Concrete;
     const bool topFace = model.AnchorLocation == 0;
     const bool sideFace = model.AnchorLocation == 1;

@@ -1,7 +1,7 @@
-// The project file: exact bytes of the header and the designs record, the size of a new project,
-// a full round trip, older versions laid out byte by byte with their upgrades, refused files that
-// leave the open project untouched, safe saving, the lock (also across processes) and the
-// read-only test.
+// The project file: exact bytes of the header and the designs record, the place of every field
+// in a hand-made layout, the size of a new project, a full round trip, older versions laid out
+// byte by byte with their upgrades, refused files that leave the open project untouched, safe
+// saving, the lock (also across processes) and the read-only test.
 
 #include "app/data/program_state.h"
 #include "app/data/project_data.h"
@@ -373,6 +373,314 @@ TEST_F(ProjectFileTest, HeaderAndDesignsRecordBytesAreExact) {
               designs.b);
     ASSERT_FALSE(shell.captions.empty());
     EXPECT_EQ(shell.captions.back(), "Kelvarin     " + platform::toUpper(path));
+}
+
+// Lays the file out by hand in the order of its records while giving every field of the model a
+// value of its own, so that two fields of one width that trade places in the writer or the reader
+// are caught. Counts, flags of the product data and the bond values are set to what steers the
+// layout or survives the reader's clamps.
+struct FieldLayout {
+    Bytes bytes;
+    int serial = 0;
+
+    void i16(std::int16_t& field) {
+        field = static_cast<std::int16_t>(++serial);
+        bytes.i16(field);
+    }
+    void i32(std::int32_t& field) {
+        field = 0x10000 + ++serial; // needs all four bytes
+        bytes.i32(field);
+    }
+    void f32(float& field) {
+        field = static_cast<float>(++serial) + 0.25f;
+        bytes.f32(field);
+    }
+    void text(std::string& field) {
+        field = "t" + std::to_string(++serial);
+        bytes.text(field);
+    }
+    template <std::size_t N> void reserved(Reserved<N>& field) {
+        for (auto& b : field) {
+            b = static_cast<std::uint8_t>(++serial);
+            bytes.b.push_back(b);
+        }
+    }
+    void set16(std::int16_t& field, std::int16_t value) {
+        field = value;
+        bytes.i16(value);
+    }
+    void setF32(float& field, float value) {
+        field = value;
+        bytes.f32(value);
+    }
+    template <class T, class F> void array(std::vector<T>& values, int count, F element) {
+        values.assign(static_cast<std::size_t>(count), T{});
+        bytes.array(count);
+        for (auto& v : values)
+            element(v);
+    }
+};
+
+void layOutDesign(FieldLayout& l, DesignRecord& d) {
+    l.text(d.Reserved1);
+    l.text(d.Reserved2);
+    l.reserved(d.Reserved3);
+    l.set16(d.LoadCaseCount, 1);
+    l.set16(d.UnfactoredCombCount, 1);
+    l.set16(d.UltimateCombCount, 1);
+    auto& i = d.Info;
+    for (auto* t : {&i.CompanyName, &i.CompanyAddress, &i.DesignedBy, &i.CheckedBy, &i.ProjectName,
+                    &i.ProjectLocation, &i.Client, &i.ProjectNumber, &i.ProjectType,
+                    &i.ProjectDescription, &i.YearEngineered, &i.ProjectCategory})
+        l.text(*t);
+    auto& s = d.Settings;
+    l.i16(s.InputUnits);
+    l.i16(s.OutputUnits);
+    l.text(s.CodeText);
+    l.text(s.CodeEdition);
+    for (auto* f :
+         {&s.ConcreteStrength, &s.ConcreteUnitWeight, &s.ClearCover, &s.RebarYieldStrength,
+          &s.SteelUnitWeight, &s.SteelModulus, &s.MinRebarSpacing, &s.MinReinforcementRatio})
+        l.f32(*f);
+    for (auto* v : {&s.MaxBarCount, &s.BarOrientation, &s.MaxEngLongBarSize, &s.MinEngLongBarSize,
+                    &s.MaxEngTieBarSize, &s.MinEngTieBarSize, &s.MaxMetLongBarSize,
+                    &s.MinMetLongBarSize, &s.MaxMetTieBarSize, &s.MinMetTieBarSize})
+        l.i16(*v);
+    l.reserved(s.Reserved1);
+    l.text(s.Reserved2);
+    l.reserved(s.Reserved3);
+    l.array(d.LoadCases, 2, [&](LoadCaseRecord& c) {
+        l.text(c.Name);
+        for (auto* f : {&c.Axial, &c.ShearX, &c.ShearZ, &c.MomentX, &c.MomentZ})
+            l.f32(*f);
+    });
+    for (auto* list : {&d.UnfactoredCombs, &d.UltimateCombs})
+        l.array(*list, 2, [&](LoadCombinationRecord& c) {
+            l.text(c.Name);
+            for (auto* f : {&c.Axial, &c.ShearX, &c.ShearZ, &c.MomentX, &c.MomentZ})
+                l.f32(*f);
+            l.array(c.Factors, 2, [&](float& f) { l.f32(f); });
+        });
+}
+
+void layOutAnchorData(FieldLayout& l, AnchorStruct& a) {
+    l.text(a.AnchorTableName);
+    l.i16(a.ConsiderRebarConflict);
+    l.reserved(a.Reserved1);
+    l.reserved(a.Reserved2);
+    for (auto* v : {&a.AnchorCoordsEdited, &a.RebarCoordsEdited, &a.GroutPadUsed,
+                    &a.UseDefaultEmbedment, &a.AllAnchorsInTension, &a.AllAnchorsInShear,
+                    &a.ConsiderTensileDuctility, &a.ConsiderShearDuctility})
+        l.i16(*v);
+    for (auto* v : {&a.ConsiderTensileReinf, &a.ConsiderShearReinf, &a.EdgeDistancesRevised,
+                    &a.ConsiderUserGroupArea, &a.UseDefaultShearEdgeDist, &a.AnchorRecordIndex,
+                    &a.SeismicRisk, &a.ConflictBasis, &a.DesignCodeIndex})
+        l.i16(*v);
+    for (auto* v : {&a.CircularAnchorCount, &a.AnchorsAlongX, &a.AnchorsAlongZ, &a.AnchorPattern})
+        l.i16(*v);
+    l.set16(a.NumAnchors, 1);
+    l.i16(a.UnitSystem);
+    l.f32(a.BoltCircleDiameter);
+    l.f32(a.BoltCircleSpacing);
+    l.reserved(a.Reserved3);
+    for (auto* f : {&a.ConflictDistance, &a.ConflictMultiplier, &a.BoltCircleStartAngle,
+                    &a.TensionEdgeC1, &a.TensionEdgeC2, &a.TensionEdgeC3, &a.TensionEdgeC4,
+                    &a.UserShearEdgeC1, &a.UserShearEdgeC2, &a.UserShearEdgeC4})
+        l.f32(*f);
+    for (auto& f : a.DefaultShearEdgeDist)
+        l.f32(f);
+    l.reserved(a.Reserved4);
+    l.f32(a.SpacingX);
+    l.f32(a.SpacingZ);
+    l.reserved(a.Reserved5);
+    l.f32(a.UserTensionGroupArea);
+    l.f32(a.UserShearGroupArea);
+    l.text(a.Reserved6);
+    l.text(a.ConflictBasisText);
+    auto& c = a.Concrete;
+    l.i16(c.ConcreteType);
+    l.i16(c.MemberShape);
+    l.f32(c.CompressiveStrength);
+    l.f32(c.UnitWeight);
+    l.f32(c.CrackingStrength);
+    l.reserved(c.Reserved1);
+    for (auto* f : {&c.Height, &c.Diameter, &c.Length, &c.Width, &c.OctSideLength})
+        l.f32(*f);
+    l.reserved(c.Reserved2);
+    l.text(c.Reserved3);
+    l.reserved(a.Criteria.Reserved1);
+    l.text(a.Criteria.Reserved2);
+    l.text(a.Criteria.Reserved3);
+    l.f32(a.Criteria.AllowableInteractionRatio);
+    l.array(a.Anchors, 2, [&](AnchorRecord& r) {
+        l.reserved(r.Reserved1);
+        l.f32(r.DefaultEmbedment);
+        l.f32(r.Embedment);
+        l.reserved(r.Reserved2);
+        for (auto* f : {&r.TensileSteelStrength, &r.TensileBreakoutStrength, &r.PullOutStrength,
+                        &r.SideFaceBlowoutStrength, &r.ShearSteelStrength, &r.ShearBreakoutStrength,
+                        &r.PryOutStrength})
+            l.f32(*f);
+        l.i16(r.ResistsTension);
+        l.i16(r.ResistsShear);
+        l.reserved(r.Reserved3);
+    });
+    bool first = true; // element 0; element 1 is a bonded post-installed anchor
+    l.array(a.AnchorProps, 2, [&](AnchorPropertyRecord& p) {
+        for (auto* f : {&p.Area, &p.BearingArea, &p.Diameter, &p.GroutThickness, &p.HookLength,
+                        &p.ProjectionHeight})
+            l.f32(*f);
+        l.reserved(p.Reserved1);
+        for (auto* f : {&p.MinTensile, &p.ThreadsPerInch, &p.Weight, &p.MinYield})
+            l.f32(*f);
+        if (first) {
+            l.text(p.AnchorKind);
+        } else {
+            p.AnchorKind = anchorKindBonded;
+            l.bytes.text(p.AnchorKind);
+        }
+        l.text(p.AnchorDescription);
+        if (first) {
+            l.text(p.AnchorClass);
+        } else {
+            p.AnchorClass = anchorClassPostInstalled;
+            l.bytes.text(p.AnchorClass);
+        }
+        l.text(p.Reserved2);
+        l.text(p.ASTM);
+        first = false;
+    });
+    l.array(a.AnchorCoords, 2, [&](PlanPoint& p) {
+        l.f32(p.X);
+        l.f32(p.Z);
+    });
+    auto& r = a.Reinforcement;
+    l.i16(r.BarsXFace);
+    l.i16(r.BarsZFace);
+    l.set16(r.TotalBars, 1);
+    for (auto* f : {&r.LongBarDiameter, &r.ClearCover, &r.BarOffsetAngle, &r.YieldStrength,
+                    &r.TieBarDiameter, &r.DevelopmentLength, &r.TopClearCover})
+        l.f32(*f);
+    l.array(r.BarCoords, 2, [&](PlanPoint& p) {
+        l.f32(p.X);
+        l.f32(p.Z);
+    });
+    l.i16(r.LongBarSize);
+    l.i16(r.TieBarSize);
+}
+
+// The whole file of a bonded post-installed project with product data, records 1 to 20.
+void layOutEveryField(FieldLayout& l, ProjectData& m) {
+    m.FileHeader.Magic = projectFileMagic;
+    l.bytes.fixed(projectFileMagic, 21);
+    l.setF32(m.FileHeader.Version, 4.3f);
+    auto& t = m.BarTables;
+    l.set16(t.EngBarCount, 1);
+    l.set16(t.MetBarCount, 1);
+    for (auto* table : {&t.EngBars, &t.MetBars, &t.EngToMetBars, &t.MetToEngBars})
+        l.array(*table, 2, [&](RebarRecord& b) {
+            l.i16(b.Id);
+            l.i16(b.Size);
+            l.f32(b.Diameter);
+            l.f32(b.Area);
+            l.f32(b.Weight);
+        });
+    l.set16(m.Designs.Count, 1);
+    l.array(m.Designs.Items, 2, [&](DesignRecord& d) { layOutDesign(l, d); });
+    layOutAnchorData(l, m.AnchorData);
+    auto& psi = m.PsiFactorOverrides; // 5
+    l.i16(psi.Override);
+    for (auto* f :
+         {&psi.PsiEcN, &psi.PsiEdN, &psi.PsiCN, &psi.PsiCP, &psi.PsiEcV, &psi.PsiEdV, &psi.PsiCV})
+        l.f32(*f);
+    for (auto& flag : m.PsiUserFlags) // 6
+        l.i16(flag);
+    m.AnchorAuxValues.assign(2, 0); // 7: NumAnchors + 1 values, no array header
+    l.f32(m.AnchorAuxValues[0]);
+    l.f32(m.AnchorAuxValues[1]);
+    l.i16(m.MemberData.EnableReinfParameters); // 8
+    l.i16(m.MemberData.ReinfParametersSet);
+    m.MemberData.MemberType = "Footing";
+    l.bytes.fixed("Footing", 10);
+    l.i16(m.AnchorsRigidlyConnected); // 9
+    l.i16(m.ConsiderShearBreakOut);
+    l.array(m.PsiExtraFactors.Values, 4, [&](float& f) { l.f32(f); }); // 10
+    l.array(m.PsiExtraFactors.UserFlags, 4, [&](std::int16_t& f) { l.i16(f); });
+    l.f32(m.DatabaseBearingArea);      // 11
+    l.i16(m.GroupCentre.AllGridNodes); // 12
+    l.f32(m.GroupCentre.CentreX);
+    l.f32(m.GroupCentre.CentreZ);
+    l.i16(m.UseUserBearingArea); // 13
+    l.f32(m.UserBearingArea);
+    l.i16(m.UseSteelElementLoadFactor);
+    l.f32(m.SteelElementLoadFactor);
+    l.f32(m.TieSpacing); // 14
+    l.i32(m.AnchorLocation);
+    for (auto& phi : m.PhiFactors) // 15
+        l.f32(phi);
+    l.i16(m.PostInstalledCategory);     // 16
+    l.f32(m.LightweightConcreteFactor); // 17
+    l.i16(m.SelectConcreteCondition);
+    l.i16(m.ConcreteUncracked);
+    l.i16(m.ConsiderSeismicFactorForDuctility);
+    l.i16(m.ConsiderParallelShearBreakOut);
+    // 18: the flag, then the 22 product values; the switches are true or false, in a pattern
+    // that tells them apart.
+    l.bytes.i16(-1);
+    auto p = std::make_shared<grendolt::clsPostInstalledAnchors>();
+    const auto flag = [&](bool& field, bool value) {
+        field = value;
+        l.bytes.i16(value ? -1 : 0);
+    };
+    l.f32(p->AxialStiffnessFactor);
+    flag(p->ComputeShearSteelStrength, true);
+    flag(p->ComputeTensileSteelStrength, false);
+    flag(p->ConsiderSeismicShearSteelStrength, false);
+    flag(p->ConsiderSeismicTensilePullOutStrength, true);
+    flag(p->ConsiderTensilePullOutStrength, false);
+    l.f32(p->CritEdgeDistanceCac);
+    l.f32(p->EffectivenessFactorK);
+    flag(p->IsAnchorQualifiedForBothConcreteTypes, true);
+    flag(p->IsEffectiveFactorKcFromManufacturer, false);
+    for (auto* f :
+         {&p->MinEdgeDistance, &p->MinEmbedment, &p->PullOutStrength, &p->SeismicShearSteelStrength,
+          &p->SeismicTensionPullOutStrength, &p->ShearSteelStrength,
+          &p->TensionCrackingModificationFactorPsicN, &p->TensionSteelStrength,
+          &p->UncrackedConcreteTensionCrackingModificationFactorPsicpN})
+        l.f32(*f);
+    flag(p->ComputeCritEdgeDistCac, true);
+    l.f32(p->CriticalEdgeDistanceCacMultiplier);
+    l.f32(p->UncrackedBondStrength);
+    m.PostInstalledAnchorData = p;
+    l.setF32(m.BondIncreaseCompStrengthPct, 12.5f); // 19, inside the ranges of the clamps
+    l.setF32(m.BondIncreaseShortTermPct, 37.5f);
+    l.setF32(m.BondSeismicReduction, 0.75f);
+    l.setF32(m.BondSeismicShearReduction, 0.5f);
+    l.setF32(m.CrackedPsiCV, 1.25f); // 20
+}
+
+TEST(ProjectFileLayout, EveryFieldHasItsOwnPlace) {
+    ProjectData written;
+    FieldLayout layout;
+    layOutEveryField(layout, written);
+    const auto& expected = layout.bytes.b;
+
+    // The writer puts every field where the layout has it.
+    EXPECT_EQ(buildProjectImage(written), expected);
+
+    // The reader takes every field from there: read into a different project and written again,
+    // the image is the same, and a few fields checked by name say so directly.
+    ProjectData read;
+    ASSERT_EQ(parseProjectImage(expected, read, 4.3f), 0);
+    EXPECT_EQ(buildProjectImage(read), expected);
+    EXPECT_EQ(read.AnchorData.UnitSystem, written.AnchorData.UnitSystem);
+    EXPECT_EQ(read.AnchorLocation, written.AnchorLocation);
+    EXPECT_EQ(read.SteelElementLoadFactor, written.SteelElementLoadFactor);
+    EXPECT_EQ(read.ConsiderParallelShearBreakOut, written.ConsiderParallelShearBreakOut);
+    ASSERT_TRUE(read.PostInstalledAnchorData);
+    EXPECT_EQ(read.PostInstalledAnchorData->UncrackedBondStrength,
+              written.PostInstalledAnchorData->UncrackedBondStrength);
+    EXPECT_TRUE(read.PostInstalledAnchorData->ConsiderSeismicTensilePullOutStrength);
 }
 
 TEST_F(ProjectFileTest, NewProjectHasTheSizeOfItsRecords) {

@@ -68,8 +68,10 @@ TEST_F(DesignRunTest, MemberDimensionsByMemberTypeAndAnchorFace) {
         {"Beam", 0, 24, 30, 48},
         {"Beam", 1, 30, 48, 24},
         {"Footing", 1, 30, 48, 24},
+        // a blank type (member page never applied) is a pedestal
+        {"", 0, 24, 30, 48},
+        {"", 1, 24, 48, 30},
         // unknown texts (case matters) and faces set nothing
-        {"", 0, 0, 0, 0},
         {"pedestal", 0, 0, 0, 0},
         {"Pedestal", 2, 0, 0, 0},
     };
@@ -131,6 +133,144 @@ TEST_F(DesignRunTest, GroupOptionsByPattern) {
     EXPECT_EQ(group().PatternShape, cvShape::Rectangular);
     EXPECT_EQ(group().NumAnchorsX, 2);
     EXPECT_EQ(group().SpacingZ, 6);
+}
+
+TEST_F(DesignRunTest, EveryProjectValueReachesItsOwnEngineMember) {
+    // Each value is distinct, so a swapped pair of fields shows.
+    auto& m = model();
+    auto& a = m.AnchorData;
+    a.Concrete.MemberShape = 1; // circular
+    a.Concrete.UnitWeight = 115;
+    a.BoltCircleDiameter = 17.5f;
+    m.LightweightConcreteFactor = 0.85f;
+    m.ConcreteUncracked = 1;
+    m.MemberData.EnableReinfParameters = flagTrue;
+    a.Reinforcement.ClearCover = 1.5f;
+    a.Reinforcement.TopClearCover = 2.5f;
+    a.Reinforcement.LongBarSize = 8;
+    a.Reinforcement.TieBarSize = 4;
+    a.Reinforcement.YieldStrength = 60;
+    a.GroutPadUsed = flagTrue;
+    a.ConsiderTensileDuctility = 0;
+    a.ConsiderShearDuctility = flagTrue;
+    a.ConsiderTensileReinf = 0;
+    a.ConsiderShearReinf = flagTrue;
+    a.ConsiderUserGroupArea = 0;
+    a.UserTensionGroupArea = 300;
+    a.UserShearGroupArea = 120;
+    m.ConsiderShearBreakOut = flagTrue;
+    m.ConsiderParallelShearBreakOut = 0;
+    m.AnchorsRigidlyConnected = flagTrue;
+    a.SeismicRisk = 2;
+    m.ConsiderSeismicFactorForDuctility = flagTrue;
+    auto& p = a.AnchorProps[2];
+    p.Weight = 2.25f;
+    p.ThreadsPerInch = 9;
+    p.ASTM = "A307";
+    p.Area = 0.462f;
+    p.HookLength = 3.5f;
+    p.Diameter = 0.875f;
+    p.AnchorDescription = "7/8 in bolt";
+    a.Anchors[2].ResistsTension = 0;
+    a.Anchors[2].ResistsShear = flagTrue;
+    a.Anchors[3].ResistsTension = flagTrue;
+    a.Anchors[3].ResistsShear = 0;
+    ASSERT_TRUE(SaveParametersInClass());
+
+    const auto& geometry = *engine().Geometry();
+    EXPECT_EQ(geometry.Shape(), cvShape::Circular);
+    EXPECT_EQ(geometry.BoltCircleDiameter, 17.5f);
+    const auto& concrete = *engine().Concrete();
+    EXPECT_EQ(concrete.CompressiveStrength, 4000.0f);
+    EXPECT_EQ(concrete.UnitWeight, 115.0f);
+    EXPECT_EQ(concrete.LightWeightConcreteModFactor(), 0.85f);
+    const auto& reinforcement = *engine().Reinforcement;
+    EXPECT_TRUE(reinforcement.EnableReinfParameters);
+    EXPECT_EQ(reinforcement.ClearCoverSideFace, 1.5f);
+    EXPECT_EQ(reinforcement.ClearCoverTop, 2.5f);
+    EXPECT_EQ(reinforcement.LogitudinalBarSize, 8);
+    EXPECT_EQ(reinforcement.TieBarSize, 4);
+    EXPECT_EQ(reinforcement.YieldStrength, 60.0f);
+    auto& g = group();
+    EXPECT_TRUE(g.IsConcreteUncracked);
+    EXPECT_TRUE(g.BuiltUpGroutPadUsed);
+    EXPECT_FALSE(g.ConsiderTensileDuctility);
+    EXPECT_TRUE(g.ConsiderShearDuctility);
+    EXPECT_FALSE(g.ConsiderTensileReinf);
+    EXPECT_TRUE(g.ConsiderShearReinf);
+    EXPECT_FALSE(g.ConsiderUserGroupArea);
+    EXPECT_TRUE(g.ConsiderShearBreakOut);
+    EXPECT_FALSE(g.ConsiderParallelShearBreakOut);
+    EXPECT_TRUE(g.AnchorsRigidlyConnected);
+    EXPECT_EQ(g.SeismicRiskFactor, 2.0f);
+    EXPECT_TRUE(g.ConsiderSeismicFactorForDuctility);
+    // the person's group areas go only with their switch
+    EXPECT_EQ(g.UserTensileGroupArea, 0.0f);
+    EXPECT_EQ(g.UserShearGroupArea, 0.0f);
+    const auto& second = *g.Item("AB2");
+    EXPECT_EQ(second.Weight, 2.25f);
+    EXPECT_EQ(second.Threads, 9.0f);
+    EXPECT_EQ(second.SteelType, "A307");
+    EXPECT_EQ(second.RootArea, 0.462f);
+    EXPECT_EQ(second.HookLength, 3.5f);
+    EXPECT_EQ(second.Diameter, 0.875f);
+    EXPECT_EQ(second.Description, "7/8 in bolt");
+    EXPECT_EQ(second.TensileStrength, 58.0f);
+    EXPECT_EQ(second.YieldStrength, 36.0f);
+    EXPECT_FALSE(second.HasTension);
+    EXPECT_TRUE(second.HasShear);
+    EXPECT_TRUE(g.Item("AB3")->HasTension);
+    EXPECT_FALSE(g.Item("AB3")->HasShear);
+
+    a.ConsiderUserGroupArea = flagTrue;
+    ASSERT_TRUE(SaveParametersInClass());
+    EXPECT_TRUE(group().ConsiderUserGroupArea);
+    EXPECT_EQ(group().UserTensileGroupArea, 300.0f);
+    EXPECT_EQ(group().UserShearGroupArea, 120.0f);
+}
+
+TEST_F(DesignRunTest, ProductsSplittingFactorAndPerAnchorValuesWithoutOverrides) {
+    // Without the person's factors a post-installed group takes psi cp,N = 1.0 only where the
+    // product gives no reason for another: a mechanical anchor without a cac, a bonded anchor
+    // whose product psi cp,N is exactly 1.0. Otherwise the group keeps its initial value (0).
+    struct Case {
+        std::string kind;
+        float cac;
+        float productPsicpN;
+        float sent;
+    };
+    const std::vector<Case> cases = {
+        {"Post-installed Mechanical Anchor", 0, 1.4f, 1.0f},
+        {"Post-installed Mechanical Anchor", 9.5f, 1.0f, 0.0f},
+        {"Post-installed Bonded Anchor", 0, 1.0f, 1.0f},
+        {"Post-installed Bonded Anchor", 0, 1.4f, 0.0f},
+    };
+    for (const auto& c : cases) {
+        newCastInProject(fourAnchors);
+        addLoads(-10, 2);
+        auto product = makePostInstalled(c.kind);
+        product->PullOutStrength = 5;
+        product->CritEdgeDistanceCac = c.cac;
+        product->UncrackedConcreteTensionCrackingModificationFactorPsicpN = c.productPsicpN;
+        ASSERT_TRUE(SaveParametersInClass()) << c.kind;
+        EXPECT_EQ(group().PostInstalledModificationFactorPsicpN(), c.sent)
+            << c.kind << " cac " << c.cac << " psi cp,N " << c.productPsicpN;
+    }
+
+    // The per-anchor values kept with the project: a post-installed design keeps what it holds,
+    // a cast-in one clears them.
+    auto& aux = model().AnchorAuxValues;
+    aux = {0, 1, 2, 3, 4};
+    ASSERT_TRUE(SaveParametersInClass());
+    EXPECT_EQ(aux, (std::vector<float>{0, 1, 2, 3, 4}));
+    aux.clear(); // never dimensioned: dimensioned for the four anchors
+    ASSERT_TRUE(SaveParametersInClass());
+    EXPECT_EQ(aux, std::vector<float>(5, 0.0f));
+    newCastInProject(fourAnchors);
+    addLoads(-10, 2);
+    model().AnchorAuxValues = {0, 1, 2, 3, 4};
+    ASSERT_TRUE(SaveParametersInClass());
+    EXPECT_EQ(model().AnchorAuxValues, std::vector<float>(5, 0.0f));
 }
 
 TEST_F(DesignRunTest, SteelElementLoadFactorIsSentOnlyWhenOnAndAtLeastOne) {
