@@ -368,12 +368,13 @@ void frmAnchorTable::mnuFile_Click(int Index) {
                 return;
             if (!conn || !db)
                 objectNotSet();
-            conn->ResetDefaultValues();
             // Rows read from the file before the reset must never be written into the
-            // restored one.
+            // restored one, and the working copy's connection is closed before the file is
+            // replaced.
             db->DataSet.reset();
             rs.reset();
             SSUltraGrid1->setDataSource(nullptr);
+            conn->ResetDefaultValues();
             InitializeListBox();
             if (db->DataSet)
                 db->UpdateDatabase(); // tells the host; the fresh rows hold no change

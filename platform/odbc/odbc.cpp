@@ -440,9 +440,20 @@ void OdbcConnection::dropColumn(const std::string& table, const std::string& col
 
 namespace {
 
+// The name the table's own row number answers to: a column a person named "_rowid_", "rowid"
+// or "oid" hides that name, and its values must never pick the rows to change.
+std::string rowidName(const std::vector<ColumnInfo>& fields) {
+    for (const char* alias : {"_rowid_", "rowid", "oid"})
+        if (std::none_of(fields.begin(), fields.end(),
+                         [&](const ColumnInfo& f) { return sameNameIgnoringCase(f.name, alias); }))
+            return alias;
+    throw Error(OdbcError::DataAccess, "The table's rows cannot be told apart: its columns take "
+                                       "every name of the row number (_rowid_, rowid, oid).");
+}
+
 std::string selectList(const std::vector<ColumnInfo>& fields) {
-    // The rowid comes first under its own name; the table's columns follow in their order.
-    std::string list = "_rowid_";
+    // The row number comes first; the table's columns follow in their order.
+    std::string list = rowidName(fields);
     for (const auto& field : fields)
         list += ", " + quoteIdentifier(field.name);
     return list;
@@ -475,8 +486,9 @@ std::shared_ptr<Recordset> OdbcConnection::openTable(const std::string& table) {
             if (store->fields[i].isKey && isIntegerType(store->fields[i].declaredType))
                 store->rowidField = i;
     }
-    for (const auto& row : impl_->select("SELECT " + selectList(store->fields) + " FROM " +
-                                         quoteIdentifier(*found) + " ORDER BY _rowid_")) {
+    for (const auto& row :
+         impl_->select("SELECT " + selectList(store->fields) + " FROM " + quoteIdentifier(*found) +
+                       " ORDER BY " + rowidName(store->fields))) {
         auto record = std::make_shared<Recordset::Row>();
         record->rowid = row[0].toLongLong();
         record->values = valuesOf(row);
@@ -493,6 +505,7 @@ void OdbcConnection::updateBatch(Recordset& data) {
     if (!findTable(store.table))
         itemNotFound(store.table);
     const std::string table = quoteIdentifier(store.table);
+    const std::string rowNumber = rowidName(store.fields);
     const std::string rowMissing = "Row cannot be located for updating. Some values may have been "
                                    "changed since it was last read.";
 
@@ -513,7 +526,7 @@ void OdbcConnection::updateBatch(Recordset& data) {
             if (row->status != Status::Deleted || !row->rowid)
                 continue;
             int affected = 0;
-            impl_->execute("DELETE FROM " + table + " WHERE _rowid_ = ?",
+            impl_->execute("DELETE FROM " + table + " WHERE " + rowNumber + " = ?",
                            {QVariant(static_cast<qlonglong>(*row->rowid))}, &affected);
             if (affected != 1)
                 throw Error(OdbcError::DataAccess, rowMissing);
@@ -534,7 +547,8 @@ void OdbcConnection::updateBatch(Recordset& data) {
             if (!assignments.empty()) {
                 values.push_back(QVariant(static_cast<qlonglong>(rowid)));
                 int affected = 0;
-                impl_->execute("UPDATE " + table + " SET " + assignments + " WHERE _rowid_ = ?",
+                impl_->execute("UPDATE " + table + " SET " + assignments + " WHERE " + rowNumber +
+                                   " = ?",
                                values, &affected);
                 if (affected != 1)
                     throw Error(OdbcError::DataAccess, rowMissing);
@@ -562,7 +576,7 @@ void OdbcConnection::updateBatch(Recordset& data) {
                                : "INSERT INTO " + table + " (" + names + ") VALUES (" + marks + ")",
                            values);
             auto inserted = impl_->select("SELECT " + selectList(store.fields) + " FROM " + table +
-                                          " WHERE _rowid_ = last_insert_rowid()");
+                                          " WHERE " + rowNumber + " = last_insert_rowid()");
             if (inserted.size() != 1)
                 throw Error(OdbcError::DataAccess, rowMissing);
             outcomes.push_back({row, inserted[0][0].toLongLong(), valuesOf(inserted[0])});

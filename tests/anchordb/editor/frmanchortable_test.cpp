@@ -426,6 +426,40 @@ TEST_F(WindowTest, TheResetAsksFirstAndRestoresTheFactoryDatabase) {
     EXPECT_THAT(errors, IsEmpty());
 }
 
+// Whether this process holds the file open (through any connection to it).
+bool fileIsOpen(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto wanted = std::filesystem::canonical(file, error);
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+        std::error_code ignored;
+        if (std::filesystem::read_symlink(entry.path(), ignored) == wanted)
+            return true;
+    }
+    return false;
+}
+
+TEST_F(WindowTest, AFailedResetReportsAndReloadsTheUnchangedFileWithNothingLeftOpen) {
+    std::filesystem::remove(folder / "Default Anchor Database.mdb");
+    frmAnchorTable& w = openWindow();
+    w.lstTables->setListIndex(1);
+    ASSERT_TRUE(w.SSUltraGrid1->editCell(0, "Diameter", "7")); // unsaved: never written
+    ASSERT_TRUE(fileIsOpen(dataFile)) << "the working copy holds a connection";
+    bool openDuringReset = true;
+    w.ErrorOccured.connect([&](const std::string&) { openDuringReset = fileIsOpen(dataFile); });
+
+    responder.answer(MsgResult::Yes);
+    choose(*w.mnuFiles, 0);
+    // The file is replaced only after every connection to it has been closed.
+    EXPECT_FALSE(openDuringReset);
+    EXPECT_THAT(errors, ElementsAre("Namespace: Durnixa\rModule: Connection\rProcedure: "
+                                    "ResetDefaultValues\rLine: <Unspecified>\rError 53: File not "
+                                    "found: '" +
+                                    (folder / "Default Anchor Database.mdb").string() + "'\r\r"));
+    EXPECT_THAT(listed(w), ElementsAre("English", "HeadedStuds", "Mechanical", "Bonded"));
+    EXPECT_EQ(w.SSUltraGrid1->Caption(), "English Table");
+    EXPECT_NE(stored("HeadedStuds", "Diameter")[0], "7");
+}
+
 TEST_F(WindowTest, TheGridAndButtonsFollowTheWindowWhichKeepsItsLeastHeight) {
     frmAnchorTable& w = openWindow();
     w.Move(0, 0, frmAnchorTable::designWidth, frmAnchorTable::designHeight);

@@ -179,6 +179,72 @@ TEST_F(BarTables, StoredDiameterDrivesTheDefaultAreaAndWeight) {
     EXPECT_EQ(tables().EngBars[3].Size, 5);
 }
 
+TEST_F(BarTables, EveryRowKeyIsReadAndDrivesTheDefaultsAfterIt) {
+    store("EngRebOptions", "Bsize1", "4");
+    store("EngRebOptions", "Bwt2", "0.7");
+    for (auto [key, value] :
+         {std::pair{"Bsize8", "12"}, {"Bdia8", "1.25"}, {"Barea8", "1.23"}, {"Bwt8", "4.2"}})
+        store("EngRebOptions", key, value);
+    store("MetRebOptions", "MBsize4", "15");
+    for (auto [key, value] : {std::pair{"MBdia6", "20.5"}, {"MBarea6", "330"}, {"MBwt6", "2.59"}})
+        store("MetRebOptions", key, value);
+    loadAndBuild();
+    const auto& s = state();
+
+    // English row 1 as #4: d = 4 / 8 = 0.5 in, A = 0.5^2 * 3.14159 / 4 = 0.1963494 sq in,
+    // W = A * 490 / 144 = 0.6681333 lb/ft.
+    EXPECT_EQ(s.EngBarSizes[1], 4);
+    EXPECT_EQ(s.EngBarDiameters[1], 0.5f);
+    EXPECT_TRUE(near(s.EngBarAreas[1], 0.196349375));
+    EXPECT_TRUE(near(s.EngBarWeights[1], 0.66813329));
+    EXPECT_EQ(s.EngBarWeights[2], 0.7f);
+    EXPECT_EQ(s.EngBarSizes[8], 12);
+    EXPECT_EQ(s.EngBarDiameters[8], 1.25f);
+    EXPECT_EQ(s.EngBarAreas[8], 1.23f);
+    EXPECT_EQ(s.EngBarWeights[8], 4.2f);
+
+    // Metric row 4 as 15 mm: d = 15, A = 3.14159 * 15^2 / 4 = 176.7144 sq mm,
+    // W = A * 490 / 144 = 601.3200.
+    EXPECT_EQ(s.MetBarSizes[4], 15);
+    EXPECT_EQ(s.MetBarDiameters[4], 15.0f);
+    EXPECT_TRUE(near(s.MetBarAreas[4], 176.7144375));
+    EXPECT_TRUE(near(s.MetBarWeights[4], 601.3199609));
+    EXPECT_EQ(s.MetBarSizes[6], 20) << "the size keeps its default";
+    EXPECT_EQ(s.MetBarDiameters[6], 20.5f);
+    EXPECT_EQ(s.MetBarAreas[6], 330.0f);
+    EXPECT_EQ(s.MetBarWeights[6], 2.59f);
+    EXPECT_TRUE(shell.reports.empty());
+}
+
+TEST_F(BarTables, EqualValuesPickTheLowerRow) {
+    // A hand-made pair of tables with repeated sizes and areas. English areas 0.2, 0.2, 0.31
+    // sq in; metric areas 100, c, c, c31, c31 with c and c31 the converted English areas
+    // (0.2 * 645.16 = 129.03 and 0.31 * 645.16 = 200.00 sq mm).
+    auto& s = state();
+    const float c = static_cast<float>(static_cast<double>(0.2f) * 645.16);
+    const float c31 = static_cast<float>(static_cast<double>(0.31f) * 645.16);
+    s.EngBarIds = {0, 1, 2, 3};
+    s.EngBarSizes = {0, 4, 4, 5};
+    s.EngBarDiameters = {0, 0.5f, 0.5f, 0.625f};
+    s.EngBarAreas = {0, 0.2f, 0.2f, 0.31f};
+    s.EngBarWeights = {0, 0.668f, 0.668f, 1.043f};
+    s.MetBarIds = {0, 1, 2, 3, 4, 5};
+    s.MetBarSizes = {0, 11, 13, 13, 16, 16};
+    s.MetBarDiameters = {0, 11.3f, 12.8f, 12.8f, 16.0f, 16.0f};
+    s.MetBarAreas = {0, 100.0f, c, c, c31, c31};
+    s.MetBarWeights = {0, 0.785f, 1.01f, 1.01f, 1.57f, 1.57f};
+    ASSERT_TRUE(AddRebarsToCollection(3, 5));
+
+    EXPECT_EQ(GetBarID(tables().EngBars, 4), 1);
+    EXPECT_EQ(GetBarID(tables().MetBars, 13), 2);
+    EXPECT_EQ(GetBarSize(0.2f), 1);  // the first row of area 0.2
+    EXPECT_EQ(GetBarSize(0.25f), 3); // the first row holding at least 0.25
+    EXPECT_EQ(tables().EngToMetBars[1].Id, 2) << "c inside the range: first equal area";
+    EXPECT_EQ(tables().EngToMetBars[2].Id, 2);
+    EXPECT_EQ(tables().EngToMetBars[3].Id, 4) << "c equal to the last area: first equal area";
+    EXPECT_EQ(tables().MetToEngBars[1].Id, 1) << "100 / 645.16 = 0.155 is below every area";
+}
+
 TEST_F(BarTables, BadStoredValuesAreReportedAsTheCheckFindsThem) {
     struct Case {
         const char* section;

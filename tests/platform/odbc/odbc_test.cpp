@@ -212,6 +212,30 @@ TEST_F(OdbcTest, EditsAreSavedInOneBatch) {
     EXPECT_TRUE(data->field("Diameter")->isNull());
 }
 
+TEST_F(OdbcTest, AColumnNamedLikeTheRowIdentifierNeverPicksTheRowsToChange) {
+    // A person may name a column "_rowid_" or "rowid": rows are still told apart by the
+    // database's own row number, never by that column's values (all 0 here).
+    connection->createTable("Plain", {{"Name", "VARCHAR(255)", false}});
+    connection->addColumn("Plain", {"_rowid_", "INTEGER", false}, FieldValue(0));
+    connection->addColumn("Plain", {"RowId", "INTEGER", false}, FieldValue(0));
+    auto data = connection->openTable("Plain");
+    for (const char* name : {"a", "b", "c"}) {
+        data->addNew();
+        data->setValue("Name", name);
+    }
+    data->updateBatch();
+    EXPECT_THAT(stored("Plain", "_rowid_"), ElementsAre("0", "0", "0"));
+
+    data->moveFirst();
+    data->moveNext();
+    data->setValue("Name", "B");
+    data->moveNext();
+    data->deleteCurrent();
+    data->updateBatch();
+    EXPECT_THAT(stored("Plain", "Name"), ElementsAre("a", "B"));
+    EXPECT_THAT(stored("Plain", "RowId"), ElementsAre("0", "0"));
+}
+
 TEST_F(OdbcTest, AFailedBatchChangesNothingAndKeepsEveryChangePending) {
     auto data = connection->openTable("Bolts");
     data->moveFirst();
