@@ -5,6 +5,7 @@
 // is removed) unless the control asks for it always to be written.
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,11 @@ public:
     std::string ReadProperty(const std::string& name, const std::string& defaultValue = {}) const;
     void WriteProperty(const std::string& name, const std::string& value,
                        const std::string& defaultValue = {}, bool always = false);
+    // Booleans are written "True" or "False". Reading also takes either in any letter case, or a
+    // number (0 false, any other true); a value that is none of these gives nothing, so the
+    // control keeps what it had.
+    std::optional<bool> ReadBoolean(const std::string& name, bool defaultValue) const;
+    void WriteBoolean(const std::string& name, bool value, bool defaultValue, bool always = false);
     bool contains(const std::string& name) const;
     // The stored keys (lower case) and values, in key order.
     std::vector<std::pair<std::string, std::string>> entries() const;
