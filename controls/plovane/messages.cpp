@@ -1,0 +1,14 @@
+#include "controls/plovane/messages.h"
+
+#include "platform/dialogs/dialogs.h"
+
+namespace plovane {
+
+void showDataAccessError(const std::string& dataFile) {
+    platform::msgBox("Unable to connect to data file:\r\n" + dataFile +
+                         "\r\n\r\nPlease verify the data file path and name.",
+                     platform::MsgButtons::OK, platform::MsgIcon::Exclamation,
+                     DataAccessErrorTitle);
+}
+
+} // namespace plovane
