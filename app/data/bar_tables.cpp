@@ -3,9 +3,9 @@
 #include "app/data/bar_tables.h"
 
 #include "app/data/error_reporting.h"
-#include "app/data/shell_interface.h"
 #include "platform/errors/errors.h"
 #include "platform/folders/folders.h"
+#include "platform/prompts/prompts.h"
 #include "platform/settings/settings.h"
 #include "platform/text/text.h"
 
@@ -35,8 +35,8 @@ constexpr FixedBar fixedEngBars[] = {{1.128, 1.00, 3.4},
 
 void showMessage(const std::string& text) {
     try {
-        if (ProjectShell* shell = projectShell())
-            shell->showMessage(text, MessageIcon::None, platform::applicationTitle);
+        platform::msgBox(text, platform::MsgButtons::OK, platform::MsgIcon::None,
+                         platform::applicationTitle);
     } catch (...) {
         // A message that cannot be shown changes nothing of the outcome.
     }
