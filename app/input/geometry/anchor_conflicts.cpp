@@ -91,8 +91,9 @@ std::int16_t GetConflictDistance(AnchorStruct& anchors, const ConflictCriterionI
         const float barDiameter = anchors.Reinforcement.LongBarDiameter;
         anchors.ConflictBasis = multiplierBasis;
         anchors.ConflictMultiplier = multiplier;
-        // The criterion is a clear distance; the check compares it with centre distances less
-        // both radii, so half of each diameter is added here.
+        // The multiple plus half of each diameter. The check compares this with the clear
+        // distance between anchor and bar, so an anchor must clear a bar by the two radii more
+        // than the multiple: on the safe side.
         const double radii = (double{barDiameter} + anchorDiameter) * 0.5;
         if (input.basisIndex == 0) {
             anchors.ConflictBasisText = anchorDiametersBasis;

@@ -45,8 +45,8 @@ inline constexpr const char* rebarDiametersBasis = "Rebar Diameters";
 
 // Writes project data: the conflict distance from the criterion. With the multiplier m on the
 // anchor diameter dA (AnchorProps[1]) or the bar diameter dB, the distance is m dA or m dB plus
-// (dA + dB) / 2, so that it compares with the clear distance between the two; a typed distance
-// is taken as typed. Sets ConflictBasis, ConflictMultiplier and ConflictBasisText as it goes.
+// (dA + dB) / 2; a typed distance is taken as typed. Either is compared with the clear distance
+// between anchor and bar. Sets ConflictBasis, ConflictMultiplier and ConflictBasisText as it goes.
 // ConflictDistanceSet becomes -1 when a distance was obtained, else 0 (check off, empty box).
 // A text that is not a number is reported through RecordError and changes nothing. Returns 0.
 std::int16_t GetConflictDistance(AnchorStruct& anchors, const ConflictCriterionInput& input,
