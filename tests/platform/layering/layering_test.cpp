@@ -14,6 +14,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::vector<std::string> computingFolders = {"engine",   "strips",     "bardata",
+                                                   "app/input/geometry",
                                                    "app/data", "app/design", "report"};
 
 bool isSource(const fs::path& p) {
