@@ -2,6 +2,7 @@
 // Shared fixtures of the plan-geometry tests: a recorder of reported errors and a few members.
 
 #include "app/data/error_reporting.h"
+#include "tests/support/fake_shell.h"
 #include "app/data/project_data.h"
 
 #include <string>
@@ -10,13 +11,7 @@
 namespace geometry_fixtures {
 
 // Collects what reaches the common error reporter while it lives.
-struct RecordedErrors : kelvarin::ErrorReporter {
-    RecordedErrors() : previous(kelvarin::setErrorReporter(this)) {}
-    ~RecordedErrors() override { kelvarin::setErrorReporter(previous); }
-    void reportError(const kelvarin::ErrorReport& report) override { reports.push_back(report); }
-    std::vector<kelvarin::ErrorReport> reports;
-    kelvarin::ErrorReporter* previous;
-};
+using RecordedErrors = testsupport::FakeShell;
 
 // Cover 1.5, tie 0.5 and bar 1.0 put the bar centres d = 2.5 in from every face.
 inline void setBars(kelvarin::ReinforcementRecord& r, float cover = 1.5f, float tie = 0.5f,
