@@ -1,6 +1,7 @@
 // The property store of custom controls.
 
 #include "platform/properties/properties.h"
+#include "platform/text/text.h"
 
 #include <cctype>
 
@@ -8,10 +9,7 @@ namespace platform {
 
 namespace {
 std::string lower(const std::string& s) {
-    std::string r = s;
-    for (char& c : r)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return r;
+    return platform::toLower(s);
 }
 } // namespace
 
