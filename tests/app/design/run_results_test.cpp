@@ -62,7 +62,7 @@ TEST_F(RunResultsTest, ShowsTheModelAndTheRatiosOfTheLastRun) {
         const auto* anchor = run.anchor(id);
         ASSERT_NE(anchor, nullptr) << id;
         EXPECT_EQ(anchor->ID, id);
-        EXPECT_EQ(anchor->Capacity->PullOutStrength,
+        EXPECT_EQ(anchor->Capacity->TensilePullOutStrength,
                   run.anchorCapacities()[static_cast<std::size_t>(id)].PullOutStrength);
     }
     EXPECT_EQ(run.anchor(5), nullptr);

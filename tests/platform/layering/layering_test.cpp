@@ -113,8 +113,8 @@ bool underWindows(const fs::path& relative) {
     return false;
 }
 
-// Calls visit(file relative to root, line number, line, included path or "") for every line of
-// every source under root/folder.
+// Calls visit(file relative to root, line number, line) for every include line of every source
+// under root/folder.
 void eachLine(const fs::path& root, const std::string& folder,
               const std::function<void(const fs::path&, int, const std::string&)>& visit) {
     const fs::path base = root / folder;
@@ -126,8 +126,12 @@ void eachLine(const fs::path& root, const std::string& folder,
         std::ifstream in(entry.path());
         std::string line;
         int number = 0;
-        while (std::getline(in, line))
-            visit(fs::relative(entry.path(), root), ++number, line);
+        while (std::getline(in, line)) {
+            ++number;
+            // Only preprocessor lines can include anything.
+            if (line.find('#') != std::string::npos && line.find("include") != std::string::npos)
+                visit(fs::relative(entry.path(), root), number, line);
+        }
     }
 }
 
