@@ -3,6 +3,7 @@
 #include "app/data/program_state.h"
 #include "app/data/shell_interface.h"
 #include "platform/errors/errors.h"
+#include "platform/folders/folders.h"
 
 #include <algorithm>
 #include <exception>
@@ -43,9 +44,9 @@ void tellPerson(const std::string& heading, const std::vector<RunFailure>& failu
             lines.push_back(std::move(line));
     }
     for (const auto& line : lines)
-        text += "\n\n" + line;
+        text += "\r\n\r\n" + line;
     try {
-        shell->showMessage(text, MessageIcon::Exclamation, programName);
+        shell->showMessage(text, MessageIcon::Exclamation, platform::applicationTitle);
     } catch (...) {
         // Telling the person must not turn a failed run into a crash.
     }
