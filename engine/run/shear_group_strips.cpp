@@ -22,6 +22,9 @@ namespace {
 // combination; the design ratios use the combination's own phi.
 constexpr double kStripRatioPhi = 0.7;
 
+// The shear the strip shares of a direction without shear are built from (kips).
+constexpr double kNoShearStandIn = 0.0001;
+
 std::shared_ptr<collStripResults>& singleList(clsShearBreakOutLoad& record, ShearAxis axis) {
     return axis == ShearAxis::X ? record.StripXResults : record.StripZResults;
 }
@@ -295,7 +298,12 @@ void AnchorGroupShearRun::ComputeStripInteractionRatios(std::int32_t id, ShearAx
         capacity = toSingle(double(entry.GroupStrengthVcbg) * gc.GoverningPhiForShear *
                             gc.SeismicRiskFactor);
         load = entry.AppliedShearLoad;
-        ratio = GetLoadRatio(capacity, load);
+        // Without shear of its own in this direction the strip carries only its share of the
+        // stand-in for zero: a strip of no strength then does not fail.
+        const cLoads& combination = *require(engineState().gResolvedUltimateLoads).Item(id);
+        const float ownShear = own == ShearAxis::X ? combination.ShearX : combination.ShearZ;
+        const bool standIn = ownShear == 0 && std::fabs(load) <= kNoShearStandIn;
+        ratio = capacity > 0 || !standIn ? GetLoadRatio(capacity, load) : 0.0f;
         phi = gc.GoverningPhiForShear;
     });
     carryOn([&] {

@@ -7,6 +7,8 @@
 #include "tests/fixtures/engine_fixtures.h"
 
 #include <cstdlib>
+#include <map>
+#include <string>
 
 namespace grendolt::testing {
 namespace {
@@ -287,6 +289,79 @@ TEST(EndToEnd, BondedGrid) {
     EXPECT_TRUE(withinHalfPercent(governing.BasicStrengthVb, 36.0959));
     EXPECT_FLOAT_EQ(run.shearArea, 1440);
     EXPECT_FLOAT_EQ(run.tensileArea, 784);
+}
+
+// The pedestal of fourAnchorPedestal (24 x 24 x 36 in, 4000 psi, 20 kips of tension and 3 kips of
+// shear toward +X) with four 3/4 in headed bolts at X = +-6 and the given Z of the two rows, of
+// the given steel and bearing areas.
+void pedestalWithRows(Main& main, float backZ, float frontZ, float area = 0.334f,
+                      float bearingArea = 0.654f) {
+    cGeometry& geometry = *main.Geometry();
+    geometry.setShape(cvShape::Rectangular);
+    geometry.setWidth(24);
+    geometry.setLength(24);
+    geometry.Height = 36;
+    fixtures::setConcrete(main, 4000);
+    collAnchors& group = *main.Anchors();
+    group.PatternShape = cvShape::Rectangular;
+    group.NumAnchorsX = 2;
+    group.NumAnchorsZ = 2;
+    group.SpacingX = 12;
+    group.SpacingZ = frontZ - backZ;
+    group.ConsiderShearBreakOut = true;
+    group.ConsiderParallelShearBreakOut = true;
+    const float at[4][2] = {{-6, backZ}, {6, backZ}, {-6, frontZ}, {6, frontZ}};
+    for (std::int16_t id = 1; id <= 4; ++id)
+        group.Add(id, at[id - 1][0], at[id - 1][1], 58, 36, 1, 10, "F1554 Gr. 36", area,
+                  cvInstallMethod::CastIn, 0, true, true, 12, 0.75f, bearingArea,
+                  cvAnchorType::HeadedBolt);
+    main.UltimateLoads()->Add(1, -20, 3, 0, 0, 0, "1.2D + 1.6L");
+}
+
+TEST(EndToEnd, AStripOfNoStrengthInADirectionWithoutShearDoesNotFail) {
+    // The +Z row stands on the +Z face.
+    FixtureRun run([](Main& main) { pedestalWithRows(main, 0, 12); });
+    const cAnchorCapacity& r = run.result(1);
+    // Along Z there is no shear: the strips on the +Z face (ca1 = 0) have no strength, and no
+    // failing ratio. Along X the back strip (ca1 = 18) governs: Avc = 27 x (12 + 12 + 0) = 648,
+    // Avco = 1458, psi_ed,V = 0.7 (one anchor row on the face), Vb = 44.3798; Vcbg = 648 / 1458
+    // x 0.7 x 44.3798 = 13.8071; x 0.70 = 9.66497; 3 / 9.66497 = 0.31040.
+    EXPECT_EQ(r.ShearInteractionRatioZ, 0);
+    EXPECT_TRUE(withinHalfPercent(r.ShearInteractionRatioX, 0.31040));
+    EXPECT_TRUE(withinHalfPercent(r.ShearInteractionRatio(), 0.31040));
+}
+
+// The governing-mode keywords name the mode whose strength governs, also when that strength is 0.
+TEST(EndToEnd, KeywordsNameTheGoverningModeAlsoAtZeroStrength) {
+    struct Case {
+        const char* what;
+        float area, bearingArea;
+    };
+    const Case cases[] = {{"no steel area", 0, 0.654f}, {"no bearing area", 0.334f, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Main main;
+        pedestalWithRows(main, -6, 6, c.area, c.bearingArea);
+        float shearArea = -1, tensileArea = -1;
+        main.Anchors()->ComputeGroupCapacity(shearArea, tensileArea);
+        const cAnchorCapacity& r = *main.ResolvedUltimateLoads()->Item(1)->GroupCapacity;
+        const std::map<std::string, float> tension = {
+            {"TENSILESTEEL", r.GroupTensileSteelStrength},
+            {"PULLOUT", r.GroupTensilePulloutStrength},
+            {"SIDEFACEBLOWOUT", r.GroupTensileSidefaceBlowoutStrength},
+            {"TENSILECONCBREAKOUT", r.GroupTensileConcBreakoutStrength}};
+        const std::map<std::string, float> shear = {
+            {"SHEARSTEEL", r.GroupShearSteelStrength},
+            {"SHEARCONCBREAKOUT", r.GroupShearConcBreakOutStrength},
+            {"PRYOUT", r.GroupShearPryoutStrength}};
+        EXPECT_EQ(r.GovernTensileCapacity, 0);
+        ASSERT_EQ(tension.count(r.GovernTensileConcStrength), 1u) << r.GovernTensileConcStrength;
+        EXPECT_EQ(tension.at(r.GovernTensileConcStrength), r.GovernTensileCapacity)
+            << r.GovernTensileConcStrength;
+        ASSERT_EQ(shear.count(r.GovernShearConcStrength), 1u) << r.GovernShearConcStrength;
+        EXPECT_EQ(shear.at(r.GovernShearConcStrength), r.GovernShearCapacity)
+            << r.GovernShearConcStrength;
+    }
 }
 
 } // namespace
