@@ -186,12 +186,15 @@ void AnchorGroupShearRun::ComputeGroupShearStrengths(collLoads& combinations) {
             const clsShearBreakOutLoad& record = *loads.Item(combination->ID);
             const clsStripResult& lastX = lastEntry(record.GroupStripXResults);
             const clsStripResult& lastZ = lastEntry(record.GroupStripZResults);
+            // Parallel to an edge: the strip that governs with psi_ed,V = 1.0 (D.6.2.1(c)).
+            const clsStripResult& parallelX = ParallelBreakoutStrip(record, ShearAxis::Z);
+            const clsStripResult& parallelZ = ParallelBreakoutStrip(record, ShearAxis::X);
             g.ShearConcBreakOutStrengthX = lastX.GroupStrengthVcbg;
             g.ShearParallelConcBreakOutStrengthX =
-                toSingle(2.0 * lastZ.GroupStrengthVcbg / psi6Divisor(lastZ.ModFactorPsi6));
+                toSingle(2.0 * parallelX.GroupStrengthVcbg / psi6Divisor(parallelX.ModFactorPsi6));
             g.ShearConcBreakOutStrengthZ = lastZ.GroupStrengthVcbg;
             g.ShearParallelConcBreakOutStrengthZ =
-                toSingle(2.0 * lastX.GroupStrengthVcbg / psi6Divisor(lastX.ModFactorPsi6));
+                toSingle(2.0 * parallelZ.GroupStrengthVcbg / psi6Divisor(parallelZ.ModFactorPsi6));
             if (loads.ControllingShearDirection == "X")
                 g.ShearConcBreakOutStrength = SelectShearBreakoutValue(
                     group_.ConsiderShearBreakOut, g.ShearConcBreakOutStrengthX,

@@ -26,6 +26,7 @@ class collAnchors;
 class collLoads;
 class cLoads;
 class clsShearBreakOutLoad;
+class clsStripResult;
 class collShearBreakOutLoads;
 class collStripResults;
 struct AnchorGroupRunFields;
@@ -85,6 +86,14 @@ public:
     void BuildGroupStripResults(clsShearBreakOutLoad& record, ShearAxis axis);
     static void CopyStripResult(std::int16_t source, std::int16_t target, std::int16_t loadSource,
                                 const collStripResults& single, collStripResults& group);
+    // The strip of a direction's single list that governs: with rigidly connected anchors the
+    // loaded strip farthest from the loaded edge, else `weakest`; 0 without a shear direction.
+    long GoverningStripPosition(const collStripResults& single, const std::string& direction,
+                                long weakest);
+    // The strip result whose strength governs shear parallel to the edge the strips of `axis`
+    // face: chosen as the group entry is, with psi_ed,V = 1.0 on every strip (D.6.2.1(c)). The
+    // group entry itself when it is that strip's.
+    const clsStripResult& ParallelBreakoutStrip(const clsShearBreakOutLoad& record, ShearAxis axis);
     // Sets no trap: an error passes to the caller.
     void ComputeParallelShearBreakout(clsShearBreakOutLoad& record, ShearAxis own);
     void FinishStripShearBreakout();
