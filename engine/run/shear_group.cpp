@@ -65,8 +65,14 @@ void AnchorGroupShearRun::ComputeGroupShearStrengths(collLoads& combinations) {
     float avcCopy = 0;
     carryOn([&] { ComputeShearGroupArea(avc, avcCopy); });
 
-    // 2. Concrete breakout by layout.
+    // 2. Concrete breakout by layout. The step's inputs stay as they are until it ends: what it
+    // works out once serves every combination, strip and direction.
     float circlePsi6 = 0;
+    memo_.emplace();
+    struct Forget {
+        std::optional<StepMemo>& memo;
+        ~Forget() { memo.reset(); }
+    } forget{memo_};
     if (isGrid(shape)) {
         state.gShearBreakOutLoads = std::make_shared<collShearBreakOutLoads>();
         for (const auto& combination : combinations) {

@@ -204,17 +204,19 @@ const clsStripResult& AnchorGroupShearRun::ParallelBreakoutStrip(const clsShearB
         weakest = 1;
     const long parallel = GoverningStripPosition(single, single.Item(1)->ShearDirection, weakest);
 
-    // The group entry stands for the strip it was copied from.
-    std::int16_t perpendicularWeakest = 0;
-    carryOn([&] {
-        ValueList capacity(static_cast<std::size_t>(n + 1), 0.0f);
-        for (long i = 1; i <= n; ++i) {
-            const clsStripResult& s = *single.Item(i);
-            capacity[static_cast<std::size_t>(i)] =
-                s.AppliedShearLoad != 0 ? s.GroupStrengthVcbg : kNotGoverningStrength;
+    // The group entry stands for the strip it was copied from: the loaded strip of smallest
+    // strength, the first of equals, as BuildGroupStripResults finds it.
+    auto capacityOf = [&](long i) {
+        const clsStripResult& s = *single.Item(i);
+        return s.AppliedShearLoad != 0 ? s.GroupStrengthVcbg : kNotGoverningStrength;
+    };
+    long perpendicularWeakest = 1;
+    float smallest = capacityOf(1);
+    for (long i = 2; i <= n; ++i)
+        if (const float capacity = capacityOf(i); capacity < smallest) {
+            smallest = capacity;
+            perpendicularWeakest = i;
         }
-        FindSmallestValue(capacity, static_cast<std::int16_t>(n - 1), 1, 1, perpendicularWeakest);
-    });
     const long perpendicular =
         GoverningStripPosition(single, single.Item(1)->ShearDirection, perpendicularWeakest);
     if (parallel <= 0 || parallel == perpendicular)
