@@ -19,6 +19,9 @@
 #include <QHBoxLayout>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 namespace kelvarin::design {
@@ -81,6 +84,37 @@ DesignSettings& currentDesignSettings() {
         platform::raiseError(platform::ErrorNumber::SubscriptOutOfRange);
     return designs[index].Settings;
 }
+
+// The code combo shows the edition alone of its item texts ("ACI 318 - 2008|0|ACI 318 - 2008");
+// the texts themselves are what the dialog stores and compares.
+QString editionOf(const QString& itemText) {
+    return itemText.section('|', 0, 0);
+}
+
+class EditionDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant& value, const QLocale& locale) const override {
+        return editionOf(QStyledItemDelegate::displayText(value, locale));
+    }
+};
+
+class EditionCombo : public platform::ComboBox {
+public:
+    explicit EditionCombo(QWidget* parent) : platform::ComboBox(false, parent) {
+        setItemDelegate(new EditionDelegate(this));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        option.currentText = editionOf(option.currentText);
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    }
+};
 
 std::string unitName(int index) {
     return index >= 0 && index <= 2 ? unitNames[index] : std::string();
@@ -227,7 +261,7 @@ void frmDesignOptions::buildDesignFactorsTab(QWidget* page) {
     Label11 = new platform::Label("Design Code:", page);
     paint(*Label11, darkBlue, true);
     Label11->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    pvcboDesignCode = new platform::ComboBox(false, page);
+    pvcboDesignCode = new EditionCombo(page);
     pvcboDesignCode->setMinimumWidth(platform::twipsToPixels(2700));
     codeRow->addWidget(Label11, 1);
     codeRow->addWidget(pvcboDesignCode, 1);
@@ -310,6 +344,7 @@ void frmDesignOptions::buildPhiFactorsTab(QWidget* page) {
     auto heading = [](const char* text, QWidget* parent, platform::OleColour colour) {
         auto* label = new platform::Label(text, parent);
         paint(*label, colour, true);
+        label->setWordWrap(true);
         return label;
     };
 
@@ -426,19 +461,16 @@ void frmDesignOptions::pvcboDesignCode_Click() {
 
 void frmDesignOptions::cmdAction_Click(int Index) {
     switch (Index) {
-    case 0: {
-        // OK closes after Apply, unless a field was refused: closing would lose what was typed.
-        const bool refused = [&] {
-            const FactorFields fields = readFactorFields();
-            return findUnreadableField(fields).has_value();
-        }();
+    case 0:
+        // A field that holds no number keeps the dialog open: closing would lose what was typed.
+        if (refuseUnreadableField())
+            break;
         ApplySettings();
-        if (!refused)
-            Unload();
+        Unload();
         break;
-    }
     case 1:
-        ApplySettings();
+        if (!refuseUnreadableField())
+            ApplySettings();
         break;
     case 2:
         Unload();
@@ -450,11 +482,6 @@ void frmDesignOptions::cmdAction_Click(int Index) {
 
 void frmDesignOptions::ApplySettings() {
     try {
-        // A field Apply would read that holds no number is refused before anything is written.
-        if (auto field = findUnreadableField(readFactorFields())) {
-            refuseField(*field);
-            return;
-        }
         if (!SaveRegistryValues())
             return;
         if (!SaveStructure())
@@ -662,6 +689,18 @@ std::string frmDesignOptions::phiBoxName(int box) const {
                (box < 9 ? "A" : "B");
     }
     }
+}
+
+bool frmDesignOptions::refuseUnreadableField() {
+    const auto field = findUnreadableField(readFactorFields());
+    if (!field)
+        return false;
+    try {
+        refuseField(*field);
+    } catch (...) {
+        RecordError(programName, "refuseField", moduleName);
+    }
+    return true;
 }
 
 void frmDesignOptions::refuseField(const UnreadableField& field) {

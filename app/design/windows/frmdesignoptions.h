@@ -120,7 +120,9 @@ private:
     // The tabs' texts and ticks, and back.
     FactorFields readFactorFields() const;
     void showFactorFields(const FactorFields& fields);
-    // Tells the person which field holds no number and puts the focus there.
+    // Before anything is written: a field Apply would read that holds no number is refused (the
+    // person is told which, and the focus goes there); true when one was.
+    bool refuseUnreadableField();
     void refuseField(const UnreadableField& field);
     std::string phiBoxName(int box) const;
 
