@@ -123,13 +123,13 @@ std::string unitName(int index) {
 } // namespace
 
 void showDesignOptions(const std::function<void()>& markResultsOutOfDate) {
-    frmDesignOptions dialog(markResultsOutOfDate);
+    frmDesignOptions dialog(markResultsOutOfDate, platform::mainForm());
     dialog.Show(platform::ShowMode::Modal);
     dialog.Unload();
 }
 
-frmDesignOptions::frmDesignOptions(std::function<void()> markResultsOutOfDate)
-    : markResultsOutOfDate_(std::move(markResultsOutOfDate)) {
+frmDesignOptions::frmDesignOptions(std::function<void()> markResultsOutOfDate, QWidget* owner)
+    : platform::Form(owner), markResultsOutOfDate_(std::move(markResultsOutOfDate)) {
     // Create and place.
     setCaption("Design Options");
     // A fixed dialog without minimise and maximise boxes, kept off the task bar.

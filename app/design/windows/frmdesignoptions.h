@@ -27,7 +27,9 @@ void showDesignOptions(const std::function<void()>& markResultsOutOfDate = {});
 
 class frmDesignOptions : public platform::Form {
 public:
-    explicit frmDesignOptions(std::function<void()> markResultsOutOfDate = {});
+    // Owned by the main window when one is given, so that it stays off the task bar.
+    explicit frmDesignOptions(std::function<void()> markResultsOutOfDate = {},
+                              QWidget* owner = nullptr);
 
     // Designed size of the window and its tab control, in twips.
     static constexpr int designWidth = 8310;
