@@ -177,10 +177,9 @@ void saveFactorFields(FactorFields& fields, ProjectData& model) {
     overrides.Override = flagFalse;
     if (fields.overrideTicked) {
         overrides.Override = flagTrue;
-        userFlags.fill(flagFalse);
+        // Entry 0 is not the dialog's.
         for (int i = 1; i <= 7; ++i)
-            if (fields.psiTicked[i])
-                userFlags[static_cast<std::size_t>(i)] = flagTrue;
+            userFlags[static_cast<std::size_t>(i)] = toFlag(fields.psiTicked[i]);
         const std::int16_t code = model.AnchorData.DesignCodeIndex;
         if (code == 0 || code == 1) {
             redim(extra.Values, 3);

@@ -208,6 +208,7 @@ TEST(DesignFactors, SaveTable) {
         SCOPED_TRACE(c.name);
         ProjectData m = projectWithFactors();
         m.PsiFactorOverrides.Override = flagTrue; // Apply sets it from the box alone
+        m.PsiUserFlags[0] = 7; // not the dialog's entry
         FactorFields f = designedFactorFields();
         f.overrideTicked = c.override;
         for (const auto& [field, text] : c.ticked) {
@@ -228,7 +229,9 @@ TEST(DesignFactors, SaveTable) {
         EXPECT_EQ(o.PsiEcV, c.overrides.PsiEcV);
         EXPECT_EQ(o.PsiEdV, c.overrides.PsiEdV);
         EXPECT_EQ(o.PsiCV, c.overrides.PsiCV);
-        EXPECT_EQ(m.PsiUserFlags, c.flags);
+        auto flags = c.flags;
+        flags[0] = 7;
+        EXPECT_EQ(m.PsiUserFlags, flags);
         EXPECT_EQ(m.PsiExtraFactors.Values, c.extra);
         EXPECT_EQ(m.PsiExtraFactors.UserFlags, c.extraFlags);
     }
