@@ -208,7 +208,7 @@ TEST(DesignFactors, SaveTable) {
         SCOPED_TRACE(c.name);
         ProjectData m = projectWithFactors();
         m.PsiFactorOverrides.Override = flagTrue; // Apply sets it from the box alone
-        m.PsiUserFlags[0] = 7; // not the dialog's entry
+        m.PsiUserFlags[0] = 7;                    // not the dialog's entry
         FactorFields f = designedFactorFields();
         f.overrideTicked = c.override;
         for (const auto& [field, text] : c.ticked) {
