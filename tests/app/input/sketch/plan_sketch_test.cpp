@@ -246,7 +246,6 @@ TEST_F(PlanSketch, CircularPlanHasTheTieRingAndItsCaptionWhereThePageHasOne) {
     EXPECT_EQ(DrawCircularPier(layout, project), 0);
     EXPECT_EQ(layout.memberCaption()->text(), "30 in. Diameter Member");
     // The dark ring from 15 - 1.5 = 13.5 in to 15 - 2 = 13, outlined in the same grey.
-    const auto ring = lastCircleAt(layout.plan(), 0, 0);
     const auto circles = itemsOf(layout.plan(), DrawnKind::Circle);
     ASSERT_GE(circles.size(), 3u);
     EXPECT_NEAR(circles[1].radius, 13.5, tolerance);

@@ -29,8 +29,7 @@ using platform::DrawnKind;
 // The pages' sketch pictures are 3975 twips square.
 inline constexpr int picturePixels = 265;
 
-// A page with a plan picture and, as asked, an elevation picture, a legend, a member caption and
-// view captions.
+// A page with a plan picture and, as asked, a legend, a member caption and view captions.
 class TestHost : public kelvarin::input::SketchHost {
 public:
     explicit TestHost(std::string caption = "Anchor Layout",
@@ -39,7 +38,6 @@ public:
 
     std::string Caption() const override { return caption_; }
     DrawingSurface& PlanPicture() override { return plan_; }
-    DrawingSurface* ElevationPicture() override { return elevation_.get(); }
     QWidget* Legend() override { return legend_.get(); }
     QLabel* MemberCaption() override { return memberCaption_.get(); }
     std::array<QLabel*, 2> ViewCaptions() override { return {views_[0].get(), views_[1].get()}; }
@@ -66,7 +64,6 @@ public:
 private:
     std::string caption_;
     DrawingSurface plan_;
-    std::unique_ptr<DrawingSurface> elevation_;
     std::unique_ptr<kelvarin::input::AnchorConflictLegend> legend_;
     std::unique_ptr<QLabel> memberCaption_;
     std::array<std::unique_ptr<QLabel>, 2> views_;

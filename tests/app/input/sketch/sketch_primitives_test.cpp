@@ -93,6 +93,7 @@ TEST(SketchScale, MemberOfNoSizeKeepsTheOldScale) {
 
 TEST(SketchOutline, PedestalIsADimensionedGreyRectangle) {
     auto project = rectangularMember("Pedestal", 24, 36, 48);
+    project.AnchorData.UnitSystem = 2; // the labels say " in" all the same
     DrawingSurface s(QSize(picturePixels, picturePixels));
     SketchPicture picture{s, "Anchor Layout"};
     ScalePierPicture(s, 36);
