@@ -1,8 +1,9 @@
 #include "anchordb/connection/database.h"
 
 #include "anchordb/connection/errortext.h"
-#include "anchordb/connection/prompts.h"
 #include "platform/errors/errors.h"
+#include "platform/prompts/prompts.h"
+#include "platform/text/text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -16,16 +17,7 @@ namespace {
 const char* const moduleName = "Database";
 
 std::string trimBlanks(const std::string& text) {
-    auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-std::string upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
+    return std::string(platform::trim(text));
 }
 
 bool hasControlCharacter(const std::string& text) {
@@ -73,8 +65,8 @@ std::string declaredTypeFor(long dataType) {
 }
 
 bool confirmed(const std::string& text, const std::string& title) {
-    return prompts()->messageBox(text, MessageButtons::YesNo, MessageIcon::Exclamation, title) ==
-           MessageAnswer::Yes;
+    return platform::msgBox(text, platform::MsgButtons::YesNo, platform::MsgIcon::Exclamation,
+                            title) == platform::MsgResult::Yes;
 }
 
 } // namespace
@@ -129,27 +121,28 @@ std::string Database::GetTableName() {
             objectNotSet();
         const std::string title = "Add Table...";
         for (;;) {
-            std::string name = trimBlanks(prompts()->inputBox("Enter table name:", title));
+            std::string name =
+                trimBlanks(platform::inputBox("Enter table name:", title).value_or(std::string()));
             if (name.empty())
                 return {};
             if (name.find(' ') != std::string::npos) {
-                prompts()->messageBox("Table name cannot contain spaces.", MessageButtons::Ok,
-                                      MessageIcon::Exclamation, title);
+                platform::msgBox("Table name cannot contain spaces.", platform::MsgButtons::OK,
+                                 platform::MsgIcon::Exclamation, title);
                 continue;
             }
             if (hasControlCharacter(name)) {
-                prompts()->messageBox("Table name cannot contain control characters.",
-                                      MessageButtons::Ok, MessageIcon::Exclamation, title);
+                platform::msgBox("Table name cannot contain control characters.",
+                                 platform::MsgButtons::OK, platform::MsgIcon::Exclamation, title);
                 continue;
             }
             auto existing = catalog->allTableNames();
             bool taken = std::any_of(existing.begin(), existing.end(), [&](const auto& table) {
-                return upper(table) == upper(name);
+                return platform::equalsNoCase(table, name);
             });
             if (taken) {
-                prompts()->messageBox("The name '" + name + "' already exists.\r\n" +
-                                          "Please select a unique table name.",
-                                      MessageButtons::Ok, MessageIcon::Exclamation, title);
+                platform::msgBox("The name '" + name + "' already exists.\r\n" +
+                                     "Please select a unique table name.",
+                                 platform::MsgButtons::OK, platform::MsgIcon::Exclamation, title);
                 continue;
             }
             return name;
@@ -169,9 +162,9 @@ int16_t Database::AddNewTable() {
         if (!catalog)
             objectNotSet();
         if (isReadOnly && isReadOnly(catalog->databaseFile())) {
-            prompts()->messageBox("The application is unable to modify the current data source.",
-                                  MessageButtons::Ok, MessageIcon::Exclamation,
-                                  "Data Access Error");
+            platform::msgBox("The application is unable to modify the current data source.",
+                             platform::MsgButtons::OK, platform::MsgIcon::Exclamation,
+                             "Data Access Error");
             return -1;
         }
         std::vector<platform::ColumnInfo> columns;
@@ -213,7 +206,8 @@ void Database::DeleteTable(const std::string& sTableName) {
 std::string Database::GetFieldName() {
     try {
         const std::string title = "Add Column...";
-        std::string name = trimBlanks(prompts()->inputBox("Enter new column name:", title));
+        std::string name =
+            trimBlanks(platform::inputBox("Enter new column name:", title).value_or(std::string()));
         if (name.empty())
             return {};
         bool invalid = hasControlCharacter(name);
@@ -222,8 +216,8 @@ std::string Database::GetFieldName() {
                 if (DataSet->fieldInfo(i).name == name) // exact, letter case included
                     invalid = true;
         if (invalid) {
-            prompts()->messageBox("Invalid property name!", MessageButtons::Ok, MessageIcon::None,
-                                  title);
+            platform::msgBox("Invalid property name!", platform::MsgButtons::OK,
+                             platform::MsgIcon::None, title);
             return {};
         }
         return name;
@@ -376,8 +370,8 @@ int16_t Database::UpdateDatabase() {
                     message += "\r\n\t\u2022 " + name;
                 message += "\r\n\r\nAll fields must be complete to save the changes to the "
                            "database.";
-                prompts()->messageBox(message, MessageButtons::Ok, MessageIcon::Exclamation,
-                                      "Add Row...");
+                platform::msgBox(message, platform::MsgButtons::OK, platform::MsgIcon::Exclamation,
+                                 "Add Row...");
             } else {
                 DataSet->updateBatch();
                 if (DatabaseUpdated)

@@ -2,7 +2,7 @@
 // One table of the anchor database at a time as a data set held in memory, and the upkeep of
 // the database around it: tables and columns added and dropped, rows added and deleted, and
 // every change of the data set saved in one batch. It asks for names and confirmations through
-// the prompts (prompts.h) and raises failures as ErrorOccured.
+// platform/prompts and raises failures as ErrorOccured.
 //
 // Table and column names are always quoted as identifiers and an existing name is used only
 // when the catalog lists it; values are always bound.

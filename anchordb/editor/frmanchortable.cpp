@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -39,10 +40,7 @@ constexpr int captionFontSize = 10;
 }
 
 std::string trimBlanks(const std::string& text) {
-    auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+    return std::string(platform::trim(text));
 }
 
 } // namespace
@@ -108,7 +106,6 @@ frmAnchorTable::~frmAnchorTable() {
     rs.reset();
     db.reset();
     conn.reset();
-    prompts_.reset();
 }
 
 void frmAnchorTable::trapped(const char* procedure, const std::function<void()>& body) noexcept {
@@ -128,14 +125,8 @@ void frmAnchorTable::ReportError(const std::string& procedure, const std::string
 }
 
 void frmAnchorTable::quietly(const std::function<void()>& change) {
-    listQuiet_ = true;
-    try {
-        change();
-    } catch (...) {
-        listQuiet_ = false;
-        throw;
-    }
-    listQuiet_ = false;
+    QScopedValueRollback<bool> quiet(listQuiet_, true);
+    change();
 }
 
 void frmAnchorTable::setDataSource(const std::string& New_DataSource) {
@@ -149,8 +140,6 @@ void frmAnchorTable::setDataSource(const std::string& New_DataSource) {
 void frmAnchorTable::Form_Load() {
     trapped("Form_Load", [&] {
         PrimaryKey = "Anchor ID";
-        // The database layer's questions go through the program's dialogs while this is open.
-        prompts_ = std::make_unique<ScopedDialogPrompts>();
         auto raise = [this](const std::string& message) { ErrorOccured.raise(message); };
         conn = std::make_unique<durnixa::Connection>(raise);
         conn->DataFile = dataSource_;
@@ -164,9 +153,7 @@ void frmAnchorTable::Form_Load() {
     });
 }
 
-void frmAnchorTable::Form_Unload(std::int16_t&) {
-    prompts_.reset();
-}
+void frmAnchorTable::Form_Unload(std::int16_t&) {}
 
 void frmAnchorTable::Form_Resize() {
     ResizeControls();

@@ -7,7 +7,6 @@
 
 #include "anchordb/connection/connection.h"
 #include "anchordb/connection/database.h"
-#include "anchordb/editor/dialogprompts.h"
 #include "anchordb/editor/recordgrid.h"
 #include "platform/events/events.h"
 #include "platform/forms/forms.h"
@@ -74,7 +73,6 @@ private:
     std::unique_ptr<durnixa::Connection> conn;
     std::unique_ptr<durnixa::Database> db;
     std::shared_ptr<platform::Recordset> rs;
-    std::unique_ptr<ScopedDialogPrompts> prompts_;
     QMenuBar* menuBar_;
     QWidget* client_;
     bool listQuiet_ = false; // the list is being changed by the window itself

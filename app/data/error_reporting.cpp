@@ -6,16 +6,6 @@
 
 namespace kelvarin {
 
-namespace {
-ErrorReporter* installedReporter = nullptr;
-}
-
-ErrorReporter* setErrorReporter(ErrorReporter* reporter) {
-    ErrorReporter* previous = installedReporter;
-    installedReporter = reporter;
-    return previous;
-}
-
 void RecordError(const std::string& projectName, const std::string& procedureName,
                  const std::string& moduleName) noexcept {
     try {
@@ -35,8 +25,8 @@ void RecordError(const std::string& projectName, const std::string& procedureNam
                 report.description = "Unknown error";
             }
         }
-        if (installedReporter)
-            installedReporter->reportError(report);
+        if (ShellPort* port = shellPort())
+            port->reportError(report);
     } catch (...) {
         // The reporter never fails towards its caller.
     }

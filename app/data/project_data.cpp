@@ -1,7 +1,5 @@
 #include "app/data/project_data.h"
 
-#include "app/data/shell_interface.h"
-
 namespace kelvarin {
 
 ProjectData& projectData() {
@@ -26,20 +24,6 @@ bool isPostInstalledGroup(const AnchorStruct& anchors) {
 bool isBondedGroup(const AnchorStruct& anchors) {
     const auto* first = firstAnchorProps(anchors);
     return first && first->AnchorKind == anchorKindBonded;
-}
-
-namespace {
-ProjectShell* installedShell = nullptr;
-}
-
-ProjectShell* setProjectShell(ProjectShell* shell) {
-    ProjectShell* previous = installedShell;
-    installedShell = shell;
-    return previous;
-}
-
-ProjectShell* projectShell() {
-    return installedShell;
 }
 
 } // namespace kelvarin

@@ -13,6 +13,7 @@
 
 #include "platform/errors/errors.h"
 #include "platform/folders/folders.h"
+#include "platform/prompts/prompts.h"
 #include "platform/text/text.h"
 
 #include <atomic>
@@ -47,14 +48,13 @@ const std::string permissionDeniedText = "Permission denied";
     }
 }
 
-void showMessage(const std::string& text, MessageIcon icon = MessageIcon::None) {
-    if (auto* shell = projectShell())
-        shell->showMessage(text, icon, platform::applicationTitle);
+void showMessage(const std::string& text, platform::MsgIcon icon = platform::MsgIcon::None) {
+    platform::msgBox(text, platform::MsgButtons::OK, icon, platform::applicationTitle);
 }
 
 void setCaption(const std::string& caption) {
-    if (auto* shell = projectShell())
-        shell->setMainCaption(caption);
+    if (auto* port = shellPort())
+        port->setMainCaption(caption);
 }
 
 std::string currentErrorDescription() {
@@ -263,7 +263,7 @@ std::int16_t SaveFile(const std::string& path, std::int16_t captionFlag) {
         const auto image = buildProjectImage(model);
         replaceFile(saveTarget(path), image);
     } catch (...) {
-        showMessage(currentErrorDescription(), MessageIcon::Exclamation);
+        showMessage(currentErrorDescription(), platform::MsgIcon::Exclamation);
         state.ProjectChanged = flagTrue;
         RecordError(programName, "SaveFile", "Filemod");
         return -1;

@@ -3,12 +3,11 @@
 
 #include "app/data/recent_files.h"
 
+#include "app/data/shell_interface.h"
 #include "platform/folders/folders.h"
 
 namespace kelvarin {
 namespace {
-
-RecentFileMenu* installedMenu = nullptr;
 
 std::string recentFileKey(int position) {
     return "RecentFile" + std::to_string(position);
@@ -28,7 +27,7 @@ void storeRecentFile(int position, const std::string& path) {
 }
 
 bool entryExists(int index) {
-    return installedMenu && index >= 0 && index < recentFileMenuEntries;
+    return shellPort() && index >= 0 && index < recentFileMenuEntries;
 }
 
 // The caption of an entry; an entry that does not exist reads as empty.
@@ -36,7 +35,7 @@ std::string captionOf(int index) {
     if (!entryExists(index))
         return {};
     try {
-        return installedMenu->caption(index);
+        return shellPort()->recentFileCaption(index);
     } catch (...) {
         return {};
     }
@@ -46,7 +45,7 @@ void setCaption(int index, const std::string& caption) {
     if (!entryExists(index))
         return;
     try {
-        installedMenu->setCaption(index, caption);
+        shellPort()->setRecentFileCaption(index, caption);
     } catch (...) {
     }
 }
@@ -55,18 +54,12 @@ void showEntry(int index) {
     if (!entryExists(index))
         return;
     try {
-        installedMenu->setVisible(index, true);
+        shellPort()->setRecentFileVisible(index, true);
     } catch (...) {
     }
 }
 
 } // namespace
-
-RecentFileMenu* setRecentFileMenu(RecentFileMenu* menu) {
-    RecentFileMenu* previous = installedMenu;
-    installedMenu = menu;
-    return previous;
-}
 
 platform::SettingRows& RecentFileSettings() {
     static platform::SettingRows rows;

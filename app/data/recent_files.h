@@ -11,18 +11,8 @@ namespace kelvarin {
 inline constexpr const char* recentFilesSection = "Recent Files";
 inline constexpr int recentFileMenuEntries = 4;
 
-// The File menu's recent-file entries mnuFileMRU(0) to (3), hidden and with empty captions
-// until filled. The main window implements it.
-class RecentFileMenu {
-public:
-    virtual ~RecentFileMenu() = default;
-    virtual std::string caption(int index) const = 0;
-    virtual void setCaption(int index, const std::string& caption) = 0;
-    virtual void setVisible(int index, bool visible) = 0;
-};
-
-// Installs the main window's menu (nullptr: none); returns the previous one.
-RecentFileMenu* setRecentFileMenu(RecentFileMenu* menu);
+// The File menu's entries are the shell port's (shell_interface.h); without a port there are
+// none.
 
 // The last full read of the section: rows of key and path in the store's listing order.
 platform::SettingRows& RecentFileSettings();

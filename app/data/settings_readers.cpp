@@ -4,6 +4,7 @@
 
 #include "app/data/error_reporting.h"
 #include "app/data/project_data.h"
+#include "app/data/shell_interface.h"
 #include "platform/errors/errors.h"
 #include "platform/folders/folders.h"
 #include "platform/settings/settings.h"
@@ -12,19 +13,11 @@
 namespace kelvarin {
 namespace {
 
-StatusBar* installedStatusBar = nullptr;
-
 // A missing "Code" reads as this text, which matches neither item, so the edition in force
 // stays (ACI 318-08 when the program starts).
 constexpr const char* missingDesignCode = "ACI 318 - 2005";
 
 } // namespace
-
-StatusBar* setStatusBar(StatusBar* statusBar) {
-    StatusBar* previous = installedStatusBar;
-    installedStatusBar = statusBar;
-    return previous;
-}
 
 bool GetRemoteKeyValue(std::int32_t RootKey, const std::string& SubKey,
                        const std::string& ValueName, std::string& ValueText,
@@ -66,7 +59,8 @@ void LoadDesignCodeSetting() {
 }
 
 void ShowDesignCodeInStatusBar() {
-    if (!installedStatusBar)
+    ShellPort* port = shellPort();
+    if (!port)
         return;
     std::string text;
     switch (projectData().AnchorData.DesignCodeIndex) {
@@ -80,7 +74,7 @@ void ShowDesignCodeInStatusBar() {
         break;
     }
     try {
-        installedStatusBar->setPanelText(1, text);
+        port->setPanelText(1, text);
     } catch (...) {
     }
 }

@@ -19,16 +19,6 @@ inline constexpr const char* designCodeKey = "Code";
 inline constexpr const char* designCode2008Item = "ACI 318 - 2008|0|ACI 318 - 2008";
 inline constexpr const char* designCode2005Item = "ACI 318 - 2005|1|ACI 318 - 2005";
 
-// The main window's status bar; panel 1 carries the design code. The main window implements it.
-class StatusBar {
-public:
-    virtual ~StatusBar() = default;
-    virtual void setPanelText(int panel, const std::string& text) = 0;
-};
-
-// Installs the main window's status bar (nullptr: none); returns the previous one.
-StatusBar* setStatusBar(StatusBar* statusBar);
-
 // Reads one machine-wide value as text: true with the text when it is there, else false with
 // ValueText empty. An AccessMask that is no number is reported and reads nothing.
 bool GetRemoteKeyValue(std::int32_t RootKey, const std::string& SubKey,

@@ -1,24 +1,55 @@
 #pragma once
-// What the project data and the project file need of the main window. The shell implements it;
-// without one installed nothing is shown (as when running headless).
+// The one port from the data side to the main window: its caption, the status bar's panels, the
+// File menu's recent-file entries and the common error reporter. The main window implements it
+// and installs it with a ShellPortScope; without one installed nothing is shown and reports are
+// dropped (as when running headless). Questions to the person go through platform/prompts.
 
 #include <string>
 
 namespace kelvarin {
 
-enum class MessageIcon { None, Exclamation };
-
-class ProjectShell {
-public:
-    virtual ~ProjectShell() = default;
-    virtual void setMainCaption(const std::string& caption) = 0;
-    // A message box with an OK button.
-    virtual void showMessage(const std::string& text, MessageIcon icon,
-                             const std::string& title) = 0;
+// One error trapped by a procedure, as RecordError hands it to the reporter.
+struct ErrorReport {
+    long number = 0;
+    std::string description;
+    std::string projectName;
+    std::string procedureName;
+    std::string moduleName;
 };
 
-// Installs the shell's side (nullptr: none); returns the previous one.
-ProjectShell* setProjectShell(ProjectShell* shell);
-ProjectShell* projectShell();
+class ShellPort {
+public:
+    virtual ~ShellPort() = default;
+
+    // The main window's caption.
+    virtual void setMainCaption(const std::string& caption) = 0;
+
+    // The status bar's panels; panel 1 carries the design code.
+    virtual void setPanelText(int panel, const std::string& text) = 0;
+
+    // The File menu's recent-file entries mnuFileMRU(0) to (3) (recentFileMenuEntries), hidden
+    // and with empty captions until filled.
+    virtual std::string recentFileCaption(int index) const = 0;
+    virtual void setRecentFileCaption(int index, const std::string& caption) = 0;
+    virtual void setRecentFileVisible(int index, bool visible) = 0;
+
+    // The common error reporter.
+    virtual void reportError(const ErrorReport& report) = 0;
+};
+
+// The installed port, or nullptr.
+ShellPort* shellPort();
+
+// Installs a port (nullptr: none) for as long as it lives, then puts back the one before.
+class ShellPortScope {
+public:
+    explicit ShellPortScope(ShellPort* port);
+    ~ShellPortScope();
+    ShellPortScope(const ShellPortScope&) = delete;
+    ShellPortScope& operator=(const ShellPortScope&) = delete;
+
+private:
+    ShellPort* previous_;
+};
 
 } // namespace kelvarin

@@ -1,8 +1,8 @@
 #include "app/design/run_messages.h"
 
 #include "app/data/program_state.h"
-#include "app/data/shell_interface.h"
 #include "platform/errors/errors.h"
+#include "platform/prompts/prompts.h"
 
 #include <algorithm>
 #include <exception>
@@ -29,9 +29,6 @@ std::string currentErrorDescription() {
 }
 
 void tellPerson(const std::string& heading, const std::vector<RunFailure>& failures) {
-    ProjectShell* shell = projectShell();
-    if (!shell)
-        return;
     std::string text = heading;
     std::vector<std::string> lines;
     for (const auto& failure : failures) {
@@ -45,7 +42,8 @@ void tellPerson(const std::string& heading, const std::vector<RunFailure>& failu
     for (const auto& line : lines)
         text += "\n\n" + line;
     try {
-        shell->showMessage(text, MessageIcon::Exclamation, programName);
+        platform::msgBox(text, platform::MsgButtons::OK, platform::MsgIcon::Exclamation,
+                         programName);
     } catch (...) {
         // Telling the person must not turn a failed run into a crash.
     }

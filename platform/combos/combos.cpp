@@ -5,6 +5,7 @@
 #include "platform/units/twips.h"
 
 #include <QHeaderView>
+#include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QTableView>
 
@@ -28,11 +29,10 @@ void ComboBox::AddItem(const std::string& text, int index) {
         index = count();
     // Adding to an empty list must not select the item: the program selects by code.
     bool keepNone = currentIndex() < 0;
-    blockSignals(keepNone);
+    QSignalBlocker quiet(keepNone ? this : nullptr);
     insertItem(index, t, 0);
     if (keepNone)
         setCurrentIndex(-1);
-    blockSignals(false);
 }
 
 std::int32_t ComboBox::ItemData(int index) const {
@@ -83,29 +83,30 @@ void MultiColumnCombo::setListSource(const DataSet& data) {
 }
 
 void MultiColumnCombo::rebuild() {
-    blockSignals(true);
-    model_->clear();
-    int columns = static_cast<int>(data_.columns.size());
-    model_->setColumnCount(columns);
-    for (int c = 0; c < columns; ++c)
-        model_->setHeaderData(
-            c, Qt::Horizontal,
-            QString::fromStdString(captions_[c].empty() ? data_.columns[c] : captions_[c]));
-    for (const auto& row : data_.rows) {
-        QList<QStandardItem*> items;
+    {
+        QSignalBlocker quiet(this);
+        model_->clear();
+        int columns = static_cast<int>(data_.columns.size());
+        model_->setColumnCount(columns);
         for (int c = 0; c < columns; ++c)
-            items << new QStandardItem(
-                QString::fromStdString(c < static_cast<int>(row.size()) ? row[c] : std::string()));
-        model_->appendRow(items);
+            model_->setHeaderData(
+                c, Qt::Horizontal,
+                QString::fromStdString(captions_[c].empty() ? data_.columns[c] : captions_[c]));
+        for (const auto& row : data_.rows) {
+            QList<QStandardItem*> items;
+            for (int c = 0; c < columns; ++c)
+                items << new QStandardItem(QString::fromStdString(
+                    c < static_cast<int>(row.size()) ? row[c] : std::string()));
+            model_->appendRow(items);
+        }
+        setModelColumn(shown_);
+        for (int c = 0; c < columns; ++c) {
+            view_->setColumnHidden(c, hidden_[c]);
+            if (widths_[c] >= 0)
+                view_->setColumnWidth(c, twipsToPixels(widths_[c]));
+        }
+        setCurrentIndex(-1);
     }
-    setModelColumn(shown_);
-    for (int c = 0; c < columns; ++c) {
-        view_->setColumnHidden(c, hidden_[c]);
-        if (widths_[c] >= 0)
-            view_->setColumnWidth(c, twipsToPixels(widths_[c]));
-    }
-    setCurrentIndex(-1);
-    blockSignals(false);
     Change.raise();
 }
 
@@ -116,10 +117,9 @@ void MultiColumnCombo::setBoundColumn(const std::string& name) {
 void MultiColumnCombo::setListField(const std::string& name) {
     shown_ = std::max(0, data_.columnIndex(name));
     int row = currentIndex();
-    blockSignals(true);
+    QSignalBlocker quiet(this);
     setModelColumn(shown_);
     setCurrentIndex(row);
-    blockSignals(false);
 }
 
 void MultiColumnCombo::setColumnHidden(int column, bool hidden) {

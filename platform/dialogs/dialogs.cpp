@@ -28,10 +28,6 @@ QString qs(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-std::string titleOrApplication(const std::string& title) {
-    return title.empty() ? std::string(applicationTitle) : title;
-}
-
 QWidget* dialogParent() {
     return QApplication::activeWindow();
 }
@@ -227,84 +223,18 @@ private:
     }
 };
 
-QtResponder& qtResponder() {
+} // namespace
+
+Responder& qtResponder() {
     static QtResponder r;
     return r;
 }
 
-Responder* installed = nullptr;
+QtDialogs::QtDialogs() : previous_(setResponder(&qtResponder())) {}
 
-const char* kindName(DialogKind k) {
-    switch (k) {
-    case DialogKind::Message:
-        return "message box";
-    case DialogKind::Input:
-        return "input box";
-    case DialogKind::OpenFile:
-        return "open dialog";
-    case DialogKind::SaveFile:
-        return "save dialog";
-    case DialogKind::Colour:
-        return "colour picker";
-    case DialogKind::PrinterSetup:
-        return "printer set-up";
-    case DialogKind::PopupMenu:
-        return "pop-up menu";
-    case DialogKind::ModalWindow:
-        return "modal window";
-    }
-    return "dialog";
-}
-
-} // namespace
-
-Responder& responder() {
-    return installed ? *installed : qtResponder();
-}
-
-Responder* setResponder(Responder* r) {
-    Responder* before = installed;
-    installed = r;
-    return before;
-}
-
-MsgResult msgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
-                 const std::string& title) {
-    DialogRequest r;
-    r.kind = DialogKind::Message;
-    r.text = text;
-    r.title = titleOrApplication(title);
-    r.buttons = buttons;
-    r.icon = icon;
-    return responder().respond(r).button;
-}
-
-std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
-                                    const std::string& defaultText) {
-    DialogRequest r;
-    r.kind = DialogKind::Input;
-    r.text = prompt;
-    r.title = titleOrApplication(title);
-    r.defaultText = defaultText;
-    return responder().respond(r).text;
-}
-
-std::optional<std::string> showOpen(const FileDialogOptions& options) {
-    DialogRequest r;
-    r.kind = DialogKind::OpenFile;
-    r.file = options;
-    r.title = options.title.empty() ? "Open" : options.title;
-    r.text = options.fileName;
-    return responder().respond(r).text;
-}
-
-std::optional<std::string> showSave(const FileDialogOptions& options) {
-    DialogRequest r;
-    r.kind = DialogKind::SaveFile;
-    r.file = options;
-    r.title = options.title.empty() ? "Save As" : options.title;
-    r.text = options.fileName;
-    return responder().respond(r).text;
+QtDialogs::~QtDialogs() {
+    if (&responder() == &qtResponder())
+        setResponder(previous_);
 }
 
 std::optional<OleColour> showColour(OleColour initial, const std::string& title) {
@@ -337,177 +267,28 @@ int runModal(QWidget& window, const std::string& caption) {
     r.window = &window;
     r.text = caption.empty() ? window.windowTitle().toStdString() : caption;
     r.title = r.text;
-    return responder().respond(r).windowResult;
-}
-
-std::vector<std::pair<std::string, std::string>> parseFilter(const std::string& filter) {
-    std::vector<std::string> parts;
-    std::string current;
-    for (char c : filter) {
-        if (c == '|') {
-            parts.push_back(current);
-            current.clear();
-        } else {
-            current += c;
+    QPointer<QWidget> guard(&window);
+    DialogAnswer a = responder().respond(r);
+    if (!a.modalScript) {
+        // Shown and closed by the responder, or nobody answered: the window is not left shown.
+        if (guard && guard->isVisible())
+            guard->hide();
+        return a.windowResult;
+    }
+    // A scripted person: the window is shown while the script plays, then closed.
+    guard->show();
+    if (*a.modalScript)
+        (*a.modalScript)(*guard);
+    if (guard) {
+        if (auto* dialog = qobject_cast<QDialog*>(guard.data())) {
+            a.windowResult = dialog->result();
+            if (dialog->isVisible())
+                dialog->reject();
+        } else if (guard->isVisible()) {
+            guard->hide();
         }
     }
-    parts.push_back(current);
-    std::vector<std::pair<std::string, std::string>> pairs;
-    for (std::size_t i = 0; i + 1 < parts.size(); i += 2)
-        if (!parts[i + 1].empty())
-            pairs.emplace_back(parts[i], parts[i + 1]);
-    return pairs;
-}
-
-std::string describe(const DialogRequest& r) {
-    std::string s = std::string(kindName(r.kind)) + " \"" + r.title + "\"";
-    if (!r.text.empty())
-        s += ": \"" + r.text + "\"";
-    return s;
-}
-
-// ---- ScriptedResponder ----
-
-ScriptedResponder::ScriptedResponder() {
-    previous_ = setResponder(this);
-    onUnanswered = [](const DialogRequest& r) {
-        std::fprintf(stderr, "No scripted answer for %s\n", describe(r).c_str());
-        std::fflush(stderr);
-        std::abort();
-    };
-}
-
-ScriptedResponder::~ScriptedResponder() {
-    if (installed == this)
-        setResponder(previous_);
-}
-
-ScriptedResponder& ScriptedResponder::answer(MsgResult button) {
-    Scripted s{DialogKind::Message, {}, {}, {}};
-    s.answer.button = button;
-    queue_.push_back(std::move(s));
-    return *this;
-}
-
-ScriptedResponder& ScriptedResponder::answerInput(const std::string& text) {
-    Scripted s{DialogKind::Input, {}, {}, {}};
-    s.answer.text = text;
-    queue_.push_back(std::move(s));
-    return *this;
-}
-
-ScriptedResponder& ScriptedResponder::cancelInput() {
-    queue_.push_back(Scripted{DialogKind::Input, {}, {}, {}});
-    return *this;
-}
-
-ScriptedResponder& ScriptedResponder::answerFile(const std::string& path) {
-    Scripted s{DialogKind::OpenFile, {}, {}, {}};
-    s.answer.text = path;
-    queue_.push_back(std::move(s));
-    return *this;
-}
-
-ScriptedResponder& ScriptedResponder::cancelFile() {
-    queue_.push_back(Scripted{DialogKind::OpenFile, {}, {}, {}});
-    return *this;
-}
-
-ScriptedResponder& ScriptedResponder::answerColour(OleColour colour) {
-    Scripted s{DialogKind::Colour, {}, {}, {}};
-    s.answer.colour = colour;
-    queue_.push_back(std::move(s));
-    return *this;
-}
-
-ScriptedResponder& ScriptedResponder::cancelColour() {
-    queue_.push_back(Scripted{DialogKind::Colour, {}, {}, {}});
-    return *this;
-}
-
-ScriptedResponder& ScriptedResponder::answerPrinterSetup(bool accepted) {
-    Scripted s{DialogKind::PrinterSetup, {}, {}, {}};
-    s.answer.accepted = accepted;
-    queue_.push_back(std::move(s));
-    return *this;
-}
-
-ScriptedResponder& ScriptedResponder::answerPopup(const std::string& caption) {
-    queue_.push_back(Scripted{DialogKind::PopupMenu, {}, caption, {}});
-    return *this;
-}
-
-ScriptedResponder& ScriptedResponder::answerModal(std::function<void(QWidget&)> action) {
-    queue_.push_back(Scripted{DialogKind::ModalWindow, {}, {}, std::move(action)});
-    return *this;
-}
-
-const DialogRequest& ScriptedResponder::last() const {
-    if (asked_.empty())
-        throw std::logic_error("nothing was asked");
-    return asked_.back();
-}
-
-void ScriptedResponder::clear() {
-    queue_.clear();
-    asked_.clear();
-}
-
-DialogAnswer ScriptedResponder::respond(const DialogRequest& request) {
-    asked_.push_back(request);
-    DialogKind expected =
-        request.kind == DialogKind::SaveFile ? DialogKind::OpenFile : request.kind;
-    if (queue_.empty() || queue_.front().kind != expected) {
-        if (onUnanswered)
-            onUnanswered(request);
-        // The cancelling answer, so that the caller backs out.
-        DialogAnswer a;
-        a.accepted = false;
-        switch (request.buttons) {
-        case MsgButtons::OK:
-            a.button = MsgResult::OK;
-            break;
-        case MsgButtons::YesNo:
-            a.button = MsgResult::No;
-            break;
-        case MsgButtons::AbortRetryIgnore:
-            a.button = MsgResult::Abort;
-            break;
-        default:
-            a.button = MsgResult::Cancel;
-            break;
-        }
-        if (request.kind == DialogKind::ModalWindow && request.window)
-            request.window->hide();
-        return a;
-    }
-    Scripted s = std::move(queue_.front());
-    queue_.pop_front();
-    DialogAnswer a = s.answer;
-    if (request.kind == DialogKind::PopupMenu) {
-        a.item = -1;
-        for (std::size_t i = 0; i < request.items.size(); ++i)
-            if (request.items[i] == s.popupCaption)
-                a.item = static_cast<int>(i);
-        if (a.item < 0 && !s.popupCaption.empty() && onUnanswered)
-            onUnanswered(request);
-    }
-    if (request.kind == DialogKind::ModalWindow && request.window) {
-        QPointer<QWidget> window(request.window);
-        window->show();
-        if (s.modalAction)
-            s.modalAction(*window);
-        if (window) {
-            if (auto* dialog = qobject_cast<QDialog*>(window.data())) {
-                a.windowResult = dialog->result();
-                if (dialog->isVisible())
-                    dialog->reject();
-            } else if (window->isVisible()) {
-                window->hide();
-            }
-        }
-    }
-    return a;
+    return a.windowResult;
 }
 
 } // namespace platform

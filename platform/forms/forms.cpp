@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -190,11 +191,10 @@ Form::~Form() {
 void Form::Load() {
     if (loaded_ || loading_)
         return;
-    loading_ = true;
+    QScopedValueRollback<bool> loading(loading_, true);
     loaded_ = true;
     registry().push_back(this);
     Form_Load();
-    loading_ = false;
 }
 
 bool Form::queryUnload(UnloadMode mode) {

@@ -1,6 +1,7 @@
 // The spreadsheet grid over QTableWidget: every cell is an item carrying its own format.
 
 #include "platform/grid/grid.h"
+#include "platform/text/text.h"
 
 #include "platform/units/twips.h"
 
@@ -12,6 +13,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QRegularExpressionValidator>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
@@ -37,11 +39,7 @@ OleColour fromQColor(const QColor& c) {
 }
 
 std::string trimmed(const std::string& s) {
-    auto b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos)
-        return {};
-    auto e = s.find_last_not_of(" \t\r\n");
-    return s.substr(b, e - b + 1);
+    return std::string(platform::trim(s, platform::blanks));
 }
 
 } // namespace
@@ -201,7 +199,7 @@ QTableWidgetItem* Grid::cell(int col, int row) const {
 }
 
 void Grid::ensureItems() {
-    updating_ = true;
+    QScopedValueRollback<bool> quiet(updating_, true);
     for (int r = 0; r < rowCount(); ++r)
         for (int c = 0; c < columnCount(); ++c)
             if (!item(r, c)) {
@@ -216,12 +214,10 @@ void Grid::ensureItems() {
                 setItem(r, c, it);
                 applyFormat(it, f);
             }
-    updating_ = false;
 }
 
 void Grid::applyFormat(QTableWidgetItem* it, const Format& f) {
-    bool was = updating_;
-    updating_ = true;
+    QScopedValueRollback<bool> quiet(updating_, true);
     CellType before = static_cast<CellType>(it->data(typeRole).toInt());
     it->setData(typeRole, static_cast<int>(f.type));
     it->setData(decimalsRole, f.decimals);
@@ -257,7 +253,6 @@ void Grid::applyFormat(QTableWidgetItem* it, const Format& f) {
         it->setText(QString::fromStdString(fixedDecimals(it->text().toStdString(), f.decimals)));
     }
     refreshFlags(it);
-    updating_ = was;
 }
 
 Grid::Format Grid::formatOf(int col, int row) const {
@@ -329,10 +324,8 @@ void Grid::refreshFlags(QTableWidgetItem* it) {
         flags |= Qt::ItemIsUserCheckable;
     else if (editable)
         flags |= Qt::ItemIsEditable;
-    bool was = updating_;
-    updating_ = true;
+    QScopedValueRollback<bool> quiet(updating_, true);
     it->setFlags(flags);
-    updating_ = was;
 }
 
 void Grid::setMaxRows(int rows) {
@@ -368,8 +361,7 @@ void Grid::writeText(int col, int row, const std::string& text) {
     QTableWidgetItem* it = cell(col, row);
     if (!it)
         return;
-    bool was = updating_;
-    updating_ = true;
+    QScopedValueRollback<bool> quiet(updating_, true);
     if (cellType(col, row) == CellType::CheckBox) {
         std::string t = trimmed(text);
         bool on = !t.empty() && t != "0" && std::strtod(t.c_str(), nullptr) != 0.0;
@@ -377,7 +369,6 @@ void Grid::writeText(int col, int row, const std::string& text) {
     } else {
         it->setText(QString::fromStdString(displayText(col, row, text)));
     }
-    updating_ = was;
 }
 
 void Grid::setText(int col, int row, const std::string& text) {

@@ -5,15 +5,15 @@
 
 #include "platform/events/events.h"
 
+#include <QAction>
+#include <QMenuBar>
 #include <QPointer>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-class QAction;
 class QMenu;
-class QMenuBar;
 class QWidget;
 
 namespace platform {

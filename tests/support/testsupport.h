@@ -4,6 +4,10 @@
 
 #include "platform/errors/errors.h"
 
+#include <gtest/gtest.h>
+
+#include <cmath>
+
 #include <filesystem>
 
 namespace testsupport {
@@ -22,6 +26,15 @@ template <class Call> long errorOf(Call&& call) {
         return e.number();
     }
     return 0;
+}
+
+// Whether a computed value is within 0.5 % of the expected one. A relative band around zero is
+// no band at all, so an expected zero allows an absolute 1e-6 (rounding noise of a computed zero).
+inline ::testing::AssertionResult withinHalfPercent(double actual, double expected) {
+    const double tolerance = expected == 0 ? 1e-6 : 0.005 * std::fabs(expected);
+    if (std::fabs(actual - expected) <= tolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << actual << " is not within 0.5% of " << expected;
 }
 
 } // namespace testsupport

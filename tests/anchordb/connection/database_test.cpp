@@ -7,9 +7,8 @@
 #include "platform/odbc/odbc.h"
 
 using namespace anchordbtest;
-using durnixa::MessageAnswer;
-using durnixa::MessageButtons;
-using durnixa::MessageIcon;
+using platform::MsgIcon;
+using platform::MsgResult;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -26,12 +25,7 @@ protected:
         db->DatabaseUpdated = [this] { ++updates; };
     }
 
-    std::vector<std::string> messageTexts() const {
-        std::vector<std::string> texts;
-        for (const auto& m : responder->messages)
-            texts.push_back(m.text);
-        return texts;
-    }
+    std::vector<std::string> messageTexts() const { return responder.messages(); }
 
     // Fills every field of the data set's current row that is still Empty.
     void completeCurrentRow() {
@@ -85,16 +79,16 @@ TEST_F(DatabaseTest, AMissingFileGivesTheConnectionsErrorThenTheLoadsOwn) {
 
 TEST_F(DatabaseTest, AddNewTableAsksUntilTheNameIsUsableAndCopiesTheColumns) {
     db->GetData("Mechanical");
-    responder->typed = {"New Table", "BONDED", "\x01x", "  Samples  "};
+    type({"New Table", "BONDED", "\x01x", "  Samples  "});
     EXPECT_EQ(db->AddNewTable(), 0);
     EXPECT_THAT(messageTexts(),
                 ElementsAre("Table name cannot contain spaces.",
                             "The name 'BONDED' already exists.\r\nPlease select a unique table "
                             "name.",
                             "Table name cannot contain control characters."));
-    for (const auto& m : responder->messages) {
+    for (const auto& m : messages()) {
         EXPECT_EQ(m.title, "Add Table...");
-        EXPECT_EQ(m.icon, MessageIcon::Exclamation);
+        EXPECT_EQ(m.icon, MsgIcon::Exclamation);
     }
     EXPECT_THAT(added, ElementsAre("Samples"));
     EXPECT_EQ(db->TableName, "Samples");
@@ -112,6 +106,7 @@ TEST_F(DatabaseTest, AddNewTableAsksUntilTheNameIsUsableAndCopiesTheColumns) {
     EXPECT_THAT(errors, IsEmpty());
 
     // Cancelling the name adds nothing.
+    responder.cancelInput();
     EXPECT_EQ(db->AddNewTable(), -1);
     EXPECT_THAT(added, ElementsAre("Samples"));
 }
@@ -119,12 +114,11 @@ TEST_F(DatabaseTest, AddNewTableAsksUntilTheNameIsUsableAndCopiesTheColumns) {
 TEST_F(DatabaseTest, AReadOnlyDatabaseGetsNoNewTable) {
     db->GetData("English");
     db->isReadOnly = [](const std::filesystem::path&) { return true; };
-    responder->typed = {"Extra"};
+    type({"Extra"});
     EXPECT_EQ(db->AddNewTable(), -1);
-    ASSERT_EQ(responder->messages.size(), 1u);
-    EXPECT_EQ(responder->messages[0].text,
-              "The application is unable to modify the current data source.");
-    EXPECT_EQ(responder->messages[0].title, "Data Access Error");
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].text, "The application is unable to modify the current data source.");
+    EXPECT_EQ(messages()[0].title, "Data Access Error");
     EXPECT_THAT(tables(), ElementsAre("English", "HeadedStuds", "Mechanical", "Bonded"));
 }
 
@@ -132,7 +126,7 @@ TEST_F(DatabaseTest, NamesWithQuotesOrSqlAreOnlyNames) {
     db->GetData("English");
     const std::string table = "x\");DROP/**/TABLE/**/\"English\";--";
     const std::string column = "Note'); DELETE FROM \"English\"; --";
-    responder->typed = {table, column};
+    type({table, column});
     ASSERT_EQ(db->AddNewTable(), 0);
     db->GetData(table);
     db->AddNewField();
@@ -141,7 +135,7 @@ TEST_F(DatabaseTest, NamesWithQuotesOrSqlAreOnlyNames) {
     EXPECT_EQ(stored("English", "Anchor ID").size(), 33u);
     EXPECT_TRUE(db->DataSet->fieldIndex(column).has_value());
 
-    responder->yesNoAnswers = {MessageAnswer::Yes, MessageAnswer::Yes};
+    responder.answer(MsgResult::Yes).answer(MsgResult::Yes);
     db->DeleteField(column);
     db->DeleteTable(table);
     EXPECT_THAT(removed, ElementsAre(table));
@@ -151,19 +145,19 @@ TEST_F(DatabaseTest, NamesWithQuotesOrSqlAreOnlyNames) {
 
 TEST_F(DatabaseTest, DeletionsHappenOnlyAfterYes) {
     db->GetData("Bonded");
-    responder->yesNoAnswers = {MessageAnswer::No, MessageAnswer::No, MessageAnswer::Yes};
+    responder.answer(MsgResult::No).answer(MsgResult::No).answer(MsgResult::Yes);
     db->DeleteTable("Bonded");
     db->DeleteField("Min Embedment");
     db->DeleteField("Min Embedment");
-    ASSERT_EQ(responder->messages.size(), 3u);
-    EXPECT_EQ(responder->messages[0].text, "Are you sure you want to delete Bonded?");
-    EXPECT_EQ(responder->messages[0].title, "Delete Table");
-    EXPECT_EQ(responder->messages[1].title, "Delete Column");
+    ASSERT_EQ(messages().size(), 3u);
+    EXPECT_EQ(messages()[0].text, "Are you sure you want to delete Bonded?");
+    EXPECT_EQ(messages()[0].title, "Delete Table");
+    EXPECT_EQ(messages()[1].title, "Delete Column");
     EXPECT_THAT(tables(), ElementsAre("English", "HeadedStuds", "Mechanical", "Bonded"));
     EXPECT_FALSE(db->DataSet->fieldIndex("Min Embedment").has_value());
     EXPECT_THAT(changed, ElementsAre("Bonded", "Bonded"));
     // Deleting the current table leaves TableName on it; loading another table recovers.
-    responder->yesNoAnswers = {MessageAnswer::Yes};
+    responder.answer(MsgResult::Yes);
     db->DeleteTable("Bonded");
     EXPECT_EQ(db->TableName, "Bonded");
     db->GetData("English");
@@ -172,11 +166,11 @@ TEST_F(DatabaseTest, DeletionsHappenOnlyAfterYes) {
 
 TEST_F(DatabaseTest, ANewColumnHoldsZeroAndAnExistingNameIsRefusedOnce) {
     db->GetData("HeadedStuds");
-    responder->typed = {"Diameter", " Weight "};
+    type({"Diameter", " Weight "});
     db->AddNewField(durnixa::ColumnType::Integer);
     EXPECT_THAT(messageTexts(), ElementsAre("Invalid property name!"));
-    EXPECT_EQ(responder->messages[0].icon, MessageIcon::None);
-    EXPECT_EQ(responder->messages[0].title, "Add Column...");
+    EXPECT_EQ(messages()[0].icon, MsgIcon::None);
+    EXPECT_EQ(messages()[0].title, "Add Column...");
     db->AddNewField(durnixa::ColumnType::Integer);
     EXPECT_THAT(stored("HeadedStuds", "Weight"), ElementsAre("0", "0", "0", "0", "0", "0"));
     // The table was loaded again with the new column, and new rows start at 0 too.
@@ -196,7 +190,6 @@ TEST_F(DatabaseTest, ANewRowsKeyIsOneMoreThanTheLargest) {
         data.moveNext();
     }
     data.setValue("Anchor ID", 7);
-    responder->yesNoAnswers = {};
     ASSERT_EQ(db->UpdateDatabase(), 0);
     ASSERT_THAT(stored("HeadedStuds", "Anchor ID"), ElementsAre("1", "2", "7"));
 
@@ -205,7 +198,7 @@ TEST_F(DatabaseTest, ANewRowsKeyIsOneMoreThanTheLargest) {
     EXPECT_NE(db->DataSet->activeConnection(), nullptr) << "stays connected until the save";
 
     // An empty table starts at 1.
-    responder->typed = {"Empty"};
+    type({"Empty"});
     ASSERT_EQ(db->AddNewTable(), 0);
     db->GetData("Empty");
     db->AddRecord();
@@ -221,10 +214,10 @@ TEST_F(DatabaseTest, EveryChangedRowIsCheckedForIncompleteFields) {
     db->DataSet->setValue("Anchor Description", "Half done");
     db->DataSet->moveFirst(); // the current row is complete: the check still finds the other
     EXPECT_EQ(db->UpdateDatabase(), -1);
-    ASSERT_EQ(responder->messages.size(), 1u);
-    const auto& message = responder->messages[0];
+    ASSERT_EQ(messages().size(), 1u);
+    const auto message = messages()[0];
     EXPECT_EQ(message.title, "Add Row...");
-    EXPECT_EQ(message.icon, MessageIcon::Exclamation);
+    EXPECT_EQ(message.icon, MsgIcon::Exclamation);
     std::string expected = "The following fields are incomplete:\r\n";
     for (const char* name : {"Diameter",
                              "ASTM",
@@ -263,9 +256,9 @@ TEST_F(DatabaseTest, RowsAddedDeletedAndChangedAreSaved) {
     completeCurrentRow();
     db->DataSet->setValue("Anchor Description", "1 in. Headed Stud");
     db->DataSet->moveFirst();
-    responder->yesNoAnswers = {MessageAnswer::Yes};
+    responder.answer(MsgResult::Yes);
     db->DeleteRecord();
-    EXPECT_EQ(responder->messages.back().text, "Are you sure you want to delete the current row?");
+    EXPECT_EQ(messages().back().text, "Are you sure you want to delete the current row?");
     EXPECT_EQ(db->DataSet->field("Anchor ID")->toInt64(), 2) << "moved to the first row left";
     db->DataSet->setValue("ASTM", "Changed");
     EXPECT_EQ(db->UpdateDatabase(), 0);
@@ -276,7 +269,7 @@ TEST_F(DatabaseTest, RowsAddedDeletedAndChangedAreSaved) {
 
     // Deleting every row and saving works: no current row is needed to save.
     for (int i = 0; i < 6; ++i) {
-        responder->yesNoAnswers = {MessageAnswer::Yes};
+        responder.answer(MsgResult::Yes);
         db->DeleteRecord();
     }
     EXPECT_EQ(db->UpdateDatabase(), 0);

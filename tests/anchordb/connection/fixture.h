@@ -1,73 +1,51 @@
 #pragma once
-// Shared by the database layer's tests: a responder that answers the prompts in place of a
-// person and records what was asked, and a fixture with the user's own copy of the shipped
-// anchor database.
+// Shared by the database layer's tests: a fixture with the user's own copy of the shipped anchor
+// database and a responder that answers in place of a person (message boxes with a lone OK
+// button are acknowledged and recorded).
 
 #include "anchordb/connection/connection.h"
 #include "anchordb/connection/database.h"
 #include "anchordb/connection/databasefiles.h"
-#include "anchordb/connection/prompts.h"
+#include "responder.h"
 #include "testsupport.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace anchordbtest {
 
-struct AskedMessage {
-    std::string text;
-    durnixa::MessageButtons buttons;
-    durnixa::MessageIcon icon;
-    std::string title;
-};
-
-class Responder : public durnixa::Prompts {
-public:
-    std::deque<std::string> typed;                   // answers to input boxes, in order
-    std::deque<durnixa::MessageAnswer> yesNoAnswers; // answers to Yes/No boxes, in order
-    std::vector<std::string> inputTitles;
-    std::vector<AskedMessage> messages;
-
-    std::string inputBox(const std::string&, const std::string& title) override {
-        inputTitles.push_back(title);
-        if (typed.empty())
-            return {}; // the person cancels
-        std::string answer = typed.front();
-        typed.pop_front();
-        return answer;
-    }
-    durnixa::MessageAnswer messageBox(const std::string& text, durnixa::MessageButtons buttons,
-                                      durnixa::MessageIcon icon,
-                                      const std::string& title) override {
-        messages.push_back({text, buttons, icon, title});
-        if (buttons != durnixa::MessageButtons::YesNo)
-            return durnixa::MessageAnswer::Ok;
-        if (yesNoAnswers.empty()) {
-            ADD_FAILURE() << "unexpected question: " << text;
-            return durnixa::MessageAnswer::No;
-        }
-        auto answer = yesNoAnswers.front();
-        yesNoAnswers.pop_front();
-        return answer;
-    }
-};
-
 class AnchorDatabaseTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        responder = std::make_shared<Responder>();
-        durnixa::setPrompts(responder);
+        responder.acknowledgeMessages = true;
         folder = durnixa::prepareDatabaseFolder(durnixa::shippedDatabaseFolder(),
                                                 durnixa::userDatabaseFolder());
         dataFile = (folder / durnixa::DefaultDatabaseFileName).string();
     }
-    void TearDown() override { durnixa::setPrompts(nullptr); }
+    void TearDown() override {
+        EXPECT_EQ(responder.pending(), 0u) << "answers scripted but never asked for";
+    }
+
+    // The names typed into the next input boxes, in order.
+    void type(std::initializer_list<std::string> names) {
+        for (const auto& name : names)
+            responder.answerInput(name);
+    }
+
+    // The message boxes shown so far, in order.
+    std::vector<platform::DialogRequest> messages() const {
+        std::vector<platform::DialogRequest> shown;
+        for (const auto& r : responder.asked())
+            if (r.kind == platform::DialogKind::Message)
+                shown.push_back(r);
+        return shown;
+    }
 
     // A Database on the user's copy whose errors are collected.
     std::unique_ptr<durnixa::Database> openDatabase() {
@@ -97,7 +75,7 @@ protected:
         return texts;
     }
 
-    std::shared_ptr<Responder> responder;
+    testsupport::Responder responder;
     std::filesystem::path folder;
     std::string dataFile;
     std::vector<std::string> errors;

@@ -1,15 +1,17 @@
 #pragma once
-// Shared by the editor's tests: one Qt application for the test program, a scripted responder
-// whose unanswered requests fail the test, the user's own copy of the shipped anchor database,
-// and reading and writing that copy behind the editor's back.
+// Shared by the editor's tests: one Qt application for the test program (Qt's database drivers
+// are plugins, loaded only while an application object exists), the scripted responder, the user's
+// own copy of the shipped anchor database, and reading and writing that copy behind the editor's
+// back.
 
 #include "anchordb/connection/connection.h"
 #include "anchordb/connection/databasefiles.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/odbc/odbc.h"
+#include "qt_application.h"
+#include "responder.h"
 #include "testsupport.h"
 
-#include <QApplication>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -19,35 +21,6 @@
 #include <vector>
 
 namespace editortest {
-
-// Qt's database drivers are plugins, loaded only while an application object exists; windows
-// need a widget application.
-class QtApplication : public ::testing::Environment {
-public:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "anchordb_editor_tests";
-        static char* argv[] = {name, nullptr};
-        if (!qApp)
-            app_ = std::make_unique<QApplication>(argc, argv);
-    }
-    void TearDown() override { app_.reset(); }
-
-private:
-    std::unique_ptr<QApplication> app_;
-};
-inline const bool qtApplicationRegistered =
-    (::testing::AddGlobalTestEnvironment(new QtApplication), true);
-
-// Answers in place of the person; anything nobody scripted fails the test.
-class Responder : public platform::ScriptedResponder {
-public:
-    Responder() {
-        onUnanswered = [](const platform::DialogRequest& r) {
-            ADD_FAILURE() << "nobody answered the " << platform::describe(r);
-        };
-    }
-};
 
 class EditorTest : public ::testing::Test {
 protected:
@@ -99,7 +72,7 @@ protected:
         data->updateBatch();
     }
 
-    Responder responder;
+    testsupport::Responder responder;
     std::filesystem::path folder;
     std::string dataFile;
     std::vector<std::string> errors;

@@ -5,7 +5,6 @@
 
 #include "fixture.h"
 
-#include "anchordb/connection/prompts.h"
 #include "anchordb/editor/editdatabase.h"
 #include "anchordb/editor/frmanchortable.h"
 
@@ -144,7 +143,6 @@ TEST_F(WindowTest, AFileThatCannotBeOpenedLeavesTheListAndTheGridEmpty) {
 }
 
 TEST_F(WindowTest, ANewRowAndAnEditReachTheFileWithApplyAndShowOnReopening) {
-    const auto promptsBefore = durnixa::prompts();
     showEditor([&](frmAnchorTable& w) {
         watch(w);
         tessikor::RecordGrid& grid = *w.SSUltraGrid1;
@@ -173,7 +171,6 @@ TEST_F(WindowTest, ANewRowAndAnEditReachTheFileWithApplyAndShowOnReopening) {
         EXPECT_FALSE(w.isVisible());
     });
     EXPECT_EQ(editorUpdates, 2);
-    EXPECT_EQ(durnixa::prompts(), promptsBefore); // the window's dialogs go with it
     EXPECT_THAT(errors, IsEmpty());
 }
 

@@ -3,9 +3,9 @@
 
 #include "app/data/bar_tables.h"
 
+#include "fake_shell.h"
 #include "platform/settings/settings.h"
 #include "platform/text/text.h"
-#include "shell_fakes.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ void store(const char* section, const std::string& key, const std::string& value
 
 class BarTables : public ::testing::Test {
 protected:
-    fakes::Shell shell;
+    testsupport::FakeShell shell;
     std::int16_t engCount = -99, metCount = -99;
 
     void SetUp() override {

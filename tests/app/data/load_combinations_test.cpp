@@ -4,7 +4,8 @@
 #include "app/data/load_combinations.h"
 #include "app/data/program_state.h"
 #include "app/data/project_data.h"
-#include "shell_fakes.h"
+#include "fake_shell.h"
+#include "fresh_program.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +17,7 @@ namespace {
 class LoadCombinationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        projectData() = ProjectData{};
-        programState() = ProgramState{};
+        testsupport::freshProgram();
         redim(projectData().Designs.Items, 1);
         projectData().Designs.Count = 1;
     }
@@ -45,7 +45,7 @@ protected:
         design().UnfactoredCombs = combs(std::move(factors));
     }
 
-    fakes::Shell shell;
+    testsupport::FakeShell shell;
 };
 
 TEST_F(LoadCombinationTest, SumsAreRoundedToSinglePrecisionAfterEachCase) {

@@ -8,8 +8,9 @@
 #include "app/data/project_file.h"
 #include "app/data/project_reset.h"
 #include "engine/model/post_installed.h"
+#include "fake_shell.h"
+#include "fresh_program.h"
 #include "platform/text/text.h"
-#include "shell_fakes.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
@@ -195,17 +196,10 @@ Bytes olderFile(float version, Group group, const std::string& oldKind = "Expans
     return f;
 }
 
-struct CaptionShell : fakes::Shell {
-    std::vector<std::string> captions;
-    void setMainCaption(const std::string& caption) override { captions.push_back(caption); }
-};
-
 class ProjectFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        projectData() = ProjectData{};
-        designResults() = DesignResults{};
-        programState() = ProgramState{};
+        testsupport::freshProgram();
         folder = testsupport::testHome() / "projects";
         fs::create_directories(folder);
     }
@@ -234,8 +228,7 @@ protected:
     }
 
     fs::path folder;
-    CaptionShell shell;
-    fakes::StatusBar statusBar;
+    testsupport::FakeShell shell;
 };
 
 // A project with every record filled, a bonded post-installed group included.
@@ -1153,8 +1146,8 @@ TEST_F(ProjectFileTest, LockedFileRefusesASecondOpenerAndWriter) {
     const pid_t reader = ::fork();
     ASSERT_GE(reader, 0);
     if (reader == 0) {
-        setProjectShell(nullptr);
-        setErrorReporter(nullptr);
+        ShellPortScope none(nullptr);
+        platform::setResponder(nullptr);
         ::_exit(OpenFile(path) == -51 ? 0 : 1);
     }
     ::waitpid(reader, &status, 0);

@@ -1,11 +1,13 @@
 // Reset of the project data to a new project (what changes and what carries over), the size of
 // the design list, the shape of the extra psi-factor arrays, and the program-wide state.
 
+#include "app/data/error_reporting.h"
 #include "app/data/program_state.h"
 #include "app/data/project_data.h"
 #include "app/data/project_reset.h"
 #include "app/data/settings_readers.h"
-#include "shell_fakes.h"
+#include "fake_shell.h"
+#include "fresh_program.h"
 
 #include "platform/errors/errors.h"
 #include "platform/settings/settings.h"
@@ -19,13 +21,8 @@ namespace {
 
 class ProjectResetTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        projectData() = ProjectData{};
-        designResults() = DesignResults{};
-        programState() = ProgramState{};
-    }
-    fakes::Shell shell;
-    fakes::StatusBar statusBar;
+    void SetUp() override { testsupport::freshProgram(); }
+    testsupport::FakeShell shell;
 };
 
 // A project with every field the reset touches or keeps set to something other than its default.
@@ -163,7 +160,7 @@ TEST_F(ProjectResetTest, ResetClearsItsListAndKeepsEverythingElse) {
     EXPECT_EQ(m.AnchorLocation, 0);
     EXPECT_EQ(m.PostInstalledCategory, 1);
     EXPECT_EQ(a.DesignCodeIndex, 0); // from the "Code" setting
-    EXPECT_EQ(statusBar.writes.back().second, "Design Code: ACI 318 - 2008");
+    EXPECT_EQ(shell.panelWrites.back().second, "Design Code: ACI 318 - 2008");
 
     // AnchorData: cleared fields.
     EXPECT_EQ(a.ConsiderRebarConflict, 0);
@@ -322,7 +319,7 @@ TEST(ProgramState, VersionAndAllowableCheckFlag) {
 }
 
 TEST(ErrorReporting, RecordErrorPassesTheHandledErrorAndNeverThrows) {
-    fakes::Shell shell;
+    testsupport::FakeShell shell;
     try {
         platform::raiseError(platform::ErrorNumber::Overflow);
     } catch (...) {
@@ -333,12 +330,10 @@ TEST(ErrorReporting, RecordErrorPassesTheHandledErrorAndNeverThrows) {
     EXPECT_EQ(shell.reports[0].description, "Overflow");
     EXPECT_TRUE(shell.reportsOnlyFrom("GetUltLoadCombValues", "modGeneral"));
 
-    struct Throwing : ErrorReporter {
+    struct Throwing : testsupport::FakeShell {
         void reportError(const ErrorReport&) override { throw std::runtime_error("broken"); }
     } throwing;
-    auto* previous = setErrorReporter(&throwing);
     EXPECT_NO_THROW(RecordError("Kelvarin", "X", "Y"));
-    setErrorReporter(previous);
 }
 
 } // namespace

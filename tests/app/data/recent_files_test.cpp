@@ -3,8 +3,8 @@
 
 #include "app/data/recent_files.h"
 
+#include "fake_shell.h"
 #include "platform/settings/settings.h"
-#include "shell_fakes.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ const std::string app = "Corvalin Kelvarin";
 
 class RecentFiles : public ::testing::Test {
 protected:
-    fakes::Menu menu;
+    testsupport::FakeShell menu;
     void SetUp() override { RecentFileSettings().clear(); }
 
     // What the file commands do after a save or an open.
@@ -34,42 +34,42 @@ protected:
 
 TEST_F(RecentFiles, FirstSaveFillsTheFirstEntry) {
     LoadRecentFileMenu();
-    EXPECT_EQ(menu.captions, Captions{});
-    EXPECT_EQ(menu.visible, (std::array<bool, 4>{}));
+    EXPECT_EQ(menu.menuCaptions, Captions{});
+    EXPECT_EQ(menu.menuVisible, (std::array<bool, 4>{}));
 
     saved("/home/eng/Pier A.kvn");
     EXPECT_EQ(stored(), (SettingRows{{"RecentFile1", "/home/eng/Pier A.kvn"}}));
-    EXPECT_EQ(menu.captions, (Captions{"/home/eng/Pier A.kvn", "", "", ""}));
-    EXPECT_EQ(menu.visible, (std::array<bool, 4>{true, false, false, false}));
+    EXPECT_EQ(menu.menuCaptions, (Captions{"/home/eng/Pier A.kvn", "", "", ""}));
+    EXPECT_EQ(menu.menuVisible, (std::array<bool, 4>{true, false, false, false}));
 }
 
 TEST_F(RecentFiles, AFifthFilePushesTheFirstOff) {
     for (const char* path : {"a.kvn", "b.kvn", "c.kvn", "d.kvn", "e.kvn"})
         saved(path);
-    EXPECT_EQ(menu.captions, (Captions{"e.kvn", "d.kvn", "c.kvn", "b.kvn"}));
+    EXPECT_EQ(menu.menuCaptions, (Captions{"e.kvn", "d.kvn", "c.kvn", "b.kvn"}));
     EXPECT_EQ(stored(), (SettingRows{{"RecentFile1", "e.kvn"},
                                      {"RecentFile2", "d.kvn"},
                                      {"RecentFile3", "c.kvn"},
                                      {"RecentFile4", "b.kvn"}}));
-    EXPECT_EQ(menu.visible, (std::array<bool, 4>{true, true, true, true}));
+    EXPECT_EQ(menu.menuVisible, (std::array<bool, 4>{true, true, true, true}));
 }
 
 TEST_F(RecentFiles, ReopeningAListedFileMovesItToTheTop) {
     for (const char* path : {"b.kvn", "c.kvn", "d.kvn", "e.kvn"})
         saved(path);
     saved("c.kvn"); // entry 2
-    EXPECT_EQ(menu.captions, (Captions{"c.kvn", "e.kvn", "d.kvn", "b.kvn"}));
+    EXPECT_EQ(menu.menuCaptions, (Captions{"c.kvn", "e.kvn", "d.kvn", "b.kvn"}));
     EXPECT_EQ(stored(), (SettingRows{{"RecentFile1", "c.kvn"},
                                      {"RecentFile2", "e.kvn"},
                                      {"RecentFile3", "d.kvn"},
                                      {"RecentFile4", "b.kvn"}}));
 
     saved("c.kvn"); // already first: nothing changes
-    EXPECT_EQ(menu.captions, (Captions{"c.kvn", "e.kvn", "d.kvn", "b.kvn"}));
+    EXPECT_EQ(menu.menuCaptions, (Captions{"c.kvn", "e.kvn", "d.kvn", "b.kvn"}));
     EXPECT_EQ(stored()[0], (std::pair<std::string, std::string>{"RecentFile1", "c.kvn"}));
 
     saved("C.kvn"); // another letter case is another file
-    EXPECT_EQ(menu.captions, (Captions{"C.kvn", "c.kvn", "e.kvn", "d.kvn"}));
+    EXPECT_EQ(menu.menuCaptions, (Captions{"C.kvn", "c.kvn", "e.kvn", "d.kvn"}));
 }
 
 TEST_F(RecentFiles, FirstKeyDeletedByHandShowsTheStoresOrder) {
@@ -78,17 +78,17 @@ TEST_F(RecentFiles, FirstKeyDeletedByHandShowsTheStoresOrder) {
     std::ofstream(file) << "[Recent Files]\nRecentFile2=b.kvn\n";
 
     LoadRecentFileMenu(); // start-up: no "RecentFile1", no entries
-    EXPECT_EQ(menu.captions, Captions{});
+    EXPECT_EQ(menu.menuCaptions, Captions{});
 
     UpdateRecentFiles("x.kvn");
     // "RecentFile3" and "RecentFile1" were created after "RecentFile2" and list after it.
     EXPECT_EQ(stored(),
               (SettingRows{
                   {"RecentFile2", "b.kvn"}, {"RecentFile3", "b.kvn"}, {"RecentFile1", "x.kvn"}}));
-    EXPECT_EQ(menu.captions, (Captions{"b.kvn", "b.kvn", "x.kvn", ""}));
+    EXPECT_EQ(menu.menuCaptions, (Captions{"b.kvn", "b.kvn", "x.kvn", ""}));
 
     MoveRecentFileToTop("x.kvn");
-    EXPECT_EQ(menu.captions, (Captions{"x.kvn", "b.kvn", "b.kvn", ""}));
+    EXPECT_EQ(menu.menuCaptions, (Captions{"x.kvn", "b.kvn", "b.kvn", ""}));
     EXPECT_EQ(platform::GetSetting(app, recentFilesSection, "RecentFile1"), "x.kvn");
     EXPECT_EQ(platform::GetSetting(app, recentFilesSection, "RecentFile2"), "b.kvn");
 }
@@ -98,11 +98,11 @@ TEST_F(RecentFiles, MoreThanFourStoredValuesFillFourEntriesAndBlockTheMove) {
         platform::SaveSetting(app, recentFilesSection, "RecentFile" + std::to_string(i),
                               "f" + std::to_string(i) + ".kvn");
     LoadRecentFileMenu();
-    EXPECT_EQ(menu.captions, (Captions{"f1.kvn", "f2.kvn", "f3.kvn", "f4.kvn"}));
+    EXPECT_EQ(menu.menuCaptions, (Captions{"f1.kvn", "f2.kvn", "f3.kvn", "f4.kvn"}));
     EXPECT_EQ(RecentFileSettings().size(), 5u);
 
     MoveRecentFileToTop("f3.kvn"); // the fifth row has no entry: nothing changes
-    EXPECT_EQ(menu.captions, (Captions{"f1.kvn", "f2.kvn", "f3.kvn", "f4.kvn"}));
+    EXPECT_EQ(menu.menuCaptions, (Captions{"f1.kvn", "f2.kvn", "f3.kvn", "f4.kvn"}));
     EXPECT_EQ(platform::GetSetting(app, recentFilesSection, "RecentFile1"), "f1.kvn");
 }
 
@@ -113,9 +113,9 @@ TEST_F(RecentFiles, PathsAreComparedExactlyAndStoredAsTheyAre) {
     EXPECT_FALSE(IsRecentFile("/home/eng/odd\nname.kvn"));
     EXPECT_TRUE(IsRecentFile("")) << "an empty path matches an entry not yet filled";
     RecentFileSettings().clear();
-    menu.captions = {};
+    menu.menuCaptions = {};
     LoadRecentFileMenu();
-    EXPECT_EQ(menu.captions[0], odd);
+    EXPECT_EQ(menu.menuCaptions[0], odd);
 }
 
 TEST(RecentFilesWithoutMenu, SettingsAreStillKept) {

@@ -3,8 +3,8 @@
 #include "app/data/settings_readers.h"
 
 #include "app/data/project_data.h"
+#include "fake_shell.h"
 #include "platform/settings/settings.h"
-#include "shell_fakes.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@ namespace {
 const std::string app = "Corvalin Kelvarin";
 
 TEST(RemoteKeyValue, ReadsTextOrGivesEmptyAndFalse) {
-    fakes::Shell shell;
+    testsupport::FakeShell shell;
     const auto folder = testsupport::testHome() / "etc-xdg" / app;
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "machine.ini") << "[Software\\Corvalin\\Applications\\Kelvarin\\Setup]\n"
@@ -53,7 +53,7 @@ TEST(RemoteKeyValue, ReadsTextOrGivesEmptyAndFalse) {
 }
 
 TEST(DesignCode, OnlyTheTwoItemTextsSetTheIndex) {
-    fakes::StatusBar bar;
+    testsupport::FakeShell bar;
     const std::vector<std::tuple<const char*, std::int16_t, std::int16_t, const char*>> cases = {
         // stored "Code" (nullptr: none), index before, index after, panel 1
         {nullptr, 0, 0, "Design Code: ACI 318 - 2008"},
@@ -70,10 +70,10 @@ TEST(DesignCode, OnlyTheTwoItemTextsSetTheIndex) {
         if (code)
             platform::SaveSetting(app, generalOptionsSection, designCodeKey, code);
         projectData().AnchorData.DesignCodeIndex = before;
-        bar.writes.clear();
+        bar.panelWrites.clear();
         LoadDesignCodeSetting();
         EXPECT_EQ(projectData().AnchorData.DesignCodeIndex, after) << (code ? code : "none");
-        EXPECT_EQ(bar.writes, (std::vector<std::pair<int, std::string>>{{1, text}}));
+        EXPECT_EQ(bar.panelWrites, (std::vector<std::pair<int, std::string>>{{1, text}}));
     }
     projectData().AnchorData.DesignCodeIndex = 0;
 }

@@ -9,6 +9,7 @@
 #include "engine/model/post_installed.h"
 #include "project_builder.h"
 #include "tests/fixtures/engine_fixtures.h"
+#include "testsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -20,11 +21,7 @@
 namespace kelvarin::design {
 namespace {
 
-::testing::AssertionResult withinHalfPercent(double actual, double expected) {
-    if (std::fabs(actual - expected) <= 0.005 * std::fabs(expected))
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << actual << " is not within 0.5% of " << expected;
-}
+using testsupport::withinHalfPercent;
 
 // What the engine leaves for the copy-back, read straight from its model.
 struct EngineResults {

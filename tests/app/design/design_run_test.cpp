@@ -11,7 +11,9 @@
 #include "engine/model/member.h"
 #include "engine/model/post_installed.h"
 #include "engine/model/strength_reduction.h"
+#include "fresh_program.h"
 #include "project_builder.h"
+#include "testsupport.h"
 
 #include "platform/text/text.h"
 
@@ -22,6 +24,8 @@
 namespace kelvarin::design {
 namespace {
 
+using testsupport::withinHalfPercent;
+
 using designtest::addLoads;
 using designtest::makePostInstalled;
 using designtest::newCastInProject;
@@ -29,18 +33,12 @@ using grendolt::cvAnchorType;
 using grendolt::cvInstallMethod;
 using grendolt::cvShape;
 
-::testing::AssertionResult withinHalfPercent(double actual, double expected) {
-    if (std::fabs(actual - expected) <= 0.005 * std::fabs(expected))
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << actual << " is not within 0.5% of " << expected;
-}
-
 const std::vector<designtest::AnchorSpec> fourAnchors = {{-3, -3}, {3, -3}, {-3, 3}, {3, 3}};
 
 class DesignRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        DesignEngine().reset();
+        testsupport::freshProgram();
         newCastInProject(fourAnchors);
         addLoads(-10, 2);
     }

@@ -8,7 +8,7 @@
 #include "app/data/project_reset.h"
 #include "app/data/shell_interface.h"
 #include "engine/model/post_installed.h"
-#include "tests/app/data/shell_fakes.h"
+#include "fake_shell.h"
 
 #include <memory>
 #include <string>
@@ -17,7 +17,7 @@
 namespace designtest {
 
 // The fake main window of the data side's tests: records messages and error reports.
-using Shell = fakes::Shell;
+using Shell = testsupport::FakeShell;
 
 struct AnchorSpec {
     float x;

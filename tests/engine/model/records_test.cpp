@@ -5,6 +5,7 @@
 #include "engine/model/breakout.h"
 #include "engine/model/capacity.h"
 #include "engine/model/loads.h"
+#include "testsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -146,14 +147,7 @@ TEST(ByName, RecordsAreReachedByTheirPropertyNames) {
     anchor.setPropertyByName("ID", 3.5f);
     EXPECT_EQ(anchor.ID, 4);
 
-    const auto numberOf = [](auto&& call) {
-        try {
-            call();
-        } catch (const platform::Error& e) {
-            return e.number();
-        }
-        return 0L;
-    };
+    const auto numberOf = [](auto&& call) { return testsupport::errorOf(call); };
     EXPECT_EQ(numberOf([&] { anchor.setPropertyByName("ID", 40000.0f); }),
               platform::ErrorNumber::Overflow);
     EXPECT_EQ(anchor.ID, 4);

@@ -10,7 +10,7 @@
 
 using namespace grendolt;
 using grendolt::testing::RunModel;
-using grendolt::testing::withinHalfPercent;
+using testsupport::withinHalfPercent;
 
 namespace {
 

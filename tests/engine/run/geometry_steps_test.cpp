@@ -9,7 +9,7 @@
 
 using namespace grendolt;
 using grendolt::testing::RunModel;
-using grendolt::testing::withinHalfPercent;
+using testsupport::withinHalfPercent;
 
 TEST(EdgeDistances, GridInRectangularMember) {
     // 24 x 18 member, 2 x 2 grid at X = -4, 4 and Z = -3, 3 (hef 10, edition 2002):

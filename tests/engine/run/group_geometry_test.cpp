@@ -3,6 +3,7 @@
 // distances of a bolt circle.
 
 #include "engine/run/group_geometry.h"
+#include "testsupport.h"
 
 #include "engine/model/member.h"
 #include "platform/errors/errors.h"
@@ -16,15 +17,11 @@ using namespace grendolt;
 
 namespace {
 
+using testsupport::withinHalfPercent;
+
 const std::string code2002 = kAci318Edition2002;
 const std::string code2005 = kAci318Edition2005;
 const std::string code2008 = kAci318Edition2008;
-
-::testing::AssertionResult withinHalfPercent(double actual, double expected) {
-    if (std::fabs(actual - expected) <= 0.005 * std::fabs(expected))
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << actual << " is not within 0.5% of " << expected;
-}
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "engine/model/member.h"
 #include "engine/run/anchor_group_run.h"
 #include "engine/run/run_fields.h"
+#include "testsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -18,12 +19,7 @@
 
 namespace grendolt::testing {
 
-inline ::testing::AssertionResult withinHalfPercent(double actual, double expected) {
-    const double tolerance = expected == 0 ? 1e-6 : 0.005 * std::fabs(expected);
-    if (std::fabs(actual - expected) <= tolerance)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << actual << " is not within 0.5% of " << expected;
-}
+using testsupport::withinHalfPercent;
 
 struct RunModel {
     Main main;

@@ -2,6 +2,7 @@
 // edges, the sum over the anchors, tension-only strips, strip spacing and spread, and the caps.
 
 #include "engine/run/strip_areas.h"
+#include "testsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -17,11 +18,7 @@ using skelmar::collStrips;
 
 namespace {
 
-::testing::AssertionResult withinHalfPercent(double actual, double expected) {
-    if (std::fabs(actual - expected) <= 0.005 * std::fabs(expected))
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << actual << " is not within 0.5% of " << expected;
-}
+using testsupport::withinHalfPercent;
 
 struct Anchor {
     float x, z; // from the member centre

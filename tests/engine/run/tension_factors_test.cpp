@@ -13,7 +13,7 @@ using grendolt::testing::bondedProduct;
 using grendolt::testing::castInAnchor;
 using grendolt::testing::postInstalledAnchor;
 using grendolt::testing::RunModel;
-using grendolt::testing::withinHalfPercent;
+using testsupport::withinHalfPercent;
 
 namespace {
 

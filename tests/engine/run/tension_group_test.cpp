@@ -13,7 +13,7 @@ using grendolt::testing::groupCapacity;
 using grendolt::testing::postInstalledAnchor;
 using grendolt::testing::RunModel;
 using grendolt::testing::runTension;
-using grendolt::testing::withinHalfPercent;
+using testsupport::withinHalfPercent;
 
 // Hand values used below (f'c 4000 psi, sqrt(f'c) = 63.246, lambda 1):
 //   Nb (hef 4, cast-in)  = 24 x 63.246 x 4^1.5 = 12143 lb  = 12.143 kips, ANco = 144

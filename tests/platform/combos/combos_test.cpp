@@ -3,7 +3,7 @@
 // and close).
 
 #include "platform/combos/combos.h"
-#include "tests/platform/support/qt_application.h"
+#include "qt_application.h"
 
 #include <QLineEdit>
 #include <QTableView>

@@ -5,7 +5,7 @@
 #include "platform/forms/forms.h"
 #include "platform/grid/grid.h"
 #include "platform/toolbar/toolbar.h"
-#include "tests/platform/support/qt_application.h"
+#include "qt_application.h"
 #include "tests/support/testsupport.h"
 
 #include <QVBoxLayout>

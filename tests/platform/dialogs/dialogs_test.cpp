@@ -3,7 +3,8 @@
 // and the Qt responder maps the buttons a person clicks to the program's answer codes.
 
 #include "platform/dialogs/dialogs.h"
-#include "tests/platform/support/qt_application.h"
+#include "qt_application.h"
+#include "responder.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -24,7 +25,7 @@ TEST(Dialogs, AnswerCodesAreTheProgramsOwn) {
 }
 
 TEST(Dialogs, ScriptedAnswersReachTheCallerAndRequestsAreRecorded) {
-    testwindows::Responder person;
+    testsupport::Responder person;
     person.answer(MsgResult::Cancel).answerInput("Wind").cancelInput().answer(MsgResult::Yes);
 
     EXPECT_EQ(msgBox("Save changes?", MsgButtons::YesNoCancel, MsgIcon::Question),
@@ -52,7 +53,7 @@ TEST(Dialogs, ScriptedAnswersReachTheCallerAndRequestsAreRecorded) {
 }
 
 TEST(Dialogs, FileColourAndPrinterDialogsTellCancelFromAChoice) {
-    testwindows::Responder person;
+    testsupport::Responder person;
     person.answerFile("/tmp/a.kvn").cancelFile();
     FileDialogOptions o;
     o.filter = "Kelvarin Files (*.kvn)|*.kvn|All Files (*.*)|*.*";
@@ -98,7 +99,7 @@ TEST(Dialogs, UnansweredOrMisansweredRequestsFailAndBackOut) {
 }
 
 TEST(Dialogs, ModalWindowIsPlayedByTheScriptedPerson) {
-    testwindows::Responder person;
+    testsupport::Responder person;
     QDialog dialog;
     dialog.setWindowTitle("About Corvalin Kelvarin");
     bool wasShown = false;
@@ -113,7 +114,7 @@ TEST(Dialogs, ModalWindowIsPlayedByTheScriptedPerson) {
 }
 
 TEST(Dialogs, PopupMenuAnswerIsChosenByCaption) {
-    testwindows::Responder person;
+    testsupport::Responder person;
     person.answerPopup("Copy Loads").answerPopup("");
     std::vector<std::string> items = {"Add Load Case", "Cut Loads", "Copy Loads"};
     EXPECT_EQ(popupMenu(items, nullptr), 2);
@@ -124,6 +125,7 @@ TEST(Dialogs, PopupMenuAnswerIsChosenByCaption) {
 // The Qt responder: a person clicks in the real box (played by a timer here).
 TEST(Dialogs, QtMessageBoxMapsTheClickedButton) {
     ASSERT_EQ(setResponder(nullptr), nullptr);
+    QtDialogs qt;
     struct Case {
         MsgButtons buttons;
         QMessageBox::StandardButton click;
@@ -146,6 +148,7 @@ TEST(Dialogs, QtMessageBoxMapsTheClickedButton) {
 }
 
 TEST(Dialogs, QtInputBoxReturnsTheTypedTextOrNothing) {
+    QtDialogs qt;
     for (bool accept : {true, false}) {
         QTimer::singleShot(0, [&] {
             auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());

@@ -4,7 +4,7 @@
 
 #include "platform/errors/errors.h"
 #include "platform/explorer/explorer.h"
-#include "tests/platform/support/qt_application.h"
+#include "qt_application.h"
 
 #include <QTest>
 #include <QTreeWidget>

@@ -2,7 +2,7 @@
 // fontconfig resolves offscreen for the mapped families.
 
 #include "platform/fonts/fonts.h"
-#include "tests/platform/support/qt_application.h"
+#include "qt_application.h"
 
 #include <QFontInfo>
 

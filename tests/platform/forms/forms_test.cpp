@@ -3,7 +3,8 @@
 // cascade, tiles, window list, unload order), key preview, twips and timers.
 
 #include "platform/forms/forms.h"
-#include "tests/platform/support/qt_application.h"
+#include "qt_application.h"
+#include "responder.h"
 
 #include <QLineEdit>
 #include <QMdiArea>
@@ -91,7 +92,7 @@ TEST(Forms, LoadOnFirstUseUnloadWithCancelAndRegistryOrder) {
 }
 
 TEST(Forms, ModalShowGoesThroughTheResponder) {
-    testwindows::Responder person;
+    testsupport::Responder person;
     frmTest about("About Corvalin Kelvarin");
     bool loadedWhenShown = false;
     person.answerModal([&](QWidget&) {

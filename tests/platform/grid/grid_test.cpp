@@ -4,7 +4,7 @@
 // whole-row selection from the captions, and sizes in twips.
 
 #include "platform/grid/grid.h"
-#include "tests/platform/support/qt_application.h"
+#include "qt_application.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -2,7 +2,8 @@
 // report the index, and pop-up menus answered by the test responder.
 
 #include "platform/menus/menus.h"
-#include "tests/platform/support/qt_application.h"
+#include "qt_application.h"
+#include "responder.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -37,7 +38,7 @@ TEST(Menus, ItemsCheckMarksAndArrays) {
 }
 
 TEST(Menus, PopupShowsOnlyShownItemsAndRunsTheChosenOne) {
-    testwindows::Responder person;
+    testsupport::Responder person;
     Menu popup("Ult Load Comb Buttons", nullptr);
     std::vector<int> chosen;
     popup.addArray({"Add Ult Load Comb", "Delete Ult Load Comb"}).connect([&](int i) {

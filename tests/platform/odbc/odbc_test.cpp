@@ -41,15 +41,6 @@ const auto* const qtApplication = ::testing::AddGlobalTestEnvironment(new QtAppl
 
 const char* const dsn = "Kelvarin Test DSN";
 
-template <typename F> long errorNumberOf(F&& f) {
-    try {
-        f();
-    } catch (const platform::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
-
 class OdbcTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -125,14 +116,14 @@ TEST(OdbcPaths, CharactersTheConnectionCannotCarryAreRefused) {
 
 TEST_F(OdbcTest, AMissingOrUnusableFileIsRefusedAndNeverCreated) {
     const fs::path missing = testsupport::testHome() / "missing.mdb";
-    EXPECT_EQ(errorNumberOf([&] { OdbcConnection::open(dsn, missing.string()); }),
+    EXPECT_EQ(testsupport::errorOf([&] { OdbcConnection::open(dsn, missing.string()); }),
               platform::ErrorNumber::FileNotFound);
     EXPECT_FALSE(fs::exists(missing));
     const fs::path bad = testsupport::testHome() / "a;NoCreat=0.mdb";
-    EXPECT_EQ(errorNumberOf([&] { OdbcConnection::open(dsn, bad.string()); }),
+    EXPECT_EQ(testsupport::errorOf([&] { OdbcConnection::open(dsn, bad.string()); }),
               platform::OdbcError::BadArguments);
     EXPECT_FALSE(fs::exists(bad));
-    EXPECT_EQ(errorNumberOf([&] { OdbcConnection::open("No Such DSN", file.string()); }),
+    EXPECT_EQ(testsupport::errorOf([&] { OdbcConnection::open("No Such DSN", file.string()); }),
               platform::OdbcError::DataAccess);
 }
 
@@ -149,9 +140,9 @@ TEST_F(OdbcTest, CatalogChangesTreatHostileNamesAsPlainNames) {
 
     // Names are matched as the database matches them; unknown names are refused.
     EXPECT_EQ(connection->findTable("BOLTS"), std::optional<std::string>("Bolts"));
-    EXPECT_EQ(errorNumberOf([&] { connection->dropTable("Bolts; DROP TABLE x"); }),
+    EXPECT_EQ(testsupport::errorOf([&] { connection->dropTable("Bolts; DROP TABLE x"); }),
               platform::OdbcError::ItemNotFound);
-    EXPECT_EQ(errorNumberOf([&] { connection->dropColumn("Bolts", "Nope"); }),
+    EXPECT_EQ(testsupport::errorOf([&] { connection->dropColumn("Bolts", "Nope"); }),
               platform::OdbcError::ItemNotFound);
 
     // A declared type from a file that is not a plain type name never reaches the SQL text.
@@ -188,7 +179,7 @@ TEST_F(OdbcTest, FieldsReadAsAbsentNullOrAValue) {
     data->moveLast();
     data->moveNext();
     EXPECT_TRUE(data->isEof());
-    EXPECT_EQ(errorNumberOf([&] { data->field("Diameter"); }),
+    EXPECT_EQ(testsupport::errorOf([&] { data->field("Diameter"); }),
               platform::OdbcError::NoCurrentRecord);
 }
 
@@ -242,7 +233,7 @@ TEST_F(OdbcTest, AFailedBatchChangesNothingAndKeepsEveryChangePending) {
     data->setValue("Anchor Description", "Changed");
     data->addNew();
     data->setValue("Anchor ID", 3); // the key of an existing row
-    EXPECT_EQ(errorNumberOf([&] { data->updateBatch(); }), platform::OdbcError::DataAccess);
+    EXPECT_EQ(testsupport::errorOf([&] { data->updateBatch(); }), platform::OdbcError::DataAccess);
     EXPECT_THAT(stored("Bolts", "Anchor Description"),
                 ElementsAre("Half", "No diameter", "Three quarter", "Second half"));
     EXPECT_TRUE(data->hasPendingChanges());
@@ -291,9 +282,9 @@ TEST_F(OdbcTest, ClonesShareRowsButNotCursorOrFilter) {
         data->setFilter(c.filter);
         EXPECT_EQ(data->recordCount(), c.count) << c.filter;
     }
-    EXPECT_EQ(errorNumberOf([&] { data->setFilter("Weight = '1'"); }),
+    EXPECT_EQ(testsupport::errorOf([&] { data->setFilter("Weight = '1'"); }),
               platform::OdbcError::ItemNotFound);
-    EXPECT_EQ(errorNumberOf([&] { data->setFilter("Diameter 0.5"); }),
+    EXPECT_EQ(testsupport::errorOf([&] { data->setFilter("Diameter 0.5"); }),
               platform::OdbcError::BadArguments);
 }
 
@@ -322,11 +313,12 @@ TEST(OdbcFieldValue, ConversionsOfNumbersAndText) {
     EXPECT_EQ(FieldValue(2.5).toInt64(), 2); // half to even
     EXPECT_EQ(FieldValue(3.5).toInt64(), 4);
     EXPECT_EQ(FieldValue(0.1).toText(), "0.1");
-    EXPECT_EQ(errorNumberOf([] { FieldValue("abc").toDouble(); }),
+    EXPECT_EQ(testsupport::errorOf([] { FieldValue("abc").toDouble(); }),
               platform::ErrorNumber::TypeMismatch);
-    EXPECT_EQ(errorNumberOf([] { FieldValue::null().toDouble(); }),
+    EXPECT_EQ(testsupport::errorOf([] { FieldValue::null().toDouble(); }),
               platform::ErrorNumber::TypeMismatch);
-    EXPECT_EQ(errorNumberOf([] { FieldValue(1e30).toInt64(); }), platform::ErrorNumber::Overflow);
+    EXPECT_EQ(testsupport::errorOf([] { FieldValue(1e30).toInt64(); }),
+              platform::ErrorNumber::Overflow);
 }
 
 } // namespace

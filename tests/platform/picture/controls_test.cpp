@@ -94,14 +94,8 @@ TEST_F(PictureTest, PictureBoxPlacedInTwipsWithItsInnerArea) {
     EXPECT_DOUBLE_EQ(pic.ScaleHeight(), -28);
     EXPECT_NEAR(pic.toPixelY(0), 50, 1e-12);
 
-    EXPECT_EQ(platform::ErrorNumber::InvalidPropertyValue, [&] {
-        try {
-            pic.setWidth(-15);
-        } catch (const platform::Error& e) {
-            return e.number();
-        }
-        return 0L;
-    }());
+    EXPECT_EQ(platform::ErrorNumber::InvalidPropertyValue,
+              testsupport::errorOf([&] { pic.setWidth(-15); }));
     EXPECT_DOUBLE_EQ(pic.Width(), 7500);
 }
 
@@ -205,12 +199,7 @@ TEST_F(PictureTest, CaptureToBitmapFileAndClipboard) {
     EXPECT_EQ(QImage(QString::fromStdString(file.string())).size(), QSize(100, 100));
 
     auto failing = [](const QImage& image, const std::filesystem::path& path) {
-        try {
-            platform::saveBitmapFile(image, path);
-        } catch (const platform::Error& e) {
-            return e.number();
-        }
-        return 0L;
+        return testsupport::errorOf([&] { platform::saveBitmapFile(image, path); });
     };
     const auto nowhere = testsupport::testHome() / "missing" / "KelvarinPlan.bmp";
     EXPECT_EQ(failing(area, nowhere), ErrorNumber::PathFileAccessError);

@@ -4,7 +4,8 @@
 
 #include "platform/picture/picture.h"
 
-#include <QApplication>
+#include "qt_application.h"
+
 #include <QImage>
 #include <QRect>
 
@@ -12,19 +13,7 @@
 
 namespace picturetest {
 
-inline void ensureApplication() {
-    if (!QApplication::instance()) {
-        static int argc = 1;
-        static char name[] = "platform_picture_tests";
-        static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv); // lives until the program ends
-    }
-}
-
-class PictureTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { ensureApplication(); }
-};
+class PictureTest : public ::testing::Test {};
 
 // The smallest rectangle holding every pixel that is not the given background colour.
 inline QRect inkBounds(const QImage& image, QRect within, QRgb background = qRgb(255, 255, 255)) {

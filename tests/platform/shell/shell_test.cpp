@@ -2,7 +2,7 @@
 // handed to the desktop, other addresses refused; help sets; program start without a shell.
 
 #include "platform/shell/shell.h"
-#include "tests/platform/support/qt_application.h"
+#include "qt_application.h"
 #include "tests/support/testsupport.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // nothing, a hosted control hides with the bar; status bar panels hold their texts.
 
 #include "platform/toolbar/toolbar.h"
-#include "tests/platform/support/qt_application.h"
+#include "qt_application.h"
 
 #include <QPushButton>
 #include <QTest>

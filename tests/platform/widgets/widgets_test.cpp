@@ -3,7 +3,7 @@
 // page's controls before the page redraws.
 
 #include "platform/widgets/widgets.h"
-#include "tests/platform/support/qt_application.h"
+#include "qt_application.h"
 
 #include <QTest>
 
