@@ -6,7 +6,7 @@
 // nothing is shown or written. The log never holds secrets: no environment, no settings, no
 // project data beyond the error's own description.
 
-#include "app/data/error_reporting.h"
+#include "app/data/shell_interface.h"
 #include "platform/shell/shell.h"
 
 #include <filesystem>
@@ -77,8 +77,9 @@ public:
     std::filesystem::path logFolder; // empty: the per-user data folder
 };
 
-// The error-reporter role of the main window's shell port: the port's reportError hands each
-// report here. Composes the report with ErrorLogEnabled and drops it.
+// The error-reporter role of the main window's shell port: the main window's
+// ShellPort::reportError hands each report to its CommonErrorReporter. Composes the report with
+// ErrorLogEnabled and drops it.
 class CommonErrorReporter {
 public:
     void reportError(const ErrorReport& report) noexcept;

@@ -2,8 +2,8 @@
 
 #include "app/data/program_state.h"
 #include "app/shell/error_reporter.h"
-#include "platform/dialogs/dialogs.h"
 #include "platform/folders/folders.h"
+#include "platform/prompts/prompts.h"
 #include "platform/shell/shell.h"
 
 #include <QApplication>

@@ -5,7 +5,8 @@
 #include "app/shell/frmbrowser.h"
 #include "app/shell/window_utilities.h"
 #include "platform/settings/settings.h"
-#include "tests/platform/support/qt_application.h"
+#include "tests/support/qt_application.h"
+#include "tests/support/responder.h"
 #include "tests/support/testsupport.h"
 
 #include <QApplication>
@@ -86,7 +87,7 @@ TEST(AboutBox, EnterAndEscapeClose) {
 }
 
 TEST(AboutBox, HelpAboutShowsItModally) {
-    testwindows::Responder person;
+    testsupport::Responder person;
     std::string shownVersion;
     person.answerModal([&](QWidget& window) {
         auto& box = dynamic_cast<frmAbout&>(window);
@@ -120,7 +121,7 @@ TEST(AboutBox, SystemInfoShowsTheMachinesFactsOrSaysTheyAreUnavailable) {
         []() -> SystemFacts { throw std::runtime_error("no /proc"); }};
     for (const auto& source : unavailable) {
         frmAbout::systemInfoSource() = source;
-        testwindows::Responder person;
+        testsupport::Responder person;
         person.answer(platform::MsgResult::OK);
         box.cmdSysInfo->click();
         EXPECT_EQ(person.last().text, "System Information Is Unavailable At This Time");

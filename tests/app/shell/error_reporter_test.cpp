@@ -1,9 +1,11 @@
 // The common error reporter: the report text, the log's place and record format, and the
 // machine profile's lines.
 
+#include "app/data/error_reporting.h"
 #include "app/shell/error_reporter.h"
 #include "platform/errors/errors.h"
 #include "platform/folders/folders.h"
+#include "tests/support/fake_shell.h"
 #include "tests/support/testsupport.h"
 
 #include <gtest/gtest.h>
@@ -45,25 +47,36 @@ TEST(ErrorReporter, ReportNamesTheProcedureAndTheError) {
               "Error -2147217900: x");
 }
 
-TEST(ErrorReporter, TheShellPortsReporterComposesAndWritesNothing) {
+// A main window whose shell port hands its reports to the common reporter.
+class ReportingShell : public testsupport::FakeShell {
+public:
     CommonErrorReporter reporter;
-    kelvarin::ErrorReport report;
-    report.number = platform::ErrorNumber::SubscriptOutOfRange;
-    report.description = "Subscript out of range";
-    report.projectName = "Kelvarin";
-    report.procedureName = "cmdOK_Click";
-    report.moduleName = "frmAbout";
-    reporter.reportError(report);
-    EXPECT_EQ(reporter.lastReport(), "Project: Kelvarin\r\nModule: frmAbout\r\n"
-                                     "Procedure: cmdOK_Click\r\nLine: \r\n"
-                                     "Error 9: Subscript out of range");
-    // Logging is off: no log anywhere the program writes.
+    void reportError(const kelvarin::ErrorReport& report) override {
+        FakeShell::reportError(report);
+        reporter.reportError(report);
+    }
+};
+
+TEST(ErrorReporter, TrappedErrorsReachTheReporterThroughTheShellPort) {
+    ReportingShell shell;
+    try {
+        platform::raiseError(platform::ErrorNumber::TypeMismatch);
+    } catch (...) {
+        kelvarin::RecordError("Kelvarin", "Form_Load", "frmAbout");
+    }
+    EXPECT_EQ(shell.reporter.lastReport(), "Project: Kelvarin\r\nModule: frmAbout\r\n"
+                                           "Procedure: Form_Load\r\nLine: \r\n"
+                                           "Error 13: Type mismatch");
+    // Logging is off: nothing is shown and no log is written anywhere the program writes.
     EXPECT_FALSE(ErrorLogEnabled);
+    EXPECT_TRUE(shell.messages.empty());
     EXPECT_FALSE(std::filesystem::exists(platform::userDataFolder() / errorLogFileName));
 
-    // RecordError outside a handler passes number 0 and no text: no error of its own.
-    reporter.reportError(kelvarin::ErrorReport{0, "", "Kelvarin", "Main", "modGeneral"});
-    EXPECT_NE(reporter.lastReport().find("\r\nCV Application Error"), std::string::npos);
+    // Called outside a handler, RecordError passes number 0 and no text: no error of its own.
+    kelvarin::RecordError("Kelvarin", "Main", "modGeneral");
+    EXPECT_EQ(shell.reports.size(), 2u);
+    EXPECT_EQ(shell.reporter.lastReport().substr(shell.reporter.lastReport().rfind('\n') + 1),
+              "CV Application Error");
 }
 
 TEST(ErrorReporter, LogPathWithOrWithoutTrailingSeparator) {
