@@ -49,14 +49,30 @@ std::string factOf(const std::vector<std::pair<std::string, std::string>>& facts
     return {};
 }
 
+// A remote name as "scheme://user:password@host/path" keeps only "scheme://host/path": the log
+// holds no secrets.
+std::string withoutCredentials(const std::string& remoteName) {
+    const std::size_t scheme = remoteName.find("://");
+    if (scheme == std::string::npos)
+        return remoteName;
+    const std::size_t hostStart = scheme + 3;
+    const std::size_t pathStart = remoteName.find('/', hostStart);
+    const std::size_t at =
+        remoteName.rfind('@', pathStart == std::string::npos ? std::string::npos : pathStart);
+    if (at == std::string::npos || at < hostStart)
+        return remoteName;
+    return remoteName.substr(0, hostStart) + remoteName.substr(at + 1);
+}
+
 // The kind of a file system, in the words of the report.
 std::string fileSystemKind(const platform::MountedFileSystem& fs) {
-    static const std::set<std::string> network = {
-        "nfs", "nfs4", "cifs", "smb3", "smbfs", "fuse.sshfs", "9p", "afs", "ceph", "glusterfs"};
+    static const std::set<std::string> network = {"nfs",   "nfs4",       "cifs", "smb3",
+                                                  "smbfs", "fuse.sshfs", "9p",   "afs",
+                                                  "ceph",  "glusterfs",  "davfs"};
     static const std::set<std::string> memory = {"tmpfs", "ramfs"};
     static const std::set<std::string> optical = {"iso9660", "udf"};
     if (network.count(fs.type))
-        return "Network drive: " + fs.device;
+        return "Network drive: " + withoutCredentials(fs.device);
     if (memory.count(fs.type))
         return "RAM disk";
     if (optical.count(fs.type))

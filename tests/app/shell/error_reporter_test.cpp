@@ -148,6 +148,8 @@ TEST(ErrorReporter, ProfileTextOfASampleMachine) {
         Fs{"/", "/dev/nvme0n1p2", "ext4", 476000 * MB, 120000 * MB, false},
         Fs{"/proc", "proc", "proc", 0, 0, false},
         Fs{"/mnt/projects", "fileserver:/projects", "nfs4", 2000 * MB, 500 * MB, false},
+        Fs{"/mnt/dav", "https://engineer:s3cret@dav.example.org/files", "davfs", 1000 * MB, 10 * MB,
+           false},
         Fs{"/media/usb", "/dev/sdb1", "vfat", 16 * MB, 8 * MB, true},
         Fs{"/run", "tmpfs", "tmpfs", 100 * MB, 99 * MB, false},
         Fs{"/media/cdrom", "/dev/sr0", "iso9660", 700 * MB, 0, true}};
@@ -173,6 +175,11 @@ TEST(ErrorReporter, ProfileTextOfASampleMachine) {
                                     "/mnt/projects drive - Network drive: fileserver:/projects\r\n"
                                     "\tDrive Size: 2000 MB\r\n"
                                     "\tFree Space: 500 MB\r\n"
+                                    "\r\n"
+                                    "/mnt/dav drive - Network drive: "
+                                    "https://dav.example.org/files\r\n" // no password in the log
+                                    "\tDrive Size: 1000 MB\r\n"
+                                    "\tFree Space: 10 MB\r\n"
                                     "\r\n"
                                     "/media/usb drive - Floppy / removable drive\r\n"
                                     "\tDrive Size: 16 MB\r\n"
