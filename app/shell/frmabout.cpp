@@ -3,6 +3,7 @@
 #include "app/data/program_state.h"
 #include "app/shell/error_reporter.h"
 #include "platform/folders/folders.h"
+#include "platform/fonts/fonts.h"
 #include "platform/prompts/prompts.h"
 #include "platform/shell/shell.h"
 
@@ -20,6 +21,8 @@ namespace {
 
 constexpr int keyEnter = 13;
 constexpr int keyEscape = 27;
+constexpr const char* designedFontFamily = "MS Sans Serif";
+constexpr double designedFontPoints = 8;
 
 const char* const description =
     "Kelvarin is an anchor design solution that completes individual and group anchor "
@@ -28,10 +31,9 @@ const char* const description =
     "structures or equipment to concrete foundations.";
 
 const char* const disclaimer =
-    "Warning: This computer program is protected by copyright law and international treaties. "
-    "Unauthorized reproduction or distribution of this program, or any portion of it, may "
-    "result in severe civil and criminal penalties. It will be prosecuted to the maximum extent "
-    "possible under the law.";
+    "Warning: this program is protected by copyright law and international treaties. Copying "
+    "or distributing it without the permission of Corvalin is prohibited. Offenders may face "
+    "civil and criminal penalties.";
 
 std::string megabytesText(std::uint64_t bytes) {
     return std::to_string(bytes / (1024 * 1024)) + " MB";
@@ -118,6 +120,9 @@ frmAbout::frmAbout(QWidget* owner) : platform::Form(owner) {
     platform::placeTwips(*cmdOK, 4245, 2625, 1467, 345);
     platform::placeTwips(*cmdSysInfo, 4260, 3075, 1452, 345);
 
+    setFont(platform::makeFont(designedFontFamily, designedFontPoints));
+    for (QLabel* label : {lblTitle, lblVersion, lblDescription, lblDisclaimer})
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Line1[1]->setStyleSheet("background: grey");
     Line1[0]->setStyleSheet("background: white");
     picIcon->setPixmap(QApplication::windowIcon().pixmap(platform::twipsToPixels(540)));

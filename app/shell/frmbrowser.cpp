@@ -1,6 +1,7 @@
 #include "app/shell/frmbrowser.h"
 
 #include "platform/folders/folders.h"
+#include "platform/fonts/fonts.h"
 #include "platform/settings/settings.h"
 
 #include <QApplication>
@@ -14,6 +15,8 @@ namespace kelvarin::shell {
 namespace {
 
 constexpr int keyEnter = 13;
+constexpr const char* designedFontFamily = "MS Sans Serif";
+constexpr double designedFontPoints = 8;
 constexpr int busyIndicatorInterval = 5; // ms
 constexpr int margin = 100;              // twips beside the address box and the page
 constexpr int addressPanelTop = 540;
@@ -63,6 +66,7 @@ frmBrowser::frmBrowser(QWidget* parent) : platform::Form(parent) {
     platform::placeTwips(*cboAddress, 45, 300, 3795, 315);
     platform::placeTwips(*brwWebBrowser, 50, 1215, 5393, 3734);
 
+    setFont(platform::makeFont(designedFontFamily, designedFontPoints));
     for (const auto& button : toolbarButtons)
         tbToolBar->addButton(button.key, button.key, button.key,
                              QApplication::style()->standardPixmap(button.picture));

@@ -70,6 +70,9 @@ TEST(AboutBox, ShowsTitleVersionAndDescriptionEachTimeItOpens) {
         EXPECT_EQ(text(box.lblDisclaimer).rfind("Warning: ", 0), 0u);
         EXPECT_EQ(box.cmdOK->text().toStdString(), "OK");
         EXPECT_EQ(box.cmdSysInfo->text().toStdString(), "&System Info...");
+        if (opening == 0)
+            box.grab().save(
+                QString::fromStdString((testsupport::testOutputDir() / "frmAbout.png").string()));
         box.cmdOK_Click();
         EXPECT_FALSE(box.isLoaded());
     }
@@ -140,6 +143,8 @@ TEST(Browser, AddressListKeepsEachAddressOnceMostRecentFirst) {
     browser.Load();
     EXPECT_EQ(browser.Caption(), "Page A");
     EXPECT_EQ(browser.addressList(), (std::vector<std::string>{a}));
+    browser.grab().save(
+        QString::fromStdString((testsupport::testOutputDir() / "frmBrowser.png").string()));
 
     // Typing an address and pressing Enter goes there.
     browser.cboAddress->setEditText(QString::fromStdString(b));
