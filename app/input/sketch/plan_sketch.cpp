@@ -3,6 +3,8 @@
 #include "app/data/error_reporting.h"
 #include "app/data/program_state.h"
 #include "app/input/geometry/edge_distances.h"
+#include "app/input/sketch/elevation_sketch.h"
+#include "app/input/sketch/plan_dimensions.h"
 #include "app/input/sketch/reinforcement_sketch.h"
 #include "app/input/sketch/sketch_primitives.h"
 #include "app/input/sketch/sketch_support.h"
@@ -131,6 +133,7 @@ void DrawPier(SketchHost& host, const ProjectData& project) {
         ignoringErrors([&] { host.PlanPicture().Cls(); });
         break;
     }
+    DrawPierElevation(host, project);
 }
 
 std::int16_t DrawRectangularPier(SketchHost& host, const ProjectData& project) {
@@ -213,6 +216,9 @@ std::int16_t DrawAnchorRebarSketch(SketchHost& host, const ProjectData& project,
                                conflicts.ConflictDistanceSet);
             DrawAnchor(host, project, i, kept.colour());
         }
+        // The sketch page's dimensions of the last run, then the elevation again.
+        DrawPlanDimensions(host, project);
+        DrawPierElevation(host, project);
         return 0;
     });
     ignoringErrors([&] {

@@ -36,8 +36,9 @@ PlanSketchRecord& planSketch();
 // green for every anchor while no conflict distance is set.
 platform::Color anchorFill(std::int16_t state, std::int16_t conflictDistanceSet);
 
-// The member by shape on the host's plan picture; any other shape only clears it. Failures
-// inside are reported by the outline routines and go no further.
+// The member by shape on the host's plan picture (any other shape only clears it), then the
+// elevation on its elevation picture. Failures inside are reported by the outline routines and
+// go no further.
 void DrawPier(SketchHost& host, const ProjectData& project = projectData());
 
 // The outlines by shape. Each clears and scales the plan picture, draws the member with its
@@ -49,9 +50,10 @@ std::int16_t DrawRectangularPier(SketchHost& host, const ProjectData& project);
 std::int16_t DrawCircularPier(SketchHost& host, const ProjectData& project);
 std::int16_t DrawOctagonalPier(SketchHost& host, const ProjectData& project);
 
-// The member, then every anchor filled by its conflict state, then the legend shown while the
-// conflict check is on. The plan picture's font and drawing colour are kept; it is left with
-// bold off and fill none. Errors are reported through RecordError; returns 0.
+// The member, then every anchor filled by its conflict state, on the sketch page the dimensions
+// of the last run, the elevation again, then the legend shown while the conflict check is on. The
+// plan picture's font and drawing colour are kept; it is left with bold off and fill none. Errors
+// are reported through RecordError; returns 0.
 std::int16_t DrawAnchorRebarSketch(SketchHost& host, const ProjectData& project,
                                    const geometry::AnchorConflictRecord& conflicts);
 

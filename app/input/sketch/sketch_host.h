@@ -44,6 +44,11 @@ public:
     // The labels under the plan and the elevation picture ("PLAN", "ELEVATION"), set by the
     // rectangular plan; only the member page has them.
     virtual std::array<QLabel*, 2> ViewCaptions() { return {nullptr, nullptr}; }
+
+    // The sketch page's own labels, set by the dimensions of the last run: the captions under
+    // its plan and its elevation picture, and the member-size caption beside the plan.
+    virtual std::array<QLabel*, 2> SketchCaptions() { return {nullptr, nullptr}; }
+    virtual QLabel* MemberDimensionCaption() { return nullptr; }
 };
 
 // A picture of a host together with the caption of the page that holds it, which decides what

@@ -182,15 +182,20 @@ void DrawDimensionedRectangle(SketchPicture& picture, float p, float q,
     ignoringErrors([&] {
         s.Line({-p / 2, -q / 2}, {p / 2, q / 2}, inkBlack, platform::BoxStyle::Box);
         DrawPlanAxes(picture, p, q);
-        // Both labels are measured in the font the picture has before the sketch font is set.
-        const double horizontalWidth = s.TextWidth(horizontalLabel);
-        PrintSketchText(s, static_cast<float>(-horizontalWidth / 2), -horizontalLabelBelow * q,
-                        horizontalLabel);
-        const double verticalWidth = s.TextWidth(verticalLabel);
-        PrintVerticalText(s, verticalLabelRight * p, static_cast<float>(-verticalWidth / 2),
-                          verticalLabel);
+        PrintDimensionLabels(s, p, q, horizontalLabel, verticalLabel);
         DrawDimensionLines(s, p, q);
     });
+}
+
+void PrintDimensionLabels(DrawingSurface& s, float p, float q, const std::string& horizontalLabel,
+                          const std::string& verticalLabel) {
+    // Both labels are measured in the font the picture has before the sketch font is set.
+    const double horizontalWidth = s.TextWidth(horizontalLabel);
+    PrintSketchText(s, static_cast<float>(-horizontalWidth / 2), -horizontalLabelBelow * q,
+                    horizontalLabel);
+    const double verticalWidth = s.TextWidth(verticalLabel);
+    PrintVerticalText(s, verticalLabelRight * p, static_cast<float>(-verticalWidth / 2),
+                      verticalLabel);
 }
 
 void DrawDimensionLines(DrawingSurface& s, float p, float q) {

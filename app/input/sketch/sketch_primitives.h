@@ -59,6 +59,12 @@ void DrawRectangularPierPlan(SketchPicture& picture, const ProjectData& project)
 void DrawDimensionedRectangle(SketchPicture& picture, float p, float q,
                               const std::string& horizontalLabel, const std::string& verticalLabel);
 
+// The labels of a p by q rectangle centred on the origin: the horizontal label centred under it
+// (its top at -0.6 q), the vertical label reading upwards at its right (at 0.64 p), centred on
+// y = 0. Both are measured in the picture's font as it is; the first error ends the labels.
+void PrintDimensionLabels(platform::DrawingSurface& picture, float p, float q,
+                          const std::string& horizontalLabel, const std::string& verticalLabel);
+
 // The dimension lines of a p by q rectangle, in black: under it and at its right, each with a
 // 45-degree tick at both ends and short extension marks at the faces.
 void DrawDimensionLines(platform::DrawingSurface& picture, float p, float q);

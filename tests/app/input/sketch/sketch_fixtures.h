@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,11 @@ public:
     QWidget* Legend() override { return legend_.get(); }
     QLabel* MemberCaption() override { return memberCaption_.get(); }
     std::array<QLabel*, 2> ViewCaptions() override { return {views_[0].get(), views_[1].get()}; }
+    DrawingSurface* ElevationPicture() override { return elevation_.get(); }
+    std::array<QLabel*, 2> SketchCaptions() override {
+        return {sketchCaptions_[0].get(), sketchCaptions_[1].get()};
+    }
+    QLabel* MemberDimensionCaption() override { return memberDimension_.get(); }
 
     TestHost& withLegend() {
         legend_ = std::make_unique<kelvarin::input::AnchorConflictLegend>();
@@ -56,7 +62,22 @@ public:
         return *this;
     }
 
+    TestHost& withElevation() {
+        elevation_ = std::make_unique<DrawingSurface>(QSize{picturePixels, picturePixels});
+        return *this;
+    }
+    // The sketch page's own labels: the captions under its pictures and its member caption.
+    TestHost& withSketchPageLabels() {
+        sketchCaptions_[0] = std::make_unique<QLabel>();
+        sketchCaptions_[1] = std::make_unique<QLabel>();
+        memberDimension_ = std::make_unique<QLabel>();
+        return *this;
+    }
+
     DrawingSurface& plan() { return plan_; }
+    DrawingSurface& elevation() { return *elevation_; }
+    QLabel* sketchCaption(int i) { return sketchCaptions_[static_cast<std::size_t>(i)].get(); }
+    QLabel* memberDimension() { return memberDimension_.get(); }
     kelvarin::input::AnchorConflictLegend* legend() { return legend_.get(); }
     QLabel* memberCaption() { return memberCaption_.get(); }
     QLabel* view(int i) { return views_[static_cast<std::size_t>(i)].get(); }
@@ -67,6 +88,9 @@ private:
     std::unique_ptr<kelvarin::input::AnchorConflictLegend> legend_;
     std::unique_ptr<QLabel> memberCaption_;
     std::array<std::unique_ptr<QLabel>, 2> views_;
+    std::unique_ptr<DrawingSurface> elevation_;
+    std::array<std::unique_ptr<QLabel>, 2> sketchCaptions_;
+    std::unique_ptr<QLabel> memberDimension_;
 };
 
 // A project with design 1 (its clear cover c) and a member of the given type and shape; the
@@ -185,6 +209,17 @@ inline std::vector<DrawnItem> linesIn(const DrawingSurface& s, platform::Color c
         if (item.color == colour)
             found.push_back(item);
     return found;
+}
+
+// Whether a line with these ends, either way round, was drawn in the colour.
+inline bool hasLineBetween(const DrawingSurface& s, double x1, double y1, double x2, double y2,
+                           platform::Color colour = {0, 0, 0}, double tolerance = 1e-4) {
+    auto near = [&](double a, double b) { return std::fabs(a - b) < tolerance; };
+    for (const auto& l : linesIn(s, colour))
+        if ((near(l.x1, x1) && near(l.y1, y1) && near(l.x2, x2) && near(l.y2, y2)) ||
+            (near(l.x1, x2) && near(l.y1, y2) && near(l.x2, x1) && near(l.y2, y1)))
+            return true;
+    return false;
 }
 
 inline void savePicture(const DrawingSurface& s, const std::string& name) {

@@ -1,0 +1,216 @@
+#include "app/input/sketch/frmsketch.h"
+
+#include "app/data/project_data.h"
+#include "app/input/geometry/anchor_conflicts.h"
+#include "app/input/geometry/geometry_support.h"
+#include "app/input/sketch/plan_sketch.h"
+#include "app/input/sketch/sketch_support.h"
+#include "platform/errors/errors.h"
+#include "platform/folders/folders.h"
+#include "platform/fonts/fonts.h"
+#include "platform/forms/forms.h"
+#include "platform/prompts/prompts.h"
+#include "platform/text/text.h"
+#include "platform/units/twips.h"
+
+#include <QPalette>
+
+#include <algorithm>
+#include <system_error>
+
+namespace kelvarin::input {
+
+namespace {
+
+constexpr const char* pageCaption = sketchPageCaption;
+constexpr const char* dialogFont = "MS Sans Serif";
+constexpr double dialogPoints = 8.25;
+constexpr const char* embedmentFont = "Small Fonts";
+constexpr double embedmentPoints = 7;
+constexpr const char* noteFont = "Arial";
+constexpr double notePoints = 9.75;
+
+// The capture reaches a quarter of the plan's width beyond its right edge: the plan, the
+// elevation and the labels to their left, not the button and the member caption on the right.
+constexpr double captureBeyondPlan = 1.25;
+// The anchor label stands beside the elevation, 40 % of its height below its top.
+constexpr double embedmentLabelDown = 0.4;
+
+const platform::Color white{255, 255, 255};
+
+void whiteBackground(QWidget& w) {
+    QPalette palette = w.palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    w.setPalette(palette);
+    w.setAutoFillBackground(true);
+}
+
+platform::PictureBox* sketchPicture(QWidget* page, double left, double top) {
+    auto* picture = new platform::PictureBox(page);
+    picture->setBorderStyle(platform::BorderStyle::None);
+    picture->setBackColor(white);
+    picture->Move(left, top, 3750, 3750);
+    return picture;
+}
+
+platform::Label* boldLabel(QWidget* page, const std::string& caption, double left, double top,
+                           double width, double height) {
+    auto* label = new platform::Label(caption, page);
+    label->setFont(platform::makeFont(dialogFont, dialogPoints, true));
+    platform::placeTwips(*label, left, top, width, height);
+    return label;
+}
+
+// "with 12 in embedment depth" under the anchor's description and its steel.
+std::string embedmentCaption(const ProjectData& project) {
+    using geometry::detail::element;
+    const auto& props = element(project.AnchorData.AnchorProps, 1);
+    const auto& anchor = element(project.AnchorData.Anchors, 1);
+    return props.AnchorDescription + "\n" + props.ASTM + " Type\nwith " +
+           platform::floatText(anchor.DefaultEmbedment) + " in embedment depth";
+}
+
+// A report must not go out with an old plan or none: say why there is no picture.
+void tellNoPlanPicture(const std::string& why) {
+    platform::msgBox("The plan sketch could not be saved for the report: " + why +
+                         "\n\nThe report was not made.",
+                     platform::MsgButtons::OK, platform::MsgIcon::Exclamation);
+}
+
+} // namespace
+
+frmSketch::frmSketch(QWidget* parent) : PageWindow(parent), PVResizer1(*this) {
+    // Create and place (twips).
+    setCaption(pageCaption);
+    setFont(platform::makeFont(dialogFont, dialogPoints));
+    resize(platform::twipsToPixels(designWidth), platform::twipsToPixels(designHeight));
+    whiteBackground(*this);
+
+    cmdCaptureImage = new platform::CommandButton("Capture Image", this);
+    cmdCaptureImage->setFont(platform::makeFont(dialogFont, dialogPoints, true));
+    platform::placeTwips(*cmdCaptureImage, 7500, 1800, 1575, 375);
+
+    Picture1 = sketchPicture(this, 2610, 240);
+    picElev = sketchPicture(this, 2610, 4800);
+
+    lblSketch[0] = boldLabel(this, "PLAN", 3960, 4200, 1215, 255);
+    lblSketch[1] = boldLabel(this, "ELEVATION", 3840, 8760, 1215, 255);
+    lblMemberDimension = boldLabel(this, "", 7560, 600, 3780, 255);
+
+    lblNote = new platform::Label("(All Dimensions in Inches)", this);
+    platform::placeTwips(*lblNote, 360, 1560, 1935, 255);
+    // The note in full, where this system's dialog font is wider than the designed one.
+    lblNote->resize(std::max(lblNote->width(), lblNote->sizeHint().width()), lblNote->height());
+    whiteBackground(*lblNote);
+
+    lblEmbedment = new platform::Label("", this);
+    lblEmbedment->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    lblEmbedment->setWordWrap(true);
+    platform::placeTwips(*lblEmbedment, 240, 5520, 2175, 1215);
+
+    lblAnchorReinft = new platform::Label("Provide Anchor Reinforcement", this);
+    lblAnchorReinft->setFont(platform::makeFont(noteFont, notePoints, true));
+    lblAnchorReinft->setWordWrap(true);
+    platform::placeTwips(*lblAnchorReinft, 840, 7080, 1575, 495);
+    lblAnchorReinft->hide();
+
+    // The designed layout, which the resizer keeps in proportion with the page.
+    PVResizer1.capture();
+
+    // Connect.
+    cmdCaptureImage->Click.connect([this] { cmdCaptureImage_Click(); });
+    PVResizer1.AfterResize.connect([this] { PVResizer1_AfterResize(); });
+}
+
+frmSketch::~frmSketch() = default;
+
+std::string frmSketch::Caption() const {
+    return PageWindow::Caption();
+}
+
+std::array<QLabel*, 2> frmSketch::SketchCaptions() {
+    return {lblSketch[0], lblSketch[1]};
+}
+
+QLabel* frmSketch::MemberDimensionCaption() {
+    return lblMemberDimension;
+}
+
+void frmSketch::Form_Load() {
+    LayoutSketchLabels(projectData(), geometry::anchorConflicts());
+}
+
+void frmSketch::PVResizer1_AfterResize() {
+    if (isLoaded())
+        LayoutSketchLabels(projectData(), geometry::anchorConflicts());
+}
+
+void frmSketch::LayoutSketchLabels(ProjectData& project,
+                                   geometry::AnchorConflictRecord& conflicts) {
+    // Each step on its own: a project without anchor records still gets its sketches.
+    ignoringErrors([&] { CheckAnchorRebarConflict(*this, project, conflicts); });
+    ignoringErrors([&] {
+        lblEmbedment->setFont(platform::makeFont(embedmentFont, embedmentPoints));
+        lblEmbedment->setCaption(embedmentCaption(project));
+    });
+    ignoringErrors([&] {
+        lblEmbedment->move(
+            lblEmbedment->x(),
+            platform::toInt32(picElev->y() + embedmentLabelDown * picElev->height()));
+    });
+    ignoringErrors([&] {
+        lblAnchorReinft->hide();
+        if (project.AnchorData.ConsiderTensileReinf != 0 ||
+            project.AnchorData.ConsiderShearReinf != 0)
+            lblAnchorReinft->show();
+    });
+}
+
+QImage frmSketch::CaptureFormImage() {
+    // The page's place in its pane is kept in twips; the capture works in pixels.
+    const int top = platform::twipsToPixels(Top());
+    const int width = platform::toInt32(Picture1->x() + captureBeyondPlan * Picture1->width());
+    const int height = this->height() - top;
+    return platform::captureWindowArea(this, 0, top, width, height);
+}
+
+void frmSketch::cmdCaptureImage_Click() {
+    ignoringErrors([&] {
+        const QImage image = CaptureFormImage();
+        platform::copyImageToClipboard(image);
+        platform::saveBitmapFile(image, platform::userDataFolder() / captureFileName);
+    });
+}
+
+std::optional<std::filesystem::path> SavePlanSketchPicture(frmSketch& sketchPage) {
+    std::filesystem::path path;
+    try {
+        path = platform::userDataFolder() / planPictureFileName;
+        std::error_code removed;
+        std::filesystem::remove(path, removed);
+        if (removed) {
+            tellNoPlanPicture("the previous picture " + path.string() + " could not be removed (" +
+                              removed.message() + ").");
+            return std::nullopt;
+        }
+        // Drawn anew from the project, as selecting its node would, but never shown.
+        if (sketchPage.isLoaded())
+            sketchPage.LayoutSketchLabels(projectData(), geometry::anchorConflicts());
+        else
+            sketchPage.Load();
+        const QImage image = sketchPage.CaptureFormImage();
+        if (image.isNull()) {
+            tellNoPlanPicture("the sketch page has no picture to give.");
+            return std::nullopt;
+        }
+        platform::saveBitmapFile(image, path);
+        return path;
+    } catch (const platform::Error& e) {
+        tellNoPlanPicture(e.description());
+    } catch (const std::exception& e) {
+        tellNoPlanPicture(e.what());
+    }
+    return std::nullopt;
+}
+
+} // namespace kelvarin::input

@@ -1,0 +1,90 @@
+#pragma once
+// The sketch page of the node "Plan & Elev Sketch": the member in plan with its anchors and the
+// dimensions of the last run, the elevation below it, a label that describes the anchor and its
+// embedment, and a note when anchor reinforcement is to be provided. Its "Capture Image" button
+// saves a picture of the page as "Plansketch.bmp" and puts it on the clipboard; before a report,
+// SavePlanSketchPicture saves the same picture as "KelvarinPlan.bmp" for the report's plan view.
+// Both files go to the per-user data folder (the program folder is read-only once installed).
+//
+// The page shows results only: it writes nothing back when it unloads. Drawing it brings the
+// anchor coordinates and their conflict states up to date, as every plan of the anchors does.
+
+#include "app/data/windows/page_window.h"
+#include "app/input/sketch/sketch_host.h"
+#include "platform/picture/picture.h"
+#include "platform/widgets/widgets.h"
+
+#include <QImage>
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace kelvarin {
+struct ProjectData;
+namespace geometry {
+struct AnchorConflictRecord;
+}
+} // namespace kelvarin
+
+namespace kelvarin::input {
+
+// The files the page's pictures are saved as, in the per-user data folder.
+inline constexpr const char* captureFileName = "Plansketch.bmp";
+inline constexpr const char* planPictureFileName = "KelvarinPlan.bmp";
+
+class frmSketch : public PageWindow, public SketchHost {
+public:
+    explicit frmSketch(QWidget* parent = nullptr);
+    ~frmSketch() override;
+
+    // Designed size in twips.
+    static constexpr int designWidth = 11625;
+    static constexpr int designHeight = 9090;
+
+    platform::CommandButton* cmdCaptureImage;
+    platform::PictureBox* Picture1;              // plan
+    platform::PictureBox* picElev;               // elevation
+    std::array<platform::Label*, 2> lblSketch{}; // under the plan and under the elevation
+    platform::Label* lblMemberDimension;
+    platform::Label* lblNote;
+    platform::Label* lblEmbedment;
+    platform::Label* lblAnchorReinft;
+    platform::Resizer PVResizer1;
+
+    // The sketches see the page through these.
+    std::string Caption() const override;
+    platform::DrawingSurface& PlanPicture() override { return *Picture1; }
+    platform::DrawingSurface* ElevationPicture() override { return picElev; }
+    std::array<QLabel*, 2> SketchCaptions() override;
+    QLabel* MemberDimensionCaption() override;
+
+    // Draws the page anew from the project (the sketches, the anchor label and the note). The
+    // page draws itself when it loads and after it is resized.
+    void LayoutSketchLabels(ProjectData& project, geometry::AnchorConflictRecord& conflicts);
+
+    // The picture of the page as it is drawn now, whether it is shown or not: from its left edge
+    // to a quarter of the plan's width beyond the plan, from the page's top offset (in pixels)
+    // down to its bottom. Null when the page has no such area.
+    QImage CaptureFormImage();
+
+    // Saves the page's picture as "Plansketch.bmp" and puts it on the clipboard. Nothing is
+    // shown; a failure leaves the previous file.
+    void cmdCaptureImage_Click();
+
+protected:
+    void Form_Load() override;
+
+private:
+    void PVResizer1_AfterResize();
+};
+
+// Saves the plan sketch of a design for a report as "KelvarinPlan.bmp" in the per-user data
+// folder and returns its path. The page is drawn anew from the project and rendered offscreen
+// without being shown; the clipboard is left alone. The previous picture is removed first, so a
+// report never shows an old plan: when no picture can be saved the person is told why, nothing is
+// returned, and the report must not be made.
+std::optional<std::filesystem::path> SavePlanSketchPicture(frmSketch& sketchPage);
+
+} // namespace kelvarin::input

@@ -1,0 +1,217 @@
+// The sketch page: its drawing on load, the anchor label and the reinforcement note, the labels
+// after a resize, the captured area and the bitmap the capture button writes, the plan picture
+// for a report (drawn offscreen, the old file removed first, the clipboard left alone, a message
+// when there is no picture), and a picture of the page after a run for a person to look at.
+
+#include "sketch_fixtures.h"
+#include "tests/app/design/project_builder.h"
+#include "tests/support/fresh_program.h"
+#include "tests/support/qt_application.h"
+
+#include "app/design/design_run.h"
+#include "app/input/sketch/frmsketch.h"
+#include "platform/folders/folders.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace sketch_fixtures;
+using kelvarin::projectData;
+using kelvarin::input::frmSketch;
+using kelvarin::input::SavePlanSketchPicture;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The designed page is 11625 x 9090 twips, 775 x 606 pixels; the plan picture stands 2610 twips
+// (174 pixels) from its left and is 3750 twips (250 pixels) wide. The capture is 174 + 1.25 x
+// 250 = 486.5, rounded half to even to 486 pixels wide.
+constexpr int captureWidth = 486;
+constexpr int pageHeight = 606;
+
+class SketchPage : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testsupport::freshProgram();
+        // 20 x 20 pedestal, four 3/4 in headed bolts at +-5, 12 in embedment.
+        designtest::newCastInProject({{-5, -5}, {5, -5}, {-5, 5}, {5, 5}});
+        auto& a = projectData().AnchorData;
+        a.Concrete.Width = 20;
+        a.Concrete.Length = 20;
+        a.Anchors[1].DefaultEmbedment = 12;
+        projectData().MemberData.EnableReinfParameters = kelvarin::flagFalse;
+        designtest::addLoads(-10, 2);
+    }
+    void TearDown() override { testsupport::freshProgram(); }
+
+    static fs::path planPicture() { return platform::userDataFolder() / "KelvarinPlan.bmp"; }
+
+    designtest::Shell shell;
+};
+
+} // namespace
+
+TEST_F(SketchPage, LoadDrawsThePlanTheElevationAndTheAnchorLabel) {
+    auto& a = projectData().AnchorData;
+    a.AnchorProps[1].AnchorDescription = "3/4 in headed bolt";
+    a.AnchorProps[1].ASTM = "F1554 Gr. 36";
+    frmSketch page;
+    EXPECT_EQ(page.Caption(), "Sketch");
+    page.Load();
+    EXPECT_FALSE(page.isVisible());
+    EXPECT_FALSE(page.Picture1->displayList().empty());
+    EXPECT_EQ(textItems(*page.picElev, "W= 20 in").size(), 1u);
+    EXPECT_EQ(page.lblSketch[0]->Caption(), "PLAN");
+    EXPECT_EQ(page.lblSketch[1]->Caption(), "ELEVATION");
+    EXPECT_EQ(page.lblMemberDimension->Caption(), "20 in. x 20 in. Member");
+    EXPECT_EQ(page.lblEmbedment->Caption(),
+              "3/4 in headed bolt\nF1554 Gr. 36 Type\nwith 12 in embedment depth");
+    // 40 % of the elevation's height below its top: 320 + 0.4 x 250.
+    EXPECT_EQ(page.lblEmbedment->y(), 420);
+    EXPECT_EQ(page.lblNote->Caption(), "(All Dimensions in Inches)");
+}
+
+TEST_F(SketchPage, ReinforcementNoteShowsWhenEitherReinforcementIsConsidered) {
+    struct Case {
+        std::int16_t tension, shear;
+        bool shown;
+    } cases[] = {{0, 0, false}, {kelvarin::flagTrue, 0, true}, {0, kelvarin::flagTrue, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.tension) + " " + std::to_string(c.shear));
+        projectData().AnchorData.ConsiderTensileReinf = c.tension;
+        projectData().AnchorData.ConsiderShearReinf = c.shear;
+        frmSketch page;
+        page.Load();
+        EXPECT_EQ(!page.lblAnchorReinft->isHidden(), c.shown);
+    }
+}
+
+TEST_F(SketchPage, ResizedPageKeepsTheAnchorLabelBesideTheElevation) {
+    frmSketch page;
+    page.show();
+    page.Load();
+    page.resize(page.width() * 2, page.height() * 3 / 2);
+    QApplication::processEvents();
+    EXPECT_EQ(page.picElev->width(), 500);
+    EXPECT_EQ(page.lblEmbedment->y(), qRound(page.picElev->y() + 0.4 * page.picElev->height()));
+    // The plan was drawn again at its new size.
+    EXPECT_EQ(page.Picture1->image().width(), 500);
+    EXPECT_FALSE(page.Picture1->displayList().empty());
+}
+
+TEST_F(SketchPage, CaptureCoversThePlanElevationAndLabelsFromThePagesTop) {
+    QWidget pane;
+    pane.resize(800, 700);
+    auto* page = new frmSketch(&pane);
+    page->Load();
+    page->move(0, 0);
+    QImage whole = page->CaptureFormImage();
+    EXPECT_EQ(whole.size(), QSize(captureWidth, pageHeight));
+
+    // A page 300 twips down its pane: the capture starts 20 pixels down the page.
+    page->setTop(300);
+    EXPECT_EQ(page->CaptureFormImage().size(), QSize(captureWidth, pageHeight - 20));
+
+    // The button: "Plansketch.bmp" in the per-user data folder, and the clipboard.
+    page->setTop(0);
+    page->cmdCaptureImage->click();
+    const auto saved = platform::userDataFolder() / "Plansketch.bmp";
+    QImage file(QString::fromStdString(saved.string()), "BMP");
+    ASSERT_FALSE(file.isNull());
+    EXPECT_EQ(file.size(), QSize(captureWidth, pageHeight));
+    const QImage clipped = QApplication::clipboard()->image();
+    EXPECT_EQ(clipped.size(), QSize(captureWidth, pageHeight));
+}
+
+TEST_F(SketchPage, ReportPictureIsDrawnOffscreenAndLeavesTheClipboardAlone) {
+    ASSERT_TRUE(kelvarin::design::RunDesign());
+    {
+        std::ofstream old(planPicture());
+        old << "an old plan";
+    }
+    QApplication::clipboard()->setText("the person's own copy");
+
+    frmSketch page;
+    const auto path = SavePlanSketchPicture(page);
+    ASSERT_TRUE(path.has_value());
+    EXPECT_EQ(*path, planPicture());
+    EXPECT_FALSE(page.isVisible());
+    QImage file(QString::fromStdString(path->string()), "BMP");
+    ASSERT_FALSE(file.isNull());
+    EXPECT_EQ(file.size(), QSize(captureWidth, pageHeight));
+    // The run's dimensions are on it.
+    EXPECT_FALSE(textItems(*page.Picture1, "10.00").empty());
+    EXPECT_EQ(QApplication::clipboard()->text(), "the person's own copy");
+    EXPECT_TRUE(shell.messages.empty());
+
+    // Again, with the page loaded: drawn anew from the project and saved over the first.
+    projectData().AnchorData.Concrete.Width = 24;
+    ASSERT_TRUE(SavePlanSketchPicture(page).has_value());
+    EXPECT_EQ(page.lblMemberDimension->Caption(), "24 in. x 20 in. Member");
+    EXPECT_EQ(QApplication::clipboard()->text(), "the person's own copy");
+}
+
+TEST_F(SketchPage, ReportWithoutAPictureFailsWithAMessage) {
+    {
+        SCOPED_TRACE("the old picture cannot be removed");
+        fs::create_directories(planPicture() / "kept");
+        frmSketch page;
+        EXPECT_FALSE(SavePlanSketchPicture(page).has_value());
+        ASSERT_EQ(shell.messages.size(), 1u);
+        EXPECT_NE(shell.messages[0].find("The plan sketch could not be saved for the report"),
+                  std::string::npos);
+        EXPECT_NE(shell.messages[0].find("The report was not made."), std::string::npos);
+        fs::remove_all(planPicture());
+    }
+    {
+        SCOPED_TRACE("the page gives no picture");
+        {
+            std::ofstream old(planPicture());
+            old << "an old plan";
+        }
+        QWidget pane;
+        pane.resize(800, 1400);
+        auto* page = new frmSketch(&pane);
+        page->move(0, 700); // lower in its pane than the page is high
+        EXPECT_FALSE(SavePlanSketchPicture(*page).has_value());
+        EXPECT_FALSE(fs::exists(planPicture())); // the old plan never stands in for the new one
+        ASSERT_EQ(shell.messages.size(), 2u);
+        EXPECT_NE(shell.messages[1].find("The report was not made."), std::string::npos);
+    }
+}
+
+TEST_F(SketchPage, PictureOfThePageAfterARunForAPerson) {
+    // The four bolts as a 2 x 2 grid spaced 10, and three bars a face.
+    auto& p = projectData();
+    auto& a = p.AnchorData;
+    a.AnchorPattern = 0;
+    a.AnchorsAlongX = 2;
+    a.AnchorsAlongZ = 2;
+    a.SpacingX = 10;
+    a.SpacingZ = 10;
+    p.GroupCentre.AllGridNodes = 1;
+    p.MemberData.EnableReinfParameters = kelvarin::flagTrue;
+    auto& r = a.Reinforcement;
+    r.ClearCover = 1.5f;
+    r.TieBarDiameter = 0.5f;
+    r.LongBarDiameter = 1.0f;
+    r.TopClearCover = 3;
+    r.LongBarSize = 8;
+    r.TieBarSize = 4;
+    p.Designs.Items.at(1).Settings.ClearCover = 2;
+    sketch_fixtures::layOutFaceBars(p, 3, 3);
+    a.ConsiderTensileReinf = kelvarin::flagTrue;
+    ASSERT_TRUE(kelvarin::design::RunDesign());
+    frmSketch page;
+    page.show();
+    page.Load();
+    QApplication::processEvents();
+    const auto path = testsupport::testOutputDir() / "frmSketch-pedestal-after-run.png";
+    ASSERT_TRUE(page.grab().save(QString::fromStdString(path.string()), "PNG"));
+}

@@ -1,0 +1,312 @@
+// The sketch page's dimensions of the last run: edge distances and first spacings with their
+// lines, ticks and texts for grids of two and three, offsets from the larger half extent, no
+// dimensions before a run, after a failed run, for a bolt circle or on another page, spacings
+// only on a round member, and the captions.
+
+#include "sketch_fixtures.h"
+#include "tests/app/design/project_builder.h"
+#include "tests/support/fresh_program.h"
+#include "tests/support/qt_application.h"
+
+#include "app/design/design_run.h"
+#include "app/design/run_results.h"
+#include "app/input/sketch/plan_dimensions.h"
+#include "app/input/sketch/plan_sketch.h"
+#include "app/input/sketch/sketch_primitives.h"
+#include "engine/model/anchor_group.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+using namespace sketch_fixtures;
+using namespace kelvarin::input;
+using kelvarin::projectData;
+
+namespace {
+
+constexpr double tolerance = 1e-3; // single precision through the strips
+
+struct PlacedText {
+    std::string text;
+    double x, y;
+    platform::SurfaceFont font;
+};
+
+// The texts of the run's dimensions: those above the member's top face, left to right, and
+// those left of its left face, top to bottom.
+std::vector<PlacedText> textsAbove(const DrawingSurface& s, double hZ) {
+    std::vector<PlacedText> found;
+    for (const auto& t : itemsOf(s, DrawnKind::Text))
+        if (t.y1 > hZ)
+            found.push_back({t.text, t.x1, t.y1, t.font});
+    std::sort(found.begin(), found.end(), [](auto& a, auto& b) { return a.x < b.x; });
+    return found;
+}
+
+std::vector<PlacedText> textsLeft(const DrawingSurface& s, double hX) {
+    std::vector<PlacedText> found;
+    for (const auto& t : itemsOf(s, DrawnKind::Text))
+        if (t.x1 < -hX)
+            found.push_back({t.text, t.x1, t.y1, t.font});
+    std::sort(found.begin(), found.end(), [](auto& a, auto& b) { return a.y > b.y; });
+    return found;
+}
+
+std::vector<std::string> textsOf(const std::vector<PlacedText>& texts) {
+    std::vector<std::string> out;
+    for (const auto& t : texts)
+        out.push_back(t.text);
+    return out;
+}
+
+// A tick through (x, y) of half size b.
+bool hasTick(const DrawingSurface& s, double x, double y, double b) {
+    return hasLineBetween(s, x - b, y - b, x + b, y + b, {0, 0, 0}, tolerance);
+}
+
+bool hasLine(const DrawingSurface& s, double x1, double y1, double x2, double y2) {
+    return hasLineBetween(s, x1, y1, x2, y2, {0, 0, 0}, tolerance);
+}
+
+class PlanDimensions : public ::testing::Test {
+protected:
+    void SetUp() override { testsupport::freshProgram(); }
+    void TearDown() override { testsupport::freshProgram(); }
+
+    // A pedestal width x length x 48 with 3/4 in headed bolts at the points (the user's own
+    // pattern), designed for one combination.
+    void project(float width, float length, const std::vector<designtest::AnchorSpec>& anchors) {
+        designtest::newCastInProject(anchors);
+        auto& concrete = projectData().AnchorData.Concrete;
+        concrete.Width = width;
+        concrete.Length = length;
+        designtest::addLoads(-10, 2);
+    }
+    void run() { ASSERT_TRUE(kelvarin::design::RunDesign()); }
+
+    void draw(TestHost& host) { DrawAnchorRebarSketch(host, projectData(), conflicts); }
+
+    kelvarin::geometry::AnchorConflictRecord conflicts;
+    designtest::Shell shell;
+};
+
+// The sketch page as the sketches see it.
+#define SKETCH_PAGE(name)                                                                          \
+    TestHost name("Sketch");                                                                       \
+    name.withElevation().withSketchPageLabels()
+
+} // namespace
+
+TEST_F(PlanDimensions, SquarePedestalWithFourAnchors) {
+    // 20 x 20, anchors at X, Z = +-5, so C1 = C2 = C3 = C4 = 5: hX = hZ = 10, o1 = 0.05 x 10 =
+    // 0.5, o2 = 0.15 x 10 = 1.5, yDim = 10 + 0.5 + 0.75 = 11.25, xDim = -11.25.
+    project(20, 20, {{-5, -5}, {5, -5}, {-5, 5}, {5, 5}});
+    run();
+    const auto* group = kelvarin::design::lastRun().anchors();
+    ASSERT_NE(group, nullptr);
+    ASSERT_FLOAT_EQ(group->TensileC1(), 5);
+    ASSERT_FLOAT_EQ(group->TensileC4(), 5);
+
+    SKETCH_PAGE(page);
+    draw(page);
+    DrawingSurface& s = page.plan();
+    savePicture(s, "DrawPlanDimensions-pedestal-20x20");
+
+    // Along the top: C1 from -10 to -5, the spacing from -5 to 5, C3 from 5 to 10.
+    EXPECT_TRUE(hasLine(s, -10, 11.25, -5, 11.25));
+    EXPECT_TRUE(hasLine(s, -5, 11.25, 5, 11.25));
+    EXPECT_TRUE(hasLine(s, 5, 11.25, 10, 11.25));
+    // Face extension lines from o1 above the face up by o2; the columns' up to the same height.
+    EXPECT_TRUE(hasLine(s, -10, 10.5, -10, 12));
+    EXPECT_TRUE(hasLine(s, 10, 10.5, 10, 12));
+    EXPECT_TRUE(hasLine(s, -5, 5.5, -5, 12));
+    EXPECT_TRUE(hasLine(s, 5, 5.5, 5, 12));
+    // Left: C4 from 10 to 5, the spacing from 5 to -5, C2 from -5 to -10.
+    EXPECT_TRUE(hasLine(s, -11.25, 10, -11.25, 5));
+    EXPECT_TRUE(hasLine(s, -11.25, 5, -11.25, -5));
+    EXPECT_TRUE(hasLine(s, -11.25, -5, -11.25, -10));
+    EXPECT_TRUE(hasLine(s, -10.5, 10, -12, 10));
+    EXPECT_TRUE(hasLine(s, -10.5, -10, -12, -10));
+    // The rows' extension lines from o1 left of their first anchor, Xs1 + o2 = 5 + 1.5 long.
+    EXPECT_TRUE(hasLine(s, -5.5, 5, -12, 5));
+    EXPECT_TRUE(hasLine(s, -5.5, -5, -12, -5));
+    // Ticks of half size 0.01 x 20 at every end.
+    for (const double x : {-10.0, -5.0, 5.0, 10.0})
+        EXPECT_TRUE(hasTick(s, x, 11.25, 0.2)) << x;
+    for (const double y : {10.0, 5.0, -5.0, -10.0})
+        EXPECT_TRUE(hasTick(s, -11.25, y, 0.2)) << y;
+
+    const auto above = textsAbove(s, 10.5);
+    ASSERT_EQ(textsOf(above), (std::vector<std::string>{"5.00", "10.00", "5.00"}));
+    s.Font = above[0].font;
+    EXPECT_FALSE(above[0].font.Bold);
+    const double w5 = std::fabs(s.TextWidth("5.00"));
+    const double w10 = std::fabs(s.TextWidth("10.00"));
+    const double yText = 11.25 + 1.005 * std::fabs(s.TextHeight("5.00"));
+    EXPECT_NEAR(above[0].x, -10 + (5 - w5) / 2, tolerance);
+    EXPECT_NEAR(above[1].x, -5 + 0.45 * (10 - w10), tolerance);
+    EXPECT_NEAR(above[2].x, 5 + 0.45 * (5 - w5), tolerance);
+    for (const auto& t : above)
+        EXPECT_NEAR(t.y, yText, tolerance) << t.text;
+
+    const auto left = textsLeft(s, 10);
+    ASSERT_EQ(textsOf(left), (std::vector<std::string>{"5.00", "10.00", "5.00"}));
+    const double xText = -11.25 - 1.01 * w5;
+    EXPECT_NEAR(left[0].y, 7.5, tolerance);  // midway from 10 to 5
+    EXPECT_NEAR(left[1].y, 0, tolerance);    // midway from 5 to -5
+    EXPECT_NEAR(left[2].y, -7.5, tolerance); // midway from -5 to -10
+    for (const auto& t : left)
+        EXPECT_NEAR(t.x, xText, tolerance) << t.text;
+
+    EXPECT_EQ(page.sketchCaption(0)->text(), "PLAN");
+    EXPECT_EQ(page.sketchCaption(1)->text(), "ELEVATION");
+    EXPECT_EQ(page.memberDimension()->text(), "20 in. x 20 in. Member");
+}
+
+TEST_F(PlanDimensions, OffsetsComeFromTheLargerHalfExtent) {
+    // 10 wide and 40 long: hZ = 20 governs, o1 = 1 and o2 = 3; yDim = 20 + 1 + 1.5 = 22.5 and
+    // xDim = -5 - 1 - 1.5 = -7.5.
+    project(10, 40, {{-2.5f, -10}, {2.5f, -10}, {-2.5f, 10}, {2.5f, 10}});
+    run();
+    SKETCH_PAGE(page);
+    draw(page);
+    const DrawingSurface& s = page.plan();
+    EXPECT_TRUE(hasLine(s, -5, 21, -5, 24));
+    EXPECT_TRUE(hasLine(s, 5, 21, 5, 24));
+    EXPECT_TRUE(hasLine(s, -5, 22.5, -2.5, 22.5));
+    EXPECT_TRUE(hasLine(s, -6, 20, -9, 20));
+    EXPECT_TRUE(hasLine(s, -7.5, 20, -7.5, 10));
+    EXPECT_TRUE(hasTick(s, -5, 22.5, 0.1)); // half size 0.01 x the width 10
+    EXPECT_EQ(textsOf(textsAbove(s, 21)), (std::vector<std::string>{"2.50", "5.00", "2.50"}));
+    // Left of the dimension line (the member's own label stands under it, nearer the centre).
+    EXPECT_EQ(textsOf(textsLeft(s, 7.5)), (std::vector<std::string>{"10.00", "20.00", "10.00"}));
+}
+
+TEST_F(PlanDimensions, ThreeAnchorsARowShowOnlyTheFirstSpacing) {
+    // A 3 x 3 grid spaced 6 in a 20 x 20 pedestal: C = 4. The spacing runs from the first
+    // column to the second; C3 from the last column; C2 from the bottom row.
+    std::vector<designtest::AnchorSpec> grid;
+    for (const float z : {6.0f, 0.0f, -6.0f})
+        for (const float x : {-6.0f, 0.0f, 6.0f})
+            grid.push_back({x, z});
+    project(20, 20, grid);
+    run();
+    SKETCH_PAGE(page);
+    draw(page);
+    const DrawingSurface& s = page.plan();
+    EXPECT_EQ(textsOf(textsAbove(s, 10.5)), (std::vector<std::string>{"4.00", "6.00", "4.00"}));
+    EXPECT_EQ(textsOf(textsLeft(s, 10)), (std::vector<std::string>{"4.00", "6.00", "4.00"}));
+    EXPECT_TRUE(hasLine(s, -6, 11.25, 0, 11.25));
+    EXPECT_FALSE(hasLine(s, 0, 11.25, 6, 11.25));
+    EXPECT_TRUE(hasLine(s, 6, 11.25, 10, 11.25));
+    EXPECT_TRUE(hasLine(s, 6, 6.5, 6, 12)); // the last column's extension line
+    EXPECT_TRUE(hasLine(s, -11.25, 6, -11.25, 0));
+    EXPECT_FALSE(hasLine(s, -11.25, 0, -11.25, -6));
+    EXPECT_TRUE(hasLine(s, -11.25, -6, -11.25, -10));
+    for (const double z : {6.0, 0.0, -6.0}) // every row's extension line, 4 + 1.5 long
+        EXPECT_TRUE(hasLine(s, -6.5, z, -12, z)) << z;
+}
+
+TEST_F(PlanDimensions, AWideEdgeDistanceTextStartsJustInsideTheFace) {
+    // C1 = 0.25 leaves no room for its text: it starts at -0.975 hX instead.
+    project(20, 20, {{-9.75f, -5}, {5, -5}, {-9.75f, 5}, {5, 5}});
+    run();
+    SKETCH_PAGE(page);
+    draw(page);
+    const auto above = textsAbove(page.plan(), 10.5);
+    ASSERT_FALSE(above.empty());
+    EXPECT_EQ(above[0].text, "0.25");
+    EXPECT_NEAR(above[0].x, -9.75, tolerance);
+}
+
+TEST_F(PlanDimensions, NoDimensionsWithoutACompletedRunOrOnAnotherPage) {
+    project(20, 20, {{-5, -5}, {5, -5}, {-5, 5}, {5, 5}});
+    {
+        SCOPED_TRACE("before the first run");
+        SKETCH_PAGE(page);
+        draw(page);
+        EXPECT_TRUE(textsAbove(page.plan(), 10.5).empty());
+        EXPECT_TRUE(textsLeft(page.plan(), 10).empty());
+        // The captions all the same.
+        EXPECT_EQ(page.sketchCaption(0)->text(), "PLAN");
+        EXPECT_EQ(page.memberDimension()->text(), "20 in. x 20 in. Member");
+    }
+    run();
+    {
+        SCOPED_TRACE("another page");
+        TestHost layout("Anchor Layout");
+        layout.withSketchPageLabels();
+        draw(layout);
+        EXPECT_TRUE(textItems(layout.plan(), "5.00").empty());
+        EXPECT_TRUE(textItems(layout.plan(), "10.00").empty());
+        EXPECT_TRUE(layout.sketchCaption(0)->text().isEmpty());
+        EXPECT_TRUE(layout.memberDimension()->text().isEmpty());
+    }
+    {
+        SCOPED_TRACE("after a run that failed");
+        projectData().AnchorData.AnchorProps[1].MinTensile =
+            std::numeric_limits<float>::quiet_NaN();
+        EXPECT_FALSE(kelvarin::design::RunDesign());
+        SKETCH_PAGE(page);
+        draw(page);
+        EXPECT_TRUE(textsAbove(page.plan(), 10.5).empty());
+        EXPECT_TRUE(textsLeft(page.plan(), 10).empty());
+    }
+}
+
+TEST_F(PlanDimensions, BoltCirclesGetNoneAndRoundMembersOnlyTheSpacings) {
+    project(20, 20, {{-5, -5}, {5, -5}, {-5, 5}, {5, 5}});
+    run();
+    {
+        SCOPED_TRACE("bolt circle");
+        projectData().AnchorData.AnchorPattern = 1;
+        SKETCH_PAGE(page);
+        DrawPlanDimensions(page, projectData());
+        EXPECT_TRUE(page.plan().displayList().empty());
+        EXPECT_EQ(page.sketchCaption(1)->text(), "ELEVATION");
+        EXPECT_EQ(page.memberDimension()->text(), "20 in. x 20 in. Member");
+        projectData().AnchorData.AnchorPattern = 2;
+    }
+    {
+        SCOPED_TRACE("round member");
+        auto& concrete = projectData().AnchorData.Concrete;
+        concrete.MemberShape = 1;
+        concrete.Diameter = 20;
+        SKETCH_PAGE(page);
+        draw(page);
+        const DrawingSurface& s = page.plan();
+        EXPECT_EQ(textsOf(textsAbove(s, 10.5)), (std::vector<std::string>{"10.00"}));
+        EXPECT_EQ(textsOf(textsLeft(s, 10)), (std::vector<std::string>{"10.00"}));
+        EXPECT_TRUE(hasLine(s, -5, 11.25, 5, 11.25));
+        EXPECT_TRUE(hasLine(s, -11.25, 5, -11.25, -5));
+        EXPECT_TRUE(hasTick(s, -11.25, 5, 0.2));
+        EXPECT_FALSE(hasLine(s, -10, 10.5, -10, 12));
+        EXPECT_FALSE(hasLine(s, -11.25, 10, -11.25, 5));
+        EXPECT_EQ(page.memberDimension()->text(), "20 in. Diameter Member");
+    }
+}
+
+TEST_F(PlanDimensions, AnchorsInASideFaceCaptionTheUpperPictureTheElevation) {
+    auto& p = projectData();
+    p.MemberData.MemberType = "Beam";
+    p.AnchorLocation = 1;
+    p.AnchorData.Concrete.Width = 12;
+    p.AnchorData.Concrete.Length = 240;
+    p.AnchorData.Concrete.Height = 24;
+    SKETCH_PAGE(page);
+    DrawPlanDimensions(page, p);
+    EXPECT_EQ(page.sketchCaption(0)->text(), "ELEVATION");
+    EXPECT_EQ(page.sketchCaption(1)->text(), "PLAN");
+    EXPECT_EQ(page.memberDimension()->text(), "240 in. x 24 in. Member");
+
+    // A member type the sketches do not know leaves the captions as they were.
+    p.MemberData.MemberType = "Slab";
+    SKETCH_PAGE(other);
+    other.sketchCaption(0)->setText("PLAN");
+    DrawPlanDimensions(other, p);
+    EXPECT_EQ(other.sketchCaption(0)->text(), "PLAN");
+    EXPECT_TRUE(other.sketchCaption(1)->text().isEmpty());
+}
