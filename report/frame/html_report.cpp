@@ -433,8 +433,8 @@ void clsHTMLReport::WriteLoadTable(const grendolt::collLoads* loads, const std::
          "<TH>Axial Load<TH>Shear X<TH>Moment Z<TH>Shear Z<TH>Moment X");
     line("</TH></TR>");
     line("<TR BGCOLOR = Navy>");
-    line(std::string("<TR><TH>(#)<TH>") + blank + "<TH>" + in.Force + "<TH>" + in.Force +
-         "<TH>" + in.Moment + "<TH>" + in.Force + "<TH>" + in.Moment);
+    line(std::string("<TR><TH>(#)<TH>") + blank + "<TH>" + in.Force + "<TH>" + in.Force + "<TH>" +
+         in.Moment + "<TH>" + in.Force + "<TH>" + in.Moment);
     line("</TH></TR>");
     line("<!-- end of table header definition -->");
     if (loads) {
@@ -445,8 +445,8 @@ void clsHTMLReport::WriteLoadTable(const grendolt::collLoads* loads, const std::
             line("<!-- start of row definition -->");
             line("<TD ALIGN = Center >" + std::to_string(load->ID) + "</TD>");
             line("<TD ALIGN = Left >" + htmlText(load->Description) + "</TD>");
-            for (float value : {load->Axial, load->ShearX, load->MomentZ, load->ShearZ,
-                                load->MomentX})
+            for (float value :
+                 {load->Axial, load->ShearX, load->MomentZ, load->ShearZ, load->MomentX})
                 line(plainCell(fixed(value)));
             line("</TR>");
             line("<!-- end of row definition -->");
@@ -529,11 +529,10 @@ void clsHTMLReport::WriteGroupCapacities() {
             line("<TR BGCOLOR = White ALIGN = Right>");
             line("<!-- start of row definition -->");
             line("<TD ALIGN = CENTER >" + std::to_string(load->ID) + " </TD>");
-            for (float value :
-                 {c.GroupTensileSteelStrength, c.GroupTensileConcBreakoutStrength,
-                  c.GroupTensilePulloutStrength, c.GroupTensileSidefaceBlowoutStrength,
-                  c.GroupShearSteelStrength, c.GroupShearConcBreakOutStrength,
-                  c.GroupShearPryoutStrength})
+            for (float value : {c.GroupTensileSteelStrength, c.GroupTensileConcBreakoutStrength,
+                                c.GroupTensilePulloutStrength,
+                                c.GroupTensileSidefaceBlowoutStrength, c.GroupShearSteelStrength,
+                                c.GroupShearConcBreakOutStrength, c.GroupShearPryoutStrength})
                 line(valueCell(fixed(value)));
             line("</TR>");
             line("<!-- end of row definition -->");

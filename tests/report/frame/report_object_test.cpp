@@ -49,41 +49,54 @@ struct RecordWriters {
 
 // The fourteen flags in the order of their section codes 1 to 14.
 std::array<bool, 14> flagsOf(const IAnchorReport& w) {
-    return {w.IncludeGeneralInput,           w.IncludeAnchorProperties,
-            w.IncludePierProperties,         w.IncludeAppliedLoads,
-            w.IncludeUnfactoredLoads,        w.IncludeFactoredLoads,
-            w.IncludeSingleAnchorCapacities, w.IncludeGroupAnchorCapacities,
-            w.IncludePlanView,               w.IncludeFailureDiagrams,
-            w.IncludeReinforcementDiagrams,  w.IncludeProjectInformation,
-            w.IncludeAllowableGroupAnchorStrength, w.IncludeUltimateGroupAnchorStrength};
+    return {w.IncludeGeneralInput,
+            w.IncludeAnchorProperties,
+            w.IncludePierProperties,
+            w.IncludeAppliedLoads,
+            w.IncludeUnfactoredLoads,
+            w.IncludeFactoredLoads,
+            w.IncludeSingleAnchorCapacities,
+            w.IncludeGroupAnchorCapacities,
+            w.IncludePlanView,
+            w.IncludeFailureDiagrams,
+            w.IncludeReinforcementDiagrams,
+            w.IncludeProjectInformation,
+            w.IncludeAllowableGroupAnchorStrength,
+            w.IncludeUltimateGroupAnchorStrength};
 }
 
 std::array<bool, 14> flagsOf(const clsReport& r) {
-    return {r.IncludeGeneralInput,           r.IncludeAnchorProperties,
-            r.IncludePierProperties,         r.IncludeAppliedLoads,
-            r.IncludeUnfactoredLoads,        r.IncludeFactoredLoads,
-            r.IncludeSingleAnchorCapacities, r.IncludeGroupAnchorCapacities,
-            r.IncludePlanView,               r.IncludeFailureDiagrams,
-            r.IncludeReinforcementDiagrams,  r.IncludeProjectInformation,
-            r.IncludeAllowableGroupAnchorStrength, r.IncludeUltimateGroupAnchorStrength};
+    return {r.IncludeGeneralInput,
+            r.IncludeAnchorProperties,
+            r.IncludePierProperties,
+            r.IncludeAppliedLoads,
+            r.IncludeUnfactoredLoads,
+            r.IncludeFactoredLoads,
+            r.IncludeSingleAnchorCapacities,
+            r.IncludeGroupAnchorCapacities,
+            r.IncludePlanView,
+            r.IncludeFailureDiagrams,
+            r.IncludeReinforcementDiagrams,
+            r.IncludeProjectInformation,
+            r.IncludeAllowableGroupAnchorStrength,
+            r.IncludeUltimateGroupAnchorStrength};
 }
 
 void setAllFlags(clsReport& r, bool value) {
-    for (bool* f : {&r.IncludeGeneralInput, &r.IncludeAnchorProperties, &r.IncludePierProperties,
-                    &r.IncludeAppliedLoads, &r.IncludeUnfactoredLoads, &r.IncludeFactoredLoads,
-                    &r.IncludeSingleAnchorCapacities, &r.IncludeGroupAnchorCapacities,
-                    &r.IncludePlanView, &r.IncludeFailureDiagrams,
-                    &r.IncludeReinforcementDiagrams, &r.IncludeProjectInformation,
-                    &r.IncludeAllowableGroupAnchorStrength,
-                    &r.IncludeUltimateGroupAnchorStrength})
+    for (bool* f :
+         {&r.IncludeGeneralInput, &r.IncludeAnchorProperties, &r.IncludePierProperties,
+          &r.IncludeAppliedLoads, &r.IncludeUnfactoredLoads, &r.IncludeFactoredLoads,
+          &r.IncludeSingleAnchorCapacities, &r.IncludeGroupAnchorCapacities, &r.IncludePlanView,
+          &r.IncludeFailureDiagrams, &r.IncludeReinforcementDiagrams, &r.IncludeProjectInformation,
+          &r.IncludeAllowableGroupAnchorStrength, &r.IncludeUltimateGroupAnchorStrength})
         *f = value;
 }
 
 TEST(ReportObject, StartsWithTheDefaultRequest) {
     clsReport r;
     // Every section but the two service-load ones.
-    const std::array<bool, 14> expected = {true, true, true, true, false, true, true,
-                                           true, true, true, true, true, false, true};
+    const std::array<bool, 14> expected = {true, true, true, true, false, true,  true,
+                                           true, true, true, true, true,  false, true};
     EXPECT_EQ(flagsOf(r), expected);
     EXPECT_EQ(r.DesignCode(), "");
     EXPECT_EQ(r.ProjectName, "");
@@ -100,9 +113,9 @@ TEST(ReportObject, OlderEditionsClearTheServiceLoadFlags) {
         const char* code;
         bool cleared;
     };
-    for (const Case& c : {Case{"ACI 318 - 2002", true}, Case{"ACI 318 - 2005", true},
-                          Case{"ACI 318 - 2008", false}, Case{"aci 318 - 2005", false},
-                          Case{"", false}}) {
+    for (const Case& c :
+         {Case{"ACI 318 - 2002", true}, Case{"ACI 318 - 2005", true}, Case{"ACI 318 - 2008", false},
+          Case{"aci 318 - 2005", false}, Case{"", false}}) {
         clsReport r;
         r.IncludeUnfactoredLoads = true;
         r.IncludeAllowableGroupAnchorStrength = true;
@@ -175,8 +188,8 @@ TEST(UnitLabels, SettingTheDesignFillsThemFromTheSystemsHeldThen) {
 TEST(ReportObject, WritersReceiveTheDetailFlagsFromTheKind) {
     const std::array<bool, 14> detail = {false, true,  true, false, true,  false, true,
                                          true,  false, true, true,  false, true,  false};
-    for (cvReportType kind : {cvReportType::enExcelReport, cvReportType::enHTMLReport,
-                              cvReportType::enSummaryReport}) {
+    for (cvReportType kind :
+         {cvReportType::enExcelReport, cvReportType::enHTMLReport, cvReportType::enSummaryReport}) {
         const bool full = kind != cvReportType::enSummaryReport;
         for (bool own : {false, true}) {
             RecordWriters recording;
