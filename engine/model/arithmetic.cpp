@@ -1,6 +1,7 @@
 #include "engine/model/arithmetic.h"
 
 #include "platform/errors/errors.h"
+#include "platform/text/text.h"
 
 #include <cmath>
 #include <limits>
@@ -10,23 +11,13 @@ namespace grendolt {
 namespace {
 const char* const kSource = "grendolt";
 
-double roundHalfEven(double value) {
-    double lower = std::floor(value);
-    double fraction = value - lower;
-    if (fraction > 0.5)
-        return lower + 1;
-    if (fraction < 0.5)
-        return lower;
-    return std::fmod(lower, 2.0) == 0 ? lower : lower + 1;
-}
-
-template <class Int> Int toInteger(double value) {
-    if (!std::isfinite(value))
+// The platform's conversion (to the nearest, a half to even), with the engine's own error source.
+template <class Convert> auto toInteger(double value, Convert convert) {
+    try {
+        return convert(value);
+    } catch (const platform::Error&) {
         platform::raiseError(platform::ErrorNumber::Overflow, kSource);
-    double rounded = roundHalfEven(value);
-    if (rounded < std::numeric_limits<Int>::min() || rounded > std::numeric_limits<Int>::max())
-        platform::raiseError(platform::ErrorNumber::Overflow, kSource);
-    return static_cast<Int>(rounded);
+    }
 }
 } // namespace
 
@@ -38,11 +29,11 @@ float toSingle(double value) {
 }
 
 std::int16_t toInteger16(double value) {
-    return toInteger<std::int16_t>(value);
+    return toInteger(value, platform::toInt16);
 }
 
 std::int32_t toInteger32(double value) {
-    return toInteger<std::int32_t>(value);
+    return toInteger(value, platform::toInt32);
 }
 
 double squareRoot(double value) {

@@ -3,6 +3,7 @@
 
 #include "platform/odbc/odbc.h"
 #include "platform/odbc/recordset_store.h"
+#include "platform/text/text.h"
 
 #include "platform/errors/errors.h"
 
@@ -242,10 +243,7 @@ std::optional<std::string> unusableDatabasePath(const std::string& path) {
     // "SERVER=" as a full connection string: neither may come from a path.
     if (path.find('=') != std::string::npos)
         return "it holds the character =";
-    std::string lower = path;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (lower.find(".dsn") != std::string::npos)
+    if (platform::toLower(path).find(".dsn") != std::string::npos)
         return "it holds \".dsn\"";
     return std::nullopt;
 }

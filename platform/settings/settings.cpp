@@ -3,6 +3,7 @@
 // that need it, checks a file before trusting it and writes every file through a temporary file.
 
 #include "platform/settings/settings.h"
+#include "platform/text/text.h"
 
 #include "platform/errors/errors.h"
 #include "platform/folders/folders.h"
@@ -49,12 +50,7 @@ bool isControl(char c) {
 }
 
 std::string trimmed(std::string_view text) {
-    std::size_t first = 0, last = text.size();
-    while (first < last && isBlank(text[first]))
-        ++first;
-    while (last > first && isBlank(text[last - 1]))
-        --last;
-    return std::string(text.substr(first, last - first));
+    return std::string(platform::trim(text, " \t"));
 }
 
 // ---- Values -------------------------------------------------------------------------------
