@@ -27,7 +27,7 @@ public:
     cvUnitSystem InputUnitSystem = cvUnitSystem::English;
     cvUnitSystem OutputUnitSystem = cvUnitSystem::English;
     // The design run whose results are reported.
-    std::shared_ptr<grendolt::Main> Pier;
+    std::shared_ptr<const grendolt::Main> Pier;
     bool IncludeGeneralInput = false;
     bool IncludeAnchorProperties = false;
     bool IncludePierProperties = false;

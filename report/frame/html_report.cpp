@@ -1,5 +1,6 @@
 #include "report/frame/html_report.h"
 
+#include "app/design/design_results.h"
 #include "engine/model/anchor_group.h"
 #include "engine/model/capacity.h"
 #include "engine/model/loads.h"
@@ -10,7 +11,6 @@
 #include "report/frame/html_text.h"
 #include "report/frame/viewer.h"
 
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -42,12 +42,6 @@ constexpr const char* ratiosHeading = "INTERACTION RATIOS";
 constexpr const char* ultimateRatios = "ULT INTERACTION RATIOS";
 constexpr const char* layoutSketch = "LAYOUT SKETCH";
 
-// ACI 318 D.7: with the sum of the ratios at most 1.2 each side may go to 1.0; above 1.2 the
-// full strength is allowed on one side only when the other ratio is at most 0.2.
-constexpr float interactionSumLimit = 1.2f;
-constexpr float fullRatioLimit = 1.0f;
-constexpr float minorRatioLimit = 0.2f;
-
 std::string anchorName(const std::string& name) {
     return "<A NAME = \"" + name + "\"></A>";
 }
@@ -69,35 +63,15 @@ std::string plainCell(const std::string& number) {
     return "<TD>" + number + "</TD>";
 }
 
-// |load / strength| as a 32-bit float; a load on a strength that is not positive fails.
-float loadRatio(float load, float strength) {
-    if (!(strength > 0))
-        return grendolt::kFailingRatio;
-    return static_cast<float>(std::fabs(static_cast<double>(load) / strength));
-}
-
 } // namespace
 
 bool combinationFails(const grendolt::cLoads& combination) {
-    if (!combination.GroupCapacity)
-        return true;
-    const auto& capacity = *combination.GroupCapacity;
-    float rT = 0;
-    float rVx = 0;
-    float rVz = 0;
-    // Resolved loads carry tension as negative; compression puts no tension on the anchors.
-    if (combination.Axial < 0)
-        rT = loadRatio(combination.Axial, capacity.GovernTensileCapacity);
-    if (combination.ShearX != 0)
-        rVx = loadRatio(combination.ShearX, capacity.GovernShearCapacityX);
-    if (combination.ShearZ != 0)
-        rVz = loadRatio(combination.ShearZ, capacity.GovernShearCapacityZ);
-    const float rV = rVx + rVz;
-    if (rT + rV <= interactionSumLimit)
-        return !(rT <= fullRatioLimit && rV <= fullRatioLimit);
-    if (rT > minorRatioLimit && rV > minorRatioLimit)
-        return true;
-    return !(rT <= minorRatioLimit && rV <= minorRatioLimit);
+    try {
+        const auto verdict = kelvarin::design::checkCombination(combination);
+        return !(verdict.tension && verdict.shear);
+    } catch (...) {
+        return true; // a combination that cannot be read is not shown as good
+    }
 }
 
 bool clsHTMLReport::GenerateReport() {

@@ -20,7 +20,7 @@ void clsReport::setDesignCode(const std::string& value) {
     }
 }
 
-void clsReport::setPier(std::shared_ptr<grendolt::Main> value) {
+void clsReport::setPier(std::shared_ptr<const grendolt::Main> value) {
     pier_ = std::move(value);
     SetUnitLabels(InputUnitSystem, InputUnitLabels());
     SetUnitLabels(OutputUnitSystem, OutputUnitLabels());

@@ -48,8 +48,8 @@ public:
     // Setting the design (none included) fills InputUnitLabels and OutputUnitLabels from the unit
     // systems held at that moment; the engine delivers its values in English units, so the
     // program sets Pier before the unit systems.
-    const std::shared_ptr<grendolt::Main>& Pier() const { return pier_; }
-    void setPier(std::shared_ptr<grendolt::Main> value);
+    const std::shared_ptr<const grendolt::Main>& Pier() const { return pier_; }
+    void setPier(std::shared_ptr<const grendolt::Main> value);
     float ShearGroupArea = 0;
     float TensileGroupArea = 0;
     // Thickness of the built-up grout pad (in.), shown when the group uses one.
@@ -71,7 +71,7 @@ public:
 
 private:
     std::string designCode_;
-    std::shared_ptr<grendolt::Main> pier_;
+    std::shared_ptr<const grendolt::Main> pier_;
 };
 
 // Where the program keeps the HTML report and, beside it, the plan picture it shows: the per-user

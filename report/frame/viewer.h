@@ -1,8 +1,9 @@
 #pragma once
-// The report viewer as the report object and the HTML writer see it: one window per process,
-// made on first use by the window code of the component, which shows the file at its starting
-// address each time it is loaded.
+// The report viewer as the report object and the HTML writer see it: one per process, made on
+// first use. The program installs the viewer window (report/frame/windows/report_windows.h);
+// until then the viewer keeps its starting address and shows nothing.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,10 +20,9 @@ public:
 
 // The viewer of the process, made on first use.
 ReportViewer& reportViewer();
-// Whether it has been made yet.
-bool reportViewerExists();
 
-// Made by the window code (windows/frmbrowser.cpp).
-std::unique_ptr<ReportViewer> makeReportViewer();
+// Puts the maker of the viewer in place; a viewer made before is replaced by a new one that
+// keeps its starting address.
+void setReportViewerMaker(std::function<std::unique_ptr<ReportViewer>()> maker);
 
 } // namespace vantrel

@@ -2,6 +2,7 @@
 
 #include "platform/dialogs/dialogs.h"
 #include "report/frame/viewer.h"
+#include "report/frame/windows/report_windows.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -106,8 +107,12 @@ private:
 
 } // namespace
 
-std::unique_ptr<ReportViewer> makeReportViewer() {
-    return std::make_unique<BrowserViewer>();
+void installReportViewer() {
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    setReportViewerMaker([] { return std::make_unique<BrowserViewer>(); });
 }
 
 } // namespace vantrel

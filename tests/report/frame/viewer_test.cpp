@@ -1,1 +1,139 @@
+// The report viewer: an HTML report opens in it with the page's title as its caption, it opens
+// only after a successful write, it keeps its address between shows, it fills its window, and its
+// contents links reach their sections.
+
+#include "engine/model/loads.h"
+#include "engine/model/main.h"
+#include "report/frame/report.h"
+#include "report/frame/viewer.h"
+#include "report/frame/windows/frmbrowser.h"
+#include "report/frame/windows/report_windows.h"
+#include "report_test_support.h"
+#include "tests/support/qt_application.h"
+#include "tests/support/responder.h"
+#include "tests/support/testsupport.h"
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+namespace vantrel {
+namespace {
+
+std::vector<const platform::DialogRequest*> windowsShown(const testsupport::Responder& person) {
+    std::vector<const platform::DialogRequest*> shown;
+    for (const auto& r : person.asked())
+        if (r.kind == platform::DialogKind::ModalWindow)
+            shown.push_back(&r);
+    return shown;
+}
+
+TEST(ReportViewer, ShowsTheReportWithThePageTitleAsCaption) {
+    installReportViewer();
+    reporttest::FixedReportDate date;
+    testsupport::Responder person;
+    std::string caption;
+    person.answerModal([&](QWidget& window) {
+        auto& viewer = dynamic_cast<frmBrowser&>(window);
+        caption = viewer.windowTitle().toStdString();
+        EXPECT_TRUE(viewer.isMaximized() || viewer.windowState() & Qt::WindowMaximized);
+        viewer.resize(900, 700);
+        QApplication::processEvents();
+        // The browser fills the window.
+        EXPECT_EQ(viewer.brwWebBrowser->geometry(), viewer.rect());
+        viewer.grab().save(
+            QString::fromStdString((testsupport::testOutputDir() / "frmBrowser.png").string()));
+    });
+    auto main = std::make_shared<grendolt::Main>();
+    clsReport report;
+    report.setPier(main);
+    report.ProjectName = "Viewer check";
+    report.SavePath = htmlReportPath();
+    report.GenerateReport(cvReportType::enHTMLReport);
+    const auto shown = windowsShown(person);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(caption, "Corvalin Kelvarin Report");
+    EXPECT_EQ(reportViewer().StartingAddress(), htmlReportPath());
+}
+
+TEST(ReportViewer, NoViewerAfterAFailedWrite) {
+    installReportViewer();
+    testsupport::Responder person;
+    person.answer(platform::MsgResult::OK);
+    clsReport report;
+    report.setPier(std::make_shared<grendolt::Main>());
+    report.SavePath = (testsupport::testHome() / "no such folder" / "Kelvarin Report.htm").string();
+    report.GenerateReport(cvReportType::enHTMLReport);
+    EXPECT_TRUE(windowsShown(person).empty());
+    ASSERT_EQ(person.messages().size(), 1u);
+    EXPECT_EQ(person.messages()[0], "There was an error writing the report to a text file.");
+    EXPECT_EQ(reportViewer().StartingAddress(), "");
+}
+
+TEST(ReportViewer, WithoutAnAddressItStaysBlankAndItsTimerIdle) {
+    frmBrowser viewer("");
+    EXPECT_FALSE(viewer.timTimer->isActive());
+    EXPECT_EQ(viewer.windowTitle(), "");
+    EXPECT_EQ(viewer.brwWebBrowser->LocationURL(), "");
+}
+
+TEST(ReportViewer, ALoadedPageStopsTheTimerOnItsFirstTick) {
+    const auto path = testsupport::testHome() / "Kelvarin Report.htm";
+    std::ofstream(path) << "<HTML><HEAD><TITLE>Corvalin Kelvarin Report</TITLE></HEAD></HTML>";
+    frmBrowser viewer(path.string());
+    EXPECT_TRUE(viewer.timTimer->isActive());
+    viewer.timTimer_Timer();
+    EXPECT_FALSE(viewer.timTimer->isActive());
+    EXPECT_EQ(viewer.windowTitle(), "Corvalin Kelvarin Report");
+}
+
+TEST(ReportViewer, KeepsItsAddressAndLoadsAgainOnTheNextShow) {
+    installReportViewer();
+    testsupport::Responder person;
+    const auto path = testsupport::testHome() / "Kelvarin Report.htm";
+    std::ofstream(path) << "<HTML><HEAD><TITLE>First</TITLE></HEAD></HTML>";
+    reportViewer().setStartingAddress(path.string());
+    std::vector<std::string> captions;
+    auto keepCaption = [&](QWidget& w) { captions.push_back(w.windowTitle().toStdString()); };
+    person.answerModal(keepCaption);
+    reportViewer().showModal();
+    std::ofstream(path) << "<HTML><HEAD><TITLE>Second</TITLE></HEAD></HTML>";
+    person.answerModal(keepCaption);
+    reportViewer().showModal();
+    EXPECT_EQ(captions, (std::vector<std::string>{"First", "Second"}));
+}
+
+TEST(ReportViewer, ContentsLinksScrollToTheirSections) {
+    installReportViewer();
+    testsupport::Responder person;
+    reporttest::FixedReportDate date;
+    auto main = std::make_shared<grendolt::Main>();
+    for (std::int32_t id = 1; id <= 40; ++id)
+        main->UltimateLoads()->Add(id, -1.0f * id, 0, 0, 0, 0, "Combination");
+    person.answerModal([&](QWidget& window) {
+        auto& viewer = dynamic_cast<frmBrowser&>(window);
+        viewer.resize(800, 400);
+        QApplication::processEvents();
+        QTextBrowser* view = viewer.brwWebBrowser->view();
+        const int top = view->verticalScrollBar()->value();
+        emit view->anchorClicked(QUrl("#PLAN VIEW LINK THAT DOES NOT EXIST"));
+        EXPECT_EQ(view->verticalScrollBar()->value(), top);
+        emit view->anchorClicked(QUrl("#LAYOUT SKETCH"));
+        QApplication::processEvents();
+        EXPECT_GT(view->verticalScrollBar()->value(), top);
+        EXPECT_EQ(viewer.brwWebBrowser->LocationURL(), htmlReportPath());
+        emit view->anchorClicked(QUrl("#top"));
+        QApplication::processEvents();
+        EXPECT_EQ(view->verticalScrollBar()->value(), 0);
+    });
+    clsReport report;
+    report.setPier(main);
+    report.SavePath = htmlReportPath();
+    report.GenerateReport(cvReportType::enHTMLReport);
+    EXPECT_EQ(windowsShown(person).size(), 1u);
+}
+
+} // namespace
+} // namespace vantrel
