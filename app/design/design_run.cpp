@@ -18,7 +18,10 @@
 #include "platform/errors/errors.h"
 #include "platform/text/text.h"
 
+#include <cmath>
+#include <limits>
 #include <optional>
+#include <sstream>
 #include <string_view>
 #include <vector>
 
@@ -212,6 +215,89 @@ void setGroupOptions(ProjectData& model) {
     }
 }
 
+// Inputs the design cannot compute with: values that are not finite, lengths and areas far beyond
+// any structure (their squares and products would overflow), and member sizes, embedments and
+// anchor diameters that are not positive. Each one found is listed with what to do; a value whose
+// 0 means "not given" (user group areas and edge distances) may be 0.
+constexpr double largestLength = 1e6;
+constexpr double largestArea = 1e12;
+constexpr const char* adviceMember = "Enter a positive size on the Member Geometry page.";
+
+std::string shownValue(float value) {
+    if (std::isnan(value))
+        return "not a number";
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+void refuseUnusableInputs(const ProjectData& model, RunSteps& step) {
+    const auto refuse = [&](const std::string& field, float value, const char* advice) {
+        step.failed(
+            platform::Error(platform::ErrorNumber::InvalidPropertyValue,
+                            field + " is " + shownValue(value) + ", which the design cannot use",
+                            moduleName),
+            advice);
+    };
+    const auto finite = [&](const std::string& field, float value, double largest,
+                            const char* advice) {
+        if (!(std::fabs(value) <= largest))
+            refuse(field, value, advice);
+    };
+    const auto positive = [&](const std::string& field, float value, const char* advice) {
+        if (!(value > 0 && value <= largestLength))
+            refuse(field, value, advice);
+    };
+    const auto unbounded = std::numeric_limits<double>::max();
+    const AnchorStruct& a = model.AnchorData;
+    const auto& c = a.Concrete;
+    positive("The member width", c.Width, adviceMember);
+    positive("The member length", c.Length, adviceMember);
+    positive("The member height", c.Height, adviceMember);
+    finite("The concrete strength", c.CompressiveStrength, unbounded, adviceInput);
+    finite("The concrete unit weight", c.UnitWeight, unbounded, adviceInput);
+    finite("The lightweight concrete factor", model.LightweightConcreteFactor, unbounded,
+           adviceInput);
+    finite("The bolt circle diameter", a.BoltCircleDiameter, largestLength, adviceAnchors);
+    finite("The anchor spacing along X", a.SpacingX, largestLength, adviceAnchors);
+    finite("The anchor spacing along Z", a.SpacingZ, largestLength, adviceAnchors);
+    if (a.ConsiderUserGroupArea != 0) {
+        finite("The tension group area", a.UserTensionGroupArea, largestArea, adviceAnchors);
+        finite("The shear group area", a.UserShearGroupArea, largestArea, adviceAnchors);
+    }
+    if (a.UseDefaultShearEdgeDist == 0) {
+        finite("The shear edge distance c1", a.UserShearEdgeC1, largestLength, adviceAnchors);
+        finite("The shear edge distance c2", a.UserShearEdgeC2, largestLength, adviceAnchors);
+        finite("The shear edge distance c4", a.UserShearEdgeC4, largestLength, adviceAnchors);
+    }
+    finite("The bearing area", model.DatabaseBearingArea, largestArea, adviceAnchors);
+    if (model.UseUserBearingArea != 0)
+        finite("The bearing area", model.UserBearingArea, largestArea, adviceAnchors);
+    if (model.UseSteelElementLoadFactor != 0)
+        finite("The steel element load factor", model.SteelElementLoadFactor, unbounded,
+               adviceInput);
+    // Missing anchor records are told by the steps that need them.
+    for (long i = 1; i <= a.NumAnchors; ++i) {
+        const auto index = static_cast<std::size_t>(i);
+        const std::string of = " of anchor " + std::to_string(i);
+        if (index < a.AnchorCoords.size()) {
+            finite("The X coordinate" + of, a.AnchorCoords[index].X, largestLength, adviceAnchors);
+            finite("The Z coordinate" + of, a.AnchorCoords[index].Z, largestLength, adviceAnchors);
+        }
+        if (index < a.Anchors.size())
+            positive("The embedment" + of, a.Anchors[index].Embedment, adviceAnchors);
+        if (index < a.AnchorProps.size()) {
+            const auto& p = a.AnchorProps[index];
+            positive("The diameter" + of, p.Diameter, adviceAnchors);
+            finite("The steel area" + of, p.Area, largestArea, adviceAnchors);
+            finite("The bearing area" + of, p.BearingArea, largestArea, adviceAnchors);
+            finite("The hook length" + of, p.HookLength, largestLength, adviceAnchors);
+            finite("The tensile strength" + of, p.MinTensile, unbounded, adviceAnchors);
+            finite("The yield strength" + of, p.MinYield, unbounded, adviceAnchors);
+        }
+    }
+}
+
 std::size_t anchorCount(const AnchorStruct& a) {
     if (a.NumAnchors < 0)
         throw platform::Error(platform::ErrorNumber::SubscriptOutOfRange,
@@ -248,6 +334,9 @@ public:
             engine().setAnchors(std::make_shared<grendolt::collAnchors>());
         });
     }
+
+    // Every unusable input becomes one failure of the run.
+    void refuseUnusableInputs() { design::refuseUnusableInputs(model, step); }
 
     // 2. The member.
     void member() {
@@ -628,6 +717,8 @@ bool SaveParametersInClass() {
         detail::tellPerson("The design was not run.", run.failures());
         return false;
     }
+    // Inputs the design cannot compute with stop the run before it computes.
+    run.refuseUnusableInputs();
     run.member();
     run.concrete();
     run.reinforcement();

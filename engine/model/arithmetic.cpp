@@ -21,13 +21,6 @@ template <class Convert> auto toInteger(double value, Convert convert) {
 }
 } // namespace
 
-float toSingle(double value) {
-    float single = static_cast<float>(value);
-    if (!std::isfinite(single))
-        platform::raiseError(platform::ErrorNumber::Overflow, kSource);
-    return single;
-}
-
 std::int16_t toInteger16(double value) {
     return toInteger(value, platform::toInt16);
 }
@@ -36,30 +29,22 @@ std::int32_t toInteger32(double value) {
     return toInteger(value, platform::toInt32);
 }
 
-double squareRoot(double value) {
-    if (std::isnan(value) || value < 0)
-        platform::raiseError(platform::ErrorNumber::InvalidProcedureCall, kSource);
-    return std::sqrt(value);
+namespace detail {
+
+void raiseOverflow() {
+    platform::raiseError(platform::ErrorNumber::Overflow, kSource);
 }
 
-double divide(double a, double b) {
-    if (b == 0)
-        platform::raiseError(a == 0 ? platform::ErrorNumber::Overflow
-                                    : platform::ErrorNumber::DivisionByZero,
-                             kSource);
-    double result = a / b;
-    if (!std::isfinite(result))
-        platform::raiseError(platform::ErrorNumber::Overflow, kSource);
-    return result;
+void raiseInvalidProcedureCall() {
+    platform::raiseError(platform::ErrorNumber::InvalidProcedureCall, kSource);
 }
 
-double power(double base, double exponent) {
-    if (base < 0 && exponent != std::floor(exponent))
-        platform::raiseError(platform::ErrorNumber::InvalidProcedureCall, kSource);
-    double result = std::pow(base, exponent);
-    if (!std::isfinite(result))
-        platform::raiseError(platform::ErrorNumber::Overflow, kSource);
-    return result;
+void raiseDivisionError(double numerator) {
+    platform::raiseError(numerator == 0 ? platform::ErrorNumber::Overflow
+                                        : platform::ErrorNumber::DivisionByZero,
+                         kSource);
 }
+
+} // namespace detail
 
 } // namespace grendolt

@@ -16,6 +16,7 @@
 #include "engine/run/tension_run.h"
 
 #include <limits>
+#include <map>
 
 namespace grendolt {
 
@@ -106,6 +107,7 @@ void AnchorGroupTensionRun::ComputeGroupTensileStrengths(collLoads& combinations
     const float deepBeyondMinEdge = toSingle(2.5 * caMin);
     const float deepBeyondPerpendicularEdge = toSingle(2.5 * g.TensilePerpendicularEdgeDistance());
 
+    std::map<const collTensionAnchors*, std::vector<bool>> flagsByList;
     for (const auto& combination : combinations) {
         const long id = combination->ID;
         cAnchorCapacity& gc = require(combination->GroupCapacity);
@@ -123,8 +125,13 @@ void AnchorGroupTensionRun::ComputeGroupTensileStrengths(collLoads& combinations
         gc.TensilePullOutStrength = 0;
         gc.TensileConcSideFaceBlowoutStrength = 0;
 
-        const std::vector<bool> inTension =
-            anchorsInTension(g, *require(fields.CombsWithAnchors).Item(id));
+        // Combinations may share one list of tension anchors: each list is read once.
+        const cCombWithAnchors& withAnchors = *require(fields.CombsWithAnchors).Item(id);
+        const collTensionAnchors* list = withAnchors.oTensionAnchors.get();
+        auto known = flagsByList.find(list);
+        if (known == flagsByList.end() || !list)
+            known = flagsByList.insert_or_assign(list, anchorsInTension(g, withAnchors)).first;
+        const std::vector<bool>& inTension = known->second;
         std::int16_t t = 0;
         std::vector<bool> tensionById(static_cast<std::size_t>(n + 1), false);
         {
