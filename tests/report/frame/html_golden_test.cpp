@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -48,7 +49,8 @@ struct Golden {
     std::function<void(clsReport&)> request; // after Pier, as the program sets it
 };
 
-void checkAgainstGolden(const Golden& g) {
+// Runs the design, writes its report through the report object and compares it; returns the page.
+std::string checkAgainstGolden(const Golden& g) {
     reporttest::FixedReportDate date;
     testsupport::Responder nobodyAsked;
     auto main = std::make_shared<grendolt::Main>();
@@ -70,7 +72,7 @@ void checkAgainstGolden(const Golden& g) {
     EXPECT_TRUE(nobodyAsked.asked().empty());
 
     const std::string page = reporttest::readFile(htmlReportPath());
-    ASSERT_FALSE(page.empty());
+    EXPECT_FALSE(page.empty());
     bool crlf = false;
     reporttest::linesOf(page, &crlf);
     EXPECT_TRUE(crlf);
@@ -87,45 +89,51 @@ void checkAgainstGolden(const Golden& g) {
     const std::string actual = keptForm(page);
     if (std::getenv("KELVARIN_UPDATE_GOLDEN")) {
         std::ofstream(golden, std::ios::binary) << actual;
-        return;
+        return page;
     }
     const auto expectedLines = reporttest::linesOf(
         replaceAll(replaceAll(reporttest::readFile(golden), "\r\n", "\n"), "\n", "\r\n"));
     const auto actualLines = reporttest::linesOf(replaceAll(actual, "\n", "\r\n"));
-    ASSERT_FALSE(expectedLines.empty()) << "no golden page " << golden;
+    EXPECT_FALSE(expectedLines.empty()) << "no golden page " << golden;
     for (std::size_t i = 0; i < std::max(expectedLines.size(), actualLines.size()); ++i) {
         const std::string e = i < expectedLines.size() ? expectedLines[i] : "<end of page>";
         const std::string a = i < actualLines.size() ? actualLines[i] : "<end of page>";
-        ASSERT_EQ(a, e) << "line " << i + 1 << " of " << golden;
+        if (a != e) {
+            ADD_FAILURE() << "line " << i + 1 << " of " << golden << "\n  written: " << a
+                          << "\n  kept:    " << e;
+            break;
+        }
     }
+    return page;
 }
 
 // A 24 in square pedestal with four 3/4 in bolts, entered in a metric project: the report keeps
 // the engine's inch-pound captions. Its reinforcement and a 1.5 in built-up grout pad are shown.
 TEST(HtmlGolden, MetricProjectPedestal) {
-    checkAgainstGolden({"metric-pedestal",
-                        [](grendolt::Main& main) {
-                            grendolt::fixtures::fourAnchorPedestal(main);
-                            main.Concrete()->UnitWeight = 150;
-                            main.Reinforcement->EnableReinfParameters = true;
-                            main.Reinforcement->YieldStrength = 60;
-                            main.Reinforcement->LogitudinalBarSize = 8;
-                            main.Reinforcement->TieBarSize = 4;
-                            main.Reinforcement->ClearCoverSideFace = 1.5f;
-                            main.Reinforcement->ClearCoverTop = 3;
-                            main.Anchors()->BuiltUpGroutPadUsed = true;
-                            main.AppliedLoads->Add(1, -10, 1.5f, 0, 0, 0, "Dead");
-                            main.AppliedLoads->Add(2, -5, 0.75f, 0, 0, 0, "Live & roof");
-                        },
-                        [](clsReport& r) {
-                            r.InputUnitSystem = cvUnitSystem::Metric;
-                            r.OutputUnitSystem = cvUnitSystem::Metric;
-                            r.ProjectClient = "Brandt & Söhne";
-                            r.ProjectName = "Pedestal <P-4>";
-                            r.ProjectLocation = "Graz";
-                            r.ProjectNumber = "24-117";
-                            r.GroutPadThickness = 1.5f;
-                        }});
+    const std::string page =
+        checkAgainstGolden({"metric-pedestal",
+                            [](grendolt::Main& main) {
+                                grendolt::fixtures::fourAnchorPedestal(main);
+                                main.Concrete()->UnitWeight = 150;
+                                main.Reinforcement->EnableReinfParameters = true;
+                                main.Reinforcement->YieldStrength = 60;
+                                main.Reinforcement->LogitudinalBarSize = 8;
+                                main.Reinforcement->TieBarSize = 4;
+                                main.Reinforcement->ClearCoverSideFace = 1.5f;
+                                main.Reinforcement->ClearCoverTop = 3;
+                                main.Anchors()->BuiltUpGroutPadUsed = true;
+                                main.AppliedLoads->Add(1, -10, 1.5f, 0, 0, 0, "Dead");
+                                main.AppliedLoads->Add(2, -5, 0.75f, 0, 0, 0, "Live & roof");
+                            },
+                            [](clsReport& r) {
+                                r.InputUnitSystem = cvUnitSystem::Metric;
+                                r.OutputUnitSystem = cvUnitSystem::Metric;
+                                r.ProjectClient = "Brandt & Söhne";
+                                r.ProjectName = "Pedestal <P-4>";
+                                r.ProjectLocation = "Graz";
+                                r.ProjectNumber = "24-117";
+                                r.GroutPadThickness = 1.5f;
+                            }});
 }
 
 // A 30 in round pier with eight bolts on an 18 in circle in a region of high seismic risk: the

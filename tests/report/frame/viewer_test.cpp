@@ -137,3 +137,25 @@ TEST(ReportViewer, ContentsLinksScrollToTheirSections) {
 
 } // namespace
 } // namespace vantrel
+
+namespace vantrel {
+namespace {
+
+// After the layout dialog the viewer stays open beside the program; it goes with the program.
+TEST(ReportViewer, ModelessViewerStaysOpenUntilTheProgramEnds) {
+    installReportViewer();
+    const auto path = testsupport::testHome() / "Kelvarin Report.htm";
+    std::ofstream(path) << "<HTML><HEAD><TITLE>Corvalin Kelvarin Report</TITLE></HEAD></HTML>";
+    reportViewer().setStartingAddress(path.string());
+    reportViewer().showModeless();
+    QApplication::processEvents();
+    const auto windows = QApplication::topLevelWidgets();
+    const auto open = std::find_if(windows.begin(), windows.end(), [](QWidget* w) {
+        return dynamic_cast<frmBrowser*>(w) && w->isVisible();
+    });
+    ASSERT_NE(open, windows.end());
+    EXPECT_EQ((*open)->windowTitle(), "Corvalin Kelvarin Report");
+}
+
+} // namespace
+} // namespace vantrel
