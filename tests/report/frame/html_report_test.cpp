@@ -165,6 +165,19 @@ TEST(HtmlReport, ContentsLinksReachTheirSections) {
     }
 }
 
+// Without a design every section keeps its headings and header rows and has no rows of values.
+TEST(HtmlReport, WithoutADesignTheSectionsKeepTheirFixedLines) {
+    clsHTMLReport w;
+    setAll(w, true);
+    const std::string page = w.Document();
+    for (const char* heading :
+         {"<H4>PIER INFORMATION</H4>", "<H3>ANCHOR PROPERTIES</H3>", "<H3>APPLIED LOAD CASES</H3>",
+          "<H3>Group Anchor Capacity</H3>", "<H3>ULT INTERACTION RATIOS</H3>"})
+        EXPECT_THAT(page, HasSubstr(heading));
+    EXPECT_THAT(page, Not(HasSubstr("<!-- start of row definition -->\r\n<TD ALIGN")));
+    EXPECT_THAT(page, Not(HasSubstr("Height")));
+}
+
 // Both capacity tables go with the single-anchor flag: the group flag alone writes nothing.
 TEST(HtmlReport, CapacityTablesFollowTheSingleAnchorFlag) {
     auto main = std::make_shared<grendolt::Main>();
