@@ -9,11 +9,14 @@
 #include "report/frame/windows/frmbrowser.h"
 #include "report/frame/windows/report_windows.h"
 #include "report_test_support.h"
+#include "tests/fixtures/engine_fixtures.h"
 #include "tests/support/qt_application.h"
 #include "tests/support/responder.h"
 #include "tests/support/testsupport.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QTimer>
@@ -43,13 +46,35 @@ TEST(ReportViewer, ShowsTheReportWithThePageTitleAsCaption) {
         QApplication::processEvents();
         // The browser fills the window.
         EXPECT_EQ(viewer.brwWebBrowser->geometry(), viewer.rect());
+        // The capacity tables, to look at.
+        emit viewer.brwWebBrowser->view()->anchorClicked(QUrl("#ULT INTERACTION RATIOS"));
+        QApplication::processEvents();
         viewer.grab().save(
             QString::fromStdString((testsupport::testOutputDir() / "frmBrowser.png").string()));
     });
     auto main = std::make_shared<grendolt::Main>();
+    grendolt::fixtures::fourAnchorPedestal(*main);
+    float shearArea = 0;
+    float tensileArea = 0;
+    main->Anchors()->ComputeGroupCapacity(shearArea, tensileArea);
     clsReport report;
     report.setPier(main);
+    report.setDesignCode("ACI 318 - 2008");
+    report.AllowableInteractionRatio = 1.2f;
     report.ProjectName = "Viewer check";
+    report.Version = "4.3.0";
+    report.ShearGroupArea = shearArea;
+    report.TensileGroupArea = tensileArea;
+    // The plan picture the sketch page leaves beside the report.
+    QImage plan(240, 160, QImage::Format_RGB32);
+    plan.fill(Qt::white);
+    {
+        QPainter painter(&plan);
+        painter.drawRect(20, 20, 200, 120);
+        for (const auto& [x, y] : {std::pair{60, 50}, {180, 50}, {60, 110}, {180, 110}})
+            painter.drawEllipse(QPoint(x, y), 6, 6);
+    }
+    ASSERT_TRUE(plan.save(QString::fromStdString(planPicturePath()), "BMP"));
     report.SavePath = htmlReportPath();
     report.GenerateReport(cvReportType::enHTMLReport);
     const auto shown = windowsShown(person);
