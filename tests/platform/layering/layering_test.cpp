@@ -292,7 +292,7 @@ TEST(Layering, DesignWindowsMayUseQtButTheDesignRunMayNot) {
     fs::create_directories(root / "app/design/windows");
     std::ofstream(root / "app/design/windows/frmdesignoptions.cpp") << "#include <QDialog>\n";
     std::ofstream(root / "app/design/design_factors.cpp") << "#include <QString>\n";
-    auto found = qtIncludes(root);
+    auto found = qtIncludes(root, {"app/design"});
     ASSERT_EQ(found.size(), 1u);
     EXPECT_NE(found[0].find("app/design/design_factors.cpp:1"), std::string::npos);
     fs::remove_all(root);
