@@ -145,6 +145,8 @@ TEST_F(SketchPage, ReportPictureIsDrawnOffscreenAndLeavesTheClipboardAlone) {
     QImage file(QString::fromStdString(path->string()), "BMP");
     ASSERT_FALSE(file.isNull());
     EXPECT_EQ(file.size(), QSize(captureWidth, pageHeight));
+    const auto look = testsupport::testOutputDir() / "frmSketch-report-plan.png";
+    EXPECT_TRUE(file.save(QString::fromStdString(look.string()), "PNG"));
     // The run's dimensions are on it.
     EXPECT_FALSE(textItems(*page.Picture1, "10.00").empty());
     EXPECT_EQ(QApplication::clipboard()->text(), "the person's own copy");
