@@ -37,6 +37,12 @@ struct ProgramState {
     // Set by the unfactored-combination page when it first closes; nothing clears it.
     std::int16_t UnfactoredCombosChecked = 0;
     std::vector<std::int16_t> UnfactoredComboMarks;
+
+    // The anchor database in use: its folder (it may end in a separator) and file name, set by
+    // the anchor layout page; and whether the anchor picker is narrowed to one diameter.
+    std::string AnchorDatabaseFolder;
+    std::string AnchorDatabaseFileName;
+    std::int16_t DiameterFilterSet = 0;
 };
 
 ProgramState& programState();
