@@ -3,7 +3,10 @@
 #include "platform/widgets/widgets.h"
 
 #include <QEvent>
+#include <QTextCursor>
+
 #include <QPointer>
+#include <algorithm>
 
 namespace platform {
 
@@ -33,6 +36,69 @@ void TextBox::focusInEvent(QFocusEvent* e) {
 void TextBox::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
     LostFocus.raise();
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent* e) {
+    QLineEdit::mouseReleaseEvent(e);
+    Click.raise();
+}
+
+MultiLineTextBox::MultiLineTextBox(QWidget* parent) : QPlainTextEdit(parent) {
+    setTabChangesFocus(true);
+    QObject::connect(this, &QPlainTextEdit::textChanged, this, [this] { Change.raise(); });
+}
+
+void MultiLineTextBox::setText(const std::string& t) {
+    QString text = QString::fromStdString(t);
+    if (text != toPlainText())
+        setPlainText(text);
+}
+
+void MultiLineTextBox::setBackColor(OleColour colour) {
+    back_ = colour;
+    QPalette p = palette();
+    p.setColor(QPalette::Base, toQColor(colour));
+    setPalette(p);
+}
+
+int MultiLineTextBox::SelStart() const {
+    return textCursor().selectionStart();
+}
+
+int MultiLineTextBox::SelLength() const {
+    QTextCursor c = textCursor();
+    return c.selectionEnd() - c.selectionStart();
+}
+
+void MultiLineTextBox::setSelStart(int start) {
+    QTextCursor c = textCursor();
+    c.setPosition(std::clamp(start, 0, static_cast<int>(toPlainText().size())));
+    setTextCursor(c);
+}
+
+void MultiLineTextBox::setSelLength(int length) {
+    QTextCursor c = textCursor();
+    int start = c.selectionStart();
+    int end =
+        std::clamp(start + std::max(length, 0), start, static_cast<int>(toPlainText().size()));
+    c.setPosition(start);
+    c.setPosition(end, QTextCursor::KeepAnchor);
+    setTextCursor(c);
+}
+
+void MultiLineTextBox::focusInEvent(QFocusEvent* e) {
+    QPlainTextEdit::focusInEvent(e);
+    GotFocus.raise();
+}
+
+void MultiLineTextBox::focusOutEvent(QFocusEvent* e) {
+    QPlainTextEdit::focusOutEvent(e);
+    LostFocus.raise();
+}
+
+void MultiLineTextBox::mouseReleaseEvent(QMouseEvent* e) {
+    QPlainTextEdit::mouseReleaseEvent(e);
+    Click.raise();
 }
 
 CheckBox::CheckBox(const std::string& caption, QWidget* parent)

@@ -9,8 +9,10 @@
 //   TabStrip::Click       QTabWidget::currentChanged
 //   CommandButton::Click  QPushButton::clicked
 //
-// Text boxes raise KeyPress (discard with 0) and Validate (cancel keeps the focus). Also: frames,
-// labels, an image list, and the resizer that rescales a page's controls with the page.
+// Text boxes raise KeyPress (discard with 0), Validate (cancel keeps the focus), GotFocus,
+// LostFocus and Click (a mouse click in the box); the multi-line text box raises the same events.
+// Also: frames, labels, an image list, and the resizer that rescales a page's controls with the
+// page.
 
 #include "platform/events/events.h"
 #include "platform/forms/forms.h"
@@ -21,6 +23,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -48,6 +51,7 @@ public:
     Event<bool&> Validate;
     Event<> GotFocus;
     Event<> LostFocus;
+    Event<> Click;
 
     void raiseKeyPress(std::int16_t& k) override { KeyPress.raise(k); }
     void raiseValidate(bool& cancel) override { Validate.raise(cancel); }
@@ -55,6 +59,42 @@ public:
 protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    OleColour back_ = 0xFFFFFF;
+};
+
+// A text box of several lines (addresses, notes), with the events of TextBox. Enter starts a new
+// line. The selection runs from SelStart over SelLength characters.
+class MultiLineTextBox : public QPlainTextEdit, public KeyPressing, public Validating {
+public:
+    explicit MultiLineTextBox(QWidget* parent = nullptr);
+    std::string Text() const { return toPlainText().toStdString(); }
+    void setText(const std::string& t);
+    bool Locked() const { return isReadOnly(); }
+    void setLocked(bool on) { setReadOnly(on); }
+    OleColour BackColor() const { return back_; }
+    void setBackColor(OleColour colour);
+    int SelStart() const;
+    int SelLength() const;
+    void setSelStart(int start);
+    void setSelLength(int length); // from SelStart, cut at the end of the text
+
+    Event<> Change;
+    Event<std::int16_t&> KeyPress;
+    Event<bool&> Validate;
+    Event<> GotFocus;
+    Event<> LostFocus;
+    Event<> Click;
+
+    void raiseKeyPress(std::int16_t& k) override { KeyPress.raise(k); }
+    void raiseValidate(bool& cancel) override { Validate.raise(cancel); }
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     OleColour back_ = 0xFFFFFF;

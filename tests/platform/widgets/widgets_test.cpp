@@ -109,3 +109,39 @@ TEST(Widgets, ImageListCountsFromOne) {
     EXPECT_TRUE(images.picture(0).isNull());
     EXPECT_EQ(images.picture(2).toImage().pixelColor(0, 0), QColor(Qt::red));
 }
+
+TEST(Widgets, ClicksAndTheMultiLineBoxRaiseTheTextBoxEvents) {
+    Form page;
+    TextBox txtCoName(&page);
+    MultiLineTextBox txtCoAdd(&page);
+    txtCoAdd.move(0, 40);
+    std::vector<std::string> events;
+    txtCoName.Click.connect([&] { events.push_back("name click"); });
+    txtCoAdd.Click.connect([&] { events.push_back("address click"); });
+    txtCoAdd.Change.connect([&] { events.push_back("address " + txtCoAdd.Text()); });
+    txtCoAdd.KeyPress.connect([&](std::int16_t& k) {
+        if (k == '#')
+            k = 0;
+    });
+    txtCoAdd.GotFocus.connect([&] { events.push_back("address focus"); });
+    txtCoAdd.LostFocus.connect([&] { events.push_back("address left"); });
+    page.Show();
+    QApplication::setActiveWindow(&page);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+
+    QTest::mouseClick(&txtCoName, Qt::LeftButton);
+    txtCoAdd.setFocus();
+    QTest::mouseClick(txtCoAdd.viewport(), Qt::LeftButton);
+    events.clear();
+    QTest::keyClicks(&txtCoAdd, "1#2");
+    EXPECT_EQ(txtCoAdd.Text(), "12");
+    txtCoAdd.setText("1 Main St\nSpringfield"); // from code: Change too
+    txtCoAdd.setSelStart(2);
+    txtCoAdd.setSelLength(100); // cut at the end of the text
+    EXPECT_EQ(txtCoAdd.SelLength(), 19);
+    txtCoName.setFocus();
+    EXPECT_EQ(events, (std::vector<std::string>{"address 1", "address 12",
+                                                "address 1 Main St\nSpringfield", "address left"}));
+    txtCoAdd.setBackColor(rgb(0, 255, 0));
+    EXPECT_EQ(txtCoAdd.BackColor(), rgb(0, 255, 0));
+}
