@@ -41,6 +41,8 @@ public:
     void setLocked(bool on) { setReadOnly(on); }
     OleColour BackColor() const { return back_; }
     void setBackColor(OleColour colour);
+    OleColour ForeColor() const { return fore_; }
+    void setForeColor(OleColour colour);
     void selectAllText() { selectAll(); }
 
     Event<> Change;
@@ -58,6 +60,7 @@ protected:
 
 private:
     OleColour back_ = 0xFFFFFF;
+    OleColour fore_ = 0x000000;
 };
 
 class CheckBox : public QCheckBox {
@@ -88,6 +91,11 @@ public:
     explicit Label(const std::string& caption = {}, QWidget* parent = nullptr);
     std::string Caption() const { return text().toStdString(); }
     void setCaption(const std::string& c) { setText(QString::fromStdString(c)); }
+    OleColour ForeColor() const { return fore_; }
+    void setForeColor(OleColour colour);
+
+private:
+    OleColour fore_ = 0x000000;
 };
 
 class Frame : public QGroupBox {
@@ -95,6 +103,12 @@ public:
     explicit Frame(const std::string& caption = {}, QWidget* parent = nullptr);
     std::string Caption() const { return title().toStdString(); }
     void setCaption(const std::string& c) { setTitle(QString::fromStdString(c)); }
+    // The colour of the caption; the controls inside keep their own.
+    OleColour ForeColor() const { return fore_; }
+    void setForeColor(OleColour colour);
+
+private:
+    OleColour fore_ = 0x000000;
 };
 
 class ListBox : public QListWidget {
