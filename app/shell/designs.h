@@ -52,20 +52,48 @@ bool isPageKindRegistered(PageKind kind);
 // The collections; each comes into being, empty, when first used.
 DocumentCollection& DocumentForms();
 PageCollection& pageForms(PageKind kind);
-inline PageCollection& PierInputForms() { return pageForms(PageKind::PierInput); }
-inline PageCollection& AnchorInputForms() { return pageForms(PageKind::AnchorInput); }
-inline PageCollection& AnchorStrengthForms() { return pageForms(PageKind::AnchorStrength); }
-inline PageCollection& ShearCapacityForms() { return pageForms(PageKind::ShearCapacity); }
-inline PageCollection& AppLoadsForms() { return pageForms(PageKind::AppLoads); }
-inline PageCollection& LoadCombForms() { return pageForms(PageKind::LoadComb); }
-inline PageCollection& UltCombForms() { return pageForms(PageKind::UltComb); }
-inline PageCollection& ProjinfoForms() { return pageForms(PageKind::Projinfo); }
-inline PageCollection& InputForms() { return pageForms(PageKind::Input); }
-inline PageCollection& AnchorGroupForms() { return pageForms(PageKind::AnchorGroup); }
-inline PageCollection& GraphicalResultsForms() { return pageForms(PageKind::GraphicalResults); }
-inline PageCollection& ShearResultForms() { return pageForms(PageKind::ShearResult); }
-inline PageCollection& SketchForms() { return pageForms(PageKind::Sketch); }
-inline PageCollection& RebarTableForms() { return pageForms(PageKind::RebarTable); }
+inline PageCollection& PierInputForms() {
+    return pageForms(PageKind::PierInput);
+}
+inline PageCollection& AnchorInputForms() {
+    return pageForms(PageKind::AnchorInput);
+}
+inline PageCollection& AnchorStrengthForms() {
+    return pageForms(PageKind::AnchorStrength);
+}
+inline PageCollection& ShearCapacityForms() {
+    return pageForms(PageKind::ShearCapacity);
+}
+inline PageCollection& AppLoadsForms() {
+    return pageForms(PageKind::AppLoads);
+}
+inline PageCollection& LoadCombForms() {
+    return pageForms(PageKind::LoadComb);
+}
+inline PageCollection& UltCombForms() {
+    return pageForms(PageKind::UltComb);
+}
+inline PageCollection& ProjinfoForms() {
+    return pageForms(PageKind::Projinfo);
+}
+inline PageCollection& InputForms() {
+    return pageForms(PageKind::Input);
+}
+inline PageCollection& AnchorGroupForms() {
+    return pageForms(PageKind::AnchorGroup);
+}
+inline PageCollection& GraphicalResultsForms() {
+    return pageForms(PageKind::GraphicalResults);
+}
+inline PageCollection& ShearResultForms() {
+    return pageForms(PageKind::ShearResult);
+}
+inline PageCollection& SketchForms() {
+    return pageForms(PageKind::Sketch);
+}
+inline PageCollection& RebarTableForms() {
+    return pageForms(PageKind::RebarTable);
+}
 
 // The page of the kind for a design, or nullptr when the collection has none under the key.
 std::shared_ptr<PageWindow> pageOf(PageKind kind, const std::string& designKey);

@@ -50,7 +50,8 @@ void FitDocumentWidth(frmDocument& document) {
             return;
         int width = main->Width() - margin;
         if (main->SSTree1->isVisible())
-            width = main->Width() - static_cast<int>(platform::pixelsToTwips(main->SSTree1->width()));
+            width =
+                main->Width() - static_cast<int>(platform::pixelsToTwips(main->SSTree1->width()));
         document.setWidth(width);
     } catch (...) {
     }
@@ -62,10 +63,9 @@ void FitDocumentHeight(frmDocument& document) {
         frmMain* main = mainWindow();
         if (!main || document.WindowState() != platform::FormState::Normal)
             return;
-        document.setHeight(main->Height() -
-                           static_cast<int>(platform::pixelsToTwips(main->tbrToolbar->height())) -
-                           static_cast<int>(platform::pixelsToTwips(main->sbStatusBar->height())) -
-                           allowance);
+        document.setHeight(
+            main->Height() - static_cast<int>(platform::pixelsToTwips(main->tbrToolbar->height())) -
+            static_cast<int>(platform::pixelsToTwips(main->sbStatusBar->height())) - allowance);
     } catch (...) {
     }
 }

@@ -21,8 +21,8 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QMenu>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTime>
 
@@ -193,8 +193,8 @@ void frmMain::buildMenus() {
     mnuUltLoadCombs->addItem("1090");
     mnuUltLoadCombs->addItem("1091");
     mnuUltLoadCombs->addItem("1092");
-    for (auto* popup : {mnuRebar.get(), mnuLoadButtons.get(), mnuAllCombButtons.get(),
-                        mnuUltLoadCombs.get()})
+    for (auto* popup :
+         {mnuRebar.get(), mnuLoadButtons.get(), mnuAllCombButtons.get(), mnuUltLoadCombs.get()})
         popup->setVisible(false);
 }
 
@@ -238,10 +238,9 @@ void frmMain::buildStatusBar() {
 }
 
 std::vector<platform::Menu*> frmMain::menus() const {
-    return {mnuFile.get(),     mnuView.get(),     mnuProject.get(),       mnuReports.get(),
-            mnuOptions.get(),  mnuExamples.get(), mnuWindow.get(),        mnuHelp.get(),
-            mnuRebar.get(),    mnuLoadButtons.get(), mnuAllCombButtons.get(),
-            mnuUltLoadCombs.get()};
+    return {mnuFile.get(),    mnuView.get(),        mnuProject.get(),        mnuReports.get(),
+            mnuOptions.get(), mnuExamples.get(),    mnuWindow.get(),         mnuHelp.get(),
+            mnuRebar.get(),   mnuLoadButtons.get(), mnuAllCombButtons.get(), mnuUltLoadCombs.get()};
 }
 
 // ---- the shell port ----
@@ -366,8 +365,8 @@ void frmMain::mnuDelete_Click() {
             return;
         SSTree1->select(document->sKey);
         std::string key = document->sKey;
-        RemoveParameters(key, "Are you sure you want to remove \"" + document->Caption() +
-                                  "\" design?");
+        RemoveParameters(key,
+                         "Are you sure you want to remove \"" + document->Caption() + "\" design?");
     } catch (...) {
         platform::msgBox("There was an unknown error removing the specified shaft design.");
         RecordError("Kelvarin", "mnuDelete_Click", "frmMain");
@@ -449,9 +448,10 @@ void frmMain::Form_Unload(std::int16_t& Cancel) {
         return;
     }
     if (WindowState() == platform::FormState::Normal) {
-        const std::pair<const char*, int> places[] = {
-            {"MainLeft", Left()}, {"MainTop", Top()}, {"MainWidth", Width()},
-            {"MainHeight", Height()}};
+        const std::pair<const char*, int> places[] = {{"MainLeft", Left()},
+                                                      {"MainTop", Top()},
+                                                      {"MainWidth", Width()},
+                                                      {"MainHeight", Height()}};
         for (const auto& [name, twips] : places)
             guarded(procedure, [&] {
                 platform::SaveSetting(platform::applicationTitle, settingsSection, name,

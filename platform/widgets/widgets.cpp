@@ -95,8 +95,8 @@ void Frame::setForeColor(OleColour colour) {
     // Only the caption: a palette would pass the colour on to the controls inside.
     if (objectName().isEmpty())
         setObjectName(QString("frame%1").arg(reinterpret_cast<quintptr>(this), 0, 16));
-    setStyleSheet(QString("QGroupBox#%1::title { color: %2; }")
-                      .arg(objectName(), toQColor(colour).name()));
+    setStyleSheet(
+        QString("QGroupBox#%1::title { color: %2; }").arg(objectName(), toQColor(colour).name()));
 }
 
 ListBox::ListBox(QWidget* parent) : QListWidget(parent) {

@@ -25,11 +25,11 @@ TEST(DesignKeys, FirstFreeNumberAndTheNumberAKeyCarries) {
     for (int n = 1; n <= 999; ++n)
         all.push_back(designKey(n));
     const std::vector<Case> cases = {
-        {{"AD"}, 1},                  // the root carries 0 and takes no number
-        {{"AD", "AD 1"}, 2},          //
-        {{"AD", "AD 1", "AD 3"}, 2},  // a gap is filled first
-        {{"AD", "ad 2", "AD 1"}, 3},  // the marker is found in any case
-        {all, 0},                     // all 999 taken
+        {{"AD"}, 1},                 // the root carries 0 and takes no number
+        {{"AD", "AD 1"}, 2},         //
+        {{"AD", "AD 1", "AD 3"}, 2}, // a gap is filled first
+        {{"AD", "ad 2", "AD 1"}, 3}, // the marker is found in any case
+        {all, 0},                    // all 999 taken
     };
     for (const auto& c : cases)
         EXPECT_EQ(firstFreeDesignNumber(c.keys), c.expected) << c.keys.size() << " keys";

@@ -138,12 +138,12 @@ TEST_F(MainWindow, MenusShowTheStringTableTexts) {
               (std::vector<std::string>{"E&xcel Report", "&HTML Report", "-", "&Custom Report",
                                         "&Summary Report"}));
     EXPECT_EQ(shownItems(*main->mnuOptions),
-              (std::vector<std::string>{"Edit &Reinforcement Tables", "Edit &Anchor Database",
-                                        "-", "&Options..."}));
-    EXPECT_EQ(shownItems(*main->mnuExamples),
-              (std::vector<std::string>{"Single Headed Bolt In Tension",
-                                        "Four Headed Studs In Tension",
-                                        "L-Bolts In Tension and Shear"}));
+              (std::vector<std::string>{"Edit &Reinforcement Tables", "Edit &Anchor Database", "-",
+                                        "&Options..."}));
+    EXPECT_EQ(
+        shownItems(*main->mnuExamples),
+        (std::vector<std::string>{"Single Headed Bolt In Tension", "Four Headed Studs In Tension",
+                                  "L-Bolts In Tension and Shear"}));
     EXPECT_EQ(shownItems(*main->mnuWindow),
               (std::vector<std::string>{"&New Window", "-", "&Cascade", "Tile &Horizontal",
                                         "Tile &Vertical", "&Arrange Icons", "-"}));

@@ -57,7 +57,7 @@ TEST(StringTable, ControlsTakeTheirTextsAndFailuresAreReportedAndLeftAlone) {
     EXPECT_EQ(numbered.Caption(), "Version");
     EXPECT_EQ(untagged.Caption(), "keeps its caption");
     EXPECT_EQ(wordTag.Caption(), "word");
-    EXPECT_EQ(ok.text().toStdString(), "OK");          // the lenient branch
+    EXPECT_EQ(ok.text().toStdString(), "OK");            // the lenient branch
     EXPECT_EQ(wordButton.text().toStdString(), "stays"); // no number, no report
     EXPECT_EQ(withTip.toolTip().toStdString(), "Back");
     EXPECT_EQ(file.Caption(), "&File");
