@@ -3,6 +3,7 @@
 // one of its files raises the same way.
 
 #include "platform/errors/errors.h"
+#include "platform/text/text.h"
 
 #include <cmath>
 #include <string>
@@ -28,14 +29,7 @@ inline float toFloat(double value) {
 }
 
 inline bool sameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    }
-    return true;
+    return platform::equalsNoCase(a, b);
 }
 
 } // namespace skelmar::detail

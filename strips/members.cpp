@@ -49,10 +49,11 @@ float clsMember::*floatProperty(MemberProperty property) {
 
 // Half to even, as every conversion of a floating value to a 16-bit integer in the program.
 std::int16_t toInt16HalfEven(double value) {
-    double rounded = std::nearbyint(value); // the default rounding mode is to nearest, ties even
-    if (!(rounded >= -32768.0 && rounded <= 32767.0))
+    try {
+        return platform::toInt16(value);
+    } catch (const platform::Error&) {
         platform::raiseError(platform::ErrorNumber::Overflow, detail::errorSource);
-    return static_cast<std::int16_t>(rounded);
+    }
 }
 
 } // namespace

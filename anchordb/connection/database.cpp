@@ -3,6 +3,7 @@
 #include "anchordb/connection/errortext.h"
 #include "platform/errors/errors.h"
 #include "platform/prompts/prompts.h"
+#include "platform/text/text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -16,16 +17,7 @@ namespace {
 const char* const moduleName = "Database";
 
 std::string trimBlanks(const std::string& text) {
-    auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-std::string upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
+    return std::string(platform::trim(text));
 }
 
 bool hasControlCharacter(const std::string& text) {
@@ -145,7 +137,7 @@ std::string Database::GetTableName() {
             }
             auto existing = catalog->allTableNames();
             bool taken = std::any_of(existing.begin(), existing.end(), [&](const auto& table) {
-                return upper(table) == upper(name);
+                return platform::equalsNoCase(table, name);
             });
             if (taken) {
                 platform::msgBox("The name '" + name + "' already exists.\r\n" +

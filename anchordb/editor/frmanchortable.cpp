@@ -40,10 +40,7 @@ constexpr int captionFontSize = 10;
 }
 
 std::string trimBlanks(const std::string& text) {
-    auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+    return std::string(platform::trim(text));
 }
 
 } // namespace

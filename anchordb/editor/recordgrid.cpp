@@ -289,12 +289,7 @@ bool RecordGrid::editCell(int row, const std::string& field, const std::string& 
         return false;
     const auto& info = model_->fields()[static_cast<std::size_t>(column)];
     platform::FieldValue value = platform::FieldValue::null(); // a cleared cell holds no value
-    const std::string trimmed = [&] {
-        auto first = text.find_first_not_of(" \t");
-        return first == std::string::npos
-                   ? std::string()
-                   : text.substr(first, text.find_last_not_of(" \t") - first + 1);
-    }();
+    const std::string trimmed(platform::trim(text, " \t"));
     if (!trimmed.empty()) {
         switch (kindOfColumn(info.declaredType)) {
         case ValueKind::Text:

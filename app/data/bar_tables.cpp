@@ -1,6 +1,7 @@
 // The reinforcing-bar tables.
 
 #include "app/data/bar_tables.h"
+#include "app/data/element.h"
 
 #include "app/data/error_reporting.h"
 #include "platform/errors/errors.h"
@@ -44,12 +45,10 @@ void showMessage(const std::string& text) {
 
 // Element i of a working array; a row outside it is an error of its own.
 template <class T> T& at(std::vector<T>& values, long i) {
-    if (i < 0 || static_cast<std::size_t>(i) >= values.size())
-        platform::raiseError(platform::ErrorNumber::SubscriptOutOfRange);
-    return values[static_cast<std::size_t>(i)];
+    return element(values, i);
 }
 template <class T> const T& at(const std::vector<T>& values, long i) {
-    return at(const_cast<std::vector<T>&>(values), i);
+    return element(values, i);
 }
 
 // A stored value is read as text with the built-in value, written as text, for its default,

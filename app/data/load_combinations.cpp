@@ -1,4 +1,5 @@
 #include "app/data/load_combinations.h"
+#include "app/data/element.h"
 
 #include "app/data/error_reporting.h"
 #include "app/data/program_state.h"
@@ -12,13 +13,10 @@ namespace kelvarin {
 
 namespace {
 
-template <class T> T& element(std::vector<T>& array, long index, const char* what) {
-    if (index < 0 || static_cast<std::size_t>(index) >= array.size())
-        throw platform::Error(platform::ErrorNumber::SubscriptOutOfRange,
-                              std::string("Subscript out of range: ") + what + " " +
-                                  std::to_string(index),
-                              "modGeneral");
-    return array[static_cast<std::size_t>(index)];
+template <class T> T& namedElement(std::vector<T>& array, long index, const char* what) {
+    return kelvarin::element(array, index, "modGeneral", [what](long i) {
+        return std::string("Subscript out of range: ") + what + " " + std::to_string(i);
+    });
 }
 
 // One step of the running sum: the product and the sum in double precision from the stored
@@ -39,8 +37,8 @@ float addProduct(float factor, float value, float sum, int combination, const ch
 
 void sumCombination(LoadCombinationRecord& comb, DesignRecord& design, int j, const char* kind) {
     for (int k = 1; k <= design.LoadCaseCount; ++k) {
-        const LoadCaseRecord& lc = element(design.LoadCases, k, "load case");
-        const float factor = element(comb.Factors, k, "factor");
+        const LoadCaseRecord& lc = namedElement(design.LoadCases, k, "load case");
+        const float factor = namedElement(comb.Factors, k, "factor");
         // The order of the five values is the one the program always used.
         comb.Axial = addProduct(factor, lc.Axial, comb.Axial, j, kind);
         comb.ShearX = addProduct(factor, lc.ShearX, comb.ShearX, j, kind);
@@ -69,7 +67,7 @@ std::optional<platform::Error> failure(const char* procedure) {
 
 std::optional<platform::Error> GetAllowLoadCombValues(std::int16_t designIndex) {
     try {
-        auto& design = element(projectData().Designs.Items, designIndex, "design");
+        auto& design = namedElement(projectData().Designs.Items, designIndex, "design");
         auto& state = programState();
         const int n = design.UnfactoredCombCount;
         if (n == 0 || design.LoadCaseCount == 0)
@@ -78,12 +76,12 @@ std::optional<platform::Error> GetAllowLoadCombValues(std::int16_t designIndex) 
             state.UnfactoredComboMarks.assign(static_cast<std::size_t>(std::max(n, 0)) + 1, 0);
         // Every combination is cleared before any is summed.
         for (int j = 1; j <= n; ++j)
-            clearValues(element(design.UnfactoredCombs, j, "unfactored load combination"));
+            clearValues(namedElement(design.UnfactoredCombs, j, "unfactored load combination"));
         for (int j = 1; j <= n; ++j) {
             sumCombination(design.UnfactoredCombs[static_cast<std::size_t>(j)], design, j,
                            "unfactored");
             if (!state.UnfactoredCombosChecked)
-                element(state.UnfactoredComboMarks, j, "mark") = 0;
+                namedElement(state.UnfactoredComboMarks, j, "mark") = 0;
         }
         return std::nullopt;
     } catch (...) {
@@ -93,12 +91,12 @@ std::optional<platform::Error> GetAllowLoadCombValues(std::int16_t designIndex) 
 
 std::optional<platform::Error> GetUltLoadCombValues(std::int16_t designIndex) {
     try {
-        auto& design = element(projectData().Designs.Items, designIndex, "design");
+        auto& design = namedElement(projectData().Designs.Items, designIndex, "design");
         const int n = design.UltimateCombCount;
         if (n == 0 || design.LoadCaseCount == 0)
             return std::nullopt;
         for (int j = 1; j <= n; ++j) {
-            auto& comb = element(design.UltimateCombs, j, "factored load combination");
+            auto& comb = namedElement(design.UltimateCombs, j, "factored load combination");
             clearValues(comb);
             sumCombination(comb, design, j, "factored");
         }

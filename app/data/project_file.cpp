@@ -16,10 +16,13 @@
 #include "platform/prompts/prompts.h"
 #include "platform/text/text.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <filesystem>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,6 +33,7 @@ namespace fs = std::filesystem;
 namespace {
 
 int keptLockDescriptor = -1;
+std::string keptLockPath;
 
 const std::string permissionDeniedText = "Permission denied";
 
@@ -43,6 +47,10 @@ const std::string permissionDeniedText = "Permission denied";
     case ENOENT:
     case ENOTDIR:
         platform::raiseError(platform::ErrorNumber::PathNotFound);
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        platform::raiseError(platform::ErrorNumber::DiskFull);
     default:
         platform::raiseError(platform::ErrorNumber::PathFileAccessError);
     }
@@ -184,6 +192,49 @@ void replaceFile(const fs::path& target, const std::vector<std::uint8_t>& bytes)
         ::fsync(dir.get());
 }
 
+// Removes the temporary files that saves of the target left when they were cut off: those whose
+// process no longer runs.
+void removeStaleTemporaries(const fs::path& target) {
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const std::string prefix = "." + target.filename().string() + ".saving-";
+    const auto isNumber = [](std::string_view text) {
+        return !text.empty() && text.size() <= 9 &&
+               std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        const std::string_view rest = std::string_view(name).substr(prefix.size());
+        const auto dash = rest.find('-');
+        if (dash == std::string_view::npos || !isNumber(rest.substr(0, dash)) ||
+            !isNumber(rest.substr(dash + 1)))
+            continue;
+        const auto pid = static_cast<pid_t>(std::stol(std::string(rest.substr(0, dash))));
+        if (pid <= 0 || ::kill(pid, 0) == 0 || errno != ESRCH)
+            continue;
+        ::unlink(it->path().c_str());
+    }
+}
+
+// Appends to the bytes from the file until they hold limit bytes or the file ends.
+void readUpTo(int fd, std::vector<std::uint8_t>& bytes, std::uint64_t limit) {
+    std::uint8_t buffer[65536];
+    while (bytes.size() < limit) {
+        const auto wanted = std::min<std::uint64_t>(sizeof buffer, limit - bytes.size());
+        const ssize_t n = ::read(fd, buffer, static_cast<std::size_t>(wanted));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            raiseFromErrno(errno);
+        }
+        if (n == 0)
+            return;
+        bytes.insert(bytes.end(), buffer, buffer + n);
+    }
+}
+
 std::string captionFor(const std::string& path) {
     std::string caption = std::string(programName) + "     " + platform::toUpper(path);
     if (FileCheckForReadOnlyEx(path))
@@ -201,17 +252,22 @@ void LockFileAccess(const std::string& path, std::int16_t mode) {
         ::close(keptLockDescriptor);
         keptLockDescriptor = -1;
     }
+    keptLockPath.clear();
     if (mode == lockRelease)
         return;
-    // A lock that cannot be taken is not reported; the kept handle is then invalid.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    if (!takeReadLock(fd)) {
-        ::close(fd);
-        return;
+    // A lock that cannot be taken is shown and reported; the kept handle is then invalid.
+    try {
+        Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+        if (fd.get() < 0)
+            raiseFromErrno(errno);
+        if (!takeReadLock(fd.get()))
+            raiseFromErrno(errno == EAGAIN ? EACCES : errno);
+        keptLockDescriptor = fd.release();
+        keptLockPath = path;
+    } catch (...) {
+        showMessage("There was an unknown error.  " + currentErrorDescription());
+        RecordError(programName, "LockFileAccess", "Filemod");
     }
-    keptLockDescriptor = fd;
 }
 
 bool FileCheckForReadOnlyEx(const std::string& path) {
@@ -254,6 +310,9 @@ std::int16_t SaveFile(const std::string& path, std::int16_t captionFlag) {
     auto& state = programState();
     model.FileHeader.Magic = projectFileMagic;
     model.FileHeader.Version = state.ProgramVersion;
+    // The lock is released so that the file can be replaced; a save that fails takes it again,
+    // so that the project stays held while it is open here.
+    const std::string lockedPath = keptLockPath;
     LockFileAccess(path, lockRelease);
     try {
         if (path.empty())
@@ -261,11 +320,15 @@ std::int16_t SaveFile(const std::string& path, std::int16_t captionFlag) {
         // The whole image is made first: a text the file cannot hold refuses the save before
         // anything is written.
         const auto image = buildProjectImage(model);
-        replaceFile(saveTarget(path), image);
+        const auto target = saveTarget(path);
+        removeStaleTemporaries(target);
+        replaceFile(target, image);
     } catch (...) {
         showMessage(currentErrorDescription(), platform::MsgIcon::Exclamation);
         state.ProjectChanged = flagTrue;
         RecordError(programName, "SaveFile", "Filemod");
+        if (!lockedPath.empty())
+            LockFileAccess(lockedPath, lockTake);
         return -1;
     }
     if (captionFlag != 0)
@@ -276,10 +339,15 @@ std::int16_t SaveFile(const std::string& path, std::int16_t captionFlag) {
 }
 
 std::int16_t OpenFile(const std::string& path) {
-    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Not blocking: a named pipe must not wait for a writer. A file that is not a regular file is
+    // refused below, before anything is read.
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     bool denied = file.get() < 0 && (errno == EACCES || errno == EPERM);
+    struct stat info {};
+    const bool regular =
+        file.get() >= 0 && ::fstat(file.get(), &info) == 0 && S_ISREG(info.st_mode);
     // Exclusive access: no other holder of the file, this program's own lock included.
-    if (file.get() >= 0 && (heldByAnother(file.get()) || !takeReadLock(file.get()))) {
+    if (regular && (heldByAnother(file.get()) || !takeReadLock(file.get()))) {
         file.reset();
         denied = true;
     }
@@ -297,23 +365,27 @@ std::int16_t OpenFile(const std::string& path) {
     ProjectData scratch = projectData();
     std::int16_t status = fileOpenOk;
     try {
+        if (!regular)
+            throw platform::Error(platform::ErrorNumber::BadFileMode,
+                                  "The path names no regular file.", "OpenFile");
+        const int flags = ::fcntl(file.get(), F_GETFL);
+        if (flags >= 0)
+            ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK);
         std::vector<std::uint8_t> image;
-        struct stat info {};
-        if (::fstat(file.get(), &info) == 0 && info.st_size > 0)
+        readUpTo(file.get(), image, projectHeaderBytes);
+        status = checkProjectHeader(image, scratch.FileHeader, programState().ProgramVersion);
+        if (status == fileOpenOk) {
+            if (static_cast<std::uint64_t>(info.st_size) > maxProjectFileBytes)
+                throw platform::Error(platform::ErrorNumber::InputPastEndOfFile,
+                                      "The file is larger than any project.", "OpenFile");
             image.reserve(static_cast<std::size_t>(info.st_size));
-        std::uint8_t buffer[65536];
-        for (;;) {
-            const ssize_t n = ::read(file.get(), buffer, sizeof buffer);
-            if (n < 0) {
-                if (errno == EINTR)
-                    continue;
-                raiseFromErrno(errno);
-            }
-            if (n == 0)
-                break;
-            image.insert(image.end(), buffer, buffer + n);
+            // One byte more than the limit shows a file that grew while it was read.
+            readUpTo(file.get(), image, maxProjectFileBytes + 1);
+            if (image.size() > maxProjectFileBytes)
+                throw platform::Error(platform::ErrorNumber::InputPastEndOfFile,
+                                      "The file is larger than any project.", "OpenFile");
+            status = parseProjectImage(image, scratch, programState().ProgramVersion);
         }
-        status = parseProjectImage(image, scratch, programState().ProgramVersion);
     } catch (...) {
         RecordError(programName, "OpenFile", "Filemod");
         GetFileOpenErrorStatus(fileReadError);
@@ -325,6 +397,7 @@ std::int16_t OpenFile(const std::string& path) {
     }
     projectData() = std::move(scratch);
     file.reset();
+    removeStaleTemporaries(saveTarget(path));
     LockFileAccess(path, lockTake);
     return fileOpenOk;
 }

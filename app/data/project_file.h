@@ -12,6 +12,15 @@
 
 namespace kelvarin {
 
+// The header: the magic, then the version as a 32-bit float.
+inline constexpr std::size_t projectHeaderBytes = magicLength + 4;
+
+// The oldest version of a file the program reads; older or not-a-number versions are damage.
+inline constexpr float oldestFileVersion = 2.0f;
+
+// The largest file the reader takes: far above any real project (32767 anchors take 6 MB).
+inline constexpr std::uint64_t maxProjectFileBytes = 256ull << 20;
+
 // Results of OpenFile.
 inline constexpr std::int16_t fileOpenOk = 0;
 inline constexpr std::int16_t fileNotValid = -1;     // not a project file, or a newer version
@@ -56,6 +65,12 @@ std::vector<std::uint8_t> buildProjectImage(const ProjectData& model);
 // platform::Error for an image that cannot be read whole. The model may be partly changed then.
 std::int16_t parseProjectImage(std::span<const std::uint8_t> image, ProjectData& model,
                                float programVersion);
+
+// Reads the header at the start of an image into the header record: 0, -1 (not a project file) or
+// -2 (newer than programVersion); throws platform::Error for an image too short to hold it or a
+// version no program wrote.
+std::int16_t checkProjectHeader(std::span<const std::uint8_t> image, ProjectFileHeader& header,
+                                float programVersion);
 
 // Checks that every count has the array elements it needs: a text naming the first problem, or
 // an empty text.

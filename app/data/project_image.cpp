@@ -440,6 +440,15 @@ template <class R, class F32, class I16> void forEachReinforcementNumber(R& r, F
     f32(r.TopClearCover);
 }
 
+// The bar points with as many points at the origin added as TotalBars needs: the member page
+// may set the count of a circular or octagonal member without resizing the points.
+std::vector<PlanPoint> barPointsForCount(const ReinforcementRecord& r) {
+    std::vector<PlanPoint> points = r.BarCoords;
+    if (r.TotalBars > 0 && points.size() < static_cast<std::size_t>(r.TotalBars) + 1)
+        points.resize(static_cast<std::size_t>(r.TotalBars) + 1, PlanPoint{});
+    return points;
+}
+
 void writeAnchorData(ImageWriter& w, const AnchorStruct& a) {
     auto f32 = [&](float v) { w.f32(v); };
     auto i16 = [&](std::int16_t v) { w.i16(v); };
@@ -469,7 +478,7 @@ void writeAnchorData(ImageWriter& w, const AnchorStruct& a) {
         w.f32(p.Z);
     });
     forEachReinforcementNumber(a.Reinforcement, f32, i16);
-    w.array(a.Reinforcement.BarCoords, [&](const PlanPoint& p, std::size_t) {
+    w.array(barPointsForCount(a.Reinforcement), [&](const PlanPoint& p, std::size_t) {
         w.f32(p.X);
         w.f32(p.Z);
     });
@@ -508,6 +517,7 @@ void readAnchorData(ImageReader& r, AnchorStruct& a) {
         p.X = r.f32();
         p.Z = r.f32();
     });
+    a.Reinforcement.BarCoords = barPointsForCount(a.Reinforcement);
     a.Reinforcement.LongBarSize = r.i16();
     a.Reinforcement.TieBarSize = r.i16();
 }
@@ -565,7 +575,7 @@ std::string checkRecordCounts(const ProjectData& model) {
     const auto& designs = model.Designs;
     if (lacksElements(designs.Items.size(), designs.Count))
         return "The project holds fewer designs than its count.";
-    for (std::int16_t i = 1; i <= designs.Count; ++i) {
+    for (int i = 1; i <= designs.Count; ++i) {
         const auto& d = designs.Items[static_cast<std::size_t>(i)];
         const std::string where = " of design " + std::to_string(i);
         if (lacksElements(d.LoadCases.size(), d.LoadCaseCount))
@@ -575,9 +585,8 @@ std::string checkRecordCounts(const ProjectData& model) {
         if (lacksElements(d.UltimateCombs.size(), d.UltimateCombCount))
             return "The factored load combinations" + where + " are fewer than their count.";
         for (const auto* list : {&d.UnfactoredCombs, &d.UltimateCombs}) {
-            const std::int16_t n =
-                list == &d.UnfactoredCombs ? d.UnfactoredCombCount : d.UltimateCombCount;
-            for (std::int16_t j = 1; j <= n; ++j)
+            const int n = list == &d.UnfactoredCombs ? d.UnfactoredCombCount : d.UltimateCombCount;
+            for (int j = 1; j <= n; ++j)
                 if (lacksElements((*list)[static_cast<std::size_t>(j)].Factors.size(),
                                   d.LoadCaseCount))
                     return "Load combination " + std::to_string(j) + where +
@@ -589,7 +598,8 @@ std::string checkRecordCounts(const ProjectData& model) {
         lacksElements(a.AnchorProps.size(), a.NumAnchors) ||
         lacksElements(a.AnchorCoords.size(), a.NumAnchors))
         return "The anchors are fewer than their count.";
-    if (lacksElements(a.Reinforcement.BarCoords.size(), a.Reinforcement.TotalBars))
+    // Fewer bar points than TotalBars are allowed: the missing ones are points at the origin.
+    if (a.Reinforcement.TotalBars < 0)
         return "The reinforcing bars are fewer than their count.";
     return {};
 }
@@ -614,7 +624,7 @@ std::vector<std::uint8_t> buildProjectImage(const ProjectData& model) {
     for (auto flag : model.PsiUserFlags)
         w.i16(flag);
     // 7: NumAnchors + 1 values without an array header, 0 for any the array lacks.
-    for (std::int16_t i = 0; i <= model.AnchorData.NumAnchors; ++i) {
+    for (int i = 0; i <= model.AnchorData.NumAnchors; ++i) {
         const auto index = static_cast<std::size_t>(i);
         w.f32(index < model.AnchorAuxValues.size() ? model.AnchorAuxValues[index] : 0.0f);
     }
@@ -671,21 +681,35 @@ std::vector<std::uint8_t> buildProjectImage(const ProjectData& model) {
     return std::move(w.bytes);
 }
 
-std::int16_t parseProjectImage(std::span<const std::uint8_t> image, ProjectData& model,
-                               float programVersion) {
+std::int16_t checkProjectHeader(std::span<const std::uint8_t> image, ProjectFileHeader& header,
+                                float programVersion) {
     ImageReader r(image);
-    r.fixed(model.FileHeader.Magic);
-    model.FileHeader.Version = r.f32();
-    std::string_view magic = model.FileHeader.Magic.str();
+    r.fixed(header.Magic);
+    header.Version = r.f32();
+    std::string_view magic = header.Magic.str();
     while (!magic.empty() && magic.front() == ' ')
         magic.remove_prefix(1);
     while (!magic.empty() && magic.back() == ' ')
         magic.remove_suffix(1);
     if (magic != projectFileMagic)
         return fileNotValid;
-    const float v = model.FileHeader.Version;
+    const float v = header.Version;
+    // A version that is not a number or older than any file the program wrote is damage: read
+    // as an old file it would silently lose the records that old files lack.
+    if (!(v >= oldestFileVersion))
+        ImageReader::badImage("a version number that no program ever wrote");
     if (v > programVersion)
         return fileNewerVersion;
+    return fileOpenOk;
+}
+
+std::int16_t parseProjectImage(std::span<const std::uint8_t> image, ProjectData& model,
+                               float programVersion) {
+    if (const auto status = checkProjectHeader(image, model.FileHeader, programVersion);
+        status != fileOpenOk)
+        return status;
+    ImageReader r(image.subspan(projectHeaderBytes));
+    const float v = model.FileHeader.Version;
 
     readBarTables(r, model.BarTables);
     readDesigns(r, model.Designs);

@@ -1,5 +1,6 @@
 #include "app/design/design_results.h"
 
+#include "app/data/element.h"
 #include "app/data/error_reporting.h"
 #include "app/data/program_state.h"
 #include "app/data/project_data.h"
@@ -27,12 +28,6 @@ constexpr const char* moduleName = "modAnchorDesign";
 constexpr float interactionSumLimit = 1.2f;
 constexpr float fullRatioLimit = 1.0f;
 constexpr float minorRatioLimit = 0.2f;
-
-template <class T> T& element(std::vector<T>& array, long index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= array.size())
-        platform::raiseError(platform::ErrorNumber::SubscriptOutOfRange, moduleName);
-    return array[static_cast<std::size_t>(index)];
-}
 
 // |load / strength| as a 32-bit float; a load on a strength that is not positive fails.
 float loadRatio(float load, float strength) {
@@ -115,7 +110,7 @@ bool GetGroupCapacity() {
         redim(results.AnchorCapacityResults, static_cast<std::size_t>(anchors.Count()));
         for (const auto& anchor : anchors)
             copyCapacities(require(require(anchor).Capacity),
-                           element(results.AnchorCapacityResults, require(anchor).ID));
+                           element(results.AnchorCapacityResults, require(anchor).ID, moduleName));
 
         const auto& resolved = require(engine.ResolvedUltimateLoads());
         const long count = resolved.Count();
@@ -131,9 +126,9 @@ bool GetGroupCapacity() {
                 const long id = combination->ID;
                 const float tension = std::fabs(capacity.TensileInteractionRatio());
                 const float shear = std::fabs(capacity.ShearInteractionRatio());
-                element(results.UltimateTensionRatios, id) = tension;
-                element(results.UltimateShearRatios, id) = shear;
-                element(results.UltimateInteractionSums, id) = shear + tension;
+                element(results.UltimateTensionRatios, id, moduleName) = tension;
+                element(results.UltimateShearRatios, id, moduleName) = shear;
+                element(results.UltimateInteractionSums, id, moduleName) = shear + tension;
             }
             CheckLoadInteraction(resolved);
         }

@@ -1,5 +1,6 @@
 #include "app/design/design_run.h"
 
+#include "app/data/element.h"
 #include "app/data/error_reporting.h"
 #include "app/data/load_combinations.h"
 #include "app/data/program_state.h"
@@ -17,7 +18,10 @@
 #include "platform/errors/errors.h"
 #include "platform/text/text.h"
 
+#include <cmath>
+#include <limits>
 #include <optional>
+#include <sstream>
 #include <string_view>
 #include <vector>
 
@@ -43,21 +47,10 @@ constexpr float steelElementLoadFactorMinimum = 1.0f;
 
 // Element of a 0-based project array; a missing one raises "Subscript out of range" with a text
 // the person can act on.
-template <class Array> auto& element(Array& array, long index, const char* what) {
-    if (index < 0 || static_cast<std::size_t>(index) >= array.size())
-        throw platform::Error(platform::ErrorNumber::SubscriptOutOfRange,
-                              "The project has no " + std::string(what) + " " +
-                                  std::to_string(index) + ".",
-                              moduleName);
-    return array[static_cast<std::size_t>(index)];
-}
-
-std::string_view trimSpaces(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
+template <class Array> auto& namedElement(Array& array, long index, const char* what) {
+    return kelvarin::element(array, index, moduleName, [what](long i) {
+        return "The project has no " + std::string(what) + " " + std::to_string(i) + ".";
+    });
 }
 
 // The steps of one run: each is tried on its own; a failure is recorded and remembered.
@@ -119,7 +112,8 @@ DefaultPsi defaultPsiFactors(const ProjectData& model) {
         d.cV = (v >= crackedPsiCVLowest && v <= crackedPsiCVHighest) ? v : 1.0f;
     } else if (model.ConcreteUncracked == uncrackedCondition) {
         const std::string& anchorClass =
-            element(model.AnchorData.AnchorProps, 1, "anchor properties for anchor").AnchorClass;
+            namedElement(model.AnchorData.AnchorProps, 1, "anchor properties for anchor")
+                .AnchorClass;
         if (anchorClass == anchorClassCastIn) {
             d.cN = uncrackedCastInPsiCN;
             d.cP = uncrackedPsiCP;
@@ -143,7 +137,7 @@ void applyDefaultPsiFactors(const DefaultPsi& d, PsiOverrideRecord& overrides) {
 
 // Width, Length and Height by member type and the face that holds the anchors.
 void setMemberDimensions(const ProjectData& model) {
-    auto type = trimSpaces(model.MemberData.MemberType.str());
+    auto type = platform::trim(model.MemberData.MemberType.str());
     // A blank member type (a member page never applied) stands for a pedestal, as everywhere
     // else in the project; without this the member would reach the engine with no size.
     if (type.empty())
@@ -221,6 +215,89 @@ void setGroupOptions(ProjectData& model) {
     }
 }
 
+// Inputs the design cannot compute with: values that are not finite, lengths and areas far beyond
+// any structure (their squares and products would overflow), and member sizes, embedments and
+// anchor diameters that are not positive. Each one found is listed with what to do; a value whose
+// 0 means "not given" (user group areas and edge distances) may be 0.
+constexpr double largestLength = 1e6;
+constexpr double largestArea = 1e12;
+constexpr const char* adviceMember = "Enter a positive size on the Member Geometry page.";
+
+std::string shownValue(float value) {
+    if (std::isnan(value))
+        return "not a number";
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+void refuseUnusableInputs(const ProjectData& model, RunSteps& step) {
+    const auto refuse = [&](const std::string& field, float value, const char* advice) {
+        step.failed(
+            platform::Error(platform::ErrorNumber::InvalidPropertyValue,
+                            field + " is " + shownValue(value) + ", which the design cannot use",
+                            moduleName),
+            advice);
+    };
+    const auto finite = [&](const std::string& field, float value, double largest,
+                            const char* advice) {
+        if (!(std::fabs(value) <= largest))
+            refuse(field, value, advice);
+    };
+    const auto positive = [&](const std::string& field, float value, const char* advice) {
+        if (!(value > 0 && value <= largestLength))
+            refuse(field, value, advice);
+    };
+    const auto unbounded = std::numeric_limits<double>::max();
+    const AnchorStruct& a = model.AnchorData;
+    const auto& c = a.Concrete;
+    positive("The member width", c.Width, adviceMember);
+    positive("The member length", c.Length, adviceMember);
+    positive("The member height", c.Height, adviceMember);
+    finite("The concrete strength", c.CompressiveStrength, unbounded, adviceInput);
+    finite("The concrete unit weight", c.UnitWeight, unbounded, adviceInput);
+    finite("The lightweight concrete factor", model.LightweightConcreteFactor, unbounded,
+           adviceInput);
+    finite("The bolt circle diameter", a.BoltCircleDiameter, largestLength, adviceAnchors);
+    finite("The anchor spacing along X", a.SpacingX, largestLength, adviceAnchors);
+    finite("The anchor spacing along Z", a.SpacingZ, largestLength, adviceAnchors);
+    if (a.ConsiderUserGroupArea != 0) {
+        finite("The tension group area", a.UserTensionGroupArea, largestArea, adviceAnchors);
+        finite("The shear group area", a.UserShearGroupArea, largestArea, adviceAnchors);
+    }
+    if (a.UseDefaultShearEdgeDist == 0) {
+        finite("The shear edge distance c1", a.UserShearEdgeC1, largestLength, adviceAnchors);
+        finite("The shear edge distance c2", a.UserShearEdgeC2, largestLength, adviceAnchors);
+        finite("The shear edge distance c4", a.UserShearEdgeC4, largestLength, adviceAnchors);
+    }
+    finite("The bearing area", model.DatabaseBearingArea, largestArea, adviceAnchors);
+    if (model.UseUserBearingArea != 0)
+        finite("The bearing area", model.UserBearingArea, largestArea, adviceAnchors);
+    if (model.UseSteelElementLoadFactor != 0)
+        finite("The steel element load factor", model.SteelElementLoadFactor, unbounded,
+               adviceInput);
+    // Missing anchor records are told by the steps that need them.
+    for (long i = 1; i <= a.NumAnchors; ++i) {
+        const auto index = static_cast<std::size_t>(i);
+        const std::string of = " of anchor " + std::to_string(i);
+        if (index < a.AnchorCoords.size()) {
+            finite("The X coordinate" + of, a.AnchorCoords[index].X, largestLength, adviceAnchors);
+            finite("The Z coordinate" + of, a.AnchorCoords[index].Z, largestLength, adviceAnchors);
+        }
+        if (index < a.Anchors.size())
+            positive("The embedment" + of, a.Anchors[index].Embedment, adviceAnchors);
+        if (index < a.AnchorProps.size()) {
+            const auto& p = a.AnchorProps[index];
+            positive("The diameter" + of, p.Diameter, adviceAnchors);
+            finite("The steel area" + of, p.Area, largestArea, adviceAnchors);
+            finite("The bearing area" + of, p.BearingArea, largestArea, adviceAnchors);
+            finite("The hook length" + of, p.HookLength, largestLength, adviceAnchors);
+            finite("The tensile strength" + of, p.MinTensile, unbounded, adviceAnchors);
+            finite("The yield strength" + of, p.MinYield, unbounded, adviceAnchors);
+        }
+    }
+}
+
 std::size_t anchorCount(const AnchorStruct& a) {
     if (a.NumAnchors < 0)
         throw platform::Error(platform::ErrorNumber::SubscriptOutOfRange,
@@ -240,6 +317,320 @@ void clearPreviousResults() {
 float roundedToThousandths(float value) {
     return static_cast<float>(platform::val(platform::formatNumber(value, "###0.000")));
 }
+
+// The steps of SaveParametersInClass, in the order the engine needs them, over one project and
+// one new engine model. Each step is tried on its own; what later steps need is kept here.
+class RunFill {
+public:
+    explicit RunFill(ProjectData& project) : model(project), a(project.AnchorData) {}
+
+    const std::vector<detail::RunFailure>& failures() const { return step.failures(); }
+
+    // 1. A new engine model, with a new anchor group.
+    bool newEngine() {
+        return step(adviceInput, [&] {
+            DesignEngine().reset();
+            DesignEngine() = std::make_shared<grendolt::Main>();
+            engine().setAnchors(std::make_shared<grendolt::collAnchors>());
+        });
+    }
+
+    // Every unusable input becomes one failure of the run.
+    void refuseUnusableInputs() { design::refuseUnusableInputs(model, step); }
+
+    // 2. The member.
+    void member() {
+        step(adviceInput, [&] {
+            require(engine().Geometry())
+                .setShape(static_cast<grendolt::cvShape>(a.Concrete.MemberShape));
+        });
+        step(adviceInput, [&] { setMemberDimensions(model); });
+        step(adviceInput,
+             [&] { require(engine().Geometry()).BoltCircleDiameter = a.BoltCircleDiameter; });
+    }
+
+    // 3. The concrete, before any anchor: Add computes each anchor's strengths from it at once.
+    void concrete() {
+        step(adviceInput, [&] {
+            auto& concrete = require(engine().Concrete());
+            if (a.DesignCodeIndex == 0)
+                concrete.AnchorDesignCode = grendolt::kAci318Edition2008;
+            else if (a.DesignCodeIndex == 1)
+                concrete.AnchorDesignCode = grendolt::kAci318Edition2005;
+            concrete.CompressiveStrength = a.Concrete.CompressiveStrength;
+            concrete.UnitWeight = a.Concrete.UnitWeight;
+            concrete.setLightWeightConcreteModFactor(model.LightweightConcreteFactor);
+        });
+        step(adviceInput, [&] {
+            if (model.ConcreteUncracked == crackedCondition)
+                group().IsConcreteUncracked = false;
+            else if (model.ConcreteUncracked == uncrackedCondition)
+                group().IsConcreteUncracked = true;
+        });
+    }
+
+    // 4. The member's reinforcement, carried for the reports.
+    void reinforcement() {
+        step(adviceInput, [&] {
+            auto& reinforcement = require(engine().Reinforcement);
+            reinforcement.EnableReinfParameters = model.MemberData.EnableReinfParameters != 0;
+            reinforcement.ClearCoverSideFace = a.Reinforcement.ClearCover;
+            reinforcement.ClearCoverTop = a.Reinforcement.TopClearCover;
+            reinforcement.LogitudinalBarSize = a.Reinforcement.LongBarSize;
+            reinforcement.TieBarSize = a.Reinforcement.TieBarSize;
+            reinforcement.YieldStrength = a.Reinforcement.YieldStrength;
+        });
+    }
+
+    // 5. Group options.
+    void groupOptions() {
+        step(adviceInput, [&] { setGroupOptions(model); });
+    }
+
+    // 6. Kind and class of the whole group, from property record 1.
+    void kindAndClass() {
+        step(adviceAnchors, [&] {
+            first = &namedElement(a.AnchorProps, 1, "anchor properties for anchor");
+            installMethod = GetInstallMethodIndex(first->AnchorClass);
+            anchorType = GetAnchorTypeIndex(first->AnchorKind);
+        });
+        castIn = first && first->AnchorClass == anchorClassCastIn;
+        postInstalled = first && first->AnchorClass == anchorClassPostInstalled;
+    }
+
+    // 7. Per-anchor values kept with the project.
+    void perAnchorValues() {
+        step(adviceAnchors, [&] {
+            if (castIn || (postInstalled && !IsArrayDimensioned(model.AnchorAuxValues)))
+                redim(model.AnchorAuxValues, anchorCount(a));
+        });
+    }
+
+    // 8. The bearing area of every anchor.
+    void bearingAreas() {
+        step(adviceAnchors, [&] {
+            if (!(model.DatabaseBearingArea > 0))
+                model.DatabaseBearingArea =
+                    namedElement(a.AnchorProps, 1, "anchor properties for anchor").BearingArea;
+            const float area = (model.UseUserBearingArea != 0 && model.UserBearingArea > 0)
+                                   ? model.UserBearingArea
+                                   : model.DatabaseBearingArea;
+            const std::size_t n = anchorCount(a);
+            for (std::size_t i = 1; i <= n; ++i)
+                namedElement(a.AnchorProps, static_cast<long>(i), "anchor properties for anchor")
+                    .BearingArea = area;
+        });
+    }
+
+    // 9. The anchors, keyed "AB1", "AB2", ... in anchor order.
+    void anchors() {
+        const long n = a.NumAnchors;
+        for (long i = 1; i <= n; ++i) {
+            step(adviceAnchors, [&] {
+                const auto& coords = namedElement(a.AnchorCoords, i, "coordinates for anchor");
+                const auto& props = namedElement(a.AnchorProps, i, "anchor properties for anchor");
+                const auto& anchor = namedElement(a.Anchors, i, "anchor");
+                group().Add(static_cast<std::int16_t>(i), coords.X, coords.Z, props.MinTensile,
+                            props.MinYield, props.Weight, props.ThreadsPerInch, props.ASTM,
+                            props.Area, installMethod, props.HookLength, anchor.ResistsTension != 0,
+                            anchor.ResistsShear != 0, anchor.Embedment, props.Diameter,
+                            props.BearingArea, anchorType, props.AnchorDescription,
+                            "AB" + std::to_string(i));
+            });
+        }
+    }
+
+    // 10. The post-installed product, attached after the anchors: the engine recomputes each one.
+    void postInstalledProduct() {
+        const long n = a.NumAnchors;
+        product = model.PostInstalledAnchorData;
+        if (postInstalled) {
+            step(adviceInput, [&] { group().setPostInstallCategory(model.PostInstalledCategory); });
+            step(adviceProduct, [&] {
+                if (!product)
+                    throw platform::Error(platform::ErrorNumber::ObjectVariableNotSet,
+                                          "The post-installed anchors have no product data.",
+                                          moduleName);
+            });
+        }
+        if (postInstalled && product) {
+            step(adviceInput, [&] { product->TotalNumberOfAnchors = a.NumAnchors; });
+            if (model.PsiFactorOverrides.Override == 0) {
+                // The product's psi c,N becomes the project's.
+                model.PsiFactorOverrides.PsiCN = product->TensionCrackingModificationFactorPsicN;
+                psiCNFromProduct = true;
+            }
+            const auto& state = programState();
+            if (state.UseUserCritEdgeDist != 0) {
+                product->UserSpecifiedCritEdgeDistCac = true;
+                product->CritEdgeDistanceCac = state.UserCritEdgeDist;
+            } else {
+                product->UserSpecifiedCritEdgeDistCac = false;
+            }
+            if (first->AnchorKind == anchorKindBonded) {
+                product->PercentIncreaseBondStrengthCompStrength =
+                    model.BondIncreaseCompStrengthPct;
+                product->PercentIncreaseBondStrengthShortTermLoads = model.BondIncreaseShortTermPct;
+                product->ReductionFactorBondStrengthSeismicLoads = model.BondSeismicReduction;
+                product->ReductionFactorBondStrengthSeismicShearLoads =
+                    model.BondSeismicShearReduction;
+                product->SeismicTensionPullOutStrength = static_cast<float>(
+                    static_cast<double>(model.BondSeismicReduction) * product->PullOutStrength *
+                    (model.BondIncreaseShortTermPct / 100.0 + 1.0));
+            }
+            step(adviceInput, [&] { engine().setPostInstalledAnchorProperties(product); });
+            for (long i = 1; i <= n; ++i)
+                step(adviceAnchors, [&] {
+                    group().AddPostInstalledAnchorProperties(static_cast<std::int16_t>(i));
+                });
+        }
+    }
+
+    // 11. Load cases, then the unfactored and factored combinations with their values recomputed.
+    void loadCombinations() {
+        DesignRecord* design = nullptr;
+        const std::int16_t designIndex = programState().CurrentDesignIndex;
+        step(adviceLoads,
+             [&] { design = &namedElement(model.Designs.Items, designIndex, "design"); });
+        if (design) {
+            for (long i = 1; i <= design->LoadCaseCount; ++i)
+                step(adviceLoads, [&] {
+                    const auto& c = namedElement(design->LoadCases, i, "load case");
+                    require(engine().AppliedLoads)
+                        .Add(static_cast<std::int32_t>(i), c.Axial, c.ShearX, c.ShearZ, c.MomentX,
+                             c.MomentZ, c.Name);
+                });
+            if (auto error = GetAllowLoadCombValues(designIndex))
+                step.failed(*error, adviceLoads);
+            for (long i = 1; i <= design->UnfactoredCombCount; ++i)
+                step(adviceLoads, [&] {
+                    const auto& c =
+                        namedElement(design->UnfactoredCombs, i, "unfactored load combination");
+                    require(engine().AllowableLoads())
+                        .Add(static_cast<std::int32_t>(i), c.Axial, c.ShearX, c.ShearZ, c.MomentX,
+                             c.MomentZ, c.Name);
+                });
+            if (auto error = GetUltLoadCombValues(designIndex))
+                step.failed(*error, adviceLoads);
+            auto factored = std::make_shared<grendolt::collLoads>();
+            for (long i = 1; i <= design->UltimateCombCount; ++i)
+                step(adviceLoads, [&] {
+                    const auto& c =
+                        namedElement(design->UltimateCombs, i, "factored load combination");
+                    factored->Add(static_cast<std::int32_t>(i), c.Axial, c.ShearX, c.ShearZ,
+                                  c.MomentX, c.MomentZ, c.Name);
+                });
+            step(adviceInput, [&] { engine().setUltimateLoads(factored); });
+        }
+    }
+
+    // 12. The extra factors in their full shape, and the factors of the chosen concrete condition.
+    void psiFactorsOfCondition() {
+        step(adviceInput, [&] { UpgradePsiExtraArrays(model); });
+        step(adviceAnchors, [&] {
+            defaults = defaultPsiFactors(model);
+            applyDefaultPsiFactors(defaults, model.PsiFactorOverrides);
+        });
+    }
+
+    // 13. Modification factors, after the anchors and the factored combinations they are written
+    // onto.
+    void modificationFactors() {
+        auto& overrides = model.PsiFactorOverrides;
+        auto& extra = model.PsiExtraFactors;
+        if (overrides.Override != 0) {
+            step(adviceInput, [&] {
+                auto& g = group();
+                g.ThicknessModificationFactor =
+                    namedElement(extra.Values, 1, "extra modification factor");
+                g.setPostInstalledModificationFactorPsicpN(
+                    namedElement(extra.Values, 2, "extra modification factor"));
+                g.setPostInstalledTensionBreakoutCoeffkc(
+                    namedElement(extra.Values, 3, "extra modification factor"));
+            });
+            step(adviceInput, [&] {
+                auto& g = group();
+                g.SetPsiFactors(overrides.PsiEcN, overrides.PsiEdN, overrides.PsiCN,
+                                overrides.PsiCP, overrides.PsiEcV, overrides.PsiEdV,
+                                overrides.PsiCV);
+                bool* computed[] = {&g.UseComputedPsi1, &g.UseComputedPsi2, &g.UseComputedPsi3,
+                                    &g.UseComputedPsi4, &g.UseComputedPsi5, &g.UseComputedPsi6,
+                                    &g.UseComputedPsi7};
+                for (std::size_t k = 1; k <= 7; ++k)
+                    if (model.PsiUserFlags[k] == 0)
+                        *computed[k - 1] = true;
+            });
+            step(adviceInput, [&] {
+                auto& g = group();
+                if (namedElement(extra.UserFlags, 1, "extra modification factor switch") == 0)
+                    g.UseComputedPsi8 = true;
+                if (namedElement(extra.UserFlags, 2, "extra modification factor switch") == 0)
+                    g.UseComputedPsiForPostInstalledCracking = true;
+                if (namedElement(extra.UserFlags, 3, "extra modification factor switch") == 0)
+                    g.UseComputedkcForPostinstalledTensConcBreakout = true;
+            });
+        } else {
+            // Without the person's factors the engine computes them (0 means "compute"), except
+            // those the program itself set above. The stored values stay as the person left them.
+            const float psiCN = (defaults.cN || psiCNFromProduct) ? overrides.PsiCN : 0.0f;
+            const float psiCP = defaults.cP ? overrides.PsiCP : 0.0f;
+            const float psiCV = defaults.cV ? overrides.PsiCV : 0.0f;
+            step(adviceInput, [&] { group().SetPsiFactors(0, 0, psiCN, psiCP, 0, 0, psiCV); });
+            if (postInstalled)
+                step(adviceInput, [&] {
+                    auto& g = group();
+                    g.UseComputedPsi1 = true;
+                    g.UseComputedPsi2 = true;
+                    g.UseComputedPsi5 = true;
+                    g.UseComputedPsi6 = true;
+                    if (!product)
+                        return; // already reported above
+                    g.setPostInstalledTensionBreakoutCoeffkc(product->EffectivenessFactorK);
+                    if (anchorType == cvAnchorType::PostInstalledMechanical) {
+                        if (!(product->CritEdgeDistanceCac > 0))
+                            g.setPostInstalledModificationFactorPsicpN(1.0f);
+                    } else if (anchorType == cvAnchorType::PostInstalledBonded) {
+                        g.UseComputedPsi3 = true;
+                        if (product->UncrackedConcreteTensionCrackingModificationFactorPsicpN ==
+                            1.0f)
+                            g.setPostInstalledModificationFactorPsicpN(1.0f);
+                    }
+                });
+        }
+    }
+
+    // 15. The run.
+    void compute() {
+        auto& results = designResults();
+        step(adviceInput, [&] {
+            group().ComputeGroupCapacity(results.LastShearGroupArea, results.LastTensileGroupArea);
+        });
+    }
+
+    // 16. The first anchor's psi cp,N, as the design options dialog shows it.
+    void firstAnchorPsiCpN() {
+        step(adviceInput, [&] {
+            namedElement(model.PsiExtraFactors.Values, 2, "extra modification factor") =
+                roundedToThousandths(require(group().Item(1)).PsiCp);
+        });
+    }
+
+private:
+    ProjectData& model;
+    AnchorStruct& a;
+    RunSteps step;
+    // Of property record 1 (step 6).
+    cvInstallMethod installMethod = cvInstallMethod::CastIn;
+    cvAnchorType anchorType = cvAnchorType::HeadedBolt;
+    const AnchorPropertyRecord* first = nullptr;
+    bool castIn = false;
+    bool postInstalled = false;
+    // The product and whether its psi c,N became the project's (step 10).
+    std::shared_ptr<grendolt::clsPostInstalledAnchors> product;
+    bool psiCNFromProduct = false;
+    // The program's factors for the concrete condition (step 12).
+    DefaultPsi defaults;
+};
 
 } // namespace
 
@@ -266,7 +657,7 @@ void SetGeometryDimensions(float Width, float Length, float Height) {
 }
 
 cvAnchorType GetAnchorTypeIndex(const std::string& Kind) {
-    const auto kind = trimSpaces(Kind);
+    const auto kind = platform::trim(Kind);
     if (kind == "Headed Bolt")
         return cvAnchorType::HeadedBolt;
     if (kind == "Headed Stud")
@@ -281,7 +672,7 @@ cvAnchorType GetAnchorTypeIndex(const std::string& Kind) {
 }
 
 cvInstallMethod GetInstallMethodIndex(const std::string& Class) {
-    const auto anchorClass = trimSpaces(Class);
+    const auto anchorClass = platform::trim(Class);
     if (anchorClass == anchorClassPostInstalled)
         return cvInstallMethod::PostInstalled;
     return cvInstallMethod::CastIn;
@@ -320,277 +711,38 @@ void SetDefaultPsiFactors() {
 }
 
 bool SaveParametersInClass() {
-    ProjectData& model = projectData();
-    AnchorStruct& a = model.AnchorData;
     clearPreviousResults();
-    RunSteps step;
-
-    // 1. A new engine model, with a new anchor group.
-    const bool engineMade = step(adviceInput, [&] {
-        DesignEngine().reset();
-        DesignEngine() = std::make_shared<grendolt::Main>();
-        engine().setAnchors(std::make_shared<grendolt::collAnchors>());
-    });
-    if (!engineMade) {
-        detail::tellPerson("The design was not run.", step.failures());
+    RunFill run(projectData());
+    if (!run.newEngine()) {
+        detail::tellPerson("The design was not run.", run.failures());
         return false;
     }
-
-    // 2. The member.
-    step(adviceInput, [&] {
-        require(engine().Geometry())
-            .setShape(static_cast<grendolt::cvShape>(a.Concrete.MemberShape));
-    });
-    step(adviceInput, [&] { setMemberDimensions(model); });
-    step(adviceInput,
-         [&] { require(engine().Geometry()).BoltCircleDiameter = a.BoltCircleDiameter; });
-
-    // 3. The concrete, before any anchor: Add computes each anchor's strengths from it at once.
-    step(adviceInput, [&] {
-        auto& concrete = require(engine().Concrete());
-        if (a.DesignCodeIndex == 0)
-            concrete.AnchorDesignCode = grendolt::kAci318Edition2008;
-        else if (a.DesignCodeIndex == 1)
-            concrete.AnchorDesignCode = grendolt::kAci318Edition2005;
-        concrete.CompressiveStrength = a.Concrete.CompressiveStrength;
-        concrete.UnitWeight = a.Concrete.UnitWeight;
-        concrete.setLightWeightConcreteModFactor(model.LightweightConcreteFactor);
-    });
-    step(adviceInput, [&] {
-        if (model.ConcreteUncracked == crackedCondition)
-            group().IsConcreteUncracked = false;
-        else if (model.ConcreteUncracked == uncrackedCondition)
-            group().IsConcreteUncracked = true;
-    });
-
-    // 4. The member's reinforcement, carried for the reports.
-    step(adviceInput, [&] {
-        auto& reinforcement = require(engine().Reinforcement);
-        reinforcement.EnableReinfParameters = model.MemberData.EnableReinfParameters != 0;
-        reinforcement.ClearCoverSideFace = a.Reinforcement.ClearCover;
-        reinforcement.ClearCoverTop = a.Reinforcement.TopClearCover;
-        reinforcement.LogitudinalBarSize = a.Reinforcement.LongBarSize;
-        reinforcement.TieBarSize = a.Reinforcement.TieBarSize;
-        reinforcement.YieldStrength = a.Reinforcement.YieldStrength;
-    });
-
-    // 5. Group options.
-    step(adviceInput, [&] { setGroupOptions(model); });
-
-    // 6. Kind and class of the whole group, from property record 1.
-    auto installMethod = cvInstallMethod::CastIn;
-    auto anchorType = cvAnchorType::HeadedBolt;
-    const AnchorPropertyRecord* first = nullptr;
-    step(adviceAnchors, [&] {
-        first = &element(a.AnchorProps, 1, "anchor properties for anchor");
-        installMethod = GetInstallMethodIndex(first->AnchorClass);
-        anchorType = GetAnchorTypeIndex(first->AnchorKind);
-    });
-    const bool castIn = first && first->AnchorClass == anchorClassCastIn;
-    const bool postInstalled = first && first->AnchorClass == anchorClassPostInstalled;
-
-    // 7. Per-anchor values kept with the project.
-    step(adviceAnchors, [&] {
-        if (castIn || (postInstalled && !IsArrayDimensioned(model.AnchorAuxValues)))
-            redim(model.AnchorAuxValues, anchorCount(a));
-    });
-
-    // 8. The bearing area of every anchor.
-    step(adviceAnchors, [&] {
-        if (!(model.DatabaseBearingArea > 0))
-            model.DatabaseBearingArea =
-                element(a.AnchorProps, 1, "anchor properties for anchor").BearingArea;
-        const float area = (model.UseUserBearingArea != 0 && model.UserBearingArea > 0)
-                               ? model.UserBearingArea
-                               : model.DatabaseBearingArea;
-        const std::size_t n = anchorCount(a);
-        for (std::size_t i = 1; i <= n; ++i)
-            element(a.AnchorProps, static_cast<long>(i), "anchor properties for anchor")
-                .BearingArea = area;
-    });
-
-    // 9. The anchors, keyed "AB1", "AB2", ... in anchor order.
-    const long n = a.NumAnchors;
-    for (long i = 1; i <= n; ++i) {
-        step(adviceAnchors, [&] {
-            const auto& coords = element(a.AnchorCoords, i, "coordinates for anchor");
-            const auto& props = element(a.AnchorProps, i, "anchor properties for anchor");
-            const auto& anchor = element(a.Anchors, i, "anchor");
-            group().Add(static_cast<std::int16_t>(i), coords.X, coords.Z, props.MinTensile,
-                        props.MinYield, props.Weight, props.ThreadsPerInch, props.ASTM, props.Area,
-                        installMethod, props.HookLength, anchor.ResistsTension != 0,
-                        anchor.ResistsShear != 0, anchor.Embedment, props.Diameter,
-                        props.BearingArea, anchorType, props.AnchorDescription,
-                        "AB" + std::to_string(i));
-        });
-    }
-
-    // 10. The post-installed product, attached after the anchors: the engine recomputes each one.
-    const auto product = model.PostInstalledAnchorData;
-    bool psiCNFromProduct = false;
-    if (postInstalled) {
-        step(adviceInput, [&] { group().setPostInstallCategory(model.PostInstalledCategory); });
-        step(adviceProduct, [&] {
-            if (!product)
-                throw platform::Error(platform::ErrorNumber::ObjectVariableNotSet,
-                                      "The post-installed anchors have no product data.",
-                                      moduleName);
-        });
-    }
-    if (postInstalled && product) {
-        step(adviceInput, [&] { product->TotalNumberOfAnchors = a.NumAnchors; });
-        if (model.PsiFactorOverrides.Override == 0) {
-            // The product's psi c,N becomes the project's.
-            model.PsiFactorOverrides.PsiCN = product->TensionCrackingModificationFactorPsicN;
-            psiCNFromProduct = true;
-        }
-        const auto& state = programState();
-        if (state.UseUserCritEdgeDist != 0) {
-            product->UserSpecifiedCritEdgeDistCac = true;
-            product->CritEdgeDistanceCac = state.UserCritEdgeDist;
-        } else {
-            product->UserSpecifiedCritEdgeDistCac = false;
-        }
-        if (first->AnchorKind == anchorKindBonded) {
-            product->PercentIncreaseBondStrengthCompStrength = model.BondIncreaseCompStrengthPct;
-            product->PercentIncreaseBondStrengthShortTermLoads = model.BondIncreaseShortTermPct;
-            product->ReductionFactorBondStrengthSeismicLoads = model.BondSeismicReduction;
-            product->ReductionFactorBondStrengthSeismicShearLoads = model.BondSeismicShearReduction;
-            product->SeismicTensionPullOutStrength = static_cast<float>(
-                static_cast<double>(model.BondSeismicReduction) * product->PullOutStrength *
-                (model.BondIncreaseShortTermPct / 100.0 + 1.0));
-        }
-        step(adviceInput, [&] { engine().setPostInstalledAnchorProperties(product); });
-        for (long i = 1; i <= n; ++i)
-            step(adviceAnchors,
-                 [&] { group().AddPostInstalledAnchorProperties(static_cast<std::int16_t>(i)); });
-    }
-
-    // 11. Load cases, then the unfactored and factored combinations with their values recomputed.
-    DesignRecord* design = nullptr;
-    const std::int16_t designIndex = programState().CurrentDesignIndex;
-    step(adviceLoads, [&] { design = &element(model.Designs.Items, designIndex, "design"); });
-    if (design) {
-        for (long i = 1; i <= design->LoadCaseCount; ++i)
-            step(adviceLoads, [&] {
-                const auto& c = element(design->LoadCases, i, "load case");
-                require(engine().AppliedLoads)
-                    .Add(static_cast<std::int32_t>(i), c.Axial, c.ShearX, c.ShearZ, c.MomentX,
-                         c.MomentZ, c.Name);
-            });
-        if (auto error = GetAllowLoadCombValues(designIndex))
-            step.failed(*error, adviceLoads);
-        for (long i = 1; i <= design->UnfactoredCombCount; ++i)
-            step(adviceLoads, [&] {
-                const auto& c = element(design->UnfactoredCombs, i, "unfactored load combination");
-                require(engine().AllowableLoads())
-                    .Add(static_cast<std::int32_t>(i), c.Axial, c.ShearX, c.ShearZ, c.MomentX,
-                         c.MomentZ, c.Name);
-            });
-        if (auto error = GetUltLoadCombValues(designIndex))
-            step.failed(*error, adviceLoads);
-        auto factored = std::make_shared<grendolt::collLoads>();
-        for (long i = 1; i <= design->UltimateCombCount; ++i)
-            step(adviceLoads, [&] {
-                const auto& c = element(design->UltimateCombs, i, "factored load combination");
-                factored->Add(static_cast<std::int32_t>(i), c.Axial, c.ShearX, c.ShearZ, c.MomentX,
-                              c.MomentZ, c.Name);
-            });
-        step(adviceInput, [&] { engine().setUltimateLoads(factored); });
-    }
-
-    // 12. The extra factors in their full shape, and the factors of the chosen concrete condition.
-    step(adviceInput, [&] { UpgradePsiExtraArrays(model); });
-    DefaultPsi defaults;
-    step(adviceAnchors, [&] {
-        defaults = defaultPsiFactors(model);
-        applyDefaultPsiFactors(defaults, model.PsiFactorOverrides);
-    });
-
-    // 13. Modification factors, after the anchors and the factored combinations they are written
-    // onto.
-    auto& overrides = model.PsiFactorOverrides;
-    auto& extra = model.PsiExtraFactors;
-    if (overrides.Override != 0) {
-        step(adviceInput, [&] {
-            auto& g = group();
-            g.ThicknessModificationFactor = element(extra.Values, 1, "extra modification factor");
-            g.setPostInstalledModificationFactorPsicpN(
-                element(extra.Values, 2, "extra modification factor"));
-            g.setPostInstalledTensionBreakoutCoeffkc(
-                element(extra.Values, 3, "extra modification factor"));
-        });
-        step(adviceInput, [&] {
-            auto& g = group();
-            g.SetPsiFactors(overrides.PsiEcN, overrides.PsiEdN, overrides.PsiCN, overrides.PsiCP,
-                            overrides.PsiEcV, overrides.PsiEdV, overrides.PsiCV);
-            bool* computed[] = {&g.UseComputedPsi1, &g.UseComputedPsi2, &g.UseComputedPsi3,
-                                &g.UseComputedPsi4, &g.UseComputedPsi5, &g.UseComputedPsi6,
-                                &g.UseComputedPsi7};
-            for (std::size_t k = 1; k <= 7; ++k)
-                if (model.PsiUserFlags[k] == 0)
-                    *computed[k - 1] = true;
-        });
-        step(adviceInput, [&] {
-            auto& g = group();
-            if (element(extra.UserFlags, 1, "extra modification factor switch") == 0)
-                g.UseComputedPsi8 = true;
-            if (element(extra.UserFlags, 2, "extra modification factor switch") == 0)
-                g.UseComputedPsiForPostInstalledCracking = true;
-            if (element(extra.UserFlags, 3, "extra modification factor switch") == 0)
-                g.UseComputedkcForPostinstalledTensConcBreakout = true;
-        });
-    } else {
-        // Without the person's factors the engine computes them (0 means "compute"), except
-        // those the program itself set above. The stored values stay as the person left them.
-        const float psiCN = (defaults.cN || psiCNFromProduct) ? overrides.PsiCN : 0.0f;
-        const float psiCP = defaults.cP ? overrides.PsiCP : 0.0f;
-        const float psiCV = defaults.cV ? overrides.PsiCV : 0.0f;
-        step(adviceInput, [&] { group().SetPsiFactors(0, 0, psiCN, psiCP, 0, 0, psiCV); });
-        if (postInstalled)
-            step(adviceInput, [&] {
-                auto& g = group();
-                g.UseComputedPsi1 = true;
-                g.UseComputedPsi2 = true;
-                g.UseComputedPsi5 = true;
-                g.UseComputedPsi6 = true;
-                if (!product)
-                    return; // already reported above
-                g.setPostInstalledTensionBreakoutCoeffkc(product->EffectivenessFactorK);
-                if (anchorType == cvAnchorType::PostInstalledMechanical) {
-                    if (!(product->CritEdgeDistanceCac > 0))
-                        g.setPostInstalledModificationFactorPsicpN(1.0f);
-                } else if (anchorType == cvAnchorType::PostInstalledBonded) {
-                    g.UseComputedPsi3 = true;
-                    if (product->UncrackedConcreteTensionCrackingModificationFactorPsicpN == 1.0f)
-                        g.setPostInstalledModificationFactorPsicpN(1.0f);
-                }
-            });
-    }
-
+    // Inputs the design cannot compute with stop the run before it computes.
+    run.refuseUnusableInputs();
+    run.member();
+    run.concrete();
+    run.reinforcement();
+    run.groupOptions();
+    run.kindAndClass();
+    run.perAnchorValues();
+    run.bearingAreas();
+    run.anchors();
+    run.postInstalledProduct();
+    run.loadCombinations();
+    run.psiFactorsOfCondition();
+    run.modificationFactors();
     // 14. Strength reduction factors.
     SetStrengthReductionFactors();
 
     // A run that could not be filled completely is not computed: its results would look current.
-    if (!step.failures().empty()) {
-        detail::tellPerson("The design was not run.", step.failures());
+    if (!run.failures().empty()) {
+        detail::tellPerson("The design was not run.", run.failures());
         return false;
     }
-
-    // 15. The run.
-    auto& results = designResults();
-    step(adviceInput, [&] {
-        group().ComputeGroupCapacity(results.LastShearGroupArea, results.LastTensileGroupArea);
-    });
-
-    // 16. The first anchor's psi cp,N, as the design options dialog shows it.
-    step(adviceInput, [&] {
-        element(extra.Values, 2, "extra modification factor") =
-            roundedToThousandths(require(group().Item(1)).PsiCp);
-    });
-
-    if (!step.failures().empty()) {
-        detail::tellPerson("The design was not completed.", step.failures());
+    run.compute();
+    run.firstAnchorPsiCpN();
+    if (!run.failures().empty()) {
+        detail::tellPerson("The design was not completed.", run.failures());
         return false;
     }
     detail::lastRunComplete() = true;

@@ -22,6 +22,20 @@ std::shared_ptr<grendolt::Main>& DesignEngine();
 // passed to RecordError and the remaining steps still fill the engine, but the design is then
 // not computed: the person is told what failed and what to do, and the result is false. The
 // results of the previous run are cleared first, and ResultsAvailable with them.
+//
+// The run writes into the open project (and does not mark it changed):
+// - AnchorAuxValues: resized to the number of anchors for cast-in anchors, and for post-installed
+//   ones when it has no elements yet;
+// - DatabaseBearingArea, when not positive, from anchor property record 1; and the BearingArea of
+//   every anchor's property record: the person's area when chosen and positive, else that one;
+// - for post-installed anchors, the product (PostInstalledAnchorData): its TotalNumberOfAnchors,
+//   its critical edge distance cac (the person's or computed), and for bonded anchors its bond
+//   strength increases and seismic reductions with the seismic pullout strength from them;
+// - PsiFactorOverrides.PsiCN := the product's psi c,N when the person overrides no factor;
+// - PsiExtraFactors brought to their full shape, and the psi c,N, c,P and c,V of the chosen
+//   concrete condition (SetDefaultPsiFactors);
+// - PsiExtraFactors.Values[2] := the first anchor's computed psi cp,N, rounded to thousandths,
+//   after the run.
 bool SaveParametersInClass();
 
 // The whole Run command after the input check: the run, then the results copy-back; sets

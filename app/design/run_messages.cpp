@@ -2,6 +2,7 @@
 
 #include "app/data/program_state.h"
 #include "platform/errors/errors.h"
+#include "platform/folders/folders.h"
 #include "platform/prompts/prompts.h"
 
 #include <algorithm>
@@ -40,10 +41,10 @@ void tellPerson(const std::string& heading, const std::vector<RunFailure>& failu
             lines.push_back(std::move(line));
     }
     for (const auto& line : lines)
-        text += "\n\n" + line;
+        text += "\r\n\r\n" + line;
     try {
         platform::msgBox(text, platform::MsgButtons::OK, platform::MsgIcon::Exclamation,
-                         programName);
+                         platform::applicationTitle);
     } catch (...) {
         // Telling the person must not turn a failed run into a crash.
     }

@@ -1,6 +1,6 @@
 #include "controls/plovane/messages.h"
 
-#include "platform/dialogs/dialogs.h"
+#include "platform/prompts/prompts.h"
 
 namespace plovane {
 

@@ -1,6 +1,7 @@
 #include "engine/model/arithmetic.h"
 
 #include "platform/errors/errors.h"
+#include "platform/text/text.h"
 
 #include <cmath>
 #include <limits>
@@ -10,65 +11,40 @@ namespace grendolt {
 namespace {
 const char* const kSource = "grendolt";
 
-double roundHalfEven(double value) {
-    double lower = std::floor(value);
-    double fraction = value - lower;
-    if (fraction > 0.5)
-        return lower + 1;
-    if (fraction < 0.5)
-        return lower;
-    return std::fmod(lower, 2.0) == 0 ? lower : lower + 1;
-}
-
-template <class Int> Int toInteger(double value) {
-    if (!std::isfinite(value))
+// The platform's conversion (to the nearest, a half to even), with the engine's own error source.
+template <class Convert> auto toInteger(double value, Convert convert) {
+    try {
+        return convert(value);
+    } catch (const platform::Error&) {
         platform::raiseError(platform::ErrorNumber::Overflow, kSource);
-    double rounded = roundHalfEven(value);
-    if (rounded < std::numeric_limits<Int>::min() || rounded > std::numeric_limits<Int>::max())
-        platform::raiseError(platform::ErrorNumber::Overflow, kSource);
-    return static_cast<Int>(rounded);
+    }
 }
 } // namespace
 
-float toSingle(double value) {
-    float single = static_cast<float>(value);
-    if (!std::isfinite(single))
-        platform::raiseError(platform::ErrorNumber::Overflow, kSource);
-    return single;
-}
-
 std::int16_t toInteger16(double value) {
-    return toInteger<std::int16_t>(value);
+    return toInteger(value, platform::toInt16);
 }
 
 std::int32_t toInteger32(double value) {
-    return toInteger<std::int32_t>(value);
+    return toInteger(value, platform::toInt32);
 }
 
-double squareRoot(double value) {
-    if (std::isnan(value) || value < 0)
-        platform::raiseError(platform::ErrorNumber::InvalidProcedureCall, kSource);
-    return std::sqrt(value);
+namespace detail {
+
+void raiseOverflow() {
+    platform::raiseError(platform::ErrorNumber::Overflow, kSource);
 }
 
-double divide(double a, double b) {
-    if (b == 0)
-        platform::raiseError(a == 0 ? platform::ErrorNumber::Overflow
-                                    : platform::ErrorNumber::DivisionByZero,
-                             kSource);
-    double result = a / b;
-    if (!std::isfinite(result))
-        platform::raiseError(platform::ErrorNumber::Overflow, kSource);
-    return result;
+void raiseInvalidProcedureCall() {
+    platform::raiseError(platform::ErrorNumber::InvalidProcedureCall, kSource);
 }
 
-double power(double base, double exponent) {
-    if (base < 0 && exponent != std::floor(exponent))
-        platform::raiseError(platform::ErrorNumber::InvalidProcedureCall, kSource);
-    double result = std::pow(base, exponent);
-    if (!std::isfinite(result))
-        platform::raiseError(platform::ErrorNumber::Overflow, kSource);
-    return result;
+void raiseDivisionError(double numerator) {
+    platform::raiseError(numerator == 0 ? platform::ErrorNumber::Overflow
+                                        : platform::ErrorNumber::DivisionByZero,
+                         kSource);
 }
+
+} // namespace detail
 
 } // namespace grendolt

@@ -1,4 +1,5 @@
 #include "engine/model/named_properties.h"
+#include "platform/text/text.h"
 
 #include "engine/model/arithmetic.h"
 
@@ -81,13 +82,7 @@ void assign(std::shared_ptr<collStripResults>& target, const PropertyValue& valu
 }
 
 bool sameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
+    return platform::equalsNoCase(a, b);
 }
 
 void raiseNoSuchProperty(std::string_view className) {

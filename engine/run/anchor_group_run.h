@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace grendolt {
@@ -16,6 +17,7 @@ namespace grendolt {
 class collAnchors;
 class collLoads;
 class cLoads;
+class cAxialLoads;
 struct AnchorGroupRunFields;
 
 class AnchorGroupRun {
@@ -105,11 +107,28 @@ public:
     void TensileGroupAreaOfRun(float& TensileGroupArea);
 
 private:
+    // The anchors' shares of the combinations' axial loads while ResolveGridPatternLoads runs:
+    // the floats whose shortest texts the axial records hold (PureAxialLoad), by anchor-load
+    // record and axial record position, so that the steps after it need not read the texts back.
+    struct PureAxialShares {
+        std::vector<float> values;
+        long stride = 0;
+        float* at(long anchorPosition, long recordPosition) {
+            if (recordPosition < 1 || recordPosition >= stride)
+                return nullptr;
+            return &values[static_cast<std::size_t>((anchorPosition - 1) * stride +
+                                                    recordPosition)];
+        }
+    };
+    // The share of an axial record: from the shares above while they are kept, else its text.
+    float pureAxialShare(long anchorPosition, long recordPosition, const cAxialLoads& record);
+
     // Everything a run computes starts again from nothing: the run fields (the user's shear edge
     // distances aside) and the resolved combinations of an earlier run.
     void StartCleanRun();
 
     collAnchors& group_;
+    std::optional<PureAxialShares> pureAxial_;
 };
 
 } // namespace grendolt

@@ -1,4 +1,5 @@
 #include "engine/run/combination_kind.h"
+#include "platform/text/text.h"
 
 #include <array>
 #include <cstddef>
@@ -14,17 +15,10 @@ bool isLetter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-char upper(char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 bool matchesAt(std::string_view text, std::size_t at, std::string_view keyword) {
     if (text.size() - at < keyword.size())
         return false;
-    for (std::size_t i = 0; i < keyword.size(); ++i)
-        if (upper(text[at + i]) != upper(keyword[i]))
-            return false;
-    return true;
+    return platform::equalsNoCase(text.substr(at, keyword.size()), keyword);
 }
 
 // A keyword found inside a word ("eq" in "Frequent") does not count.

@@ -14,7 +14,11 @@
 #include "platform/text/text.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace grendolt {
 
@@ -55,22 +59,32 @@ DirectionNames namesOf(MomentAxis direction) {
 // collection carry distinct IDs (their keys, or the keyed strip members they come from), so
 // both ways find the same record.
 template <class Collection, class Field>
-auto recordWithId(const Collection& records, Field idField, long id) {
+auto recordWithId(const Collection& records, Field idField, long id, long* position = nullptr) {
     using Pointer = decltype(records.Item(1));
     if (id >= 1 && id <= records.Count()) {
         Pointer atPosition = records.Item(id);
-        if (atPosition && (*atPosition).*idField == id)
+        if (atPosition && (*atPosition).*idField == id) {
+            if (position)
+                *position = id;
             return atPosition;
+        }
     }
-    for (const auto& record : records)
-        if ((*record).*idField == id)
+    long at = 0;
+    for (const auto& record : records) {
+        ++at;
+        if ((*record).*idField == id) {
+            if (position)
+                *position = at;
             return Pointer(record);
+        }
+    }
     return Pointer();
 }
 
-// The axial record of a combination, found by its ID.
-std::shared_ptr<cAxialLoads> recordOfLoad(const collAxialLoads& records, long loadId) {
-    return recordWithId(records, &cAxialLoads::LoadID, loadId);
+// The axial record of a combination, found by its ID, and its position.
+std::shared_ptr<cAxialLoads> recordOfLoad(const collAxialLoads& records, long loadId,
+                                          long* position = nullptr) {
+    return recordWithId(records, &cAxialLoads::LoadID, loadId, position);
 }
 
 // The anchor-load record of an anchor, found by its ID.
@@ -118,19 +132,33 @@ void AnchorGroupRun::BuildStripInfoAndAnchorLoads() {
     auto& anchorLoads = *state.gCentroidAnchorLoads;
     const auto atCentroid = run.StripMembers ? run.StripMembers->MembersAtCentroid : nullptr;
     if (atCentroid) {
-        auto recordsFor = [](const std::shared_ptr<collLoads>& combinations) {
-            auto records = std::make_shared<collAxialLoads>();
+        // Every anchor gets one record per combination, keyed by the combination's ID.
+        std::vector<std::string> ultimateKeys, allowableKeys;
+        auto keysOf = [](const std::shared_ptr<collLoads>& combinations,
+                         std::vector<std::string>& keys) {
             if (combinations)
                 for (const auto& combination : *combinations)
+                    keys.push_back(keyOf(combination->ID));
+        };
+        keysOf(state.gUltimateLoads, ultimateKeys);
+        keysOf(state.gAllowableLoads, allowableKeys);
+        auto recordsFor = [](const std::shared_ptr<collLoads>& combinations,
+                             const std::vector<std::string>& keys) {
+            auto records = std::make_shared<collAxialLoads>();
+            if (combinations) {
+                std::size_t position = 0;
+                for (const auto& combination : *combinations)
                     carryOn([&] {
+                        const std::string& key = keys[position++];
                         records->Add(toInteger16(combination->ID), combination->Description, "0", 0,
-                                     0, keyOf(combination->ID));
+                                     0, key);
                     });
+            }
             return records;
         };
         for (const auto& member : *atCentroid) {
-            auto allowable = recordsFor(state.gAllowableLoads);
-            auto ultimate = recordsFor(state.gUltimateLoads);
+            auto allowable = recordsFor(state.gAllowableLoads, allowableKeys);
+            auto ultimate = recordsFor(state.gUltimateLoads, ultimateKeys);
             for (const auto& anchor : g)
                 if (anchor->ID == member->OriginalID) {
                     anchorLoads.Add(member->OriginalID, member->XCoord, member->ZCoord,
@@ -153,7 +181,50 @@ void AnchorGroupRun::BuildStripInfoAndAnchorLoads() {
     run.TensionAnchorCount = count;
 }
 
+float AnchorGroupRun::pureAxialShare(long anchorPosition, long recordPosition,
+                                     const cAxialLoads& record) {
+    if (pureAxial_)
+        if (const float* kept = pureAxial_->at(anchorPosition, recordPosition)) {
+            if (std::isnan(*kept)) // a text that did not read as a float
+                platform::raiseError(platform::ErrorNumber::Overflow, "grendolt");
+            return *kept;
+        }
+    return pureAxialOf(record);
+}
+
 void AnchorGroupRun::ResolveGridPatternLoads(const collLoads& combinations, collLoads& resolved) {
+    // The records' texts read once; the shares written below are kept as floats beside them.
+    carryOn([&] {
+        const auto& anchorLoads = require(engineState().gCentroidAnchorLoads);
+        PureAxialShares shares;
+        for (const auto& anchor : anchorLoads)
+            if (anchor->oUltLoadCombs)
+                shares.stride = std::max(shares.stride, anchor->oUltLoadCombs->Count() + 1);
+        shares.values.assign(static_cast<std::size_t>(anchorLoads.Count() * shares.stride), 0.0f);
+        long anchorPosition = 0;
+        for (const auto& anchor : anchorLoads) {
+            ++anchorPosition;
+            if (!anchor->oUltLoadCombs)
+                continue;
+            long position = 0;
+            for (const auto& record : *anchor->oUltLoadCombs) {
+                float& kept = *shares.at(anchorPosition, ++position);
+                if (record->PureAxialLoad == "0")
+                    continue;
+                try {
+                    kept = pureAxialOf(*record);
+                } catch (const std::exception&) {
+                    kept = std::numeric_limits<float>::quiet_NaN();
+                }
+            }
+        }
+        pureAxial_ = std::move(shares);
+    });
+    struct Forget {
+        std::optional<PureAxialShares>& shares;
+        ~Forget() { shares.reset(); }
+    } forget{pureAxial_};
+
     carryOn([&] { ComputePureAxialLoads(combinations); });
     carryOn([&] { ComputeAxialLoadsDueToMoment(combinations, MomentAxis::AboutZ); });
     carryOn([&] { ComputeAxialLoadsDueToMoment(combinations, MomentAxis::AboutX); });
@@ -168,17 +239,46 @@ void AnchorGroupRun::ResolveGridPatternLoads(const collLoads& combinations, coll
 void AnchorGroupRun::ComputePureAxialLoads(const collLoads& combinations) {
     const auto& anchorLoads = require(engineState().gCentroidAnchorLoads);
     const std::int16_t tensionAnchors = group_.run_.TensionAnchorCount;
+    // The axial load is shared equally by the anchors that take tension, whatever its sign; with
+    // none, nothing is shared. Each combination's share and its text, worked out once.
+    struct Share {
+        bool known = false;
+        float value = 0;
+        std::string text;
+    };
+    std::vector<Share> shares(static_cast<std::size_t>(combinations.Count()));
+    {
+        std::size_t i = 0;
+        for (const auto& combination : combinations) {
+            Share& share = shares[i++];
+            carryOn([&] {
+                share.value = toSingle(divide(combination->Axial, tensionAnchors));
+                share.text = platform::shortestFloatText(share.value);
+                share.known = true;
+            });
+        }
+    }
+    long anchorPosition = 0;
     for (const auto& anchor : anchorLoads) {
+        ++anchorPosition;
         if (!anchor->HasTension || !anchor->oUltLoadCombs)
             continue;
-        for (const auto& combination : combinations)
+        std::size_t i = 0;
+        for (const auto& combination : combinations) {
+            const Share& share = shares[i++];
+            if (!share.known)
+                continue;
             carryOn([&] {
-                // The axial load is shared equally by the anchors that take tension, whatever
-                // its sign; with none, nothing is shared.
-                const float share = toSingle(divide(combination->Axial, tensionAnchors));
-                if (auto record = recordOfLoad(*anchor->oUltLoadCombs, combination->ID))
-                    record->PureAxialLoad = platform::shortestFloatText(share);
+                long position = 0;
+                if (auto record =
+                        recordOfLoad(*anchor->oUltLoadCombs, combination->ID, &position)) {
+                    record->PureAxialLoad = share.text;
+                    if (pureAxial_)
+                        if (float* kept = pureAxial_->at(anchorPosition, position))
+                            *kept = share.value;
+                }
             });
+        }
     }
 }
 
@@ -267,14 +367,17 @@ void AnchorGroupRun::ComputeTensionEccentricities(const collLoads& combinations,
     for (long i = 1; i <= combinationCount; ++i)
         carryOn([&] {
             TensionResultant resultant;
+            long anchorPosition = 0;
             for (const auto& anchor : anchorLoads) {
+                ++anchorPosition;
                 if (!anchor->HasTension)
                     continue;
                 carryOn([&] {
-                    const auto& record = *require(anchor->oUltLoadCombs).Item(i);
+                    const auto& records = require(anchor->oUltLoadCombs);
+                    const auto& record = *records.Item(i);
                     // This axis's moment part only.
-                    const float tension =
-                        toSingle(double(pureAxialOf(record)) + (record.*names.result));
+                    const float tension = toSingle(
+                        double(pureAxialShare(anchorPosition, i, record)) + (record.*names.result));
                     if (tension < 0)
                         resultant.add((*anchor).*names.coordinate, tension);
                 });
@@ -304,24 +407,47 @@ void AnchorGroupRun::BuildResolvedCombinations(const collLoads& combinations, co
             areas[id] = value;
     };
 
+    // The areas depend only on which anchors are flagged (all else stays as it is through the
+    // loop): each pattern's areas are worked out once. A pattern whose areas failed is not kept,
+    // and fails again as it did.
+    struct PatternAreas {
+        float area = 0;
+        bool bonded = false;
+        float bondArea = 0;
+    };
+    std::map<std::vector<bool>, PatternAreas> areasByPattern;
+
+    // Combinations that put the same anchors in tension share one list of tension anchors.
+    std::map<std::vector<bool>, std::shared_ptr<collTensionAnchors>> listsByPattern;
+    std::vector<bool> inTensionByPosition;
     for (const auto& combination : combinations) {
         const long id = combination->ID;
         float totalTension = 0;
-        auto tensionAnchors = std::make_shared<collTensionAnchors>();
+        inTensionByPosition.clear();
+        long anchorPosition = 0;
         for (const auto& anchor : anchorLoads) {
+            ++anchorPosition;
             bool inTension = false;
             carryOn([&] {
                 const auto& record = *require(anchor->oUltLoadCombs).Item(id);
                 const float load =
-                    toSingle(double(pureAxialOf(record)) + record.AxialLoadDueToMomentX +
-                             record.AxialLoadDueToMomentZ);
+                    toSingle(double(pureAxialShare(anchorPosition, id, record)) +
+                             record.AxialLoadDueToMomentX + record.AxialLoadDueToMomentZ);
                 if (load < 0) {
                     inTension = true;
                     totalTension = toSingle(double(totalTension) + load);
                 }
             });
             setFlag(anchor->AnchorID, inTension);
-            tensionAnchors->Add(anchor->AnchorID, inTension);
+            inTensionByPosition.push_back(inTension);
+        }
+        std::shared_ptr<collTensionAnchors>& tensionAnchors = listsByPattern[inTensionByPosition];
+        if (!tensionAnchors) {
+            auto list = std::make_shared<collTensionAnchors>();
+            std::size_t position = 0;
+            for (const auto& anchor : anchorLoads)
+                list->Add(anchor->AnchorID, inTensionByPosition[position++]);
+            tensionAnchors = std::move(list);
         }
 
         carryOn([&] {
@@ -336,7 +462,16 @@ void AnchorGroupRun::BuildResolvedCombinations(const collLoads& combinations, co
         if (totalTension == 0)
             std::fill(anchorTensionFlags.begin(), anchorTensionFlags.end(), true);
 
+        if (const auto known = areasByPattern.find(anchorTensionFlags);
+            known != areasByPattern.end()) {
+            storeArea(run.CombTensionGroupArea, id, known->second.area);
+            if (known->second.bonded)
+                storeArea(run.CombBondGroupArea, id, known->second.bondArea);
+            carryOn([&] { CopyCombinationFactors(*combination, *resolved.Item(id)); });
+            continue;
+        }
         carryOn([&] {
+            PatternAreas areas;
             const cGeometry& geometry = require(state.gGeometry);
             auto zStrips = buildTensionStrips(require(run.ZStrips), anchorTensionFlags);
             auto xStrips = buildTensionStrips(require(run.XStrips), anchorTensionFlags);
@@ -348,6 +483,7 @@ void AnchorGroupRun::BuildResolvedCombinations(const collLoads& combinations, co
             if (area > geometry.Area())
                 area = geometry.Area();
             storeArea(run.CombTensionGroupArea, id, area);
+            areas.area = area;
 
             // Bonded anchors: the bond area ANa with extents ccr,Na (1.5 times the distance
             // given); no user area applies to it.
@@ -360,7 +496,10 @@ void AnchorGroupRun::BuildResolvedCombinations(const collLoads& combinations, co
                 if (bondArea > geometry.Area())
                     bondArea = geometry.Area();
                 storeArea(run.CombBondGroupArea, id, bondArea);
+                areas.bonded = true;
+                areas.bondArea = bondArea;
             }
+            areasByPattern.emplace(anchorTensionFlags, areas);
         });
 
         carryOn([&] { CopyCombinationFactors(*combination, *resolved.Item(id)); });

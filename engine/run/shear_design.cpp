@@ -93,8 +93,8 @@ void AnchorGroupShearRun::ComputeDesignShearStrengths(collLoads& combinations) {
         }
         carryOn([&] { at(f.CombDesignConcreteShear, id) = concrete; });
 
-        // The governing concrete keyword, from the values without the seismic factor; a mode
-        // with no strength is skipped, and breakout wins a tie.
+        // The governing concrete keyword, from the values without the seismic factor; breakout
+        // wins a tie. A mode that counts above governs with its strength even at 0.
         ValueList modes(3, 0.0f);
         carryOn([&] {
             modes[1] =
@@ -103,9 +103,6 @@ void AnchorGroupShearRun::ComputeDesignShearStrengths(collLoads& combinations) {
                     : toSingle(double(gc.PhiShearBreakoutConcrete) * gc.ShearConcBreakOutStrength);
             modes[2] = toSingle(double(gc.PhiShearPryoutConcrete) * gc.ShearConcPryOutStrength);
         });
-        for (float& value : modes)
-            if (value == 0)
-                value = kNotGoverningStrength;
         auto mode = ShearMode::Pryout;
         if (!group_.ConsiderShearReinf) {
             float smallest = 0;

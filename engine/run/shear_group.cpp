@@ -65,8 +65,14 @@ void AnchorGroupShearRun::ComputeGroupShearStrengths(collLoads& combinations) {
     float avcCopy = 0;
     carryOn([&] { ComputeShearGroupArea(avc, avcCopy); });
 
-    // 2. Concrete breakout by layout.
+    // 2. Concrete breakout by layout. The step's inputs stay as they are until it ends: what it
+    // works out once serves every combination, strip and direction.
     float circlePsi6 = 0;
+    memo_.emplace();
+    struct Forget {
+        std::optional<StepMemo>& memo;
+        ~Forget() { memo.reset(); }
+    } forget{memo_};
     if (isGrid(shape)) {
         state.gShearBreakOutLoads = std::make_shared<collShearBreakOutLoads>();
         for (const auto& combination : combinations) {
@@ -186,12 +192,15 @@ void AnchorGroupShearRun::ComputeGroupShearStrengths(collLoads& combinations) {
             const clsShearBreakOutLoad& record = *loads.Item(combination->ID);
             const clsStripResult& lastX = lastEntry(record.GroupStripXResults);
             const clsStripResult& lastZ = lastEntry(record.GroupStripZResults);
+            // Parallel to an edge: the strip that governs with psi_ed,V = 1.0 (D.6.2.1(c)).
+            const clsStripResult& parallelX = ParallelBreakoutStrip(record, ShearAxis::Z);
+            const clsStripResult& parallelZ = ParallelBreakoutStrip(record, ShearAxis::X);
             g.ShearConcBreakOutStrengthX = lastX.GroupStrengthVcbg;
             g.ShearParallelConcBreakOutStrengthX =
-                toSingle(2.0 * lastZ.GroupStrengthVcbg / psi6Divisor(lastZ.ModFactorPsi6));
+                toSingle(2.0 * parallelX.GroupStrengthVcbg / psi6Divisor(parallelX.ModFactorPsi6));
             g.ShearConcBreakOutStrengthZ = lastZ.GroupStrengthVcbg;
             g.ShearParallelConcBreakOutStrengthZ =
-                toSingle(2.0 * lastX.GroupStrengthVcbg / psi6Divisor(lastX.ModFactorPsi6));
+                toSingle(2.0 * parallelZ.GroupStrengthVcbg / psi6Divisor(parallelZ.ModFactorPsi6));
             if (loads.ControllingShearDirection == "X")
                 g.ShearConcBreakOutStrength = SelectShearBreakoutValue(
                     group_.ConsiderShearBreakOut, g.ShearConcBreakOutStrengthX,

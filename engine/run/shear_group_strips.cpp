@@ -22,6 +22,9 @@ namespace {
 // combination; the design ratios use the combination's own phi.
 constexpr double kStripRatioPhi = 0.7;
 
+// The shear the strip shares of a direction without shear are built from (kips).
+constexpr double kNoShearStandIn = 0.0001;
+
 std::shared_ptr<collStripResults>& singleList(clsShearBreakOutLoad& record, ShearAxis axis) {
     return axis == ShearAxis::X ? record.StripXResults : record.StripZResults;
 }
@@ -87,32 +90,7 @@ void AnchorGroupShearRun::BuildGroupStripResults(clsShearBreakOutLoad& record, S
     // The loaded strip of smallest strength; strip 1 when none carries shear.
     std::int16_t weakest = 0;
     carryOn([&] { FindSmallestValue(capacity, static_cast<std::int16_t>(n - 1), 1, 1, weakest); });
-
-    // Rigidly connected anchors fail together from the back: the loaded strip farthest from the
-    // loaded edge governs (D.6.2.1). Otherwise the weakest loaded strip governs.
-    long governing = 0;
-    auto loaded = [&](long i) { return single.Item(i)->AppliedShearLoad != 0; };
-    if (direction == "X" || direction == "Z") {
-        governing = weakest;
-        if (group_.AnchorsRigidlyConnected) {
-            governing = 1;
-            for (long i = 1; i <= n; ++i)
-                if (loaded(i)) {
-                    governing = i;
-                    break;
-                }
-        }
-    } else if (direction == "-X" || direction == "-Z") {
-        governing = weakest;
-        if (group_.AnchorsRigidlyConnected) {
-            governing = n;
-            for (long i = n; i >= 1; --i)
-                if (loaded(i)) {
-                    governing = i;
-                    break;
-                }
-        }
-    }
+    const long governing = GoverningStripPosition(single, direction, weakest);
     if (governing > 0) {
         const auto position = static_cast<std::int16_t>(governing);
         carryOn([&] {
@@ -163,11 +141,97 @@ void AnchorGroupShearRun::CopyStripResult(std::int16_t source, std::int16_t targ
     to.ModFactorPsi8 = from.ModFactorPsi8;
 }
 
+long AnchorGroupShearRun::GoverningStripPosition(const collStripResults& single,
+                                                 const std::string& direction, long weakest) {
+    const long n = single.Count();
+    // Rigidly connected anchors fail together from the back: the loaded strip farthest from the
+    // loaded edge governs (D.6.2.1). Otherwise the weakest loaded strip governs.
+    long governing = 0;
+    auto loaded = [&](long i) { return single.Item(i)->AppliedShearLoad != 0; };
+    if (direction == "X" || direction == "Z") {
+        governing = weakest;
+        if (group_.AnchorsRigidlyConnected) {
+            governing = 1;
+            for (long i = 1; i <= n; ++i)
+                if (loaded(i)) {
+                    governing = i;
+                    break;
+                }
+        }
+    } else if (direction == "-X" || direction == "-Z") {
+        governing = weakest;
+        if (group_.AnchorsRigidlyConnected) {
+            governing = n;
+            for (long i = n; i >= 1; --i)
+                if (loaded(i)) {
+                    governing = i;
+                    break;
+                }
+        }
+    }
+    return governing;
+}
+
+const clsStripResult& AnchorGroupShearRun::ParallelBreakoutStrip(const clsShearBreakOutLoad& record,
+                                                                 ShearAxis axis) {
+    const auto& groupPointer =
+        axis == ShearAxis::X ? record.GroupStripXResults : record.GroupStripZResults;
+    const clsStripResult& entry = lastEntry(require(groupPointer));
+    const auto& singlePointer = axis == ShearAxis::X ? record.StripXResults : record.StripZResults;
+    if (!singlePointer)
+        return entry;
+    const collStripResults& single = *singlePointer;
+    const long n = single.Count();
+    if (n == 0)
+        return entry;
+
+    // The same choice as the group entry's, with every strength taken with psi_ed,V = 1.0: the
+    // loaded strip of smallest Vcbg / psi_ed,V, the first of equals; strip 1 when none is loaded.
+    // Both sides are products of two floats, exact in a double, so the comparison is exact and
+    // equal factors choose as the group entry does.
+    long weakest = 0;
+    for (long i = 1; i <= n; ++i) {
+        const clsStripResult& s = *single.Item(i);
+        if (s.AppliedShearLoad == 0)
+            continue;
+        if (weakest == 0) {
+            weakest = i;
+            continue;
+        }
+        const clsStripResult& w = *single.Item(weakest);
+        if (double(s.GroupStrengthVcbg) * psi6OrOne(w.ModFactorPsi6) <
+            double(w.GroupStrengthVcbg) * psi6OrOne(s.ModFactorPsi6))
+            weakest = i;
+    }
+    if (weakest == 0)
+        weakest = 1;
+    const long parallel = GoverningStripPosition(single, single.Item(1)->ShearDirection, weakest);
+
+    // The group entry stands for the strip it was copied from: the loaded strip of smallest
+    // strength, the first of equals, as BuildGroupStripResults finds it.
+    auto capacityOf = [&](long i) {
+        const clsStripResult& s = *single.Item(i);
+        return s.AppliedShearLoad != 0 ? s.GroupStrengthVcbg : kNotGoverningStrength;
+    };
+    long perpendicularWeakest = 1;
+    float smallest = capacityOf(1);
+    for (long i = 2; i <= n; ++i)
+        if (const float capacity = capacityOf(i); capacity < smallest) {
+            smallest = capacity;
+            perpendicularWeakest = i;
+        }
+    const long perpendicular =
+        GoverningStripPosition(single, single.Item(1)->ShearDirection, perpendicularWeakest);
+    if (parallel <= 0 || parallel == perpendicular)
+        return entry;
+    return *single.Item(parallel);
+}
+
 void AnchorGroupShearRun::ComputeParallelShearBreakout(clsShearBreakOutLoad& record,
                                                        ShearAxis own) {
-    const clsStripResult& other = lastEntry(require(groupList(record, otherAxis(own))));
-    // Shear parallel to an edge: twice the perpendicular strength of the other direction,
-    // without its edge factor (D.6.2.1(c)).
+    // Shear parallel to an edge: twice the perpendicular strength of the other direction with
+    // psi_ed,V = 1.0 (D.6.2.1(c)), of the strip that governs once every strip's psi_ed,V is 1.0.
+    const clsStripResult& other = ParallelBreakoutStrip(record, otherAxis(own));
     const float parallel =
         toSingle(divide(2.0 * other.GroupStrengthVcbg, psi6OrOne(other.ModFactorPsi6)));
     clsStripResult& entry = lastEntry(require(groupList(record, own)));
@@ -295,11 +359,16 @@ void AnchorGroupShearRun::ComputeStripInteractionRatios(std::int32_t id, ShearAx
         capacity = toSingle(double(entry.GroupStrengthVcbg) * gc.GoverningPhiForShear *
                             gc.SeismicRiskFactor);
         load = entry.AppliedShearLoad;
-        ratio = GetLoadRatio(capacity, load);
+        // Without shear of its own in this direction the strip carries only its share of the
+        // stand-in for zero: a strip of no strength then does not fail.
+        const cLoads& combination = *require(engineState().gResolvedUltimateLoads).Item(id);
+        const float ownShear = own == ShearAxis::X ? combination.ShearX : combination.ShearZ;
+        const bool standIn = ownShear == 0 && std::fabs(load) <= kNoShearStandIn;
+        ratio = capacity > 0 || !standIn ? GetLoadRatio(capacity, load) : 0.0f;
         phi = gc.GoverningPhiForShear;
     });
     carryOn([&] {
-        const clsStripResult& other = lastEntry(require(groupList(*record, otherAxis(own))));
+        const clsStripResult& other = ParallelBreakoutStrip(*record, otherAxis(own));
         parallel = toSingle(divide(2.0 * other.GroupStrengthVcbg * phi * gc.SeismicRiskFactor,
                                    psi6OrOne(other.ModFactorPsi6)));
     });

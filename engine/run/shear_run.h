@@ -10,7 +10,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace skelmar {
@@ -26,6 +28,7 @@ class collAnchors;
 class collLoads;
 class cLoads;
 class clsShearBreakOutLoad;
+class clsStripResult;
 class collShearBreakOutLoads;
 class collStripResults;
 struct AnchorGroupRunFields;
@@ -85,6 +88,14 @@ public:
     void BuildGroupStripResults(clsShearBreakOutLoad& record, ShearAxis axis);
     static void CopyStripResult(std::int16_t source, std::int16_t target, std::int16_t loadSource,
                                 const collStripResults& single, collStripResults& group);
+    // The strip of a direction's single list that governs: with rigidly connected anchors the
+    // loaded strip farthest from the loaded edge, else `weakest`; 0 without a shear direction.
+    long GoverningStripPosition(const collStripResults& single, const std::string& direction,
+                                long weakest);
+    // The strip result whose strength governs shear parallel to the edge the strips of `axis`
+    // face: chosen as the group entry is, with psi_ed,V = 1.0 on every strip (D.6.2.1(c)). The
+    // group entry itself when it is that strip's.
+    const clsStripResult& ParallelBreakoutStrip(const clsShearBreakOutLoad& record, ShearAxis axis);
     // Sets no trap: an error passes to the caller.
     void ComputeParallelShearBreakout(clsShearBreakOutLoad& record, ShearAxis own);
     void FinishStripShearBreakout();
@@ -136,7 +147,30 @@ public:
     float GetPhiFactor(cvFailureModeType failureMode, cvTensionShearLoadType loadType);
 
 private:
+    // What ComputeGroupShearStrengths works out once for all its combinations, strips and
+    // directions, since none of its inputs change within the step: the basic strengths Vb of the
+    // anchors by edge distance ca1, the geometry of each strip by shear direction (edge and side
+    // distances, Avco and Avc), and the shear flags of the anchor-load records by anchor ID.
+    // A step called on its own has none and works from its inputs every time.
+    struct StripGeometry {
+        bool known = false;
+        float ca1 = 0, ca2a = 0, ca2b = 0, ca2max = 0, ca1e = 0, avco = 0, avc = 0, ca2min = 0;
+    };
+    struct StripGeometryOfDirection {
+        const skelmar::collStrips* strips = nullptr;
+        std::string direction;
+        std::vector<StripGeometry> geometry; // by the strip's position in its list
+    };
+    struct StepMemo {
+        std::vector<std::pair<float, AnchorValues>> basicByEdgeDistance;
+        std::vector<StripGeometryOfDirection> stripGeometry;
+        std::vector<signed char> shearFlags;
+        bool shearFlagsKnown = false;
+    };
+
     AnchorGroupRunFields& run();
+    // HasShear of the first anchor-load record of every anchor ID (see shear_strips.cpp).
+    const std::vector<signed char>& shearFlags(std::vector<signed char>& scratch);
     bool computesPsi5() const;
     bool computesPsi6() const;
     bool computesPsi8() const;
@@ -148,6 +182,7 @@ private:
                       const AnchorValues& basic, float avco, float psi6, bool caseX);
 
     collAnchors& group_;
+    std::optional<StepMemo> memo_;
 };
 
 // The diagnostic worksheets are written only when this is switched on in the source.

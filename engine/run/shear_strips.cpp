@@ -13,7 +13,9 @@
 #include "platform/text/text.h"
 #include "strips/stripinfo.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace grendolt {
 
@@ -39,27 +41,27 @@ float centroidCoordinate(const cAnchorLoads& record, ShearAxis axis) {
 enum class ShearFlag : signed char { NoRecord, NoShear, Shear };
 
 // HasShear of the first anchor-load record of every anchor ID, in one pass over the records.
-std::vector<ShearFlag> shearFlagsById() {
-    std::vector<ShearFlag> flags;
+void fillShearFlags(std::vector<signed char>& flags) {
+    flags.clear();
     const auto& records = engineState().gCentroidAnchorLoads;
     if (!records)
-        return flags;
+        return;
     for (const auto& record : *records) {
         if (record->AnchorID < 0)
             continue;
         const auto id = static_cast<std::size_t>(record->AnchorID);
         if (id >= flags.size())
-            flags.resize(id + 1, ShearFlag::NoRecord);
-        if (flags[id] == ShearFlag::NoRecord)
-            flags[id] = record->HasShear ? ShearFlag::Shear : ShearFlag::NoShear;
+            flags.resize(id + 1, static_cast<signed char>(ShearFlag::NoRecord));
+        if (flags[id] == static_cast<signed char>(ShearFlag::NoRecord))
+            flags[id] =
+                static_cast<signed char>(record->HasShear ? ShearFlag::Shear : ShearFlag::NoShear);
     }
-    return flags;
 }
 
-ShearFlag flagOf(const std::vector<ShearFlag>& flags, long id) {
+ShearFlag flagOf(const std::vector<signed char>& flags, long id) {
     if (id < 0 || id >= static_cast<long>(flags.size()))
         return ShearFlag::NoRecord;
-    return flags[static_cast<std::size_t>(id)];
+    return static_cast<ShearFlag>(flags[static_cast<std::size_t>(id)]);
 }
 
 bool isAcrossPositive(const std::string& direction) {
@@ -67,6 +69,18 @@ bool isAcrossPositive(const std::string& direction) {
 }
 
 } // namespace
+
+const std::vector<signed char>& AnchorGroupShearRun::shearFlags(std::vector<signed char>& scratch) {
+    if (!memo_) {
+        fillShearFlags(scratch);
+        return scratch;
+    }
+    if (!memo_->shearFlagsKnown) {
+        fillShearFlags(memo_->shearFlags);
+        memo_->shearFlagsKnown = true;
+    }
+    return memo_->shearFlags;
+}
 
 void AnchorGroupShearRun::ComputeStripShearBreakout(cLoads& combination, ShearAxis axis,
                                                     const skelmar::collStrips& strips,
@@ -81,32 +95,66 @@ void AnchorGroupShearRun::ComputeStripShearBreakout(cLoads& combination, ShearAx
     float psi6 = 0;
     float psi8 = 0;
 
+    // Work arrays of the strips, each filled whole before it is read.
+    AnchorValues basics;
+    AnchorValues breakouts;
+    // The geometry of a strip depends on the strip and the direction alone: within the shear
+    // step it is worked out once and kept.
+    std::vector<StripGeometry>* kept = nullptr;
+    if (memo_) {
+        for (auto& entry : memo_->stripGeometry)
+            if (entry.strips == &strips && entry.direction == direction)
+                kept = &entry.geometry;
+        if (!kept) {
+            memo_->stripGeometry.push_back({&strips, direction, {}});
+            kept = &memo_->stripGeometry.back().geometry;
+        }
+    }
+    long position = 0;
     for (const auto& strip : strips) {
+        ++position;
         float ca1 = 0, ca2a = 0, ca2b = 0, ca2max = 0, ca2min = 0, spacing = 0, ca1e = 0;
         float ca1Area = 0, avco = 0, avc = 0, basic = 0, strength = 0, ratio = 0;
-        AnchorValues basics;
-        AnchorValues breakouts;
-        carryOn([&] { ca1 = GetStripEdgeDistance(*strip, direction); });
-        carryOn([&] { ca2a = GetStripSideDistance1(*strip, direction); });
-        carryOn([&] { ca2b = GetStripSideDistance2(*strip, direction); });
-        ca2max = LargerOf(ca2a, ca2b);
-        carryOn([&] { spacing = GetMaximumMemberSpacing(*strip, axis); });
-        carryOn([&] { ca1e = GetEffectiveStripEdgeDistance(ca1, ca2a, ca2b, ca2max, spacing); });
-        // The 2002 edition builds Avc with the edge distance itself, later editions with the
-        // limited one (D.6.2.4).
-        carryOn([&] {
-            const std::string& code = require(engineState().gConcrete).AnchorDesignCode;
-            ca1Area = code == kAci318Edition2002 ? ca1 : ca1e;
-        });
-        avco = ComputeSingleAnchorShearArea(ca1e);
-        carryOn([&] {
-            avc = ComputeStripShearArea(*strip, direction, axis, ca1Area, ca2a, ca2b);
-            // Avc never exceeds n Avco (D.6.2.1), n the anchors of the whole group.
-            const float limit = toSingle(double(anchorCount) * avco);
-            if (limit < avc)
-                avc = limit;
-        });
-        ca2min = SmallerOf(ca2a, ca2b);
+        const auto index = static_cast<std::size_t>(position);
+        if (kept && index < kept->size() && (*kept)[index].known) {
+            const StripGeometry& g = (*kept)[index];
+            ca1 = g.ca1;
+            ca2a = g.ca2a;
+            ca2b = g.ca2b;
+            ca2max = g.ca2max;
+            ca1e = g.ca1e;
+            avco = g.avco;
+            avc = g.avc;
+            ca2min = g.ca2min;
+        } else {
+            carryOn([&] { ca1 = GetStripEdgeDistance(*strip, direction); });
+            carryOn([&] { ca2a = GetStripSideDistance1(*strip, direction); });
+            carryOn([&] { ca2b = GetStripSideDistance2(*strip, direction); });
+            ca2max = LargerOf(ca2a, ca2b);
+            carryOn([&] { spacing = GetMaximumMemberSpacing(*strip, axis); });
+            carryOn(
+                [&] { ca1e = GetEffectiveStripEdgeDistance(ca1, ca2a, ca2b, ca2max, spacing); });
+            // The 2002 edition builds Avc with the edge distance itself, later editions with the
+            // limited one (D.6.2.4).
+            carryOn([&] {
+                const std::string& code = require(engineState().gConcrete).AnchorDesignCode;
+                ca1Area = code == kAci318Edition2002 ? ca1 : ca1e;
+            });
+            avco = ComputeSingleAnchorShearArea(ca1e);
+            carryOn([&] {
+                avc = ComputeStripShearArea(*strip, direction, axis, ca1Area, ca2a, ca2b);
+                // Avc never exceeds n Avco (D.6.2.1), n the anchors of the whole group.
+                const float limit = toSingle(double(anchorCount) * avco);
+                if (limit < avc)
+                    avc = limit;
+            });
+            ca2min = SmallerOf(ca2a, ca2b);
+            if (kept) {
+                if (kept->size() <= index)
+                    kept->resize(index + 1);
+                (*kept)[index] = {true, ca1, ca2a, ca2b, ca2max, ca1e, avco, avc, ca2min};
+            }
+        }
         carryOn([&] { ComputeShearEccentricityFactor(combination, axis, ca1e); });
         carryOn([&] { basic = ComputeStripBasicShearStrength(ca1e, basics); });
         carryOn([&] {
@@ -251,7 +299,8 @@ float AnchorGroupShearRun::ComputeStripShearArea(const skelmar::clsStrip& strip,
     if (k == 1) {
         width = reach(ca2a) + reach(ca2b);
     } else {
-        const std::vector<ShearFlag> flags = shearFlagsById();
+        std::vector<signed char> scratch;
+        const std::vector<signed char>& flags = shearFlags(scratch);
         auto gap = [&](long i, long j) {
             return std::fabs(double(coordinateAlong(*members.Item(i), axis)) -
                              coordinateAlong(*members.Item(j), axis));
@@ -309,12 +358,20 @@ double basicShearStrength(const cAnchor& anchor, bool rigid, double ca1) {
 } // namespace
 
 float AnchorGroupShearRun::ComputeStripBasicShearStrength(float ca1, AnchorValues& basic) {
+    if (memo_)
+        for (const auto& [edgeDistance, values] : memo_->basicByEdgeDistance)
+            if (std::bit_cast<std::uint32_t>(edgeDistance) == std::bit_cast<std::uint32_t>(ca1)) {
+                basic.assign(values.begin(), values.end());
+                return basic.at(1);
+            }
     basic.assign(static_cast<std::size_t>(group_.Count() + 1), 0.0f);
     for (const auto& anchor : group_)
         carryOn([&] {
             basic.at(static_cast<std::size_t>(anchor->ID)) =
                 toSingle(basicShearStrength(*anchor, group_.AnchorsRigidlyConnected, ca1));
         });
+    if (memo_)
+        memo_->basicByEdgeDistance.emplace_back(ca1, basic);
     return basic.at(1);
 }
 
@@ -330,18 +387,40 @@ float AnchorGroupShearRun::ComputeStripGroupShearStrength(cLoads& combination, f
     group_.ThicknessModificationFactor = psi8;
     gc.Psi8 = group_.ThicknessModificationFactor;
     const float area = considersUserGroupArea() ? group_.UserShearGroupArea : avc;
-    for (const auto& anchor : group_) {
+    // psi_ed,V (D.6.2.6) depends on ca1 and ca2 alone: the same for every anchor of the strip.
+    const bool computed = computesPsi6();
+    float edgeFactor = 1;
+    bool edgeFactorKnown = false;
+    if (computed)
         carryOn([&] {
-            if (computesPsi6())
-                ComputeShearEdgeFactor(*anchor, ca1, ca2, psi6);
-            else
-                psi6 = anchor->Psi6;
+            if (toSingle(1.5 * ca1) > ca2)
+                carryOn([&] { edgeFactor = toSingle(0.7 + 0.3 * divide(ca2, 1.5 * ca1)); });
+            edgeFactorKnown = true;
         });
-        // Vcbg = Avc / Avco psi_ec,V psi_ed,V psi_c,V psi_h,V Vb (D.6.2.1)
+    double areaRatio = 0;
+    bool areaRatioKnown = false;
+    carryOn([&] {
+        areaRatio = divide(area, avco);
+        areaRatioKnown = true;
+    });
+    const double sharedFactors = areaRatio * psi5 * edgeFactor * psi7 * psi8;
+    for (const auto& anchor : group_) {
+        if (computed) {
+            anchor->Psi6 = edgeFactor;
+            if (edgeFactorKnown)
+                psi6 = edgeFactor;
+        } else {
+            psi6 = anchor->Psi6;
+        }
+        // Vcbg = Avc / Avco psi_ec,V psi_ed,V psi_c,V psi_h,V Vb (D.6.2.1), the factors taken in
+        // this order; with one psi_ed,V for the strip, all but Vb are the same for every anchor.
+        if (!areaRatioKnown)
+            continue; // Avco = 0: no strength
         carryOn([&] {
             const auto id = static_cast<std::size_t>(anchor->ID);
-            breakout.at(id) =
-                toSingle(divide(area, avco) * psi5 * anchor->Psi6 * psi7 * psi8 * basic.at(id));
+            const double factors =
+                computed ? sharedFactors : areaRatio * psi5 * anchor->Psi6 * psi7 * psi8;
+            breakout.at(id) = toSingle(factors * basic.at(id));
         });
     }
     return breakout.at(1);
@@ -354,7 +433,8 @@ void AnchorGroupShearRun::ComputeStripShearLoads(cLoads& combination, ShearAxis 
     const bool noShear = shear == 0;
     if (noShear)
         shear = kNoShear;
-    const std::vector<ShearFlag> flags = shearFlagsById();
+    std::vector<signed char> scratch;
+    const std::vector<signed char>& flags = shearFlags(scratch);
     // A member without a readable record is taken to carry shear.
     auto takesShear = [&](const skelmar::clsMember& member) {
         return flagOf(flags, member.OriginalID) != ShearFlag::NoShear;

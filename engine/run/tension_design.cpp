@@ -245,8 +245,13 @@ void AnchorGroupTensionRun::ComputeDesignTensileStrengths(collLoads& combination
                          r.TensileConcSideFaceBlowoutStrength);
             const float breakout = toSingle(static_cast<double>(r.PhiTensileConcreteBreakout) *
                                             r.TensileConcBreakOutStrength);
-            const ValueList values{0.0f, orNotGoverning(pullout), orNotGoverning(sideFace),
-                                   orNotGoverning(breakout)};
+            // A mode that counts above governs with its strength even at 0; a side-face or
+            // post-installed pullout strength of 0 means the mode does not apply.
+            const cAnchor& first = *g.Item(1);
+            const bool pulloutCounts =
+                first.InstallMethod == cvInstallMethod::CastIn || r.GroupTensilePulloutStrength > 0;
+            const ValueList values{0.0f, pulloutCounts ? pullout : orNotGoverning(pullout),
+                                   orNotGoverning(sideFace), breakout};
             float minimum = 0;
             std::int16_t position = 0;
             FindMinimumValue(kPulloutPosition,

@@ -16,6 +16,7 @@
 #include "engine/run/tension_run.h"
 
 #include <limits>
+#include <map>
 
 namespace grendolt {
 
@@ -34,6 +35,19 @@ bool isBonded(const cAnchor& anchor) {
 }
 
 // psi_ec,N of one axis: 1 / (1 + 2 e / (3 hef)) (D.5.2.4).
+// The pullout strength an anchor adds to the group: its own; in a seismic combination a
+// post-installed anchor's seismic one; none for a bonded anchor (its bond strength counts instead)
+// and none for an anchor of any other install method in a seismic combination.
+const float* pulloutStrength(const cAnchor& anchor, const cAnchorCapacity& capacity, bool seismic) {
+    if (!seismic)
+        return isBonded(anchor) ? nullptr : &capacity.TensilePullOutStrength;
+    if (anchor.InstallMethod == cvInstallMethod::CastIn)
+        return &capacity.TensilePullOutStrength;
+    if (anchor.InstallMethod == cvInstallMethod::PostInstalled && !isBonded(anchor))
+        return &capacity.SeismicTensilePullOutStrength;
+    return nullptr;
+}
+
 double eccentricityFactor(double e, double hef) {
     return 1.0 / (1.0 + divide(2.0 * e, 3.0 * hef));
 }
@@ -93,6 +107,7 @@ void AnchorGroupTensionRun::ComputeGroupTensileStrengths(collLoads& combinations
     const float deepBeyondMinEdge = toSingle(2.5 * caMin);
     const float deepBeyondPerpendicularEdge = toSingle(2.5 * g.TensilePerpendicularEdgeDistance());
 
+    std::map<const collTensionAnchors*, std::vector<bool>> flagsByList;
     for (const auto& combination : combinations) {
         const long id = combination->ID;
         cAnchorCapacity& gc = require(combination->GroupCapacity);
@@ -110,8 +125,13 @@ void AnchorGroupTensionRun::ComputeGroupTensileStrengths(collLoads& combinations
         gc.TensilePullOutStrength = 0;
         gc.TensileConcSideFaceBlowoutStrength = 0;
 
-        const std::vector<bool> inTension =
-            anchorsInTension(g, *require(fields.CombsWithAnchors).Item(id));
+        // Combinations may share one list of tension anchors: each list is read once.
+        const cCombWithAnchors& withAnchors = *require(fields.CombsWithAnchors).Item(id);
+        const collTensionAnchors* list = withAnchors.oTensionAnchors.get();
+        auto known = flagsByList.find(list);
+        if (known == flagsByList.end() || !list)
+            known = flagsByList.insert_or_assign(list, anchorsInTension(g, withAnchors)).first;
+        const std::vector<bool>& inTension = known->second;
         std::int16_t t = 0;
         std::vector<bool> tensionById(static_cast<std::size_t>(n + 1), false);
         {
@@ -143,15 +163,8 @@ void AnchorGroupTensionRun::ComputeGroupTensileStrengths(collLoads& combinations
             const cAnchorCapacity& capacity = require(anchor->Capacity);
             if (inTension[static_cast<std::size_t>(position++)]) {
                 addTo(gc.TensileSteelStrength, capacity.TensileSteelStrength);
-                if (!seismic) {
-                    if (!isBonded(*anchor))
-                        addTo(gc.TensilePullOutStrength, capacity.TensilePullOutStrength);
-                } else if (anchor->InstallMethod == cvInstallMethod::CastIn) {
-                    addTo(gc.TensilePullOutStrength, capacity.TensilePullOutStrength);
-                } else if (anchor->InstallMethod == cvInstallMethod::PostInstalled &&
-                           !isBonded(*anchor)) {
-                    addTo(gc.TensilePullOutStrength, capacity.SeismicTensilePullOutStrength);
-                }
+                if (const float* pullout = pulloutStrength(*anchor, capacity, seismic))
+                    addTo(gc.TensilePullOutStrength, *pullout);
                 // Side-face blowout concerns deep anchors close to an edge (D.5.4.1).
                 if (anchor->EmbedmentDepth > deepBeyondMinEdge ||
                     anchor->EmbedmentDepth > deepBeyondPerpendicularEdge)
@@ -168,14 +181,8 @@ void AnchorGroupTensionRun::ComputeGroupTensileStrengths(collLoads& combinations
             const cAnchorCapacity& capacity = require(first->Capacity);
             const double count = static_cast<double>(n);
             gc.TensileSteelStrength = toSingle(count * capacity.TensileSteelStrength);
-            if (!seismic && !isBonded(*first))
-                gc.TensilePullOutStrength = toSingle(count * capacity.TensilePullOutStrength);
-            else if (seismic && first->InstallMethod == cvInstallMethod::CastIn)
-                gc.TensilePullOutStrength = toSingle(count * capacity.TensilePullOutStrength);
-            else if (seismic && first->InstallMethod == cvInstallMethod::PostInstalled &&
-                     !isBonded(*first))
-                gc.TensilePullOutStrength =
-                    toSingle(count * capacity.SeismicTensilePullOutStrength);
+            if (const float* pullout = pulloutStrength(*first, capacity, seismic))
+                gc.TensilePullOutStrength = toSingle(count * *pullout);
             gc.TensileConcSideFaceBlowoutStrength =
                 toSingle(count * capacity.TensileConcSideFaceBlowoutStrength);
         }

@@ -3,6 +3,7 @@
 // records held by shared pointer in 1-based positions, each with an optional unique text key.
 
 #include "platform/errors/errors.h"
+#include "platform/text/text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -124,18 +125,8 @@ private:
     std::unordered_map<std::string, Pointer> keys_;
 
     // Keys compare without regard to letter case, as the collections have always done.
-    static std::string foldKey(std::string_view key) {
-        std::string folded(key);
-        for (char& c : folded)
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return folded;
-    }
-    static bool sameKey(std::string_view a, std::string_view b) {
-        return a.size() == b.size() &&
-               std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-                   return std::tolower(x) == std::tolower(y);
-               });
-    }
+    static std::string foldKey(std::string_view key) { return toLower(key); }
+    static bool sameKey(std::string_view a, std::string_view b) { return equalsNoCase(a, b); }
 
     void indexKey(const std::string& key, const Pointer& record) {
         if (!key.empty())

@@ -24,6 +24,8 @@ std::string standardErrorDescription(long number) {
         return "Bad file mode";
     case ErrorNumber::FileAlreadyOpen:
         return "File already open";
+    case ErrorNumber::DiskFull:
+        return "Disk full";
     case ErrorNumber::InputPastEndOfFile:
         return "Input past end of file";
     case ErrorNumber::PermissionDenied:

@@ -17,6 +17,7 @@ inline constexpr long TypeMismatch = 13;
 inline constexpr long FileNotFound = 53;
 inline constexpr long BadFileMode = 54;
 inline constexpr long FileAlreadyOpen = 55;
+inline constexpr long DiskFull = 61;
 inline constexpr long InputPastEndOfFile = 62;
 inline constexpr long PermissionDenied = 70;
 inline constexpr long PathFileAccessError = 75;

@@ -1,6 +1,7 @@
 // The spreadsheet grid over QTableWidget: every cell is an item carrying its own format.
 
 #include "platform/grid/grid.h"
+#include "platform/text/text.h"
 
 #include "platform/units/twips.h"
 
@@ -38,11 +39,7 @@ OleColour fromQColor(const QColor& c) {
 }
 
 std::string trimmed(const std::string& s) {
-    auto b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos)
-        return {};
-    auto e = s.find_last_not_of(" \t\r\n");
-    return s.substr(b, e - b + 1);
+    return std::string(platform::trim(s, platform::blanks));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "platform/odbc/odbc.h"
 #include "platform/odbc/recordset_store.h"
+#include "platform/text/text.h"
 
 #include "platform/errors/errors.h"
 
@@ -20,8 +21,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <regex>
+#include <string_view>
 
 namespace platform {
 
@@ -66,6 +69,61 @@ bool hasControlCharacter(const std::string& text) {
                        [](char c) { return static_cast<unsigned char>(c) < 32 || c == 127; });
 }
 
+// Whether the bytes are UTF-8 as the database stores it: shortest forms, no surrogates, nothing
+// above U+10FFFF. Qt would store anything else with replacement characters.
+bool isValidUtf8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        std::size_t length = 0;
+        std::uint32_t code = 0;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if (c >= 0xC2 && c <= 0xDF) {
+            length = 2;
+            code = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            length = 3;
+            code = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            length = 4;
+            code = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + length > text.size())
+            return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (next & 0x3F);
+        }
+        if ((length == 3 && code < 0x800) || (length == 4 && code < 0x10000) ||
+            (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
+            return false;
+        i += length;
+    }
+    return true;
+}
+
+// Refuses a text the database would not store as it stands: cut at a NUL, or with replacement
+// characters for bytes that are not UTF-8.
+void requireStorableText(const std::string& text, const std::string& what) {
+    if (text.find('\0') != std::string::npos)
+        throw Error(OdbcError::BadArguments,
+                    what + " holds a NUL character, which the database cannot store.");
+    if (!isValidUtf8(text))
+        throw Error(OdbcError::BadArguments,
+                    what + " holds bytes that are not UTF-8 text, which the database cannot "
+                           "store as they are.");
+}
+
+bool isUsableName(const std::string& name) {
+    return !name.empty() && !hasControlCharacter(name) && isValidUtf8(name);
+}
+
 std::string quoteIdentifier(const std::string& name) {
     std::string quoted = "\"";
     for (char c : name) {
@@ -93,6 +151,7 @@ std::string literal(const FieldValue& value) {
         const std::string text = value.toText();
         if (text.find('\0') != std::string::npos)
             throw Error(OdbcError::BadArguments, "A default value cannot hold a NUL character.");
+        requireStorableText(text, "The default value");
         std::string quoted = "'";
         for (char c : text) {
             quoted += c;
@@ -242,10 +301,7 @@ std::optional<std::string> unusableDatabasePath(const std::string& path) {
     // "SERVER=" as a full connection string: neither may come from a path.
     if (path.find('=') != std::string::npos)
         return "it holds the character =";
-    std::string lower = path;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (lower.find(".dsn") != std::string::npos)
+    if (platform::toLower(path).find(".dsn") != std::string::npos)
         return "it holds \".dsn\"";
     return std::nullopt;
 }
@@ -380,13 +436,13 @@ std::vector<ColumnInfo> OdbcConnection::columns(const std::string& table) {
 }
 
 void OdbcConnection::createTable(const std::string& name, const std::vector<ColumnInfo>& columns) {
-    if (name.empty() || hasControlCharacter(name))
+    if (!isUsableName(name))
         throw Error(OdbcError::BadArguments, "The table name '" + name + "' cannot be used.");
     if (columns.empty())
         throw Error(OdbcError::BadArguments, "A table needs at least one column.");
     std::string sql = "CREATE TABLE " + quoteIdentifier(name) + " (";
     for (std::size_t i = 0; i < columns.size(); ++i) {
-        if (columns[i].name.empty() || hasControlCharacter(columns[i].name))
+        if (!isUsableName(columns[i].name))
             throw Error(OdbcError::BadArguments,
                         "The column name '" + columns[i].name + "' cannot be used.");
         if (i > 0)
@@ -411,7 +467,7 @@ void OdbcConnection::addColumn(const std::string& table, const ColumnInfo& colum
     auto found = findTable(table);
     if (!found)
         itemNotFound(table);
-    if (column.name.empty() || hasControlCharacter(column.name))
+    if (!isUsableName(column.name))
         throw Error(OdbcError::BadArguments,
                     "The column name '" + column.name + "' cannot be used.");
     std::string sql =
@@ -498,6 +554,17 @@ std::shared_ptr<Recordset> OdbcConnection::openTable(const std::string& table) {
     return makeRecordset(std::move(store), shared_from_this());
 }
 
+namespace {
+
+// A value to bind for a field; text the database cannot store as it stands is refused.
+QVariant boundValue(const FieldValue& value, const std::string& field) {
+    if (value.kind() == FieldValue::Kind::Text)
+        requireStorableText(value.toText(), "The value of the field '" + field + "'");
+    return toVariant(value);
+}
+
+} // namespace
+
 void OdbcConnection::updateBatch(Recordset& data) {
     using Status = Recordset::Row::Status;
     data.requireOpen();
@@ -541,7 +608,7 @@ void OdbcConnection::updateBatch(Recordset& data) {
                     continue;
                 assignments += (assignments.empty() ? "" : ", ") +
                                quoteIdentifier(store.fields[i].name) + " = ?";
-                values.push_back(toVariant(row->values[i]));
+                values.push_back(boundValue(row->values[i], store.fields[i].name));
             }
             std::int64_t rowid = *row->rowid;
             if (!assignments.empty()) {
@@ -569,7 +636,7 @@ void OdbcConnection::updateBatch(Recordset& data) {
                     continue;
                 names += (names.empty() ? "" : ", ") + quoteIdentifier(store.fields[i].name);
                 marks += marks.empty() ? "?" : ", ?";
-                values.push_back(toVariant(row->values[i]));
+                values.push_back(boundValue(row->values[i], store.fields[i].name));
             }
             impl_->execute(names.empty()
                                ? "INSERT INTO " + table + " DEFAULT VALUES"

@@ -1,5 +1,6 @@
 #include "platform/odbc/odbc.h"
 #include "platform/odbc/recordset_store.h"
+#include "platform/text/text.h"
 
 #include "platform/errors/errors.h"
 
@@ -38,24 +39,14 @@ std::optional<double> parseDecimal(const std::string& text) {
     return value;
 }
 
-char lowerAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-std::string trim(const std::string& text) {
-    auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return {};
-    auto last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
+std::string trimmedField(std::string_view text) {
+    return std::string(platform::trim(text, " \t"));
 }
 
 } // namespace
 
 bool sameNameIgnoringCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return lowerAscii(x) == lowerAscii(y);
-           });
+    return platform::equalsNoCase(a, b);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -78,7 +69,7 @@ double FieldValue::toDouble() const {
     case Kind::Real:
         return real_;
     case Kind::Text:
-        if (auto parsed = parseDecimal(trim(text_)))
+        if (auto parsed = parseDecimal(trimmedField(text_)))
             return *parsed;
         break;
     default:
@@ -222,7 +213,7 @@ bool Recordset::isVisible(const Row& row) const {
         return false;
     if (value.isNumber()) {
         auto wanted = filterValue_.isNumber() ? std::optional<double>(filterValue_.toDouble())
-                                              : parseDecimal(trim(filterValue_.toText()));
+                                              : parseDecimal(trimmedField(filterValue_.toText()));
         return wanted && value.toDouble() == *wanted;
     }
     return sameNameIgnoringCase(value.toText(), filterValue_.toText());
@@ -384,7 +375,7 @@ void Recordset::cancelUpdate() {
 
 void Recordset::setFilter(const std::string& filter) {
     requireOpen();
-    std::string text = trim(filter);
+    std::string text = trimmedField(filter);
     if (text.empty()) {
         filter_.clear();
         moveFirst();
@@ -403,13 +394,13 @@ void Recordset::setFilter(const std::string& filter) {
         pos = text.find('=');
         if (pos == std::string::npos)
             throw Error(OdbcError::BadArguments, badArgumentsText);
-        name = trim(text.substr(0, pos));
+        name = trimmedField(text.substr(0, pos));
     }
     while (pos < text.size() && text[pos] == ' ')
         ++pos;
     if (pos >= text.size() || text[pos] != '=')
         throw Error(OdbcError::BadArguments, badArgumentsText);
-    std::string literal = trim(text.substr(pos + 1));
+    std::string literal = trimmedField(text.substr(pos + 1));
     FieldValue wanted;
     if (literal.size() >= 2 && literal.front() == '\'' && literal.back() == '\'') {
         std::string inner;

@@ -1,7 +1,6 @@
 // The property store of custom controls.
 
 #include "platform/properties/properties.h"
-
 #include "platform/text/text.h"
 
 namespace platform {

@@ -3,6 +3,7 @@
 // that need it, checks a file before trusting it and writes every file through a temporary file.
 
 #include "platform/settings/settings.h"
+#include "platform/text/text.h"
 
 #include "platform/errors/errors.h"
 #include "platform/folders/folders.h"
@@ -18,6 +19,7 @@
 #include <iostream>
 #include <set>
 #include <sstream>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,12 +51,7 @@ bool isControl(char c) {
 }
 
 std::string trimmed(std::string_view text) {
-    std::size_t first = 0, last = text.size();
-    while (first < last && isBlank(text[first]))
-        ++first;
-    while (last > first && isBlank(text[last - 1]))
-        --last;
-    return std::string(text.substr(first, last - first));
+    return std::string(platform::trim(text, " \t"));
 }
 
 // ---- Values -------------------------------------------------------------------------------
@@ -234,12 +231,17 @@ std::size_t firstBadLine(const std::string& text) {
     return 0;
 }
 
-enum class ReadResult { Missing, Loaded, Unreadable };
+enum class ReadResult { Missing, Loaded, Unreadable, NotRegular };
 
 ReadResult readText(const fs::path& file, std::string& text) {
     std::error_code error;
-    if (!fs::exists(file, error))
-        return error ? ReadResult::Unreadable : ReadResult::Missing;
+    const auto status = fs::status(file, error);
+    if (!fs::exists(status))
+        return error && error != std::errc::no_such_file_or_directory ? ReadResult::Unreadable
+                                                                      : ReadResult::Missing;
+    // A named pipe would hang the reader, a device read forever.
+    if (!fs::is_regular_file(status))
+        return ReadResult::NotRegular;
     std::ifstream in(file, std::ios::binary);
     if (!in)
         return ReadResult::Unreadable;
@@ -294,6 +296,15 @@ bool loadUserFile(const fs::path& file, CSimpleIniA& ini) {
         return true;
     case ReadResult::Unreadable:
         return false;
+    case ReadResult::NotRegular: {
+        // Damaged, but not moved: it may be a device or a pipe that is not the program's.
+        static std::set<std::string> told;
+        if (told.insert(file.string()).second)
+            notify("The settings file \"" + file.string() +
+                   "\" is damaged (it is not a regular file), so the default settings are used "
+                   "and no setting is saved.");
+        return false;
+    }
     case ReadResult::Loaded:
         break;
     }
@@ -389,6 +400,34 @@ void writeReplacing(const fs::path& file, const std::string& text) {
     }
 }
 
+// An exclusive lock on the application's settings folder, held from reading the settings file
+// to renaming its replacement over it, so that two saves at once never lose each other's keys.
+class SaveLock {
+public:
+    SaveLock(const fs::path& folder, const fs::path& file) {
+        std::error_code error;
+        fs::create_directories(folder, error);
+        if (error)
+            writeFailed(file, error.message());
+        fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd_ < 0)
+            writeFailed(file, std::strerror(errno));
+        while (::flock(fd_, LOCK_EX) != 0) {
+            if (errno == EINTR)
+                continue;
+            const int savedErrno = errno;
+            ::close(fd_);
+            writeFailed(file, std::strerror(savedErrno));
+        }
+    }
+    SaveLock(const SaveLock&) = delete;
+    SaveLock& operator=(const SaveLock&) = delete;
+    ~SaveLock() { ::close(fd_); }
+
+private:
+    int fd_ = -1;
+};
+
 fs::path userFile(const std::string& appName) {
     return userConfigFolder(appName) / settingsFileName;
 }
@@ -417,6 +456,7 @@ void SaveSetting(const std::string& appName, const std::string& section, const s
                         "\", section \"" + section + "\" and key \"" + key + "\".",
                     "SaveSetting");
     const fs::path file = resolved(userFile(appName));
+    const SaveLock lock(userFile(appName).parent_path(), file);
     CSimpleIniA ini;
     if (!loadUserFile(file, ini))
         writeFailed(file, "the file there cannot be read and is kept as it is");

@@ -17,9 +17,9 @@ std::string GetSetting(const std::string& appName, const std::string& section,
 
 // Stores the value, any text (line breaks and blanks at either end included). A key new to its
 // section is listed after the keys already there. The file is written to a temporary file and
-// renamed over the old one. Throws platform::Error: InvalidProcedureCall for a name the file
-// cannot hold (nothing changes), PathFileAccessError when the file cannot be written (the old
-// file stays as it was).
+// renamed over the old one; saves of several processes at once are made one after the other. Throws
+// platform::Error: InvalidProcedureCall for a name the file cannot hold (nothing changes),
+// PathFileAccessError when the file cannot be written (the old file stays as it was).
 void SaveSetting(const std::string& appName, const std::string& section, const std::string& key,
                  const std::string& value);
 

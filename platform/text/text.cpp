@@ -57,15 +57,6 @@ bool incrementDigits(std::string& digits) {
     return true;
 }
 
-std::string_view trimBlanks(std::string_view text) {
-    auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 std::string generalText(double value, int significantDigits) {
     if (value == 0.0 || std::isnan(value))
         return "0";
@@ -189,7 +180,7 @@ double val(std::string_view text) {
 }
 
 std::optional<double> parseNumber(std::string_view text) {
-    text = trimBlanks(text);
+    text = trim(text, blanks);
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
         negative = text.front() == '-';
@@ -240,6 +231,23 @@ std::size_t findNoCase(std::string_view haystack, std::string_view needle, std::
 
 bool containsNoCase(std::string_view haystack, std::string_view needle) {
     return findNoCase(haystack, needle) != 0;
+}
+
+bool equalsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+std::string_view trim(std::string_view text, std::string_view characters) {
+    const auto first = text.find_first_not_of(characters);
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(characters) - first + 1);
 }
 
 } // namespace platform

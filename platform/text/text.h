@@ -44,6 +44,15 @@ std::int32_t toInt32(double value);
 std::size_t findNoCase(std::string_view haystack, std::string_view needle, std::size_t start = 1);
 bool containsNoCase(std::string_view haystack, std::string_view needle);
 
+// Whether two texts are equal apart from the case of ASCII letters.
+bool equalsNoCase(std::string_view a, std::string_view b);
+
+// The text without the given characters at either end: spaces only by default, as the program
+// trims what a person typed; blanks adds tabs and line ends.
+inline constexpr std::string_view spaces = " ";
+inline constexpr std::string_view blanks = " \t\r\n";
+std::string_view trim(std::string_view text, std::string_view characters = spaces);
+
 // Letter case of ASCII text.
 std::string toUpper(std::string_view text);
 std::string toLower(std::string_view text);

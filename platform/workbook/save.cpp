@@ -1,5 +1,6 @@
 // Writes a workbook of the model as an .xlsx file through libxlsxwriter.
 
+#include "platform/text/text.h"
 #include "platform/workbook/model.h"
 
 #include "platform/errors/errors.h"
@@ -26,11 +27,7 @@ constexpr const char* greekFontName = "Arial";
 }
 
 std::string lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return out;
+    return platform::toLower(text);
 }
 
 std::string utf8(char32_t code) {

@@ -1,5 +1,6 @@
 // The spreadsheet's object model: application, workbooks, sheets, ranges and their formats.
 
+#include "platform/text/text.h"
 #include "platform/workbook/model.h"
 
 #include "platform/errors/errors.h"
@@ -56,11 +57,7 @@ void requireCellCall(const CellArea& a) {
 }
 
 std::string lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return out;
+    return platform::toLower(text);
 }
 
 bool isPlainNumeral(std::string_view text) {

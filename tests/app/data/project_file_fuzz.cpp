@@ -1,8 +1,12 @@
 // Fuzz target for the project file reader (libFuzzer, clang only, not part of CI). Every input
 // must either be refused with the program's error type or read into a project that the writer
 // saves (stamped with the current version, as a save does) as a file the reader takes again;
-// after the upgrades of that second reading, a further save and open change nothing.
+// after the upgrades of that second reading, a further save and open change nothing. The input
+// is also written to a file and opened as the File commands open it: OpenFile must come to the
+// same verdict, and to the same project when it reads one. Run with -max_len=8388608 so that
+// files with counts of 32767 are reached.
 
+#include "app/data/program_state.h"
 #include "app/data/project_data.h"
 #include "app/data/project_file.h"
 
@@ -10,21 +14,63 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <span>
+#include <string>
+#include <unistd.h>
 
 namespace {
 constexpr float readerVersion = 4.3f;
+constexpr std::size_t maxInputBytes = 8u << 20;
+
+const std::string& scratchPath() {
+    static const std::string path = [] {
+        const char* dir = std::getenv("TMPDIR");
+        return std::string(dir && *dir ? dir : "/tmp") + "/project_file_fuzz-" +
+               std::to_string(::getpid()) + ".kvn";
+    }();
+    return path;
 }
+
+// OpenFile on the input written to a file; the project it leaves in the model.
+std::int16_t openThroughFile(const std::uint8_t* data, std::size_t size) {
+    using namespace kelvarin;
+    const auto& path = scratchPath();
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    if (!out)
+        __builtin_trap();
+    if (size > 0 && std::fwrite(data, 1, size, out) != size)
+        __builtin_trap();
+    std::fclose(out);
+    projectData() = ProjectData{};
+    const auto status = OpenFile(path);
+    LockFileAccess(path, lockRelease);
+    return status;
+}
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace kelvarin;
-    ProjectData model;
-    try {
-        if (parseProjectImage(std::span(data, size), model, readerVersion) != fileOpenOk)
-            return 0;
-    } catch (const platform::Error&) {
+    if (size > maxInputBytes)
         return 0;
+    programState().ProgramVersion = readerVersion;
+    const auto opened = openThroughFile(data, size);
+
+    ProjectData model;
+    std::int16_t parsed = fileReadError;
+    try {
+        parsed = parseProjectImage(std::span(data, size), model, readerVersion);
+    } catch (const platform::Error&) {
     }
+    // -1 and -2 both come back from OpenFile as -1.
+    if (opened != (parsed == fileNewerVersion ? fileNotValid : parsed))
+        __builtin_trap();
+    if (parsed != fileOpenOk)
+        return 0;
+    if (buildProjectImage(projectData()) != buildProjectImage(model))
+        __builtin_trap();
+
     const auto saveAndOpen = [](ProjectData& project) {
         project.FileHeader.Magic = projectFileMagic;
         project.FileHeader.Version = readerVersion;

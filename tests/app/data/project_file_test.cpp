@@ -15,9 +15,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <limits>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -1154,6 +1157,265 @@ TEST_F(ProjectFileTest, LockedFileRefusesASecondOpenerAndWriter) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     for (int fd : {ready[0], ready[1], done[0], done[1]})
         ::close(fd);
+}
+
+// ---- limits of the file and hostile paths ----
+
+// Offsets of a file laid out by olderFile: where design 1 and the anchor data start.
+constexpr std::size_t designsAt = 25 + 12;
+std::size_t designOneAt() {
+    return designsAt + 2 + 10 + emptyDesignRecord().b.size();
+}
+std::size_t anchorDataAt() {
+    return designOneAt() + designRecordOne().b.size();
+}
+
+// A 4.3 file whose design record 1 (or whole designs record) is replaced.
+std::vector<std::uint8_t> withDesignOne(const Bytes& design) {
+    auto bytes = olderFile(4.3f, Group::CastIn).b;
+    bytes.erase(bytes.begin() + static_cast<long>(designOneAt()),
+                bytes.begin() + static_cast<long>(anchorDataAt()));
+    bytes.insert(bytes.begin() + static_cast<long>(designOneAt()), design.b.begin(),
+                 design.b.end());
+    return bytes;
+}
+
+TEST_F(ProjectFileTest, CountsOf32767OpenAndSave) {
+    const std::string path = pathOf("big.kvn");
+    // Design 1 with 32767 factored combinations (each 24 bytes) and no load cases.
+    Bytes combinations;
+    combinations.text("").text("").zeros(8).i16(0).i16(0).i16(32767);
+    for (int i = 0; i < 12; ++i)
+        combinations.text("");
+    combinations.i16(0).i16(0).text("").text("").zeros(8 * 4).zeros(11 * 2).text("").zeros(12);
+    combinations.noArray().noArray().array(32768);
+    for (int i = 0; i <= 32767; ++i)
+        combinations.text("").zeros(20).noArray();
+    writeBytes(path, withDesignOne(combinations));
+    ASSERT_EQ(resetAndOpen(path), 0);
+    EXPECT_EQ(projectData().Designs.Items[1].UltimateCombCount, 32767);
+    EXPECT_EQ(projectData().Designs.Items[1].UltimateCombs.size(), 32768u);
+
+    // 32767 designs.
+    auto bytes = olderFile(4.3f, Group::CastIn).b;
+    Bytes designs;
+    designs.i16(32767).array(32768);
+    for (int i = 0; i <= 32767; ++i)
+        designs.append(emptyDesignRecord());
+    bytes.erase(bytes.begin() + static_cast<long>(designsAt),
+                bytes.begin() + static_cast<long>(anchorDataAt()));
+    bytes.insert(bytes.begin() + static_cast<long>(designsAt), designs.b.begin(), designs.b.end());
+    writeBytes(path, bytes);
+    ASSERT_EQ(resetAndOpen(path), 0);
+    EXPECT_EQ(projectData().Designs.Count, 32767);
+    ASSERT_EQ(SaveFile(path, flagFalse), 0);
+    LockFileAccess(path, lockRelease);
+
+    // A project of 32767 anchors saves and opens again.
+    InitializeStructures();
+    ResizeDesignRecords();
+    auto& a = projectData().AnchorData;
+    a.NumAnchors = 32767;
+    redim(a.Anchors, 32767);
+    redim(a.AnchorProps, 32767);
+    redim(a.AnchorCoords, 32767);
+    a.AnchorCoords[32767] = {5, 6};
+    ASSERT_EQ(SaveFile(path, flagFalse), 0);
+    ASSERT_EQ(resetAndOpen(path), 0);
+    EXPECT_EQ(projectData().AnchorData.NumAnchors, 32767);
+    EXPECT_EQ(projectData().AnchorData.AnchorCoords[32767].Z, 6.0f);
+    EXPECT_EQ(projectData().AnchorAuxValues.size(), 32768u);
+}
+
+TEST_F(ProjectFileTest, VersionsNoProgramWroteAreDamage) {
+    fillEveryRecord();
+    const ProjectData before = projectData();
+    const std::string path = pathOf("version.kvn");
+    for (float version : {std::numeric_limits<float>::quiet_NaN(),
+                          -std::numeric_limits<float>::infinity(), -1.0f, 0.0f, 1.0f, 1.99f}) {
+        SCOPED_TRACE(version);
+        writeBytes(path, olderFile(4.3f, Group::Bonded).b);
+        auto bytes = readBytes(path);
+        std::memcpy(bytes.data() + 21, &version, 4);
+        writeBytes(path, bytes);
+        shell.messages.clear();
+        EXPECT_EQ(OpenFile(path), -99);
+        ASSERT_EQ(shell.messages.size(), 1u);
+        EXPECT_EQ(shell.messages[0],
+                  "There was an unknown error opening file!\rPlease check your input.");
+        EXPECT_EQ(buildProjectImage(projectData()), buildProjectImage(before));
+    }
+    // The oldest files, which hold records 1 to 4 only, still open.
+    writeBytes(path, olderFile(2.0f, Group::CastIn).b);
+    EXPECT_EQ(resetAndOpen(path), 0);
+}
+
+TEST_F(ProjectFileTest, WhatIsNotARegularProjectFileIsRefusedUnread) {
+    fillEveryRecord();
+    const ProjectData before = projectData();
+    const std::string fifo = pathOf("pipe.kvn");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string zero = pathOf("zero.kvn");
+    fs::create_symlink("/dev/zero", zero);
+    // 2 GB with a good header, a newer version, another magic: refused from the header or the
+    // size, without being read.
+    const auto sparse = [&](const std::string& name, std::vector<std::uint8_t> header) {
+        const std::string path = pathOf(name);
+        writeBytes(path, header);
+        fs::resize_file(path, 2ull << 30);
+        return path;
+    };
+    Bytes good;
+    good.fixed("CorvlanKelvarinTavmek", 21).f32(4.3f);
+    Bytes newer;
+    newer.fixed("CorvlanKelvarinTavmek", 21).f32(5.0f);
+    const std::string huge = sparse("huge.kvn", good.b);
+    const std::string hugeNewer = sparse("huge-newer.kvn", newer.b);
+    const std::string hugeOther = sparse("huge-other.kvn", std::vector<std::uint8_t>(25, 'x'));
+
+    const struct {
+        std::string path;
+        std::int16_t status;
+        std::string message;
+    } cases[] = {
+        {fifo, -99, "There was an unknown error opening file!\rPlease check your input."},
+        {zero, -99, "There was an unknown error opening file!\rPlease check your input."},
+        {folder.string(), -99,
+         "There was an unknown error opening file!\rPlease check your input."},
+        {huge, -99, "There was an unknown error opening file!\rPlease check your input."},
+        {hugeNewer, -1,
+         "The file being opened is created with a higher version.\rPlease "
+         "install the newer version of Kelvarin."},
+        {hugeOther, -1, "The file being opened is not a valid Kelvarin file!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        shell.messages.clear();
+        EXPECT_EQ(OpenFile(c.path), c.status);
+        ASSERT_EQ(shell.messages.size(), 1u);
+        EXPECT_EQ(shell.messages[0], c.message);
+        EXPECT_EQ(buildProjectImage(projectData()), buildProjectImage(before));
+    }
+}
+
+TEST_F(ProjectFileTest, BarCountAboveItsPointsReadsAndSavesPaddedWithZeroPoints) {
+    // The file's member has TotalBars 3 and one bar point (elements 0 and 1).
+    auto bytes = olderFile(4.3f, Group::CastIn).b;
+    const std::size_t totalBars = anchorDataAt() + anchorData(Group::CastIn).b.size() - 52;
+    ASSERT_EQ(bytes[totalBars], 0);
+    bytes[totalBars] = 3;
+    const std::string path = pathOf("bars.kvn");
+    writeBytes(path, bytes);
+    ASSERT_EQ(resetAndOpen(path), 0);
+    const auto& bars = projectData().AnchorData.Reinforcement;
+    EXPECT_EQ(bars.TotalBars, 3);
+    ASSERT_EQ(bars.BarCoords.size(), 4u);
+    EXPECT_EQ(bars.BarCoords[3].X, 0.0f);
+
+    // A project whose count outgrew its points saves them padded.
+    fillEveryRecord();
+    projectData().AnchorData.Reinforcement.TotalBars = 3; // one point, (1, 2)
+    ASSERT_EQ(SaveFile(path, flagFalse), 0);
+    ASSERT_EQ(resetAndOpen(path), 0);
+    ASSERT_EQ(bars.BarCoords.size(), 4u);
+    EXPECT_EQ(bars.BarCoords[1].Z, 2.0f);
+    EXPECT_EQ(bars.BarCoords[2].X, 0.0f);
+
+    // The points the array claims must still be in the file.
+    bytes[totalBars] = 0;
+    bytes[totalBars + 32] = 0xE8; // 1000 elements
+    bytes[totalBars + 33] = 0x03;
+    writeBytes(path, bytes);
+    EXPECT_EQ(resetAndOpen(path), -99);
+}
+
+TEST_F(ProjectFileTest, FailedSaveKeepsTheProjectLocked) {
+    fillEveryRecord();
+    const std::string path = pathOf("held.kvn");
+    ASSERT_EQ(SaveFile(path, flagFalse), 0);
+    projectData().Designs.Items[1].Info.ProjectName = "橋脚";
+    ASSERT_EQ(SaveFile(path, flagFalse), -1);
+    const pid_t reader = ::fork();
+    ASSERT_GE(reader, 0);
+    if (reader == 0) {
+        setProjectShell(nullptr);
+        setErrorReporter(nullptr);
+        ::_exit(OpenFile(path) == -51 ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(reader, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+TEST_F(ProjectFileTest, FileSizeLimitIsReportedAsDiskFull) {
+    fillEveryRecord();
+    const std::string path = pathOf("limit.kvn");
+    int result[2];
+    ASSERT_EQ(::pipe(result), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // A file-size limit below the project's size: write() fails with EFBIG.
+        ::signal(SIGXFSZ, SIG_IGN);
+        const struct rlimit limit { 100, 100 };
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const bool failed = SaveFile(path, flagFalse) == -1;
+        const std::string message = shell.messages.empty() ? "" : shell.messages.back();
+        const long number = shell.reports.empty() ? 0 : shell.reports.back().number;
+        const std::string answer =
+            (failed ? "failed " : "saved ") + message + " " + std::to_string(number);
+        [[maybe_unused]] auto w = ::write(result[1], answer.data(), answer.size());
+        ::_exit(0);
+    }
+    ::close(result[1]);
+    char buffer[256];
+    const auto n = ::read(result[0], buffer, sizeof buffer);
+    ::close(result[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_GT(n, 0);
+    EXPECT_EQ(std::string(buffer, static_cast<std::size_t>(n)), "failed Disk full 61");
+    EXPECT_FALSE(fs::exists(path));
+}
+
+TEST_F(ProjectFileTest, TemporariesOfCutOffSavesAreRemoved) {
+    fillEveryRecord();
+    const pid_t gone = ::fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0)
+        ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string dead = "saving-" + std::to_string(gone) + "-0";
+    const std::string alive = "saving-" + std::to_string(::getpid()) + "-7";
+    const auto leave = [&](const std::string& name) { writeBytes(pathOf(name), {1, 2, 3}); };
+    const std::string path = pathOf("p.kvn");
+    for (const bool byOpen : {false, true}) {
+        SCOPED_TRACE(byOpen);
+        leave(".p.kvn." + dead);
+        leave(".p.kvn." + alive);
+        leave(".q.kvn." + dead);
+        if (byOpen)
+            ASSERT_EQ(resetAndOpen(path), 0);
+        else
+            ASSERT_EQ(SaveFile(path, flagFalse), 0);
+        LockFileAccess(path, lockRelease);
+        EXPECT_FALSE(fs::exists(pathOf(".p.kvn." + dead)));
+        EXPECT_TRUE(fs::exists(pathOf(".p.kvn." + alive)));
+        EXPECT_TRUE(fs::exists(pathOf(".q.kvn." + dead)));
+    }
+}
+
+TEST_F(ProjectFileTest, LockThatCannotBeTakenIsShownAndReported) {
+    const std::string path = pathOf("gone.kvn");
+    LockFileAccess(path, lockTake);
+    ASSERT_EQ(shell.messages.size(), 1u);
+    EXPECT_EQ(shell.messages[0], "There was an unknown error.  Path not found");
+    EXPECT_EQ(shell.titles[0], "Corvalin Kelvarin");
+    ASSERT_EQ(shell.reports.size(), 1u);
+    EXPECT_TRUE(shell.reportsOnlyFrom("LockFileAccess", "Filemod"));
+    // Releasing has nothing to report.
+    LockFileAccess(path, lockRelease);
+    EXPECT_EQ(shell.messages.size(), 1u);
 }
 
 } // namespace

@@ -20,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <limits>
 
 namespace kelvarin::design {
 namespace {
@@ -695,6 +697,74 @@ TEST_F(DesignRunTest, ResultsAreCopiedByAnchorIdAndByCombinationId) {
     // combination 2: sum 1.6 > 1.2 with both above 0.2 fails both sides
     EXPECT_EQ(loadInteractionFlags().AnchorsOkInTension, 0);
     EXPECT_EQ(loadInteractionFlags().AnchorsOkInShear, 0);
+}
+
+TEST_F(DesignRunTest, InputsTheDesignCannotUseStopTheRunNamingTheField) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* field;
+        std::function<void(ProjectData&)> set;
+    };
+    const std::vector<Case> cases = {
+        {"member width", [&](ProjectData& m) { m.AnchorData.Concrete.Width = nan; }},
+        {"member width", [&](ProjectData& m) { m.AnchorData.Concrete.Width = inf; }},
+        {"member width", [&](ProjectData& m) { m.AnchorData.Concrete.Width = 1e30f; }},
+        {"member height", [&](ProjectData& m) { m.AnchorData.Concrete.Height = -48; }},
+        {"X coordinate of anchor 2", [&](ProjectData& m) { m.AnchorData.AnchorCoords[2].X = nan; }},
+        {"Z coordinate of anchor 3",
+         [&](ProjectData& m) { m.AnchorData.AnchorCoords[3].Z = 1e30f; }},
+        {"embedment of anchor 1", [&](ProjectData& m) { m.AnchorData.Anchors[1].Embedment = 0; }},
+        {"diameter of anchor 4",
+         [&](ProjectData& m) { m.AnchorData.AnchorProps[4].Diameter = -0.75f; }},
+        {"shear group area",
+         [&](ProjectData& m) {
+             m.AnchorData.ConsiderUserGroupArea = flagTrue;
+             m.AnchorData.UserShearGroupArea = inf;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        newCastInProject(fourAnchors);
+        addLoads(-10, 2);
+        shell.messages.clear();
+        shell.titles.clear();
+        c.set(model());
+        EXPECT_FALSE(RunDesign());
+        ASSERT_EQ(shell.messages.size(), 1u);
+        EXPECT_TRUE(platform::containsNoCase(shell.messages[0], c.field)) << shell.messages[0];
+        EXPECT_EQ(programState().ResultsAvailable, 0);
+        EXPECT_FALSE(detail::lastRunComplete());
+        // Nothing was computed.
+        EXPECT_EQ(designResults().GroupCapacityResults.GoverningTensionMode, "");
+        EXPECT_EQ(designResults().AnchorCapacityResults.size(), 1u);
+    }
+
+    // Group areas and edge distances of 0 are "not given": the engine computes them.
+    newCastInProject(fourAnchors);
+    addLoads(-10, 2);
+    shell.messages.clear();
+    auto& a = model().AnchorData;
+    a.ConsiderUserGroupArea = flagTrue;
+    a.UserTensionGroupArea = 0;
+    a.UserShearGroupArea = 0;
+    EXPECT_TRUE(RunDesign()) << (shell.messages.empty() ? "" : shell.messages[0]);
+}
+
+TEST_F(DesignRunTest, TheFailureBoxHasTheProgramsTitleAndLineBreaks) {
+    model().AnchorData.Concrete.Width = -24;
+    model().AnchorData.Anchors[2].Embedment = 0;
+    EXPECT_FALSE(RunDesign());
+    ASSERT_EQ(shell.messages.size(), 1u);
+    const std::string& text = shell.messages[0];
+    EXPECT_EQ(shell.titles[0], "Corvalin Kelvarin");
+    EXPECT_EQ(text.rfind("The design was not run.\r\n\r\nThe member width is -24", 0), 0u) << text;
+    EXPECT_NE(text.find(".\r\n\r\nThe embedment of anchor 2 is 0"), std::string::npos) << text;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            EXPECT_TRUE(i > 0 && text[i - 1] == '\r') << "a bare line feed at " << i;
+        }
+    }
 }
 
 } // namespace

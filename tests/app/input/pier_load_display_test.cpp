@@ -2,7 +2,7 @@
 // with their values and axis letters (top face and side face), failures that end or thin the
 // drawing, and the sign-convention picture; pictures of each view for a person to look at.
 
-#include "tests/platform/support/qt_application.h"
+#include "tests/support/qt_application.h"
 #include "testsupport.h"
 
 #include "app/input/load_sign_convention.h"

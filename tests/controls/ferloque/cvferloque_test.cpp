@@ -5,7 +5,7 @@
 #include "controls/ferloque/cvferloque.h"
 #include "platform/fonts/fonts.h"
 #include "platform/units/twips.h"
-#include "tests/platform/support/qt_application.h"
+#include "tests/support/qt_application.h"
 #include "testsupport.h"
 
 #include <QFontInfo>

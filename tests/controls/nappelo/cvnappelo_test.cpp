@@ -5,7 +5,7 @@
 #include "controls/nappelo/cvnappelo.h"
 #include "controls/nappelo/pictures.h"
 #include "platform/units/twips.h"
-#include "tests/platform/support/qt_application.h"
+#include "tests/support/qt_application.h"
 #include "testsupport.h"
 
 #include <QPainter>

@@ -7,11 +7,12 @@
 
 #include "anchordb/connection/connection.h"
 #include "anchordb/connection/databasefiles.h"
-#include "platform/dialogs/dialogs.h"
+#include "platform/prompts/prompts.h"
 #include "platform/forms/forms.h"
 #include "platform/odbc/odbc.h"
 #include "platform/units/twips.h"
-#include "tests/platform/support/qt_application.h"
+#include "tests/support/qt_application.h"
+#include "tests/support/responder.h"
 #include "tests/support/testsupport.h"
 
 #include <QImage>
@@ -123,7 +124,7 @@ protected:
                                                                   : "<none>";
     }
 
-    testwindows::Responder responder;
+    testsupport::Responder responder;
     std::filesystem::path folder;
     std::string dataFile;
     QWidget page; // the host window of the tests that need one; outlives the picker

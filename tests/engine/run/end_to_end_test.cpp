@@ -2,11 +2,14 @@
 // grid): governing modes, design strengths, interaction ratios, areas and ductility, checked
 // against hand calculations (ACI 318-08 Appendix D; phi of D.4.4, condition B).
 
+#include "engine/model/arithmetic.h"
 #include "engine/model/breakout.h"
 #include "run_model.h"
 #include "tests/fixtures/engine_fixtures.h"
 
 #include <cstdlib>
+#include <map>
+#include <string>
 
 namespace grendolt::testing {
 namespace {
@@ -287,6 +290,137 @@ TEST(EndToEnd, BondedGrid) {
     EXPECT_TRUE(withinHalfPercent(governing.BasicStrengthVb, 36.0959));
     EXPECT_FLOAT_EQ(run.shearArea, 1440);
     EXPECT_FLOAT_EQ(run.tensileArea, 784);
+}
+
+// The pedestal of fourAnchorPedestal (24 x 24 x 36 in, 4000 psi, 20 kips of tension and 3 kips of
+// shear toward +X) with four 3/4 in headed bolts at X = +-6 and the given Z of the two rows, of
+// the given steel and bearing areas.
+void pedestalWithRows(Main& main, float backZ, float frontZ, float area = 0.334f,
+                      float bearingArea = 0.654f) {
+    cGeometry& geometry = *main.Geometry();
+    geometry.setShape(cvShape::Rectangular);
+    geometry.setWidth(24);
+    geometry.setLength(24);
+    geometry.Height = 36;
+    fixtures::setConcrete(main, 4000);
+    collAnchors& group = *main.Anchors();
+    group.PatternShape = cvShape::Rectangular;
+    group.NumAnchorsX = 2;
+    group.NumAnchorsZ = 2;
+    group.SpacingX = 12;
+    group.SpacingZ = frontZ - backZ;
+    group.ConsiderShearBreakOut = true;
+    group.ConsiderParallelShearBreakOut = true;
+    const float at[4][2] = {{-6, backZ}, {6, backZ}, {-6, frontZ}, {6, frontZ}};
+    for (std::int16_t id = 1; id <= 4; ++id)
+        group.Add(id, at[id - 1][0], at[id - 1][1], 58, 36, 1, 10, "F1554 Gr. 36", area,
+                  cvInstallMethod::CastIn, 0, true, true, 12, 0.75f, bearingArea,
+                  cvAnchorType::HeadedBolt);
+    main.UltimateLoads()->Add(1, -20, 3, 0, 0, 0, "1.2D + 1.6L");
+}
+
+TEST(EndToEnd, AStripOfNoStrengthInADirectionWithoutShearDoesNotFail) {
+    // The +Z row stands on the +Z face.
+    FixtureRun run([](Main& main) { pedestalWithRows(main, 0, 12); });
+    const cAnchorCapacity& r = run.result(1);
+    // Along Z there is no shear: the strips on the +Z face (ca1 = 0) have no strength, and no
+    // failing ratio. Along X the back strip (ca1 = 18) governs: Avc = 27 x (12 + 12 + 0) = 648,
+    // Avco = 1458, psi_ed,V = 0.7 (one anchor row on the face), Vb = 44.3798; Vcbg = 648 / 1458
+    // x 0.7 x 44.3798 = 13.8071; x 0.70 = 9.66497; 3 / 9.66497 = 0.31040.
+    EXPECT_EQ(r.ShearInteractionRatioZ, 0);
+    EXPECT_TRUE(withinHalfPercent(r.ShearInteractionRatioX, 0.31040));
+    EXPECT_TRUE(withinHalfPercent(r.ShearInteractionRatio(), 0.31040));
+}
+
+// The governing-mode keywords name the mode whose strength governs, also when that strength is 0.
+TEST(EndToEnd, KeywordsNameTheGoverningModeAlsoAtZeroStrength) {
+    struct Case {
+        const char* what;
+        float area, bearingArea;
+    };
+    const Case cases[] = {{"no steel area", 0, 0.654f}, {"no bearing area", 0.334f, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Main main;
+        pedestalWithRows(main, -6, 6, c.area, c.bearingArea);
+        float shearArea = -1, tensileArea = -1;
+        main.Anchors()->ComputeGroupCapacity(shearArea, tensileArea);
+        const cAnchorCapacity& r = *main.ResolvedUltimateLoads()->Item(1)->GroupCapacity;
+        const std::map<std::string, float> tension = {
+            {"TENSILESTEEL", r.GroupTensileSteelStrength},
+            {"PULLOUT", r.GroupTensilePulloutStrength},
+            {"SIDEFACEBLOWOUT", r.GroupTensileSidefaceBlowoutStrength},
+            {"TENSILECONCBREAKOUT", r.GroupTensileConcBreakoutStrength}};
+        const std::map<std::string, float> shear = {
+            {"SHEARSTEEL", r.GroupShearSteelStrength},
+            {"SHEARCONCBREAKOUT", r.GroupShearConcBreakOutStrength},
+            {"PRYOUT", r.GroupShearPryoutStrength}};
+        EXPECT_EQ(r.GovernTensileCapacity, 0);
+        ASSERT_EQ(tension.count(r.GovernTensileConcStrength), 1u) << r.GovernTensileConcStrength;
+        EXPECT_EQ(tension.at(r.GovernTensileConcStrength), r.GovernTensileCapacity)
+            << r.GovernTensileConcStrength;
+        ASSERT_EQ(shear.count(r.GovernShearConcStrength), 1u) << r.GovernShearConcStrength;
+        EXPECT_EQ(shear.at(r.GovernShearConcStrength), r.GovernShearCapacity)
+            << r.GovernShearConcStrength;
+    }
+
+// Six 5/8 in headed studs, hef 5 in, in two rows of three at 5 in along the -Z face of a member
+// 10 in deep (4000 psi, cracked), the rows 3 in and 7 in from that face and the first column the
+// given distance from the -X face; 2 kips of shear along X, parallel to the -Z face.
+void twoRowsNearAnEdge(RunModel& model, float firstColumn) {
+    model.geometry().Height = 10;
+    model.group().ConsiderShearBreakOut = true;
+    model.group().ConsiderParallelShearBreakOut = true;
+    std::int16_t id = 1;
+    for (float fromEdge : {3.0f, 7.0f})
+        for (int column = 0; column < 3; ++column)
+            model.group().Add(id++, firstColumn + 5.0f * column - model.geometry().Width() / 2,
+                              fromEdge - model.geometry().Length() / 2, 65, 51, 1, 11, "A108",
+                              0.307f, cvInstallMethod::CastIn, 0, true, true, 5, 0.625f, 0.4f,
+                              cvAnchorType::HeadedStud);
+    model.combinations().Add(1, 0, 2, 0, 0, 0, "1.2D + 1.6L");
+    model.compute();
+}
+
+TEST(EndToEnd, ParallelShearTakesTheStripThatGovernsWithoutEdgeFactors) {
+    // Shear parallel to the -Z face is twice the breakout toward that face with psi_ed,V = 1.0
+    // (D.6.2.1(c)). Vb = 7 (le / da)^0.2 sqrt(da) sqrt(f'c) ca1^1.5 with le = 8 da = 5:
+    // 7 x 8^0.2 x sqrt(0.625) x sqrt(4000) = 530.5278 x ca1^1.5 / 1000.
+    // Front row (ca1 3): Avco = 4.5 x 9 = 40.5; Avc = 1.5 x 3 x (4.5 + 2.5 + 5 + 2.5 + 4.5) =
+    // 85.5; psi_ed,V = 1 (ca2 6 >= 4.5); psi_h,V = 1; Vb = 2.756563; Vcbg = 85.5 / 40.5 x
+    // 2.756563 = 5.819411 for the row's half of the shear: 11.638822 as a strength for the whole.
+    // Back row (ca1 7): Avco = 220.5; Avc = 10 x (6 + 2.5 + 5 + 2.5 + 10.5) = 265; psi_ed,V =
+    // 0.7 + 0.3 x 6 / 10.5 = 0.871429; psi_h,V = sqrt(10.5 / 10) = 1.024695; Vb = 9.825012;
+    // Vcbg = 265 / 220.5 x 0.871429 x 1.024695 x 9.825012 = 10.543792 for the whole shear.
+    // Toward the edge the back row governs (10.5438 < 11.6388); with psi_ed,V = 1.0 it would be
+    // 10.543792 / 0.871429 = 12.099433 and the front row governs: 2 x 11.638822 = 23.277643
+    // kips, not 2 x 12.099433 = 24.198867.
+    RunModel model(cvShape::Rectangular, 40, 30);
+    twoRowsNearAnEdge(model, 6);
+    const clsShearBreakOutLoad& record = *engineState().gShearBreakOutLoads->Item(1);
+    const clsStripResult& towardEdge = *record.GroupStripZResults->Item(3);
+    EXPECT_EQ(towardEdge.ShearDirection, "-Z");
+    EXPECT_NEAR(towardEdge.GroupStrengthVcbg, 10.543792, 1e-4);
+    EXPECT_NEAR(towardEdge.ModFactorPsi6, 0.871429, 1e-6);
+    const clsStripResult& alongEdge =
+        *record.GroupStripXResults->Item(record.GroupStripXResults->Count());
+    EXPECT_NEAR(alongEdge.ParallelGroupShearBreakOutCapacity, 23.277643, 23.28 * 1e-6);
+    // Its design value, with phi 0.70: 16.29435.
+    const cAnchorCapacity& r = *model.resolved().Item(1)->GroupCapacity;
+    EXPECT_NEAR(r.ShearParallelConcBreakOutStrengthX, 23.277643 * 0.7, 23.28 * 1e-6);
+
+    // A 60 in wide member with the columns 20 in from the side faces: psi_ed,V = 1.0 on both
+    // rows, the same row governs both ways and the parallel strength is the old one, 2 x Vcbg /
+    // psi_ed,V of the group entry.
+    RunModel wide(cvShape::Rectangular, 60, 30);
+    twoRowsNearAnEdge(wide, 20);
+    const clsShearBreakOutLoad& wideRecord = *engineState().gShearBreakOutLoads->Item(1);
+    EXPECT_EQ(wideRecord.StripZResults->Item(1)->ModFactorPsi6, 1);
+    EXPECT_EQ(wideRecord.StripZResults->Item(2)->ModFactorPsi6, 1);
+    const clsStripResult& entry = *wideRecord.GroupStripZResults->Item(3);
+    const auto& wideAlongEdge = *wideRecord.GroupStripXResults;
+    EXPECT_EQ(wideAlongEdge.Item(wideAlongEdge.Count())->ParallelGroupShearBreakOutCapacity,
+              toSingle(2.0 * entry.GroupStrengthVcbg / entry.ModFactorPsi6));
 }
 
 } // namespace

@@ -1,58 +1,19 @@
 // Timing of the whole design run (ComputeGroupCapacity) for square grids of anchors under many
-// factored combinations: 4 anchors with 10 combinations, 16 with 100 and 36 with 500. Built, not
-// run by CI; the cost should grow about linearly with the number of combinations.
+// factored combinations: 4 anchors with 10 combinations, 16 with 100 and 36 with 50, 500 and 1000.
+// Built, not run by CI; the cost should grow about linearly with the number of combinations.
 
-#include "engine/model/anchor_group.h"
-#include "engine/model/loads.h"
-#include "engine/model/main.h"
-#include "engine/model/member.h"
+#include "grid_model.h"
 
 #include <benchmark/benchmark.h>
-
-#include <cmath>
-#include <cstdint>
 
 namespace {
 
 using namespace grendolt;
-
-// A square grid of side x side 3/4 in headed bolts, 6 in apart, centred on a 48 x 48 in pedestal
-// 36 in deep, with combinations of tension, moments and shear in both directions.
-void buildModel(Main& main, int side, int combinations) {
-    cGeometry& geometry = *main.Geometry();
-    geometry.setShape(cvShape::Rectangular);
-    geometry.setWidth(48);
-    geometry.setLength(48);
-    geometry.Height = 36;
-    main.Concrete()->AnchorDesignCode = kAci318Edition2008;
-    main.Concrete()->CompressiveStrength = 4000;
-    collAnchors& group = *main.Anchors();
-    group.NumAnchorsX = static_cast<std::int16_t>(side);
-    group.NumAnchorsZ = static_cast<std::int16_t>(side);
-    group.SpacingX = 6;
-    group.SpacingZ = 6;
-    group.ConsiderShearBreakOut = true;
-    group.ConsiderParallelShearBreakOut = true;
-    const double offset = (side - 1) * 6 / 2.0;
-    std::int16_t id = 1;
-    for (int row = 0; row < side; ++row)
-        for (int column = 0; column < side; ++column)
-            group.Add(id++, static_cast<float>(column * 6 - offset),
-                      static_cast<float>(row * 6 - offset), 58, 36, 1, 10, "F1554", 0.334f,
-                      cvInstallMethod::CastIn, 0, true, true, 12, 0.75f, 0.5f,
-                      cvAnchorType::HeadedBolt);
-    for (int c = 1; c <= combinations; ++c) {
-        const float phase = static_cast<float>(c) * 0.37f;
-        main.UltimateLoads()->Add(c, -20.0f * std::cos(phase), 5.0f * std::sin(phase),
-                                  4.0f * std::cos(phase * 2), 3.0f * std::sin(phase * 3),
-                                  2.0f * std::cos(phase),
-                                  c % 7 == 0 ? "0.9D + 1.0EQ" : "1.2D + 1.6L");
-    }
-}
+using grendolt::testing::buildGridModel;
 
 void computeGroupCapacity(benchmark::State& state) {
     Main main;
-    buildModel(main, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    buildGridModel(main, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (auto _ : state) {
         float shearArea = 0;
         float tensileArea = 0;
@@ -66,6 +27,7 @@ void computeGroupCapacity(benchmark::State& state) {
 BENCHMARK(computeGroupCapacity)
     ->Args({2, 10})
     ->Args({4, 100})
+    ->Args({6, 50})
     ->Args({6, 500})
     ->Args({6, 1000})
     ->Unit(benchmark::kMillisecond);

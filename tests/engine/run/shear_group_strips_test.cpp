@@ -137,6 +137,52 @@ TEST(GroupStrips, ParallelBreakout) {
     }
 }
 
+TEST(GroupStrips, ParallelBreakoutChoosesItsStripWithoutEdgeFactors) {
+    struct Case {
+        float psi6Front, psi6Back;
+        float expectedParallel;
+    };
+    // Other direction: a front strip of strength 20 and a back one of 18 (the group entry's),
+    // both loaded, and an unloaded weak strip that never governs. With psi_ed,V = 1.0 the front
+    // strip is the weaker (20 < 18 / 0.8 = 22.5): 2 x 20 = 40, not 2 x 18 / 0.8 = 45. With equal
+    // factors the group entry's strip stays: 2 x 18 / 0.8 = 45 and 2 x 18 = 36 as before.
+    const Case cases[] = {{1, 0.8f, 40}, {0.8f, 0.8f, 45}, {1, 1, 36}};
+    for (const auto& c : cases) {
+        GroupStripModel model;
+        model.group().ConsiderShearBreakOut = true;
+        model.group().ConsiderParallelShearBreakOut = true;
+        auto other = std::make_shared<collStripResults>();
+        const struct {
+            float strength, load, psi6;
+        } strips[] = {{20, 1, c.psi6Front}, {18, 2, c.psi6Back}, {5, 0, 0.5f}};
+        std::int16_t id = 1;
+        for (const auto& s : strips) {
+            other->Add(id, "Z", 1, s.strength, 1, s.psi6, 1, 1, 100, 150, s.load, 0.1f, 10, 8, 12,
+                       0, std::to_string(id));
+            ++id;
+        }
+        auto& r = model.record(1, stripList({{100, 4}}, "X"), other);
+        auto shear = model.shear();
+        shear.BuildGroupStripResults(r, ShearAxis::X);
+        shear.BuildGroupStripResults(r, ShearAxis::Z);
+        ASSERT_FLOAT_EQ(last(r.GroupStripZResults).GroupStrengthVcbg, 18);
+        shear.ComputeParallelShearBreakout(r, ShearAxis::X);
+        EXPECT_FLOAT_EQ(last(r.GroupStripXResults).ParallelGroupShearBreakOutCapacity,
+                        c.expectedParallel)
+            << c.psi6Front << " " << c.psi6Back;
+        EXPECT_FLOAT_EQ(last(r.GroupStripXResults).AppliedToGroupLoadRatio, 4 / c.expectedParallel);
+
+        // The design value of the group entry takes the same strip: x phi 0.7.
+        cAnchorCapacity& gc = *model.resolved().Item(1)->GroupCapacity;
+        gc.GoverningPhiForShear = 0.7f;
+        gc.SeismicRiskFactor = 1;
+        float load = -1, capacity = -1, phi = -1, ratio = -1, parallel = -1;
+        shear.ComputeStripInteractionRatios(1, ShearAxis::X, load, capacity, phi, ratio, parallel);
+        EXPECT_TRUE(withinHalfPercent(parallel, c.expectedParallel * 0.7));
+        EXPECT_TRUE(withinHalfPercent(capacity, c.expectedParallel * 0.7));
+    }
+}
+
 TEST(GroupStrips, GoverningCombinationCaseAndDirection) {
     // Group ratios over 0.7: combination 1 X 0.35 / 0.7 = 0.5, Z 0.14 / 0.7 = 0.2; combination 2
     // X 0.35 -> 0.5 (equal: the later wins), Z 0.49 -> 0.7.

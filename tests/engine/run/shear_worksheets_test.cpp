@@ -1,9 +1,12 @@
 // The diagnostic worksheets: the anchor tensile loads and the shear breakout parameters, their
 // titles, headers and blocks of formatted values.
 
+#include "diagnostics/shear_worksheets.h"
+#include "engine/model/anchor_group.h"
 #include "engine/model/breakout.h"
+#include "engine/model/engine_state.h"
 #include "engine/model/loads.h"
-#include "engine/run/shear_worksheets.h"
+#include "engine/run/shear_run.h"
 #include "platform/workbook/workbook.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +87,41 @@ TEST_F(DiagnosticSheet, ShearBreakoutParameters) {
     EXPECT_EQ(text("F18"), "0.411");
     EXPECT_EQ(sheet().Range("F18").NumberFormat(), "##0.000");
     EXPECT_EQ(sheet().Range("F18").HorizontalAlignment(), CellAlignment::Right);
+}
+
+// The engine hands its tables to the installed receiver and writes nothing itself.
+TEST(ShearDiagnosticsReceiver, GetsTheTablesOnlyWhenInstalled) {
+    struct Recorder : ShearDiagnostics {
+        int anchorTables = 0;
+        std::vector<std::string> breakoutTables;
+        void anchorTensileLoads(const collAnchorLoads&) override { ++anchorTables; }
+        void shearBreakout(const collShearBreakOutLoads&, const std::string& direction,
+                           const std::string& listName) override {
+            breakoutTables.push_back(direction + " " + listName);
+        }
+    } recorder;
+    auto& state = engineState();
+    const auto saved = state.gCentroidAnchorLoads;
+    state.gCentroidAnchorLoads = std::make_shared<collAnchorLoads>();
+    state.gCentroidAnchorLoads->Add(1, 0, 0, true, true, std::make_shared<collAxialLoads>(),
+                                    std::make_shared<collAxialLoads>());
+    auto breakout = std::make_shared<collShearBreakOutLoads>();
+    breakout->Add(1, std::make_shared<collStripResults>(), std::make_shared<collStripResults>(),
+                  std::make_shared<collStripResults>(), std::make_shared<collStripResults>(), 0, 0);
+    collAnchors group;
+    AnchorGroupShearRun run(group);
+
+    run.DumpAnchorTensileLoadsToExcel(); // none installed: nothing happens
+    shearDiagnostics() = &recorder;
+    run.DumpAnchorTensileLoadsToExcel();
+    run.DumpShearBreakoutParametersToExcel(breakout, "Z", "GroupStripZResults");
+    run.DumpShearBreakoutParametersToExcel(std::make_shared<collShearBreakOutLoads>(), "X",
+                                           "StripXResults"); // empty: not handed over
+    shearDiagnostics() = nullptr;
+    state.gCentroidAnchorLoads = saved;
+
+    EXPECT_EQ(recorder.anchorTables, 1);
+    EXPECT_EQ(recorder.breakoutTables, std::vector<std::string>{"Z GroupStripZResults"});
 }
 
 } // namespace

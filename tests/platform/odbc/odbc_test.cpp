@@ -321,4 +321,37 @@ TEST(OdbcFieldValue, ConversionsOfNumbersAndText) {
               platform::ErrorNumber::Overflow);
 }
 
+TEST_F(OdbcTest, TextTheDatabaseCannotStoreAsItStandsIsRefusedAndChangesNothing) {
+    const std::string notUtf8 = "Bolt \xE9"; // a Latin-1 byte
+    const std::string withNul = std::string("Bolt\0x", 6);
+    const std::string surrogate = "Bolt \xED\xA0\x80"; // U+D800
+    for (const auto& text : {notUtf8, withNul, surrogate}) {
+        SCOPED_TRACE(::testing::PrintToString(text));
+        auto data = connection->openTable("Bolts");
+        data->moveFirst();
+        data->setValue("Anchor Description", text);
+        data->moveNext();
+        data->deleteCurrent();
+        EXPECT_EQ(errorNumberOf([&] { data->updateBatch(); }), platform::OdbcError::BadArguments);
+        EXPECT_TRUE(data->hasPendingChanges());
+        EXPECT_THAT(stored("Bolts", "Anchor Description"),
+                    ElementsAre("Half", "No diameter", "Three quarter", "Second half"));
+
+        EXPECT_EQ(errorNumberOf([&] {
+                      connection->createTable(text, {{"c", "TEXT", false}});
+                  }),
+                  platform::OdbcError::BadArguments);
+        EXPECT_EQ(errorNumberOf([&] {
+                      connection->addColumn("Bolts", {text, "TEXT", false}, FieldValue());
+                  }),
+                  platform::OdbcError::BadArguments);
+        EXPECT_EQ(errorNumberOf([&] {
+                      connection->addColumn("Bolts", {"Grade", "TEXT", false}, FieldValue(text));
+                  }),
+                  platform::OdbcError::BadArguments);
+        EXPECT_THAT(connection->tables(), ElementsAre("Bolts"));
+        EXPECT_EQ(connection->columns("Bolts").size(), 3u);
+    }
+}
+
 } // namespace

@@ -12,6 +12,8 @@
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
@@ -234,6 +236,48 @@ TEST_F(Settings, MachineValuesComeFromTheConfigFoldersInOrder) {
     EXPECT_EQ(platform::machineSetting(setup, "Install Type"), "cvStandalone");
     EXPECT_EQ(notices.size(), 1u);
     EXPECT_TRUE(fs::exists(home / "site" / app / "machine.ini"));
+}
+
+TEST_F(Settings, SavesOfTwoProcessesAtOnceKeepEveryKey) {
+    constexpr int keys = 200;
+    pid_t children[2];
+    for (int p = 0; p < 2; ++p) {
+        children[p] = ::fork();
+        ASSERT_GE(children[p], 0);
+        if (children[p] == 0) {
+            int failures = 0;
+            for (int k = 0; k < keys; ++k) {
+                try {
+                    SaveSetting(app, "Keys", "p" + std::to_string(p) + "k" + std::to_string(k),
+                                std::to_string(k));
+                } catch (...) {
+                    ++failures;
+                }
+            }
+            ::_exit(failures == 0 ? 0 : 1);
+        }
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_EQ(GetAllSettings(app, "Keys").size(), 2u * keys);
+}
+
+TEST_F(Settings, ASettingsFileThatIsNoRegularFileIsDamagedAndNeverRead) {
+    fs::create_directories(settingsFile().parent_path());
+    ASSERT_EQ(::mkfifo(settingsFile().c_str(), 0600), 0);
+    EXPECT_EQ(GetSetting(app, "GeneralOptions", "Code", "default"), "default");
+    try {
+        SaveSetting(app, "GeneralOptions", "Code", "x");
+        FAIL() << "no error";
+    } catch (const platform::Error& e) {
+        EXPECT_EQ(e.number(), platform::ErrorNumber::PathFileAccessError);
+    }
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_NE(notices[0].find("damaged"), std::string::npos) << notices[0];
+    EXPECT_TRUE(fs::is_fifo(settingsFile()));
 }
 
 } // namespace

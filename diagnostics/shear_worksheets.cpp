@@ -1,13 +1,13 @@
 // The engine's two diagnostic worksheets: the axial load parts of every anchor in every factored
 // combination, and the shear breakout values of every strip in every combination. Nothing in a
-// run reaches them unless kShearDiagnosticSheets is switched on in the source.
+// run reaches them unless kShearDiagnosticSheets is switched on in the source and a
+// WorkbookShearDiagnostics is installed.
 
-#include "engine/run/shear_worksheets.h"
+#include "diagnostics/shear_worksheets.h"
 #include "engine/model/breakout.h"
 #include "engine/model/engine_state.h"
 #include "engine/model/loads.h"
 #include "engine/run/carry_on.h"
-#include "engine/run/shear_run.h"
 #include "platform/text/text.h"
 #include "platform/workbook/workbook.h"
 
@@ -162,26 +162,21 @@ void writeShearBreakoutSheet(const platform::Worksheet& sheet, const collShearBr
     }
 }
 
-void AnchorGroupShearRun::DumpAnchorTensileLoadsToExcel() {
+void WorkbookShearDiagnostics::anchorTensileLoads(const collAnchorLoads& loads) {
     try {
-        const auto& loads = engineState().gCentroidAnchorLoads;
-        if (!loads || loads->Count() == 0)
-            return;
         std::shared_ptr<platform::SpreadsheetApp> app;
-        writeAnchorTensileLoadsSheet(newVisibleSheet(app), *loads);
+        writeAnchorTensileLoadsSheet(newVisibleSheet(app), loads);
     } catch (const std::exception&) {
         // A diagnostic sheet that cannot be written ends quietly.
     }
 }
 
-void AnchorGroupShearRun::DumpShearBreakoutParametersToExcel(
-    const std::shared_ptr<collShearBreakOutLoads>& loads, const std::string& direction,
-    const std::string& listName) {
-    if (!loads || loads->Count() == 0)
-        return;
+void WorkbookShearDiagnostics::shearBreakout(const collShearBreakOutLoads& loads,
+                                             const std::string& direction,
+                                             const std::string& listName) {
     carryOn([&] {
         std::shared_ptr<platform::SpreadsheetApp> app;
-        writeShearBreakoutSheet(newVisibleSheet(app), *loads, direction, listName);
+        writeShearBreakoutSheet(newVisibleSheet(app), loads, direction, listName);
     });
 }
 

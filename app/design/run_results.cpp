@@ -1,0 +1,133 @@
+#include "app/design/run_results.h"
+
+#include "app/data/program_state.h"
+#include "app/design/design_results.h"
+#include "app/design/design_run.h"
+#include "app/design/run_messages.h"
+#include "engine/model/anchor.h"
+#include "engine/model/anchor_group.h"
+#include "engine/model/capacity.h"
+#include "engine/model/loads.h"
+#include "engine/model/main.h"
+
+namespace kelvarin::design {
+
+namespace {
+
+float at(const std::vector<float>& values, long id) {
+    if (id < 0 || static_cast<std::size_t>(id) >= values.size())
+        return 0;
+    return values[static_cast<std::size_t>(id)];
+}
+
+template <class Collection> auto* withId(const Collection* items, long id) {
+    using Item = typename std::remove_reference_t<decltype(*items->begin())>::element_type;
+    const Item* found = nullptr;
+    if (!items)
+        return found;
+    for (const auto& item : *items)
+        if (item && item->ID == id)
+            return static_cast<const Item*>(item.get());
+    return found;
+}
+
+} // namespace
+
+bool RunResults::available() const {
+    return programState().ResultsAvailable != 0;
+}
+
+bool RunResults::lastRunCompleted() const {
+    return detail::lastRunComplete();
+}
+
+bool RunResults::anchorsOkInTension() const {
+    return loadInteractionFlags().AnchorsOkInTension != 0;
+}
+
+bool RunResults::anchorsOkInShear() const {
+    return loadInteractionFlags().AnchorsOkInShear != 0;
+}
+
+const std::vector<float>& RunResults::tensionRatios() const {
+    return designResults().UltimateTensionRatios;
+}
+
+const std::vector<float>& RunResults::shearRatios() const {
+    return designResults().UltimateShearRatios;
+}
+
+const std::vector<float>& RunResults::interactionSums() const {
+    return designResults().UltimateInteractionSums;
+}
+
+float RunResults::tensionRatio(long id) const {
+    return at(tensionRatios(), id);
+}
+
+float RunResults::shearRatio(long id) const {
+    return at(shearRatios(), id);
+}
+
+float RunResults::interactionSum(long id) const {
+    return at(interactionSums(), id);
+}
+
+const std::vector<AnchorRecord>& RunResults::anchorCapacities() const {
+    return designResults().AnchorCapacityResults;
+}
+
+const GroupCapacityRecord& RunResults::groupCapacity() const {
+    return designResults().GroupCapacityResults;
+}
+
+float RunResults::tensileGroupArea() const {
+    return designResults().LastTensileGroupArea;
+}
+
+float RunResults::shearGroupArea() const {
+    return designResults().LastShearGroupArea;
+}
+
+const grendolt::Main* RunResults::engine() const {
+    return DesignEngine().get();
+}
+
+const grendolt::collAnchors* RunResults::anchors() const {
+    const auto* main = engine();
+    return main ? main->Anchors().get() : nullptr;
+}
+
+const grendolt::cAnchor* RunResults::anchor(long id) const {
+    return withId(anchors(), id);
+}
+
+const grendolt::collLoads* RunResults::resolvedCombinations() const {
+    const auto* main = engine();
+    return main ? main->ResolvedUltimateLoads().get() : nullptr;
+}
+
+const grendolt::collLoads* RunResults::resolvedAllowableCombinations() const {
+    const auto* main = engine();
+    return main ? main->ResolvedAllowableLoads().get() : nullptr;
+}
+
+const grendolt::cLoads* RunResults::resolvedCombination(long id) const {
+    return withId(resolvedCombinations(), id);
+}
+
+const grendolt::cAnchorCapacity* RunResults::groupCapacityOf(long id) const {
+    const auto* combination = resolvedCombination(id);
+    return combination ? combination->GroupCapacity.get() : nullptr;
+}
+
+const skelmar::clsStripInfo* RunResults::strips() const {
+    const auto* group = anchors();
+    return group ? group->OStripInfo.get() : nullptr;
+}
+
+RunResults lastRun() {
+    return {};
+}
+
+} // namespace kelvarin::design

@@ -1,0 +1,81 @@
+#pragma once
+// One read-only view of the last design run for the result pages, the sketches and the reports:
+// whether results are available, whether the run completed, the interaction flags and ratios the
+// program computed, and const access to the engine's model of that run (its anchors, their
+// capacities, the resolved combinations with their group capacities, and the strips). Nothing is
+// copied: the view reads the run's stores each time, so it always shows the last run.
+//
+// Like the engine's model, the view belongs to the user-interface thread. The model it hands out
+// lives until the next run starts; do not keep its pointers across a run.
+
+#include "app/data/project_data.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace grendolt {
+class Main;
+class collAnchors;
+class cAnchor;
+class cAnchorCapacity;
+class collLoads;
+class cLoads;
+} // namespace grendolt
+
+namespace skelmar {
+class clsStripInfo;
+}
+
+namespace kelvarin::design {
+
+class RunResults {
+public:
+    // The Run command has produced results (the run and the copy-back both succeeded).
+    bool available() const;
+    // The last run computed the design; false before the first run and while a run is filled.
+    bool lastRunCompleted() const;
+
+    // Every resolved factored combination passes the tension-shear interaction (ACI 318 D.7) on
+    // that side. False when no run has set them.
+    bool anchorsOkInTension() const;
+    bool anchorsOkInShear() const;
+
+    // Per resolved factored combination, indexed by its ID (index 0 is unused): |tension ratio|,
+    // |shear ratio| and their sum, as the last run left them; empty before a completed run.
+    const std::vector<float>& tensionRatios() const;
+    const std::vector<float>& shearRatios() const;
+    const std::vector<float>& interactionSums() const;
+    // The ratio of combination id, or 0 when the run left none for it.
+    float tensionRatio(long id) const;
+    float shearRatio(long id) const;
+    float interactionSum(long id) const;
+
+    // The strengths as the program copied them back: per anchor by ID, and of the group under the
+    // first resolved combination, with the governing modes.
+    const std::vector<AnchorRecord>& anchorCapacities() const;
+    const GroupCapacityRecord& groupCapacity() const;
+    // The projected areas of the group computed by the run (sq in).
+    float tensileGroupArea() const;
+    float shearGroupArea() const;
+
+    // The engine's model of the last run; null before the first run (and the parts it did not
+    // reach after a run that failed early).
+    const grendolt::Main* engine() const;
+    const grendolt::collAnchors* anchors() const;
+    // The anchor whose ID is id, or null.
+    const grendolt::cAnchor* anchor(long id) const;
+    // The factored combinations as the run resolved them onto the group; each carries its
+    // GroupCapacity (design strengths and interaction ratios).
+    const grendolt::collLoads* resolvedCombinations() const;
+    const grendolt::collLoads* resolvedAllowableCombinations() const;
+    // The resolved combination whose ID is id, or null; and its group capacity, or null.
+    const grendolt::cLoads* resolvedCombination(long id) const;
+    const grendolt::cAnchorCapacity* groupCapacityOf(long id) const;
+    // The X- and Z-strips of the group and the host member's size they were measured in.
+    const skelmar::clsStripInfo* strips() const;
+};
+
+// The view of the last run.
+RunResults lastRun();
+
+} // namespace kelvarin::design

@@ -1,0 +1,168 @@
+#include "app/input/geometry/anchor_conflicts.h"
+
+#include "app/data/error_reporting.h"
+#include "app/data/program_state.h"
+#include "app/input/geometry/anchor_coordinates.h"
+#include "app/input/geometry/bar_layout.h"
+#include "app/input/geometry/geometry_support.h"
+#include "platform/text/text.h"
+
+#include <cmath>
+
+namespace kelvarin::geometry {
+
+using namespace detail;
+
+namespace {
+
+constexpr const char* layoutModule = "modAnchorDesign";
+constexpr const char* pageModule = "frmAnchorInput";
+
+constexpr std::int16_t multiplierBasis = 0;
+constexpr std::int16_t typedBasis = 1;
+
+// The number in a text box; a text that is not one raises Type mismatch.
+float numberIn(const std::string& text) {
+    const auto value = platform::parseNumber(text);
+    if (!value)
+        platform::raiseError(platform::ErrorNumber::TypeMismatch);
+    return static_cast<float>(*value);
+}
+
+// The cover-zone state of an anchor centred at p with radius ra, or Valid. The depth of the zone
+// is the clear cover less the tie diameter. A rectangular member measures the anchor's centre
+// against the faces of its stored width and length; a circular one the anchor's edge against its
+// face. An octagonal member has no cover-zone test.
+std::int16_t coverZoneState(const AnchorStruct& a, const PlanPoint& p, float ra) {
+    const auto& c = a.Concrete;
+    const float depth = a.Reinforcement.ClearCover - a.Reinforcement.TieBarDiameter;
+    switch (c.MemberShape) {
+    case rectangular:
+        if (depth > c.Width / 2 - std::fabs(p.X) || depth > c.Length / 2 - std::fabs(p.Z))
+            return ConflictState::OutsideCage;
+        return ConflictState::Valid;
+    case circular: {
+        const double fromCentre = std::sqrt(double{p.X} * p.X + double{p.Z} * p.Z);
+        const auto toFace = static_cast<float>(c.Diameter / 2 - (ra + fromCentre));
+        if (depth > toFace)
+            return toFace < 0 ? ConflictState::BeyondFace : ConflictState::OutsideCage;
+        return ConflictState::Valid;
+    }
+    default:
+        return ConflictState::Valid;
+    }
+}
+
+long numberOfCurrentError() {
+    try {
+        throw;
+    } catch (const platform::Error& e) {
+        return e.number();
+    } catch (...) {
+        return platform::ErrorNumber::InvalidProcedureCall;
+    }
+}
+
+} // namespace
+
+AnchorConflictRecord& anchorConflicts() {
+    static AnchorConflictRecord record;
+    return record;
+}
+
+std::int16_t GetConflictDistance(AnchorStruct& anchors, const ConflictCriterionInput& input,
+                                 std::int16_t& ConflictDistanceSet) {
+    ConflictDistanceSet = flagFalse;
+    if (!input.considerConflict)
+        return 0;
+    try {
+        if (input.typedDistance) {
+            if (input.distanceText.empty())
+                return 0;
+            anchors.ConflictDistance = numberIn(input.distanceText);
+            anchors.ConflictBasis = typedBasis;
+            ConflictDistanceSet = flagTrue;
+            return 0;
+        }
+        if (input.multiplierText.empty())
+            return 0;
+        const float multiplier = numberIn(input.multiplierText);
+        const float anchorDiameter = element(anchors.AnchorProps, 1).Diameter;
+        const float barDiameter = anchors.Reinforcement.LongBarDiameter;
+        anchors.ConflictBasis = multiplierBasis;
+        anchors.ConflictMultiplier = multiplier;
+        // The multiple plus half of each diameter. The check compares this with the clear
+        // distance between anchor and bar, so an anchor must clear a bar by the two radii more
+        // than the multiple: on the safe side.
+        const double radii = (double{barDiameter} + anchorDiameter) * 0.5;
+        if (input.basisIndex == 0) {
+            anchors.ConflictBasisText = anchorDiametersBasis;
+            anchors.ConflictDistance =
+                static_cast<float>(double{multiplier} * anchorDiameter + radii);
+        } else if (input.basisIndex == 1) {
+            anchors.ConflictBasisText = rebarDiametersBasis;
+            anchors.ConflictDistance = static_cast<float>(double{multiplier} * barDiameter + radii);
+        }
+        ConflictDistanceSet = flagTrue;
+    } catch (...) {
+        RecordError(programName, "GetConflictDistance", pageModule);
+    }
+    return 0;
+}
+
+std::int16_t AnchorRebarConflict(const AnchorStruct& anchors,
+                                 std::vector<std::int16_t>& AnchorConflictStatus) {
+    try {
+        const auto& bars = anchors.Reinforcement.BarCoords;
+        const float rb = anchors.Reinforcement.LongBarDiameter / 2;
+        const std::int16_t barCount = PlacedBarCount(anchors);
+        const float conflictDistance = anchors.ConflictDistance;
+        for (long i = 1; i <= anchors.NumAnchors; ++i) {
+            auto& state = element(AnchorConflictStatus, i);
+            state = ConflictState::Valid;
+            const float ra = element(anchors.AnchorProps, i).Diameter / 2;
+            const PlanPoint anchor = element(anchors.AnchorCoords, i);
+            // Without bars the cover zone is not examined: the cage is made of them.
+            for (long j = 1; j <= barCount; ++j) {
+                const PlanPoint& bar = bars[static_cast<std::size_t>(j)];
+                const double dx = double{bar.X} - anchor.X;
+                const double dz = double{bar.Z} - anchor.Z;
+                const auto clear = static_cast<float>(std::sqrt(dz * dz + dx * dx) - rb - ra);
+                if (clear <= conflictDistance) {
+                    state = ConflictState::ConflictsWithBar;
+                    break;
+                }
+                if (const auto zone = coverZoneState(anchors, anchor, ra);
+                    zone != ConflictState::Valid)
+                    state = zone;
+            }
+        }
+    } catch (...) {
+        RecordError(programName, "AnchorRebarConflict", layoutModule);
+    }
+    return 0;
+}
+
+std::int16_t CheckAnchorRebarConflict(AnchorStruct& anchors, const GroupCentreRecord& centre,
+                                      std::vector<std::int16_t>& AnchorConflictStatus) {
+    try {
+        if (anchors.AnchorCoordsEdited == 0 && anchors.EdgeDistancesRevised == 0) {
+            if (const auto placed = ComputeAnchorCoordinates(anchors, centre); placed != 0)
+                return placed;
+        }
+        // With the check off every anchor is valid.
+        redimChecked(AnchorConflictStatus, anchors.NumAnchors);
+        if (anchors.ConsiderRebarConflict != 0) {
+            if (const auto checked = AnchorRebarConflict(anchors, AnchorConflictStatus);
+                checked != 0)
+                return checked;
+        }
+        return 0;
+    } catch (...) {
+        const long number = numberOfCurrentError();
+        RecordError(programName, "CheckAnchorRebarConflict", layoutModule);
+        return static_cast<std::int16_t>(number);
+    }
+}
+
+} // namespace kelvarin::geometry

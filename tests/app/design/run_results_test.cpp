@@ -1,0 +1,106 @@
+// The view of the last run: empty before a run, the run's own model and ratios after one, and
+// nothing current after a run that failed.
+
+#include "app/design/design_results.h"
+#include "app/design/design_run.h"
+#include "app/design/run_results.h"
+#include "engine/model/anchor.h"
+#include "engine/model/anchor_group.h"
+#include "engine/model/capacity.h"
+#include "engine/model/loads.h"
+#include "project_builder.h"
+#include "strips/stripinfo.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace kelvarin::design {
+namespace {
+
+const std::vector<designtest::AnchorSpec> fourAnchors = {{-3, -3}, {3, -3}, {-3, 3}, {3, 3}};
+
+class RunResultsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        DesignEngine().reset();
+        designtest::newCastInProject(fourAnchors);
+        designtest::addLoads(-10, 2);
+    }
+    void TearDown() override { DesignEngine().reset(); }
+
+    designtest::Shell shell;
+};
+
+TEST_F(RunResultsTest, BeforeAnyRunNothingIsAvailable) {
+    const RunResults run = lastRun();
+    EXPECT_FALSE(run.available());
+    EXPECT_EQ(run.engine(), nullptr);
+    EXPECT_EQ(run.anchors(), nullptr);
+    EXPECT_EQ(run.anchor(1), nullptr);
+    EXPECT_EQ(run.resolvedCombinations(), nullptr);
+    EXPECT_EQ(run.groupCapacityOf(1), nullptr);
+    EXPECT_EQ(run.strips(), nullptr);
+    EXPECT_EQ(run.tensionRatio(1), 0.0f);
+    EXPECT_EQ(run.interactionSum(-1), 0.0f);
+}
+
+TEST_F(RunResultsTest, ShowsTheModelAndTheRatiosOfTheLastRun) {
+    ASSERT_TRUE(RunDesign());
+    const RunResults run = lastRun();
+    EXPECT_TRUE(run.available());
+    EXPECT_TRUE(run.lastRunCompleted());
+    EXPECT_EQ(run.anchorsOkInTension(), loadInteractionFlags().AnchorsOkInTension != 0);
+    EXPECT_EQ(run.anchorsOkInShear(), loadInteractionFlags().AnchorsOkInShear != 0);
+
+    // The engine's own model, not a copy.
+    ASSERT_NE(run.engine(), nullptr);
+    EXPECT_EQ(run.engine(), DesignEngine().get());
+    ASSERT_NE(run.anchors(), nullptr);
+    EXPECT_EQ(run.anchors()->Count(), 4);
+    for (long id = 1; id <= 4; ++id) {
+        const auto* anchor = run.anchor(id);
+        ASSERT_NE(anchor, nullptr) << id;
+        EXPECT_EQ(anchor->ID, id);
+        EXPECT_EQ(anchor->Capacity->TensilePullOutStrength,
+                  run.anchorCapacities()[static_cast<std::size_t>(id)].PullOutStrength);
+    }
+    EXPECT_EQ(run.anchor(5), nullptr);
+    ASSERT_NE(run.strips(), nullptr);
+    EXPECT_EQ(run.strips(), run.anchors()->OStripInfo.get());
+
+    // Every resolved combination with its group capacity and the ratios the program computed.
+    const auto* resolved = run.resolvedCombinations();
+    ASSERT_NE(resolved, nullptr);
+    ASSERT_GT(resolved->Count(), 0);
+    EXPECT_EQ(run.tensionRatios().size(), static_cast<std::size_t>(resolved->Count()) + 1);
+    for (const auto& combination : *resolved) {
+        const long id = combination->ID;
+        const auto* capacity = run.groupCapacityOf(id);
+        ASSERT_EQ(capacity, combination->GroupCapacity.get()) << id;
+        EXPECT_EQ(run.tensionRatio(id), std::fabs(capacity->TensileInteractionRatio()));
+        EXPECT_EQ(run.shearRatio(id), std::fabs(capacity->ShearInteractionRatio()));
+        EXPECT_EQ(run.interactionSum(id), run.tensionRatio(id) + run.shearRatio(id));
+    }
+    const auto* first = run.groupCapacityOf(1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(run.groupCapacity().TensileBreakoutStrength, first->TensileConcBreakOutStrength);
+    EXPECT_EQ(run.groupCapacity().GoverningShearMode, first->GovernShearConcStrength);
+    EXPECT_EQ(run.tensileGroupArea(), designResults().LastTensileGroupArea);
+    EXPECT_GT(run.tensileGroupArea(), 0.0f);
+}
+
+TEST_F(RunResultsTest, AFailedRunLeavesNothingCurrent) {
+    ASSERT_TRUE(RunDesign());
+    redim(projectData().AnchorData.AnchorProps, 0);
+    EXPECT_FALSE(RunDesign());
+    const RunResults run = lastRun();
+    EXPECT_FALSE(run.available());
+    EXPECT_FALSE(run.lastRunCompleted());
+    EXPECT_FALSE(run.anchorsOkInTension());
+    EXPECT_FALSE(run.anchorsOkInShear());
+    EXPECT_EQ(run.tensionRatio(1), 0.0f);
+}
+
+} // namespace
+} // namespace kelvarin::design

@@ -1,0 +1,48 @@
+#pragma once
+// A square grid of side x side 3/4 in headed bolts, 6 in apart, centred on a 48 x 48 in pedestal
+// 36 in deep, with combinations of tension, moments and shear in both directions; every seventh
+// combination is seismic. The model of the run's timing and of its repeat checks.
+
+#include "engine/model/anchor_group.h"
+#include "engine/model/loads.h"
+#include "engine/model/main.h"
+#include "engine/model/member.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace grendolt::testing {
+
+inline void buildGridModel(Main& main, int side, int combinations) {
+    cGeometry& geometry = *main.Geometry();
+    geometry.setShape(cvShape::Rectangular);
+    geometry.setWidth(48);
+    geometry.setLength(48);
+    geometry.Height = 36;
+    main.Concrete()->AnchorDesignCode = kAci318Edition2008;
+    main.Concrete()->CompressiveStrength = 4000;
+    collAnchors& group = *main.Anchors();
+    group.NumAnchorsX = static_cast<std::int16_t>(side);
+    group.NumAnchorsZ = static_cast<std::int16_t>(side);
+    group.SpacingX = 6;
+    group.SpacingZ = 6;
+    group.ConsiderShearBreakOut = true;
+    group.ConsiderParallelShearBreakOut = true;
+    const double offset = (side - 1) * 6 / 2.0;
+    std::int16_t id = 1;
+    for (int row = 0; row < side; ++row)
+        for (int column = 0; column < side; ++column)
+            group.Add(id++, static_cast<float>(column * 6 - offset),
+                      static_cast<float>(row * 6 - offset), 58, 36, 1, 10, "F1554", 0.334f,
+                      cvInstallMethod::CastIn, 0, true, true, 12, 0.75f, 0.5f,
+                      cvAnchorType::HeadedBolt);
+    for (int c = 1; c <= combinations; ++c) {
+        const float phase = static_cast<float>(c) * 0.37f;
+        main.UltimateLoads()->Add(c, -20.0f * std::cos(phase), 5.0f * std::sin(phase),
+                                  4.0f * std::cos(phase * 2), 3.0f * std::sin(phase * 3),
+                                  2.0f * std::cos(phase),
+                                  c % 7 == 0 ? "0.9D + 1.0EQ" : "1.2D + 1.6L");
+    }
+}
+
+} // namespace grendolt::testing
