@@ -1338,8 +1338,7 @@ TEST_F(ProjectFileTest, FailedSaveKeepsTheProjectLocked) {
     const pid_t reader = ::fork();
     ASSERT_GE(reader, 0);
     if (reader == 0) {
-        setProjectShell(nullptr);
-        setErrorReporter(nullptr);
+        ShellPortScope none(nullptr);
         ::_exit(OpenFile(path) == -51 ? 0 : 1);
     }
     int status = 0;

@@ -363,6 +363,7 @@ TEST(EndToEnd, KeywordsNameTheGoverningModeAlsoAtZeroStrength) {
         EXPECT_EQ(shear.at(r.GovernShearConcStrength), r.GovernShearCapacity)
             << r.GovernShearConcStrength;
     }
+}
 
 // Six 5/8 in headed studs, hef 5 in, in two rows of three at 5 in along the -Z face of a member
 // 10 in deep (4000 psi, cracked), the rows 3 in and 7 in from that face and the first column the

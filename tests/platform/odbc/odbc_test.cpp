@@ -332,20 +332,21 @@ TEST_F(OdbcTest, TextTheDatabaseCannotStoreAsItStandsIsRefusedAndChangesNothing)
         data->setValue("Anchor Description", text);
         data->moveNext();
         data->deleteCurrent();
-        EXPECT_EQ(errorNumberOf([&] { data->updateBatch(); }), platform::OdbcError::BadArguments);
+        EXPECT_EQ(testsupport::errorOf([&] { data->updateBatch(); }),
+                  platform::OdbcError::BadArguments);
         EXPECT_TRUE(data->hasPendingChanges());
         EXPECT_THAT(stored("Bolts", "Anchor Description"),
                     ElementsAre("Half", "No diameter", "Three quarter", "Second half"));
 
-        EXPECT_EQ(errorNumberOf([&] {
+        EXPECT_EQ(testsupport::errorOf([&] {
                       connection->createTable(text, {{"c", "TEXT", false}});
                   }),
                   platform::OdbcError::BadArguments);
-        EXPECT_EQ(errorNumberOf([&] {
+        EXPECT_EQ(testsupport::errorOf([&] {
                       connection->addColumn("Bolts", {text, "TEXT", false}, FieldValue());
                   }),
                   platform::OdbcError::BadArguments);
-        EXPECT_EQ(errorNumberOf([&] {
+        EXPECT_EQ(testsupport::errorOf([&] {
                       connection->addColumn("Bolts", {"Grade", "TEXT", false}, FieldValue(text));
                   }),
                   platform::OdbcError::BadArguments);
