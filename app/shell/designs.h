@@ -7,7 +7,7 @@
 // From then on every design gets an instance of it in its collection (SetFormsCollection).
 // Kinds not registered yet have no instances: their collections stay empty.
 
-#include "app/shell/page_window.h"
+#include "app/data/windows/page_window.h"
 #include "platform/collections/collections.h"
 
 #include <cstdint>
@@ -18,6 +18,7 @@
 
 namespace kelvarin::shell {
 
+using kelvarin::PageWindow;
 class frmDocument;
 
 // The page kinds, in the order SetFormsCollection creates them (RebarTable is never filled).

@@ -12,6 +12,7 @@
 #include "app/shell/exit_application.h"
 #include "app/shell/frmdocument.h"
 #include "app/shell/string_table.h"
+#include "app/shell/window_utilities.h"
 #include "platform/colours/colours.h"
 #include "platform/folders/folders.h"
 #include "platform/prompts/prompts.h"
@@ -36,7 +37,6 @@ frmMain* theMainWindow = nullptr;
 constexpr int designedWidth = 15750;
 constexpr int designedHeight = 7230;
 constexpr platform::OleColour designedBackColour = 0xC0C0C0;
-constexpr platform::OleColour toolbarBackColour = 13160660; // RGB(212, 208, 200)
 constexpr int toolbarHeight = 840;
 constexpr int statusBarHeight = 405;
 constexpr int designTreeWidth = 2250;
@@ -201,11 +201,6 @@ void frmMain::buildMenus() {
 void frmMain::buildToolbar() {
     tbrToolbar = new platform::Toolbar(this);
     tbrToolbar->setFixedHeight(platform::twipsToPixels(toolbarHeight));
-    tbrToolbar->setAutoFillBackground(true);
-    QPalette palette = tbrToolbar->palette();
-    palette.setColor(QPalette::Window, platform::toQColor(toolbarBackColour));
-    palette.setColor(QPalette::Button, platform::toQColor(toolbarBackColour));
-    tbrToolbar->setPalette(palette);
     tbrToolbar->addButton("New", "New", "File New");
     tbrToolbar->addButton("Open", "Open", "Open an existing project");
     tbrToolbar->addButton("Save", "Save", "Save current project");
@@ -266,8 +261,8 @@ void frmMain::setRecentFileVisible(int index, bool visible) {
 }
 
 void frmMain::reportError(const ErrorReport& report) {
-    if (CommonErrorReporter)
-        CommonErrorReporter(report);
+    errorReporter.reportError(report);
+    ErrorReported.raise(report);
 }
 
 // ---- the design tree ----
@@ -409,6 +404,7 @@ void frmMain::Form_Load() {
         addTreeNode("", "AD", "Anchor Design");
         nodeLook("AD").imageKey = "Misc";
     });
+    guarded(procedure, [&] { SetToolbarBackground(*tbrToolbar); });
     std::string key;
     guarded(procedure, [&] {
         startDesignBookkeeping();

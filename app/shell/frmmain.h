@@ -5,6 +5,8 @@
 // state with design 1 shown; its unload step is the shut-down.
 
 #include "app/data/shell_interface.h"
+#include "app/shell/error_reporter.h"
+#include "platform/events/events.h"
 #include "platform/explorer/explorer.h"
 #include "platform/forms/forms.h"
 #include "platform/menus/menus.h"
@@ -42,8 +44,10 @@ public:
     // Ends the program's event loop once the window has unloaded (set by the start-up).
     bool QuitWhenUnloaded = false;
 
-    // The common error reporter that reportError hands each report to (none: dropped).
-    std::function<void(const ErrorReport&)> CommonErrorReporter;
+    // The common error reporter, which reportError hands each report to; ErrorReported then tells
+    // whoever watches (tests).
+    CommonErrorReporter errorReporter;
+    platform::Event<const ErrorReport&> ErrorReported;
 
     // ---- designs ----
     // The key for a new design; raises DesignCount.

@@ -12,6 +12,16 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <pwd.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
 namespace platform {
 
 std::function<bool(const std::string&)>& Browser::externalOpener() {
@@ -82,6 +92,11 @@ void Browser::GoHome() {
         Navigate(HomePage);
 }
 
+void Browser::GoSearch() {
+    if (!SearchPage.empty())
+        Navigate(SearchPage);
+}
+
 void Browser::Stop() {
     busy_ = false;
 }
@@ -121,6 +136,114 @@ std::vector<std::pair<std::string, std::string>> systemFacts() {
         facts.emplace_back("Screen", std::to_string(s->size().width()) + " x " +
                                          std::to_string(s->size().height()));
     return facts;
+}
+
+std::string userName() {
+    if (const passwd* entry = getpwuid(geteuid()); entry && entry->pw_name)
+        return entry->pw_name;
+    const char* user = std::getenv("USER");
+    return user ? user : "";
+}
+
+std::optional<double> secondsSinceStart() {
+    std::ifstream in("/proc/uptime");
+    double seconds = 0;
+    if (in >> seconds)
+        return seconds;
+    return std::nullopt;
+}
+
+MemoryFigures memoryFigures() {
+    // /proc/meminfo lines read "MemTotal:       16314424 kB".
+    std::map<std::string, std::uint64_t> kib;
+    std::ifstream in("/proc/meminfo");
+    std::string name;
+    std::uint64_t value = 0;
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        if (fields >> name >> value) {
+            if (!name.empty() && name.back() == ':')
+                name.pop_back();
+            kib[name] = value;
+        }
+    }
+    auto bytes = [&](const char* key) { return kib.count(key) ? kib[key] * 1024 : 0; };
+    MemoryFigures m;
+    m.totalRam = bytes("MemTotal");
+    m.availableRam = bytes("MemAvailable");
+    m.totalSwap = bytes("SwapTotal");
+    m.availableSwap = bytes("SwapFree");
+    m.totalAddressSpace = bytes("CommitLimit");
+    std::uint64_t committed = bytes("Committed_AS");
+    m.availableAddressSpace = committed < m.totalAddressSpace ? m.totalAddressSpace - committed : 0;
+    return m;
+}
+
+namespace {
+
+// The mounts file writes blanks, tabs, line breaks and backslashes in names as octal escapes.
+std::string unescapeMountField(const std::string& field) {
+    std::string out;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        if (field[i] == '\\' && i + 3 < field.size()) {
+            const std::string digits = field.substr(i + 1, 3);
+            if (digits.find_first_not_of("01234567") == std::string::npos) {
+                out += static_cast<char>(std::stoi(digits, nullptr, 8));
+                i += 3;
+                continue;
+            }
+        }
+        out += field[i];
+    }
+    return out;
+}
+
+// The kernel marks a removable disk in /sys; a partition takes its disk's mark.
+bool onRemovableDisk(const std::string& device) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (device.rfind("/dev/", 0) != 0)
+        return false;
+    fs::path dev = fs::canonical(device, ec);
+    if (ec)
+        return false;
+    fs::path block = fs::canonical(fs::path("/sys/class/block") / dev.filename(), ec);
+    if (ec)
+        return false;
+    for (const fs::path& dir : {block, block.parent_path()}) {
+        std::ifstream flag(dir / "removable");
+        int removable = 0;
+        if (flag >> removable)
+            return removable != 0;
+    }
+    return false;
+}
+
+} // namespace
+
+std::vector<MountedFileSystem> mountedFileSystems() {
+    std::vector<MountedFileSystem> list;
+    std::ifstream in("/proc/self/mounts");
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        std::string device, mountPoint, type;
+        if (!(fields >> device >> mountPoint >> type))
+            continue;
+        MountedFileSystem fs;
+        fs.device = unescapeMountField(device);
+        fs.mountPoint = unescapeMountField(mountPoint);
+        fs.type = type;
+        struct statvfs st {};
+        if (statvfs(fs.mountPoint.c_str(), &st) == 0) {
+            fs.sizeBytes = static_cast<std::uint64_t>(st.f_blocks) * st.f_frsize;
+            fs.freeBytes = static_cast<std::uint64_t>(st.f_bavail) * st.f_frsize;
+        }
+        fs.removable = onRemovableDisk(fs.device);
+        list.push_back(std::move(fs));
+    }
+    return list;
 }
 
 bool startProgram(const std::string& path, const std::vector<std::string>& arguments) {

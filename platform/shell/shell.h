@@ -8,7 +8,9 @@
 
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,11 +30,13 @@ public:
     void GoForward();
     void Refresh();
     void GoHome();
+    void GoSearch();
     void Stop();
     bool Busy() const { return busy_; }
     std::string LocationName() const; // the page's title, else its address
     std::string LocationURL() const;
     std::string HomePage;
+    std::string SearchPage;
 
     QTextBrowser* view() const { return view_; }
 
@@ -54,6 +58,39 @@ Browser* openHelp(const std::string& path, QWidget* parent = nullptr);
 
 // Labelled facts about the system for the About box.
 std::vector<std::pair<std::string, std::string>> systemFacts();
+
+// The machine profile of an error log, as Linux reports it.
+
+// The name of the user running the program (the password entry, else $USER).
+std::string userName();
+
+// Seconds since the system started; nothing when it cannot be read.
+std::optional<double> secondsSinceStart();
+
+// Memory figures in bytes. Swap stands where other systems have a page file; the address space
+// is what the system will commit (its commit limit) and what of it is not yet committed.
+struct MemoryFigures {
+    std::uint64_t totalRam = 0;
+    std::uint64_t availableRam = 0;
+    std::uint64_t totalSwap = 0;
+    std::uint64_t availableSwap = 0;
+    std::uint64_t totalAddressSpace = 0;
+    std::uint64_t availableAddressSpace = 0;
+};
+MemoryFigures memoryFigures();
+
+// One mounted file system with its size and free space in bytes (both 0 when they cannot be
+// read, as for most kernel file systems).
+struct MountedFileSystem {
+    std::string mountPoint;
+    std::string device; // the block device, or the remote name of a network file system
+    std::string type;   // "ext4", "nfs4", "tmpfs", ...
+    std::uint64_t sizeBytes = 0;
+    std::uint64_t freeBytes = 0;
+    bool removable = false; // on a block device the kernel marks removable
+};
+// In the order the system lists them.
+std::vector<MountedFileSystem> mountedFileSystems();
 
 // Starts an executable file given by its absolute path, with its arguments passed as they are;
 // false when the path is not an executable file or it could not be started.

@@ -10,7 +10,7 @@ namespace platform {
 QColor toQColor(OleColour c) {
     return QColor(redOf(c), greenOf(c), blueOf(c));
 }
-OleColour fromQColor(const QColor& c) {
+OleColour oleColourOf(const QColor& c) {
     return rgb(c.red(), c.green(), c.blue());
 }
 

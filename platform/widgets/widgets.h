@@ -174,6 +174,6 @@ private:
 
 // An OleColour as a Qt colour, and the reverse.
 QColor toQColor(OleColour c);
-OleColour fromQColor(const QColor& c);
+OleColour oleColourOf(const QColor& c);
 
 } // namespace platform

@@ -1338,7 +1338,8 @@ TEST_F(ProjectFileTest, FailedSaveKeepsTheProjectLocked) {
     const pid_t reader = ::fork();
     ASSERT_GE(reader, 0);
     if (reader == 0) {
-        ShellPortScope none(nullptr);
+        ShellPortScope noShell(nullptr);
+        platform::setResponder(nullptr);
         ::_exit(OpenFile(path) == -51 ? 0 : 1);
     }
     int status = 0;

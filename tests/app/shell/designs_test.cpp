@@ -84,9 +84,8 @@ protected:
         ValuePage::project = "12.5";
         ValuePage::loads = 0;
         registerPage<ValuePage>(PageKind::PierInput);
-        main.CommonErrorReporter = [this](const kelvarin::ErrorReport& r) {
-            shell.reports.push_back(r);
-        };
+        main.ErrorReported.connect(
+            [this](const kelvarin::ErrorReport& r) { shell.reports.push_back(r); });
         main.Show();
     }
     void TearDown() override {

@@ -13,6 +13,7 @@
 #include "fresh_program.h"
 #include "platform/folders/folders.h"
 #include "platform/settings/settings.h"
+#include "platform/text/text.h"
 #include "qt_application.h"
 #include "testsupport.h"
 
@@ -40,9 +41,8 @@ protected:
     void SetUp() override {
         testsupport::freshProgram();
         main = std::make_unique<frmMain>();
-        main->CommonErrorReporter = [this](const kelvarin::ErrorReport& r) {
-            shell.reports.push_back(r);
-        };
+        main->ErrorReported.connect(
+            [this](const kelvarin::ErrorReport& r) { shell.reports.push_back(r); });
         main->Show();
     }
     void TearDown() override {
@@ -112,8 +112,13 @@ TEST_F(MainWindow, LoadStepLeavesDesignOneShownInAWorkingProgram) {
     EXPECT_EQ(main->sbStatusBar->PanelText(1), "Design Code: ACI 318 - 2008");
     EXPECT_EQ(main->sbStatusBar->panelCount(), 2);
 
-    // Nothing was asked of the person.
+    // Nothing was asked of the person; the only reports are the designed failures of the string
+    // table (separators, the missing font entries), composed by the common reporter and dropped.
     EXPECT_TRUE(shell.prompts.asked().empty());
+    EXPECT_FALSE(shell.reports.empty());
+    EXPECT_TRUE(shell.reportsOnlyFrom("LoadResStrings", "modGeneral"));
+    EXPECT_NE(main->errorReporter.lastReport().find("Procedure: LoadResStrings"),
+              std::string::npos);
 }
 
 TEST_F(MainWindow, MenusShowTheStringTableTexts) {
@@ -223,6 +228,8 @@ TEST_F(MainWindow, ExitWithChangesAnsweredYesSavesToTheOpenFile) {
     EXPECT_TRUE(exitProgram());
     EXPECT_TRUE(fs::exists(file));
     EXPECT_GT(fs::file_size(file), 0u);
+    // The save names the file in the caption through the shell port.
+    EXPECT_EQ(main->Caption(), "Kelvarin     " + platform::toUpper(file.string()));
 }
 
 TEST_F(MainWindow, ExitWithChangesAnsweredYesAsksANameForANewProject) {

@@ -286,4 +286,16 @@ TEST(Layering, CheckRecognisesPlantedIncludes) {
     fs::remove_all(root);
 }
 
+TEST(Layering, DesignWindowsMayUseQtButTheDesignRunMayNot) {
+    fs::path root = fs::temp_directory_path() / "layering-design";
+    fs::remove_all(root);
+    fs::create_directories(root / "app/design/windows");
+    std::ofstream(root / "app/design/windows/frmdesignoptions.cpp") << "#include <QDialog>\n";
+    std::ofstream(root / "app/design/design_factors.cpp") << "#include <QString>\n";
+    auto found = qtIncludes(root, {"app/design"});
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_NE(found[0].find("app/design/design_factors.cpp:1"), std::string::npos);
+    fs::remove_all(root);
+}
+
 } // namespace

@@ -332,8 +332,7 @@ TEST_F(OdbcTest, TextTheDatabaseCannotStoreAsItStandsIsRefusedAndChangesNothing)
         data->setValue("Anchor Description", text);
         data->moveNext();
         data->deleteCurrent();
-        EXPECT_EQ(testsupport::errorOf([&] { data->updateBatch(); }),
-                  platform::OdbcError::BadArguments);
+        EXPECT_EQ(testsupport::errorOf([&] { data->updateBatch(); }), platform::OdbcError::BadArguments);
         EXPECT_TRUE(data->hasPendingChanges());
         EXPECT_THAT(stored("Bolts", "Anchor Description"),
                     ElementsAre("Half", "No diameter", "Three quarter", "Second half"));

@@ -5,6 +5,7 @@
 #include "qt_application.h"
 #include "tests/support/testsupport.h"
 
+#include <algorithm>
 #include <fstream>
 
 using namespace platform;
@@ -64,4 +65,43 @@ TEST(Shell, HelpSystemFactsAndProgramStart) {
     EXPECT_TRUE(startProgram("/bin/true", {"; rm -rf /", "$(reboot)"}));
     EXPECT_FALSE(startProgram("true", {}));          // not a full path
     EXPECT_FALSE(startProgram("/etc/hostname", {})); // not executable
+}
+
+TEST(Shell, SearchKeyGoesToTheSearchPage) {
+    Browser browser;
+    browser.GoSearch(); // no search page: nothing happens
+    EXPECT_EQ(browser.LocationURL(), "");
+    std::string search = page("search.html", "Search");
+    browser.HomePage = page("home.html", "Home");
+    browser.SearchPage = search;
+    browser.GoHome();
+    EXPECT_EQ(browser.LocationName(), "Home");
+    browser.GoSearch();
+    EXPECT_EQ(browser.LocationURL(), search);
+}
+
+TEST(Shell, ProfileFactsAsLinuxReportsThem) {
+    EXPECT_FALSE(userName().empty());
+    auto up = secondsSinceStart();
+    ASSERT_TRUE(up.has_value());
+    EXPECT_GT(*up, 0.0);
+
+    MemoryFigures m = memoryFigures();
+    EXPECT_GT(m.totalRam, 0u);
+    EXPECT_LE(m.availableRam, m.totalRam);
+    EXPECT_LE(m.availableSwap, m.totalSwap);
+    EXPECT_GT(m.totalAddressSpace, 0u);
+    EXPECT_LE(m.availableAddressSpace, m.totalAddressSpace);
+
+    auto mounts = mountedFileSystems();
+    auto root = std::find_if(mounts.begin(), mounts.end(),
+                             [](const MountedFileSystem& f) { return f.mountPoint == "/"; });
+    ASSERT_NE(root, mounts.end());
+    EXPECT_GT(root->sizeBytes, 0u);
+    EXPECT_LE(root->freeBytes, root->sizeBytes);
+    auto proc = std::find_if(mounts.begin(), mounts.end(),
+                             [](const MountedFileSystem& f) { return f.mountPoint == "/proc"; });
+    if (proc != mounts.end()) {
+        EXPECT_EQ(proc->sizeBytes, 0u); // a kernel file system has no size
+    }
 }

@@ -9,10 +9,12 @@
 // - Write back now: writeBackNow() writes the controls into the project without unloading,
 //   quietly (no messages, no explorer marks); the file commands call it before any save. It does
 //   nothing on a page that is not loaded, or on a page that shows results only.
+// It sits with the data side's windows so that every page folder can derive from it while the
+// shell, which creates the pages, stands above them all.
 
 #include "platform/forms/forms.h"
 
-namespace kelvarin::shell {
+namespace kelvarin {
 
 class PageWindow : public platform::Form {
 public:
@@ -28,4 +30,4 @@ protected:
     virtual void WriteBackNow() {}
 };
 
-} // namespace kelvarin::shell
+} // namespace kelvarin

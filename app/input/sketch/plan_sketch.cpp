@@ -1,0 +1,262 @@
+#include "app/input/sketch/plan_sketch.h"
+
+#include "app/data/error_reporting.h"
+#include "app/data/program_state.h"
+#include "app/input/geometry/edge_distances.h"
+#include "app/input/sketch/reinforcement_sketch.h"
+#include "app/input/sketch/sketch_primitives.h"
+#include "app/input/sketch/sketch_support.h"
+
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace kelvarin::input {
+
+using platform::DrawingSurface;
+
+namespace {
+
+constexpr const char* moduleName = "modAnchorDesign";
+
+constexpr platform::Color tieRingColour{130, 130, 130};
+
+// An anchor drawn larger than the picture's width over 55 carries its number inside; a smaller
+// one has it beside, a fiftieth of the width up and to the right.
+constexpr double numberInsideRatio = 55;
+constexpr double numberBesideRatio = 50;
+
+SketchPicture planOf(SketchHost& host) {
+    return SketchPicture{host.PlanPicture(), host.Caption()};
+}
+
+// The plan picture's reinforcement of a rectangular member by member type. The footing's section
+// with the anchors in a side face is drawn whatever the switch, also on the sketch page.
+void drawRectangularReinforcement(SketchPicture& picture, const ProjectData& project) {
+    const bool enabled = project.MemberData.EnableReinfParameters != 0;
+    switch (memberKindOf(project.MemberData)) {
+    case MemberKind::PedestalOrColumn:
+        if (enabled)
+            DrawPierReinforcement(picture, project);
+        break;
+    case MemberKind::Wall:
+        if (enabled)
+            DrawWallRebarPlan(picture, project);
+        break;
+    case MemberKind::Beam:
+        if (enabled)
+            DrawBeamRebarPlan(picture, project);
+        break;
+    case MemberKind::Footing:
+        if (project.AnchorLocation == sideFace)
+            DrawBeamRebarSection(picture.surface, project);
+        else if (project.AnchorLocation == topFace && enabled)
+            DrawBeamRebarPlan(picture, project);
+        break;
+    case MemberKind::Other:
+        break;
+    }
+}
+
+// The outline routines trap their own errors: reported, and the number returned.
+template <class Steps> std::int16_t drawnOrReported(const char* procedure, Steps&& steps) noexcept {
+    try {
+        return steps();
+    } catch (...) {
+        const long number = numberOfCurrentError();
+        RecordError(programName, procedure, moduleName);
+        return static_cast<std::int16_t>(number);
+    }
+}
+
+// Restores the plan picture's font and colour as they were when it was made, and leaves it with
+// bold off and fill none, however the anchors' drawing ended.
+class KeptPlanState {
+public:
+    explicit KeptPlanState(DrawingSurface& s)
+        : s_(s), name_(s.Font.Name), size_(s.Font.Size), colour_(s.ForeColor) {}
+    ~KeptPlanState() {
+        s_.Font.Name = name_;
+        s_.Font.Size = size_;
+        s_.ForeColor = colour_;
+        s_.Font.Bold = false;
+        s_.FillStyle = platform::FillStyle::Transparent;
+    }
+    KeptPlanState(const KeptPlanState&) = delete;
+    KeptPlanState& operator=(const KeptPlanState&) = delete;
+    platform::Color colour() const { return colour_; }
+
+private:
+    DrawingSurface& s_;
+    std::string name_;
+    float size_;
+    platform::Color colour_;
+};
+
+} // namespace
+
+PlanSketchRecord& planSketch() {
+    static PlanSketchRecord record;
+    return record;
+}
+
+platform::Color anchorFill(std::int16_t state, std::int16_t conflictDistanceSet) {
+    if (conflictDistanceSet == 0)
+        return validAnchorColour;
+    switch (state) {
+    case geometry::ConflictState::ConflictsWithBar:
+        return barConflictColour;
+    case geometry::ConflictState::OutsideCage:
+    case geometry::ConflictState::BeyondFace:
+        return outsideCageColour;
+    default:
+        return validAnchorColour;
+    }
+}
+
+void DrawPier(SketchHost& host, const ProjectData& project) {
+    switch (project.AnchorData.Concrete.MemberShape) {
+    case geometry::detail::rectangular:
+        DrawRectangularPier(host, project);
+        break;
+    case geometry::detail::circular:
+        DrawCircularPier(host, project);
+        break;
+    case geometry::detail::octagonal:
+        DrawOctagonalPier(host, project);
+        break;
+    default:
+        ignoringErrors([&] { host.PlanPicture().Cls(); });
+        break;
+    }
+}
+
+std::int16_t DrawRectangularPier(SketchHost& host, const ProjectData& project) {
+    return drawnOrReported("DrawRectangularPier", [&]() -> std::int16_t {
+        const auto& concrete = project.AnchorData.Concrete;
+        if (concrete.Width == 0 || concrete.Length == 0 || concrete.Height == 0)
+            return 0;
+        SketchPicture picture = planOf(host);
+        // Scaled on the larger size of the face that carries the anchors. A member type the
+        // sketches do not know gets no scale, outline or reinforcement.
+        if (const auto face = geometry::AnchorFacePlanSize(project.MemberData, concrete,
+                                                           project.AnchorLocation)) {
+            ScalePierPicture(picture.surface, std::max(face->width, face->length));
+            DrawPierOutline(picture, project);
+            drawRectangularReinforcement(picture, project);
+        }
+        SetSketchCaptions(host, project.AnchorLocation);
+        for (std::int16_t i = 1; i <= project.AnchorData.NumAnchors; ++i)
+            DrawAnchor(host, project, i, rectangularAnchorColour);
+        planSketch().MemberSketchDrawn = flagTrue;
+        return 0;
+    });
+}
+
+std::int16_t DrawCircularPier(SketchHost& host, const ProjectData& project) {
+    return drawnOrReported("DrawCircularPier", [&]() -> std::int16_t {
+        const auto& concrete = project.AnchorData.Concrete;
+        const auto& r = project.AnchorData.Reinforcement;
+        const float D = concrete.Diameter;
+        SketchPicture picture = planOf(host);
+        DrawingSurface& s = picture.surface;
+        ScalePierPicture(s, D);
+        DrawPierOutline(picture, project);
+        // A dark grey ring as wide as the tie, at the cover.
+        s.setDrawWidth(1);
+        s.FillStyle = platform::FillStyle::Solid;
+        s.FillColor = tieRingColour;
+        s.Circle({0, 0}, D / 2 - r.ClearCover, tieRingColour);
+        s.FillColor = memberFill;
+        s.Circle({0, 0}, D / 2 - (r.TieBarDiameter + r.ClearCover), tieRingColour);
+        s.FillColor = inkBlack;
+        s.FillStyle = platform::FillStyle::Transparent;
+        DrawPlanAxes(picture, D, D);
+        DrawPierReinforcement(picture, project);
+        SetPierDimensionCaption(host.MemberCaption(), project);
+        planSketch().MemberSketchDrawn = flagTrue;
+        return 0;
+    });
+}
+
+std::int16_t DrawOctagonalPier(SketchHost& host, const ProjectData& project) {
+    return drawnOrReported("DrawOctagonalPier", [&]() -> std::int16_t {
+        const float side = project.AnchorData.Concrete.OctSideLength;
+        // The width across flats.
+        const auto flats = static_cast<float>((2 * std::sin(geometry::detail::pi / 4) + 1) * side);
+        SketchPicture picture = planOf(host);
+        ScalePierPicture(picture.surface, flats);
+        DrawPierOutline(picture, project);
+        DrawPlanAxes(picture, flats, flats);
+        DrawPierReinforcement(picture, project);
+        SetPierDimensionCaption(host.MemberCaption(), project);
+        planSketch().MemberSketchDrawn = flagTrue;
+        return 0;
+    });
+}
+
+std::int16_t DrawAnchorRebarSketch(SketchHost& host, const ProjectData& project,
+                                   const geometry::AnchorConflictRecord& conflicts) {
+    drawnOrReported("DrawAnchorRebarSketch", [&]() -> std::int16_t {
+        DrawPier(host, project);
+        DrawingSurface& s = host.PlanPicture();
+        s.FillStyle = platform::FillStyle::Solid;
+        s.FillColor = platform::qbColor(10); // light green
+        const KeptPlanState kept(s);
+        s.Font = sketchFont(true);
+        for (std::int16_t i = 1; i <= project.AnchorData.NumAnchors; ++i) {
+            if (conflicts.ConflictDistanceSet != 0)
+                s.FillColor =
+                    anchorFill(geometry::detail::element(conflicts.AnchorConflictStatus, i),
+                               conflicts.ConflictDistanceSet);
+            DrawAnchor(host, project, i, kept.colour());
+        }
+        return 0;
+    });
+    ignoringErrors([&] {
+        if (QWidget* legend = host.Legend())
+            legend->setVisible(project.AnchorData.ConsiderRebarConflict != 0);
+    });
+    return 0;
+}
+
+void DrawAnchor(SketchHost& host, const ProjectData& project, std::int16_t i,
+                platform::Color colour) {
+    ignoringErrors([&] {
+        const auto& anchors = project.AnchorData;
+        const PlanPoint at = geometry::detail::element(anchors.AnchorCoords, i);
+        const float r = geometry::detail::element(anchors.AnchorProps, i).Diameter / 2;
+        DrawingSurface& s = host.PlanPicture();
+        const double W = s.ScaleWidth();
+        if (std::sqrt(double{at.X} * at.X + double{at.Z} * at.Z) >= std::fabs(W / 2))
+            return;
+        ignoringErrors([&] { s.Circle({at.X, at.Z}, r); });
+        ignoringErrors([&] {
+            const std::string number = std::to_string(i);
+            if (r > W / numberInsideRatio) {
+                s.ForeColor = numberInsideColour;
+                s.CurrentX = at.X - s.TextWidth(number) / 2;
+                s.CurrentY = at.Z - s.TextHeight(number) / 2;
+            } else {
+                s.ForeColor = numberBesideColour;
+                s.CurrentX = at.X + W / numberBesideRatio;
+                s.CurrentY = at.Z + W / numberBesideRatio;
+            }
+            s.Print(number);
+        });
+        s.ForeColor = colour;
+    });
+}
+
+std::int16_t CheckAnchorRebarConflict(SketchHost& host, ProjectData& project,
+                                      geometry::AnchorConflictRecord& conflicts) {
+    const auto checked = geometry::CheckAnchorRebarConflict(project.AnchorData, project.GroupCentre,
+                                                            conflicts.AnchorConflictStatus);
+    if (checked != 0)
+        return checked;
+    return DrawAnchorRebarSketch(host, project, conflicts);
+}
+
+} // namespace kelvarin::input

@@ -1,0 +1,202 @@
+#include "app/shell/frmbrowser.h"
+
+#include "platform/folders/folders.h"
+#include "platform/fonts/fonts.h"
+#include "platform/settings/settings.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QStyle>
+
+#include <algorithm>
+
+namespace kelvarin::shell {
+
+namespace {
+
+constexpr int keyEnter = 13;
+constexpr const char* designedFontFamily = "MS Sans Serif";
+constexpr double designedFontPoints = 8;
+constexpr int busyIndicatorInterval = 5; // ms
+constexpr int margin = 100;              // twips beside the address box and the page
+constexpr int addressPanelTop = 540;
+constexpr int addressPanelHeight = 675;
+
+struct ToolbarButton {
+    const char* key;
+    QStyle::StandardPixmap picture;
+};
+const ToolbarButton toolbarButtons[] = {
+    {"Back", QStyle::SP_ArrowBack},   {"Forward", QStyle::SP_ArrowForward},
+    {"Stop", QStyle::SP_BrowserStop}, {"Refresh", QStyle::SP_BrowserReload},
+    {"Home", QStyle::SP_DirHomeIcon}, {"Search", QStyle::SP_FileDialogContentsView}};
+
+// Sets a flag for as long as it lives.
+class ScopedFlag {
+public:
+    explicit ScopedFlag(bool& flag) : flag_(flag) { flag_ = true; }
+    ~ScopedFlag() { flag_ = false; }
+    ScopedFlag(const ScopedFlag&) = delete;
+    ScopedFlag& operator=(const ScopedFlag&) = delete;
+
+private:
+    bool& flag_;
+};
+
+} // namespace
+
+std::string makerWebPage() {
+    return platform::GetSetting(platform::applicationTitle, "Settings", "Web Page",
+                                defaultMakerWebPage);
+}
+
+frmBrowser::frmBrowser(QWidget* parent) : platform::Form(parent) {
+    MdiChild = true;
+    resize(platform::twipsToPixels(6540), platform::twipsToPixels(5130));
+
+    tbToolBar = new platform::Toolbar(this);
+    picAddress = new QWidget(this);
+    lblAddress = new QLabel("&Address:", picAddress);
+    cboAddress = new AddressBox(picAddress);
+    brwWebBrowser = new platform::Browser(this);
+
+    platform::placeTwips(*tbToolBar, 0, 0, 6540, addressPanelTop);
+    platform::placeTwips(*picAddress, 0, addressPanelTop, 6540, addressPanelHeight);
+    platform::placeTwips(*lblAddress, 45, 60, 3075, 255);
+    platform::placeTwips(*cboAddress, 45, 300, 3795, 315);
+    platform::placeTwips(*brwWebBrowser, 50, 1215, 5393, 3734);
+
+    setFont(platform::makeFont(designedFontFamily, designedFontPoints));
+    for (const auto& button : toolbarButtons)
+        tbToolBar->addButton(button.key, button.key, button.key,
+                             QApplication::style()->standardPixmap(button.picture));
+    tbToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    cboAddress->setEditable(true);
+    cboAddress->setInsertPolicy(QComboBox::NoInsert); // the list changes only on navigation
+    cboAddress->setCompleter(nullptr);
+    lblAddress->setBuddy(cboAddress);
+    timTimer.setInterval(busyIndicatorInterval);
+    timTimer.setEnabled(false);
+    brwWebBrowser->HomePage = makerWebPage();
+    brwWebBrowser->SearchPage = makerWebPage();
+
+    QObject::connect(cboAddress, &QComboBox::activated, this, [this](int) { cboAddress_Click(); });
+    cboAddress->KeyPress = [this](std::int16_t& k) { cboAddress_KeyPress(k); };
+    tbToolBar->ButtonClick.connect([this](const std::string& key) { tbToolBar_ButtonClick(key); });
+    timTimer.Tick.connect([this] { timTimer_Timer(); });
+    brwWebBrowser->DownloadComplete.connect([this] { brwWebBrowser_DownloadComplete(); });
+    brwWebBrowser->NavigateComplete.connect(
+        [this](const std::string& address) { brwWebBrowser_NavigateComplete2(address); });
+}
+
+std::vector<std::string> frmBrowser::addressList() const {
+    std::vector<std::string> list;
+    for (int i = 0; i < cboAddress->count(); ++i)
+        list.push_back(cboAddress->itemText(i).toStdString());
+    return list;
+}
+
+void frmBrowser::Form_Load() {
+    Show();
+    Move(3060, 3345);
+    tbToolBar->update();
+    Form_Resize();
+    // The address box sits under its label.
+    platform::placeTwips(*cboAddress, 50, 60 + 255 + 15, 3795, 315);
+    Form_Resize();
+    if (!StartingAddress.empty()) {
+        cboAddress->setEditText(QString::fromStdString(StartingAddress));
+        cboAddress->addItem(QString::fromStdString(StartingAddress));
+        timTimer.setEnabled(true);
+        brwWebBrowser->Navigate(StartingAddress);
+    }
+}
+
+void frmBrowser::Form_Resize() {
+    const int width = ScaleWidth();
+    const int height = ScaleHeight();
+    tbToolBar->resize(platform::twipsToPixels(width), tbToolBar->height());
+    picAddress->resize(platform::twipsToPixels(width), picAddress->height());
+    cboAddress->resize(platform::twipsToPixels(std::max(0, width - margin)), cboAddress->height());
+    const int pageHeight = height - (addressPanelTop + addressPanelHeight) - margin;
+    brwWebBrowser->resize(platform::twipsToPixels(std::max(0, width - margin)),
+                          platform::twipsToPixels(std::max(0, pageHeight)));
+}
+
+void frmBrowser::Form_Unload(std::int16_t& Cancel) {
+    (void)Cancel;
+    timTimer.setEnabled(false);
+    if (deleteWhenUnloaded)
+        frame()->deleteLater();
+}
+
+void frmBrowser::cboAddress_Click() {
+    if (rebuildingList_)
+        return;
+    timTimer.setEnabled(true);
+    brwWebBrowser->Navigate(cboAddress->currentText().toStdString());
+}
+
+void frmBrowser::cboAddress_KeyPress(std::int16_t& KeyAscii) {
+    if (KeyAscii == keyEnter) {
+        KeyAscii = 0; // the box itself does nothing more with it
+        cboAddress_Click();
+    }
+}
+
+void frmBrowser::tbToolBar_ButtonClick(const std::string& key) {
+    timTimer.setEnabled(true);
+    if (key == "Back") {
+        brwWebBrowser->GoBack();
+    } else if (key == "Forward") {
+        brwWebBrowser->GoForward();
+    } else if (key == "Refresh") {
+        brwWebBrowser->Refresh();
+    } else if (key == "Home") {
+        brwWebBrowser->GoHome();
+    } else if (key == "Search") {
+        brwWebBrowser->GoSearch();
+    } else if (key == "Stop") {
+        timTimer.setEnabled(false);
+        brwWebBrowser->Stop();
+        setCaption(brwWebBrowser->LocationName());
+    }
+}
+
+void frmBrowser::timTimer_Timer() {
+    if (brwWebBrowser->Busy()) {
+        setCaption("Working...");
+    } else {
+        timTimer.setEnabled(false);
+        setCaption(brwWebBrowser->LocationName());
+    }
+}
+
+void frmBrowser::brwWebBrowser_DownloadComplete() {
+    setCaption(brwWebBrowser->LocationName());
+}
+
+void frmBrowser::brwWebBrowser_NavigateComplete2(const std::string& address) {
+    (void)address;
+    setCaption(brwWebBrowser->LocationName());
+    const QString location = QString::fromStdString(brwWebBrowser->LocationURL());
+    int found = -1;
+    for (int i = 0; i < cboAddress->count() && found < 0; ++i)
+        if (cboAddress->itemText(i) == location)
+            found = i;
+    ScopedFlag rebuilding(rebuildingList_);
+    if (found >= 0)
+        cboAddress->removeItem(found);
+    cboAddress->insertItem(0, location);
+    cboAddress->setCurrentIndex(0);
+}
+
+frmBrowser* showWebBrowser(const std::string& startingAddress) {
+    auto* browser = new frmBrowser(platform::mainForm());
+    browser->deleteWhenUnloaded = true;
+    browser->StartingAddress = startingAddress;
+    browser->Show(platform::ShowMode::Modeless);
+    return browser;
+}
+
+} // namespace kelvarin::shell

@@ -1,0 +1,195 @@
+#pragma once
+// Shared fixtures of the sketch tests: a page that hosts the sketches, members of each kind with
+// their bars laid out by the bar layout, anchor grids, and readers of the display list.
+
+#include "app/data/project_data.h"
+#include "app/input/geometry/bar_layout.h"
+#include "app/input/sketch/conflict_legend.h"
+#include "app/input/sketch/sketch_host.h"
+#include "platform/picture/picture.h"
+#include "tests/support/testsupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QLabel>
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace sketch_fixtures {
+
+using platform::DrawingSurface;
+using platform::DrawnItem;
+using platform::DrawnKind;
+
+// The pages' sketch pictures are 3975 twips square.
+inline constexpr int picturePixels = 265;
+
+// A page with a plan picture and, as asked, a legend, a member caption and view captions.
+class TestHost : public kelvarin::input::SketchHost {
+public:
+    explicit TestHost(std::string caption = "Anchor Layout",
+                      QSize plan = {picturePixels, picturePixels})
+        : caption_(std::move(caption)), plan_(plan) {}
+
+    std::string Caption() const override { return caption_; }
+    DrawingSurface& PlanPicture() override { return plan_; }
+    QWidget* Legend() override { return legend_.get(); }
+    QLabel* MemberCaption() override { return memberCaption_.get(); }
+    std::array<QLabel*, 2> ViewCaptions() override { return {views_[0].get(), views_[1].get()}; }
+
+    TestHost& withLegend() {
+        legend_ = std::make_unique<kelvarin::input::AnchorConflictLegend>();
+        return *this;
+    }
+    TestHost& withMemberCaption() {
+        memberCaption_ = std::make_unique<QLabel>();
+        return *this;
+    }
+    TestHost& withViewCaptions() {
+        views_[0] = std::make_unique<QLabel>();
+        views_[1] = std::make_unique<QLabel>();
+        return *this;
+    }
+
+    DrawingSurface& plan() { return plan_; }
+    kelvarin::input::AnchorConflictLegend* legend() { return legend_.get(); }
+    QLabel* memberCaption() { return memberCaption_.get(); }
+    QLabel* view(int i) { return views_[static_cast<std::size_t>(i)].get(); }
+
+private:
+    std::string caption_;
+    DrawingSurface plan_;
+    std::unique_ptr<kelvarin::input::AnchorConflictLegend> legend_;
+    std::unique_ptr<QLabel> memberCaption_;
+    std::array<std::unique_ptr<QLabel>, 2> views_;
+};
+
+// A project with design 1 (its clear cover c) and a member of the given type and shape; the
+// member's own cover 1.5, tie 0.5 and bar 1.0 put the bar centres 2.5 in from every face.
+inline kelvarin::ProjectData projectWith(const std::string& type, std::int16_t shape,
+                                         float designCover = 2) {
+    kelvarin::ProjectData p;
+    p.Designs.Count = 1;
+    p.Designs.Items.resize(2);
+    p.Designs.Items[1].Settings.ClearCover = designCover;
+    p.MemberData.MemberType = type;
+    p.MemberData.EnableReinfParameters = kelvarin::flagTrue;
+    auto& a = p.AnchorData;
+    a.Concrete.MemberShape = shape;
+    auto& r = a.Reinforcement;
+    r.ClearCover = 1.5f;
+    r.TieBarDiameter = 0.5f;
+    r.LongBarDiameter = 1.0f;
+    r.TopClearCover = 3;
+    r.LongBarSize = 8;
+    r.TieBarSize = 4;
+    return p;
+}
+
+inline kelvarin::ProjectData rectangularMember(const std::string& type, float width, float length,
+                                               float height) {
+    auto p = projectWith(type, 0);
+    p.AnchorData.Concrete.Width = width;
+    p.AnchorData.Concrete.Length = length;
+    p.AnchorData.Concrete.Height = height;
+    return p;
+}
+
+// Bars of a pedestal or column laid out by the bar layout: nx in each X face, nz in each Z face.
+inline void layOutFaceBars(kelvarin::ProjectData& p, std::int16_t nx, std::int16_t nz) {
+    using kelvarin::geometry::BarCountBox::XFace;
+    using kelvarin::geometry::BarCountBox::ZFace;
+    kelvarin::geometry::ChangeNumberRebars(p.MemberData, p.AnchorData, XFace, nx);
+    kelvarin::geometry::ChangeNumberRebars(p.MemberData, p.AnchorData, ZFace, nz);
+}
+
+// Anchors of the given diameter at the given plan points (a pattern of the user's own).
+inline void placeAnchors(kelvarin::ProjectData& p, const std::vector<kelvarin::PlanPoint>& points,
+                         float diameter = 1.0f) {
+    auto& a = p.AnchorData;
+    a.AnchorPattern = 2;
+    a.NumAnchors = static_cast<std::int16_t>(points.size());
+    kelvarin::redim(a.AnchorCoords, points.size());
+    kelvarin::redim(a.AnchorProps, points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        a.AnchorCoords[i + 1] = points[i];
+        a.AnchorProps[i + 1].Diameter = diameter;
+    }
+}
+
+// A solid grid of nx by nz anchors at the given spacings about the member centre, laid out by
+// the anchor coordinates when the plan is checked.
+inline void anchorGrid(kelvarin::ProjectData& p, std::int16_t nx, std::int16_t nz, float sx,
+                       float sz, float diameter = 1.0f) {
+    auto& a = p.AnchorData;
+    a.AnchorPattern = 0;
+    a.AnchorsAlongX = nx;
+    a.AnchorsAlongZ = nz;
+    a.SpacingX = sx;
+    a.SpacingZ = sz;
+    a.NumAnchors = static_cast<std::int16_t>(nx * nz);
+    p.GroupCentre.AllGridNodes = 1;
+    kelvarin::redim(a.AnchorProps, static_cast<std::size_t>(a.NumAnchors));
+    kelvarin::redim(a.AnchorCoords, static_cast<std::size_t>(a.NumAnchors));
+    for (auto& props : a.AnchorProps)
+        props.Diameter = diameter;
+}
+
+// n anchors on a bolt circle about the member centre, anchor 1 at the start angle.
+inline void boltCircle(kelvarin::ProjectData& p, std::int16_t n, float circleDiameter,
+                       float startAngle = 0, float diameter = 1.0f) {
+    auto& a = p.AnchorData;
+    a.AnchorPattern = 1;
+    a.NumAnchors = n;
+    a.BoltCircleDiameter = circleDiameter;
+    a.BoltCircleStartAngle = startAngle;
+    kelvarin::redim(a.AnchorCoords, static_cast<std::size_t>(n));
+    kelvarin::redim(a.AnchorProps, static_cast<std::size_t>(n));
+    for (auto& props : a.AnchorProps)
+        props.Diameter = diameter;
+}
+
+inline std::vector<DrawnItem> itemsOf(const DrawingSurface& s, DrawnKind kind) {
+    std::vector<DrawnItem> found;
+    for (const auto& item : s.displayList())
+        if (item.kind == kind)
+            found.push_back(item);
+    return found;
+}
+
+// The drawn text items with this text.
+inline std::vector<DrawnItem> textItems(const DrawingSurface& s, const std::string& text) {
+    std::vector<DrawnItem> found;
+    for (const auto& item : itemsOf(s, DrawnKind::Text))
+        if (item.text == text)
+            found.push_back(item);
+    return found;
+}
+
+inline std::vector<std::string> textsOf(const DrawingSurface& s) {
+    std::vector<std::string> texts;
+    for (const auto& item : itemsOf(s, DrawnKind::Text))
+        texts.push_back(item.text);
+    return texts;
+}
+
+// The lines drawn in a colour.
+inline std::vector<DrawnItem> linesIn(const DrawingSurface& s, platform::Color colour) {
+    std::vector<DrawnItem> found;
+    for (const auto& item : itemsOf(s, DrawnKind::Line))
+        if (item.color == colour)
+            found.push_back(item);
+    return found;
+}
+
+inline void savePicture(const DrawingSurface& s, const std::string& name) {
+    const auto path = testsupport::testOutputDir() / (name + ".png");
+    ASSERT_TRUE(s.image().save(QString::fromStdString(path.string()), "PNG"));
+}
+
+} // namespace sketch_fixtures
