@@ -28,6 +28,13 @@ void TextBox::setBackColor(OleColour colour) {
     setPalette(p);
 }
 
+void TextBox::setForeColor(OleColour colour) {
+    fore_ = colour;
+    QPalette p = palette();
+    p.setColor(QPalette::Text, toQColor(colour));
+    setPalette(p);
+}
+
 void TextBox::focusInEvent(QFocusEvent* e) {
     QLineEdit::focusInEvent(e);
     GotFocus.raise();
@@ -139,8 +146,24 @@ CommandButton::CommandButton(const std::string& caption, QWidget* parent)
 Label::Label(const std::string& caption, QWidget* parent)
     : QLabel(QString::fromStdString(caption), parent) {}
 
+void Label::setForeColor(OleColour colour) {
+    fore_ = colour;
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, toQColor(colour));
+    setPalette(p);
+}
+
 Frame::Frame(const std::string& caption, QWidget* parent)
     : QGroupBox(QString::fromStdString(caption), parent) {}
+
+void Frame::setForeColor(OleColour colour) {
+    fore_ = colour;
+    // Only the caption: a palette would pass the colour on to the controls inside.
+    if (objectName().isEmpty())
+        setObjectName(QString("frame%1").arg(reinterpret_cast<quintptr>(this), 0, 16));
+    setStyleSheet(
+        QString("QGroupBox#%1::title { color: %2; }").arg(objectName(), toQColor(colour).name()));
+}
 
 ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
     QObject::connect(this, &QListWidget::currentRowChanged, this, [this] { Click.raise(); });

@@ -44,6 +44,8 @@ public:
     void setLocked(bool on) { setReadOnly(on); }
     OleColour BackColor() const { return back_; }
     void setBackColor(OleColour colour);
+    OleColour ForeColor() const { return fore_; }
+    void setForeColor(OleColour colour);
     void selectAllText() { selectAll(); }
 
     Event<> Change;
@@ -98,6 +100,7 @@ protected:
 
 private:
     OleColour back_ = 0xFFFFFF;
+    OleColour fore_ = 0x000000;
 };
 
 class CheckBox : public QCheckBox {
@@ -128,6 +131,11 @@ public:
     explicit Label(const std::string& caption = {}, QWidget* parent = nullptr);
     std::string Caption() const { return text().toStdString(); }
     void setCaption(const std::string& c) { setText(QString::fromStdString(c)); }
+    OleColour ForeColor() const { return fore_; }
+    void setForeColor(OleColour colour);
+
+private:
+    OleColour fore_ = 0x000000;
 };
 
 class Frame : public QGroupBox {
@@ -135,6 +143,12 @@ public:
     explicit Frame(const std::string& caption = {}, QWidget* parent = nullptr);
     std::string Caption() const { return title().toStdString(); }
     void setCaption(const std::string& c) { setTitle(QString::fromStdString(c)); }
+    // The colour of the caption; the controls inside keep their own.
+    OleColour ForeColor() const { return fore_; }
+    void setForeColor(OleColour colour);
+
+private:
+    OleColour fore_ = 0x000000;
 };
 
 class ListBox : public QListWidget {
