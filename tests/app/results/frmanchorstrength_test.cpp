@@ -256,6 +256,19 @@ TEST_F(TensionPage, CombinationCountsSizeTheGrids) {
     EXPECT_EQ(page->lblSeismicFactorValue->Caption(), "1.000");
 }
 
+TEST_F(TensionPage, BeforeAnyRunTheCellsStayEmpty) {
+    writeProject(castInGrid());
+    const auto page = loadedPage();
+    EXPECT_EQ(page->vaSpread1->Text(2, kFirst), "");
+    EXPECT_EQ(page->vaSpreadGroupTension1->Text(1, kFirst), "1");
+    EXPECT_EQ(page->vaSpreadGroupTension1->Text(10, kFirst), "");
+    EXPECT_EQ(page->lblhef->Caption(), "Label1");
+    // Without the engine's group the ductility verdict cannot be read: reported, not shown.
+    EXPECT_TRUE(shell.reportsOnlyFrom("GetACIResults", "frmAnchorStrength"));
+    EXPECT_EQ(shell.reports.size(), 1u);
+    EXPECT_TRUE(shell.messages.empty());
+}
+
 TEST_F(TensionPage, DuctilityMessages) {
     runOrFail(ductileAnchor());
     auto page = loadedPage();
@@ -297,7 +310,6 @@ TEST_F(TensionPage, CaptionsNameTheEnginesUnitsInEveryUnitSystem) {
 TEST_F(TensionPage, PictureOfThePage) {
     runOrFail(seismicGrid(0.75f));
     const auto page = loadedPage();
-    page->resize(page->size());
     page->Show();
     const auto path = testsupport::testOutputDir() / "frmAnchorStrength-seismic.png";
     ASSERT_TRUE(page->grab().save(QString::fromStdString(path.string()), "PNG"));

@@ -74,6 +74,12 @@ TEST_F(ResultFixtures, EditsReachTheRunTheViewShows) {
     EXPECT_EQ(view.groupCapacityOf(2)->GovernTensileConcStrength, "");
     EXPECT_EQ(view.groupCapacity().SideFaceBlowoutStrength, 0.0f);
     EXPECT_THROW(groupCapacity(3), std::logic_error);
+
+    failCombination(2);
+    EXPECT_EQ(view.tensionRatio(2), grendolt::kFailingRatio);
+    EXPECT_EQ(view.groupCapacityOf(2)->TensileInteractionRatio(), grendolt::kFailingRatio);
+    EXPECT_EQ(view.interactionSum(2), grendolt::kFailingRatio + view.shearRatio(2));
+    EXPECT_LT(view.tensionRatio(1), 1.0f);
 }
 
 } // namespace
