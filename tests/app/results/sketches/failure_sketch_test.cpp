@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -479,9 +480,18 @@ TEST_F(FailureSketch, PicturesOfEachMark) {
         SketchPane pane;
         const char* name;
     };
-    InjectedRandom speckles({0.13f, 0.71f, 0.42f, 0.95f, 0.27f, 0.58f, 0.84f, 0.06f, 0.36f,
-                             0.66f, 0.19f, 0.49f, 0.77f, 0.31f, 0.89f, 0.02f, 0.55f, 0.44f,
-                             0.22f, 0.91f, 0.63f, 0.09f, 0.38f, 0.81f, 0.17f, 0.73f, 0.47f});
+    // Speckles spread over the block by a small generator of the test's own.
+    class Spread : public platform::RandomSource {
+    public:
+        float next() override {
+            state_ = state_ * 1103515245u + 12345u;
+            return static_cast<float>((state_ >> 8) & 0xFFFF) / 65536.0f;
+        }
+
+    private:
+        std::uint32_t state_ = 1;
+    };
+    auto old = platform::replaceRandomSource(std::make_unique<Spread>());
     for (const Case c :
          {Case{modes::tensileSteel, SketchPane::Top, "frmGraphicalResults-steel"},
           Case{modes::tensileBreakout, SketchPane::Top, "frmGraphicalResults-breakout"},
@@ -497,6 +507,7 @@ TEST_F(FailureSketch, PicturesOfEachMark) {
         e.drawBolt(c.mode);
         e.drawMark(c.mode);
         const auto path = testsupport::testOutputDir() / (std::string(c.name) + ".png");
-        ASSERT_TRUE(e.picture->image().save(QString::fromStdString(path.string()), "PNG"));
+        EXPECT_TRUE(e.picture->image().save(QString::fromStdString(path.string()), "PNG"));
     }
+    platform::replaceRandomSource(std::move(old));
 }
