@@ -161,6 +161,7 @@ int firstFreeDesignNumber(const std::vector<std::string>& keys) {
 }
 
 void SetFormsCollection(const std::string& key) {
+    registerProgramPages();
     try {
         auto document = std::make_shared<frmDocument>();
         DocumentForms().Append(document, key);

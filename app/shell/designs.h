@@ -2,10 +2,11 @@
 // The designs of a project and their windows: the design keys ("AD 1"), the fifteen page
 // collections keyed by design key, the current design, and the hidden design tree's procedures.
 //
-// A page kind joins the program with one line in the page's own source file:
-//     const bool registered = kelvarin::shell::registerPage<frmPierInput>(PageKind::PierInput);
+// A page kind joins the program with one line in registerProgramPages (program_pages.cpp), the
+// shell being the one that knows every page library:
+//     registerPage<frmPierInput>(PageKind::PierInput);
 // From then on every design gets an instance of it in its collection (SetFormsCollection).
-// Kinds not registered yet have no instances: their collections stay empty.
+// Kinds not registered have no instances: their collections stay empty.
 
 #include "app/data/windows/page_window.h"
 #include "platform/collections/collections.h"
@@ -49,6 +50,8 @@ template <class Page> bool registerPage(PageKind kind) {
     return registerPageKind(kind, [] { return std::make_shared<Page>(); });
 }
 bool isPageKindRegistered(PageKind kind);
+// Registers the program's page windows, once; SetFormsCollection calls it first.
+void registerProgramPages();
 
 // The collections; each comes into being, empty, when first used.
 DocumentCollection& DocumentForms();

@@ -819,6 +819,10 @@ void Grid::paintEvent(QPaintEvent* event) {
             }
             painter.save();
             painter.setClipRect(rect);
+            // The cell has drawn its own cut-off text already: cover it before the whole text.
+            painter.fillRect(rect.adjusted(1, 1, -1, -1), it->background().style() == Qt::NoBrush
+                                                              ? viewport()->palette().base()
+                                                              : it->background());
             painter.setFont(it->font());
             painter.setPen(it->foreground().color());
             painter.drawText(rect.adjusted(3, 0, -3, 0), Qt::AlignVCenter | Qt::AlignLeft,

@@ -1,0 +1,188 @@
+#include "app/results/sketches/sketch_panes.h"
+
+#include "app/design/run_results.h"
+#include "app/results/sketches/bolt_elevation.h"
+#include "app/results/sketches/failure_surfaces.h"
+#include "platform/units/twips.h"
+
+#include <QString>
+
+namespace kelvarin::results {
+
+using platform::Color;
+using platform::PictureBox;
+
+namespace {
+
+// The picture fills this share of its pane, leaving a thin margin all round.
+constexpr double pictureShare = 0.975;
+
+// A redraw goes on past a step that fails: a missing document window, say, leaves only that step
+// undone, and nothing is shown.
+template <typename Step> void skippingErrors(Step&& step) {
+    try {
+        step();
+    } catch (...) {
+    }
+}
+
+struct LegendEntry {
+    std::size_t shape;
+    double shapeLeft, shapeTop;
+    Color fill;
+    std::size_t label;
+    double labelLeft, labelTop, labelWidth, labelHeight;
+    const char* text;
+};
+
+constexpr double legendCircle = 135; // twips
+constexpr LegendEntry legendEntries[] = {
+    {0, 60, 120, Color{0, 255, 0}, 3, 360, 90, 1995, 195, "Anchors"},
+    {2, 60, 600, Color{255, 0, 0}, 1, 360, 570, 2235, 435,
+     "Proposed rebar arrangement to transfer tensile/shear forces"},
+    {3, 60, 1200, Color{0, 0, 0}, 0, 360, 1200, 1995, 195, "Existing rebar arrangement"},
+};
+
+} // namespace
+
+// ---- Both panes ----------------------------------------------------------------------------
+
+ResultSketchPane::ResultSketchPane(SketchPane pane, QWidget* parent)
+    : PageWindow(parent), pane_(pane) {
+    Picture1 = new PictureBox(this);
+    Picture1->setBackColor(Color{255, 255, 255});
+    Picture1->setBorderStyle(platform::BorderStyle::FixedSingle);
+}
+
+std::string ResultSketchPane::selectedNode() const {
+    std::string caption;
+    skippingErrors([&] {
+        if (SelectedNodeCaption)
+            caption = SelectedNodeCaption();
+    });
+    return caption;
+}
+
+void ResultSketchPane::centrePicture(double width, double height) {
+    Picture1->setWidth(width);
+    Picture1->setHeight(height);
+    Picture1->setLeft((ScaleWidth() - Picture1->Width()) * 0.5);
+    Picture1->setTop((ScaleHeight() - Picture1->Height()) * 0.5);
+}
+
+void ResultSketchPane::drawFailureElevation(PictureBox& picture) {
+    SizeBoltParts(state_, pane_, picture);
+    state_.lFailureColor = failureColour;
+    const float x0 = state_.rBoltX;
+    const float y0 = state_.rNutTop;
+    // A keyword without a mark (none when no run has results) gets no bolt either.
+    if (!hasFailureMark(state_.sFailureMode))
+        return;
+    DrawBoltInElev(picture, state_, currentElevationContext(pane_), state_.sFailureMode, x0, y0,
+                   state_.rBoltDia, state_.rWasherWidth, state_.rNutWidth, state_.rWasherThick,
+                   state_.rNutThick, state_.rShaftLength, state_.rHeadWidth, state_.rHeadThick);
+    DrawFailureMark(picture, state_, pane_, state_.sFailureMode, x0, y0);
+}
+
+// ---- Upper pane ----------------------------------------------------------------------------
+
+frmGraphicalResults::frmGraphicalResults(QWidget* parent)
+    : ResultSketchPane(SketchPane::Top, parent) {
+    setCaption("Form1");
+    setWidth(11445);
+    setHeight(3855);
+    surface_ = std::make_unique<platform::DrawingSurface>();
+    surface_->attachTo(this);
+
+    Picture1->Move(3360, 120, 6375, 3615);
+
+    picLegend = new PictureBox(this);
+    picLegend->setBorderStyle(platform::BorderStyle::None);
+    picLegend->setBackColor(platform::fromQColor(palette().color(QPalette::Window)));
+    picLegend->ForeColor = platform::fromQColor(palette().color(QPalette::WindowText));
+    picLegend->Move(480, 1080, 2595, 1695);
+    for (const auto& entry : legendEntries) {
+        auto* circle = new platform::Shape(picLegend);
+        circle->setKind(platform::ShapeKind::Circle);
+        circle->setFillStyle(platform::FillStyle::Solid);
+        circle->setFillColor(entry.fill);
+        circle->setBorderColor(entry.fill);
+        circle->Move(entry.shapeLeft, entry.shapeTop, legendCircle, legendCircle);
+        Shape1[entry.shape] = circle;
+
+        auto* label = new QLabel(QString::fromLatin1(entry.text), picLegend);
+        label->setWordWrap(true);
+        label->resize(platform::twipsToPixels(entry.labelWidth),
+                      platform::twipsToPixels(entry.labelHeight));
+        picLegend->placeChild(label, entry.labelLeft, entry.labelTop);
+        Label5[entry.label] = label;
+    }
+    picLegend->hide();
+}
+
+void frmGraphicalResults::DrawSelectedResult() {
+    skippingErrors([&] { surface_->Cls(); }); // the notes beside the plans go too
+    skippingErrors([&] { Picture1->Cls(); });
+    skippingErrors([&] { picLegend->hide(); });
+    const std::string node = selectedNode();
+    const auto& group = design::lastRun().groupCapacity();
+    const double sw = ScaleWidth();
+    const double sh = ScaleHeight();
+    skippingErrors([&] {
+        if (node == failureModeNode) {
+            sketchState().sFailureMode = group.GoverningTensionMode;
+            centrePicture(pictureShare * sw, pictureShare * sh);
+            SetTensionFailureMode(*Picture1);
+        } else if (node == tensileCapacityNode || node == shearCapacityNode) {
+            const bool tension = node == tensileCapacityNode;
+            sketchState().sFailureMode =
+                tension ? group.GoverningTensionMode : group.GoverningShearMode;
+            // The plans are square, as high as the failure picture.
+            centrePicture(pictureShare * sh, pictureShare * sh);
+            if (tension)
+                DrawTensionReinfPlan();
+            else
+                DrawShearReinfPlan();
+        }
+    });
+}
+
+void frmGraphicalResults::SetTensionFailureMode(PictureBox& picture) {
+    drawFailureElevation(picture);
+}
+
+// ---- Lower pane ----------------------------------------------------------------------------
+
+frmShearResult::frmShearResult(QWidget* parent) : ResultSketchPane(SketchPane::Bottom, parent) {
+    setCaption("Controlling Shear Condition");
+    setWidth(10530);
+    setHeight(3855);
+    Picture1->Move(120, 120, 10335, 3615);
+}
+
+void frmShearResult::DrawSelectedResult() {
+    skippingErrors([&] { Picture1->Cls(); });
+    // Placed alike for every node, before the node is read.
+    skippingErrors(
+        [&] { centrePicture(pictureShare * ScaleWidth(), pictureShare * ScaleHeight()); });
+    const std::string node = selectedNode();
+    const auto& group = design::lastRun().groupCapacity();
+    skippingErrors([&] {
+        if (node == failureModeNode) {
+            sketchState().sFailureMode = group.GoverningShearMode;
+            SetShearFailureMode(*Picture1);
+        } else if (node == tensileCapacityNode) {
+            sketchState().sFailureMode = group.GoverningTensionMode;
+            SetTensionReinfLayout(*Picture1);
+        } else if (node == shearCapacityNode) {
+            sketchState().sFailureMode = group.GoverningShearMode;
+            SetShearReinfLayout(*Picture1);
+        }
+    });
+}
+
+void frmShearResult::SetShearFailureMode(PictureBox& picture) {
+    drawFailureElevation(picture);
+}
+
+} // namespace kelvarin::results

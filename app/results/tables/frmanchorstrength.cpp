@@ -1,0 +1,445 @@
+#include "app/results/tables/frmanchorstrength.h"
+
+#include "app/data/error_reporting.h"
+#include "app/data/program_state.h"
+#include "app/data/project_data.h"
+#include "app/design/run_results.h"
+#include "app/results/tables/anchor_forces.h"
+#include "app/results/tables/result_grid.h"
+#include "controls/ferloque/cvferloque.h"
+#include "engine/model/anchor.h"
+#include "engine/model/anchor_group.h"
+#include "engine/model/breakout.h"
+#include "engine/model/capacity.h"
+#include "engine/model/loads.h"
+#include "platform/errors/errors.h"
+#include "platform/fonts/fonts.h"
+#include "platform/forms/forms.h"
+#include "platform/grid/grid.h"
+#include "platform/prompts/prompts.h"
+#include "platform/text/text.h"
+#include "platform/widgets/widgets.h"
+
+#include <QFont>
+#include <QPalette>
+
+#include <string>
+#include <vector>
+
+namespace kelvarin {
+
+namespace {
+
+constexpr const char* kWindow = "frmAnchorStrength";
+constexpr const char* kDesigned = "Label1"; // a value label's caption until it is filled
+constexpr const char* kCastIn = "Cast-In";
+constexpr const char* kPostInstalled = "Post-Installed";
+constexpr const char* kBonded = "Post-installed Bonded Anchor";
+constexpr const char* kNotApplicable = "N/A";
+constexpr int kCastInKc = 24; // ACI 318 D.5.2.2: kc of cast-in anchors
+constexpr int kDataRow = results::kHeaderRows + 1;
+
+// A statement whose failure is skipped: the cell or label it fills stays as it was.
+template <class Statement> void skip(Statement&& statement) {
+    try {
+        statement();
+    } catch (...) {
+    }
+}
+
+template <class T> const T& require(const T* p) {
+    if (!p)
+        platform::raiseError(platform::ErrorNumber::ObjectVariableNotSet);
+    return *p;
+}
+
+template <class T> const T& require(const std::shared_ptr<T>& p) {
+    return require(p.get());
+}
+
+const DesignRecord& currentDesign() {
+    return projectData().Designs.Items.at(
+        static_cast<std::size_t>(programState().CurrentDesignIndex));
+}
+
+// The class of anchor property record i ("Cast-In" or "Post-Installed").
+const std::string& anchorClass(std::size_t i) {
+    return projectData().AnchorData.AnchorProps.at(i).AnchorClass;
+}
+
+// The group result of factored combination i, by its place in the run's list.
+const grendolt::cAnchorCapacity& capacityAt(const design::RunResults& run, int i) {
+    return require(require(require(run.resolvedCombinations()).Item(i)).GroupCapacity);
+}
+
+void setColour(QWidget& w, platform::OleColour colour) {
+    QPalette p = w.palette();
+    p.setColor(QPalette::WindowText,
+               QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF)));
+    w.setPalette(p);
+}
+
+void setBold(QWidget& w, bool bold) {
+    QFont f = w.font();
+    f.setBold(bold);
+    w.setFont(f);
+}
+
+} // namespace
+
+frmAnchorStrength::frmAnchorStrength(QWidget* parent) : PageWindow(parent) {
+    setCaption("Anchor Capacity");
+    // The page's designed font; the controls take it unless they set their own.
+    setFont(platform::makeFont("MS Sans Serif", 8.25));
+    platform::placeTwips(*this, 0, 0, 10995, 9480);
+    using platform::placeTwips;
+    using results::kPhi;
+    using results::kPsi;
+
+    vaSpread1 = new platform::Grid(this);
+    placeTwips(*vaSpread1, 120, 120, 5595, 1635);
+    results::layOutGrid(*vaSpread1, {800, 1110, 1110, 1110, 1110},
+                        {{"", "", "Basic Tensile Strength Nb"},
+                         {"Anchor", "Steel", "Breakout", "Pullout", "Blowout"},
+                         {" ", "Capacity", "Capacity", "Capacity", "Capacity"},
+                         {}},
+                        0);
+
+    vaSpread2 = new platform::Grid(this);
+    placeTwips(*vaSpread2, 5880, 120, 4935, 1635);
+    results::layOutGrid(*vaSpread2, {975, 3645}, {{"Load No.", "Load Combination Description"}}, 0);
+    vaSpread2->setHAlign({1, 1, 2, 1}, platform::HAlign::Center);
+
+    vaSpreadGroupTension1 = new platform::Grid(this);
+    placeTwips(*vaSpreadGroupTension1, 120, 1920, 10695, 2595);
+    results::layOutGrid(
+        *vaSpreadGroupTension1, {585, 1110, 1080, 1125, 1140, 1020, 860, 1100, 1100, 1155},
+        {{"Load ", "", "Group Steel Strength ", "", "", "", "Group Concrete Breakout Capacity"},
+         {"Comb", "Steel", "Reduction", "Group", "Tensile Ecc", "Tensile Ecc", "Ecc Mod",
+          "Group Area", "Reduction", "Group"},
+         {" No", "Nsa", "Factor", "Capacity", "eNx", "eNz", "Factor", "Anc", "Factor", "Capacity"},
+         {"", "", kPhi, "", "(ft)", "(ft)", std::string(kPsi) + "1", "", kPhi}},
+        3);
+
+    vaSpreadGroupTension2 = new platform::Grid(this);
+    placeTwips(*vaSpreadGroupTension2, 120, 4680, 7455, 2505);
+    results::layOutGrid(
+        *vaSpreadGroupTension2, {585, 1260, 1080, 975, 1100, 1100, 1100},
+        {{"Load ", "", "Group Pullout / Bond Strength ", "", "", "Group Sideface Blowout Strength"},
+         {"Comb", "Pullout/Bond", "Reduction", "Group", "Blowout", "Reduction", "Blowout"},
+         {" No", "Capacity", "Factor", "Capacity", "Capacity", "Factor", "Capacity"},
+         {"", "", kPhi, "", "", kPhi}},
+        3);
+
+    lblUnitLabel = new platform::Label("(All units in inches except as noted)", this);
+    placeTwips(*lblUnitLabel, 7920, 4920, 2775, 255);
+    lblDuctility[0] = new platform::Label({}, this);
+    lblDuctility[0]->setWordWrap(true);
+    lblDuctility[0]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    placeTwips(*lblDuctility[0], 7920, 5640, 2775, 1335);
+
+    fraControlParameters = new platform::Frame("Tension Control Parameters", this);
+    setBold(*fraControlParameters, true);
+    placeTwips(*fraControlParameters, 120, 7320, 8655, 1935);
+    auto* frame = fraControlParameters;
+    // A caption runs up to its value label (or symbol).
+    auto caption = [frame](const char* text, int left, int top, int right) {
+        auto* label = new platform::Label(text, frame);
+        setBold(*label, false);
+        placeTwips(*label, left, top, right - left, 255);
+        return label;
+    };
+    auto value = [frame](int left, int top) {
+        auto* label = new platform::Label(kDesigned, frame);
+        setBold(*label, false);
+        placeTwips(*label, left, top, 855, 255);
+        return label;
+    };
+    lblEffEmbedDepthhef = caption("Effective Embedment Depth hef", 240, 360, 3240);
+    lblSingleTensionAnchorAreaAno = caption("Single Anchor Tension Area Ano", 240, 720, 2880);
+    lblSeismicFactor = caption("Seismic Factor", 240, 1080, 3120);
+    lblKc = caption("Basic concrete breakout coeff Kc", 240, 1440, 3240);
+    lblEdgeEffectFactorPsi2 = caption("Edge Distance Modification Factor", 4200, 360, 7200);
+    lblInstallationFactorPsi3 = caption("Tension Cracking Modification Factor", 4200, 720, 7200);
+    lnlPullOutCrackingFactorPsi4 =
+        caption("Pullout Cracking Modification Factor", 4200, 1080, 7200);
+    lblPostInstalledCrackingFactor = caption("PostInstalled Cracking Factor", 4200, 1440, 7200);
+    lblhef = value(3240, 360);
+    lblAno = value(2880, 720);
+    lblSeismicFactorValue = value(3120, 1080);
+    lblKcValue = value(3240, 1440);
+    lblY2 = value(7800, 360);
+    lblY3 = value(7800, 720);
+    lblY4 = value(7800, 1080);
+    lblYcpN = value(7800, 1440);
+    for (int k = 1; k <= 4; ++k) {
+        auto* symbol = new ferloque::cvFerloque(frame);
+        symbol->setUseGreekSymbol(true);
+        symbol->Move(7200, 240 + 360 * (k - 1));
+        cvTensionModFactors[static_cast<std::size_t>(k)] = symbol;
+    }
+
+    cmdPrintAnchorForces = new platform::CommandButton("Print Anchor Forces", this);
+    setBold(*cmdPrintAnchorForces, true);
+    placeTwips(*cmdPrintAnchorForces, 9120, 7440, 1575, 735);
+    cmdBondStrengthParameters = new platform::CommandButton("View Bond Strength Parameters", this);
+    setBold(*cmdBondStrengthParameters, true);
+    placeTwips(*cmdBondStrengthParameters, 9120, 8400, 1575, 855);
+    // The designed buttons wrap their captions.
+    cmdPrintAnchorForces->setText("Print Anchor\nForces");
+    cmdBondStrengthParameters->setText("View Bond\nStrength Parameters");
+    cmdBondStrengthParameters->setVisible(false);
+
+    cmdPrintAnchorForces->Click.connect([this] { cmdPrintAnchorForces_Click(); });
+    cmdBondStrengthParameters->Click.connect([this] { cmdBondStrengthParameters_Click(); });
+}
+
+void frmAnchorStrength::Form_Load() {
+    // Each load starts from the window as designed.
+    for (auto* label :
+         {lblhef, lblAno, lblSeismicFactorValue, lblKcValue, lblY2, lblY3, lblY4, lblYcpN})
+        label->setCaption(kDesigned);
+    lblDuctility[0]->setCaption({});
+    setColour(*lblDuctility[0], 0);
+    setBold(*lblDuctility[0], false);
+    cmdPrintAnchorForces->setVisible(true);
+    cmdBondStrengthParameters->setVisible(false);
+
+    const auto& a = projectData().AnchorData;
+    skip([&] {
+        if (a.AnchorPattern == 0 || a.AnchorPattern == 2)
+            cmdPrintAnchorForces->setVisible(true);
+        else if (a.AnchorPattern == 1)
+            cmdPrintAnchorForces->setVisible(false);
+    });
+    skip([&] { cmdBondStrengthParameters->setVisible(a.AnchorProps.at(1).AnchorKind == kBonded); });
+    skip([&] { GetACIResults(); });
+}
+
+void frmAnchorStrength::GetACIResults() {
+    try {
+        const auto& a = projectData().AnchorData;
+        const int n = a.NumAnchors;
+        const auto& design = currentDesign();
+        const int m = design.UltimateCombCount;
+
+        results::FormatTable(*vaSpread1, 5, 1, kWindow);
+        FillBasicStrengths(n);
+
+        vaSpread2->setMaxRows(m + 1);
+        for (int r = 2; r <= m + 1; ++r)
+            vaSpread2->setRowHeight(r, results::kRowHeight);
+        vaSpread2->clearText({1, 2, 2, std::max(m + 1, 2)});
+        for (int i = 1; i <= m; ++i) {
+            results::SetCellText(*vaSpread2, i + 1, 1, std::to_string(i));
+            results::SetCellText(*vaSpread2, i + 1, 2,
+                                 design.UltimateCombs.at(static_cast<std::size_t>(i)).Name);
+        }
+        vaSpread2->setLock({1, 1, 2, vaSpread2->MaxRows()}, true);
+        vaSpread2->setProtect(true);
+
+        results::FormatTable(*vaSpreadGroupTension1, 10, m, kWindow);
+        results::FormatTable(*vaSpreadGroupTension2, 7, m, kWindow);
+        FillGroupTensionTables(m);
+        FillDuctility();
+        FillTensionControlParameters();
+    } catch (...) {
+        RecordError("Kelvarin", "GetACIResults", kWindow);
+    }
+}
+
+void frmAnchorStrength::FillBasicStrengths(int n) {
+    const auto run = design::lastRun();
+    auto& grid = *vaSpread1;
+    // Every anchor writes the same row, so it shows the last anchor's strengths; a steel
+    // strength of 0 is not written and leaves the one before it.
+    for (int i = 1; i <= n; ++i) {
+        const auto id = static_cast<std::size_t>(i);
+        skip([&] {
+            results::SetCellText(grid, kDataRow, 1, n > 1 ? "1 - " + std::to_string(n) : "1");
+        });
+        skip([&] {
+            const float steel = run.anchorCapacities().at(id).TensileSteelStrength;
+            if (steel > 0)
+                results::SetCellText(grid, kDataRow, 2, results::valueText(steel));
+        });
+        skip([&] {
+            results::SetCellText(
+                grid, kDataRow, 3,
+                results::valueText(run.anchorCapacities().at(id).TensileBreakoutStrength));
+        });
+        skip([&] {
+            const float pullout = run.anchorCapacities().at(id).PullOutStrength;
+            const auto& cls = anchorClass(id);
+            if (cls == kCastIn)
+                results::SetCellText(grid, kDataRow, 4, results::valueText(pullout));
+            else if (cls == kPostInstalled)
+                results::SetCellText(grid, kDataRow, 4,
+                                     pullout > 0 ? results::valueText(pullout) : kNotApplicable);
+        });
+        skip([&] {
+            const float blowout = run.anchorCapacities().at(id).SideFaceBlowoutStrength;
+            results::SetCellText(grid, kDataRow, 5,
+                                 run.groupCapacity().SideFaceBlowoutStrength != 0
+                                     ? results::valueText(blowout)
+                                     : kNotApplicable);
+        });
+    }
+}
+
+void frmAnchorStrength::FillGroupTensionTables(int m) {
+    const auto run = design::lastRun();
+    const auto& a = projectData().AnchorData;
+    auto& g1 = *vaSpreadGroupTension1;
+    auto& g2 = *vaSpreadGroupTension2;
+    using results::SetCellText;
+    using results::valueText;
+    for (int i = 1; i <= m; ++i) {
+        const int row = results::kHeaderRows + i;
+        SetCellText(g1, row, 1, std::to_string(i));
+        SetCellText(g2, row, 1, std::to_string(i));
+        auto cap = [&]() -> const grendolt::cAnchorCapacity& { return capacityAt(run, i); };
+        auto governing = [&] { return cap().GovernTensileConcStrength; };
+
+        skip([&] { SetCellText(g1, row, 2, valueText(cap().TensileSteelStrength)); });
+        skip([&] { SetCellText(g1, row, 3, valueText(cap().PhiTensileSteel)); });
+        skip([&] {
+            SetCellText(g1, row, 4, valueText(cap().GroupTensileSteelStrength));
+            results::highlightStrength(g1, row, 4, governing(), "TENSILESTEEL");
+        });
+        skip([&] { SetCellText(g1, row, 5, valueText(cap().TensionEccentricityX)); });
+        skip([&] { SetCellText(g1, row, 6, valueText(cap().TensionEccentricityZ)); });
+        skip([&] { SetCellText(g1, row, 7, valueText(cap().Psi1)); });
+        skip([&] {
+            if (a.AnchorPattern == 0 || a.AnchorPattern == 2) {
+                const auto& areas = require(require(run.anchors()).oTensionBreakOutObject());
+                SetCellText(g1, row, 8, valueText(require(areas.Item(i)).TensileGroupBreakOutArea));
+            } else if (a.AnchorPattern == 1) {
+                SetCellText(g1, row, 8, valueText(run.tensileGroupArea()));
+            }
+        });
+        skip([&] { SetCellText(g1, row, 9, valueText(cap().PhiTensileConcreteBreakout)); });
+        skip([&] {
+            SetCellText(g1, row, 10, valueText(cap().GroupTensileConcBreakoutStrength));
+            results::highlightStrength(g1, row, 10, governing(), "TENSILECONCBREAKOUT");
+        });
+
+        skip([&] {
+            const auto& cls = anchorClass(1);
+            const auto& c = cap();
+            if (cls == kCastIn) {
+                SetCellText(g2, row, 2, valueText(c.TensilePullOutStrength));
+                SetCellText(g2, row, 3, valueText(c.PhiTensileConcretePullout));
+                SetCellText(g2, row, 4, valueText(c.GroupTensilePulloutStrength));
+                results::SetCellHighlight(g2, row, 4, results::kDesignStrength);
+            } else if (cls == kPostInstalled) {
+                SetCellText(g2, row, 2,
+                            c.TensilePullOutStrength > 0 ? valueText(c.TensilePullOutStrength)
+                                                         : kNotApplicable);
+                SetCellText(g2, row, 3, valueText(c.PhiTensileConcretePullout));
+                if (c.GroupTensilePulloutStrength > 0) {
+                    SetCellText(g2, row, 4, valueText(c.GroupTensilePulloutStrength));
+                    results::SetCellHighlight(g2, row, 4, results::kDesignStrength);
+                } else {
+                    SetCellText(g2, row, 4, kNotApplicable);
+                }
+            }
+        });
+        // Pullout governs whatever the class shows, so the mark stands even on "N/A".
+        skip([&] {
+            if (governing() == "PULLOUT")
+                results::SetCellHighlight(g2, row, 4, results::kGoverning);
+        });
+        const float blowout = run.groupCapacity().SideFaceBlowoutStrength;
+        SetCellText(g2, row, 5, blowout != 0 ? valueText(blowout) : kNotApplicable);
+        skip([&] { SetCellText(g2, row, 6, valueText(cap().PhiTensileConcreteSidefaceBlowout)); });
+        skip([&] {
+            if (blowout != 0) {
+                SetCellText(g2, row, 7, valueText(cap().GroupTensileSidefaceBlowoutStrength));
+                results::highlightStrength(g2, row, 7, governing(), "SIDEFACEBLOWOUT");
+            } else {
+                SetCellText(g2, row, 7, kNotApplicable);
+            }
+        });
+    }
+}
+
+void frmAnchorStrength::FillDuctility() {
+    auto& label = *lblDuctility[0];
+    if (projectData().AnchorData.ConsiderTensileDuctility != flagTrue) {
+        label.setCaption({});
+        return;
+    }
+    const auto run = design::lastRun();
+    if (require(run.anchors()).IsConnectionDuctileInTension()) {
+        label.setCaption("Connection ductile for tension");
+        setColour(label, 0xFF0000); // RGB(0, 0, 255)
+    } else {
+        label.setCaption("Connection not ductile for tension. Use Steel reinforcement and/or "
+                         "revise anchor size/dimensions.");
+        setColour(label, 0x0000FF); // RGB(255, 0, 0)
+    }
+    setBold(label, true);
+}
+
+void frmAnchorStrength::FillTensionControlParameters() {
+    const auto run = design::lastRun();
+    const char* subscripts[] = {"", "ed,N", "c,N", "c,P", "cp,N"};
+    for (int k = 1; k <= 4; ++k) {
+        auto* symbol = cvTensionModFactors[static_cast<std::size_t>(k)];
+        symbol->setCaption("Y");
+        symbol->setSubscript(subscripts[k]);
+    }
+    using results::valueText;
+    skip([&] { lblhef->setCaption(valueText(require(run.anchors()).EffEmbedmentDepthUsed())); });
+    skip([&] { lblAno->setCaption(valueText(require(run.anchors()).SingleAnchorTensionArea())); });
+    skip([&] { lblY2->setCaption(valueText(require(require(run.anchors()).Item(1)).Psi2)); });
+    skip([&] { lblY3->setCaption(valueText(require(require(run.anchors()).Item(1)).Psi3)); });
+    skip([&] { lblY4->setCaption(valueText(capacityAt(run, 1).Psi4)); });
+    skip([&] { lblYcpN->setCaption(valueText(require(run.anchors()).PsiCpValue())); });
+    skip([&] {
+        lblSeismicFactorValue->setCaption(
+            valueText(results::GetSeismicFactor(run, currentDesign().UltimateCombCount)));
+    });
+    skip([&] {
+        const auto& cls = anchorClass(1);
+        if (cls == kCastIn)
+            lblKcValue->setCaption(std::to_string(kCastInKc));
+        else if (cls == kPostInstalled)
+            lblKcValue->setCaption(platform::shortestFloatText(
+                require(run.anchors()).PostInstalledTensionBreakoutCoeffkc()));
+    });
+    AlignParameterLabels();
+}
+
+void frmAnchorStrength::AlignParameterLabels() {
+    for (auto* label :
+         {lblhef, lblAno, lblY2, lblY3, lblY4, lblYcpN, lblSeismicFactorValue, lblKcValue})
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void frmAnchorStrength::cmdPrintAnchorForces_Click() {
+    PrintAnchorForces();
+}
+
+void frmAnchorStrength::cmdBondStrengthParameters_Click() {
+    skip([&] {
+        if (showBondStrength)
+            showBondStrength();
+    });
+}
+
+void frmAnchorStrength::PrintAnchorForces() {
+    try {
+        const auto* group = design::lastRun().anchors();
+        if (!group)
+            platform::raiseError(platform::ErrorNumber::ObjectVariableNotSet);
+        results::writeAnchorForces(*group);
+    } catch (const platform::Error& e) {
+        platform::msgBox(results::anchorForcesFailure(e.number(), e.description()));
+    } catch (const std::exception& e) {
+        platform::msgBox(results::anchorForcesFailure(0, e.what()));
+    }
+}
+
+} // namespace kelvarin

@@ -1,0 +1,140 @@
+#include "app/results/tables/result_grid.h"
+
+#include "app/data/error_reporting.h"
+#include "app/design/run_results.h"
+#include "engine/model/capacity.h"
+#include "platform/text/text.h"
+
+#include <algorithm>
+
+namespace kelvarin::results {
+
+namespace {
+constexpr int kMinimumRows = 8;
+}
+
+std::string valueText(double value) {
+    return platform::formatNumber(value, "###0.000");
+}
+
+void GetUnitLabel(const std::string& kind, std::string& caption) {
+    if (kind == "Length")
+        caption = "in";
+    else if (kind == "Force")
+        caption = "kip";
+    else if (kind == "Area")
+        caption = "sq in";
+    else if (kind == "Pressure")
+        caption = "ksi";
+}
+
+void layOutGrid(platform::Grid& grid, const std::vector<int>& widths,
+                const std::vector<std::vector<std::string>>& header, int blueTitlesFrom) {
+    const int columns = static_cast<int>(widths.size());
+    const int rows = static_cast<int>(header.size());
+    grid.setMaxCols(columns);
+    grid.setMaxRows(std::max(rows, kMinimumRows));
+    grid.setColWidth(0, 0);
+    grid.setRowHeight(0, 0);
+    for (int c = 1; c <= columns; ++c)
+        grid.setColWidth(c, widths[static_cast<std::size_t>(c - 1)]);
+    for (int r = 1; r <= grid.MaxRows(); ++r)
+        grid.setRowHeight(r, kRowHeight);
+    grid.setAllowCellOverflow(true);
+    const platform::Block head{1, 1, columns, rows};
+    grid.setBackColor(head, kHeaderBack);
+    grid.setBold(head, true);
+    for (int r = 1; r <= rows; ++r) {
+        const auto& texts = header[static_cast<std::size_t>(r - 1)];
+        for (int c = 1; c <= static_cast<int>(texts.size()); ++c)
+            grid.setText(c, r, texts[static_cast<std::size_t>(c - 1)]);
+    }
+    if (blueTitlesFrom > 0)
+        grid.setForeColor({blueTitlesFrom, 1, columns, 1}, kTitleBlue);
+}
+
+void FormatTable(platform::Grid& grid, int columns, int dataRows, const std::string& window) {
+    try {
+        const int first = kHeaderRows + 1;
+        if (grid.MaxRows() >= first) {
+            const platform::Block old{1, first, columns, grid.MaxRows()};
+            grid.clearText(old);
+            // Each fill starts from the stored window: no highlight of an earlier fill stays.
+            grid.setBold(old, false);
+            grid.setForeColor(old, kDesignStrength);
+        }
+        grid.setMaxRows(std::max(dataRows + kHeaderRows, kMinimumRows));
+        for (int r = 1; r <= grid.MaxRows(); ++r)
+            grid.setRowHeight(r, kRowHeight);
+        grid.setHAlign({1, 1, columns, kHeaderRows}, platform::HAlign::Center);
+
+        std::string force, length, area;
+        GetUnitLabel("Force", force);
+        GetUnitLabel("Length", length);
+        GetUnitLabel("Area", area);
+        force = "(" + force + ")";
+        length = "(" + length + ")";
+        area = "(" + area + ")";
+        auto caption = [&](int column, const std::string& text) {
+            grid.setText(column, kHeaderRows, text);
+            grid.setBold(platform::Block::cell(column, kHeaderRows), false);
+        };
+        switch (columns) {
+        case 5:
+            for (int c : {2, 3, 4, 5})
+                caption(c, force);
+            break;
+        case 7:
+            for (int c : {2, 4, 5, 7})
+                caption(c, force);
+            break;
+        case 10:
+            grid.setHAlign({2, first, 2, grid.MaxRows()}, platform::HAlign::Right);
+            for (int c : {2, 4, 10})
+                caption(c, force);
+            caption(5, length);
+            caption(6, length);
+            caption(8, area);
+            break;
+        default:
+            break;
+        }
+        grid.setLock({1, 1, grid.MaxCols(), grid.MaxRows()}, true);
+        grid.setProtect(true);
+    } catch (...) {
+        RecordError("Kelvarin", "FormatTable", window);
+    }
+}
+
+void SetCellText(platform::Grid& grid, int row, int column, const std::string& text) {
+    try {
+        grid.setText(column, row, text);
+    } catch (...) {
+    }
+}
+
+void SetCellHighlight(platform::Grid& grid, int row, int column, platform::OleColour colour) {
+    try {
+        grid.setBold(platform::Block::cell(column, row), true);
+        grid.setForeColor(platform::Block::cell(column, row), colour);
+    } catch (...) {
+    }
+}
+
+void highlightStrength(platform::Grid& grid, int row, int column, const std::string& governing,
+                       const std::string& keyword) {
+    SetCellHighlight(grid, row, column, kDesignStrength);
+    if (governing == keyword)
+        SetCellHighlight(grid, row, column, kGoverning);
+}
+
+float GetSeismicFactor(const design::RunResults& run, int count) {
+    for (int i = 1; i <= count; ++i) {
+        const auto* capacity = run.groupCapacityOf(i);
+        if (capacity && capacity->SeismicRiskFactor > 0 && capacity->SeismicRiskFactor < 1)
+            return capacity->SeismicRiskFactor;
+    }
+    return 1.0f;
+}
+
+} // namespace kelvarin::results

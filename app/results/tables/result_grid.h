@@ -1,0 +1,62 @@
+#pragma once
+// The conventions the result tables share: four header rows stored with the window (light grey,
+// bold, Greek symbols as Unicode letters), one data row per item from grid row 5, values as
+// "###0.000" in the engine's units, design strengths bold black and the governing one bold
+// magenta, unit captions in row 4, and grids that are read-only once prepared.
+
+#include "platform/colours/colours.h"
+#include "platform/grid/grid.h"
+
+#include <string>
+#include <vector>
+
+namespace kelvarin::design {
+class RunResults;
+}
+
+namespace kelvarin::results {
+
+inline constexpr int kHeaderRows = 4;
+inline constexpr int kRowHeight = 300; // twips
+inline constexpr platform::OleColour kDesignStrength = 0x000000;
+inline constexpr platform::OleColour kGoverning = 0xFF00FF; // magenta
+inline constexpr platform::OleColour kHeaderBack = 0xE5E5E5;
+inline constexpr platform::OleColour kTitleBlue = 0xFF0000; // &HBBGGRR
+inline constexpr const char* kPhi = "\xCF\x86";             // φ
+inline constexpr const char* kPsi = "\xCE\xA8";             // Ψ
+
+// A number as the result tables show it: "###0.000".
+std::string valueText(double value);
+
+// The unit of a kind ("Force", "Length", "Area", "Pressure") as the engine delivers its values:
+// kips, inches, square inches, ksi. The values are never converted, so the caption names the
+// engine's units whatever the project's unit system. Another kind leaves the caption unchanged.
+void GetUnitLabel(const std::string& kind, std::string& caption);
+
+// The stored layout of a grid: column widths in twips (column 1 first), the texts of the header
+// rows (row 1 first, a row may be shorter than the grid), row-1 titles blue from column
+// blueTitlesFrom on (0: none). Hides the grid's own caption row and column.
+void layOutGrid(platform::Grid& grid, const std::vector<int>& widths,
+                const std::vector<std::vector<std::string>>& header, int blueTitlesFrom);
+
+// Prepares a grid for a new fill: clears the data rows back to black regular text, sizes it to
+// dataRows + 4 rows but at least 8, centres the header, writes the unit captions into row 4 by
+// the number of columns (5, 7 or 10) and makes the whole grid read-only. An error is reported
+// for the window named and leaves the grid partly prepared.
+void FormatTable(platform::Grid& grid, int columns, int dataRows, const std::string& window);
+
+// Cell writers; a failure is skipped.
+void SetCellText(platform::Grid& grid, int row, int column, const std::string& text);
+void SetCellHighlight(platform::Grid& grid, int row, int column, platform::OleColour colour);
+
+// A design strength of a combination row: bold black, and bold magenta when the combination's
+// governing mode is the keyword.
+void highlightStrength(platform::Grid& grid, int row, int column, const std::string& governing,
+                       const std::string& keyword);
+
+// The seismic factor the run applied: that of the first of combinations 1..count whose
+// SeismicRiskFactor is strictly between 0 and 1 (0.75, or 0.3 with the ductility reduction of
+// ACI 318 D.3.3.6), else 1.
+float GetSeismicFactor(const design::RunResults& run, int count);
+
+} // namespace kelvarin::results

@@ -1,0 +1,17 @@
+// The program's page windows. The shell creates every design's pages, so it is the one place that
+// names the page libraries; each page kind is one line here.
+
+#include "app/data/windows/frmprojinfo.h"
+#include "app/shell/designs.h"
+
+namespace kelvarin::shell {
+
+void registerProgramPages() {
+    static const bool registered = [] {
+        registerPage<kelvarin::frmProjinfo>(PageKind::Projinfo);
+        return true;
+    }();
+    (void)registered;
+}
+
+} // namespace kelvarin::shell

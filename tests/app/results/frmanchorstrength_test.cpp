@@ -1,0 +1,410 @@
+// The anchor tension capacity page over runs of the result fixtures: rows, texts, the governing
+// mark, "N/A" cells, kc, the seismic factor, the ductility messages and the unit captions; and
+// the anchor forces export read back from its saved workbook.
+
+#include "app/results/tables/frmanchorstrength.h"
+
+#include "app/data/program_state.h"
+#include "app/data/project_data.h"
+#include "app/design/run_results.h"
+#include "app/results/tables/anchor_forces.h"
+#include "app/results/tables/result_grid.h"
+#include "controls/ferloque/cvferloque.h"
+#include "engine/model/anchor_group.h"
+#include "engine/model/capacity.h"
+#include "engine/model/loads.h"
+#include "engine/model/main.h"
+#include "fake_shell.h"
+#include "fresh_program.h"
+#include "platform/grid/grid.h"
+#include "platform/widgets/widgets.h"
+#include "platform/workbook/workbook.h"
+#include "qt_application.h"
+#include "tests/fixtures/result_fixtures.h"
+#include "tests/platform/workbook/xlsx_reader.h"
+#include "testsupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QPalette>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kelvarin {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace resultfixtures;
+using platform::Grid;
+
+constexpr int kFirst = results::kHeaderRows + 1;
+
+class TensionPage : public ::testing::Test {
+protected:
+    void SetUp() override { testsupport::freshProgram(); }
+    void TearDown() override { testsupport::freshProgram(); }
+
+    void runOrFail(const Connection& c) {
+        ASSERT_TRUE(run(c)) << (shell.messages.empty() ? "" : shell.messages.front());
+    }
+    // A new page loaded from the last run, as the shell loads it after a run.
+    std::unique_ptr<frmAnchorStrength> loadedPage() {
+        auto page = std::make_unique<frmAnchorStrength>();
+        page->Load();
+        return page;
+    }
+
+    testsupport::FakeShell shell;
+};
+
+// The magenta cells of grid row, as (grid 1 or 2, column).
+std::vector<std::pair<int, int>> governingCells(const frmAnchorStrength& page, int row) {
+    std::vector<std::pair<int, int>> cells;
+    for (int g = 1; g <= 2; ++g) {
+        const Grid& grid = g == 1 ? *page.vaSpreadGroupTension1 : *page.vaSpreadGroupTension2;
+        for (int c = 1; c <= grid.MaxCols(); ++c)
+            if (grid.ForeColor(c, row) == results::kGoverning) {
+                EXPECT_TRUE(grid.Bold(c, row));
+                cells.emplace_back(g, c);
+            }
+    }
+    return cells;
+}
+
+// Where the page marks a governing mode.
+std::vector<std::pair<int, int>> expectedMark(const std::string& mode) {
+    if (mode == "TENSILESTEEL")
+        return {{1, 4}};
+    if (mode == "TENSILECONCBREAKOUT")
+        return {{1, 10}};
+    if (mode == "PULLOUT")
+        return {{2, 4}};
+    if (mode == "SIDEFACEBLOWOUT")
+        return {{2, 7}};
+    return {};
+}
+
+std::string textColour(const QWidget& w) {
+    return w.palette().color(QPalette::WindowText).name().toStdString();
+}
+
+TEST_F(TensionPage, RowsTextsAndTheGoverningMarkForEachFixture) {
+    struct Case {
+        const char* name;
+        Connection connection;
+        const char* anchors; // the basic row's label
+        const char* kc;
+        const char* seismic;
+        bool printShown;
+        bool bondShown;
+    };
+    const std::vector<Case> cases = {
+        {"cast-in grid", castInGrid(), "1 - 4", "24", "1.000", true, false},
+        {"seismic 0.75", seismicGrid(0.75f), "1 - 4", "24", "0.750", true, false},
+        {"seismic 0.3", seismicGrid(0.3f), "1 - 4", "24", "0.300", true, false},
+        {"wind", windGrid(), "1 - 4", "24", "1.000", true, false},
+        {"2005 edition", edition2005(), "1 - 4", "24", "1.000", true, false},
+        {"user pattern", userPattern(), "1 - 3", "24", "1.000", true, false},
+        {"bolt circle", boltCircle(), "1 - 6", "24", "1.000", false, false},
+        {"one anchor", ductileAnchor(), "1", "24", "1.000", true, false},
+        // kc of the product as its shortest text: 21, not 21.000.
+        {"mechanical", mechanical(), "1 - 4", "21", "1.000", true, false},
+        {"bonded", bonded(), "1 - 4", "17", "1.000", true, true},
+    };
+    bool pulloutSeen = false;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        runOrFail(c.connection);
+        const auto page = loadedPage();
+        const auto run = design::lastRun();
+        const int m = static_cast<int>(c.connection.combinations.size());
+
+        EXPECT_EQ(page->vaSpread1->MaxRows(), 8);
+        EXPECT_EQ(page->vaSpread1->Text(1, kFirst), c.anchors);
+        EXPECT_EQ(page->vaSpread2->MaxRows(), m + 1);
+        EXPECT_EQ(page->vaSpreadGroupTension1->MaxRows(), 8);
+        EXPECT_EQ(page->vaSpreadGroupTension2->MaxRows(), 8);
+        EXPECT_EQ(page->lblKcValue->Caption(), c.kc);
+        EXPECT_EQ(page->lblSeismicFactorValue->Caption(), c.seismic);
+        EXPECT_EQ(page->cmdPrintAnchorForces->isVisibleTo(page.get()), c.printShown);
+        EXPECT_EQ(page->cmdBondStrengthParameters->isVisibleTo(page.get()), c.bondShown);
+
+        for (int i = 1; i <= m; ++i) {
+            const int row = results::kHeaderRows + i;
+            const auto& cap = *run.groupCapacityOf(i);
+            EXPECT_EQ(page->vaSpread2->Text(1, i + 1), std::to_string(i));
+            EXPECT_EQ(page->vaSpread2->Text(2, i + 1),
+                      c.connection.combinations[static_cast<std::size_t>(i - 1)].name);
+            EXPECT_EQ(page->vaSpreadGroupTension1->Text(1, row), std::to_string(i));
+            EXPECT_EQ(page->vaSpreadGroupTension1->Text(10, row),
+                      results::valueText(cap.GroupTensileConcBreakoutStrength));
+            EXPECT_EQ(governingCells(*page, row), expectedMark(cap.GovernTensileConcStrength))
+                << "combination " << i << " governed by " << cap.GovernTensileConcStrength;
+            // Every design strength shown is bold.
+            EXPECT_TRUE(page->vaSpreadGroupTension1->Bold(4, row));
+            EXPECT_TRUE(page->vaSpreadGroupTension1->Bold(10, row));
+            pulloutSeen |= cap.GovernTensileConcStrength == "PULLOUT";
+            // The bolt circle shows the run's one group area in every row.
+            if (c.connection.pattern == 1) {
+                EXPECT_EQ(page->vaSpreadGroupTension1->Text(8, row),
+                          results::valueText(run.tensileGroupArea()));
+            }
+        }
+        // The rows beyond the combinations stay empty.
+        EXPECT_EQ(page->vaSpreadGroupTension1->Text(1, results::kHeaderRows + m + 1), "");
+    }
+    EXPECT_TRUE(pulloutSeen) << "no fixture is governed by pullout or bond";
+}
+
+TEST_F(TensionPage, CastInGridByHand) {
+    runOrFail(castInGrid());
+    const auto page = loadedPage();
+    const Grid& basic = *page->vaSpread1;
+    const Grid& g1 = *page->vaSpreadGroupTension1;
+    // Nsa = 0.334 x 58 = 19.372 kips per anchor, 77.488 for four; phi 0.75 (ductile steel,
+    // D.4.4): 0.75 x 77.488 = 58.116. Np = 8 x 0.654 x 4000 / 1000 = 20.928 kips.
+    EXPECT_EQ(basic.Text(2, kFirst), "19.372");
+    EXPECT_EQ(basic.Text(4, kFirst), "20.928");
+    EXPECT_EQ(g1.Text(2, kFirst), "77.488");
+    EXPECT_EQ(g1.Text(3, kFirst), "0.750");
+    EXPECT_EQ(g1.Text(4, kFirst), "58.116");
+    // Anchors 9 in from every face, under 1.5 hef: hef' = 9 / 1.5 = 6 in (D.5.2.3);
+    // ANco = 9 x 6^2 = 324 sq in; ANc = 24 x 24 = 576 sq in; psi ed,N = 1 at ca,min = 1.5 hef'.
+    EXPECT_EQ(page->lblhef->Caption(), "6.000");
+    EXPECT_EQ(page->lblAno->Caption(), "324.000");
+    EXPECT_EQ(g1.Text(8, kFirst), "576.000");
+    EXPECT_EQ(page->lblY2->Caption(), "1.000");
+    // No side-face blowout for hef well under 2.5 ca1: "N/A" in the basic row and both columns.
+    EXPECT_EQ(basic.Text(5, kFirst), "N/A");
+    EXPECT_EQ(page->vaSpreadGroupTension2->Text(5, kFirst), "N/A");
+    EXPECT_EQ(page->vaSpreadGroupTension2->Text(7, kFirst), "N/A");
+    EXPECT_EQ(page->lblUnitLabel->Caption(), "(All units in inches except as noted)");
+    EXPECT_EQ(page->cvTensionModFactors[1]->Subscript(), "ed,N");
+    EXPECT_EQ(page->cvTensionModFactors[4]->Subscript(), "cp,N");
+    // The Greek letters of the stored header as Unicode.
+    EXPECT_EQ(g1.Text(3, 4), "\xCF\x86");
+    EXPECT_EQ(g1.Text(7, 4), "\xCE\xA8"
+                             "1");
+    // Read-only once filled.
+    EXPECT_FALSE(g1.isEditable(4, kFirst));
+    EXPECT_FALSE(page->vaSpread2->isEditable(2, 2));
+}
+
+TEST_F(TensionPage, BranchesNoRunReaches) {
+    runOrFail(castInGrid());
+    // A governing mode the page does not know leaves the row without a mark; side-face blowout
+    // of the group governs combination 2.
+    groupCapacity(1).GovernTensileConcStrength = "";
+    groupResult().SideFaceBlowoutStrength = 12.5f;
+    anchorResult(4).SideFaceBlowoutStrength = 3.25f;
+    groupCapacity(2).GovernTensileConcStrength = "SIDEFACEBLOWOUT";
+    groupCapacity(2).GroupTensileSidefaceBlowoutStrength = 9.375f;
+    // The last anchor without steel strength keeps the one before it.
+    anchorResult(3).TensileSteelStrength = 20;
+    anchorResult(4).TensileSteelStrength = 0;
+    auto page = loadedPage();
+    EXPECT_TRUE(governingCells(*page, kFirst).empty());
+    EXPECT_EQ(governingCells(*page, kFirst + 1), (std::vector<std::pair<int, int>>{{2, 7}}));
+    EXPECT_EQ(page->vaSpread1->Text(5, kFirst), "3.250");
+    EXPECT_EQ(page->vaSpread1->Text(2, kFirst), "20.000");
+    EXPECT_EQ(page->vaSpreadGroupTension2->Text(5, kFirst + 1), "12.500");
+    EXPECT_EQ(page->vaSpreadGroupTension2->Text(7, kFirst + 1), "9.375");
+
+    // Without a side-face blowout strength the governing blowout shows "N/A" and no mark.
+    groupResult().SideFaceBlowoutStrength = 0;
+    page->Unload();
+    page->Load();
+    EXPECT_TRUE(governingCells(*page, kFirst + 1).empty());
+    EXPECT_EQ(page->vaSpreadGroupTension2->Text(7, kFirst + 1), "N/A");
+    EXPECT_FALSE(page->vaSpreadGroupTension2->Bold(7, kFirst + 1));
+
+    // A post-installed anchor without pullout strength: "N/A", still marked when pullout governs.
+    runOrFail(mechanical());
+    anchorResult(4).PullOutStrength = 0;
+    groupCapacity(1).TensilePullOutStrength = 0;
+    groupCapacity(1).GroupTensilePulloutStrength = 0;
+    groupCapacity(1).GovernTensileConcStrength = "PULLOUT";
+    page = loadedPage();
+    const Grid& g2 = *page->vaSpreadGroupTension2;
+    EXPECT_EQ(page->vaSpread1->Text(4, kFirst), "N/A");
+    EXPECT_EQ(g2.Text(2, kFirst), "N/A");
+    EXPECT_EQ(g2.Text(4, kFirst), "N/A");
+    EXPECT_EQ(governingCells(*page, kFirst), (std::vector<std::pair<int, int>>{{2, 4}}));
+}
+
+TEST_F(TensionPage, CombinationCountsSizeTheGrids) {
+    runOrFail(castInGrid());
+    auto& design = projectData().Designs.Items.at(1);
+    // The page shows the project's combinations; the run's results fill those it had.
+    design.UltimateCombCount = 30;
+    redim(design.UltimateCombs, 30);
+    auto page = loadedPage();
+    EXPECT_EQ(page->vaSpreadGroupTension1->MaxRows(), 34);
+    EXPECT_EQ(page->vaSpreadGroupTension2->MaxRows(), 34);
+    EXPECT_EQ(page->vaSpread2->MaxRows(), 31);
+    EXPECT_EQ(page->vaSpreadGroupTension1->Text(1, 34), "30");
+    EXPECT_EQ(page->vaSpreadGroupTension1->Text(10, 34), "");
+
+    design.UltimateCombCount = 0;
+    page = loadedPage();
+    EXPECT_EQ(page->vaSpreadGroupTension1->MaxRows(), 8);
+    EXPECT_EQ(page->vaSpread2->MaxRows(), 1);
+    EXPECT_EQ(page->vaSpreadGroupTension1->Text(1, kFirst), "");
+    EXPECT_EQ(page->lblSeismicFactorValue->Caption(), "1.000");
+}
+
+TEST_F(TensionPage, BeforeAnyRunTheCellsStayEmpty) {
+    writeProject(castInGrid());
+    const auto page = loadedPage();
+    EXPECT_EQ(page->vaSpread1->Text(2, kFirst), "");
+    EXPECT_EQ(page->vaSpreadGroupTension1->Text(1, kFirst), "1");
+    EXPECT_EQ(page->vaSpreadGroupTension1->Text(10, kFirst), "");
+    EXPECT_EQ(page->lblhef->Caption(), "Label1");
+    // Without the engine's group the ductility verdict cannot be read: reported, not shown.
+    EXPECT_TRUE(shell.reportsOnlyFrom("GetACIResults", "frmAnchorStrength"));
+    EXPECT_EQ(shell.reports.size(), 1u);
+    EXPECT_TRUE(shell.messages.empty());
+}
+
+TEST_F(TensionPage, DuctilityMessages) {
+    runOrFail(ductileAnchor());
+    auto page = loadedPage();
+    EXPECT_EQ(page->lblDuctility[0]->Caption(), "Connection ductile for tension");
+    EXPECT_EQ(textColour(*page->lblDuctility[0]), "#0000ff");
+    EXPECT_TRUE(page->lblDuctility[0]->font().bold());
+
+    runOrFail(castInGrid());
+    page = loadedPage();
+    EXPECT_EQ(page->lblDuctility[0]->Caption(),
+              "Connection not ductile for tension. Use Steel reinforcement and/or revise anchor "
+              "size/dimensions.");
+    EXPECT_EQ(textColour(*page->lblDuctility[0]), "#ff0000");
+
+    auto off = castInGrid();
+    off.tensileDuctility = false;
+    runOrFail(off);
+    page->Unload();
+    page->Load();
+    EXPECT_EQ(page->lblDuctility[0]->Caption(), "");
+}
+
+TEST_F(TensionPage, CaptionsNameTheEnginesUnitsInEveryUnitSystem) {
+    for (const std::int16_t system : {0, 1, 2, 3}) {
+        SCOPED_TRACE(system);
+        auto c = castInGrid();
+        c.unitSystem = system;
+        runOrFail(c);
+        const auto page = loadedPage();
+        EXPECT_EQ(page->vaSpread1->Text(2, 4), "(kip)");
+        EXPECT_EQ(page->vaSpreadGroupTension1->Text(5, 4), "(in)");
+        EXPECT_EQ(page->vaSpreadGroupTension1->Text(8, 4), "(sq in)");
+        EXPECT_EQ(page->vaSpreadGroupTension2->Text(7, 4), "(kip)");
+        // The values stay in kips.
+        EXPECT_EQ(page->vaSpread1->Text(2, kFirst), "19.372");
+    }
+}
+
+TEST_F(TensionPage, PictureOfThePage) {
+    runOrFail(seismicGrid(0.75f));
+    const auto page = loadedPage();
+    page->Show();
+    const auto path = testsupport::testOutputDir() / "frmAnchorStrength-seismic.png";
+    ASSERT_TRUE(page->grab().save(QString::fromStdString(path.string()), "PNG"));
+    page->Hide();
+}
+
+// The export, read back from the workbook it saves.
+class AnchorForcesExport : public TensionPage {
+protected:
+    void SetUp() override {
+        TensionPage::SetUp();
+        platform::WorkbookServices services;
+        services.folder = testsupport::testHome() / "workbooks";
+        services.open = [this](const fs::path& file) { opened.push_back(file); };
+        platform::setWorkbookServices(services);
+    }
+    void TearDown() override {
+        platform::setWorkbookServices({});
+        TensionPage::TearDown();
+    }
+    std::vector<fs::path> opened;
+};
+
+TEST_F(AnchorForcesExport, FourAnchorsTwoCombinations) {
+    runOrFail(castInGrid());
+    // The anchor numbers decide the rows, whatever the order of the engine's list.
+    const auto& loads = *engine().Anchors()->oCentroidAnchorLoads();
+    ASSERT_EQ(loads.Count(), 4);
+    auto page = loadedPage();
+    page->cmdPrintAnchorForces->Click.raise();
+    EXPECT_TRUE(shell.messages.empty());
+    ASSERT_EQ(opened.size(), 1u);
+    fs::copy_file(opened.front(), testsupport::testOutputDir() / "frmAnchorStrength-forces.xlsx",
+                  fs::copy_options::overwrite_existing);
+    const xlsxtest::SavedSheet saved(opened.front());
+    auto text = [&](const std::string& cell) { return saved.sharedString(cell); };
+    auto has = [](const std::string& xml, const std::string& part) {
+        return xml.find(part) != std::string::npos;
+    };
+
+    EXPECT_TRUE(has(text("B1"), "ANCHOR TENSILE LOADS"));
+    EXPECT_TRUE(has(saved.font("B1"), "<b/>"));
+    EXPECT_TRUE(has(saved.font("B1"), "<sz val=\"8\"/>"));
+    EXPECT_TRUE(has(saved.font("B1"), "FF0000FF")) << saved.font("B1");
+    // Combination 1: title row 3, headings 5 and 6, anchors 7 to 10; combination 2: 13, 15 and
+    // 16, 17 to 20.
+    EXPECT_TRUE(has(text("B3"), "<t>Load Combination - 1:      1.2D + 1.6L</t>")) << text("B3");
+    EXPECT_TRUE(has(text("B13"), "Load Combination - 2:      1.2D + 1.6L + 0.5S")) << text("B13");
+    for (const char* row : {"5", "15"}) {
+        EXPECT_TRUE(has(text(std::string("A") + row), "Anchor"));
+        EXPECT_TRUE(has(text(std::string("E") + row), "Total Tensile"));
+        EXPECT_TRUE(has(saved.font(std::string("C") + row), "<b/>"));
+    }
+    EXPECT_TRUE(has(text("B16"), "Load"));
+    EXPECT_TRUE(saved.cell("A16").empty() || saved.cellRawValue("A16").empty());
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_EQ(saved.cellRawValue("A" + std::to_string(6 + k)), std::to_string(k));
+        EXPECT_EQ(saved.cellRawValue("A" + std::to_string(16 + k)), std::to_string(k));
+    }
+    EXPECT_EQ(saved.numberFormat("A7"), "#0");
+    EXPECT_EQ(saved.numberFormat("B7"), "##0.000");
+    EXPECT_EQ(saved.numberFormat("E20"), "##0.000");
+    EXPECT_TRUE(saved.cell("A11").empty() || saved.cellRawValue("A11").empty());
+    EXPECT_TRUE(saved.cell("B21").empty());
+
+    // Each anchor's row: its share of combination 1 and the total of the three parts.
+    for (const auto& a : loads) {
+        const auto& x = *a->oUltLoadCombs->Item(1);
+        const std::string row = std::to_string(6 + a->AnchorID);
+        const double pure = std::stod(x.PureAxialLoad);
+        EXPECT_NEAR(std::stod(saved.cellRawValue("B" + row)), pure, 0.0005);
+        EXPECT_NEAR(std::stod(saved.cellRawValue("E" + row)),
+                    pure + x.AxialLoadDueToMomentX + x.AxialLoadDueToMomentZ, 0.0005);
+    }
+    // 10 kips shared by four anchors: 2.5 each (the engine's sign for tension).
+    EXPECT_NEAR(std::fabs(std::stod(saved.cellRawValue("B7"))), 2.5, 0.0005);
+}
+
+TEST_F(AnchorForcesExport, NoSpreadsheetGivesTheMessageOnly) {
+    runOrFail(castInGrid());
+    platform::WorkbookServices services = platform::workbookServices();
+    services.unavailable = true;
+    platform::setWorkbookServices(services);
+    auto page = loadedPage();
+    page->cmdPrintAnchorForces->Click.raise();
+    ASSERT_EQ(shell.messages.size(), 1u);
+    EXPECT_EQ(shell.messages.front().rfind("There was an error writing anchor loads.\nError - 429 "
+                                           "Description - ",
+                                           0),
+              0u)
+        << shell.messages.front();
+    EXPECT_TRUE(opened.empty());
+    EXPECT_FALSE(fs::exists(testsupport::testHome() / "workbooks") &&
+                 !fs::is_empty(testsupport::testHome() / "workbooks"));
+}
+
+} // namespace
+} // namespace kelvarin
