@@ -138,9 +138,19 @@ TEST_F(PageCollections, DesignsWindowsDroppedCanBeMadeAgain) {
     EXPECT_EQ(DocumentForms().Count(), 1);
     EXPECT_EQ(PierInputForms().Count(), 1);
 
-    // A key already held is reported for each collection, and the others still run.
+    // A key already held is reported for each collection (the documents' and every registered
+    // page kind's), and the others still run.
+    std::size_t collections = 1;
+    for (auto kind : {PageKind::PierInput, PageKind::AnchorInput, PageKind::AnchorStrength,
+                      PageKind::ShearCapacity, PageKind::AppLoads, PageKind::LoadComb,
+                      PageKind::UltComb, PageKind::Projinfo, PageKind::Input,
+                      PageKind::AnchorGroup, PageKind::GraphicalResults, PageKind::ShearResult,
+                      PageKind::Sketch})
+        if (isPageKindRegistered(kind))
+            ++collections;
+    ASSERT_GE(collections, 2u);
     SetFormsCollection("AD 1");
-    ASSERT_EQ(shell.reports.size(), reports + 2);
+    ASSERT_EQ(shell.reports.size(), reports + collections);
     for (auto r = shell.reports.begin() + static_cast<long>(reports); r != shell.reports.end(); ++r)
         EXPECT_EQ(r->procedureName + " " + r->moduleName, "SetFormsCollection modGeneral");
 }
