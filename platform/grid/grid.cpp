@@ -687,6 +687,12 @@ void Grid::setEditMode(bool on) {
     }
 }
 
+std::string Grid::EditText() const {
+    if (QLineEdit* editor = delegate_->currentEditor())
+        return editor->text().toStdString();
+    return Text(ActiveCol(), ActiveRow());
+}
+
 void Grid::editorTextChanged(int col, int row) {
     EditChange.raise(col, row);
 }
