@@ -269,43 +269,8 @@ void frmAppLoads::DrawLoadCaseSketch(int row) {
             row = 1;
         picLoadCase->Cls();
         const auto& project = projectData();
-        const auto& concrete = project.AnchorData.Concrete;
         clsPierLoadDisplay display;
-        switch (concrete.MemberShape) {
-        case 1:
-            display.cvOuterDwgPattern = 3;
-            display.cvOuterEWDim = display.cvOuterNSDim = concrete.Diameter;
-            break;
-        case 2:
-            display.cvOuterDwgPattern = 2;
-            display.cvOuterEWDim = display.cvOuterNSDim = concrete.OctSideLength;
-            break;
-        case 0: {
-            const std::string type{platform::trim(project.MemberData.MemberType.str())};
-            const bool wall = type == "Wall";
-            const bool solid =
-                type == "Pedestal" || type == "Column" || type == "Beam" || type == "Footing";
-            if (!wall && !solid)
-                break;
-            display.cvOuterDwgPattern = 0;
-            // A wall is drawn with its height across and its length as the thickness.
-            const float across = wall ? concrete.Height : concrete.Width;
-            const float along = wall ? concrete.Width : concrete.Length;
-            if (project.AnchorLocation == 0) {
-                display.cvOuterEWDim = across;
-                display.cvOuterNSDim = along;
-            } else if (project.AnchorLocation == 1) {
-                display.cvOuterEWDim = std::max(across, along);
-                display.cvOuterNSDim = across >= along ? along : across;
-            }
-            display.cvMemberThickness = wall ? concrete.Length : concrete.Height;
-            display.AnchorLocation = project.AnchorLocation;
-            display.ConcMemType = type;
-            break;
-        }
-        default:
-            break;
-        }
+        setSketchOutline(display, project);
         const double w = picLoadCase->ScaleX(picLoadCase->ScaleWidth(), picLoadCase->ScaleMode(),
                                              platform::ScaleMode::Inches);
         const double h = picLoadCase->ScaleY(picLoadCase->ScaleHeight(), picLoadCase->ScaleMode(),
@@ -395,6 +360,8 @@ void frmAppLoads::mnuLCPaste_Click() {
 }
 
 void frmAppLoads::DetermineLCAction(std::int16_t& Index) {
+    if (!isLoaded())
+        return; // the commands act on the grid that is shown
     QScopedValueRollback<bool> running(commandRunning_, true);
     trapped("DetermineLCAction", [&] {
         switch (Index) {
@@ -501,6 +468,8 @@ bool frmAppLoads::blockClear(const std::string& columnMessage, const std::string
 }
 
 void frmAppLoads::CopyLoadCase() {
+    if (!isLoaded())
+        return;
     trapped("CopyLoadCase", [&] {
         if (!vaSpread1->isBlockSelected()) {
             platform::msgBox("Please select a block of cells to copy");
@@ -514,6 +483,8 @@ void frmAppLoads::CopyLoadCase() {
 }
 
 void frmAppLoads::CutLoadCase() {
+    if (!isLoaded())
+        return;
     trapped("CutLoadCase", [&] {
         if (!vaSpread1->isBlockSelected()) {
             PopulateLoadCaseStructure(false);
@@ -531,6 +502,8 @@ void frmAppLoads::CutLoadCase() {
 }
 
 void frmAppLoads::PasteLoadCase() {
+    if (!isLoaded())
+        return;
     trapped("PasteLoadCase", [&] {
         if (vaSpread1->isBlockSelected() && !blockClear("Cannot paste data to a Column header",
                                                         "Cannot paste data to a Row header"))

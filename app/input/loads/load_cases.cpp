@@ -3,6 +3,8 @@
 #include "platform/errors/errors.h"
 #include "platform/text/text.h"
 
+#include <algorithm>
+
 #include <stdexcept>
 
 namespace kelvarin::input {
@@ -133,6 +135,47 @@ bool removeLoadCase(DesignRecord& design, int p) {
     });
     design.LoadCaseCount = static_cast<std::int16_t>(count - 1);
     return true;
+}
+
+void setSketchOutline(clsPierLoadDisplay& display, const ProjectData& project) {
+    const auto& concrete = project.AnchorData.Concrete;
+    switch (concrete.MemberShape) {
+    case 1:
+        display.cvOuterDwgPattern = 3;
+        display.cvOuterEWDim = display.cvOuterNSDim = concrete.Diameter;
+        break;
+    case 2:
+        display.cvOuterDwgPattern = 2;
+        display.cvOuterEWDim = display.cvOuterNSDim = concrete.OctSideLength;
+        break;
+    case 0: {
+        const std::string type{platform::trim(project.MemberData.MemberType.str())};
+        const bool wall = type == "Wall";
+        const bool solid =
+            type == "Pedestal" || type == "Column" || type == "Beam" || type == "Footing";
+        if (!wall && !solid)
+            break;
+        display.cvOuterDwgPattern = 0;
+        // A wall is drawn with its height across and its length as the thickness.
+        const float across = wall ? concrete.Height : concrete.Width;
+        const float along = wall ? concrete.Width : concrete.Length;
+        const float thickness = wall ? concrete.Length : concrete.Height;
+        if (project.AnchorLocation == 0) {
+            display.cvOuterEWDim = across;
+            display.cvOuterNSDim = along;
+            display.cvMemberThickness = thickness;
+        } else if (project.AnchorLocation == 1) {
+            display.cvOuterEWDim = std::max(across, along);
+            display.cvOuterNSDim = across >= along ? along : across;
+            display.cvMemberThickness = thickness;
+        }
+        display.AnchorLocation = project.AnchorLocation;
+        display.ConcMemType = type;
+        break;
+    }
+    default:
+        break;
+    }
 }
 
 } // namespace kelvarin::input

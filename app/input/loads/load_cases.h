@@ -4,6 +4,7 @@
 // combination of both lists, so adding or deleting a case shifts the factors with it.
 
 #include "app/data/project_data.h"
+#include "app/input/pier_load_display.h"
 
 #include <array>
 #include <cstdint>
@@ -42,5 +43,11 @@ void insertLoadCase(DesignRecord& design, int p);
 // Removes case p (1 to LoadCaseCount) when more than one case is left: the cases and every
 // combination's factors below it move up one. False (nothing changed) otherwise.
 bool removeLoadCase(DesignRecord& design, int p);
+
+// The member outline of the load sketch from the concrete member, its type and the anchor face:
+// circular and octagonal members by their diameter or side; rectangular pedestals, columns,
+// beams and footings by width, length and height, walls by height, width and length. With the
+// anchors in a side face the larger plan dimension runs east-west. Other members set nothing.
+void setSketchOutline(clsPierLoadDisplay& display, const ProjectData& project);
 
 } // namespace kelvarin::input

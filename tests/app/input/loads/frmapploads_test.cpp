@@ -437,9 +437,35 @@ TEST_F(LoadCasesPage, UnloadingKeepsTheRecordAndTheNextShowReadsIt) {
 TEST_F(LoadCasesPage, APictureOfThePage) {
     fourCases();
     rec().LoadCases[2].Axial = -12.5f;
+    projectData().AnchorData.Concrete.Height = 18;
     show();
+    page.vaSpread1->setActiveCell(1, 2);
     page.vaSpread1_Click(1, 2);
     QApplication::processEvents();
     const auto path = testsupport::testOutputDir() / "frmAppLoads-four-cases.png";
     ASSERT_TRUE(page.grab().save(QString::fromStdString(path.string()), "PNG"));
+}
+
+TEST_F(LoadCasesPage, FocusMarksTheLoadNodes) {
+    std::vector<std::string> marks;
+    input::explorerMarks().checkWhenChildrenChecked = [&](const std::string& node) {
+        marks.push_back("check " + node);
+    };
+    input::explorerMarks().setNodeImage = [&](const std::string& node, int picture) {
+        marks.push_back(node + " " + std::to_string(picture));
+    };
+    show();
+    page.raiseGotFocus();
+    page.raiseLostFocus();
+    EXPECT_EQ(marks, (std::vector<std::string>{"check Loads", "Load Cases 3"}));
+}
+
+TEST_F(LoadCasesPage, CommandsWaitForThePageToBeShown) {
+    fourCases();
+    std::int16_t add = 0;
+    page.DetermineLCAction(add); // nothing asked: no script would answer
+    page.CutLoadCase();
+    page.PasteLoadCase();
+    EXPECT_EQ(rec().LoadCaseCount, 4);
+    EXPECT_EQ(changed(), 0);
 }

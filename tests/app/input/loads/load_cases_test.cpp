@@ -99,3 +99,38 @@ TEST(LoadCases, ReadingTheGridTakesNumbersOrNothing) {
         EXPECT_FALSE(readLoadCases(2, text)) << bad;
     }
 }
+
+TEST(LoadCases, TheSketchOutlineFollowsTheMember) {
+    struct Case {
+        std::int16_t shape;
+        const char* type;
+        std::int32_t face;
+        std::int16_t pattern;
+        float ew, ns, thickness;
+    } cases[] = {
+        // Concrete: height 10, width 24, length 30, diameter 16, octagon side 7.
+        {0, "Pedestal", 0, 0, 24, 30, 10},
+        {0, "Footing  ", 1, 0, 30, 24, 10}, // side face: the larger plan dimension east-west
+        {0, "Wall", 0, 0, 10, 24, 30},
+        {0, "Wall", 1, 0, 24, 10, 30},
+        {0, "Wall", 2, 0, 0, 0, 0}, // another face sets no dimensions
+        {0, "Slab", 0, 0, 0, 0, 0}, // nor another member type
+        {1, "Column", 0, 3, 16, 16, 0},
+        {2, "Column", 0, 2, 7, 7, 0},
+    };
+    for (const auto& c : cases) {
+        ProjectData project;
+        auto& concrete = project.AnchorData.Concrete;
+        concrete.Height = 10, concrete.Width = 24, concrete.Length = 30;
+        concrete.Diameter = 16, concrete.OctSideLength = 7;
+        concrete.MemberShape = c.shape;
+        project.MemberData.MemberType = c.type;
+        project.AnchorLocation = c.face;
+        clsPierLoadDisplay display;
+        setSketchOutline(display, project);
+        EXPECT_EQ(display.cvOuterDwgPattern, c.pattern) << c.type << c.face;
+        EXPECT_EQ(display.cvOuterEWDim, c.ew) << c.type << c.face;
+        EXPECT_EQ(display.cvOuterNSDim, c.ns) << c.type << c.face;
+        EXPECT_EQ(display.cvMemberThickness, c.thickness) << c.type << c.face;
+    }
+}
