@@ -36,36 +36,6 @@ float loadRatio(float load, float strength) {
     return static_cast<float>(std::fabs(static_cast<double>(load) / strength));
 }
 
-struct Verdict {
-    bool tension = false;
-    bool shear = false;
-};
-
-Verdict checkCombination(const grendolt::cLoads& combination) {
-    const auto& capacity = require(combination.GroupCapacity);
-    float rT = 0;
-    float rVx = 0;
-    float rVz = 0;
-    // Resolved loads carry tension as negative; compression puts no tension on the anchors.
-    if (combination.Axial < 0)
-        rT = loadRatio(combination.Axial, capacity.GovernTensileCapacity);
-    if (combination.ShearX != 0)
-        rVx = loadRatio(combination.ShearX, capacity.GovernShearCapacityX);
-    if (combination.ShearZ != 0)
-        rVz = loadRatio(combination.ShearZ, capacity.GovernShearCapacityZ);
-    const float rV = rVx + rVz;
-    const float sum = rT + rV;
-    Verdict v;
-    if (sum <= interactionSumLimit) {
-        v.tension = rT <= fullRatioLimit;
-        v.shear = rV <= fullRatioLimit;
-    } else if (!(rT > minorRatioLimit && rV > minorRatioLimit)) {
-        v.tension = rT <= minorRatioLimit;
-        v.shear = rV <= minorRatioLimit;
-    }
-    return v;
-}
-
 void mark(std::vector<bool>& marks, std::int32_t id) {
     if (id >= 0 && static_cast<std::size_t>(id) < marks.size())
         marks[static_cast<std::size_t>(id)] = true;
@@ -98,6 +68,31 @@ void copyGroupCapacities(const grendolt::cAnchorCapacity& from, GroupCapacityRec
 LoadInteractionFlags& loadInteractionFlags() {
     static LoadInteractionFlags flags;
     return flags;
+}
+
+InteractionVerdict checkCombination(const grendolt::cLoads& combination) {
+    const auto& capacity = require(combination.GroupCapacity);
+    float rT = 0;
+    float rVx = 0;
+    float rVz = 0;
+    // Resolved loads carry tension as negative; compression puts no tension on the anchors.
+    if (combination.Axial < 0)
+        rT = loadRatio(combination.Axial, capacity.GovernTensileCapacity);
+    if (combination.ShearX != 0)
+        rVx = loadRatio(combination.ShearX, capacity.GovernShearCapacityX);
+    if (combination.ShearZ != 0)
+        rVz = loadRatio(combination.ShearZ, capacity.GovernShearCapacityZ);
+    const float rV = rVx + rVz;
+    const float sum = rT + rV;
+    InteractionVerdict v;
+    if (sum <= interactionSumLimit) {
+        v.tension = rT <= fullRatioLimit;
+        v.shear = rV <= fullRatioLimit;
+    } else if (!(rT > minorRatioLimit && rV > minorRatioLimit)) {
+        v.tension = rT <= minorRatioLimit;
+        v.shear = rV <= minorRatioLimit;
+    }
+    return v;
 }
 
 bool GetGroupCapacity() {
@@ -151,7 +146,7 @@ void CheckLoadInteraction(const grendolt::collLoads& Loads) {
     std::vector<bool> shearOk(size, false);
     for (const auto& combination : Loads) {
         try {
-            const Verdict verdict = checkCombination(require(combination));
+            const InteractionVerdict verdict = checkCombination(require(combination));
             if (verdict.tension)
                 mark(tensionOk, combination->ID);
             if (verdict.shear)

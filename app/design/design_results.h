@@ -6,8 +6,9 @@
 #include <vector>
 
 namespace grendolt {
+class cLoads;
 class collLoads;
-}
+} // namespace grendolt
 
 namespace kelvarin::design {
 
@@ -24,6 +25,15 @@ LoadInteractionFlags& loadInteractionFlags();
 // designResults(), then checks every combination. Does nothing after a run that did not complete.
 // An error is passed to RecordError, ends the copy, tells the person and gives false.
 bool GetGroupCapacity();
+
+// Whether a resolved combination passes on each side: its tension and shear ratios on the group's
+// governing design strengths under the interaction rule (ACI 318 D.7). The result pages and the
+// reports judge a combination with this one rule.
+struct InteractionVerdict {
+    bool tension = false;
+    bool shear = false;
+};
+InteractionVerdict checkCombination(const grendolt::cLoads& combination);
 
 // Applies the interaction rule to every combination and sets both flags. A load on a design
 // strength that is not positive has the failing ratio and fails.

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSysInfo>
 #include <QTextBrowser>
 #include <QUrl>
@@ -42,7 +43,9 @@ Browser::Browser(QWidget* parent) : QWidget(parent), view_(new QTextBrowser(this
 
 bool Browser::Navigate(const std::string& address) {
     QString a = QString::fromStdString(address).trimmed();
-    QUrl url = QUrl::fromUserInput(a, QString(), QUrl::AssumeLocalFile);
+    // A link within the page ("#name") is relative to the page shown.
+    QUrl url =
+        a.startsWith('#') ? QUrl(a) : QUrl::fromUserInput(a, QString(), QUrl::AssumeLocalFile);
     if (!view_->source().isEmpty() && url.isRelative())
         url = view_->source().resolved(url);
     QString scheme = url.scheme().toLower();
@@ -55,7 +58,18 @@ bool Browser::Navigate(const std::string& address) {
     if (!file.isFile() || !(suffix == "htm" || suffix == "html" || suffix == "txt"))
         return false;
     busy_ = true;
-    view_->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
+    const QUrl page = QUrl::fromLocalFile(file.absoluteFilePath());
+    const QString fragment = url.fragment(QUrl::FullyDecoded);
+    // A link to a name within the page shown scrolls there without loading the page again.
+    if (fragment.isEmpty() || view_->source().adjusted(QUrl::RemoveFragment) != page)
+        view_->setSource(page);
+    if (!fragment.isEmpty()) {
+        // "top" with no anchor of that name is the top of the page, as web browsers take it.
+        if (fragment.compare("top", Qt::CaseInsensitive) == 0)
+            view_->verticalScrollBar()->setValue(0);
+        else
+            view_->scrollToAnchor(fragment);
+    }
     finished();
     return true;
 }

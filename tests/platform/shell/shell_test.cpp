@@ -1,9 +1,14 @@
 // The browser window: local pages shown with their titles, back and forward, outside addresses
-// handed to the desktop, other addresses refused; help sets; program start without a shell.
+// handed to the desktop, other addresses refused; links to names within a page; help sets;
+// program start without a shell.
 
 #include "platform/shell/shell.h"
 #include "qt_application.h"
 #include "tests/support/testsupport.h"
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QTextBrowser>
 
 #include <algorithm>
 #include <fstream>
@@ -47,6 +52,37 @@ TEST(Shell, BrowserShowsLocalPagesAndHandsOutsideAddressesOn) {
     EXPECT_EQ(opened, (std::vector<std::string>{"https://www.example.com/kelvarin"}));
     EXPECT_EQ(browser.LocationName(), "Other");
     Browser::externalOpener() = keep;
+}
+
+// A link to a name within the page scrolls there (names may hold blanks); "#top" with no such
+// name goes to the top of the page, as web browsers do; the page is not loaded again.
+TEST(Shell, LinksWithinAPageScrollToTheirNames) {
+    auto path = testsupport::testHome() / "long.htm";
+    {
+        std::ofstream page(path);
+        page << "<html><head><title>Long</title></head><body>";
+        for (int i = 0; i < 200; ++i)
+            page << "<p>line " << i << "</p>";
+        page << "<a name=\"FAR SECTION\"></a><p>far</p>";
+        for (int i = 0; i < 200; ++i)
+            page << "<p>more " << i << "</p>";
+        page << "</body></html>";
+    }
+    Browser browser;
+    browser.resize(400, 300);
+    browser.show();
+    ASSERT_TRUE(browser.Navigate(path.string()));
+    QApplication::processEvents();
+    QScrollBar* bar = browser.view()->verticalScrollBar();
+    EXPECT_EQ(bar->value(), 0);
+    int completed = 0;
+    browser.DownloadComplete.connect([&] { ++completed; });
+    ASSERT_TRUE(browser.Navigate("#FAR SECTION"));
+    EXPECT_GT(bar->value(), 0);
+    EXPECT_EQ(browser.LocationURL(), path.string());
+    EXPECT_EQ(completed, 1);
+    ASSERT_TRUE(browser.Navigate("#top"));
+    EXPECT_EQ(bar->value(), 0);
 }
 
 TEST(Shell, HelpSystemFactsAndProgramStart) {

@@ -1,0 +1,608 @@
+#include "report/frame/html_report.h"
+
+#include "app/design/design_results.h"
+#include "engine/model/anchor_group.h"
+#include "engine/model/capacity.h"
+#include "engine/model/loads.h"
+#include "engine/model/main.h"
+#include "engine/model/member.h"
+#include "platform/prompts/prompts.h"
+#include "platform/text/text.h"
+#include "report/frame/html_text.h"
+#include "report/frame/viewer.h"
+
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+namespace vantrel {
+
+namespace {
+
+constexpr const char* writeFailed = "There was an error writing the report to a text file.";
+constexpr const char* writeFailedCaption = "Kelvarin HTML Report";
+constexpr const char* reportFileName = "Kelvarin Report.htm";
+constexpr const char* planPictureName = "KelvarinPlan.bmp";
+constexpr const char* framedTable = "<TABLE ALIGN=CENTER BORDER=1  BORDERCOLORLIGHT = Navy  "
+                                    "BORDERCOLORDARK = Navy WIDTH=90%  CELLSPACING = 0>";
+constexpr const char* blank = "&nbsp;";
+
+// The names that the contents link to and the sections carry, quoted and spelled alike.
+constexpr const char* projectInformation = "PROJECT INFORMATION";
+constexpr const char* designParameters = "DESIGN PARAMETERS";
+constexpr const char* pierInformation = "PIER INFORMATION";
+constexpr const char* anchorProperties = "ANCHOR PROPERTIES";
+constexpr const char* loadsHeading = "LOADS";
+constexpr const char* appliedLoadCases = "APPLIED LOAD CASES";
+constexpr const char* ultimateLoadCombinations = "ULTIMATE LOAD COMBINATIONS";
+constexpr const char* capacitiesHeading = "CAPACITIES";
+constexpr const char* individualCapacity = "Individual Anchor Capacity";
+constexpr const char* groupCapacity = "Group Anchor Capacity";
+constexpr const char* ratiosHeading = "INTERACTION RATIOS";
+constexpr const char* ultimateRatios = "ULT INTERACTION RATIOS";
+constexpr const char* layoutSketch = "LAYOUT SKETCH";
+
+std::string anchorName(const std::string& name) {
+    return "<A NAME = \"" + name + "\"></A>";
+}
+
+// "###0.00": at least one integer digit, two decimals.
+std::string fixed(double value) {
+    return platform::formatNumber(value, "###0.00");
+}
+
+std::string plain(float value) {
+    return platform::floatText(value);
+}
+
+std::string valueCell(const std::string& number) {
+    return "<TD>" + number + " </TD>";
+}
+
+std::string plainCell(const std::string& number) {
+    return "<TD>" + number + "</TD>";
+}
+
+} // namespace
+
+bool combinationFails(const grendolt::cLoads& combination) {
+    try {
+        const auto verdict = kelvarin::design::checkCombination(combination);
+        return !(verdict.tension && verdict.shear);
+    } catch (...) {
+        return true; // a combination that cannot be read is not shown as good
+    }
+}
+
+bool clsHTMLReport::GenerateReport() {
+    const std::string path = FilePath;
+    if (!WriteReportFile(path)) {
+        platform::msgBox(writeFailed, platform::MsgButtons::OK, platform::MsgIcon::Exclamation,
+                         writeFailedCaption);
+        return false;
+    }
+    reportViewer().setStartingAddress(path);
+    return true;
+}
+
+std::string clsHTMLReport::Document() {
+    page_.clear();
+    WriteHead();
+    WriteTableOfContents();
+    if (IncludeProjectInformation)
+        WriteProjectInformation();
+    if (IncludePierProperties)
+        WritePierInformation();
+    if (IncludeAnchorProperties)
+        WriteAnchorProperties();
+    // The unfactored combinations and the service-load ratios have no table in this report, so
+    // their flags add neither a heading nor a contents entry.
+    if (IncludeAppliedLoads || IncludeFactoredLoads) {
+        WriteHeading(loadsHeading);
+        if (IncludeAppliedLoads)
+            WriteAppliedLoadCases();
+        if (IncludeFactoredLoads)
+            WriteUltimateLoadCombinations();
+    }
+    if (IncludeSingleAnchorCapacities) {
+        WriteHeading(capacitiesHeading);
+        WriteIndividualCapacities();
+        WriteGroupCapacities();
+    }
+    if (IncludeUltimateGroupAnchorStrength) {
+        WriteHeading(ratiosHeading);
+        WriteUltimateInteractionRatios();
+    }
+    if (IncludePlanView)
+        WritePlanView();
+    WriteEnd();
+    return std::move(page_);
+}
+
+// The page is written whole to a temporary file beside the report, which then replaces the old
+// report in one step: a failed write leaves the last report as it was.
+bool clsHTMLReport::WriteReportFile(const std::string& path) {
+    if (path.empty())
+        return false;
+    namespace fs = std::filesystem;
+    const fs::path target(path);
+    fs::path temporary = target;
+    temporary += ".tmp";
+    const std::string document = Document();
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (!out)
+            return false;
+        out.write(document.data(), static_cast<std::streamsize>(document.size()));
+        out.close();
+        if (!out) {
+            std::error_code ignored;
+            fs::remove(temporary, ignored);
+            return false;
+        }
+    }
+    std::error_code error;
+    fs::rename(temporary, target, error);
+    if (error) {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        return false;
+    }
+    return true;
+}
+
+void clsHTMLReport::line(const std::string& text) {
+    page_ += text;
+    page_ += "\r\n";
+}
+
+void clsHTMLReport::WriteHead() {
+    line("<HTML>");
+    line("<HEAD>");
+    line("<META HTTP-EQUIV = \"Content-Type\" CONTENT = \"text/html; charset=utf-8\">");
+    line("<STYLE TYPE = \"text/css\">");
+    line("<!--");
+    line("TH {COLOR: White; BACKGROUND-COLOR: Navy}");
+    line("H1 {COLOR: Brown; TEXT-ALIGN: Center}");
+    line("H2 {COLOR: Navy}");
+    line("H3 {COLOR: White; TEXT-ALIGN: Center; BACKGROUND-COLOR: Navy}");
+    line("H4 {COLOR: Navy}");
+    line("H6 {COLOR: Black; TEXT-ALIGN: Right}");
+    line("-->");
+    line("</STYLE>");
+    line("<TITLE>Corvalin Kelvarin Report</TITLE>");
+    line("</HEAD>");
+    line("<BODY>");
+    line("Corvalin Kelvarin");
+    line("<BR>Version: " + htmlText(Version));
+    line("<BR>Date: " + usShortDate(reportClock()()));
+    line("<H1>ANCHOR DESIGN REPORT</H1>");
+    line("<HR>");
+}
+
+void clsHTMLReport::WriteTableOfContents() {
+    line("<LH><H4>Table of Contents</H4></LH><UL TYPE = Bullet>");
+    if (IncludeProjectInformation) {
+        WriteContentsEntry("Project Information", projectInformation);
+        WriteContentsEntry("Design Parameters", designParameters);
+    }
+    if (IncludePierProperties)
+        WriteContentsEntry("Pier Information", pierInformation);
+    if (IncludeAnchorProperties)
+        WriteContentsEntry("Anchor Properties", anchorProperties);
+    if (IncludeAppliedLoads || IncludeFactoredLoads) {
+        WriteContentsEntry("Loads", loadsHeading);
+        line("<UL>");
+        if (IncludeAppliedLoads)
+            WriteContentsEntry("Applied Load Cases", appliedLoadCases);
+        if (IncludeFactoredLoads)
+            WriteContentsEntry("Ultimate Load Combinations", ultimateLoadCombinations);
+        line("</UL>");
+    }
+    if (IncludeSingleAnchorCapacities) {
+        WriteContentsEntry("Capacities", capacitiesHeading);
+        line("<UL>");
+        WriteContentsEntry("Individual", individualCapacity);
+        WriteContentsEntry("Group", groupCapacity);
+        line("</UL>");
+    }
+    if (IncludeUltimateGroupAnchorStrength) {
+        WriteContentsEntry("Interaction Ratios", ratiosHeading);
+        line("<UL>");
+        WriteContentsEntry("Ult Interaction Ratios", ultimateRatios);
+        line("</UL>");
+    }
+    if (IncludePlanView)
+        WriteContentsEntry("Layout Sketch", layoutSketch);
+    line("</UL>");
+    line("<HR>");
+}
+
+void clsHTMLReport::WriteContentsEntry(const std::string& entry, const std::string& target) {
+    line("<LI><A HREF = \"#" + target + "\"><FONT COLOR = Navy>" + entry + "</FONT></A></LI>");
+}
+
+void clsHTMLReport::WriteHeading(const std::string& name) {
+    line("<BR>");
+    line("<HR>" + anchorName(name) + "<H4>" + name + "</H4>");
+    line("<BR>");
+}
+
+void clsHTMLReport::WriteTableTitle(const std::string& title) {
+    line("<P>" + anchorName(title));
+    line("<!-- start of table definition -->");
+    line(framedTable);
+    line("<!-- start of first header row line definition -->");
+    line("<TR> <TH width = 25%> <H3>" + title + "</H3> </TH> </TR>");
+    line("</TABLE>");
+    line("<!-- end of header row definition -->");
+    line("<TABLE>");
+}
+
+void clsHTMLReport::WriteHeaderRow(const std::string& c1, const std::string& c2,
+                                   const std::string& c3, const std::string& c4,
+                                   const std::string& c5, const std::string& c6,
+                                   const std::string& c7, const std::string& c8,
+                                   const std::string& c9, const std::string& c10) {
+    line("<TR>");
+    line("<TH>" + c1 + "<TH>" + c2 + "<TH>" + c3 + "<TH>" + c4 + "<TH>" + c5 + "<TH>" + c6 +
+         "<TH>" + c7);
+    for (const std::string* c : {&c8, &c9, &c10})
+        if (!c->empty())
+            line("<TH>" + *c);
+    line("</TH></TR>");
+}
+
+void clsHTMLReport::WriteLabelValueRow(const std::string& label, const std::string& value) {
+    line("<TR ALIGN = Left>");
+    line("<!-- start of row definition -->");
+    line(std::string("<TD>") + blank + "</TD><TD>" + label + ": </TD><TD>" + value + " </TD>");
+    line("</TR>");
+}
+
+void clsHTMLReport::WriteBackToTop() {
+    line("<A CLASS = Link  HREF = #top>");
+    line("<H6><TEXT ALT = \"Go to the top of the page\">Back to Top</H6>");
+    line("</A>  ");
+}
+
+void clsHTMLReport::WriteEnd() {
+    line("</BODY>");
+    line("</HTML>");
+}
+
+void clsHTMLReport::WriteProjectInformation() {
+    line(anchorName(projectInformation) + "<H4>" + projectInformation + "</H4>");
+    line("<TABLE WIDTH = 50%>");
+    WriteLabelValueRow("Client Name", htmlText(ProjectClient));
+    WriteLabelValueRow("Project Name", htmlText(ProjectName));
+    WriteLabelValueRow("Project Location", htmlText(ProjectLocation));
+    WriteLabelValueRow("Project Number", htmlText(ProjectNumber));
+    line("</TABLE>");
+    line("<!-- end of table definition -->");
+    WriteBackToTop();
+
+    line(anchorName(designParameters) + "<H4>" + designParameters + "</H4>");
+    line("<TABLE WIDTH = 50%>");
+    WriteLabelValueRow("Input Units", unitSystemName(InputUnitSystem));
+    WriteLabelValueRow("Output Units", unitSystemName(OutputUnitSystem));
+    WriteLabelValueRow("Design Code", htmlText(DesignCode));
+    line("</TABLE>");
+    line("<!-- end of table definition -->");
+    WriteBackToTop();
+}
+
+void clsHTMLReport::WritePierInformation() {
+    const UnitLabels& in = InputUnitLabels();
+    auto block = [this](const std::string& name) {
+        line("<LH><H4>" + name + "</H4></LH><UL TYPE = Bullet>");
+        line("<TABLE WIDTH = 30%>");
+    };
+    auto endBlock = [this] {
+        line("</TABLE>");
+        line("</UL>");
+    };
+    line(anchorName(pierInformation) + "<H4>" + pierInformation + "</H4>");
+
+    const auto geometry = Pier ? Pier->Geometry() : nullptr;
+    block("Geometry");
+    if (geometry) {
+        const grendolt::cvShape shape = geometry->Shape();
+        if (shape == grendolt::cvShape::Rectangular) {
+            WriteLabelValueRow("Length " + in.Length, plain(geometry->Length()));
+            WriteLabelValueRow("Width " + in.Length, plain(geometry->Width()));
+        } else if (shape == grendolt::cvShape::Circular) {
+            WriteLabelValueRow("Diameter " + in.Length, plain(geometry->Width()));
+        }
+        WriteLabelValueRow("Height " + in.Length, plain(geometry->Height));
+    }
+    endBlock();
+
+    const auto concrete = Pier ? Pier->Concrete() : nullptr;
+    block("Concrete");
+    if (concrete) {
+        WriteLabelValueRow("Compressive Strength " + in.Stress,
+                           plain(concrete->CompressiveStrength));
+        WriteLabelValueRow("Unit Weight " + in.UnitWeight, plain(concrete->UnitWeight));
+    }
+    endBlock();
+
+    const auto reinforcement = Pier ? Pier->Reinforcement : nullptr;
+    block("Reinforcement");
+    if (reinforcement) {
+        WriteLabelValueRow(" Steel Yield Strength " + in.Stress,
+                           plain(reinforcement->YieldStrength));
+        if (reinforcement->EnableReinfParameters) {
+            WriteLabelValueRow("Longitudinal Bar Size",
+                               std::to_string(reinforcement->LogitudinalBarSize));
+            WriteLabelValueRow("Tie Bar Size", std::to_string(reinforcement->TieBarSize));
+            WriteLabelValueRow("Clear Cover (Side) " + in.Length,
+                               plain(reinforcement->ClearCoverSideFace));
+            WriteLabelValueRow("Clear Cover (Top) " + in.Length,
+                               plain(reinforcement->ClearCoverTop));
+        }
+    }
+    endBlock();
+
+    const auto anchors = Pier ? Pier->Anchors() : nullptr;
+    if (anchors && anchors->BuiltUpGroutPadUsed)
+        WriteLabelValueRow("Built-Up Grout Pad Thickness" + in.Length, plain(GroutPadThickness));
+    line("</TABLE>");
+    line("<!-- end of table definition -->");
+    WriteBackToTop();
+}
+
+void clsHTMLReport::WriteAnchorProperties() {
+    WriteTableTitle(anchorProperties);
+    line("<!-- start of header row line definition -->");
+    line(framedTable);
+    WriteHeaderRow("ID", "Description", "Steel Designation", "Diameter", "X", "Z",
+                   "Embedment Depth", "", "", "");
+    line("<TR BGCOLOR = Navy>");
+    // The engine's anchor data are in inches whatever units the project shows.
+    WriteHeaderRow("(#)", blank, blank, "(in.)", "(in.)", "(in.)", "(in.)", "", "", "");
+    if (const auto anchors = Pier ? Pier->Anchors() : nullptr) {
+        for (const auto& anchor : *anchors) {
+            if (!anchor)
+                continue;
+            line("<TR>");
+            line("<!-- start of row definition -->");
+            line("<TD ALIGN = CENTER >" + std::to_string(anchor->ID) + " </TD>");
+            for (const std::string& cell :
+                 {htmlText(anchor->Description), htmlText(anchor->SteelType),
+                  fixed(anchor->Diameter), fixed(anchor->X), fixed(anchor->Z),
+                  fixed(anchor->EmbedmentDepth)})
+                line("<TD ALIGN = RIGHT >" + cell + " </TD>");
+            line("</TR>");
+            line("<!-- end of row definition -->");
+        }
+    }
+    line("</TABLE>");
+    line("<!-- end of table definition -->");
+    WriteBackToTop();
+}
+
+void clsHTMLReport::WriteAppliedLoadCases() {
+    WriteTableTitle(appliedLoadCases);
+    WriteLoadTable(Pier ? Pier->AppliedLoads.get() : nullptr, "Load Case");
+}
+
+void clsHTMLReport::WriteUltimateLoadCombinations() {
+    WriteTableTitle(ultimateLoadCombinations);
+    WriteLoadTable(Pier ? Pier->UltimateLoads().get() : nullptr, "Load Comb");
+}
+
+// Kept for the service-load combinations; the report does not show them.
+void clsHTMLReport::WriteAllowableLoadCombinations() {
+    WriteTableTitle("ALLOWABLE LOAD COMBINATIONS");
+    WriteLoadTable(Pier ? Pier->AllowableLoads().get() : nullptr, "Load Comb");
+}
+
+void clsHTMLReport::WriteLoadTable(const grendolt::collLoads* loads, const std::string& caption) {
+    const UnitLabels& in = InputUnitLabels();
+    line("<!-- start of header row line definition -->");
+    line(framedTable);
+    line("");
+    line("<TR><TH>No.<TH> " + caption +
+         "<TH>Axial Load<TH>Shear X<TH>Moment Z<TH>Shear Z<TH>Moment X");
+    line("</TH></TR>");
+    line("<TR BGCOLOR = Navy>");
+    line(std::string("<TR><TH>(#)<TH>") + blank + "<TH>" + in.Force + "<TH>" + in.Force + "<TH>" +
+         in.Moment + "<TH>" + in.Force + "<TH>" + in.Moment);
+    line("</TH></TR>");
+    line("<!-- end of table header definition -->");
+    if (loads) {
+        for (const auto& load : *loads) {
+            if (!load)
+                continue;
+            line("<TR BGCOLOR = White ALIGN = Right>");
+            line("<!-- start of row definition -->");
+            line("<TD ALIGN = Center >" + std::to_string(load->ID) + "</TD>");
+            line("<TD ALIGN = Left >" + htmlText(load->Description) + "</TD>");
+            for (float value :
+                 {load->Axial, load->ShearX, load->MomentZ, load->ShearZ, load->MomentX})
+                line(plainCell(fixed(value)));
+            line("</TR>");
+            line("<!-- end of row definition -->");
+        }
+    }
+    line("</TABLE>");
+    line("<!-- end of table definition -->");
+    WriteBackToTop();
+}
+
+void clsHTMLReport::WriteIndividualCapacities() {
+    const std::string& force = OutputUnitLabels().Force;
+    WriteTableTitle(individualCapacity);
+    line("<!-- start of header row line definition -->");
+    line(framedTable);
+    line(std::string("<TR BGCOLOR = Navy><TH>") + blank +
+         "<TH COLSPAN = 4 ALIGN = Center>Tensile<TH COLSPAN = 3 ALIGN = Center>Shear<TH>" + blank +
+         "</TH></TR>");
+    WriteHeaderRow("ID", "Steel", "Breakout", "Pullout", "Blowout", "Steel", "Breakout", "Pryout",
+                   "Remarks", "");
+    line("<TR BGCOLOR = Navy>");
+    WriteHeaderRow("(#)", force, force, force, force, force, force, force, blank, "");
+    line("<TR>");
+    if (const auto anchors = Pier ? Pier->Anchors() : nullptr) {
+        for (const auto& anchor : *anchors) {
+            if (!anchor || !anchor->Capacity)
+                continue;
+            const grendolt::cAnchorCapacity& c = *anchor->Capacity;
+            line("<TR BGCOLOR = White ALIGN = Right>");
+            line("<!-- start of row definition -->");
+            line("<TD ALIGN = CENTER >" + std::to_string(anchor->ID) + " </TD>");
+            if (anchor->HasTension) {
+                for (float value : {c.TensileSteelStrength, c.TensileConcBreakOutStrength,
+                                    c.TensilePullOutStrength, c.TensileConcSideFaceBlowoutStrength})
+                    line(valueCell(fixed(value)));
+            } else {
+                for (int i = 0; i < 4; ++i)
+                    line("<TD>0</TD>");
+            }
+            if (anchor->HasShear) {
+                for (float value :
+                     {c.ShearSteelStrength, c.ShearConcBreakOutStrength, c.ShearConcPryOutStrength})
+                    line(valueCell(fixed(value)));
+            } else {
+                for (int i = 0; i < 3; ++i)
+                    line("<TD>0</TD>");
+            }
+            if (!anchor->HasTension && !anchor->HasShear)
+                line("<TD>No Shear or Tension</TD>");
+            else if (!anchor->HasShear)
+                line("<TD>No Shear</TD>");
+            else if (!anchor->HasTension)
+                line("<TD>No Tension</TD>");
+            line("</TR>");
+            line("<!-- end of row definition -->");
+        }
+    }
+    line("</TABLE>");
+    line("<!-- end of table definition -->");
+    WriteBackToTop();
+}
+
+void clsHTMLReport::WriteGroupCapacities() {
+    const std::string& force = OutputUnitLabels().Force;
+    WriteTableTitle(groupCapacity);
+    line("<!-- start of header row line definition -->");
+    line(framedTable);
+    line("<TR BGCOLOR = Navy><TH>Load<TH COLSPAN = 4 ALIGN = Center>Tensile<TH COLSPAN = 3 "
+         "ALIGN = Center>Shear</TH></TR>");
+    WriteHeaderRow("Comb", "Steel", "Breakout", "Pullout", "Blowout", "Steel", "Breakout", "Pryout",
+                   "", "");
+    line("<TR BGCOLOR = Navy>");
+    WriteHeaderRow("(#)", force, force, force, force, force, force, force, "", "");
+    line("<TR>");
+    if (const auto resolved = Pier ? Pier->ResolvedUltimateLoads() : nullptr) {
+        for (const auto& load : *resolved) {
+            if (!load || !load->GroupCapacity)
+                continue;
+            const grendolt::cAnchorCapacity& c = *load->GroupCapacity;
+            line("<TR BGCOLOR = White ALIGN = Right>");
+            line("<!-- start of row definition -->");
+            line("<TD ALIGN = CENTER >" + std::to_string(load->ID) + " </TD>");
+            for (float value : {c.GroupTensileSteelStrength, c.GroupTensileConcBreakoutStrength,
+                                c.GroupTensilePulloutStrength,
+                                c.GroupTensileSidefaceBlowoutStrength, c.GroupShearSteelStrength,
+                                c.GroupShearConcBreakOutStrength, c.GroupShearPryoutStrength})
+                line(valueCell(fixed(value)));
+            line("</TR>");
+            line("<!-- end of row definition -->");
+        }
+    }
+    line("</TABLE>");
+    line("<!-- end of table definition -->");
+
+    const std::string& area = InputUnitLabels().Area;
+    // Whole numbers, a half going to the even neighbour; an area too large for that is left out.
+    auto whole = [](float value) {
+        try {
+            return std::to_string(platform::toInt32(value));
+        } catch (...) {
+            return std::string();
+        }
+    };
+    line("<LH><H4>Group Areas</H4></LH><UL TYPE = Bullet>");
+    line("<TABLE WIDTH = 30%>");
+    WriteLabelValueRow("Tensile Area " + area, whole(TensileGroupArea));
+    WriteLabelValueRow("Shear Area " + area, whole(ShearGroupArea));
+    line("</TABLE>");
+    line("</UL>");
+    WriteBackToTop();
+}
+
+void clsHTMLReport::WriteUltimateInteractionRatios() {
+    WriteTableTitle(ultimateRatios);
+    WriteInteractionRatioTable(Pier ? Pier->ResolvedUltimateLoads().get() : nullptr);
+}
+
+// Kept for the service-load combinations; the design run leaves them without results.
+void clsHTMLReport::WriteAllowableInteractionRatios() {
+    WriteTableTitle("ALLOWABLE LOADS");
+    WriteInteractionRatioTable(Pier ? Pier->ResolvedAllowableLoads().get() : nullptr);
+}
+
+void clsHTMLReport::WriteInteractionRatioTable(const grendolt::collLoads* loads) {
+    const std::string& f = OutputUnitLabels().Force;
+    line("<!-- start of header row line definition -->");
+    line(framedTable);
+    WriteHeaderRow("Load", "Tensile", "Tensile", "Tensile", "Controlling", "Shear", "Shear",
+                   "Actual", "Allowable", blank);
+    WriteHeaderRow("Comb", "Load", "Capacity", "I.R.", "Shear", "Capacity", "I.R.", "I.R.", "I.R.",
+                   "Remarks");
+    line("<TR BGCOLOR = Navy>");
+    WriteHeaderRow("(#)", f, f, blank, f, f, blank, blank, blank, blank);
+    line("<!-- end of header row definition -->");
+    if (loads) {
+        for (const auto& load : *loads) {
+            if (!load || !load->GroupCapacity)
+                continue;
+            const grendolt::cAnchorCapacity& r = *load->GroupCapacity;
+            line("<TR ALIGN = RIGHT >");
+            line("<!-- start of row definition -->");
+            line("<TD ALIGN = CENTER >" + std::to_string(load->ID) + " </TD>");
+            line(valueCell(fixed(load->Axial)));
+            // Written with the sign of a tensile load, like the load beside it.
+            line(valueCell(fixed(-static_cast<double>(r.GovernTensileCapacity))));
+            line(valueCell(fixed(r.TensileInteractionRatio())));
+            // The controlling shear direction: X when its ratio is at least that of Z.
+            if (r.ShearInteractionRatioX >= r.ShearInteractionRatioZ) {
+                line(valueCell(fixed(load->ShearX)));
+                line(valueCell(fixed(r.GovernShearCapacityX)));
+                line(valueCell(fixed(r.ShearInteractionRatioX)));
+            } else {
+                line(valueCell(fixed(load->ShearZ)));
+                line(valueCell(fixed(r.GovernShearCapacityZ)));
+                line(valueCell(fixed(r.ShearInteractionRatioZ)));
+            }
+            const float actual = r.ShearInteractionRatio() + r.TensileInteractionRatio();
+            line(valueCell(fixed(actual)));
+            line(valueCell(fixed(AllowableInteractionRatio)));
+            if (combinationFails(*load))
+                line("<TD><FONT COLOR = Red><B><SMALL> NO GOOD </SMALL></B></FONT></TD>");
+            else
+                line(std::string("<TD>") + blank + "</TD>");
+            line("</TR>");
+            line("<!-- end of row definition -->");
+        }
+    }
+    line("</TABLE>");
+    line("<!-- end of table definition -->");
+    WriteBackToTop();
+}
+
+// The plan picture the program saves beside the report file.
+void clsHTMLReport::WritePlanView() {
+    line(anchorName(layoutSketch));
+    if (FilePath.empty())
+        return;
+    const std::size_t position = platform::findNoCase(FilePath, reportFileName);
+    if (position == 0)
+        return;
+    const std::string picture = FilePath.substr(0, position - 1) + planPictureName;
+    line("<CENTER><IMG SRC = \"" + htmlText(picture) + "\"> </CENTER>");
+}
+
+} // namespace vantrel

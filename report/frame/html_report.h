@@ -1,0 +1,63 @@
+#pragma once
+// clsHTMLReport: the writer of the HTML report. It writes the whole page to FilePath (through a
+// temporary file renamed over the old report, so a failed write leaves the last report whole),
+// and on success points the report viewer at it. The page is UTF-8 and says so in its head.
+
+#include "report/frame/anchor_report.h"
+
+#include <string>
+
+namespace grendolt {
+class cLoads;
+class collLoads;
+} // namespace grendolt
+
+namespace vantrel {
+
+class clsHTMLReport : public IAnchorReport {
+public:
+    // Writes the report; on failure tells the person and leaves the viewer's address as it was.
+    bool GenerateReport() override;
+
+    // The whole page as written (lines ended by CR LF).
+    std::string Document();
+
+private:
+    bool WriteReportFile(const std::string& path);
+    void WriteHead();
+    void WriteTableOfContents();
+    void WriteContentsEntry(const std::string& entry, const std::string& target);
+    void WriteHeading(const std::string& name);
+    void WriteTableTitle(const std::string& title);
+    void WriteHeaderRow(const std::string& c1, const std::string& c2, const std::string& c3,
+                        const std::string& c4, const std::string& c5, const std::string& c6,
+                        const std::string& c7, const std::string& c8, const std::string& c9,
+                        const std::string& c10);
+    void WriteLabelValueRow(const std::string& label, const std::string& value);
+    void WriteBackToTop();
+    void WriteEnd();
+
+    void WriteProjectInformation();
+    void WritePierInformation();
+    void WriteAnchorProperties();
+    void WriteAppliedLoadCases();
+    void WriteUltimateLoadCombinations();
+    void WriteAllowableLoadCombinations();
+    void WriteLoadTable(const grendolt::collLoads* loads, const std::string& caption);
+    void WriteIndividualCapacities();
+    void WriteGroupCapacities();
+    void WriteUltimateInteractionRatios();
+    void WriteAllowableInteractionRatios();
+    void WriteInteractionRatioTable(const grendolt::collLoads* loads);
+    void WritePlanView();
+
+    void line(const std::string& text);
+
+    std::string page_;
+};
+
+// Whether a resolved combination fails the anchors' check: tension, shear or their interaction
+// (ACI 318 D.7), the same verdict as the result pages give.
+bool combinationFails(const grendolt::cLoads& combination);
+
+} // namespace vantrel

@@ -1,0 +1,98 @@
+#include "report/frame/report.h"
+
+#include "engine/model/main.h"
+#include "platform/folders/folders.h"
+#include "report/frame/html_report.h"
+#include "report/frame/viewer.h"
+
+namespace vantrel {
+
+namespace {
+constexpr const char* htmlReportName = "Kelvarin Report.htm";
+constexpr const char* planPictureName = "KelvarinPlan.bmp";
+} // namespace
+
+void clsReport::setDesignCode(const std::string& value) {
+    designCode_ = value;
+    if (value == "ACI 318 - 2002" || value == "ACI 318 - 2005") {
+        IncludeUnfactoredLoads = false;
+        IncludeAllowableGroupAnchorStrength = false;
+    }
+}
+
+void clsReport::setPier(std::shared_ptr<const grendolt::Main> value) {
+    pier_ = std::move(value);
+    SetUnitLabels(InputUnitSystem, InputUnitLabels());
+    SetUnitLabels(OutputUnitSystem, OutputUnitLabels());
+}
+
+clsReport::WriterFactory& clsReport::writerFactory() {
+    static WriterFactory factory = [](cvReportType kind) -> std::unique_ptr<IAnchorReport> {
+        if (kind == cvReportType::enHTMLReport)
+            return std::make_unique<clsHTMLReport>();
+        return nullptr; // the workbook writer is not part of this build
+    };
+    return factory;
+}
+
+void clsReport::GenerateReport(cvReportType NewReportType) {
+    bool detail = true;
+    switch (NewReportType) {
+    case cvReportType::enExcelReport:
+    case cvReportType::enHTMLReport:
+        break;
+    case cvReportType::enSummaryReport:
+        detail = false;
+        break;
+    default:
+        return;
+    }
+    std::unique_ptr<IAnchorReport> writer = writerFactory()(NewReportType);
+    if (!writer)
+        return;
+    IAnchorReport& w = *writer;
+    if (pier_)
+        w.Pier = pier_;
+    w.AllowableInteractionRatio = AllowableInteractionRatio;
+    w.DesignCode = designCode_;
+    w.ProjectClient = ProjectClient;
+    w.ProjectLocation = ProjectLocation;
+    w.ProjectName = ProjectName;
+    w.ProjectNumber = ProjectNumber;
+    w.ReportTitle = ReportTitle;
+    w.TensileGroupArea = TensileGroupArea;
+    w.ShearGroupArea = ShearGroupArea;
+    w.GroutPadThickness = GroutPadThickness;
+    // The kind decides the detail flags; the other six are the caller's choice.
+    w.IncludeGeneralInput = IncludeGeneralInput;
+    w.IncludeAnchorProperties = detail;
+    w.IncludePierProperties = detail;
+    w.IncludeAppliedLoads = IncludeAppliedLoads;
+    w.IncludeUnfactoredLoads = detail;
+    w.IncludeFactoredLoads = IncludeFactoredLoads;
+    w.IncludeSingleAnchorCapacities = detail;
+    w.IncludeGroupAnchorCapacities = detail;
+    w.IncludePlanView = IncludePlanView;
+    w.IncludeFailureDiagrams = detail;
+    w.IncludeReinforcementDiagrams = detail;
+    w.IncludeProjectInformation = IncludeProjectInformation;
+    w.IncludeAllowableGroupAnchorStrength = detail;
+    w.IncludeUltimateGroupAnchorStrength = IncludeUltimateGroupAnchorStrength;
+    w.FilePath = SavePath;
+    w.DesignFilePath = DesignFilePath;
+    w.Version = Version;
+    const bool made = w.GenerateReport();
+    // Only a report just written is shown: never an old file under the same name.
+    if (made && NewReportType == cvReportType::enHTMLReport)
+        reportViewer().showModal();
+}
+
+std::string htmlReportPath() {
+    return (platform::userDataFolder() / htmlReportName).string();
+}
+
+std::string planPicturePath() {
+    return (platform::userDataFolder() / planPictureName).string();
+}
+
+} // namespace vantrel

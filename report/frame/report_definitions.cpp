@@ -1,0 +1,60 @@
+#include "report/frame/report_definitions.h"
+
+#include <ctime>
+
+namespace vantrel {
+
+UnitLabels& InputUnitLabels() {
+    static UnitLabels labels;
+    return labels;
+}
+
+UnitLabels& OutputUnitLabels() {
+    static UnitLabels labels;
+    return labels;
+}
+
+void SetUnitLabels(cvUnitSystem UnitSystem, UnitLabels& Labels) {
+    switch (UnitSystem) {
+    case cvUnitSystem::English:
+        Labels = {"(kip)", "(kip-ft)", "(in.)", "(sq. in.)", "(pcf)", "(psi)"};
+        break;
+    case cvUnitSystem::Metric:
+        // Metric force in kilograms (force); strengths in kg per square centimetre as metric
+        // practice writes them.
+        Labels = {"(kg)", "(kg-m)", "(m)", "(sq. m)", "(kg/cu. m)", "(kg/sq. cm)"};
+        break;
+    case cvUnitSystem::SI:
+        Labels = {"(kN)", "(kN-m)", "(m)", "(sq. m)", "(kN/cu. m)", "(MPa)"};
+        break;
+    }
+}
+
+std::string unitSystemName(cvUnitSystem system) {
+    switch (system) {
+    case cvUnitSystem::English:
+        return "English";
+    case cvUnitSystem::Metric:
+        return "Metric";
+    case cvUnitSystem::SI:
+        return "SI";
+    }
+    return {};
+}
+
+std::function<ReportDate()>& reportClock() {
+    static std::function<ReportDate()> clock = [] {
+        std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        return ReportDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+    };
+    return clock;
+}
+
+std::string usShortDate(const ReportDate& date) {
+    return std::to_string(date.month) + "/" + std::to_string(date.day) + "/" +
+           std::to_string(date.year);
+}
+
+} // namespace vantrel

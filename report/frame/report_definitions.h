@@ -1,0 +1,56 @@
+#pragma once
+// The report component's shared definitions: the report kinds, the unit systems, the unit
+// captions of the input and the results (one pair for the process, filled when a report object
+// is given its design), and the clock that dates the reports.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace vantrel {
+
+enum class cvReportType : std::int32_t {
+    enExcelReport = 1,   // full report as a workbook
+    enHTMLReport = 2,    // report as an HTML file, shown in the report viewer
+    enSummaryReport = 3, // workbook without the eight detail sections
+};
+
+// Any 32-bit value can be held; only these three have captions.
+enum class cvUnitSystem : std::int32_t { English = 0, Metric = 1, SI = 2 };
+
+// The captions written in parentheses after a quantity or in a table's unit row.
+struct UnitLabels {
+    std::string Force;
+    std::string Moment;
+    std::string Length;
+    std::string Area;
+    std::string UnitWeight;
+    std::string Stress;
+};
+
+// For input quantities: loads, member dimensions, material properties, group areas.
+UnitLabels& InputUnitLabels();
+// For results: capacities, strengths, breakout quantities.
+UnitLabels& OutputUnitLabels();
+
+// Fills Labels with the captions of UnitSystem; a value outside the three systems leaves Labels
+// as it was.
+void SetUnitLabels(cvUnitSystem UnitSystem, UnitLabels& Labels);
+
+// "English", "Metric" or "SI"; empty for any other value.
+std::string unitSystemName(cvUnitSystem system);
+
+// A calendar day.
+struct ReportDate {
+    int year = 0;
+    int month = 0; // 1 to 12
+    int day = 0;   // 1 to 31
+};
+
+// The clock that dates the reports: today's local date unless a test puts its own in place.
+std::function<ReportDate()>& reportClock();
+
+// The US short date of a day: M/D/YYYY without leading zeros ("7/4/2026").
+std::string usShortDate(const ReportDate& date);
+
+} // namespace vantrel
