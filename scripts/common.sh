@@ -20,7 +20,15 @@ install_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
+# configure_and_build <build folder> [cmake options...] [-- build options...]
 configure_and_build() {
-    cmake -S "$root" -B "$build" -G Ninja "$@"
-    cmake --build "$build" -j "$(nproc)"
+    local folder=$1 configure=() arg
+    shift
+    while [ $# -gt 0 ] && [ "$1" != "--" ]; do
+        configure+=("$1")
+        shift
+    done
+    [ $# -gt 0 ] && shift
+    cmake -S "$root" -B "$folder" -G Ninja "${configure[@]}"
+    cmake --build "$folder" -j "$(nproc)" "$@"
 }

@@ -22,6 +22,7 @@ constexpr double pi = 3.14159;                // as the tables have always taken
 constexpr double steelUnitWeight = 490.0;     // lb per cubic foot
 constexpr double squareInchesPerFoot = 144.0; // weight per foot = area (sq in) * w / 144
 constexpr double squareMmPerSquareInch = 645.16;
+constexpr double steelUnitWeightSI = 76.97; // kN per cubic metre (490 lb per cubic foot)
 constexpr int builtInEngRows = 11;
 
 // Rows 7 to 11 of the built-in English table: #9, #10, #11, #14 and #18.
@@ -85,6 +86,12 @@ std::string rowKey(const char* prefix, long row) {
 // single precision.
 double barWeight(double area, double unitWeight) {
     return static_cast<double>(toSingle(area * unitWeight / squareInchesPerFoot));
+}
+
+// Weight per metre (kN/m) of a bar of the given area (sq mm) of steel, rounded to single
+// precision: 10 mm, 78.54 sq mm, gives 0.00605 kN/m.
+double metricBarWeight(double areaSquareMm) {
+    return static_cast<double>(toSingle(areaSquareMm * 1e-6 * steelUnitWeightSI));
 }
 
 // The English rows 1 to 11 from the settings, each assignment one step. The module's load runs
@@ -249,7 +256,7 @@ bool SetRebarSizes(std::int16_t& engBarCount, std::int16_t& metBarCount) {
         for (auto* column : {&s.MetBarDiameters, &s.MetBarAreas, &s.MetBarWeights})
             recreate(*column, m);
         // Metric row i defaults to a bar of 2i + 8 mm, with the area of that diameter and the
-        // weight of that area (the English formula applied to square millimetres).
+        // weight of that area in kN/m.
         for (long i = 1; i <= m; ++i) {
             at(s.MetBarIds, i) = static_cast<std::int16_t>(i);
             at(s.MetBarSizes, i) = readInt16(metRebarSection, rowKey("MBsize", i), 2.0 * i + 8);
@@ -258,7 +265,7 @@ bool SetRebarSizes(std::int16_t& engBarCount, std::int16_t& metBarCount) {
             double d = at(s.MetBarDiameters, i);
             at(s.MetBarAreas, i) = readSingle(metRebarSection, rowKey("MBarea", i), pi * d * d / 4);
             at(s.MetBarWeights, i) = readSingle(metRebarSection, rowKey("MBwt", i),
-                                                barWeight(at(s.MetBarAreas, i), steelUnitWeight));
+                                                metricBarWeight(at(s.MetBarAreas, i)));
         }
         return true;
     } catch (...) {

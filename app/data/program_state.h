@@ -26,6 +26,12 @@ struct ProgramState {
     std::string CurrentProjectPath; // empty when no file is open
     std::int32_t DesignCount = 1;
 
+    // The installation kind from the machine-wide settings ("cvServer" or "cvClient"), read at
+    // start-up; empty when it cannot be read.
+    std::string InstallType;
+    // The plan sketch of the anchor pages has been drawn; cleared at start-up and by File New.
+    std::int16_t MemberSketchDrawn = 0;
+
     // The user's critical edge distance cac for post-installed anchors (in), set by the anchor
     // parameters page; not stored in the project file.
     std::int16_t UseUserCritEdgeDist = 0;
@@ -37,6 +43,12 @@ struct ProgramState {
     // Set by the unfactored-combination page when it first closes; nothing clears it.
     std::int16_t UnfactoredCombosChecked = 0;
     std::vector<std::int16_t> UnfactoredComboMarks;
+
+    // The anchor database in use: its folder (it may end in a separator) and file name, set by
+    // the anchor layout page; and whether the anchor picker is narrowed to one diameter.
+    std::string AnchorDatabaseFolder;
+    std::string AnchorDatabaseFileName;
+    std::int16_t DiameterFilterSet = 0;
 };
 
 ProgramState& programState();

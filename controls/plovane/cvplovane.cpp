@@ -72,6 +72,8 @@ platform::DataSet RecordsetSource::rows() const {
     if (!Recordset)
         platform::raiseError(platform::ErrorNumber::ObjectVariableNotSet, "RecordsetSource");
     auto reader = Recordset->clone(); // throws when the recordset is closed
+    // A bound list shows the rows the recordset shows: its filter too.
+    reader->setFilter(Recordset->filter());
     platform::DataSet data;
     for (std::size_t i = 0; i < reader->fieldCount(); ++i)
         data.columns.push_back(reader->fieldInfo(i).name);
@@ -439,6 +441,7 @@ void cvPlovane::UpdatePVComboBox() {
         PVComboBox->setMaxVisibleItems(10);
         Adodc1.Recordset = itemData_;
         PVComboBox->setListSource(Adodc1.rows());
+        listedFilter_ = itemData_ ? itemData_->filter() : std::string();
     } catch (...) {
         ReportError("UpdatePVComboBox");
     }
@@ -516,6 +519,18 @@ void cvPlovane::SelectRecord(const std::string& key) {
 // Events of the list
 
 void cvPlovane::PVComboBox_DropDown() {
+    try {
+        // The host narrowed the rows (a diameter chosen on its page) since the list was filled:
+        // the list follows them, keeping the chosen anchor when it is still among them.
+        if (itemData_ && itemData_->filter() != listedFilter_) {
+            const std::string chosen = PVComboBox->BoundText();
+            UpdatePVComboBox();
+            if (!chosen.empty())
+                PVComboBox->setBoundText(chosen);
+        }
+    } catch (...) {
+        ReportError("PVComboBox_DropDown");
+    }
     UpdateColumnDisplay();
 }
 

@@ -126,6 +126,7 @@ protected:
 private:
     std::unique_ptr<durnixa::Connection> conn;
     std::shared_ptr<platform::Recordset> itemData_;
+    std::string listedFilter_; // the bound rows' filter when the list was last filled
     std::string itemTableName_; // travels with itemData_: a new recordset for each table name
     std::optional<std::vector<std::string>> tables_;
     std::shared_ptr<ColumnList> columns_;

@@ -5,9 +5,12 @@
 #include "platform/units/twips.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QTableView>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -53,6 +56,58 @@ void ComboBox::setText(const std::string& text) {
 void ComboBox::showPopup() {
     DropDown.raise();
     QComboBox::showPopup();
+}
+
+void ComboBox::setBackColor(OleColour colour) {
+    back_ = colour;
+    QPalette p = palette();
+    p.setColor(QPalette::Base, QColor(redOf(colour), greenOf(colour), blueOf(colour)));
+    setPalette(p);
+    if (QLineEdit* edit = lineEdit())
+        edit->setPalette(p);
+}
+
+int ComboBox::SelStart() const {
+    QLineEdit* edit = lineEdit();
+    if (!edit)
+        return 0;
+    return edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+}
+
+int ComboBox::SelLength() const {
+    QLineEdit* edit = lineEdit();
+    return edit ? static_cast<int>(edit->selectedText().size()) : 0;
+}
+
+void ComboBox::setSelStart(int start) {
+    if (QLineEdit* edit = lineEdit()) {
+        edit->deselect();
+        edit->setCursorPosition(std::clamp(start, 0, static_cast<int>(edit->text().size())));
+    }
+}
+
+void ComboBox::setSelLength(int length) {
+    if (QLineEdit* edit = lineEdit()) {
+        int start = SelStart();
+        int end =
+            std::clamp(start + std::max(length, 0), start, static_cast<int>(edit->text().size()));
+        if (end == start) {
+            edit->deselect();
+            edit->setCursorPosition(start);
+        } else {
+            edit->setSelection(start, end - start);
+        }
+    }
+}
+
+void ComboBox::focusInEvent(QFocusEvent* e) {
+    QComboBox::focusInEvent(e);
+    GotFocus.raise();
+}
+
+void ComboBox::focusOutEvent(QFocusEvent* e) {
+    QComboBox::focusOutEvent(e);
+    LostFocus.raise();
 }
 
 int DataSet::columnIndex(const std::string& name) const {

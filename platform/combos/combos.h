@@ -3,7 +3,9 @@
 // with 0) and Validate; Click is QComboBox::currentIndexChanged (a selection set by code too) and
 // Change is editTextChanged (typed or set by code). The multi-column combo shows a data set (a
 // small table) in its list, with hidden columns, widths, captions, the column shown in the box
-// and the bound column whose value is BoundText.
+// and the bound column whose value is BoundText. The ordinary combo also has a background colour
+// (the highlight of a refused field), GotFocus and LostFocus, and the selection of its edit text
+// (SelStart, SelLength; 0 for a list-only box).
 
 #include "platform/events/events.h"
 #include "platform/forms/forms.h"
@@ -42,12 +44,26 @@ public:
     Event<std::int16_t&> KeyPress;
     Event<bool&> Validate;
     Event<> DropDown;
+    Event<> GotFocus;
+    Event<> LostFocus;
+
+    OleColour BackColor() const { return back_; }
+    void setBackColor(OleColour colour);
+    int SelStart() const;
+    int SelLength() const;
+    void setSelStart(int start);
+    void setSelLength(int length); // from SelStart, cut at the end of the text
 
     void raiseKeyPress(std::int16_t& k) override { KeyPress.raise(k); }
     void raiseValidate(bool& cancel) override { Validate.raise(cancel); }
 
 protected:
     void showPopup() override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    OleColour back_ = 0xFFFFFF;
 };
 
 // A small table: column names and rows of texts.

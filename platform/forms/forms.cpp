@@ -435,6 +435,9 @@ MdiForm::MdiForm() {
 }
 
 MdiForm::~MdiForm() {
+    // The area outlives this object's own part while the widget base is destroyed: it must no
+    // longer report activations to it.
+    QObject::disconnect(area_, &QMdiArea::subWindowActivated, nullptr, nullptr);
     // The child windows belong to their owners, not to the main window: take them out first.
     for (QMdiSubWindow* sub : area_->subWindowList()) {
         if (QWidget* w = sub->widget()) {

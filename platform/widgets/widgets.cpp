@@ -3,7 +3,10 @@
 #include "platform/widgets/widgets.h"
 
 #include <QEvent>
+#include <QTextCursor>
+
 #include <QPointer>
+#include <algorithm>
 
 namespace platform {
 
@@ -25,6 +28,13 @@ void TextBox::setBackColor(OleColour colour) {
     setPalette(p);
 }
 
+void TextBox::setForeColor(OleColour colour) {
+    fore_ = colour;
+    QPalette p = palette();
+    p.setColor(QPalette::Text, toQColor(colour));
+    setPalette(p);
+}
+
 void TextBox::focusInEvent(QFocusEvent* e) {
     QLineEdit::focusInEvent(e);
     GotFocus.raise();
@@ -33,6 +43,69 @@ void TextBox::focusInEvent(QFocusEvent* e) {
 void TextBox::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
     LostFocus.raise();
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent* e) {
+    QLineEdit::mouseReleaseEvent(e);
+    Click.raise();
+}
+
+MultiLineTextBox::MultiLineTextBox(QWidget* parent) : QPlainTextEdit(parent) {
+    setTabChangesFocus(true);
+    QObject::connect(this, &QPlainTextEdit::textChanged, this, [this] { Change.raise(); });
+}
+
+void MultiLineTextBox::setText(const std::string& t) {
+    QString text = QString::fromStdString(t);
+    if (text != toPlainText())
+        setPlainText(text);
+}
+
+void MultiLineTextBox::setBackColor(OleColour colour) {
+    back_ = colour;
+    QPalette p = palette();
+    p.setColor(QPalette::Base, toQColor(colour));
+    setPalette(p);
+}
+
+int MultiLineTextBox::SelStart() const {
+    return textCursor().selectionStart();
+}
+
+int MultiLineTextBox::SelLength() const {
+    QTextCursor c = textCursor();
+    return c.selectionEnd() - c.selectionStart();
+}
+
+void MultiLineTextBox::setSelStart(int start) {
+    QTextCursor c = textCursor();
+    c.setPosition(std::clamp(start, 0, static_cast<int>(toPlainText().size())));
+    setTextCursor(c);
+}
+
+void MultiLineTextBox::setSelLength(int length) {
+    QTextCursor c = textCursor();
+    int start = c.selectionStart();
+    int end =
+        std::clamp(start + std::max(length, 0), start, static_cast<int>(toPlainText().size()));
+    c.setPosition(start);
+    c.setPosition(end, QTextCursor::KeepAnchor);
+    setTextCursor(c);
+}
+
+void MultiLineTextBox::focusInEvent(QFocusEvent* e) {
+    QPlainTextEdit::focusInEvent(e);
+    GotFocus.raise();
+}
+
+void MultiLineTextBox::focusOutEvent(QFocusEvent* e) {
+    QPlainTextEdit::focusOutEvent(e);
+    LostFocus.raise();
+}
+
+void MultiLineTextBox::mouseReleaseEvent(QMouseEvent* e) {
+    QPlainTextEdit::mouseReleaseEvent(e);
+    Click.raise();
 }
 
 CheckBox::CheckBox(const std::string& caption, QWidget* parent)
@@ -73,8 +146,24 @@ CommandButton::CommandButton(const std::string& caption, QWidget* parent)
 Label::Label(const std::string& caption, QWidget* parent)
     : QLabel(QString::fromStdString(caption), parent) {}
 
+void Label::setForeColor(OleColour colour) {
+    fore_ = colour;
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, toQColor(colour));
+    setPalette(p);
+}
+
 Frame::Frame(const std::string& caption, QWidget* parent)
     : QGroupBox(QString::fromStdString(caption), parent) {}
+
+void Frame::setForeColor(OleColour colour) {
+    fore_ = colour;
+    // Only the caption: a palette would pass the colour on to the controls inside.
+    if (objectName().isEmpty())
+        setObjectName(QString("frame%1").arg(reinterpret_cast<quintptr>(this), 0, 16));
+    setStyleSheet(
+        QString("QGroupBox#%1::title { color: %2; }").arg(objectName(), toQColor(colour).name()));
+}
 
 ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
     QObject::connect(this, &QListWidget::currentRowChanged, this, [this] { Click.raise(); });

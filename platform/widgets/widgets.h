@@ -9,8 +9,10 @@
 //   TabStrip::Click       QTabWidget::currentChanged
 //   CommandButton::Click  QPushButton::clicked
 //
-// Text boxes raise KeyPress (discard with 0) and Validate (cancel keeps the focus). Also: frames,
-// labels, an image list, and the resizer that rescales a page's controls with the page.
+// Text boxes raise KeyPress (discard with 0), Validate (cancel keeps the focus), GotFocus,
+// LostFocus and Click (a mouse click in the box); the multi-line text box raises the same events.
+// Also: frames, labels, an image list, and the resizer that rescales a page's controls with the
+// page.
 
 #include "platform/events/events.h"
 #include "platform/forms/forms.h"
@@ -21,6 +23,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -41,6 +44,8 @@ public:
     void setLocked(bool on) { setReadOnly(on); }
     OleColour BackColor() const { return back_; }
     void setBackColor(OleColour colour);
+    OleColour ForeColor() const { return fore_; }
+    void setForeColor(OleColour colour);
     void selectAllText() { selectAll(); }
 
     Event<> Change;
@@ -48,6 +53,7 @@ public:
     Event<bool&> Validate;
     Event<> GotFocus;
     Event<> LostFocus;
+    Event<> Click;
 
     void raiseKeyPress(std::int16_t& k) override { KeyPress.raise(k); }
     void raiseValidate(bool& cancel) override { Validate.raise(cancel); }
@@ -55,9 +61,46 @@ public:
 protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     OleColour back_ = 0xFFFFFF;
+};
+
+// A text box of several lines (addresses, notes), with the events of TextBox. Enter starts a new
+// line. The selection runs from SelStart over SelLength characters.
+class MultiLineTextBox : public QPlainTextEdit, public KeyPressing, public Validating {
+public:
+    explicit MultiLineTextBox(QWidget* parent = nullptr);
+    std::string Text() const { return toPlainText().toStdString(); }
+    void setText(const std::string& t);
+    bool Locked() const { return isReadOnly(); }
+    void setLocked(bool on) { setReadOnly(on); }
+    OleColour BackColor() const { return back_; }
+    void setBackColor(OleColour colour);
+    int SelStart() const;
+    int SelLength() const;
+    void setSelStart(int start);
+    void setSelLength(int length); // from SelStart, cut at the end of the text
+
+    Event<> Change;
+    Event<std::int16_t&> KeyPress;
+    Event<bool&> Validate;
+    Event<> GotFocus;
+    Event<> LostFocus;
+    Event<> Click;
+
+    void raiseKeyPress(std::int16_t& k) override { KeyPress.raise(k); }
+    void raiseValidate(bool& cancel) override { Validate.raise(cancel); }
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    OleColour back_ = 0xFFFFFF;
+    OleColour fore_ = 0x000000;
 };
 
 class CheckBox : public QCheckBox {
@@ -88,6 +131,11 @@ public:
     explicit Label(const std::string& caption = {}, QWidget* parent = nullptr);
     std::string Caption() const { return text().toStdString(); }
     void setCaption(const std::string& c) { setText(QString::fromStdString(c)); }
+    OleColour ForeColor() const { return fore_; }
+    void setForeColor(OleColour colour);
+
+private:
+    OleColour fore_ = 0x000000;
 };
 
 class Frame : public QGroupBox {
@@ -95,6 +143,12 @@ public:
     explicit Frame(const std::string& caption = {}, QWidget* parent = nullptr);
     std::string Caption() const { return title().toStdString(); }
     void setCaption(const std::string& c) { setTitle(QString::fromStdString(c)); }
+    // The colour of the caption; the controls inside keep their own.
+    OleColour ForeColor() const { return fore_; }
+    void setForeColor(OleColour colour);
+
+private:
+    OleColour fore_ = 0x000000;
 };
 
 class ListBox : public QListWidget {

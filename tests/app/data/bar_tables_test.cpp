@@ -86,7 +86,8 @@ TEST_F(BarTables, EmptySettingsGiveTheBuiltInTables) {
     }
 
     // Metric row i: size 2i + 8 mm = diameter, A = 3.14159 * d^2 / 4
-    // (10 mm: 78.53975 sq mm; weight 78.53975 * 490 / 144 = 267.2533).
+    // (10 mm: 78.53975 sq mm; weight in kN/m of steel at 76.97 kN/m3:
+    // 78.53975e-6 m2 * 76.97 = 0.006045 kN/m).
     ASSERT_EQ(tables().MetBars.size(), 16u);
     for (int j = 1; j <= 15; ++j) {
         const RebarRecord& bar = tables().MetBars[j];
@@ -95,7 +96,8 @@ TEST_F(BarTables, EmptySettingsGiveTheBuiltInTables) {
         EXPECT_EQ(bar.Diameter, bar.Size);
         EXPECT_TRUE(near(bar.Area, 3.14159 * bar.Size * bar.Size / 4)) << "row " << j;
     }
-    EXPECT_TRUE(near(tables().MetBars[1].Weight, 267.2533));
+    EXPECT_TRUE(near(tables().MetBars[1].Weight, 0.006045205));
+    EXPECT_EQ(platform::formatNumber(tables().MetBars[1].Weight, "0.00000"), "0.00605");
     for (const auto* rows :
          {&tables().EngBars, &tables().MetBars, &tables().EngToMetBars, &tables().MetToEngBars})
         EXPECT_EQ((*rows)[0].Id + (*rows)[0].Size + (*rows)[0].Area, 0) << "element 0 stays zero";
@@ -204,11 +206,11 @@ TEST_F(BarTables, EveryRowKeyIsReadAndDrivesTheDefaultsAfterIt) {
     EXPECT_EQ(s.EngBarWeights[8], 4.2f);
 
     // Metric row 4 as 15 mm: d = 15, A = 3.14159 * 15^2 / 4 = 176.7144 sq mm,
-    // W = A * 490 / 144 = 601.3200.
+    // W = A * 1e-6 * 76.97 = 0.01360171 kN/m.
     EXPECT_EQ(s.MetBarSizes[4], 15);
     EXPECT_EQ(s.MetBarDiameters[4], 15.0f);
     EXPECT_TRUE(near(s.MetBarAreas[4], 176.7144375));
-    EXPECT_TRUE(near(s.MetBarWeights[4], 601.3199609));
+    EXPECT_TRUE(near(s.MetBarWeights[4], 0.01360171));
     EXPECT_EQ(s.MetBarSizes[6], 20) << "the size keeps its default";
     EXPECT_EQ(s.MetBarDiameters[6], 20.5f);
     EXPECT_EQ(s.MetBarAreas[6], 330.0f);

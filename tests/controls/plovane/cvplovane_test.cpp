@@ -272,6 +272,34 @@ TEST_F(PickerTest, SelectsARowByItsKeyAndByThePersonsChoice) {
     EXPECT_THAT(errors, IsEmpty());
 }
 
+TEST_F(PickerTest, OpenListShowsOnlyTheRowsTheHostsFilterLeaves) {
+    load("English");
+    picker->setCurrentRecordIndex(13); // the 5/8 in. Gr. 55 bolt
+    const std::size_t all = picker->PVComboBox->ListSource().rows.size();
+    auto rows = picker->ItemData();
+    const std::string diameter = rows->field("Diameter")->toText();
+    // The rows of that diameter, counted on a clone of the bound rows.
+    auto counter = rows->clone();
+    counter->setFilter("Diameter = '" + diameter + "'");
+    std::size_t sameDiameter = 0;
+    for (counter->moveFirst(); !counter->isEof(); counter->moveNext())
+        ++sameDiameter;
+    ASSERT_GT(sameDiameter, 0u);
+    ASSERT_LT(sameDiameter, all);
+
+    rows->setFilter("Diameter = '" + diameter + "'");
+    picker->PVComboBox->setListOpen(true);
+    EXPECT_EQ(picker->PVComboBox->ListSource().rows.size(), sameDiameter);
+    EXPECT_EQ(picker->PVComboBox->BoundText(), "13"); // the chosen anchor is among them
+    picker->PVComboBox->setListOpen(false);
+
+    rows->setFilter("");
+    picker->PVComboBox->setListOpen(true);
+    EXPECT_EQ(picker->PVComboBox->ListSource().rows.size(), all);
+    picker->PVComboBox->setListOpen(false);
+    EXPECT_THAT(errors, IsEmpty());
+}
+
 TEST_F(PickerTest, EmptyTableSelectsNothingAndFindsNoAnchor) {
     addTable("Empty",
              {"Anchor ID", "Anchor Description", "Diameter", "ASTM", "Min Tensile", "Min Yield"},

@@ -49,6 +49,39 @@ TEST(Combos, EditableComboFiltersKeysAndRaisesChange) {
     EXPECT_EQ(changes.back(), "4901.5");
 }
 
+TEST(Combos, FocusBackColourAndTheSelectionOfTheEditText) {
+    Form page;
+    ComboBox cboSteelwt(true, &page), cboSteelelas(true, &page);
+    cboSteelelas.move(0, 40);
+    std::vector<std::string> events;
+    cboSteelwt.GotFocus.connect([&] {
+        events.push_back("got");
+        cboSteelwt.setSelLength(static_cast<int>(cboSteelwt.Text().size()));
+    });
+    cboSteelwt.LostFocus.connect([&] { events.push_back("lost"); });
+    cboSteelwt.setText("490");
+    page.Show();
+    QApplication::setActiveWindow(&page);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    cboSteelelas.setFocus();
+    events.clear();
+    cboSteelwt.setSelStart(0);
+    cboSteelwt.setFocus();
+    EXPECT_EQ(cboSteelwt.SelStart(), 0);
+    EXPECT_EQ(cboSteelwt.SelLength(), 3);
+    cboSteelwt.setSelStart(1);
+    cboSteelwt.setSelLength(10); // cut at the end of the text
+    EXPECT_EQ(cboSteelwt.SelStart(), 1);
+    EXPECT_EQ(cboSteelwt.SelLength(), 2);
+    cboSteelelas.setFocus();
+    EXPECT_EQ(events, (std::vector<std::string>{"got", "lost"}));
+
+    EXPECT_EQ(cboSteelwt.BackColor(), rgb(255, 255, 255));
+    cboSteelwt.setBackColor(rgb(0, 255, 0));
+    EXPECT_EQ(cboSteelwt.BackColor(), rgb(0, 255, 0));
+    EXPECT_EQ(cboSteelwt.lineEdit()->palette().color(QPalette::Base), QColor(0, 255, 0));
+}
+
 TEST(Combos, MultiColumnComboOverADataSet) {
     DataSet anchors;
     anchors.columns = {"Anchor ID", "Manufacturer", "Anchor Name", "Diameter"};

@@ -221,7 +221,9 @@ TEST(Forms, TimersTickOnceOrRepeat) {
     busy.Tick.connect([&] { ++busyTicks; });
     busy.setInterval(5);
     busy.setEnabled(true);
-    QTest::qWait(80);
+    // Waits for the ticks rather than a fixed time, so a busy machine cannot fail it.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return busyTicks >= 3 && splashTicks >= 1; }, 10000));
+    QTest::qWait(20);
     EXPECT_EQ(splashTicks, 1);
     EXPECT_FALSE(splash.Enabled());
     EXPECT_GE(busyTicks, 3);

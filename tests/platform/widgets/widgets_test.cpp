@@ -109,3 +109,76 @@ TEST(Widgets, ImageListCountsFromOne) {
     EXPECT_TRUE(images.picture(0).isNull());
     EXPECT_EQ(images.picture(2).toImage().pixelColor(0, 0), QColor(Qt::red));
 }
+
+TEST(Widgets, ClicksAndTheMultiLineBoxRaiseTheTextBoxEvents) {
+    Form page;
+    TextBox txtCoName(&page);
+    MultiLineTextBox txtCoAdd(&page);
+    txtCoAdd.move(0, 40);
+    std::vector<std::string> events;
+    txtCoName.Click.connect([&] { events.push_back("name click"); });
+    txtCoAdd.Click.connect([&] { events.push_back("address click"); });
+    txtCoAdd.Change.connect([&] { events.push_back("address " + txtCoAdd.Text()); });
+    txtCoAdd.KeyPress.connect([&](std::int16_t& k) {
+        if (k == '#')
+            k = 0;
+    });
+    txtCoAdd.GotFocus.connect([&] { events.push_back("address focus"); });
+    txtCoAdd.LostFocus.connect([&] { events.push_back("address left"); });
+    page.Show();
+    QApplication::setActiveWindow(&page);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+
+    QTest::mouseClick(&txtCoName, Qt::LeftButton);
+    txtCoAdd.setFocus();
+    QTest::mouseClick(txtCoAdd.viewport(), Qt::LeftButton);
+    events.clear();
+    QTest::keyClicks(&txtCoAdd, "1#2");
+    EXPECT_EQ(txtCoAdd.Text(), "12");
+    txtCoAdd.setText("1 Main St\nSpringfield"); // from code: Change too
+    txtCoAdd.setSelStart(2);
+    txtCoAdd.setSelLength(100); // cut at the end of the text
+    EXPECT_EQ(txtCoAdd.SelLength(), 19);
+    txtCoName.setFocus();
+    EXPECT_EQ(events, (std::vector<std::string>{"address 1", "address 12",
+                                                "address 1 Main St\nSpringfield", "address left"}));
+    txtCoAdd.setBackColor(rgb(0, 255, 0));
+    EXPECT_EQ(txtCoAdd.BackColor(), rgb(0, 255, 0));
+}
+
+// True when some pixel of the image has exactly the colour.
+static bool hasPixel(const QImage& image, const QColor& colour) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == colour)
+                return true;
+    return false;
+}
+
+TEST(Widgets, ForeColourOfLabelFrameCaptionAndTextBox) {
+    const OleColour darkBlue = 0x800000; // &H00800000&: blue 128
+    const QColor blue(0, 0, 128);
+    Label label("Version 4.3.0");
+    label.setForeColor(darkBlue);
+    EXPECT_EQ(label.ForeColor(), darkBlue);
+    EXPECT_EQ(label.palette().color(QPalette::WindowText), blue);
+
+    TextBox txt;
+    txt.setText("12.5");
+    txt.setForeColor(rgb(255, 0, 0));
+    EXPECT_EQ(txt.ForeColor(), rgb(255, 0, 0));
+    EXPECT_EQ(txt.palette().color(QPalette::Text), QColor(255, 0, 0));
+    EXPECT_EQ(txt.BackColor(), 0xFFFFFFu); // the back colour is its own
+
+    // The frame's caption takes the colour; a label inside keeps its black text.
+    Frame frame("Concrete");
+    Label inside("fc", &frame);
+    inside.setGeometry(10, 30, 60, 20);
+    frame.resize(160, 60);
+    frame.setForeColor(darkBlue);
+    EXPECT_EQ(frame.ForeColor(), darkBlue);
+    QImage caption = frame.grab(QRect(0, 0, 160, 20)).toImage();
+    QImage body = inside.grab().toImage();
+    EXPECT_TRUE(hasPixel(caption, blue));
+    EXPECT_FALSE(hasPixel(body, blue));
+}

@@ -1,0 +1,439 @@
+#include "app/data/anchor_product.h"
+
+#include "app/data/project_data.h"
+#include "engine/model/post_installed.h"
+#include "platform/errors/errors.h"
+#include "platform/text/text.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace kelvarin {
+
+namespace col = anchorcolumn;
+
+std::optional<float> ProductValue::single() const {
+    switch (kind) {
+    case Kind::Number:
+        return static_cast<float>(number);
+    case Kind::Text:
+        if (const auto parsed = platform::parseNumber(text))
+            return static_cast<float>(*parsed);
+        return std::nullopt;
+    case Kind::Null:
+        break;
+    }
+    return std::nullopt;
+}
+
+std::string ProductValue::display() const {
+    switch (kind) {
+    case Kind::Number:
+        return platform::doubleText(number);
+    case Kind::Text:
+        return text;
+    case Kind::Null:
+        break;
+    }
+    return {};
+}
+
+namespace {
+
+// The data-access layer's number for a column the table does not have.
+constexpr long itemNotFound = 3265;
+
+// kc of the code when the product gives none: 17 for post-installed anchors in cracked concrete
+// (ACI 318-08 D.5.2.2).
+constexpr float defaultKc = 17.0f;
+// psi c,N when the product is not qualified for uncracked concrete and kc is the code's 17
+// (ACI 318-08 D.5.2.6).
+constexpr float uncrackedPsiCN = 1.4f;
+constexpr float unitFactor = 1.0f;
+
+// Indices of the design options' extra factors and user flags.
+constexpr std::size_t psiCpNIndex = 2;
+constexpr std::size_t kcIndex = 3;
+constexpr std::size_t psiCNUserFlag = 3;
+
+const std::string singleColumnText1 =
+    "The selected anchor database table does not contain a column \"";
+const std::string singleColumnText2 =
+    "\" necessary to complete the anchor design.\rPlease create the appropriate column in the "
+    "selected anchor database table.";
+const std::string multiColumnText =
+    "The selected anchor database table does not contain one or more columns necessary to "
+    "complete the anchor design.\rPlease create the appropriate column in the selected anchor "
+    "database table.";
+
+// A column of the table is missing: the step that needed it ends.
+struct MissingColumn {
+    std::string column;
+};
+// A value that is not a number: the step that read it ends without a message.
+struct Unreadable {};
+
+// The state of one numeric column of the row.
+struct Cell {
+    bool empty = true; // the database's null
+    float value = 0;
+};
+
+// Copies the product columns of a post-installed anchor into the product object by property
+// name. Each rule and each branch is one step: a failure ends that step only, and the copy goes
+// on with the next one.
+class PostInstalledCopy {
+public:
+    PostInstalledCopy(const ProductRow& row, bool bonded, ProjectData& project)
+        : row_(row), bonded_(bonded), project_(project) {}
+
+    std::vector<ProductNotice> run() {
+        auto& product = project_.PostInstalledAnchorData;
+        if (!product)
+            product = std::make_shared<grendolt::clsPostInstalledAnchors>();
+        try {
+            computeRule("ComputeTensileSteelStrength", "TensionSteelStrength",
+                        col::TensionSteelStrength);
+            computeRule("ComputeShearSteelStrength", "ShearSteelStrength", col::ShearSteelStrength);
+            if (project_.SelectConcreteCondition != 0) {
+                if (project_.ConcreteUncracked == 0)
+                    branch([this] { crackedBranch(); });
+                else if (project_.ConcreteUncracked == 1)
+                    branch([this] { uncrackedBranch(); });
+            } else if (project_.PsiFactorOverrides.Override != 0) {
+                userFactorBranch();
+            } else {
+                branch([this] { crackedBranch(); });
+            }
+            set("MinEdgeDistance", plainValue(col::MinEdgeDistance));
+            set("MinEmbedment", plainValue(col::MinEmbedment));
+        } catch (const MissingColumn& missing) {
+            tellMultiColumn(missing.column);
+        } catch (const Unreadable&) {
+            tellError(platform::ErrorNumber::TypeMismatch,
+                      platform::standardErrorDescription(platform::ErrorNumber::TypeMismatch));
+        } catch (const platform::Error& e) {
+            tellError(e.number(), e.description());
+        } catch (const std::exception& e) {
+            tellError(0, e.what());
+        }
+        return std::move(notices_);
+    }
+
+private:
+    const ProductRow& row_;
+    bool bonded_;
+    ProjectData& project_;
+    std::vector<ProductNotice> notices_;
+
+    grendolt::clsPostInstalledAnchors& product() { return *project_.PostInstalledAnchorData; }
+    void set(const char* property, float value) { product().setPropertyByName(property, value); }
+    void set(const char* property, bool value) { product().setPropertyByName(property, value); }
+    float get(const char* property) {
+        return grendolt::propertyAsSingle(product().PropertyByName(property));
+    }
+    bool flag(const char* property) { return get(property) != 0; }
+
+    // Reads a numeric column; throws MissingColumn or Unreadable.
+    Cell read(const char* column) {
+        const auto value = row_(column);
+        if (!value)
+            throw MissingColumn{column};
+        if (value->kind == ProductValue::Kind::Null)
+            return {};
+        const auto number = value->single();
+        if (!number)
+            throw Unreadable{};
+        return {false, *number};
+    }
+    float plainValue(const char* column) {
+        const Cell cell = read(column);
+        if (cell.empty)
+            throw Unreadable{};
+        return cell.value;
+    }
+
+    // The design options' extra factors are dimensioned by the project reset; a shorter array
+    // (an old file) reads as "not given" and grows when written.
+    float& extraValue(std::size_t index) {
+        auto& values = project_.PsiExtraFactors.Values;
+        if (values.size() <= index)
+            redimPreserve(values, index);
+        return values[index];
+    }
+    bool extraUserFlag(std::size_t index) const {
+        const auto& flags = project_.PsiExtraFactors.UserFlags;
+        return index < flags.size() && flags[index] != 0;
+    }
+
+    // A rule step: a missing column is told by its name, any other failure ends it quietly.
+    template <class Step> void ruleStep(Step step) {
+        try {
+            step();
+        } catch (const MissingColumn& missing) {
+            tell(singleColumnText1 + missing.column + singleColumnText2,
+                 "column " + missing.column);
+        } catch (...) {
+        }
+    }
+    // A branch: a column it reads itself is told by the general message; a rule inside it tells
+    // its own.
+    template <class Step> void branch(Step step) {
+        try {
+            step();
+        } catch (const MissingColumn& missing) {
+            tellMultiColumn(missing.column);
+        } catch (...) {
+        }
+    }
+
+    // Compute rule: the product's value when above 0, else the engine computes it.
+    void computeRule(const char* computeSwitch, const char* property, const char* column) {
+        ruleStep([&] {
+            set(computeSwitch, false);
+            const Cell cell = read(column);
+            if (!cell.empty && cell.value > 0)
+                set(property, cell.value);
+            else
+                set(computeSwitch, true);
+        });
+    }
+
+    // Consider rule: a value of 0 or more is used; an empty or negative one means the product
+    // gives none and the mode is not considered. Without a switch only the value is written.
+    void considerRule(const char* considerSwitch, const char* property, const char* column) {
+        ruleStep([&] {
+            const Cell cell = read(column);
+            const bool given = !cell.empty && cell.value >= 0;
+            if (considerSwitch)
+                set(considerSwitch, given);
+            set(property, given ? cell.value : 0.0f);
+        });
+    }
+
+    // Default rule: the product's value when above 0, else the default.
+    void defaultRule(const char* column, const char* property, float fallback) {
+        ruleStep([&] {
+            const Cell cell = read(column);
+            const bool taken = !cell.empty && cell.value > 0;
+            set(property, taken ? cell.value : fallback);
+            if (std::string(column) == col::KcCracked || std::string(column) == col::KcUncracked)
+                set("IsEffectiveFactorKcFromManufacturer", taken);
+        });
+    }
+
+    // Seismic rule: the seismic columns as they are; an empty one falls back on the non-seismic
+    // column by the consider rule.
+    void seismicRule(const char* fallbackColumn) {
+        ruleStep([&] {
+            const Cell pullout = read(col::SeismicTensionPullout);
+            if (!pullout.empty) {
+                set("SeismicTensionPullOutStrength", pullout.value);
+                set("ConsiderSeismicTensilePullOutStrength", true);
+            } else {
+                considerRule("ConsiderSeismicTensilePullOutStrength",
+                             "SeismicTensionPullOutStrength", fallbackColumn);
+            }
+            const Cell shear = read(col::SeismicShearSteelStrength);
+            if (!shear.empty) {
+                set("SeismicShearSteelStrength", shear.value);
+                set("ConsiderSeismicShearSteelStrength", true);
+            } else {
+                considerRule("ConsiderSeismicShearSteelStrength", "SeismicShearSteelStrength",
+                             col::ShearSteelStrength);
+            }
+        });
+    }
+
+    void copySeismicFromStatic() {
+        set("SeismicTensionPullOutStrength", get("PullOutStrength"));
+        set("SeismicShearSteelStrength", get("ShearSteelStrength"));
+    }
+
+    void crackedBranch() {
+        defaultRule(col::KcCracked, "EffectivenessFactorK", defaultKc);
+        set("TensionCrackingModificationFactorPsicN", unitFactor);
+        set("UncrackedConcreteTensionCrackingModificationFactorPsicpN", unitFactor);
+        project_.PsiFactorOverrides.PsiCN = unitFactor;
+        extraValue(psiCpNIndex) = unitFactor;
+        extraValue(kcIndex) = get("EffectivenessFactorK");
+        if (!bonded_) {
+            considerRule("ConsiderTensilePullOutStrength", "PullOutStrength", col::PulloutCracked);
+            seismicRule(col::PulloutCracked);
+        } else {
+            // In cracked concrete the cracked bond stress decides whether bond is checked; the
+            // uncracked one is kept for the run's uncracked checks only.
+            considerRule("ConsiderTensilePullOutStrength", "PullOutStrength", col::BondCracked);
+            considerRule(nullptr, "UncrackedBondStrength", col::BondUncracked);
+            copySeismicFromStatic();
+        }
+    }
+
+    void uncrackedBranch() {
+        defaultRule(col::KcUncracked, "EffectivenessFactorK", defaultKc);
+        const Cell kcr = read(col::KcCracked);
+        const Cell kuncr = read(col::KcUncracked);
+        const bool qualified = !kcr.empty && !kuncr.empty && kcr.value > 0 && kuncr.value > 0;
+        set("IsAnchorQualifiedForBothConcreteTypes", qualified);
+        if (qualified && !bonded_)
+            defaultRule(col::TensionCrackingFactor, "TensionCrackingModificationFactorPsicN",
+                        unitFactor);
+        else
+            set("TensionCrackingModificationFactorPsicN", unitFactor);
+        if (!flag("IsEffectiveFactorKcFromManufacturer") &&
+            get("EffectivenessFactorK") == defaultKc)
+            set("TensionCrackingModificationFactorPsicN", uncrackedPsiCN);
+
+        if (!bonded_) {
+            const Cell cac = read(col::CritEdgeDistanceCac);
+            set("CritEdgeDistanceCac", cac.empty ? 0.0f : cac.value);
+        } else {
+            const Cell multiplier = read(col::CritEdgeDistanceCacMultiplier);
+            if (multiplier.empty || multiplier.value <= 0) {
+                set("ComputeCritEdgeDistCac", true);
+            } else {
+                set("ComputeCritEdgeDistCac", false);
+                set("CriticalEdgeDistanceCacMultiplier", multiplier.value);
+            }
+        }
+        project_.PsiFactorOverrides.PsiCN = get("TensionCrackingModificationFactorPsicN");
+        extraValue(kcIndex) = get("EffectivenessFactorK");
+
+        if (!bonded_) {
+            considerRule("ConsiderTensilePullOutStrength", "PullOutStrength",
+                         col::PulloutUncracked);
+            seismicRule(col::PulloutUncracked);
+        } else {
+            considerRule("ConsiderTensilePullOutStrength", "PullOutStrength", col::BondUncracked);
+            project_.PsiUserFlags[psiCNUserFlag] = 0; // the run computes psi c,N
+            considerRule("ConsiderTensilePullOutStrength", "UncrackedBondStrength",
+                         col::BondUncracked);
+            copySeismicFromStatic();
+        }
+    }
+
+    // The user's modification factors are on: only the factors the user left open are set.
+    void userFactorBranch() {
+        if (!extraUserFlag(kcIndex)) {
+            defaultRule(col::KcCracked, "EffectivenessFactorK", defaultKc);
+            extraValue(kcIndex) = get("EffectivenessFactorK");
+        }
+        if (project_.PsiUserFlags[psiCNUserFlag] == 0) {
+            set("TensionCrackingModificationFactorPsicN", unitFactor);
+            project_.PsiFactorOverrides.PsiCN = unitFactor;
+        }
+        if (!extraUserFlag(psiCpNIndex)) {
+            set("UncrackedConcreteTensionCrackingModificationFactorPsicpN", unitFactor);
+            extraValue(psiCpNIndex) = unitFactor;
+        }
+    }
+
+    void tell(std::string text, std::string cause) {
+        notices_.push_back({std::move(text), std::move(cause)});
+    }
+    void tellMultiColumn(const std::string& column) { tell(multiColumnText, "columns " + column); }
+    void tellError(long number, const std::string& description) {
+        std::string text = "Error " + std::to_string(number) + " (" + description +
+                           ") in setting post-installed Anchor Properties";
+        tell(text, text);
+    }
+};
+
+// Copies one column into a field of every anchor; a missing, null or unreadable value leaves
+// the fields as they were.
+void copyNumber(const ProductRow& row, const char* column, std::vector<AnchorPropertyRecord>& props,
+                std::size_t count, float AnchorPropertyRecord::*field) {
+    const auto value = row(column);
+    const auto number = value ? value->single() : std::nullopt;
+    if (!number)
+        return;
+    for (std::size_t i = 1; i <= count; ++i)
+        props[i].*field = *number;
+}
+
+void copyText(const ProductRow& row, const char* column, std::vector<AnchorPropertyRecord>& props,
+              std::size_t count, std::string AnchorPropertyRecord::*field) {
+    const auto value = row(column);
+    if (!value || value->kind == ProductValue::Kind::Null)
+        return;
+    for (std::size_t i = 1; i <= count; ++i)
+        props[i].*field = value->display();
+}
+
+ProductValue requiredColumn(const ProductRow& row, const char* column) {
+    auto value = row(column);
+    if (!value)
+        throw platform::Error(itemNotFound, std::string("Item not found: ") + column);
+    return *value;
+}
+
+} // namespace
+
+std::vector<ProductNotice> copyAnchorProduct(const ProductRow& row, AnchorTypeIndex type,
+                                             ProjectData& project) {
+    auto& anchors = project.AnchorData;
+    const bool castIn = type == AnchorTypeIndex::HeadedBolt ||
+                        type == AnchorTypeIndex::HeadedStud || type == AnchorTypeIndex::HookedBolt;
+    // Anchors 1 to NumAnchors, as far as the records are dimensioned.
+    const std::size_t count =
+        anchors.NumAnchors > 0 && !anchors.AnchorProps.empty()
+            ? std::min<std::size_t>(anchors.NumAnchors, anchors.AnchorProps.size() - 1)
+            : 0;
+    auto& props = anchors.AnchorProps;
+    copyNumber(row, col::Diameter, props, count, &AnchorPropertyRecord::Diameter);
+    copyText(row, col::AnchorDescription, props, count, &AnchorPropertyRecord::AnchorDescription);
+    copyText(row, col::ASTM, props, count, &AnchorPropertyRecord::ASTM);
+    copyNumber(row, col::MinTensile, props, count, &AnchorPropertyRecord::MinTensile);
+    copyNumber(row, col::MinYield, props, count, &AnchorPropertyRecord::MinYield);
+    copyNumber(row, col::Area, props, count, &AnchorPropertyRecord::Area);
+    if (castIn) {
+        copyNumber(row, col::ThreadsPerInch, props, count, &AnchorPropertyRecord::ThreadsPerInch);
+        copyNumber(row, col::BearingArea, props, count, &AnchorPropertyRecord::BearingArea);
+        if (count > 0)
+            project.DatabaseBearingArea = props[1].BearingArea;
+    }
+    if (type == AnchorTypeIndex::PostInstalledMechanical ||
+        type == AnchorTypeIndex::PostInstalledBonded)
+        return PostInstalledCopy(row, type == AnchorTypeIndex::PostInstalledBonded, project).run();
+    return {};
+}
+
+std::string yieldLabelText(const ProductRow& row) {
+    const auto yield = requiredColumn(row, col::MinYield);
+    const auto tensile = requiredColumn(row, col::MinTensile);
+    return "Fy = " + yield.display() + "; Fut = " + tensile.display();
+}
+
+std::string designationLabelText(const ProductRow& row) {
+    return "Type = " + requiredColumn(row, col::ASTM).display();
+}
+
+std::vector<std::string> diameterListTexts(const std::vector<std::optional<float>>& diameters) {
+    std::vector<float> sorted;
+    for (const auto& diameter : diameters)
+        if (diameter && std::find(sorted.begin(), sorted.end(), *diameter) == sorted.end())
+            sorted.insert(std::upper_bound(sorted.begin(), sorted.end(), *diameter), *diameter);
+    std::vector<std::string> texts;
+    for (float diameter : sorted)
+        texts.push_back(platform::formatNumber(diameter, "###0.000"));
+    return texts;
+}
+
+std::string diameterFilter(float diameter) {
+    return std::string(col::Diameter) + " = '" + platform::floatText(diameter) + "'";
+}
+
+std::int16_t anchorRecordIndexOf(std::int64_t key) {
+    if (key < std::numeric_limits<std::int32_t>::min() ||
+        key > std::numeric_limits<std::int32_t>::max())
+        platform::raiseError(platform::ErrorNumber::Overflow, "anchorRecordIndexOf");
+    return platform::toInt16(static_cast<double>(key));
+}
+
+std::string keyTooLargeMessage(std::int64_t key) {
+    return "The chosen anchor has the Anchor ID " + std::to_string(key) +
+           ", which a project cannot store (the largest is 32767).\rPlease choose another "
+           "anchor, or give this anchor a smaller Anchor ID in the anchor database.";
+}
+
+} // namespace kelvarin

@@ -1,0 +1,112 @@
+#pragma once
+// The anchor product chosen from a table of the anchor database, copied into the project: the
+// property record of every anchor, the database bearing area and, for post-installed anchors,
+// the product object with the modification factors that follow from it. Also the texts the
+// anchor layout page builds from a product row: the material labels, the diameter list and the
+// diameter filter. The page reads rows through ProductRow and names no column itself.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kelvarin {
+
+struct ProjectData;
+
+// The columns of an anchor table that the program reads (a table may hold more).
+namespace anchorcolumn {
+inline constexpr const char* AnchorId = "Anchor ID";
+inline constexpr const char* Diameter = "Diameter";
+inline constexpr const char* AnchorDescription = "Anchor Description";
+inline constexpr const char* ASTM = "ASTM";
+inline constexpr const char* MinTensile = "Min Tensile";
+inline constexpr const char* MinYield = "Min Yield";
+inline constexpr const char* Area = "Area";
+inline constexpr const char* ThreadsPerInch = "Threads Per Inch";
+inline constexpr const char* BearingArea = "Bearing Area";
+inline constexpr const char* TensionSteelStrength = "Tension Steel Strength";
+inline constexpr const char* ShearSteelStrength = "Shear Steel Strength";
+inline constexpr const char* KcCracked = "Effectiveness Factor Kcr";
+inline constexpr const char* KcUncracked = "Effectiveness Factor Kuncr";
+inline constexpr const char* TensionCrackingFactor = "Tension Cracking Modification Factor";
+inline constexpr const char* PulloutCracked = "Pullout Strength Cracked Concrete";
+inline constexpr const char* PulloutUncracked = "Pullout Strength Uncracked Concrete";
+inline constexpr const char* BondCracked = "Bond Strength Cracked Concrete";
+inline constexpr const char* BondUncracked = "Bond Strength Uncracked Concrete";
+inline constexpr const char* CritEdgeDistanceCac = "Critical Edge Distance Cac";
+inline constexpr const char* CritEdgeDistanceCacMultiplier =
+    "Critical Edge Distance Cac Multiplier";
+inline constexpr const char* SeismicTensionPullout = "Seismic Tension Pullout Strength";
+inline constexpr const char* SeismicShearSteelStrength = "Seismic Shear Steel Strength";
+inline constexpr const char* MinEdgeDistance = "Min Edge Distance";
+inline constexpr const char* MinEmbedment = "Min Embedment";
+} // namespace anchorcolumn
+
+// One value of a product row: the database's null, a number or a text.
+struct ProductValue {
+    enum class Kind { Null, Number, Text };
+    Kind kind = Kind::Null;
+    double number = 0;
+    std::string text;
+
+    static ProductValue null() { return {}; }
+    static ProductValue of(double value) { return {Kind::Number, value, {}}; }
+    static ProductValue of(std::string value) { return {Kind::Text, 0, std::move(value)}; }
+
+    // The value as a 32-bit number: a number, or a text that is one number; nothing otherwise.
+    std::optional<float> single() const;
+    // The value in its default text form: a text as it is, a number in its shortest form, ""
+    // for null.
+    std::string display() const;
+};
+
+// A product row: the value of a column by name, nothing when the table has no such column.
+using ProductRow = std::function<std::optional<ProductValue>(const std::string& column)>;
+
+// The anchor type chosen on the page, 0 to 4: 0 to 2 are cast in, 3 and 4 post-installed.
+enum class AnchorTypeIndex : std::int16_t {
+    HeadedBolt = 0,
+    HeadedStud = 1,
+    HookedBolt = 2,
+    PostInstalledMechanical = 3,
+    PostInstalledBonded = 4,
+};
+
+// Something the person must be told after a copy. `cause` tells one cause from another where
+// the text alone does not (the page tells each cause once).
+struct ProductNotice {
+    std::string text;
+    std::string cause;
+};
+
+// Writes project data: copies the row into AnchorProps(1..NumAnchors) (a column that is missing,
+// null or not convertible leaves its field as it was; "Threads Per Inch" and "Bearing Area" for
+// cast-in types only), sets DatabaseBearingArea from anchor 1 for cast-in types, and for
+// post-installed types fills PostInstalledAnchorData (made when there is none) from the product
+// columns by the compute, consider, default and seismic rules, keeping psi c,N, psi cp,N and kc
+// of the design options in step. Returns what the person must be told, in order.
+std::vector<ProductNotice> copyAnchorProduct(const ProductRow& row, AnchorTypeIndex type,
+                                             ProjectData& project);
+
+// The material labels of a row: "Fy = <Min Yield>; Fut = <Min Tensile>" and "Type = <ASTM>".
+// Throw platform::Error (3265) when the table lacks a column the label shows.
+std::string yieldLabelText(const ProductRow& row);
+std::string designationLabelText(const ProductRow& row);
+
+// The distinct diameters, in ascending order, each as "###0.000"; values that are no number
+// are left out.
+std::vector<std::string> diameterListTexts(const std::vector<std::optional<float>>& diameters);
+
+// The filter of the picker's rows for one diameter: Diameter = '0.5'.
+std::string diameterFilter(float diameter);
+
+// The key of a row as the project's 16-bit anchor index; throws platform::Error Overflow (6) for
+// a key the project file cannot hold.
+std::int16_t anchorRecordIndexOf(std::int64_t key);
+
+// The message that refuses a row whose key does not fit the project file.
+std::string keyTooLargeMessage(std::int64_t key);
+
+} // namespace kelvarin

@@ -1,0 +1,438 @@
+#include "app/input/anchor_layout/anchor_database_frame.h"
+
+#include "anchordb/connection/databasefiles.h"
+#include "app/data/error_reporting.h"
+#include "app/data/program_state.h"
+#include "app/data/project_data.h"
+#include "platform/errors/errors.h"
+#include "platform/folders/folders.h"
+#include "platform/prompts/prompts.h"
+#include "platform/settings/settings.h"
+#include "platform/text/text.h"
+
+#include <QGridLayout>
+#include <QSignalBlocker>
+
+namespace kelvarin {
+
+namespace {
+
+constexpr char moduleName[] = "frmAnchorInput";
+constexpr char pathSeparator = '/';
+
+// Holds a flag set for the life of a scope.
+class ScopedFlag {
+public:
+    explicit ScopedFlag(bool& flag) : flag_(flag), before_(flag) { flag_ = true; }
+    ~ScopedFlag() { flag_ = before_; }
+    ScopedFlag(const ScopedFlag&) = delete;
+    ScopedFlag& operator=(const ScopedFlag&) = delete;
+
+private:
+    bool& flag_;
+    bool before_;
+};
+
+std::string setting(const char* key, const std::string& fallback) {
+    return platform::GetSetting(platform::applicationTitle, anchorOptionsSection, key, fallback);
+}
+
+// The current row of the picker's rows, read by column name.
+ProductRow rowOf(const std::shared_ptr<platform::Recordset>& rows) {
+    return [rows](const std::string& column) -> std::optional<ProductValue> {
+        try {
+            const auto value = rows->field(column);
+            if (!value)
+                return std::nullopt;
+            if (value->isNumber())
+                return ProductValue::of(value->toDouble());
+            if (value->hasValue())
+                return ProductValue::of(value->toText());
+        } catch (...) {
+        }
+        return ProductValue::null();
+    };
+}
+
+} // namespace
+
+AnchorDatabaseFrame::AnchorDatabaseFrame(QWidget* parent)
+    : AnchorDatabaseFrame(projectData(), parent) {}
+
+AnchorDatabaseFrame::AnchorDatabaseFrame(ProjectData& project, QWidget* parent)
+    : platform::Frame("ANCHOR DATABASE", parent), project_(project) {
+    build();
+}
+
+void AnchorDatabaseFrame::build() {
+    // Create.
+    lblDatabase = new platform::Label("Database", this);
+    txtDatabasePathAndName = new platform::TextBox(this);
+    cmdDatabasePath = new platform::CommandButton("...", this);
+    lblTable = new platform::Label("Table:", this);
+    cboAnchorTables = new platform::ComboBox(true, this);
+    lblDiameter = new platform::Label("Diameter:", this);
+    cboDiameter = new platform::ComboBox(false, this);
+    lblAnchor = new platform::Label("Anchor:", this);
+    cvPlovane1 = new plovane::cvPlovane(this);
+    lblYieldStrength = new platform::Label("", this);
+    lblDesignation = new platform::Label("", this);
+
+    // Place.
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(lblDatabase, 0, 0);
+    grid->addWidget(txtDatabasePathAndName, 0, 1, 1, 2);
+    grid->addWidget(cmdDatabasePath, 0, 3);
+    grid->addWidget(lblTable, 1, 0);
+    grid->addWidget(cboAnchorTables, 1, 1);
+    grid->addWidget(lblDiameter, 1, 2, Qt::AlignRight);
+    grid->addWidget(cboDiameter, 1, 3);
+    grid->addWidget(lblAnchor, 2, 0);
+    grid->addWidget(cvPlovane1, 2, 1, 1, 3);
+    grid->addWidget(lblYieldStrength, 3, 0, 1, 4);
+    grid->addWidget(lblDesignation, 4, 0, 1, 4);
+    grid->setColumnStretch(1, 1);
+    cmdDatabasePath->setFixedWidth(cmdDatabasePath->sizeHint().height());
+    cboAnchorTables->setToolTip("Select Anchor Table");
+    cboDiameter->setMinimumContentsLength(6);
+
+    // Connect.
+    cmdDatabasePath->Click.connect([this] { cmdDatabasePath_Click(); });
+    cboAnchorTables->Change.connect([this] { ChangeAnchorTable(); });
+    cboAnchorTables->Click.connect([this] { ChangeAnchorTable(); });
+    cboDiameter->Click.connect([this] { cboDiameter_Click(); });
+    cvPlovane1->DataChanged.connect(
+        [this](const std::shared_ptr<platform::Recordset>&) { cvPlovane1_DataChanged(); });
+    // The picker's own failures (an unreachable file) are told by the picker.
+    cvPlovane1->ErrorOccured.connect([](const std::string&) {});
+}
+
+std::string AnchorDatabaseFrame::defaultDatabaseFolder() {
+    try {
+        return durnixa::defaultDatabaseFolder().string();
+    } catch (...) {
+        return durnixa::userDatabaseFolder().string();
+    }
+}
+
+void AnchorDatabaseFrame::ShowDatabasePathAndName() {
+    txtDatabasePathAndName->setText(
+        setting(anchorDataBasePathKey, defaultDatabaseFolder()) + pathSeparator +
+        setting(anchorDataBaseNameKey, durnixa::DefaultDatabaseFileName));
+}
+
+void AnchorDatabaseFrame::UpdateDataControls() {
+    auto& state = programState();
+    auto& anchors = project_.AnchorData;
+    // Each step goes on when the one before failed.
+    auto step = [](auto&& action) {
+        try {
+            action();
+        } catch (...) {
+        }
+    };
+    step([&] {
+        cvPlovane1->DisplayField = anchorcolumn::AnchorDescription;
+        cvPlovane1->MenuTitle = "Anchor Options";
+    });
+    step([&] {
+        const std::string fallback = defaultDatabaseFolder();
+        state.AnchorDatabaseFolder = setting(anchorDataBasePathKey, fallback);
+        if (state.AnchorDatabaseFolder.empty()) {
+            platform::msgBox(
+                "There was an error locating anchor database.\rLocal database will be used.");
+            state.AnchorDatabaseFolder = fallback;
+        }
+    });
+    step([&] {
+        state.AnchorDatabaseFileName =
+            setting(anchorDataBaseNameKey, durnixa::DefaultDatabaseFileName);
+    });
+    step([&] {
+        cvPlovane1->setDataFileName(state.AnchorDatabaseFolder + pathSeparator +
+                                    state.AnchorDatabaseFileName);
+    });
+    step([&] { cvPlovane1->setCurrentTableName(anchors.AnchorTableName); });
+    step([&] {
+        if (cvPlovane1->CurrentTableName().empty())
+            cvPlovane1->setCurrentTableName(setting(anchorTableNameKey, defaultAnchorTableName));
+        cboAnchorTables->setText(cvPlovane1->CurrentTableName());
+    });
+    step([&] {
+        // The stored anchor is found again by its material and size; a key the project file
+        // cannot hold keeps the stored index.
+        std::int32_t key = 0;
+        if (const auto* first = firstAnchorProps(anchors))
+            key = cvPlovane1->GetAnchorID(first->ASTM, first->Diameter, first->MinYield,
+                                          first->MinTensile);
+        if (anchors.AnchorRecordIndex != key)
+            anchors.AnchorRecordIndex = anchorRecordIndexOf(key);
+    });
+    step([&] {
+        acceptedKey_ = 0;
+        cvPlovane1->setCurrentRecordIndex(anchors.AnchorRecordIndex);
+    });
+    step([&] {
+        int position = 0;
+        bool found = false;
+        {
+            const QSignalBlocker quiet(cboAnchorTables);
+            cboAnchorTables->Clear();
+            if (const auto& tables = cvPlovane1->Tables()) {
+                for (std::size_t i = 0; i < tables->size(); ++i) {
+                    cboAnchorTables->AddItem((*tables)[i]);
+                    if (!found && (*tables)[i] == anchors.AnchorTableName) {
+                        position = static_cast<int>(i);
+                        found = true;
+                    }
+                }
+            }
+            cboAnchorTables->setListIndex(-1);
+        }
+        cboAnchorTables->setListIndex(position);
+    });
+}
+
+std::string AnchorDatabaseFrame::GetDirNameFromFilePath(const std::string& sFilePath) {
+    const auto last = sFilePath.find_last_of(pathSeparator);
+    return last == std::string::npos ? std::string() : sFilePath.substr(0, last + 1);
+}
+
+bool AnchorDatabaseFrame::GetDatabaseFileName(std::string& sFileName) {
+    platform::FileDialogOptions options;
+    options.filter = "All files(*.*)|*.*";
+    options.createPrompt = true;
+    options.fileName = "";
+    const auto chosen = platform::showOpen(options);
+    sFileName = chosen.value_or("");
+    return chosen.has_value();
+}
+
+void AnchorDatabaseFrame::cmdDatabasePath_Click() {
+    try {
+        std::string name;
+        GetDatabaseFileName(name);
+        if (name.empty())
+            return;
+        txtDatabasePathAndName->setText(name);
+        auto& state = programState();
+        state.AnchorDatabaseFolder = GetDirNameFromFilePath(name);
+        state.AnchorDatabaseFileName = name.substr(state.AnchorDatabaseFolder.size());
+        if (!state.AnchorDatabaseFolder.empty())
+            platform::SaveSetting(platform::applicationTitle, anchorOptionsSection,
+                                  anchorDataBasePathKey, state.AnchorDatabaseFolder);
+        if (!state.AnchorDatabaseFileName.empty())
+            platform::SaveSetting(platform::applicationTitle, anchorOptionsSection,
+                                  anchorDataBaseNameKey, state.AnchorDatabaseFileName);
+        UpdateDataControls();
+    } catch (const platform::Error& e) {
+        platform::msgBox("Error " + std::to_string(e.number()) + " (" + e.description() +
+                         ") in obtaining anchor database path.");
+    } catch (const std::exception& e) {
+        platform::msgBox(std::string("Error 0 (") + e.what() +
+                         ") in obtaining anchor database path.");
+    }
+}
+
+void AnchorDatabaseFrame::ChangeAnchorTable() {
+    try {
+        auto& anchors = project_.AnchorData;
+        const std::string text = cboAnchorTables->Text();
+        anchors.AnchorTableName = text;
+        if (cvPlovane1->CurrentTableName() != text) {
+            programState().DiameterFilterSet = 0;
+            if (const auto& tables = cvPlovane1->Tables()) {
+                for (const auto& table : *tables) {
+                    if (table != text)
+                        continue;
+                    cvPlovane1->setCurrentTableName(text);
+                    platform::SaveSetting(platform::applicationTitle, anchorOptionsSection,
+                                          anchorTableNameKey, text);
+                    anchors.AnchorTableName = cvPlovane1->CurrentTableName();
+                    // The old table's product data go; the next copy makes new ones.
+                    project_.PostInstalledAnchorData.reset();
+                    break;
+                }
+            }
+            acceptedKey_ = 0;
+            cvPlovane1->setCurrentRecordIndex(0);
+        }
+        FindUniqueAnchorDiameters();
+        markProjectChanged();
+    } catch (...) {
+        RecordError(programName, "ChangeAnchorTable", moduleName);
+    }
+}
+
+void AnchorDatabaseFrame::FindUniqueAnchorDiameters() {
+    try {
+        const auto rows = cvPlovane1->ItemData();
+        if (!rows)
+            return;
+        auto reader = rows->clone();
+        std::vector<std::optional<float>> diameters;
+        const ProductRow row = rowOf(reader);
+        for (reader->moveFirst(); !reader->isEof(); reader->moveNext()) {
+            const auto value = row(anchorcolumn::Diameter);
+            diameters.push_back(value ? value->single() : std::nullopt);
+        }
+        // Filled quietly: only the person's choice narrows the picker.
+        const QSignalBlocker quiet(cboDiameter);
+        cboDiameter->Clear();
+        for (const auto& text : diameterListTexts(diameters))
+            cboDiameter->AddItem(text);
+        cboDiameter->setListIndex(-1);
+    } catch (...) {
+        RecordError(programName, "FindUniqueAnchorDiameters", moduleName);
+    }
+}
+
+void AnchorDatabaseFrame::cboDiameter_Click() {
+    try {
+        const std::string text = cboDiameter->Text();
+        if (text.empty())
+            return;
+        programState().DiameterFilterSet = flagTrue;
+        FilterByDiameter(static_cast<float>(platform::val(text)));
+    } catch (...) {
+    }
+}
+
+void AnchorDatabaseFrame::FilterByDiameter(float diameter) {
+    const auto rows = cvPlovane1->ItemData();
+    if (!rows)
+        return;
+    std::optional<platform::FieldValue> key;
+    try {
+        key = rows->field(anchorcolumn::AnchorId);
+    } catch (...) {
+    }
+    try {
+        rows->setFilter(diameterFilter(diameter));
+    } catch (...) {
+    }
+    try {
+        // Back to the chosen anchor when it has this diameter, else past the last row.
+        for (rows->moveFirst(); !rows->isEof(); rows->moveNext())
+            if (key && rows->field(anchorcolumn::AnchorId) == key)
+                break;
+    } catch (...) {
+    }
+    markProjectChanged();
+}
+
+std::shared_ptr<platform::Recordset> AnchorDatabaseFrame::GetCurrentAnchorRecord() {
+    try {
+        auto rows = cvPlovane1->ItemData();
+        if (!rows)
+            return nullptr;
+        if (rows->isBof() || rows->isEof())
+            rows->moveFirst();
+        return rows->hasCurrentRow() ? rows : nullptr;
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+bool AnchorDatabaseFrame::GetAnchorProperties() {
+    AnchorTypeIndex type = AnchorTypeIndex::HeadedBolt;
+    try {
+        type = GetSelectedAnchorType();
+    } catch (...) {
+    }
+    const auto rows = GetCurrentAnchorRecord();
+    if (!rows) {
+        RecordError(programName, "GetAnchorProperties", moduleName);
+        return true;
+    }
+    const ProductRow row = rowOf(rows);
+    try {
+        tell(copyAnchorProduct(row, type, project_));
+    } catch (...) {
+    }
+    try {
+        lblYieldStrength->setCaption(yieldLabelText(row));
+    } catch (...) {
+    }
+    try {
+        lblDesignation->setCaption(designationLabelText(row));
+    } catch (...) {
+    }
+    try {
+        UpdateInput();
+    } catch (...) {
+    }
+    return false;
+}
+
+void AnchorDatabaseFrame::DisplayMaterialPropertyValues() {
+    try {
+        lblYieldStrength->setCaption("");
+        lblDesignation->setCaption("");
+        const auto rows = GetCurrentAnchorRecord();
+        if (!rows)
+            return;
+        const ProductRow row = rowOf(rows);
+        lblYieldStrength->setCaption(yieldLabelText(row));
+        lblDesignation->setCaption(designationLabelText(row));
+    } catch (...) {
+        RecordError(programName, "DisplayMaterialPropertyValues", moduleName);
+    }
+}
+
+void AnchorDatabaseFrame::cvPlovane1_DataChanged() {
+    if (restoring_)
+        return;
+    try {
+        const std::int32_t key = cvPlovane1->CurrentRecordIndex();
+        std::int16_t index = 0;
+        try {
+            index = anchorRecordIndexOf(key);
+        } catch (const platform::Error& e) {
+            if (e.number() != platform::ErrorNumber::Overflow)
+                throw;
+            refusePick(key);
+            return;
+        }
+        project_.AnchorData.AnchorRecordIndex = index;
+        acceptedKey_ = index;
+        GetAnchorProperties();
+    } catch (...) {
+    }
+}
+
+// A row whose key the project file cannot hold is not taken: the person is told, and the
+// picker goes back to the row taken before (or to none).
+void AnchorDatabaseFrame::refusePick(std::int64_t key) {
+    platform::msgBox(keyTooLargeMessage(key), platform::MsgButtons::OK,
+                     platform::MsgIcon::Exclamation);
+    const ScopedFlag restoring(restoring_);
+    if (acceptedKey_ != 0) {
+        cvPlovane1->setCurrentRecordIndex(acceptedKey_);
+        return;
+    }
+    if (const auto rows = cvPlovane1->ItemData()) {
+        try {
+            rows->moveLast();
+            rows->moveNext();
+        } catch (...) {
+        }
+    }
+    cvPlovane1->PVComboBox->setListIndex(-1);
+    cvPlovane1->txtDescription->setText("");
+}
+
+void AnchorDatabaseFrame::tell(const std::vector<ProductNotice>& notices) {
+    for (const auto& notice : notices) {
+        const std::string cause = cvPlovane1->DataFileName() + '\n' +
+                                  cvPlovane1->CurrentTableName() + '\n' + notice.cause;
+        if (told_.insert(cause).second)
+            platform::msgBox(notice.text);
+    }
+}
+
+void AnchorDatabaseFrame::markProjectChanged() {
+    programState().ProjectChanged = flagTrue;
+}
+
+} // namespace kelvarin

@@ -1,0 +1,101 @@
+#pragma once
+// The "ANCHOR DATABASE" frame of the anchor layout page: the database file, its table, the
+// diameter that narrows the table and the anchor picker. Choosing a row copies the product into
+// every anchor of the project (app/data/anchor_product.h) and shows its material.
+//
+// The page hosts the frame and gives it the anchor type chosen on the page and its refresh; the
+// frame writes AnchorData (table name, anchor key, property records), DatabaseBearingArea,
+// PostInstalledAnchorData and the psi factors of the product, and the program-wide database
+// folder, file name and diameter-filter switch. Messages about missing product columns are told
+// once for each cause and table, not on every refresh.
+
+#include "app/data/anchor_product.h"
+#include "controls/plovane/cvplovane.h"
+#include "platform/combos/combos.h"
+#include "platform/odbc/odbc.h"
+#include "platform/widgets/widgets.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace kelvarin {
+
+struct ProjectData;
+
+// Settings of the anchor database, section "AnchorOptions".
+inline constexpr const char* anchorOptionsSection = "AnchorOptions";
+inline constexpr const char* anchorDataBasePathKey = "AnchorDataBasePath";
+inline constexpr const char* anchorDataBaseNameKey = "AnchorDataBaseName";
+inline constexpr const char* anchorTableNameKey = "AnchorTableName";
+inline constexpr const char* defaultAnchorTableName = "English";
+
+class AnchorDatabaseFrame : public platform::Frame {
+public:
+    // Works on the given project (the program's by default).
+    explicit AnchorDatabaseFrame(QWidget* parent = nullptr);
+    AnchorDatabaseFrame(ProjectData& project, QWidget* parent = nullptr);
+
+    // The page's anchor type option (0 to 4); the frame reads it before every copy.
+    std::function<AnchorTypeIndex()> GetSelectedAnchorType = [] {
+        return AnchorTypeIndex::HeadedBolt;
+    };
+    // The page's refresh after an input change (nothing while the page loads).
+    std::function<void()> UpdateInput = [] {};
+
+    // Fills txtDatabasePathAndName from the settings (the page's setup).
+    void ShowDatabasePathAndName();
+    // Binds the picker to the database and table of the settings and the project, selects the
+    // stored anchor and refills the table list. Called by the page's load and by the main window
+    // when the anchor database was edited.
+    void UpdateDataControls();
+    // The folder part of a full file name, up to and including the last separator; "" when none.
+    static std::string GetDirNameFromFilePath(const std::string& sFilePath);
+    // Applies the table named in cboAnchorTables.
+    void ChangeAnchorTable();
+    // Narrows the picker's rows to one diameter.
+    void FilterByDiameter(float diameter);
+    // Copies the current row into the project; true when there is no current row.
+    bool GetAnchorProperties();
+    // Fills the two material labels from the current row.
+    void DisplayMaterialPropertyValues();
+
+    // The folder of the database when the settings name none: the user's prepared copy.
+    static std::string defaultDatabaseFolder();
+
+    // Controls, as laid out.
+    platform::Label* lblDatabase;
+    platform::TextBox* txtDatabasePathAndName;
+    platform::CommandButton* cmdDatabasePath;
+    platform::Label* lblTable;
+    platform::ComboBox* cboAnchorTables;
+    platform::Label* lblDiameter;
+    platform::ComboBox* cboDiameter;
+    platform::Label* lblAnchor;
+    plovane::cvPlovane* cvPlovane1;
+    platform::Label* lblYieldStrength;
+    platform::Label* lblDesignation;
+
+private:
+    ProjectData& project_;
+    std::int16_t acceptedKey_ = 0; // the key of the row last taken (0: none)
+    bool restoring_ = false;       // the picker goes back to the row last taken
+    std::set<std::string> told_;   // notices already told, by file, table and cause
+
+    void build();
+
+    void cmdDatabasePath_Click();
+    void cboDiameter_Click();
+    void cvPlovane1_DataChanged();
+
+    bool GetDatabaseFileName(std::string& sFileName);
+    void FindUniqueAnchorDiameters();
+    std::shared_ptr<platform::Recordset> GetCurrentAnchorRecord();
+    void refusePick(std::int64_t key);
+    void tell(const std::vector<ProductNotice>& notices);
+    void markProjectChanged();
+};
+
+} // namespace kelvarin

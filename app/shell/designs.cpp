@@ -1,0 +1,292 @@
+// Designs, their page collections and the design tree's procedures.
+
+#include "app/shell/designs.h"
+
+#include "app/data/error_reporting.h"
+#include "app/data/program_state.h"
+#include "app/shell/frmdocument.h"
+#include "app/shell/frmmain.h"
+#include "platform/prompts/prompts.h"
+#include "platform/text/text.h"
+
+#include <QApplication>
+
+#include <array>
+#include <cmath>
+#include <map>
+#include <optional>
+
+namespace kelvarin::shell {
+
+namespace {
+
+constexpr int maxDesigns = 999;
+constexpr std::size_t kindCount = static_cast<std::size_t>(PageKind::RebarTable) + 1;
+
+std::array<PageFactory, kindCount>& factories() {
+    static std::array<PageFactory, kindCount> made;
+    return made;
+}
+
+std::array<std::unique_ptr<PageCollection>, kindCount>& collections() {
+    static std::array<std::unique_ptr<PageCollection>, kindCount> held;
+    return held;
+}
+
+std::unique_ptr<DocumentCollection>& documents() {
+    static std::unique_ptr<DocumentCollection> held;
+    return held;
+}
+
+std::size_t slot(PageKind kind) {
+    return static_cast<std::size_t>(kind);
+}
+
+std::string trimmed(const std::string& text) {
+    auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    auto last = text.find_last_not_of(' ');
+    return text.substr(first, last - first + 1);
+}
+
+// The text after the first marker (any case), or the whole text without one.
+std::string afterMarker(const std::string& text, const std::string& marker) {
+    std::size_t at = platform::findNoCase(text, marker);
+    return at == 0 ? text : text.substr(at - 1 + marker.size());
+}
+
+// The caption of the window active on the screen: a modal dialog, else the active child window
+// of the main window, else the active top-level window.
+std::optional<std::string> activeWindowCaption() {
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal->windowTitle().toStdString();
+    if (platform::MdiForm* main = platform::mainForm())
+        if (platform::Form* child = main->ActiveForm())
+            return child->Caption();
+    if (QWidget* active = QApplication::activeWindow())
+        return active->windowTitle().toStdString();
+    return std::nullopt;
+}
+
+} // namespace
+
+bool registerPageKind(PageKind kind, PageFactory make) {
+    factories()[slot(kind)] = std::move(make);
+    return true;
+}
+
+bool isPageKindRegistered(PageKind kind) {
+    return static_cast<bool>(factories()[slot(kind)]);
+}
+
+DocumentCollection& DocumentForms() {
+    if (!documents())
+        documents() = std::make_unique<DocumentCollection>();
+    return *documents();
+}
+
+PageCollection& pageForms(PageKind kind) {
+    auto& held = collections()[slot(kind)];
+    if (!held)
+        held = std::make_unique<PageCollection>();
+    return *held;
+}
+
+std::shared_ptr<PageWindow> pageOf(PageKind kind, const std::string& designKey) {
+    PageCollection& pages = pageForms(kind);
+    for (long i = 1; i <= pages.Count(); ++i)
+        if (platform::toLower(pages.KeyAt(i)) == platform::toLower(designKey))
+            return pages.Item(i);
+    return nullptr;
+}
+
+void writeBackLoadedPages(const std::string& designKey) {
+    for (std::size_t k = 0; k < kindCount; ++k)
+        if (auto page = pageOf(static_cast<PageKind>(k), designKey))
+            page->writeBackNow();
+}
+
+void ReleaseCollection(PageKind kind) {
+    collections()[slot(kind)].reset();
+}
+
+void ReleaseDocumentForms() {
+    documents().reset();
+}
+
+void ReleaseAllCollections() {
+    ReleaseDocumentForms();
+    for (PageKind kind :
+         {PageKind::RebarTable, PageKind::AnchorInput, PageKind::PierInput, PageKind::AppLoads,
+          PageKind::LoadComb, PageKind::UltComb, PageKind::Projinfo, PageKind::Input,
+          PageKind::AnchorGroup, PageKind::GraphicalResults, PageKind::ShearResult,
+          PageKind::AnchorStrength, PageKind::ShearCapacity, PageKind::Sketch})
+        ReleaseCollection(kind);
+}
+
+std::shared_ptr<frmDocument>& NewDocumentForm() {
+    static std::shared_ptr<frmDocument> form;
+    return form;
+}
+
+void startDesignBookkeeping() {
+    auto& state = programState();
+    state.DesignCount = 0;
+    state.CurrentDesignIndex = 0;
+    state.CurrentDesignKey.clear();
+}
+
+std::string designKey(int number) {
+    return "AD " + std::to_string(number);
+}
+
+int designNumberOfKey(const std::string& key) {
+    std::size_t at = platform::findNoCase(key, "D");
+    if (at == 0)
+        return 0;
+    double number = platform::val(trimmed(key.substr(at)));
+    return std::isfinite(number) && std::fabs(number) < 1e9 ? static_cast<int>(number) : 0;
+}
+
+int firstFreeDesignNumber(const std::vector<std::string>& keys) {
+    std::vector<bool> taken(maxDesigns + 1, false);
+    for (const auto& key : keys)
+        if (int n = designNumberOfKey(key); n >= 1 && n <= maxDesigns)
+            taken[static_cast<std::size_t>(n)] = true;
+    for (int n = 1; n <= maxDesigns; ++n)
+        if (!taken[static_cast<std::size_t>(n)])
+            return n;
+    return 0;
+}
+
+void SetFormsCollection(const std::string& key) {
+    try {
+        auto document = std::make_shared<frmDocument>();
+        DocumentForms().Append(document, key);
+        NewDocumentForm() = document;
+    } catch (...) {
+        RecordError("Kelvarin", "SetFormsCollection", "modGeneral");
+    }
+    for (std::size_t k = 0; k < kindCount; ++k) {
+        auto kind = static_cast<PageKind>(k);
+        if (kind == PageKind::RebarTable || !isPageKindRegistered(kind))
+            continue;
+        try {
+            pageForms(kind).Append(factories()[k](), key);
+        } catch (...) {
+            RecordError("Kelvarin", "SetFormsCollection", "modGeneral");
+        }
+    }
+}
+
+std::int16_t GetNumberFromKey(const std::string& text, const std::string& marker) {
+    const char* message = "There was an error extracting the number from the key";
+    std::int16_t number = 0;
+    try {
+        if (!text.empty()) {
+            // Nothing after the marker (the root key "AD") is no number: 0, told below.
+            const std::string rest = trimmed(afterMarker(text, marker));
+            auto read = rest.empty() ? std::optional<double>(0) : platform::parseNumber(rest);
+            if (!read)
+                platform::raiseError(platform::ErrorNumber::TypeMismatch, "GetNumberFromKey");
+            number = platform::toInt16(*read);
+            if (number > 0)
+                return number;
+        }
+    } catch (...) {
+        RecordError("Kelvarin", "GetNumberFromKey", "modGeneral");
+        number = 0;
+    }
+    platform::msgBox(message);
+    return number;
+}
+
+void GetAnchorID() {
+    try {
+        frmMain* main = mainWindow();
+        if (!main)
+            return;
+        for (platform::Form* form : platform::loadedForms()) {
+            if (!dynamic_cast<frmDocument*>(form))
+                continue;
+            auto caption = activeWindowCaption();
+            const auto& nodes = main->treeNodes();
+            for (std::size_t i = 1; caption && i < nodes.size(); ++i) {
+                if (main->designTree().text(nodes[i]) != *caption)
+                    continue;
+                auto& state = programState();
+                state.CurrentDesignIndex = static_cast<std::int16_t>(i); // node number - 1
+                state.CurrentDesignKey = nodes[i];
+                if (main->designTree().isVisible())
+                    main->designTree().select(nodes[i]);
+                break;
+            }
+            break; // only the first document window is looked at
+        }
+    } catch (...) {
+        RecordError("Kelvarin", "GetAnchorID", "modGeneral");
+    }
+}
+
+void ChangeMainTreeNodeImage() {
+    frmMain* main = mainWindow();
+    if (!main)
+        return;
+    const std::string key = programState().CurrentDesignKey;
+    std::int16_t number = 0;
+    try {
+        number = GetNumberFromKey(key, "D");
+    } catch (...) {
+        RecordError("Kelvarin", "ChangeMainTreeNodeImage", "modGeneral");
+    }
+    for (const auto& node : main->treeNodes())
+        main->nodeLook(node) = DesignNodeLook{"LightOff", false, false};
+    try {
+        const std::string caption = "Anchor Design " + std::to_string(number);
+        for (platform::Form* form : platform::loadedForms()) {
+            if (!dynamic_cast<frmDocument*>(form) || form->Caption() != caption)
+                continue;
+            main->designTree().select(key);
+            main->nodeLook(key) = DesignNodeLook{"LightOn", true, true};
+        }
+    } catch (...) {
+        RecordError("Kelvarin", "ChangeMainTreeNodeImage", "modGeneral");
+    }
+    try {
+        // The child windows are cascaded; a lone document the person keeps maximised stays so.
+        if (platform::loadedForms().size() > 1) {
+            auto children = main->childForms();
+            bool loneMaximised = children.size() == 1 &&
+                                 children.front()->WindowState() == platform::FormState::Maximized;
+            if (!loneMaximised)
+                main->Arrange(platform::ArrangeMode::Cascade);
+        }
+    } catch (...) {
+        RecordError("Kelvarin", "ChangeMainTreeNodeImage", "modGeneral");
+    }
+}
+
+void RemoveFormsFromCollection(const std::string& key) {
+    auto step = [](auto&& action) {
+        try {
+            action();
+        } catch (...) {
+            RecordError("Kelvarin", "RemoveFormsFromCollection", "frmMain");
+        }
+    };
+    step([&] { DocumentForms().Item(key)->Unload(); });
+    for (PageKind kind :
+         {PageKind::AppLoads, PageKind::LoadComb, PageKind::UltComb, PageKind::PierInput,
+          PageKind::AnchorInput, PageKind::Projinfo, PageKind::AnchorStrength,
+          PageKind::ShearCapacity, PageKind::Input, PageKind::AnchorGroup,
+          PageKind::GraphicalResults, PageKind::ShearResult, PageKind::Sketch}) {
+        // Kinds that have no pages yet hold nothing to remove.
+        if (!isPageKindRegistered(kind))
+            continue;
+        step([&] { pageForms(kind).Remove(key); });
+    }
+    step([&] { DocumentForms().Remove(key); });
+}
+
+} // namespace kelvarin::shell

@@ -1,0 +1,141 @@
+#pragma once
+// The designs of a project and their windows: the design keys ("AD 1"), the fifteen page
+// collections keyed by design key, the current design, and the hidden design tree's procedures.
+//
+// A page kind joins the program with one line in the page's own source file:
+//     const bool registered = kelvarin::shell::registerPage<frmPierInput>(PageKind::PierInput);
+// From then on every design gets an instance of it in its collection (SetFormsCollection).
+// Kinds not registered yet have no instances: their collections stay empty.
+
+#include "app/data/windows/page_window.h"
+#include "platform/collections/collections.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kelvarin::shell {
+
+using kelvarin::PageWindow;
+class frmDocument;
+
+// The page kinds, in the order SetFormsCollection creates them (RebarTable is never filled).
+enum class PageKind {
+    PierInput,
+    AnchorInput,
+    AnchorStrength,
+    ShearCapacity,
+    AppLoads,
+    LoadComb,
+    UltComb,
+    Projinfo,
+    Input,
+    AnchorGroup,
+    GraphicalResults,
+    ShearResult,
+    Sketch,
+    RebarTable
+};
+
+using PageCollection = platform::KeyedCollection<PageWindow>;
+using DocumentCollection = platform::KeyedCollection<frmDocument>;
+using PageFactory = std::function<std::shared_ptr<PageWindow>()>;
+
+// Makes new pages of the kind from now on; a later registration of the same kind replaces it.
+bool registerPageKind(PageKind kind, PageFactory make);
+template <class Page> bool registerPage(PageKind kind) {
+    return registerPageKind(kind, [] { return std::make_shared<Page>(); });
+}
+bool isPageKindRegistered(PageKind kind);
+
+// The collections; each comes into being, empty, when first used.
+DocumentCollection& DocumentForms();
+PageCollection& pageForms(PageKind kind);
+inline PageCollection& PierInputForms() {
+    return pageForms(PageKind::PierInput);
+}
+inline PageCollection& AnchorInputForms() {
+    return pageForms(PageKind::AnchorInput);
+}
+inline PageCollection& AnchorStrengthForms() {
+    return pageForms(PageKind::AnchorStrength);
+}
+inline PageCollection& ShearCapacityForms() {
+    return pageForms(PageKind::ShearCapacity);
+}
+inline PageCollection& AppLoadsForms() {
+    return pageForms(PageKind::AppLoads);
+}
+inline PageCollection& LoadCombForms() {
+    return pageForms(PageKind::LoadComb);
+}
+inline PageCollection& UltCombForms() {
+    return pageForms(PageKind::UltComb);
+}
+inline PageCollection& ProjinfoForms() {
+    return pageForms(PageKind::Projinfo);
+}
+inline PageCollection& InputForms() {
+    return pageForms(PageKind::Input);
+}
+inline PageCollection& AnchorGroupForms() {
+    return pageForms(PageKind::AnchorGroup);
+}
+inline PageCollection& GraphicalResultsForms() {
+    return pageForms(PageKind::GraphicalResults);
+}
+inline PageCollection& ShearResultForms() {
+    return pageForms(PageKind::ShearResult);
+}
+inline PageCollection& SketchForms() {
+    return pageForms(PageKind::Sketch);
+}
+inline PageCollection& RebarTableForms() {
+    return pageForms(PageKind::RebarTable);
+}
+
+// The page of the kind for a design, or nullptr when the collection has none under the key.
+std::shared_ptr<PageWindow> pageOf(PageKind kind, const std::string& designKey);
+
+// Writes back now every loaded page of the design (the file commands call it before a save).
+void writeBackLoadedPages(const std::string& designKey);
+
+// Releases a collection (the next use makes a new, empty one); errors are ignored.
+void ReleaseCollection(PageKind kind);
+void ReleaseDocumentForms();
+// Releases the fifteen, in the shut-down's order.
+void ReleaseAllCollections();
+
+// The document window made last by SetFormsCollection.
+std::shared_ptr<frmDocument>& NewDocumentForm();
+
+// Design bookkeeping back to the start: no design, no current design.
+void startDesignBookkeeping();
+
+// The key of design n: "AD " and the number.
+std::string designKey(int number);
+// The number a key carries: the text after its first "D" (any case), trimmed, read for its
+// leading number; 0 when there is none (the root key "AD").
+int designNumberOfKey(const std::string& key);
+// The first number 1..999 that none of the keys carries; 0 when all are taken.
+int firstFreeDesignNumber(const std::vector<std::string>& keys);
+
+// Creates one instance of every registered page kind (and the document window) for the key.
+void SetFormsCollection(const std::string& key);
+
+// The number after the marker in the text; shows "There was an error extracting the number from
+// the key" and returns 0 (or the number) when there is none above 0.
+std::int16_t GetNumberFromKey(const std::string& text, const std::string& marker);
+
+// Makes the design of the active document window current (CurrentDesignIndex, CurrentDesignKey).
+void GetAnchorID();
+
+// Marks the current design in the design tree, and cascades the child windows.
+void ChangeMainTreeNodeImage();
+
+// Drops a design's windows from every collection.
+void RemoveFormsFromCollection(const std::string& key);
+
+} // namespace kelvarin::shell

@@ -1,0 +1,106 @@
+// The shut-down's save prompt and releases.
+
+#include "app/shell/exit_application.h"
+
+#include "app/data/error_reporting.h"
+#include "app/data/program_state.h"
+#include "app/data/project_file.h"
+#include "app/data/recent_files.h"
+#include "app/design/design_run.h"
+#include "app/shell/designs.h"
+#include "platform/errors/errors.h"
+#include "platform/folders/folders.h"
+#include "platform/forms/forms.h"
+#include "platform/prompts/prompts.h"
+
+#include <QCoreApplication>
+
+namespace kelvarin::shell {
+
+namespace {
+
+constexpr const char* projectFilter = "Kelvarin Files (*.kvn)|*.kvn|All Files (*.*)|*.*";
+constexpr const char* defaultExtension = ".kvN";
+
+void processPendingMessages() {
+    try {
+        QCoreApplication::processEvents();
+    } catch (...) {
+    }
+}
+
+} // namespace
+
+bool saveProjectForExit() {
+    auto& state = programState();
+    if (!state.CurrentProjectPath.empty())
+        return SaveFile(state.CurrentProjectPath) == 0;
+    platform::FileDialogOptions options;
+    options.title = "Save";
+    options.filter = projectFilter;
+    options.overwritePrompt = true;
+    options.pathMustExist = true;
+    options.noReadOnlyReturn = true;
+    auto chosen = platform::showSave(options);
+    if (!chosen || chosen->empty())
+        return false;
+    std::string name = *chosen;
+    if (name.find('.') == std::string::npos)
+        name += defaultExtension;
+    if (SaveFile(name) != 0)
+        return false;
+    state.CurrentProjectPath = name;
+    UpdateRecentFiles(name);
+    MoveRecentFileToTop(name);
+    return true;
+}
+
+std::int16_t ExitApplication() {
+    auto& state = programState();
+    try {
+        if (state.ProjectChanged) {
+            auto answer = platform::msgBox(
+                "You have made changes that have not been saved. Do you wish to save this project?",
+                platform::MsgButtons::YesNoCancel, platform::MsgIcon::None,
+                platform::applicationTitle);
+            // A save that fails or that the person cancels keeps the program running: closing
+            // would lose the changes the person just asked to keep.
+            if (answer == platform::MsgResult::Cancel ||
+                (answer == platform::MsgResult::Yes && !saveProjectForExit())) {
+                processPendingMessages();
+                return exitCancelled;
+            }
+            state.ProjectChanged = 0;
+        }
+        // Every loaded window but the main window, which is unloading already.
+        auto forms = platform::loadedForms();
+        for (auto it = forms.rbegin(); it != forms.rend(); ++it)
+            if (*it != platform::mainForm())
+                (*it)->Unload();
+        ReleaseAllCollections();
+        NewDocumentForm().reset();
+        design::DesignEngine().reset();
+        if (!state.CurrentProjectPath.empty())
+            LockFileAccess(state.CurrentProjectPath, lockRelease);
+        processPendingMessages();
+        return 0;
+    } catch (...) {
+        RecordError("Kelvarin", "ExitApplication", "modGeneral");
+        long number = platform::ErrorNumber::InvalidProcedureCall;
+        try {
+            throw;
+        } catch (const platform::Error& e) {
+            number = e.number();
+        } catch (...) {
+        }
+        try {
+            if (!state.CurrentProjectPath.empty())
+                LockFileAccess(state.CurrentProjectPath, lockRelease);
+        } catch (...) {
+        }
+        processPendingMessages();
+        return static_cast<std::int16_t>(number == exitCancelled ? 0 : number);
+    }
+}
+
+} // namespace kelvarin::shell

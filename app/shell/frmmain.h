@@ -1,0 +1,113 @@
+#pragma once
+// The main window: the frame of the program with its menus, toolbar, status bar and the hidden
+// design tree. It is the shell port of the data side (caption, status-bar panel, recent-file
+// entries, error reports) while it lives. Its load step brings the program into its working
+// state with design 1 shown; its unload step is the shut-down.
+
+#include "app/data/shell_interface.h"
+#include "app/shell/error_reporter.h"
+#include "platform/events/events.h"
+#include "platform/explorer/explorer.h"
+#include "platform/forms/forms.h"
+#include "platform/menus/menus.h"
+#include "platform/toolbar/toolbar.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kelvarin::shell {
+
+// The hidden design tree: the root "AD" ("Anchor Design") and one node per design, numbered
+// from 1 in order of addition; each node with its image key and its highlight.
+struct DesignNodeLook {
+    std::string imageKey;
+    bool bold = false;
+    bool highlighted = false; // yellow text on black
+};
+
+class frmMain : public platform::MdiForm, public ShellPort {
+public:
+    frmMain();
+    ~frmMain() override;
+
+    // ---- the shell port ----
+    void setMainCaption(const std::string& caption) override;
+    void setPanelText(int panel, const std::string& text) override;
+    std::string recentFileCaption(int index) const override;
+    void setRecentFileCaption(int index, const std::string& caption) override;
+    void setRecentFileVisible(int index, bool visible) override;
+    void reportError(const ErrorReport& report) override;
+
+    // Ends the program's event loop once the window has unloaded (set by the start-up).
+    bool QuitWhenUnloaded = false;
+
+    // The common error reporter, which reportError hands each report to; ErrorReported then tells
+    // whoever watches (tests).
+    CommonErrorReporter errorReporter;
+    platform::Event<const ErrorReport&> ErrorReported;
+
+    // ---- designs ----
+    // The key for a new design; raises DesignCount.
+    std::string AddNewPierToCollection();
+    // Creates the design's windows and tree node and shows its document window.
+    void LoadNewDoc(const std::string& key);
+    // Asks the prompt and removes the design (Yes).
+    void RemoveParameters(std::string& key, const std::string& prompt);
+
+    platform::KeyedTree& designTree() { return *SSTree1; }
+    // Adds or removes a node of the design tree, keeping its numbering.
+    void addTreeNode(const std::string& parentKey, const std::string& key, const std::string& text);
+    void removeTreeNode(const std::string& key);
+    // The keys of the tree's nodes in order of addition (node 1 first).
+    const std::vector<std::string>& treeNodes() const { return nodeOrder_; }
+    DesignNodeLook& nodeLook(const std::string& key) { return looks_[key]; }
+    // The node's number, counted from 1 in order of addition; 0 when absent.
+    int nodeNumber(const std::string& key) const;
+
+    // ---- commands the shut-down and the designs use ----
+    // Shows the current design's document window again (View > Current Design).
+    void mnuViewCurrentDesign_Click();
+
+    // Every menu of the window, as LoadResStrings walks them.
+    std::vector<platform::Menu*> menus() const;
+
+    // Controls.
+    platform::Toolbar* tbrToolbar = nullptr;
+    platform::StatusBar* sbStatusBar = nullptr;
+    platform::KeyedTree* SSTree1 = nullptr;
+
+    // Menus and their items (named as in the window's design).
+    std::unique_ptr<platform::Menu> mnuFile, mnuView, mnuProject, mnuReports, mnuOptions,
+        mnuExamples, mnuWindow, mnuHelp, mnuRebar, mnuLoadButtons, mnuAllCombButtons,
+        mnuUltLoadCombs;
+    platform::MenuItem *mnuFileNew = nullptr, *mnuFileOpen = nullptr, *mnuFileClose = nullptr,
+                       *mnuFileSave = nullptr, *mnuFileSaveAs = nullptr, *mnuFileExit = nullptr;
+    std::vector<platform::MenuItem*> mnuFileMRU;
+    platform::MenuItem *mnuViewToolbar = nullptr, *mnuViewStatusBar = nullptr,
+                       *mnuViewCurrentDesign = nullptr, *mnuViewWebBrowser = nullptr;
+    platform::MenuItem *mnuAdd = nullptr, *mnuDelete = nullptr;
+
+protected:
+    void Form_Load() override;
+    void Form_Unload(std::int16_t& Cancel) override;
+
+private:
+    void buildMenus();
+    void buildToolbar();
+    void buildStatusBar();
+    void mnuAdd_Click();
+    void mnuDelete_Click();
+
+    std::map<std::string, DesignNodeLook> looks_;
+    std::vector<std::string> nodeOrder_;
+    platform::Timer clock_;
+    std::unique_ptr<ShellPortScope> portScope_;
+};
+
+// The main window while it lives, else nullptr.
+frmMain* mainWindow();
+
+} // namespace kelvarin::shell

@@ -1,0 +1,45 @@
+// The program's start.
+
+#include "app/shell/program.h"
+
+#include "app/shell/frmmain.h"
+#include "app/shell/frmsplash.h"
+#include "platform/folders/folders.h"
+#include "platform/prompts/prompts.h"
+#include "platform/settings/settings.h"
+#include "platform/workbook/workbook_open.h"
+
+#include <QApplication>
+
+namespace kelvarin::shell {
+
+ProgramServices::ProgramServices() {
+    platform::installDesktopWorkbookOpener();
+    platform::setSettingsNoticeHandler([](const std::string& message) {
+        platform::msgBox(message, platform::MsgButtons::OK, platform::MsgIcon::Exclamation);
+    });
+}
+
+ProgramServices::~ProgramServices() {
+    platform::setSettingsNoticeHandler(nullptr);
+}
+
+int runProgram(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(platform::applicationTitle);
+    // The main window ends the program once it has unloaded; a cancelled exit keeps it running.
+    QApplication::setQuitOnLastWindowClosed(false);
+    ProgramServices services;
+
+    frmSplash splash;
+    splash.Timer1.Tick.connect([&splash] {
+        if (frmMain* main = splash.mainWindow())
+            main->QuitWhenUnloaded = true;
+    });
+    splash.Load();
+    int code = QApplication::exec();
+    std::unique_ptr<frmMain> main = splash.takeMainWindow();
+    return code;
+}
+
+} // namespace kelvarin::shell

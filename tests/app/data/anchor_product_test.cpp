@@ -1,0 +1,500 @@
+// Copying a product row of the anchor table into the project: the anchor property records, the
+// bearing area, the post-installed product object with its compute, consider, default and
+// seismic rules and the modification factors kept in step, the messages for missing columns and
+// empty values; the material labels, the diameter list and filter, and the 16-bit anchor key.
+
+#include "app/data/anchor_product.h"
+
+#include "app/data/project_data.h"
+#include "engine/model/post_installed.h"
+#include "platform/errors/errors.h"
+#include "tests/support/testsupport.h"
+
+#include <gmock/gmock.h>
+
+#include <map>
+#include <string>
+#include <variant>
+
+using namespace kelvarin;
+namespace col = kelvarin::anchorcolumn;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace {
+
+// A row held as a map; a column absent from the map is absent from the table.
+struct Row {
+    std::map<std::string, ProductValue> values;
+
+    Row& with(const std::string& column, double value) {
+        values[column] = ProductValue::of(value);
+        return *this;
+    }
+    Row& with(const std::string& column, const std::string& text) {
+        values[column] = ProductValue::of(text);
+        return *this;
+    }
+    Row& null(const std::string& column) {
+        values[column] = ProductValue::null();
+        return *this;
+    }
+    Row& without(const std::string& column) {
+        values.erase(column);
+        return *this;
+    }
+    ProductRow reader() const {
+        return [this](const std::string& column) -> std::optional<ProductValue> {
+            const auto it = values.find(column);
+            if (it == values.end())
+                return std::nullopt;
+            return it->second;
+        };
+    }
+};
+
+// The factory table's 1/2 in. sample wedge anchor, with every column.
+Row wedgeAnchor() {
+    Row row;
+    row.with(col::AnchorId, 2)
+        .with(col::AnchorDescription, "1/2 in. Sample Wedge Anchor")
+        .with(col::Diameter, 0.5)
+        .with(col::ASTM, "Sample carbon steel")
+        .with(col::MinTensile, 100)
+        .with(col::MinYield, 80)
+        .with(col::Area, 0.1007)
+        .with(col::ThreadsPerInch, 13)
+        .with(col::BearingArea, 0.25)
+        .with(col::TensionSteelStrength, 10.07)
+        .with(col::ShearSteelStrength, 4.6)
+        .with(col::KcCracked, 17)
+        .with(col::KcUncracked, 24)
+        .with(col::TensionCrackingFactor, 1)
+        .with(col::PulloutCracked, 3.3)
+        .with(col::PulloutUncracked, 5.1)
+        .null(col::BondCracked)
+        .null(col::BondUncracked)
+        .with(col::CritEdgeDistanceCac, 9)
+        .null(col::CritEdgeDistanceCacMultiplier)
+        .with(col::SeismicTensionPullout, 3.25)
+        .with(col::SeismicShearSteelStrength, 3.8)
+        .with(col::MinEdgeDistance, 4)
+        .with(col::MinEmbedment, 3.25);
+    return row;
+}
+
+// A bonded product: bond stresses instead of pullout strengths.
+Row bondedAnchor() {
+    Row row = wedgeAnchor();
+    row.null(col::PulloutCracked)
+        .null(col::PulloutUncracked)
+        .with(col::BondCracked, 0.9)
+        .with(col::BondUncracked, 1.6)
+        .null(col::CritEdgeDistanceCac)
+        .with(col::CritEdgeDistanceCacMultiplier, 2.0)
+        .null(col::SeismicTensionPullout)
+        .null(col::SeismicShearSteelStrength);
+    return row;
+}
+
+// A project with four anchors and the design options' arrays as the reset leaves them.
+ProjectData project(std::int16_t selectCondition = 0, std::int16_t uncracked = 0) {
+    ProjectData p;
+    p.AnchorData.NumAnchors = 4;
+    redim(p.AnchorData.AnchorProps, 4);
+    redim(p.PsiExtraFactors.Values, 3);
+    redim(p.PsiExtraFactors.UserFlags, 3);
+    p.SelectConcreteCondition = selectCondition;
+    p.ConcreteUncracked = uncracked;
+    return p;
+}
+
+float number(const ProjectData& p, const char* property) {
+    return grendolt::propertyAsSingle(p.PostInstalledAnchorData->PropertyByName(property));
+}
+bool flag(const ProjectData& p, const char* property) {
+    return std::get<bool>(p.PostInstalledAnchorData->PropertyByName(property));
+}
+
+std::vector<std::string> texts(const std::vector<ProductNotice>& notices) {
+    std::vector<std::string> result;
+    for (const auto& notice : notices)
+        result.push_back(notice.text);
+    return result;
+}
+
+const std::string missingKuncr =
+    "The selected anchor database table does not contain a column \"Effectiveness Factor "
+    "Kuncr\" necessary to complete the anchor design.\rPlease create the appropriate column in "
+    "the selected anchor database table.";
+const std::string missingColumns =
+    "The selected anchor database table does not contain one or more columns necessary to "
+    "complete the anchor design.\rPlease create the appropriate column in the selected anchor "
+    "database table.";
+
+} // namespace
+
+TEST(AnchorProduct, CopiesTheRowIntoEveryAnchorByType) {
+    const Row row = wedgeAnchor();
+    // Cast in: every column, the bearing area of anchor 1 becomes the database bearing area.
+    auto p = project();
+    EXPECT_THAT(copyAnchorProduct(row.reader(), AnchorTypeIndex::HeadedBolt, p), IsEmpty());
+    for (int i = 1; i <= 4; ++i) {
+        SCOPED_TRACE(i);
+        const auto& a = p.AnchorData.AnchorProps[i];
+        EXPECT_FLOAT_EQ(a.Diameter, 0.5f);
+        EXPECT_EQ(a.AnchorDescription, "1/2 in. Sample Wedge Anchor");
+        EXPECT_EQ(a.ASTM, "Sample carbon steel");
+        EXPECT_FLOAT_EQ(a.MinTensile, 100);
+        EXPECT_FLOAT_EQ(a.MinYield, 80);
+        EXPECT_FLOAT_EQ(a.Area, 0.1007f);
+        EXPECT_FLOAT_EQ(a.ThreadsPerInch, 13);
+        EXPECT_FLOAT_EQ(a.BearingArea, 0.25f);
+    }
+    EXPECT_FLOAT_EQ(p.DatabaseBearingArea, 0.25f);
+    EXPECT_EQ(p.AnchorData.AnchorProps[0].AnchorDescription, ""); // element 0 is never used
+    EXPECT_EQ(p.PostInstalledAnchorData, nullptr);
+
+    // Post-installed: threads and bearing area are not read, the bearing area stays.
+    auto q = project();
+    q.DatabaseBearingArea = 7;
+    q.AnchorData.AnchorProps[2].BearingArea = 5;
+    copyAnchorProduct(row.reader(), AnchorTypeIndex::PostInstalledMechanical, q);
+    EXPECT_FLOAT_EQ(q.AnchorData.AnchorProps[2].BearingArea, 5);
+    EXPECT_FLOAT_EQ(q.AnchorData.AnchorProps[2].ThreadsPerInch, 0);
+    EXPECT_FLOAT_EQ(q.DatabaseBearingArea, 7);
+    ASSERT_NE(q.PostInstalledAnchorData, nullptr);
+
+    // A missing, null or unreadable column leaves its field as it was, without a message.
+    Row broken = row;
+    broken.without(col::Diameter).null(col::ASTM).with(col::MinYield, "n/a");
+    auto r = project();
+    r.AnchorData.AnchorProps[3].Diameter = 0.75f;
+    r.AnchorData.AnchorProps[3].ASTM = "old";
+    r.AnchorData.AnchorProps[3].MinYield = 36;
+    EXPECT_THAT(copyAnchorProduct(broken.reader(), AnchorTypeIndex::HookedBolt, r), IsEmpty());
+    EXPECT_FLOAT_EQ(r.AnchorData.AnchorProps[3].Diameter, 0.75f);
+    EXPECT_EQ(r.AnchorData.AnchorProps[3].ASTM, "old");
+    EXPECT_FLOAT_EQ(r.AnchorData.AnchorProps[3].MinYield, 36);
+    EXPECT_FLOAT_EQ(r.AnchorData.AnchorProps[3].MinTensile, 100);
+
+    // No anchors: no record is written and the bearing area stays.
+    auto none = project();
+    none.AnchorData.NumAnchors = 0;
+    none.DatabaseBearingArea = 3;
+    copyAnchorProduct(row.reader(), AnchorTypeIndex::HeadedBolt, none);
+    EXPECT_FLOAT_EQ(none.DatabaseBearingArea, 3);
+    EXPECT_FLOAT_EQ(none.AnchorData.AnchorProps[1].Diameter, 0);
+}
+
+TEST(AnchorProduct, PostInstalledRulesByConcreteCondition) {
+    struct Case {
+        const char* name;
+        Row row;
+        AnchorTypeIndex type;
+        std::int16_t select, uncracked;
+        // Expected properties of the product object.
+        std::map<std::string, std::variant<float, bool>> expected;
+        float psiCN, kc; // PsiFactorOverrides.PsiCN and PsiExtraFactors.Values(3)
+    };
+    const auto mech = AnchorTypeIndex::PostInstalledMechanical;
+    const auto bonded = AnchorTypeIndex::PostInstalledBonded;
+    const Case cases[] = {
+        {"mechanical, cracked (no condition chosen)",
+         wedgeAnchor(),
+         mech,
+         0,
+         0,
+         {{"TensionSteelStrength", 10.07f},
+          {"ComputeTensileSteelStrength", false},
+          {"ShearSteelStrength", 4.6f},
+          {"ComputeShearSteelStrength", false},
+          {"EffectivenessFactorK", 17.0f},
+          {"IsEffectiveFactorKcFromManufacturer", true},
+          {"TensionCrackingModificationFactorPsicN", 1.0f},
+          {"UncrackedConcreteTensionCrackingModificationFactorPsicpN", 1.0f},
+          {"PullOutStrength", 3.3f},
+          {"ConsiderTensilePullOutStrength", true},
+          {"SeismicTensionPullOutStrength", 3.25f},
+          {"ConsiderSeismicTensilePullOutStrength", true},
+          {"SeismicShearSteelStrength", 3.8f},
+          {"ConsiderSeismicShearSteelStrength", true},
+          {"MinEdgeDistance", 4.0f},
+          {"MinEmbedment", 3.25f}},
+         1.0f,
+         17.0f},
+        // kc 24 from the uncracked column; qualified for both, psi c,N from the product (1.0).
+        {"mechanical, uncracked",
+         wedgeAnchor().null(col::TensionCrackingFactor),
+         mech,
+         -1,
+         1,
+         {{"EffectivenessFactorK", 24.0f},
+          {"IsEffectiveFactorKcFromManufacturer", true},
+          {"IsAnchorQualifiedForBothConcreteTypes", true},
+          {"TensionCrackingModificationFactorPsicN", 1.0f},
+          {"CritEdgeDistanceCac", 9.0f},
+          {"PullOutStrength", 5.1f},
+          {"ConsiderTensilePullOutStrength", true}},
+         1.0f,
+         24.0f},
+        // Kuncr empty: kc defaults to 17, the product is not qualified, psi c,N is 1.4.
+        {"uncracked, Kuncr empty",
+         wedgeAnchor().null(col::KcUncracked).null(col::CritEdgeDistanceCac),
+         mech,
+         -1,
+         1,
+         {{"EffectivenessFactorK", 17.0f},
+          {"IsEffectiveFactorKcFromManufacturer", false},
+          {"IsAnchorQualifiedForBothConcreteTypes", false},
+          {"TensionCrackingModificationFactorPsicN", 1.4f},
+          {"CritEdgeDistanceCac", 0.0f}},
+         1.4f,
+         17.0f},
+        // Kcr empty in cracked concrete: the code's 17.
+        {"cracked, Kcr empty",
+         wedgeAnchor().null(col::KcCracked),
+         mech,
+         -1,
+         0,
+         {{"EffectivenessFactorK", 17.0f}, {"IsEffectiveFactorKcFromManufacturer", false}},
+         1.0f,
+         17.0f},
+        // Empty steel strength: the engine computes it; 0 pullout is still a given value, a
+        // negative one is not; the seismic shear falls back on the static shear strength.
+        {"compute and consider rules",
+         wedgeAnchor()
+             .null(col::TensionSteelStrength)
+             .with(col::ShearSteelStrength, 20)
+             .with(col::PulloutCracked, 0)
+             .null(col::SeismicTensionPullout)
+             .null(col::SeismicShearSteelStrength),
+         mech,
+         0,
+         0,
+         {{"ComputeTensileSteelStrength", true},
+          {"TensionSteelStrength", 0.0f},
+          {"ShearSteelStrength", 20.0f},
+          {"PullOutStrength", 0.0f},
+          {"ConsiderTensilePullOutStrength", true},
+          {"SeismicTensionPullOutStrength", 0.0f},
+          {"ConsiderSeismicTensilePullOutStrength", true},
+          {"SeismicShearSteelStrength", 20.0f},
+          {"ConsiderSeismicShearSteelStrength", true}},
+         1.0f,
+         17.0f},
+        {"negative pullout",
+         wedgeAnchor().with(col::PulloutCracked, -1),
+         mech,
+         0,
+         0,
+         {{"PullOutStrength", 0.0f}, {"ConsiderTensilePullOutStrength", false}},
+         1.0f,
+         17.0f},
+        // Cracked concrete: the cracked bond stress decides whether bond is checked.
+        {"bonded, cracked",
+         bondedAnchor(),
+         bonded,
+         -1,
+         0,
+         {{"PullOutStrength", 0.9f},
+          {"ConsiderTensilePullOutStrength", true},
+          {"UncrackedBondStrength", 1.6f},
+          {"SeismicTensionPullOutStrength", 0.9f},
+          {"SeismicShearSteelStrength", 4.6f}},
+         1.0f,
+         17.0f},
+        {"bonded, cracked bond empty",
+         bondedAnchor().null(col::BondCracked),
+         bonded,
+         -1,
+         0,
+         {{"PullOutStrength", 0.0f},
+          {"ConsiderTensilePullOutStrength", false},
+          {"UncrackedBondStrength", 1.6f}},
+         1.0f,
+         17.0f},
+        {"bonded, cracked, uncracked bond empty",
+         bondedAnchor().null(col::BondUncracked),
+         bonded,
+         -1,
+         0,
+         {{"PullOutStrength", 0.9f},
+          {"ConsiderTensilePullOutStrength", true},
+          {"UncrackedBondStrength", 0.0f}},
+         1.0f,
+         17.0f},
+        // Uncracked concrete: the uncracked bond stress decides; psi c,N 1.0 (qualified).
+        {"bonded, uncracked",
+         bondedAnchor().null(col::BondCracked),
+         bonded,
+         -1,
+         1,
+         {{"PullOutStrength", 1.6f},
+          {"ConsiderTensilePullOutStrength", true},
+          {"UncrackedBondStrength", 1.6f},
+          {"ComputeCritEdgeDistCac", false},
+          {"CriticalEdgeDistanceCacMultiplier", 2.0f},
+          {"TensionCrackingModificationFactorPsicN", 1.0f},
+          {"EffectivenessFactorK", 24.0f}},
+         1.0f,
+         24.0f},
+        {"bonded, uncracked, multiplier 0",
+         bondedAnchor().with(col::CritEdgeDistanceCacMultiplier, 0),
+         bonded,
+         -1,
+         1,
+         {{"ComputeCritEdgeDistCac", true}, {"CriticalEdgeDistanceCacMultiplier", 0.0f}},
+         1.0f,
+         24.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto p = project(c.select, c.uncracked);
+        p.PsiUserFlags[3] = 1;
+        EXPECT_THAT(copyAnchorProduct(c.row.reader(), c.type, p), IsEmpty());
+        ASSERT_NE(p.PostInstalledAnchorData, nullptr);
+        for (const auto& [property, value] : c.expected) {
+            SCOPED_TRACE(property);
+            if (std::holds_alternative<bool>(value))
+                EXPECT_EQ(flag(p, property.c_str()), std::get<bool>(value));
+            else
+                EXPECT_FLOAT_EQ(number(p, property.c_str()), std::get<float>(value));
+        }
+        EXPECT_FLOAT_EQ(p.PsiFactorOverrides.PsiCN, c.psiCN);
+        EXPECT_FLOAT_EQ(p.PsiExtraFactors.Values[3], c.kc);
+        // The bonded anchor in uncracked concrete lets the run compute psi c,N.
+        const bool bondedUncracked = c.type == bonded && c.uncracked == 1;
+        EXPECT_EQ(p.PsiUserFlags[3], bondedUncracked ? 0 : 1);
+    }
+}
+
+TEST(AnchorProduct, PostInstalledCopyKeepsWhatItDoesNotWrite) {
+    // An empty steel strength keeps the value the object held.
+    auto p = project();
+    p.PostInstalledAnchorData = std::make_shared<grendolt::clsPostInstalledAnchors>();
+    p.PostInstalledAnchorData->TensionSteelStrength = 9;
+    const auto held = p.PostInstalledAnchorData;
+    copyAnchorProduct(wedgeAnchor().null(col::TensionSteelStrength).reader(),
+                      AnchorTypeIndex::PostInstalledMechanical, p);
+    EXPECT_EQ(p.PostInstalledAnchorData, held); // the same object, written again
+    EXPECT_FLOAT_EQ(held->TensionSteelStrength, 9);
+    EXPECT_TRUE(held->ComputeTensileSteelStrength);
+
+    // The user's factors on, kc and psi cp,N given by the user: neither kc nor any pullout,
+    // bond or seismic value is copied; psi c,N open is set to 1.
+    auto u = project();
+    u.PsiFactorOverrides.Override = -1;
+    u.PsiExtraFactors.UserFlags[3] = -1;
+    u.PsiExtraFactors.UserFlags[2] = -1;
+    u.PsiExtraFactors.Values[3] = 21;
+    u.PsiExtraFactors.Values[2] = 1.2f;
+    EXPECT_THAT(
+        copyAnchorProduct(wedgeAnchor().reader(), AnchorTypeIndex::PostInstalledMechanical, u),
+        IsEmpty());
+    const auto& product = *u.PostInstalledAnchorData;
+    EXPECT_FLOAT_EQ(product.EffectivenessFactorK, 0);
+    EXPECT_FLOAT_EQ(product.PullOutStrength, 0);
+    EXPECT_FALSE(product.ConsiderTensilePullOutStrength);
+    EXPECT_FLOAT_EQ(product.SeismicShearSteelStrength, 0);
+    EXPECT_FLOAT_EQ(product.TensionCrackingModificationFactorPsicN, 1.0f);
+    EXPECT_FLOAT_EQ(u.PsiFactorOverrides.PsiCN, 1.0f);
+    EXPECT_FLOAT_EQ(u.PsiExtraFactors.Values[3], 21);
+    EXPECT_FLOAT_EQ(u.PsiExtraFactors.Values[2], 1.2f);
+    EXPECT_FLOAT_EQ(product.MinEmbedment, 3.25f);
+
+    // The user's factors on, kc open: the cracked kc with its default, kept in step.
+    auto k = project();
+    k.PsiFactorOverrides.Override = -1;
+    copyAnchorProduct(wedgeAnchor().null(col::KcCracked).reader(),
+                      AnchorTypeIndex::PostInstalledMechanical, k);
+    EXPECT_FLOAT_EQ(k.PostInstalledAnchorData->EffectivenessFactorK, 17.0f);
+    EXPECT_FLOAT_EQ(k.PsiExtraFactors.Values[3], 17.0f);
+    EXPECT_FLOAT_EQ(k.PsiExtraFactors.Values[2], 1.0f);
+
+    // A condition chosen but neither cracked nor uncracked: no branch runs.
+    auto n = project(-1, 2);
+    copyAnchorProduct(wedgeAnchor().reader(), AnchorTypeIndex::PostInstalledMechanical, n);
+    EXPECT_FLOAT_EQ(n.PostInstalledAnchorData->EffectivenessFactorK, 0);
+    EXPECT_FLOAT_EQ(n.PostInstalledAnchorData->MinEdgeDistance, 4);
+}
+
+TEST(AnchorProduct, MissingColumnsAndEmptyValuesAreTold) {
+    // Kuncr missing in uncracked concrete: its rule names it, then the branch tells the general
+    // message and ends; the minimum edge distance and embedment are still copied.
+    auto p = project(-1, 1);
+    auto notices = copyAnchorProduct(wedgeAnchor().without(col::KcUncracked).reader(),
+                                     AnchorTypeIndex::PostInstalledMechanical, p);
+    EXPECT_THAT(texts(notices), ElementsAre(missingKuncr, missingColumns));
+    EXPECT_NE(notices[0].cause, notices[1].cause);
+    EXPECT_FALSE(p.PostInstalledAnchorData->IsAnchorQualifiedForBothConcreteTypes);
+    EXPECT_FLOAT_EQ(p.PostInstalledAnchorData->PullOutStrength, 0); // rest of the branch skipped
+    EXPECT_FLOAT_EQ(p.PostInstalledAnchorData->MinEdgeDistance, 4);
+    EXPECT_FLOAT_EQ(p.PostInstalledAnchorData->MinEmbedment, 3.25f);
+
+    // A missing seismic column is named by the seismic rule; the steel strength rule leaves its
+    // switch off.
+    auto s = project();
+    notices = copyAnchorProduct(wedgeAnchor()
+                                    .without(col::SeismicTensionPullout)
+                                    .without(col::TensionSteelStrength)
+                                    .reader(),
+                                AnchorTypeIndex::PostInstalledMechanical, s);
+    ASSERT_EQ(notices.size(), 2u);
+    EXPECT_NE(notices[0].text.find("\"Tension Steel Strength\""), std::string::npos);
+    EXPECT_NE(notices[1].text.find("\"Seismic Tension Pullout Strength\""), std::string::npos);
+    EXPECT_FALSE(s.PostInstalledAnchorData->ComputeTensileSteelStrength);
+
+    // The minimum embedment missing: the general message, the edge distance is copied.
+    auto m = project();
+    EXPECT_THAT(texts(copyAnchorProduct(wedgeAnchor().without(col::MinEmbedment).reader(),
+                                        AnchorTypeIndex::PostInstalledBonded, m)),
+                ElementsAre(missingColumns));
+    EXPECT_FLOAT_EQ(m.PostInstalledAnchorData->MinEdgeDistance, 4);
+
+    // An empty minimum edge distance ends the copy with the error; the embedment is not read.
+    auto e = project();
+    EXPECT_THAT(
+        texts(copyAnchorProduct(wedgeAnchor().null(col::MinEdgeDistance).reader(),
+                                AnchorTypeIndex::PostInstalledMechanical, e)),
+        ElementsAre("Error 13 (Type mismatch) in setting post-installed Anchor Properties"));
+    EXPECT_FLOAT_EQ(e.PostInstalledAnchorData->MinEmbedment, 0);
+
+    // A cast-in type reads no post-installed column.
+    auto c = project();
+    EXPECT_THAT(
+        copyAnchorProduct(Row().with(col::Diameter, 1).reader(), AnchorTypeIndex::HeadedStud, c),
+        IsEmpty());
+}
+
+TEST(AnchorProduct, LabelsDiametersFilterAndKey) {
+    EXPECT_EQ(yieldLabelText(wedgeAnchor().reader()), "Fy = 80; Fut = 100");
+    EXPECT_EQ(designationLabelText(wedgeAnchor().reader()), "Type = Sample carbon steel");
+    EXPECT_EQ(
+        yieldLabelText(wedgeAnchor().null(col::MinYield).with(col::MinTensile, 58.5).reader()),
+        "Fy = ; Fut = 58.5");
+    EXPECT_EQ(testsupport::errorOf(
+                  [] { yieldLabelText(wedgeAnchor().without(col::MinTensile).reader()); }),
+              3265);
+    EXPECT_EQ(testsupport::errorOf([] { designationLabelText(Row().reader()); }), 3265);
+
+    using D = std::vector<std::optional<float>>;
+    EXPECT_THAT(diameterListTexts(D{0.5f, 0.25f, 0.5f, 1.0f}),
+                ElementsAre("0.250", "0.500", "1.000"));
+    EXPECT_THAT(diameterListTexts(D{10.0f, 8.0f}), ElementsAre("8.000", "10.000"));
+    EXPECT_THAT(diameterListTexts(D{std::nullopt, 0.375f}), ElementsAre("0.375"));
+    EXPECT_THAT(diameterListTexts(D{}), IsEmpty());
+
+    EXPECT_EQ(diameterFilter(0.5f), "Diameter = '0.5'");
+    EXPECT_EQ(diameterFilter(0.625f), "Diameter = '0.625'");
+    EXPECT_EQ(diameterFilter(12.7f), "Diameter = '12.7'");
+
+    // The project file keeps the key in 16 bits.
+    EXPECT_EQ(anchorRecordIndexOf(32767), 32767);
+    EXPECT_EQ(anchorRecordIndexOf(0), 0);
+    EXPECT_EQ(testsupport::errorOf([] { anchorRecordIndexOf(32768); }),
+              platform::ErrorNumber::Overflow);
+    EXPECT_EQ(testsupport::errorOf([] { anchorRecordIndexOf(5'000'000'000); }),
+              platform::ErrorNumber::Overflow);
+    EXPECT_NE(keyTooLargeMessage(40000).find("40000"), std::string::npos);
+}

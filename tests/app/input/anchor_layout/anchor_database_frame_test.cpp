@@ -1,0 +1,359 @@
+// The anchor database frame of the anchor layout page on the user's copy of the factory anchor
+// database: binding to the file and table of the settings with its fallbacks, the table and
+// diameter lists, the diameter filter, the product copied into every anchor, the refused 16-bit
+// key, the missing-column messages told once, the material labels, the browse command, and a
+// picture of the frame.
+
+#include "app/input/anchor_layout/anchor_database_frame.h"
+
+#include "anchordb/connection/connection.h"
+#include "anchordb/connection/databasefiles.h"
+#include "app/data/program_state.h"
+#include "app/data/project_data.h"
+#include "engine/model/post_installed.h"
+#include "platform/folders/folders.h"
+#include "platform/settings/settings.h"
+#include "tests/support/qt_application.h"
+#include "tests/support/responder.h"
+#include "tests/support/testsupport.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace kelvarin;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace {
+
+const std::vector<std::string> factoryTables = {"English", "HeadedStuds", "Mechanical", "Bonded"};
+
+class DatabaseFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        programState() = ProgramState{};
+        folder = durnixa::defaultDatabaseFolder(); // the test's own copy of the factory file
+        dataFile = (folder / durnixa::DefaultDatabaseFileName).string();
+        model.AnchorData.NumAnchors = 4;
+        redim(model.AnchorData.AnchorProps, 4);
+        redim(model.PsiExtraFactors.Values, 3);
+        redim(model.PsiExtraFactors.UserFlags, 3);
+        frame = std::make_unique<AnchorDatabaseFrame>(model);
+        frame->GetSelectedAnchorType = [this] { return type; };
+        frame->UpdateInput = [this] { ++refreshes; };
+    }
+    void TearDown() override {
+        frame.reset();
+        EXPECT_EQ(responder.pending(), 0u) << "answers scripted but never asked for";
+    }
+
+    void saveSetting(const char* key, const std::string& value) {
+        platform::SaveSetting(platform::applicationTitle, anchorOptionsSection, key, value);
+    }
+    std::string setting(const char* key) {
+        return platform::GetSetting(platform::applicationTitle, anchorOptionsSection, key, "?");
+    }
+
+    // A table of the copy with the factory table's columns but those left out, and its rows.
+    void addTable(const std::string& name, const std::vector<std::string>& leftOut,
+                  const std::vector<std::vector<platform::FieldValue>>& rows) {
+        durnixa::Connection connection;
+        connection.DataFile = dataFile;
+        auto db = connection.GetConnection();
+        std::vector<platform::ColumnInfo> columns;
+        for (const auto& c : db->columns("Mechanical"))
+            if (std::find(leftOut.begin(), leftOut.end(), c.name) == leftOut.end())
+                columns.push_back({c.name, c.declaredType, false});
+        db->createTable(name, columns);
+        auto data = db->openTable(name);
+        for (const auto& row : rows) {
+            data->addNew();
+            for (std::size_t i = 0; i < row.size(); ++i)
+                data->setValue(i, row[i]);
+        }
+        data->updateBatch();
+    }
+
+    std::vector<std::string> items(const platform::ComboBox& combo) {
+        std::vector<std::string> list;
+        for (int i = 0; i < combo.ListCount(); ++i)
+            list.push_back(combo.List(i));
+        return list;
+    }
+
+    testsupport::Responder responder;
+    std::filesystem::path folder;
+    std::string dataFile;
+    ProjectData model;
+    AnchorTypeIndex type = AnchorTypeIndex::HeadedBolt;
+    int refreshes = 0;
+    std::unique_ptr<AnchorDatabaseFrame> frame;
+};
+
+} // namespace
+
+TEST_F(DatabaseFrameTest, BindsToTheDatabaseAndTableWithFallbacks) {
+    // Nothing in the settings, no table in the project: the user's copy and "English".
+    frame->UpdateDataControls();
+    EXPECT_EQ(programState().AnchorDatabaseFolder, folder.string());
+    EXPECT_EQ(programState().AnchorDatabaseFileName, "Anchors.mdb");
+    EXPECT_EQ(frame->cvPlovane1->DataFileName(), dataFile);
+    EXPECT_EQ(frame->cvPlovane1->DisplayField, "Anchor Description");
+    EXPECT_EQ(frame->cvPlovane1->MenuTitle, "Anchor Options");
+    EXPECT_EQ(frame->cvPlovane1->CurrentTableName(), "English");
+    EXPECT_EQ(model.AnchorData.AnchorTableName, "English");
+    EXPECT_THAT(items(*frame->cboAnchorTables), testing::ElementsAreArray(factoryTables));
+    EXPECT_EQ(frame->cboAnchorTables->Text(), "English");
+    EXPECT_EQ(model.AnchorData.AnchorRecordIndex, 0); // no anchor stored yet: no row
+    EXPECT_EQ(programState().ProjectChanged, flagTrue);
+    EXPECT_THAT(responder.messages(), IsEmpty());
+
+    // A table the database lacks falls back on its first table; letter case counts.
+    model.AnchorData.AnchorTableName = "bonded";
+    frame->UpdateDataControls();
+    EXPECT_EQ(frame->cvPlovane1->CurrentTableName(), "English");
+    EXPECT_EQ(model.AnchorData.AnchorTableName, "English");
+    EXPECT_EQ(frame->cboAnchorTables->ListIndex(), 0);
+
+    // A stored anchor is found again by its material and size, and copied anew.
+    model.AnchorData.AnchorTableName = "Mechanical";
+    model.AnchorData.AnchorProps[1].ASTM = "Sample carbon steel";
+    model.AnchorData.AnchorProps[1].Diameter = 0.625f;
+    model.AnchorData.AnchorProps[1].MinYield = 80;
+    model.AnchorData.AnchorProps[1].MinTensile = 100;
+    model.AnchorData.AnchorRecordIndex = 1;
+    frame->UpdateDataControls();
+    EXPECT_EQ(frame->cboAnchorTables->ListIndex(), 2);
+    EXPECT_EQ(model.AnchorData.AnchorRecordIndex, 3);
+    EXPECT_EQ(frame->cvPlovane1->CurrentRecordIndex(), 3);
+    EXPECT_EQ(model.AnchorData.AnchorProps[4].AnchorDescription, "5/8 in. Sample Wedge Anchor");
+
+    // An empty folder setting: told once, then the default folder.
+    saveSetting(anchorDataBasePathKey, "");
+    responder.acknowledgeMessages = true;
+    frame->UpdateDataControls();
+    EXPECT_THAT(responder.messages(),
+                ElementsAre("There was an error locating anchor database.\rLocal database will "
+                            "be used."));
+    EXPECT_EQ(frame->cvPlovane1->DataFileName(), dataFile);
+}
+
+TEST_F(DatabaseFrameTest, TableChangeListsDiametersAndDropsTheChoice) {
+    frame->UpdateDataControls();
+    EXPECT_THAT(items(*frame->cboDiameter),
+                ElementsAre("0.500", "0.625", "0.750", "0.875", "1.000", "1.125", "1.250", "1.375",
+                            "1.500", "1.750", "2.000"));
+    EXPECT_EQ(frame->cboDiameter->ListIndex(), -1); // filled, nothing chosen
+
+    // Rows out of order with a repeat: ascending and distinct.
+    addTable(
+        "Odd", {},
+        {{1, "a", 0.5}, {2, "b", 0.25}, {3, "c", 0.5}, {4, "d", 1}, {5, "e", 10}, {6, "f", 8}});
+    frame->UpdateDataControls(); // the editor changed the file
+    frame->cvPlovane1->setCurrentRecordIndex(1);
+    model.PostInstalledAnchorData = std::make_shared<grendolt::clsPostInstalledAnchors>();
+    programState().DiameterFilterSet = flagTrue;
+    frame->cboAnchorTables->setText("Odd");
+    EXPECT_EQ(setting(anchorTableNameKey), "Odd");
+    EXPECT_EQ(model.AnchorData.AnchorTableName, "Odd");
+    EXPECT_THAT(items(*frame->cboDiameter),
+                ElementsAre("0.250", "0.500", "1.000", "8.000", "10.000"));
+    EXPECT_EQ(programState().DiameterFilterSet, 0);
+    EXPECT_EQ(model.PostInstalledAnchorData, nullptr);
+    EXPECT_EQ(frame->cvPlovane1->CurrentRecordIndex(), 0); // no row chosen
+    // The records keep the old product until a row is chosen.
+    EXPECT_FLOAT_EQ(model.AnchorData.AnchorProps[1].Diameter, 0.5f);
+    EXPECT_EQ(model.AnchorData.AnchorProps[1].AnchorDescription, "1/2 in. F1554 Gr. 36 Bolt");
+
+    // The next copy without a choice takes the new table's first row.
+    EXPECT_FALSE(frame->GetAnchorProperties());
+    EXPECT_EQ(model.AnchorData.AnchorProps[1].AnchorDescription, "a");
+}
+
+TEST_F(DatabaseFrameTest, DiameterFilterNarrowsThePickerRows) {
+    model.AnchorData.AnchorTableName = "English";
+    frame->UpdateDataControls();
+    frame->cvPlovane1->setCurrentRecordIndex(13); // 5/8 in. Gr. 55
+    programState().ProjectChanged = 0;
+
+    // A diameter that holds the chosen anchor stays on it.
+    frame->cboDiameter->setListIndex(1); // "0.625"
+    const auto rows = frame->cvPlovane1->ItemData();
+    EXPECT_EQ(rows->filter(), "Diameter = '0.625'");
+    EXPECT_EQ(programState().DiameterFilterSet, flagTrue);
+    EXPECT_EQ(programState().ProjectChanged, flagTrue);
+    EXPECT_EQ(rows->recordCount(), 3); // Gr. 36, 55 and 105
+    EXPECT_EQ(rows->field("Anchor ID")->toText(), "13");
+
+    // Another diameter: past the last row, and the next copy takes its first anchor.
+    frame->cboDiameter->setListIndex(0); // "0.500"
+    EXPECT_EQ(rows->filter(), "Diameter = '0.5'");
+    EXPECT_TRUE(rows->isEof());
+    EXPECT_FALSE(frame->GetAnchorProperties());
+    EXPECT_EQ(model.AnchorData.AnchorProps[2].AnchorDescription, "1/2 in. F1554 Gr. 36 Bolt");
+}
+
+TEST_F(DatabaseFrameTest, CopiesThePostInstalledProductIntoEveryAnchor) {
+    type = AnchorTypeIndex::PostInstalledMechanical;
+    model.AnchorData.AnchorTableName = "Mechanical";
+    model.SelectConcreteCondition = flagTrue;
+    model.ConcreteUncracked = 1;
+    frame->UpdateDataControls();
+    refreshes = 0;
+    frame->cvPlovane1->setCurrentRecordIndex(2); // 1/2 in. sample wedge anchor
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(model.AnchorData.AnchorRecordIndex, 2);
+    for (int i = 1; i <= 4; ++i) {
+        const auto& a = model.AnchorData.AnchorProps[i];
+        EXPECT_EQ(a.AnchorDescription, "1/2 in. Sample Wedge Anchor");
+        EXPECT_FLOAT_EQ(a.Diameter, 0.5f);
+        EXPECT_FLOAT_EQ(a.Area, 0.1007f);
+        EXPECT_FLOAT_EQ(a.ThreadsPerInch, 0); // cast-in columns only
+    }
+    // Uncracked concrete: kc from "Effectiveness Factor Kuncr" (24), qualified for both,
+    // psi c,N from the product (1), cac 9 in., the uncracked pullout 5.1 kips.
+    const auto& product = *model.PostInstalledAnchorData;
+    EXPECT_FLOAT_EQ(product.EffectivenessFactorK, 24);
+    EXPECT_TRUE(product.IsAnchorQualifiedForBothConcreteTypes);
+    EXPECT_FLOAT_EQ(product.TensionCrackingModificationFactorPsicN, 1);
+    EXPECT_FLOAT_EQ(product.CritEdgeDistanceCac, 9);
+    EXPECT_FLOAT_EQ(product.PullOutStrength, 5.1f);
+    EXPECT_FLOAT_EQ(product.SeismicTensionPullOutStrength, 3.3f);
+    EXPECT_FLOAT_EQ(product.TensionSteelStrength, 10.07f);
+    EXPECT_FLOAT_EQ(product.MinEdgeDistance, 4);
+    EXPECT_FLOAT_EQ(model.PsiExtraFactors.Values[3], 24);
+    EXPECT_FLOAT_EQ(model.PsiFactorOverrides.PsiCN, 1);
+    EXPECT_EQ(frame->lblYieldStrength->Caption(), "Fy = 80; Fut = 100");
+    EXPECT_EQ(frame->lblDesignation->Caption(), "Type = Sample carbon steel");
+    EXPECT_THAT(responder.messages(), IsEmpty());
+
+    // A cast-in anchor from a cast-in table: threads and bearing area, and the bearing area of
+    // the design.
+    type = AnchorTypeIndex::HeadedStud;
+    frame->cboAnchorTables->setText("HeadedStuds");
+    frame->cvPlovane1->setCurrentRecordIndex(3); // 1/2 in. stud, 1 in. head
+    EXPECT_FLOAT_EQ(model.AnchorData.AnchorProps[3].ThreadsPerInch, 13);
+    EXPECT_FLOAT_EQ(model.DatabaseBearingArea, 0.589f);
+    EXPECT_EQ(frame->lblYieldStrength->Caption(), "Fy = 51; Fut = 65");
+    EXPECT_EQ(frame->lblDesignation->Caption(), "Type = AWS D1.1 Type B");
+
+    // The labels on their own, and cleared when there is no row.
+    frame->lblDesignation->setCaption("Label11");
+    frame->DisplayMaterialPropertyValues();
+    EXPECT_EQ(frame->lblDesignation->Caption(), "Type = AWS D1.1 Type B");
+}
+
+TEST_F(DatabaseFrameTest, MissingColumnsAreToldOncePerCause) {
+    const auto null = platform::FieldValue::null();
+    // Kcr 17, psi c,N 1, pullout 3 and 5 kips, cac 9 in., seismic 2 and 3 kips, 4 in. and 3 in.
+    addTable("NoKuncr", {"Effectiveness Factor Kuncr"},
+             {{1, "Anchor one", 0.5,  "Steel", 100,  80, 0.1, 13, 0, 10, 5, 17, 1, 3,
+               5, null,         null, 9,       null, 2,  3,   4,  3}});
+    std::vector<platform::FieldValue> second(23, null);
+    second[0] = 1;
+    second[1] = "Anchor two";
+    second[22] = 4; // "Min Edge Distance", the last column left
+    addTable("NoMinEmbedment", {"Min Embedment"}, {second});
+    responder.acknowledgeMessages = true;
+    type = AnchorTypeIndex::PostInstalledMechanical;
+    model.SelectConcreteCondition = flagTrue;
+    model.ConcreteUncracked = 1;
+    model.AnchorData.AnchorTableName = "NoKuncr";
+    frame->UpdateDataControls();
+    frame->cvPlovane1->setCurrentRecordIndex(1);
+    const auto told = responder.messages();
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[0], "The selected anchor database table does not contain a column "
+                       "\"Effectiveness Factor Kuncr\" necessary to complete the anchor "
+                       "design.\rPlease create the appropriate column in the selected anchor "
+                       "database table.");
+    EXPECT_EQ(told[1], "The selected anchor database table does not contain one or more "
+                       "columns necessary to complete the anchor design.\rPlease create the "
+                       "appropriate column in the selected anchor database table.");
+
+    // Refreshes (a count change, the page shown again) tell nothing new.
+    frame->GetAnchorProperties();
+    frame->UpdateDataControls();
+    frame->GetAnchorProperties();
+    EXPECT_EQ(responder.messages().size(), 2u);
+
+    // Another table with another cause is told.
+    frame->cboAnchorTables->setText("NoMinEmbedment");
+    frame->cvPlovane1->setCurrentRecordIndex(1);
+    frame->GetAnchorProperties();
+    EXPECT_EQ(responder.messages().size(), 3u);
+    EXPECT_EQ(responder.messages().back(), told[1]);
+}
+
+TEST_F(DatabaseFrameTest, AKeyTheProjectCannotHoldIsRefused) {
+    addTable("BigKeys", {},
+             {{5, "Small key", 0.5, "A", 58, 36}, {40000, "Large key", 0.75, "B", 58, 36}});
+    responder.acknowledgeMessages = true;
+    model.AnchorData.AnchorTableName = "BigKeys";
+    frame->UpdateDataControls();
+
+    // No row taken yet: refused, and nothing is chosen.
+    frame->cvPlovane1->setCurrentRecordIndex(40000);
+    ASSERT_EQ(responder.messages().size(), 1u);
+    EXPECT_NE(responder.messages()[0].find("40000"), std::string::npos);
+    EXPECT_EQ(model.AnchorData.AnchorRecordIndex, 0);
+    EXPECT_EQ(model.AnchorData.AnchorProps[1].AnchorDescription, "");
+    EXPECT_EQ(frame->cvPlovane1->txtDescription->Text(), "");
+
+    // A row taken before stays taken.
+    frame->cvPlovane1->setCurrentRecordIndex(5);
+    refreshes = 0;
+    frame->cvPlovane1->setCurrentRecordIndex(40000);
+    EXPECT_EQ(responder.messages().size(), 2u);
+    EXPECT_EQ(model.AnchorData.AnchorRecordIndex, 5);
+    EXPECT_EQ(frame->cvPlovane1->CurrentRecordIndex(), 5);
+    EXPECT_EQ(frame->cvPlovane1->txtDescription->Text(), "Small key");
+    EXPECT_EQ(model.AnchorData.AnchorProps[2].AnchorDescription, "Small key");
+    EXPECT_EQ(refreshes, 0);
+    frame->GetAnchorProperties();
+    EXPECT_FLOAT_EQ(model.AnchorData.AnchorProps[2].Diameter, 0.5f);
+}
+
+TEST_F(DatabaseFrameTest, BrowseSavesTheChosenFileAndBindsToIt) {
+    const auto other = testsupport::testHome() / "Data";
+    std::filesystem::create_directories(other);
+    std::filesystem::copy_file(dataFile, other / "Mine.db");
+
+    responder.cancelFile();
+    frame->cmdDatabasePath->click();
+    EXPECT_EQ(setting(anchorDataBaseNameKey), "?");
+
+    const std::string chosen = (other / "Mine.db").string();
+    responder.answerFile(chosen);
+    frame->cmdDatabasePath->click();
+    const auto& request = responder.asked().back();
+    EXPECT_EQ(request.file.filter, "All files(*.*)|*.*");
+    EXPECT_TRUE(request.file.createPrompt);
+    EXPECT_EQ(frame->txtDatabasePathAndName->Text(), chosen);
+    EXPECT_EQ(setting(anchorDataBasePathKey), other.string() + "/");
+    EXPECT_EQ(setting(anchorDataBaseNameKey), "Mine.db");
+    EXPECT_EQ(programState().AnchorDatabaseFolder, other.string() + "/");
+    // The separator is always put in: a doubled one the file system takes.
+    EXPECT_EQ(frame->cvPlovane1->DataFileName(), other.string() + "//Mine.db");
+    EXPECT_EQ(frame->cvPlovane1->CurrentTableName(), "English");
+
+    EXPECT_EQ(AnchorDatabaseFrame::GetDirNameFromFilePath("/data/anchors/a.mdb"), "/data/anchors/");
+    EXPECT_EQ(AnchorDatabaseFrame::GetDirNameFromFilePath("a.mdb"), "");
+}
+
+TEST_F(DatabaseFrameTest, PictureOfTheFrame) {
+    type = AnchorTypeIndex::PostInstalledMechanical;
+    model.AnchorData.AnchorTableName = "Mechanical";
+    frame->ShowDatabasePathAndName();
+    frame->UpdateDataControls();
+    frame->cvPlovane1->setCurrentRecordIndex(2);
+    frame->DisplayMaterialPropertyValues();
+    frame->resize(380, frame->sizeHint().height());
+    frame->show();
+    const auto path = testsupport::testOutputDir() / "frmAnchorInput-database.png";
+    ASSERT_TRUE(frame->grab().save(QString::fromStdString(path.string())));
+}
