@@ -65,6 +65,7 @@ protected:
 
 private:
     OleColour back_ = 0xFFFFFF;
+    OleColour fore_ = 0x000000;
 };
 
 // A text box of several lines (addresses, notes), with the events of TextBox. Enter starts a new
