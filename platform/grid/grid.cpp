@@ -148,8 +148,10 @@ public:
     // A caption's carriage return ("Axial " CR "Kips") breaks the line.
     QString displayText(const QVariant& value, const QLocale& locale) const override {
         QString t = QStyledItemDelegate::displayText(value, locale);
-        t.replace("\r\n", "\n");
-        t.replace('\r', '\n');
+        // The item views lay text out on one line unless it holds Unicode line separators.
+        t.replace(QStringLiteral("\r\n"), QString(QChar::LineSeparator));
+        t.replace('\r', QChar::LineSeparator);
+        t.replace('\n', QChar::LineSeparator);
         return t;
     }
 
@@ -685,6 +687,12 @@ void Grid::setEditMode(bool on) {
         emit delegate_->commitData(editor);
         emit delegate_->closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
+}
+
+std::string Grid::EditText() const {
+    if (QLineEdit* editor = delegate_->currentEditor())
+        return editor->text().toStdString();
+    return Text(ActiveCol(), ActiveRow());
 }
 
 void Grid::editorTextChanged(int col, int row) {

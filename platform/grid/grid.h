@@ -99,6 +99,8 @@ public:
     // Edit mode of the active cell, switched by code.
     bool EditMode() const;
     void setEditMode(bool on);
+    // The text being typed into the active cell while it is edited (what Text gives otherwise).
+    std::string EditText() const;
 
     bool ChangeMade = false; // set when the person changes a cell; the page clears it
 

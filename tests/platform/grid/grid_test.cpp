@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTest>
 
@@ -338,4 +339,11 @@ TEST(Grid, TitleTextRunsOnIntoEmptyCellsToItsRight) {
             blue = p.blue() > 150 && p.red() < 100 && p.green() < 100;
         }
     EXPECT_TRUE(blue);
+}
+
+TEST(Grid, ACarriageReturnBreaksACaptionIntoLines) {
+    Grid g;
+    auto* delegate = static_cast<QStyledItemDelegate*>(g.itemDelegate());
+    const QString shown = delegate->displayText(QString("Axial \rKips"), QLocale::c());
+    EXPECT_EQ(shown, QString("Axial ") + QChar(QChar::LineSeparator) + "Kips");
 }
