@@ -1,5 +1,7 @@
 #include "engine/model/breakout.h"
 
+#include <utility>
+
 namespace grendolt {
 
 std::shared_ptr<clsStripResult> collStripResults::Add(
@@ -25,7 +27,7 @@ std::shared_ptr<clsStripResult> collStripResults::Add(
     record->MinPerpEdgeDistanceCa2Min = MinPerpEdgeDistanceCa2Min;
     record->MaxPerpEdgeDistanceCa2Max = MaxPerpEdgeDistanceCa2Max;
     record->ParallelGroupShearBreakOutCapacity = ParallelShearBreakOutCapacity;
-    return Append(record, sKey);
+    return Append(std::move(record), sKey);
 }
 
 std::shared_ptr<clsShearBreakOutLoad>
@@ -42,7 +44,7 @@ collShearBreakOutLoads::Add(std::int16_t ID, std::shared_ptr<collStripResults> S
     record->GroupStripZResults = std::move(GroupStripZResults);
     record->MaxXShearRatio = MaxXShearRatio;
     record->MaxZShearRatio = MaxZShearRatio;
-    return Append(record, sKey);
+    return Append(std::move(record), sKey);
 }
 
 std::shared_ptr<clsTensionBreakOutLoad>
@@ -57,7 +59,7 @@ collTensionBreakOutLoads::Add(std::int16_t LoadCombID, float TensionEccentricity
     record->PsiEccentricityFactorYecc = PsiEccentricityFactorYecc;
     record->TensileGroupBreakOutArea = TensileGroupBreakOutArea;
     record->TensileGroupBreakoutStrength = TensileGroupBreakoutStrength;
-    return Append(record, sKey);
+    return Append(std::move(record), sKey);
 }
 
 namespace {

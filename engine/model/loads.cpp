@@ -1,5 +1,7 @@
 #include "engine/model/loads.h"
 
+#include <utility>
+
 namespace grendolt {
 
 std::shared_ptr<cLoads> collLoads::Add(std::int32_t ID, float Axial, float ShearX, float ShearZ,
@@ -13,7 +15,7 @@ std::shared_ptr<cLoads> collLoads::Add(std::int32_t ID, float Axial, float Shear
     record->MomentX = MomentX;
     record->MomentZ = MomentZ;
     record->Description = Description;
-    return Append(record, sKey);
+    return Append(std::move(record), sKey);
 }
 
 std::shared_ptr<cAxialLoads>
@@ -26,7 +28,7 @@ collAxialLoads::Add(std::int16_t LoadID, const std::string& Description,
     record->PureAxialLoad = PureAxialLoad;
     record->AxialLoadDueToMomentX = AxialLoadDueToMomentX;
     record->AxialLoadDueToMomentZ = AxialLoadDueToMomentZ;
-    return Append(record, sKey);
+    return Append(std::move(record), sKey);
 }
 
 std::shared_ptr<cAnchorLoads> collAnchorLoads::Add(std::int16_t AnchorID, float XCoord,
@@ -42,7 +44,7 @@ std::shared_ptr<cAnchorLoads> collAnchorLoads::Add(std::int16_t AnchorID, float 
     record->HasShear = HasShear;
     record->oAllLoadCombs = std::move(oAllLoadCombs);
     record->oUltLoadCombs = std::move(oUltLoadCombs);
-    return Append(record, sKey);
+    return Append(std::move(record), sKey);
 }
 
 std::shared_ptr<cTensionAnchor>
@@ -50,7 +52,7 @@ collTensionAnchors::Add(std::int16_t AnchorID, bool HasTensionFromLoad, const st
     auto record = std::make_shared<cTensionAnchor>();
     record->AnchorID = AnchorID;
     record->HasTensionFromLoad = HasTensionFromLoad;
-    return Append(record, sKey);
+    return Append(std::move(record), sKey);
 }
 
 std::shared_ptr<cCombWithAnchors>
@@ -61,7 +63,7 @@ collCombsWithAnchors::Add(std::int16_t CombID, const std::string& CombDescriptio
     record->CombID = CombID;
     record->CombDescription = CombDescription;
     record->oTensionAnchors = std::move(oTensionAnchors);
-    return Append(record, sKey);
+    return Append(std::move(record), sKey);
 }
 
 namespace {

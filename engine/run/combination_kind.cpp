@@ -18,6 +18,11 @@ bool isLetter(char c) {
 bool matchesAt(std::string_view text, std::size_t at, std::string_view keyword) {
     if (text.size() - at < keyword.size())
         return false;
+    // The keywords begin with a capital letter: a text letter that is neither it nor its small
+    // form cannot match, and most places are passed over without the full comparison.
+    const char first = text[at];
+    if (first != keyword[0] && first != keyword[0] - 'A' + 'a')
+        return false;
     return platform::equalsNoCase(text.substr(at, keyword.size()), keyword);
 }
 

@@ -146,6 +146,7 @@ void AnchorGroupRun::BuildStripInfoAndAnchorLoads() {
                              const std::vector<std::string>& keys) {
             auto records = std::make_shared<collAxialLoads>();
             if (combinations) {
+                records->Reserve(combinations->Count());
                 std::size_t position = 0;
                 for (const auto& combination : *combinations)
                     carryOn([&] {
@@ -374,7 +375,7 @@ void AnchorGroupRun::ComputeTensionEccentricities(const collLoads& combinations,
                     continue;
                 carryOn([&] {
                     const auto& records = require(anchor->oUltLoadCombs);
-                    const auto& record = *records.Item(i);
+                    const auto& record = records.At(i);
                     // This axis's moment part only.
                     const float tension = toSingle(
                         double(pureAxialShare(anchorPosition, i, record)) + (record.*names.result));
@@ -397,6 +398,8 @@ void AnchorGroupRun::BuildResolvedCombinations(const collLoads& combinations, co
     run.CombTensionGroupArea.assign(static_cast<std::size_t>(combinations.Count() + 1), 0.0f);
     run.CombBondGroupArea.assign(static_cast<std::size_t>(combinations.Count() + 1), 0.0f);
     run.CombsWithAnchors = std::make_shared<collCombsWithAnchors>();
+    run.CombsWithAnchors->Reserve(combinations.Count());
+    resolved.Reserve(resolved.Count() + combinations.Count());
 
     auto setFlag = [&anchorTensionFlags](long id, bool value) {
         if (id >= 0 && id < static_cast<long>(anchorTensionFlags.size()))
@@ -429,7 +432,7 @@ void AnchorGroupRun::BuildResolvedCombinations(const collLoads& combinations, co
             ++anchorPosition;
             bool inTension = false;
             carryOn([&] {
-                const auto& record = *require(anchor->oUltLoadCombs).Item(id);
+                const auto& record = require(anchor->oUltLoadCombs).At(id);
                 const float load =
                     toSingle(double(pureAxialShare(anchorPosition, id, record)) +
                              record.AxialLoadDueToMomentX + record.AxialLoadDueToMomentZ);

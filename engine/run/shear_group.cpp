@@ -10,6 +10,7 @@
 #include "engine/run/carry_on.h"
 #include "engine/run/list_search.h"
 #include "engine/run/shear_run.h"
+#include "strips/stripinfo.h"
 
 #include <cmath>
 
@@ -75,11 +76,19 @@ void AnchorGroupShearRun::ComputeGroupShearStrengths(collLoads& combinations) {
     } forget{memo_};
     if (isGrid(shape)) {
         state.gShearBreakOutLoads = std::make_shared<collShearBreakOutLoads>();
+        state.gShearBreakOutLoads->Reserve(combinations.Count());
+        // Every strip has a result in each list, and the group lists one more.
+        const long xStrips = f.XStrips ? f.XStrips->Count() : 0;
+        const long zStrips = f.ZStrips ? f.ZStrips->Count() : 0;
         for (const auto& combination : combinations) {
             auto singleX = std::make_shared<collStripResults>();
             auto singleZ = std::make_shared<collStripResults>();
             auto groupX = std::make_shared<collStripResults>();
             auto groupZ = std::make_shared<collStripResults>();
+            singleX->Reserve(xStrips);
+            singleZ->Reserve(zStrips);
+            groupX->Reserve(xStrips + 1);
+            groupZ->Reserve(zStrips + 1);
             carryOn([&] {
                 ComputeStripShearBreakout(*combination, ShearAxis::X, require(f.XStrips), *singleX);
             });

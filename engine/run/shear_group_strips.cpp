@@ -38,7 +38,7 @@ ShearAxis otherAxis(ShearAxis axis) {
 }
 
 clsStripResult& lastEntry(const collStripResults& list) {
-    return *list.Item(list.Count());
+    return list.At(list.Count());
 }
 
 // The record (or resolved combination) of a combination ID: at position ID as the program numbers
@@ -191,7 +191,7 @@ const clsStripResult& AnchorGroupShearRun::ParallelBreakoutStrip(const clsShearB
     // equal factors choose as the group entry does.
     long weakest = 0;
     for (long i = 1; i <= n; ++i) {
-        const clsStripResult& s = *single.Item(i);
+        const clsStripResult& s = single.At(i);
         if (s.AppliedShearLoad == 0)
             continue;
         if (weakest == 0) {

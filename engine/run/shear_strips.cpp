@@ -416,6 +416,9 @@ float AnchorGroupShearRun::ComputeStripGroupShearStrength(cLoads& combination, f
         // this order; with one psi_ed,V for the strip, all but Vb are the same for every anchor.
         if (!areaRatioKnown)
             continue; // Avco = 0: no strength
+        // Only the strength of anchor 1 is handed back; the others' would be thrown away.
+        if (anchor->ID != 1)
+            continue;
         carryOn([&] {
             const auto id = static_cast<std::size_t>(anchor->ID);
             const double factors =

@@ -47,9 +47,21 @@ public:
     // Appends a record; an empty key means none. A key that another record carries already
     // fails, and the collection is unchanged.
     Pointer Append(Pointer record, const std::string& sKey = {}) {
-        checkNewKey(sKey);
-        entries_.push_back({std::move(record), sKey});
-        indexKey(sKey, entries_.back().record);
+        const std::size_t at = entries_.size();
+        if (sKey.empty()) {
+            entries_.push_back({std::move(record), sKey});
+            return entries_.back().record;
+        }
+        // One look-up both checks the key and indexes it.
+        auto [slot, added] = keys_.try_emplace(foldKey(sKey), at);
+        if (!added)
+            raiseError(ErrorNumber::KeyAlreadyAssociated, "KeyedCollection");
+        try {
+            entries_.push_back({std::move(record), sKey});
+        } catch (...) {
+            keys_.erase(slot);
+            throw;
+        }
         return entries_.back().record;
     }
 
@@ -65,8 +77,18 @@ public:
             at = indexOf(*After) + 1;
         checkNewKey(sKey);
         entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(at), Entry{record, sKey});
-        indexKey(sKey, record);
+        shiftPositionsFrom(at, +1);
+        if (!sKey.empty())
+            keys_.emplace(foldKey(sKey), at);
         return record;
+    }
+
+    // Makes room for a number of records, so that adding them does not move the list again.
+    void Reserve(long count) {
+        if (count <= 0)
+            return;
+        entries_.reserve(static_cast<std::size_t>(count));
+        keys_.reserve(static_cast<std::size_t>(count));
     }
 
     Pointer Item(const CollectionIndex& vntIndexKey) const {
@@ -74,19 +96,26 @@ public:
             auto found = keys_.find(foldKey(vntIndexKey.key()));
             if (vntIndexKey.key().empty() || found == keys_.end())
                 raiseError(ErrorNumber::InvalidProcedureCall, "KeyedCollection");
-            return found->second;
+            return entries_[found->second].record;
         }
         return entries_[indexOf(vntIndexKey)].record;
     }
     Pointer operator[](const CollectionIndex& vntIndexKey) const { return Item(vntIndexKey); }
 
+    // The record at a position (1-based) itself, for loops that only read or change it: no
+    // pointer is copied. The record must be there (a collection of the engine holds no empty
+    // pointers).
+    Record& At(long position) const { return *entries_[indexOf(position)].record; }
+
     long Count() const { return static_cast<long>(entries_.size()); }
 
     void Remove(const CollectionIndex& vntIndexKey) {
-        auto at = entries_.begin() + static_cast<std::ptrdiff_t>(indexOf(vntIndexKey));
+        const std::size_t position = indexOf(vntIndexKey);
+        auto at = entries_.begin() + static_cast<std::ptrdiff_t>(position);
         if (!at->key.empty())
             keys_.erase(foldKey(at->key));
         entries_.erase(at);
+        shiftPositionsFrom(position, -1);
     }
 
     // The key the record at a position carries, or the empty text.
@@ -121,16 +150,28 @@ public:
 
 private:
     Entries entries_;
-    // Keyed records by folded key, so that adding and finding by key do not search the list.
-    std::unordered_map<std::string, Pointer> keys_;
+    // The list positions (0-based) of the keyed records by folded key, so that adding and
+    // finding by key do not search the list.
+    std::unordered_map<std::string, std::size_t> keys_;
 
-    // Keys compare without regard to letter case, as the collections have always done.
-    static std::string foldKey(std::string_view key) { return toLower(key); }
+    // Keys compare without regard to letter case, as the collections have always done. A key
+    // without capitals and of plain ASCII (the common numeric key) is its own folded form.
+    static std::string foldKey(std::string_view key) {
+        for (const char c : key)
+            if ((c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80)
+                return toLower(key);
+        return std::string(key);
+    }
     static bool sameKey(std::string_view a, std::string_view b) { return equalsNoCase(a, b); }
 
-    void indexKey(const std::string& key, const Pointer& record) {
-        if (!key.empty())
-            keys_.emplace(foldKey(key), record);
+    // After a record was placed or taken out at a position, the keyed records behind it moved
+    // by one. Nothing moves when the position was the last.
+    void shiftPositionsFrom(std::size_t position, int by) {
+        if (by > 0 ? position + 1 >= entries_.size() : position >= entries_.size())
+            return;
+        for (auto& [key, at] : keys_)
+            if (by > 0 ? at >= position : at > position)
+                at = static_cast<std::size_t>(static_cast<long>(at) + by);
     }
 
     std::size_t indexOf(const CollectionIndex& index) const {
