@@ -43,11 +43,7 @@ std::size_t slot(PageKind kind) {
 }
 
 std::string trimmed(const std::string& text) {
-    auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    auto last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
+    return std::string(platform::trim(text));
 }
 
 // The text after the first marker (any case), or the whole text without one.

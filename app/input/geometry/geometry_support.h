@@ -1,10 +1,11 @@
 #pragma once
-// Private helpers of the plan geometry: checked 16-bit arithmetic and checked array access, so
-// that counts read from a project file or changed by a page apart from their arrays raise a
-// clean error instead of reaching past an array.
+// Helpers of the plan geometry, shared with the sketches that draw it: checked 16-bit arithmetic
+// and checked array access, so that counts read from a project file or changed by a page apart
+// from their arrays raise a clean error instead of reaching past an array.
 
 #include "app/data/project_data.h"
 #include "platform/errors/errors.h"
+#include "platform/text/text.h"
 
 #include <cstdint>
 #include <limits>
@@ -49,12 +50,7 @@ template <class T> void redimChecked(std::vector<T>& array, long upperBound) {
 
 // The stored member type without its blank padding.
 inline std::string_view trimmedMemberType(const MemberRecord& member) {
-    std::string_view text = member.MemberType.str();
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
+    return platform::trim(member.MemberType.str());
 }
 
 // The inset of the longitudinal bar centres from a face: cover, tie, half a bar.
