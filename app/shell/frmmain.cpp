@@ -11,6 +11,7 @@
 #include "app/shell/designs.h"
 #include "app/shell/exit_application.h"
 #include "app/shell/frmdocument.h"
+#include "app/shell/reports_command.h"
 #include "app/shell/string_table.h"
 #include "app/shell/window_utilities.h"
 #include "platform/colours/colours.h"
@@ -141,7 +142,8 @@ void frmMain::buildMenus() {
     mnuProject->setVisible(false);
 
     mnuReports = std::make_unique<platform::Menu>("1094", bar);
-    mnuReports->addArray({"1112", "1113", "-", "1114", "1119"});
+    mnuReports->addArray({"1112", "1113", "-", "1114", "1119"})
+        .connect([](int index) { mnuReport_Click(index); });
     arraySeparator(*mnuReports, 2);
 
     mnuOptions = std::make_unique<platform::Menu>("1108", bar);
