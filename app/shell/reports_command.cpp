@@ -10,7 +10,7 @@
 #include "app/design/run_results.h"
 #include "app/input/sketch/frmsketch.h"
 #include "app/shell/designs.h"
-#include "platform/errors/errors.h"
+#include "app/shell/statement_guards.h"
 #include "platform/prompts/prompts.h"
 #include "report/frame/report.h"
 
@@ -22,19 +22,10 @@ namespace kelvarin::shell {
 
 namespace {
 
-// Each step of the command that fails is skipped and the command goes on.
-template <class Step> void skippingErrors(Step&& step) {
-    try {
-        step();
-    } catch (const platform::Error&) {
-    } catch (const std::exception&) {
-    }
-}
-
 // Saves the current design's plan sketch for the report; false when there is no picture.
 bool savePlanPicture() {
     bool saved = false;
-    skippingErrors([&] {
+    ignoringErrors([&] {
         PageCollection& sketches = pageForms(PageKind::Sketch);
         const std::string& key = programState().CurrentDesignKey;
         for (long i = 1; i <= sketches.Count(); ++i) {
@@ -59,10 +50,9 @@ const DesignRecord* currentDesign() {
 void fillRequest(vantrel::clsReport& report, bool planSaved) {
     const ProjectData& project = projectData();
     const AnchorStruct& anchorData = project.AnchorData;
-    skippingErrors([&] { report.setPier(design::DesignEngine()); });
-    skippingErrors([&] {
-        report.AllowableInteractionRatio = anchorData.Criteria.AllowableInteractionRatio;
-    });
+    ignoringErrors([&] { report.setPier(design::DesignEngine()); });
+    ignoringErrors(
+        [&] { report.AllowableInteractionRatio = anchorData.Criteria.AllowableInteractionRatio; });
     if (anchorData.DesignCodeIndex == 0)
         report.setDesignCode("ACI 318 - 2008");
     else if (anchorData.DesignCodeIndex == 1)
@@ -94,6 +84,7 @@ std::string reportVersion() {
            std::to_string(programRevision);
 }
 
+// Each step that fails is skipped and the command goes on.
 void mnuReport_Click(int Index) {
     if (!programState().ResultsAvailable) {
         platform::msgBox(runFirstForReport, platform::MsgButtons::OK);
@@ -102,7 +93,7 @@ void mnuReport_Click(int Index) {
     const bool planSaved = savePlanPicture();
     vantrel::clsReport report;
     fillRequest(report, planSaved);
-    skippingErrors([&] {
+    ignoringErrors([&] {
         const std::string projectPath = programState().CurrentProjectPath;
         switch (Index) {
         case 0:

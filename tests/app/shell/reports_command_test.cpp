@@ -85,8 +85,7 @@ TEST_F(ReportsMenu, HtmlAfterARunWritesTheReportAndShowsIt) {
     testsupport::Responder person;
     person.acknowledgeMessages = true;
     std::string caption;
-    person.answerModal(
-        [&](QWidget& viewer) { caption = viewer.windowTitle().toStdString(); });
+    person.answerModal([&](QWidget& viewer) { caption = viewer.windowTitle().toStdString(); });
     clickHtml();
 
     EXPECT_EQ(caption, "Corvalin Kelvarin Report");
