@@ -52,9 +52,6 @@ protected:
     std::string selectedNode() const;
     // Picture1 at the given share of the pane's inner size, centred in it.
     void centrePicture(double width, double height);
-    // The governing mode in elevation: sized to the picture, the bolt in its block and the mark
-    // of sFailureMode in the failure colour. A keyword without a mark draws no bolt.
-    void drawFailureElevation(platform::PictureBox& picture);
 
 private:
     SketchPane pane_;

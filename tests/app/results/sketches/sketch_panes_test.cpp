@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 using namespace kelvarin::results;
 using platform::DrawnKind;
@@ -152,12 +153,21 @@ TEST_F(SketchPanes, EveryRedrawClearsNotesLegendAndPicture) {
     EXPECT_TRUE(shell.reports.empty());
 }
 
-TEST_F(SketchPanes, NoRunDrawsNoBolt) {
+TEST_F(SketchPanes, NoRunDrawsNoBoltOnlyTheTextBlock) {
     kelvarin::designResults() = kelvarin::DesignResults{};
     top.Load();
     bottom.Load();
-    EXPECT_TRUE(top.Picture1->displayList().empty());
-    EXPECT_TRUE(bottom.Picture1->displayList().empty());
+    for (ResultSketchPane* pane :
+         {static_cast<ResultSketchPane*>(&top), static_cast<ResultSketchPane*>(&bottom)}) {
+        SCOPED_TRACE(pane->Caption());
+        std::vector<std::string> texts;
+        for (const auto& item : pane->Picture1->displayList()) {
+            EXPECT_EQ(item.kind, DrawnKind::Text);
+            texts.push_back(item.text);
+        }
+        ASSERT_EQ(texts.size(), 2u);
+        EXPECT_EQ(texts[1], "None");
+    }
 }
 
 TEST_F(SketchPanes, LegendHoldsItsThreeEntries) {
