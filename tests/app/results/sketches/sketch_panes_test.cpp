@@ -6,6 +6,7 @@
 #include "tests/support/fresh_program.h"
 #include "tests/support/qt_application.h"
 #include "tests/support/testsupport.h"
+#include "tests/fixtures/sketch_fixtures.h"
 
 #include "app/results/sketches/sketch_panes.h"
 
@@ -45,13 +46,6 @@ protected:
     }
     void TearDown() override { testsupport::freshProgram(); }
 
-    static std::size_t failureBoxes(const platform::DrawingSurface& s) {
-        std::size_t n = 0;
-        for (const auto& item : s.displayList())
-            n += item.kind == DrawnKind::FilledBox && item.color == failureColour;
-        return n;
-    }
-
     testsupport::FakeShell shell;
     std::string node = failureModeNode;
     frmGraphicalResults top;
@@ -73,7 +67,7 @@ TEST_F(SketchPanes, FailureModeDrawsEachSidesGoverningModeOnAPictureFillingThePa
         EXPECT_NEAR(p.Top(), (pane->ScaleHeight() - p.Height()) / 2, onePixel);
         // The sketch is sized from the picture it is drawn in.
         EXPECT_FLOAT_EQ(pane->sketchState().rBoltDia, static_cast<float>(0.05 * p.ScaleWidth()));
-        EXPECT_GT(failureBoxes(p), 0u);
+        EXPECT_FALSE(sketchfixtures::failureBoxes(p).empty());
         EXPECT_EQ(pane->sketchState().lFailureColor, failureColour);
     }
     EXPECT_EQ(top.sketchState().sFailureMode, "TENSILECONCBREAKOUT");
