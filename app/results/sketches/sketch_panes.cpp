@@ -3,6 +3,8 @@
 #include "app/design/run_results.h"
 #include "app/results/sketches/bolt_elevation.h"
 #include "app/results/sketches/failure_mode_pages.h"
+#include "app/results/sketches/reinforcement_elevations.h"
+#include "app/results/sketches/reinforcement_plans.h"
 #include "app/results/sketches/sketch_errors.h"
 #include "platform/units/twips.h"
 
@@ -129,6 +131,14 @@ void frmGraphicalResults::SetTensionFailureMode(PictureBox& picture) {
     results::SetTensionFailureMode(picture, sketchState(), currentElevationContext(pane()));
 }
 
+void frmGraphicalResults::DrawTensionReinfPlan() {
+    results::DrawTensionReinfPlan(*this);
+}
+
+void frmGraphicalResults::DrawShearReinfPlan() {
+    results::DrawShearReinfPlan(*this);
+}
+
 // ---- Lower pane ----------------------------------------------------------------------------
 
 frmShearResult::frmShearResult(QWidget* parent) : ResultSketchPane(SketchPane::Bottom, parent) {
@@ -161,6 +171,15 @@ void frmShearResult::DrawSelectedResult() {
 
 void frmShearResult::SetShearFailureMode(PictureBox& picture) {
     results::SetShearFailureMode(picture, sketchState(), currentElevationContext(pane()));
+}
+
+void frmShearResult::SetTensionReinfLayout(PictureBox& picture) {
+    results::SetTensionReinfLayout(picture, sketchState(), reinforcementState(),
+                                   currentElevationContext(pane()));
+}
+
+void frmShearResult::SetShearReinfLayout(PictureBox& picture) {
+    results::SetShearReinfLayout(picture, sketchState(), currentElevationContext(pane()));
 }
 
 } // namespace kelvarin::results
