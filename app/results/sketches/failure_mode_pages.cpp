@@ -15,10 +15,17 @@ constexpr float arrowLabelSize = 10;
 constexpr float pageTextSize = 8;
 constexpr const char* arrowFont = "Arial";
 
-void arrowLabelFont(DrawingSurface& target) {
+// An arrow's label in Arial 10 bold, placed from (x, y) by fractions of its own width and
+// height; the weight goes back to regular, the font and size stay.
+void arrowLabel(DrawingSurface& target, const char* text, float x, double widths, float y,
+                double heights) {
     target.Font.Size = arrowLabelSize;
     target.Font.Name = arrowFont;
     target.Font.Bold = true;
+    target.CurrentX = x + widths * target.TextWidth(text);
+    target.CurrentY = y + heights * target.TextHeight(text);
+    target.Print(text);
+    target.Font.Bold = false;
 }
 
 bool isTensionMode(const std::string& mode) {
@@ -106,18 +113,14 @@ void DrawTensileForce(DrawingSurface& target, const SketchState& state, SketchPa
         const float d = state.rBoltDia;
         const float L = state.rShaftLength;
         target.setDrawWidth(arrowPen);
-        const float shaftTop =
-            pane == SketchPane::Top ? state.rShaftTop : y - state.rNutThick / 4;
+        const float shaftTop = pane == SketchPane::Top ? state.rShaftTop : y - state.rNutThick / 4;
         const float foot = shaftTop - 0.05f * L;
         const float tip = foot - 0.2f * L;
         target.Line({x, foot}, {x, tip});
         target.Line({x, tip}, {x - 0.2f * d, tip + 0.075f * L});
         target.Line({x, tip}, {x + 0.2f * d, tip + 0.075f * L});
-        arrowLabelFont(target);
-        target.CurrentX = x - 0.5 * target.TextWidth("Nu");
-        target.CurrentY = tip - 1.5 * target.TextHeight("Nu");
-        target.Print("Nu");
-        target.Font.Bold = false;
+        // Centred on the axis, its top 1.5 label heights above the tip.
+        arrowLabel(target, "Nu", x, -0.5, tip, -1.5);
     });
 }
 
@@ -133,11 +136,8 @@ void DrawShearForce(DrawingSurface& target, const SketchState& state, SketchPane
         target.Line({xs, ys}, {tip, ys});
         target.Line({tip, ys}, {tip - 0.075f * L, ys + 0.2f * d});
         target.Line({tip, ys}, {tip - 0.075f * L, ys - 0.2f * d});
-        arrowLabelFont(target);
-        target.CurrentX = tip + 0.5 * target.TextWidth("Vu");
-        target.CurrentY = ys - 0.5 * target.TextHeight("Vu");
-        target.Print("Vu");
-        target.Font.Bold = false;
+        // Half a label width beyond the tip, centred on the arrow.
+        arrowLabel(target, "Vu", tip, 0.5, ys, -0.5);
     });
 }
 

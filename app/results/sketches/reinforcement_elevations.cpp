@@ -1,11 +1,10 @@
 #include "app/results/sketches/reinforcement_elevations.h"
 
+#include "app/data/element.h"
 #include "app/results/sketches/failure_mode_pages.h"
 #include "app/results/sketches/sketch_errors.h"
 #include "app/results/sketches/sketch_texts.h"
 #include "platform/text/text.h"
-
-#include <stdexcept>
 
 namespace kelvarin::results {
 
@@ -18,12 +17,6 @@ constexpr platform::Color proposedColour{255, 0, 0};
 constexpr int barPen = 4;
 constexpr float labelSize = 8;
 constexpr const char* inchMark = "\"";
-
-template <typename T> const T& element(const std::vector<T>& array, long index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= array.size())
-        throw std::out_of_range("subscript out of range");
-    return array[static_cast<std::size_t>(index)];
-}
 
 // Labels of the elevations: blue, bold, size 8.
 void label(DrawingSurface& pic, double x, double y, const std::string& text) {
@@ -66,6 +59,22 @@ void printNotes(DrawingSurface& pic, float x, float y,
     pic.Print("Notes:");
     for (const auto& note : notes)
         PlaceReinfText(pic, SketchPane::Bottom, x, y, note);
+}
+
+// The measures both elevations take from the sketch state: d, L, the block's half-width n in
+// diameters, the small unit u = d/20, and the block's left face and top.
+struct ElevationUnits {
+    float d, L, n, u, blockLeft, blockTop;
+    ElevationUnits(const SketchState& state, float x0, float y0)
+        : d(state.rBoltDia), L(state.rShaftLength), n(state.iBlockHalfWidth), u(0.05f * d),
+          blockLeft(x0 - n * d), blockTop(y0 + L / 2) {}
+};
+
+// Bars and hairpins stand out four pixels wide; their end dots are filled.
+void heavyPen(DrawingSurface& pic) {
+    pic.setDrawWidth(barPen);
+    pic.FillStyle = platform::FillStyle::Solid;
+    pic.FillColor = black;
 }
 
 // A red tie across both bars with a filled dot at each end.
@@ -135,19 +144,13 @@ void SetShearReinfLayout(DrawingSurface& pic, SketchState& state, const Elevatio
 void DrawPierTensionReinforcement(DrawingSurface& pic, const SketchState& state,
                                   const ReinforcementState& reinforcement,
                                   const ProjectData& project, float x0, float y0) {
-    const float d = state.rBoltDia;
-    const float L = state.rShaftLength;
-    const float n = state.iBlockHalfWidth;
-    const float u = 0.05f * d;
+    const ElevationUnits e(state, x0, y0);
+    const float d = e.d, L = e.L, n = e.n, u = e.u, blockLeft = e.blockLeft, blockTop = e.blockTop;
     const float leftBar = x0 - n * d / 2;
     const float rightBar = x0 + n * d / 2;
-    const float blockLeft = x0 - n * d;
-    const float blockTop = y0 + L / 2;
 
     skippingErrors([&] {
-        pic.setDrawWidth(barPen);
-        pic.FillStyle = platform::FillStyle::Solid;
-        pic.FillColor = black;
+        heavyPen(pic);
         pic.Line({leftBar, y0 + 0.55f * L}, {leftBar, y0 + 1.4f * L}, proposedColour);
         pic.Line({rightBar, y0 + 0.55f * L}, {rightBar, y0 + 1.4f * L}, proposedColour);
     });
@@ -186,13 +189,15 @@ void DrawPierTensionReinforcement(DrawingSurface& pic, const SketchState& state,
     skippingErrors([&] { // the areas, when the existing bars are smaller than required
         const std::int16_t longBar = LongBarTableIndex(project);
         if (longBar == 0)
-            throw std::out_of_range("the member's bar is not in the bar table");
+            platform::raiseError(platform::ErrorNumber::SubscriptOutOfRange,
+                                 "DrawPierTensionReinforcement");
         const auto& existing = element(project.BarTables.EngBars, longBar);
         if (!(reinforcement.rRequiredBarArea > existing.Area))
             return;
         const auto& a = project.AnchorData;
         if (a.NumAnchors <= 0)
-            throw std::out_of_range("no anchors to share the bars");
+            platform::raiseError(platform::ErrorNumber::DivisionByZero,
+                                 "DrawPierTensionReinforcement");
         const float yl = blockTop - 15 * u;
         pic.Line({leftBar, y0 + 0.55f * L + 3 * u}, {blockLeft + 5 * u, yl});
         pic.Line(Step(-5 * u, 0));
@@ -227,19 +232,12 @@ void DrawPierTensionReinforcement(DrawingSurface& pic, const SketchState& state,
     pic.FillColor = black;
 }
 
-void DrawPierShearReinforcement(DrawingSurface& pic, const SketchState& state, float x0,
-                                float y0) {
-    const float d = state.rBoltDia;
-    const float L = state.rShaftLength;
-    const float n = state.iBlockHalfWidth;
-    const float u = 0.05f * d;
-    const float blockLeft = x0 - n * d;
-    const float blockTop = y0 + L / 2;
+void DrawPierShearReinforcement(DrawingSurface& pic, const SketchState& state, float x0, float y0) {
+    const ElevationUnits e(state, x0, y0);
+    const float d = e.d, L = e.L, u = e.u, blockLeft = e.blockLeft, blockTop = e.blockTop;
 
     skippingErrors([&] {
-        pic.setDrawWidth(barPen);
-        pic.FillStyle = platform::FillStyle::Solid;
-        pic.FillColor = black;
+        heavyPen(pic);
         pic.Font.Size = labelSize;
     });
     skippingErrors([&] { // the formula for the hairpin's area and its symbols
@@ -249,11 +247,10 @@ void DrawPierShearReinforcement(DrawingSurface& pic, const SketchState& state, f
         label(pic, x, y, first);
         y = y + 1.3 * pic.TextHeight("where:");
         label(pic, x, y, "where:");
-        for (const char* line : {"Vu = Factored shear force resisted by anchor bolt(s)",
-                                 "Fy = Yield strength of reinforcement",
-                                 "phi = Strength reduction factor for shear",
-                                 "n = Number of tie legs that",
-                                 "intercept failure plane in plan and elevation"}) {
+        for (const char* line :
+             {"Vu = Factored shear force resisted by anchor bolt(s)",
+              "Fy = Yield strength of reinforcement", "phi = Strength reduction factor for shear",
+              "n = Number of tie legs that", "intercept failure plane in plan and elevation"}) {
             y = y + 1.1 * pic.TextHeight(line);
             label(pic, x, y, line);
         }
@@ -289,8 +286,8 @@ std::vector<std::vector<std::string>> tensionElevationNotes(const ReinforcementS
     return {{"1. To be considered effective for", "resisting bolt tension, the maximum",
              "distance from anchor head to the",
              "reinforcement should be " + inches(r.rBarOffset) + ".", ""},
-            {"2. Recommended minimum bolt embedment",
-             "depth is " + inches(r.rRecEmbedment) + ".", "", "", ""},
+            {"2. Recommended minimum bolt embedment", "depth is " + inches(r.rRecEmbedment) + ".",
+             "", "", ""},
             {"3. A minimum of 2 sets of ties", "at 3\" or 75 mm spacing centered",
              "should be provided at bolt head", "location for high-strength bolts.", ""}};
 }

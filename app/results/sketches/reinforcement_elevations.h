@@ -36,7 +36,8 @@ void FillTensionTextStrings(platform::DrawingSurface& pic, const ReinforcementSt
                             float x, float y);
 void FillTextStrings(platform::DrawingSurface& pic, std::int16_t anchorCount, float x, float y);
 
-std::vector<std::vector<std::string>> tensionElevationNotes(const ReinforcementState& reinforcement);
+std::vector<std::vector<std::string>>
+tensionElevationNotes(const ReinforcementState& reinforcement);
 std::vector<std::vector<std::string>> shearElevationNotes(std::int16_t anchorCount);
 
 } // namespace kelvarin::results

@@ -1,5 +1,6 @@
 #include "app/results/sketches/reinforcement_plans.h"
 
+#include "app/data/element.h"
 #include "app/design/run_results.h"
 #include "app/input/sketch/plan_sketch.h"
 #include "app/input/sketch/sketch_host.h"
@@ -7,8 +8,6 @@
 #include "app/results/sketches/sketch_errors.h"
 #include "app/results/sketches/sketch_panes.h"
 #include "app/results/sketches/sketch_texts.h"
-
-#include <stdexcept>
 
 namespace kelvarin::results {
 
@@ -41,19 +40,13 @@ PlanTarget planTarget(frmGraphicalResults& frm) {
     return {frm.Surface(), *frm.Picture1};
 }
 
-template <typename T> const T& element(const std::vector<T>& array, long index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= array.size())
-        throw std::out_of_range("subscript out of range");
-    return array[static_cast<std::size_t>(index)];
-}
-
 // Right of the plan picture, level with the nut top of the pane's sizing.
 void increaseBoltSize(frmGraphicalResults& frm) {
     const auto& s = frm.sketchState();
-    PrintHighlightedText(frm.Surface(), s, SketchPane::Top,
-                         static_cast<float>(frm.Picture1->Left() + frm.Picture1->Width() +
-                                            1.25 * s.rBoltDia),
-                         s.rNutTop, "Increase bolt size");
+    PrintHighlightedText(
+        frm.Surface(), s, SketchPane::Top,
+        static_cast<float>(frm.Picture1->Left() + frm.Picture1->Width() + 1.25 * s.rBoltDia),
+        s.rNutTop, "Increase bolt size");
 }
 
 // The notes start right of the plan picture, a fifth of the pane's height above the nut top.
@@ -150,8 +143,8 @@ void DrawShearReinfPlan(frmGraphicalResults& frm, ProjectData& project) {
                      return;
                  }
                  const auto& a = project.AnchorData;
-                 const auto grid =
-                     BuildAnchorGrid(a.AnchorsAlongX, a.AnchorsAlongZ, a.NumAnchors, a.AnchorCoords);
+                 const auto grid = BuildAnchorGrid(a.AnchorsAlongX, a.AnchorsAlongZ, a.NumAnchors,
+                                                   a.AnchorCoords);
                  GetProposedRebarLayoutInShear(frm, project, grid);
                  showLegend(frm, legendLeft);
                  float x = 0, y = 0;

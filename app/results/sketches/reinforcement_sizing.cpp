@@ -1,12 +1,12 @@
 #include "app/results/sketches/reinforcement_sizing.h"
 
 #include "app/data/bar_tables.h"
+#include "app/data/element.h"
 #include "app/results/sketches/sketch_errors.h"
 #include "platform/errors/errors.h"
 #include "platform/text/text.h"
 
 #include <cmath>
-#include <stdexcept>
 
 namespace kelvarin::results {
 
@@ -29,17 +29,12 @@ bool rectangularPedestalOrColumn(const ProjectData& project) {
     return a.Concrete.MemberShape == 0 && a.AnchorPattern == 0 && takesLongitudinalBars(project);
 }
 
-template <typename T> const T& element(const std::vector<T>& array, long index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= array.size())
-        throw std::out_of_range("subscript out of range");
-    return array[static_cast<std::size_t>(index)];
-}
-
 ReinforcementState sizeTension(const ProjectData& project, SketchPane pane) {
     const auto& a = project.AnchorData;
     const auto* anchor = firstAnchorProps(a);
     if (anchor == nullptr)
-        throw std::out_of_range("no anchor properties");
+        platform::raiseError(platform::ErrorNumber::SubscriptOutOfRange,
+                             "GetTensionAreaAndEffEmbedmentDepth");
     const auto& reinf = a.Reinforcement;
     ReinforcementState s;
     const float fy = reinf.YieldStrength; // psi
@@ -60,8 +55,9 @@ ReinforcementState sizeTension(const ProjectData& project, SketchPane pane) {
     s.iBarIndex = bar;
 
     const float d = anchor->Diameter;
-    const float byDevelopment =
-        nearest((9.0 * (reinf.DevelopmentLength + reinf.TopClearCover) + 3.0 * reinf.LongBarDiameter) / 7.0);
+    const float byDevelopment = nearest(
+        (9.0 * (reinf.DevelopmentLength + reinf.TopClearCover) + 3.0 * reinf.LongBarDiameter) /
+        7.0);
     const float byDiameter = nearest(embedmentDiameters * d);
     s.rRecEmbedment = byDiameter > byDevelopment ? byDiameter : byDevelopment;
     if (pane == SketchPane::Bottom) {
@@ -166,8 +162,8 @@ bool insideCage(const PlanPoint& bar, const ProjectData& project) {
     const auto& r = a.Reinforcement;
     // The centre of the existing corner bars: cover, tie and half a longitudinal bar in.
     const float e = r.ClearCover + r.TieBarDiameter + r.LongBarDiameter / 2;
-    const float limit =
-        std::sqrt(std::pow(a.Concrete.Width / 2 - e, 2.0f) + std::pow(a.Concrete.Length / 2 - e, 2.0f));
+    const float limit = std::sqrt(std::pow(a.Concrete.Width / 2 - e, 2.0f) +
+                                  std::pow(a.Concrete.Length / 2 - e, 2.0f));
     return std::sqrt(bar.X * bar.X + bar.Z * bar.Z) < limit;
 }
 

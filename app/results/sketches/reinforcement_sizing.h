@@ -17,13 +17,13 @@ namespace kelvarin::results {
 
 // Kept by each pane between drawings.
 struct ReinforcementState {
-    float rRequiredBarArea = 0;       // Ast per anchor, sq in (also when two bars share it)
-    std::int16_t iBarIndex = 0;       // row of the proposed bar in BarTables.EngBars
-    std::int16_t iBarsPerAnchor = 0;  // 1 or 2; 0 when no bar, nor two, provide Ast
-    float rRecEmbedment = 0;          // recommended effective embedment, whole inches
-    float rBoltEdgeDistance = 0;      // recommended bolt edge distance, in
-    float rBarOffset = 0;             // bars beyond the outer anchors, whole inches
-    float rShownEmbedment = 0;        // lower pane: the embedment its elevation dimensions
+    float rRequiredBarArea = 0;      // Ast per anchor, sq in (also when two bars share it)
+    std::int16_t iBarIndex = 0;      // row of the proposed bar in BarTables.EngBars
+    std::int16_t iBarsPerAnchor = 0; // 1 or 2; 0 when no bar, nor two, provide Ast
+    float rRecEmbedment = 0;         // recommended effective embedment, whole inches
+    float rBoltEdgeDistance = 0;     // recommended bolt edge distance, in
+    float rBarOffset = 0;            // bars beyond the outer anchors, whole inches
+    float rShownEmbedment = 0;       // lower pane: the embedment its elevation dimensions
 };
 
 // Sizes the tension reinforcement: Ast = Aan futa / (0.75 fy), one bar of at least Ast per

@@ -3,7 +3,7 @@
 #include "app/results/sketches/failure_mode_pages.h"
 #include "app/results/sketches/sketch_errors.h"
 
-#include <stdexcept>
+#include "platform/errors/errors.h"
 
 namespace kelvarin::results {
 
@@ -28,7 +28,7 @@ constexpr std::int16_t edition2002 = 2;
 bool isBonded(const ElevationContext& context) {
     // The group's kind is that of its first anchor; none means no anchor to read.
     if (context.anchor == nullptr)
-        throw std::out_of_range("no anchor properties");
+        platform::raiseError(platform::ErrorNumber::SubscriptOutOfRange, "PlaceText");
     return context.anchor->AnchorKind == bondedAnchorKind;
 }
 
@@ -223,8 +223,8 @@ bool ShowAnchorsOKInPlan(DrawingSurface& picture, SketchState& state,
 
 void ShowAnchorsFail(PlanTarget target, const SketchState& state, const std::string& kind,
                      bool reinforced) {
-    const float x = static_cast<float>(target.picture.Left() + target.picture.Width() +
-                                       1.25 * state.rBoltDia);
+    const float x =
+        static_cast<float>(target.picture.Left() + target.picture.Width() + 1.25 * state.rBoltDia);
     PrintHighlightedText(target.window, state, SketchPane::Top, x, state.rNutTop,
                          "Anchors fail in " + kind);
     if (reinforced)

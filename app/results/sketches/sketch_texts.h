@@ -25,8 +25,7 @@ inline constexpr const char* shearModeHeader = "Governing Shear Failure Mode:";
 // The name a pane gives a governing-mode keyword: the upper pane names the tension modes, the
 // lower the shear modes; none for any other keyword. A bonded anchor fails in "Bond", not in
 // "Pullout".
-std::optional<std::string> governingModeName(SketchPane pane, const std::string& mode,
-                                             bool bonded);
+std::optional<std::string> governingModeName(SketchPane pane, const std::string& mode, bool bonded);
 
 // The equation line of a governing-mode keyword in an edition (DesignCodeIndex: 0 ACI 318-08,
 // 1 ACI 318-05, 2 the edition before); empty where no equation governs (a bonded anchor's bond,
@@ -45,8 +44,8 @@ void PlaceText(platform::DrawingSurface& target, const SketchState& state,
 void PrintHighlightedText(platform::DrawingSurface& target, const SketchState& state,
                           SketchPane pane, float x, float y, const std::string& text);
 // One text at (x, y) in the given colour, weight and size.
-void PrintFormattedText(platform::DrawingSurface& target, float x, float y,
-                        const std::string& text, platform::Color colour, bool bold, float size);
+void PrintFormattedText(platform::DrawingSurface& target, float x, float y, const std::string& text,
+                        platform::Color colour, bool bold, float size);
 
 // One numbered note under "Notes:" (or under the note before): notes[0] is the numbered line,
 // the rest continuation lines indented under its text, 1.2 text heights apart; empty ones are

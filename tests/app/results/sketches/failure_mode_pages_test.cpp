@@ -202,8 +202,8 @@ TEST_F(FailureModePages, OkPageShowsTheBoltTheArrowAndTheMessageOnly) {
         EXPECT_EQ(message->font.Name, "Arial");
         EXPECT_FLOAT_EQ(message->font.Size, 10);
         EXPECT_FALSE(message->font.Bold);
-        EXPECT_TRUE(hasBox(p, 600, e.state.rNutTop - 15, 680,
-                           e.state.rNutTop - 15 + e.state.rShaftLength));
+        EXPECT_TRUE(
+            hasBox(p, 600, e.state.rNutTop - 15, 680, e.state.rNutTop - 15 + e.state.rShaftLength));
     }
     // Not passing: ShowAnchorsOK draws nothing and says so.
     Elevation e;
@@ -270,9 +270,9 @@ TEST_F(FailureModePages, PicturesOfThePages) {
             pane->SelectedNodeCaption = [] { return std::string(failureModeNode); };
             pane->resize(760, 257);
             pane->Load();
-            const std::string file = std::string(pane == &top ? "frmGraphicalResults"
-                                                              : "frmShearResult") +
-                                     "-" + c.name + ".png";
+            const std::string file =
+                std::string(pane == &top ? "frmGraphicalResults" : "frmShearResult") + "-" +
+                c.name + ".png";
             const auto path = testsupport::testOutputDir() / file;
             EXPECT_TRUE(pane->grab().toImage().save(QString::fromStdString(path.string()), "PNG"));
         }

@@ -3,11 +3,11 @@
 // program's random generator, the staircases of the concrete surfaces with their step heights,
 // the seven marks, and pictures of each mark for a person to look at.
 
+#include "tests/fixtures/sketch_fixtures.h"
 #include "tests/support/fake_shell.h"
 #include "tests/support/fresh_program.h"
 #include "tests/support/qt_application.h"
 #include "tests/support/testsupport.h"
-#include "tests/fixtures/sketch_fixtures.h"
 
 #include "app/results/sketches/bolt_elevation.h"
 #include "app/results/sketches/failure_surfaces.h"

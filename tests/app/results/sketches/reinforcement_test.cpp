@@ -82,8 +82,8 @@ void setAnchors(ProjectData& p, std::int16_t alongX, std::int16_t alongZ,
     }
 }
 
-// A 24 x 24 x 36 in pedestal with 8 #8 bars (1.5 in cover, #3 ties), fy 60000 psi, ld 12 in, top cover
-// 3 in, and a 2 x 2 grid of 3/4 in anchors at 6 in: Aan 0.6 sq in, futa 60 ksi.
+// A 24 x 24 x 36 in pedestal with 8 #8 bars (1.5 in cover, #3 ties), fy 60000 psi, ld 12 in, top
+// cover 3 in, and a 2 x 2 grid of 3/4 in anchors at 6 in: Aan 0.6 sq in, futa 60 ksi.
 void pedestal(ProjectData& p) {
     p.MemberData.MemberType = "Pedestal";
     p.MemberData.EnableReinfParameters = flagTrue;
@@ -176,9 +176,8 @@ TEST_F(Reinforcement, SizingFollowsTheWorkedExamples) {
 
 TEST_F(Reinforcement, NoBarLargeEnoughLeavesNothingOfAnEarlierSizing) {
     // 10 x 60 / 45 = 13.3 sq in: half of it still exceeds #18 (4.00); and a zero fy.
-    for (const auto& [name, area, fy] :
-         {std::tuple{"above twice the largest bar", 10.0f, 60000.0f},
-          std::tuple{"no yield strength", 0.6f, 0.0f}}) {
+    for (const auto& [name, area, fy] : {std::tuple{"above twice the largest bar", 10.0f, 60000.0f},
+                                         std::tuple{"no yield strength", 0.6f, 0.0f}}) {
         SCOPED_TRACE(name);
         ReinforcementState s;
         GetTensionAreaAndEffEmbedmentDepth(s, SketchPane::Bottom);
@@ -220,9 +219,10 @@ TEST_F(Reinforcement, ProposedBarsStandAroundTheGroupInsideTheCoverLines) {
     // 2 x 2 at +-3, offset 7: one bar beyond each anchor at +-10, within the cover lines at
     // +-(12 - 1.5) = 10.5. The cage's corner bars stand at e = 1.5 + 0.375 + 0.375 = 2.25 in:
     // R = sqrt(2) x 9.75 = 13.79, and the bars at 14.14 lie outside it.
-    EXPECT_EQ(pointsOf(proposedTensionBars(s)), (Points{{-10, 10}, {10, 10}, {-10, -10}, {10, -10}}));
+    EXPECT_EQ(pointsOf(proposedTensionBars(s)),
+              (Points{{-10, 10}, {10, 10}, {-10, -10}, {10, -10}}));
     EXPECT_FALSE(insideCage({-10, 10}));
-    EXPECT_TRUE(insideCage({-9.7f, 9.7f}));  // 13.72
+    EXPECT_TRUE(insideCage({-9.7f, 9.7f}));    // 13.72
     EXPECT_FALSE(insideCage({-9.75f, 9.75f})); // on the circle
 
     // A larger offset is held at the cover lines.
@@ -278,8 +278,8 @@ TEST_F(Reinforcement, AnchorsGroupIntoRowsAndColumns) {
     EXPECT_EQ(grid.Rows, (Lists{{}, {}, {}}));
     EXPECT_EQ(grid.Columns, (Lists{{1, 2, 3}}));
     // The perimeter of 3 x 3: the middle row holds only its two end anchors.
-    grid = BuildAnchorGrid(3, 3, 8,
-                           {{}, {-6, 6}, {0, 6}, {6, 6}, {-6, 0}, {6, 0}, {-6, -6}, {0, -6}, {6, -6}});
+    grid = BuildAnchorGrid(
+        3, 3, 8, {{}, {-6, 6}, {0, 6}, {6, 6}, {-6, 0}, {6, 0}, {-6, -6}, {0, -6}, {6, -6}});
     EXPECT_EQ(grid.Rows, (Lists{{1, 2, 3}, {4, 5}, {6, 7, 8}}));
     EXPECT_EQ(grid.Columns, (Lists{{1, 4, 6}, {2, 7}, {3, 5, 8}}));
     // More rows than the pattern says: only the first ones get a loop.
@@ -329,14 +329,16 @@ TEST_F(Reinforcement, TensionPlanWithoutProposedBarsSaysWhy) {
     const std::vector<std::string> fails{"Anchors fail in tension", "Reinforcement may", "be used",
                                          "to resist tension"};
     const Case cases[] = {
-        {"steel governs", [&] { group.GoverningTensionMode = modes::tensileSteel; },
+        {"steel governs",
+         [&] { group.GoverningTensionMode = modes::tensileSteel; },
          {"Increase bolt size"}},
-        {"no bar large enough (mended)",
-         [&] { project().AnchorData.AnchorProps[1].Area = 10; }, fails},
+        {"no bar large enough (mended)", [&] { project().AnchorData.AnchorProps[1].Area = 10; },
+         fails},
         {"a wall", [&] { project().MemberData.MemberType = "Wall"; }, fails},
         {"no reinforcement entered", [&] { project().MemberData.EnableReinfParameters = 0; },
          fails},
-        {"passing", [&] { kelvarin::design::loadInteractionFlags().AnchorsOkInTension = -1; },
+        {"passing",
+         [&] { kelvarin::design::loadInteractionFlags().AnchorsOkInTension = -1; },
          {"Anchors OK in tension"}},
         {"passing, reinforcement chosen",
          [&] {
@@ -426,9 +428,9 @@ TEST_F(Reinforcement, TensionElevationDimensionsAndAreas) {
     DrawPierTensionReinforcement(*e.picture, e.state, r, project(), e.state.rBoltX,
                                  e.state.rNutTop);
     const auto& p = *e.picture;
-    for (const char* text : {"20\"", "7\"", "Provided Rebar Area:", "1.57 sq in",
-                             "Required Rebar Area per anchor:", "1.20 sq in",
-                             "Ast = (Aan x Fu,an) / (0.75 x Fy,st)"})
+    for (const char* text :
+         {"20\"", "7\"", "Provided Rebar Area:", "1.57 sq in",
+          "Required Rebar Area per anchor:", "1.20 sq in", "Ast = (Aan x Fu,an) / (0.75 x Fy,st)"})
         EXPECT_TRUE(printed(p, text)) << text;
     // 7 + 1 is not less than 4.5: no edge distance.
     for (const auto& line : linesOf(p))
@@ -473,32 +475,67 @@ TEST_F(Reinforcement, ElevationPages) {
     };
     const Case cases[] = {
         // The worked example: Ast 0.8 above #8's 0.785, embedment 20, offset 7.
-        {"tension", tensileCapacityNode, modes::tensileBreakout, [] {},
-         {"Nu", "20\"", "7\"", "1.57 sq in", "0.80 sq in", "Notes:",
-          "reinforcement should be 7\".", "depth is 20\".", "at 3\" or 75 mm spacing centered"},
+        {"tension",
+         tensileCapacityNode,
+         modes::tensileBreakout,
+         [] {},
+         {"Nu", "20\"", "7\"", "1.57 sq in", "0.80 sq in", "Notes:", "reinforcement should be 7\".",
+          "depth is 20\".", "at 3\" or 75 mm spacing centered"},
          {},
          true},
-        {"tension, no bar large enough (mended)", tensileCapacityNode, modes::pullout,
-         [&] { project().AnchorData.AnchorProps[1].Area = 10; }, {"Nu"}, {"Notes:", "20\""},
+        {"tension, no bar large enough (mended)",
+         tensileCapacityNode,
+         modes::pullout,
+         [&] { project().AnchorData.AnchorProps[1].Area = 10; },
+         {"Nu"},
+         {"Notes:", "20\""},
          false},
-        {"tension, a wall", tensileCapacityNode, modes::tensileBreakout,
-         [&] { project().MemberData.MemberType = "Wall"; }, {"Nu"}, {"Notes:"}, false},
-        {"tension, steel", tensileCapacityNode, modes::tensileSteel, [] {},
-         {"Nu", "Increase bolt size"}, {"Notes:"}, false},
-        {"shear, one anchor", shearCapacityNode, modes::shearBreakout,
-         [&] { setAnchors(project(), 1, 1, {{0, 0}}); },
-         {"Vu", "ld", "Hairpin", "Reinforcement", "where:",
-          "Shear rebar area required Asv = \"Vu / (phi * Fy) n\"",
+        {"tension, a wall",
+         tensileCapacityNode,
+         modes::tensileBreakout,
+         [&] { project().MemberData.MemberType = "Wall"; },
+         {"Nu"},
+         {"Notes:"},
+         false},
+        {"tension, steel",
+         tensileCapacityNode,
+         modes::tensileSteel,
+         [] {},
+         {"Nu", "Increase bolt size"},
+         {"Notes:"},
+         false},
+        {"shear, one anchor",
+         shearCapacityNode,
+         modes::shearBreakout,
+         [&] {
+             setAnchors(project(), 1, 1, {{0, 0}});
+         },
+         {"Vu", "ld", "Hairpin", "Reinforcement",
+          "where:", "Shear rebar area required Asv = \"Vu / (phi * Fy) n\"",
           "ld = Development length of hairpin."},
          {"4. For clarity, only one"},
          true},
-        {"shear, a group, a wall", shearCapacityNode, modes::pryout,
-         [&] { project().MemberData.MemberType = "Wall"; }, {"Vu", "4. For clarity, only one"},
-         {}, true},
-        {"shear, no reinforcement entered", shearCapacityNode, modes::pryout,
-         [&] { project().MemberData.EnableReinfParameters = 0; }, {}, {"Vu", "Notes:"}, false},
-        {"shear, steel", shearCapacityNode, modes::shearSteel, [] {},
-         {"Vu", "Increase bolt size"}, {"Notes:"}, false},
+        {"shear, a group, a wall",
+         shearCapacityNode,
+         modes::pryout,
+         [&] { project().MemberData.MemberType = "Wall"; },
+         {"Vu", "4. For clarity, only one"},
+         {},
+         true},
+        {"shear, no reinforcement entered",
+         shearCapacityNode,
+         modes::pryout,
+         [&] { project().MemberData.EnableReinfParameters = 0; },
+         {},
+         {"Vu", "Notes:"},
+         false},
+        {"shear, steel",
+         shearCapacityNode,
+         modes::shearSteel,
+         [] {},
+         {"Vu", "Increase bolt size"},
+         {"Notes:"},
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

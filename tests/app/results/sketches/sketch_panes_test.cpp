@@ -2,11 +2,11 @@
 // governing mode, how the picture is placed in the pane, the redraw on resize, the legend and
 // notes cleared on every redraw, and a picture of both panes for a person to look at.
 
+#include "tests/fixtures/sketch_fixtures.h"
 #include "tests/support/fake_shell.h"
 #include "tests/support/fresh_program.h"
 #include "tests/support/qt_application.h"
 #include "tests/support/testsupport.h"
-#include "tests/fixtures/sketch_fixtures.h"
 
 #include "app/results/sketches/sketch_panes.h"
 
