@@ -271,15 +271,10 @@ void frmAppLoads::DrawLoadCaseSketch(int row) {
         const auto& project = projectData();
         clsPierLoadDisplay display;
         setSketchOutline(display, project);
-        const double w = picLoadCase->ScaleX(picLoadCase->ScaleWidth(), picLoadCase->ScaleMode(),
-                                             platform::ScaleMode::Inches);
-        const double h = picLoadCase->ScaleY(picLoadCase->ScaleHeight(), picLoadCase->ScaleMode(),
-                                             platform::ScaleMode::Inches);
-        const float maxDim = static_cast<float>(0.4 * std::min(w, h));
         display.setPierIndex(programState().CurrentDesignIndex);
         display.setLoadNumber(static_cast<std::int16_t>(row));
         display.setFormName("Loads");
-        display.DrawPierLoads(maxDim, *picLoadCase, project.Designs);
+        display.DrawPierLoads(sketchLargestDimension(*picLoadCase), *picLoadCase, project.Designs);
     } catch (...) {
     }
 }
