@@ -4,6 +4,7 @@
 #include "app/data/program_state.h"
 #include "app/input/load_sign_convention.h"
 #include "app/input/loads/explorer_marks.h"
+#include "app/input/loads/grid_page_support.h"
 #include "app/input/loads/load_cases.h"
 #include "app/input/pier_load_display.h"
 #include "platform/grid/grid.h"
@@ -413,19 +414,6 @@ void CombinationPage::ApplyGridChanges(int row) {
     vaSpread1->ChangeMade = false;
 }
 
-void CombinationPage::MarkResultsOutOfDate() {
-    try {
-        if (auto& mark = explorerMarks().resultsOutOfDate)
-            mark();
-    } catch (...) {
-    }
-}
-
-void CombinationPage::recordsChanged() {
-    MarkResultsOutOfDate();
-    programState().ProjectChanged = flagTrue;
-}
-
 // ---- Grid events -----------------------------------------------------------------------------
 
 void CombinationPage::vaSpread1_Click(int, int row) {
@@ -439,7 +427,7 @@ void CombinationPage::vaSpread1_EditChange(int, int row) {
     // Every keystroke: the grid is read again and the results no longer hold.
     AddLoadCombToListBox(true);
     DrawLoadSketch(row);
-    recordsChanged();
+    markInputChanged();
 }
 
 void CombinationPage::vaSpread1_LeaveCell(int, int row, int, int, bool& cancel) {
@@ -448,7 +436,7 @@ void CombinationPage::vaSpread1_LeaveCell(int, int row, int, int, bool& cancel) 
         return; // the grid moving its active cell under a command, not the person
     ApplyGridChanges(row);
     // Every move to another cell marks the results, changed or not.
-    recordsChanged();
+    markInputChanged();
 }
 
 void CombinationPage::vaSpread1_RightClick(int, int) {
@@ -497,7 +485,7 @@ void CombinationPage::addCombination() {
     if (kind_ == CombinationKind::Factored && g.MaxRows() > 1)
         g.setRowHeight(p, g.RowHeight(p > 1 ? p - 1 : p + 1));
     ResizeRowsCols();
-    recordsChanged();
+    markInputChanged();
 }
 
 void CombinationPage::deleteCombination() {
@@ -514,7 +502,7 @@ void CombinationPage::deleteCombination() {
     g.deleteRowAt(p);
     g.setMaxRows(g.MaxRows() - 1);
     ResizeRowsCols();
-    recordsChanged();
+    markInputChanged();
 }
 
 void CombinationPage::renumberRows() {
@@ -525,31 +513,11 @@ void CombinationPage::renumberRows() {
     }
 }
 
-bool CombinationPage::blockClear(const std::string& columnMessage, const std::string& rowMessage) {
-    const auto b = vaSpread1->SelectedBlock();
-    if (b.col1 < 1 || b.col2 < 1) {
-        platform::msgBox(columnMessage);
-        return false;
-    }
-    if (b.row1 < 1 || b.row2 < 1) {
-        platform::msgBox(rowMessage);
-        return false;
-    }
-    return true;
-}
-
 void CombinationPage::CopyLoadComb() {
     if (!isLoaded())
         return;
     try {
-        if (!vaSpread1->isBlockSelected()) {
-            platform::msgBox("Please select a block of cells to copy");
-            return;
-        }
-        if (!blockClear("Please unselect the column header from the selection",
-                        "Please unselect the row header from the selection"))
-            return;
-        vaSpread1->copyBlock();
+        copySelectedBlock(*vaSpread1);
     } catch (...) {
     }
 }
@@ -560,15 +528,14 @@ void CombinationPage::CutLoadComb() {
     try {
         bool cut = false;
         if (vaSpread1->isBlockSelected()) {
-            if (!blockClear("Please unselect the column header from the selection",
-                            "Please unselect the row header from the selection"))
+            if (!blockClearOfCaptions(*vaSpread1, unselectColumnHeader, unselectRowHeader))
                 return;
             cut = vaSpread1->cutBlock();
         }
         AddLoadCombToListBox();
         if (cut) {
             vaSpread1->ChangeMade = false;
-            recordsChanged();
+            markInputChanged();
         }
     } catch (...) {
     }
@@ -578,8 +545,9 @@ void CombinationPage::PasteLoadComb() {
     if (!isLoaded())
         return;
     try {
-        if (vaSpread1->isBlockSelected() && !blockClear("Cannot paste data to a Column header",
-                                                        "Cannot paste data to a Row header"))
+        if (vaSpread1->isBlockSelected() &&
+            !blockClearOfCaptions(*vaSpread1, "Cannot paste data to a Column header",
+                                  "Cannot paste data to a Row header"))
             return;
         const bool wasChanged = vaSpread1->ChangeMade;
         vaSpread1->ChangeMade = false;
@@ -588,7 +556,7 @@ void CombinationPage::PasteLoadComb() {
         vaSpread1->ChangeMade = wasChanged && !changed;
         AddLoadCombToListBox();
         if (changed)
-            recordsChanged();
+            markInputChanged();
     } catch (...) {
     }
 }

@@ -84,15 +84,9 @@ private:
     void DrawLoadSketch(int row);
     void drawSignConvention();
     void ApplyGridChanges(int row);
-    void MarkResultsOutOfDate();
-    // The design's combinations changed by a command: marked unsaved and the results out of
-    // date.
-    void recordsChanged();
     void renumberRows();
     void addCombination();
     void deleteCombination();
-    // The selected block reaches no caption; otherwise the message for the first it reaches.
-    bool blockClear(const std::string& columnMessage, const std::string& rowMessage);
 
     CombinationKind kind_;
     std::int16_t iVisibleCols = 8;
