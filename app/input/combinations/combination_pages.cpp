@@ -28,7 +28,7 @@ namespace {
 constexpr platform::OleColour highlight = platform::rgb(0, 225, 225);
 constexpr platform::OleColour white = platform::rgb(255, 255, 255);
 
-constexpr int headerSize = 800;     // the header column's width and the header row's height
+constexpr int headerSize = 800;        // the header column's width and the header row's height
 constexpr int minFactoredWidth = 1100; // the narrowest case column of the factored page
 constexpr int factorDecimals = 4;
 
@@ -294,8 +294,8 @@ void CombinationPage::ResizeRowsCols() {
             if (n > visible)
                 rGridWidth = gridWidth - g.ColWidth(0) - 310;
             for (int i = 1; i <= n; ++i)
-                g.setColWidth(i, std::max(static_cast<int>(rGridWidth / visible),
-                                          minFactoredWidth));
+                g.setColWidth(i,
+                              std::max(static_cast<int>(rGridWidth / visible), minFactoredWidth));
         }
     });
 }
@@ -317,11 +317,11 @@ void CombinationPage::SelectDefaultCombs() {
         for (int j = 1; j <= count; ++j) {
             g.setBold(platform::Block::cell(0, j), true);
             g.setText(0, j, std::to_string(j));
+            // The rules have put each named factor under every case of that name.
             for (int i = 1; i <= n; ++i) {
                 g.setBold(platform::Block::cell(i, j), false);
-                // A factor goes into the column whose caption is its case's name.
                 if (const float f = rows[j - 1][i]; f != 0)
-                    FillAppropriateLoadCase(j, g.Text(i, 0), f);
+                    g.setText(i, j, platform::floatText(f));
             }
         }
         ResizeRowsCols();
@@ -329,15 +329,6 @@ void CombinationPage::SelectDefaultCombs() {
         list.resize(static_cast<std::size_t>(combinationCount(rec, kind_)) + 1);
         for (auto& c : list)
             c.Factors.resize(static_cast<std::size_t>(n) + 1, 0.0f);
-    });
-}
-
-void CombinationPage::FillAppropriateLoadCase(int row, const std::string& caseName, float factor) {
-    trapped("FillAppropriateLoadCase", layout().module, [&] {
-        auto& g = *vaSpread1;
-        for (int i = 1; i <= caseCount(); ++i)
-            if (g.Text(i, 0) == caseName)
-                g.setText(i, row, platform::floatText(factor));
     });
 }
 
@@ -494,8 +485,8 @@ void CombinationPage::deleteCombination() {
     // Only a combination row can be deleted: a caption or an empty grid asks nothing.
     if (p < 1 || p > combinationRows())
         return;
-    if (platform::msgBox("Are you sure you want to delete load combination " +
-                             std::to_string(p) + "?",
+    if (platform::msgBox("Are you sure you want to delete load combination " + std::to_string(p) +
+                             "?",
                          platform::MsgButtons::YesNo) != platform::MsgResult::Yes)
         return;
     removeCombination(design(), kind_, p);
@@ -580,9 +571,7 @@ frmLoadComb::frmLoadComb(QWidget* parent) : CombinationPage(CombinationKind::Unf
     mnuAllCombButtons.addSeparator();
     mnuAllCombButtons.addItem("Cut Load Comb").Click.connect([this] { mnuAllCombCut_Click(); });
     mnuAllCombButtons.addItem("Copy Load Comb").Click.connect([this] { mnuAllCombCopy_Click(); });
-    mnuAllCombButtons.addItem("Paste Load Comb").Click.connect([this] {
-        mnuAllCombPaste_Click();
-    });
+    mnuAllCombButtons.addItem("Paste Load Comb").Click.connect([this] { mnuAllCombPaste_Click(); });
 }
 
 void frmLoadComb::DetermineAllowableLCombAction(std::int16_t& Index) {

@@ -77,7 +77,6 @@ private:
 
     void ResizeRowsCols();
     void SelectDefaultCombs();
-    void FillAppropriateLoadCase(int row, const std::string& caseName, float factor);
     // Reads the whole grid into the design's combinations (the text being typed when withEdit).
     void AddLoadCombToListBox(bool withEdit = false);
     void SetRowColorOnClick(int row);

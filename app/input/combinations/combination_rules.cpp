@@ -156,9 +156,8 @@ std::vector<std::vector<float>> defaultCombinations(CombinationKind kind,
         return std::find(caseNames.begin(), caseNames.end(), name) != caseNames.end();
     };
     const bool wind = present(W), quake = present(E);
-    const auto rows =
-        kind == CombinationKind::Unfactored ? unfactoredRows(n, wind, quake)
-                                            : factoredRows(n, wind, quake);
+    const auto rows = kind == CombinationKind::Unfactored ? unfactoredRows(n, wind, quake)
+                                                          : factoredRows(n, wind, quake);
     std::vector<std::vector<float>> factors;
     for (const auto& row : rows) {
         std::vector<float> f(static_cast<std::size_t>(n) + 1, 0.0f);
@@ -246,9 +245,8 @@ void removeCombination(DesignRecord& design, CombinationKind kind, int p) {
 int firstAllZeroRow(const std::vector<std::vector<std::string>>& texts) {
     for (std::size_t r = 0; r < texts.size(); ++r) {
         const auto& row = texts[r];
-        if (!row.empty() && std::all_of(row.begin(), row.end(), [](const std::string& t) {
-                return factorOfText(t) == 0;
-            }))
+        if (!row.empty() && std::all_of(row.begin(), row.end(),
+                                        [](const std::string& t) { return factorOfText(t) == 0; }))
             return static_cast<int>(r) + 1;
     }
     return 0;

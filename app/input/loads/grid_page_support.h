@@ -25,7 +25,8 @@ bool blockClearOfCaptions(const platform::Grid& grid, const std::string& columnM
 // The messages of cut and copy for a block that reaches a caption.
 inline constexpr const char* unselectColumnHeader =
     "Please unselect the column header from the selection";
-inline constexpr const char* unselectRowHeader = "Please unselect the row header from the selection";
+inline constexpr const char* unselectRowHeader =
+    "Please unselect the row header from the selection";
 
 // Copies the selected block to the clipboard as the pop-ups' Copy does: a lone cell asks for a
 // block, a block reaching a caption is refused with its message.

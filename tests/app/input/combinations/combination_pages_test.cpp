@@ -173,12 +173,19 @@ TEST_F(CombinationPages, ADesignWithoutCombinationsGetsTheDefaults) {
         const char* name5;
         float axial5;
     } cases[] = {
-        {CombinationKind::Unfactored, "Unfactored Load Combinations",
-         {"3", "1.0000", "1.0000", "1.0000", ""}, {"6", "1.0000", "", "", "1.0000"},
-         "Dead  +  Live  +  Wind", "Dead  +  Live  +  Earthquake", 10 + 20 + 5},
-        {CombinationKind::Factored, "Ultimate Load Combinations",
-         {"3", "1.2000", "1.0000", "1.6000", ""}, {"6", "0.9000", "", "", "1.0000"},
-         "1.2Dead  +  Live  +  1.6Wind", "1.2Dead  +  Live  +  Earthquake",
+        {CombinationKind::Unfactored,
+         "Unfactored Load Combinations",
+         {"3", "1.0000", "1.0000", "1.0000", ""},
+         {"6", "1.0000", "", "", "1.0000"},
+         "Dead  +  Live  +  Wind",
+         "Dead  +  Live  +  Earthquake",
+         10 + 20 + 5},
+        {CombinationKind::Factored,
+         "Ultimate Load Combinations",
+         {"3", "1.2000", "1.0000", "1.6000", ""},
+         {"6", "0.9000", "", "", "1.0000"},
+         "1.2Dead  +  Live  +  1.6Wind",
+         "1.2Dead  +  Live  +  Earthquake",
          1.2f * 10 + 20 + 5},
     };
     for (const auto& c : cases) {
@@ -220,6 +227,18 @@ TEST_F(CombinationPages, NoDefaultsForOneHundredCases) {
         EXPECT_EQ(input::combinationCount(rec(), kind), 0);
     }
     EXPECT_TRUE(shell.reports.empty());
+}
+
+TEST_F(CombinationPages, ACombinationWithTooFewFactorsStopsTheLoadWithAReport) {
+    stored(CombinationKind::Factored, {{1.4f, 0, 0, 0}, {1.2f, 1.6f}});
+    auto& p = show(CombinationKind::Factored);
+    EXPECT_EQ(p.vaSpread1->Text(1, 1), "1.4000");
+    EXPECT_EQ(p.vaSpread1->Text(1, 2), "1.2000");
+    EXPECT_EQ(p.vaSpread1->Text(3, 2), "");
+    ASSERT_FALSE(shell.reports.empty());
+    EXPECT_EQ(shell.reports[0].procedureName, "Form_Load");
+    EXPECT_EQ(shell.reports[0].moduleName, "frmUltComb");
+    EXPECT_EQ(list(CombinationKind::Factored)[2].Factors.size(), 3u); // nothing written past it
 }
 
 TEST_F(CombinationPages, StoredFactorsShowWithFourDecimalsAndZerosEmpty) {
@@ -306,7 +325,9 @@ TEST_F(CombinationPages, TheSketchGetsTheMemberAndTheSelectedCombination) {
          },
          true},
         {"circular", CombinationKind::Factored, 1, "Pedestal", 0,
-         [](clsPierLoadDisplay& d) { d.cvOuterDwgPattern = 3, d.cvOuterEWDim = d.cvOuterNSDim = 20; },
+         [](clsPierLoadDisplay& d) {
+             d.cvOuterDwgPattern = 3, d.cvOuterEWDim = d.cvOuterNSDim = 20;
+         },
          true},
         // The unfactored page draws the plan outline only, without thickness or values.
         {"unfactored rectangle", CombinationKind::Unfactored, 0, "Wall", 1,
@@ -315,7 +336,9 @@ TEST_F(CombinationPages, TheSketchGetsTheMemberAndTheSelectedCombination) {
          },
          false},
         {"unfactored octagon", CombinationKind::Unfactored, 2, "Pedestal", 0,
-         [](clsPierLoadDisplay& d) { d.cvOuterDwgPattern = 2, d.cvOuterEWDim = d.cvOuterNSDim = 8; },
+         [](clsPierLoadDisplay& d) {
+             d.cvOuterDwgPattern = 2, d.cvOuterEWDim = d.cvOuterNSDim = 8;
+         },
          false},
     };
     for (const auto& c : table) {
@@ -340,6 +363,13 @@ TEST_F(CombinationPages, TheSketchGetsTheMemberAndTheSelectedCombination) {
         display.DrawPierLoads(input::sketchLargestDimension(reference), reference,
                               projectData().Designs);
         ASSERT_FALSE(reference.displayList().empty());
+        EXPECT_EQ(drawing(*p.picLoadComb), drawing(reference));
+        // The sketch follows the active row when the page is resized.
+        p.resize(p.size());
+        p.picLoadComb->Cls();
+        QApplication::sendPostedEvents();
+        p.resize(p.width() + 1, p.height());
+        p.resize(p.width() - 1, p.height());
         EXPECT_EQ(drawing(*p.picLoadComb), drawing(reference));
         // Combination 2 of the factored page: 1.2 x 10 + 1.6 x 20 = 44 kips axial.
         auto texts = drawing(*p.picLoadComb);
@@ -409,10 +439,10 @@ TEST_F(CombinationPages, FocusMarksTheLoadNodes) {
         auto& p = show(kind);
         p.raiseGotFocus();
         p.raiseLostFocus();
-        EXPECT_EQ(marks, (std::vector<std::string>{
-                             "check Loads", kind == CombinationKind::Unfactored
-                                                ? "Unfactored Load Combinations 3"
-                                                : "Factored Load Combinations 3"}));
+        EXPECT_EQ(marks,
+                  (std::vector<std::string>{"check Loads", kind == CombinationKind::Unfactored
+                                                               ? "Unfactored Load Combinations 3"
+                                                               : "Factored Load Combinations 3"}));
     }
 }
 
@@ -424,10 +454,9 @@ TEST_F(CombinationPages, PicturesOfThePages) {
         p.vaSpread1->setActiveCell(1, 3);
         p.vaSpread1_Click(1, 3);
         QApplication::processEvents();
-        const auto path =
-            testsupport::testOutputDir() / (kind == CombinationKind::Unfactored
-                                                ? "frmLoadComb-four-cases.png"
-                                                : "frmUltComb-four-cases.png");
+        const auto path = testsupport::testOutputDir() / (kind == CombinationKind::Unfactored
+                                                              ? "frmLoadComb-four-cases.png"
+                                                              : "frmUltComb-four-cases.png");
         ASSERT_TRUE(p.grab().save(QString::fromStdString(path.string()), "PNG"));
     }
 }

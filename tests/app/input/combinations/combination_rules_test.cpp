@@ -60,12 +60,18 @@ TEST(DefaultCombinations, ByCaseCountAndStandardNames) {
         // Earthquake only: five rows, the fifth repeating the second.
         {{"Dead", "Live", "Earthquake", "Snow"},
          rows({{1, 0, 0, 0}, {1, 1, 0, 0}, {1, 1, 1, 0}, {1, 0, 1, 0}, {1, 1, 0, 0}}),
-         rows({{1.4f, 0, 0, 0}, {1.2f, 1.6f, 0, 0}, {1.2f, 1.0f, 1.0f, 0}, {0.9f, 0, 1.0f, 0},
+         rows({{1.4f, 0, 0, 0},
+               {1.2f, 1.6f, 0, 0},
+               {1.2f, 1.0f, 1.0f, 0},
+               {0.9f, 0, 1.0f, 0},
                {1.2f, 1.6f, 0, 0}})},
         // Wind only, the wind case first: the factors follow the names, not the places.
         {{"Wind", "Dead", "Live", "Snow"},
          rows({{0, 1, 0, 0}, {0, 1, 1, 0}, {1, 1, 1, 0}, {1, 1, 0, 0}, {0, 1, 1, 0}}),
-         rows({{0, 1.4f, 0, 0}, {0, 1.2f, 1.6f, 0}, {1.6f, 1.2f, 1.0f, 0}, {1.6f, 0.9f, 0, 0},
+         rows({{0, 1.4f, 0, 0},
+               {0, 1.2f, 1.6f, 0},
+               {1.6f, 1.2f, 1.0f, 0},
+               {1.6f, 0.9f, 0, 0},
                {0, 1.2f, 1.6f, 0}})},
         // Neither: row r adds the first r cases, factor 1 on both pages.
         {{"Dead", "Live", "Snow", "Roof"},
@@ -78,12 +84,12 @@ TEST(DefaultCombinations, ByCaseCountAndStandardNames) {
          rows({{1, 0, 0}, {1, 1, 0}, {1, 1, 0}}),
          rows({{1.4f, 0, 0}, {1.2f, 1.6f, 0}, {1.2f, 1.0f, 0}})},
         // Names in the wrong case match nothing: three empty rows.
-        {{"dead", "live", "wind"}, rows({{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}),
+        {{"dead", "live", "wind"},
+         rows({{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}),
          rows({{0, 0, 0}, {0, 0, 0}, {0, 0, 0}})},
         {{"Dead", "Live"}, rows({{1, 0}, {1, 1}}), rows({{1.4f, 0}, {1.2f, 1.6f}})},
         // Two cases with wind: the unfactored rows go by place, the factored by name.
-        {{"Dead", "Wind"}, rows({{1, 0}, {1, 1}}),
-         rows({{1.4f, 0}, {1.2f, 0.8f}, {0.9f, 1.6f}})},
+        {{"Dead", "Wind"}, rows({{1, 0}, {1, 1}}), rows({{1.4f, 0}, {1.2f, 0.8f}, {0.9f, 1.6f}})},
         {{"Snow"}, rows({{1}}), rows({{1.4f}})},
         {{}, {}, {}},
     };
@@ -128,9 +134,9 @@ TEST(CombinationName, FactorsAndNamesJoinedByPlus) {
 
 TEST(CombinationFactors, TheNumberAtTheStartOfTheText) {
     const std::vector<std::pair<std::string, float>> cases{
-        {"", 0},      {"abc", 0},         {"1.5000", 1.5f}, {" 2.25x", 2.25f},
-        {"-1", -1},   {".5", 0.5f},       {"-", 0},         {"1.2.3", 1.2f},
-        {"1.4", 1.4f} // rounded to 32 bits: the stored factor equals 1.4f exactly
+        {"", 0},      {"abc", 0}, {"1.5000", 1.5f}, {" 2.25x", 2.25f}, {"-1", -1},
+        {".5", 0.5f}, {"-", 0},   {"1.2.3", 1.2f},  {"1.4", 1.4f} // rounded to 32 bits: the stored
+                                                                  // factor equals 1.4f exactly
     };
     for (const auto& [text, factor] : cases)
         EXPECT_EQ(input::factorOfText(text), factor) << text;
