@@ -542,6 +542,7 @@ TEST_F(CombinationPages, DeletingAsksAndMovesTheRowsBelowUp) {
         }
         EXPECT_EQ(g.MaxRows(), 0);
         EXPECT_EQ(input::combinationCount(rec(), kind), 0);
+        popup(p, entry(kind, "Delete")); // nothing left to delete: nothing asked
         // Adding to an empty grid makes combination 1.
         popup(p, entry(kind, "Add"));
         EXPECT_EQ(g.MaxRows(), 1);
