@@ -3,6 +3,7 @@
 
 #include "app/data/windows/frmprojinfo.h"
 #include "app/input/loads/frmapploads.h"
+#include "app/input/member/frmpierinput.h"
 #include "app/input/sketch/frmsketch.h"
 #include "app/results/sketches/sketch_panes.h"
 #include "app/results/tables/frmanchorstrength.h"
@@ -14,6 +15,7 @@ void registerProgramPages() {
     static const bool registered = [] {
         registerPage<kelvarin::frmProjinfo>(PageKind::Projinfo);
         registerPage<kelvarin::input::frmAppLoads>(PageKind::AppLoads);
+        registerPage<kelvarin::input::frmPierInput>(PageKind::PierInput);
         registerPage<kelvarin::input::frmSketch>(PageKind::Sketch);
         registerPage<kelvarin::frmAnchorStrength>(PageKind::AnchorStrength);
         registerPage<kelvarin::results::frmGraphicalResults>(PageKind::GraphicalResults);
