@@ -311,8 +311,8 @@ void frmPierInput::createControls() {
     auto* factorCaption =
         new platform::Label("Lightweight Concrete Modification Factor", fraLightWtConcFactor);
     factorCaption->setWordWrap(true);
-    place(factorCaption, 120, 300, 1695, 495);
-    place(txtLightWtConcFactor, 120, 840, 1095, 315);
+    place(factorCaption, 120, 300, 1695, 660);
+    place(txtLightWtConcFactor, 120, 1020, 1095, 315);
 
     for (auto* picture : {Picture1, picElev}) {
         picture->setBorderStyle(platform::BorderStyle::None);
@@ -346,7 +346,7 @@ void frmPierInput::restoreDesignedLayout() {
     place(lblDevLen, 120, 1110, 2120, 255);
     place(lblConCover, 120, 1530, 2120, 255);
     place(fraAnchorLocation, 8640, 240, 1935, 1095);
-    place(fraLightWtConcFactor, 8640, 1560, 1935, 1335);
+    place(fraLightWtConcFactor, 8640, 1560, 1935, 1500);
 
     fraPierDimensions[0]->show();
     fraPierDimensions[1]->show();
