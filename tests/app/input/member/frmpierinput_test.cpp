@@ -411,6 +411,21 @@ TEST_F(PierInputTest, FieldsWriteTheProjectAsTheyChange) {
     EXPECT_EQ(page.cbopiershape->Text(), "Octagonal");
 }
 
+TEST_F(PierInputTest, BarCountsLayTheBarsOutAndReapplyTheirBarSize) {
+    savedPedestal();
+    page.hWnd();
+    bars().LongBarDiameter = 0;
+    bars().TieBarDiameter = 0;
+    page.cboNumberRebars[0]->setText("5");
+    EXPECT_EQ(bars().BarsXFace, 5);
+    EXPECT_EQ(bars().TotalBars, 12); // 2 x 3 in the Z faces + 2 x (5 - 2) between the corners
+    EXPECT_EQ(bars().LongBarDiameter, 1.0f) << "the X-face count re-applies bar #8";
+    EXPECT_EQ(bars().TieBarDiameter, 0.0f);
+    page.cboNumberRebars[1]->setText("4");
+    EXPECT_EQ(bars().TotalBars, 14); // 2 x 4 + 2 x 3
+    EXPECT_EQ(bars().TieBarDiameter, 0.5f) << "the Z-face count re-applies tie #4";
+}
+
 TEST_F(PierInputTest, BarMissingFromTheTableAndMemberWithoutShapeAreRefused) {
     savedPedestal();
     page.hWnd();
@@ -444,7 +459,9 @@ TEST_F(PierInputTest, WithoutReinforcementTheBarsAreLeftAsTheyWere) {
     EXPECT_FALSE(page.cboRebarSize[0]->isEnabled());
     page.cboTieSpacing->setText("");
     page.cboDevelopmentLength->setText("0");
+    page.optAnchLocation[1]->setValue(true);
     ASSERT_TRUE(page.Unload());
+    EXPECT_EQ(projectData().AnchorLocation, 1) << "Side";
     EXPECT_TRUE(shell.messages.empty());
     EXPECT_EQ(projectData().TieSpacing, 12.0f);
     EXPECT_EQ(bars().DevelopmentLength, 0.0f) << "the field's own 0, not checked";
