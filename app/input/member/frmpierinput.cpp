@@ -101,8 +101,7 @@ std::string countText(std::int16_t count) {
 }
 
 void saveSetting(const char* section, const char* key, const std::string& text) {
-    ignoringErrors(
-        [&] { platform::SaveSetting(platform::applicationTitle, section, key, text); });
+    ignoringErrors([&] { platform::SaveSetting(platform::applicationTitle, section, key, text); });
 }
 
 std::string storedSetting(const char* section, const char* key, const char* fallback) {
@@ -140,8 +139,7 @@ std::string frmPierInput::Caption() const {
     return PageWindow::Caption();
 }
 
-void frmPierInput::place(QWidget* control, double left, double top, double width,
-                         double height) {
+void frmPierInput::place(QWidget* control, double left, double top, double width, double height) {
     places_[control] = {left, top, width, height};
     platform::placeTwips(*control, left, top, width, height);
 }
@@ -225,26 +223,16 @@ void frmPierInput::createControls() {
         caption->setFont(platform::makeFont(dialogFont, dialogPoints, true));
 
     // The captions that never change, and the unit captions, placed with their boxes below.
-    fieldOrder_ = {cbopiershape,
-                   cboConcreteCompressiveStrength,
-                   cboClearCover,
-                   cboConcreteUnitWeight,
-                   cboRebarYieldStrength,
-                   cboPierHeight,
-                   cboPierDimX,
-                   cboPierDimZ,
-                   cboPierDiameter,
-                   cboPierOctSideLength,
-                   cboRebarSize[0],
-                   cboNumberRebars[0],
-                   cboNumberRebars[1],
-                   cboNumberRebars[3],
-                   cboRebarOffsetAngle,
-                   cboNumberRebars[2],
-                   cboRebarSize[1],
-                   cboTieSpacing,
-                   cboDevelopmentLength,
-                   cboTopClearCover};
+    fieldOrder_ = {cbopiershape,          cboConcreteCompressiveStrength,
+                   cboClearCover,         cboConcreteUnitWeight,
+                   cboRebarYieldStrength, cboPierHeight,
+                   cboPierDimX,           cboPierDimZ,
+                   cboPierDiameter,       cboPierOctSideLength,
+                   cboRebarSize[0],       cboNumberRebars[0],
+                   cboNumberRebars[1],    cboNumberRebars[3],
+                   cboRebarOffsetAngle,   cboNumberRebars[2],
+                   cboRebarSize[1],       cboTieSpacing,
+                   cboDevelopmentLength,  cboTopClearCover};
 
     // Member panel: a caption on the left, the box, its unit.
     constexpr double captionLeft = 120, captionWidth = 2040, boxLeft = 2160, boxWidth = 1335,
@@ -536,8 +524,8 @@ void frmPierInput::ChangeNumberRebars(std::int16_t index, const platform::ComboB
     auto& project = projectData();
     bool renewed = false;
     ignoringErrors([&] {
-        renewed = geometry::ChangeNumberRebars(project.MemberData, project.AnchorData, index,
-                                               *count);
+        renewed =
+            geometry::ChangeNumberRebars(project.MemberData, project.AnchorData, index, *count);
     });
     if (renewed) {
         redraw();
@@ -725,28 +713,15 @@ bool frmPierInput::GetSavedValues() {
 }
 
 void frmPierInput::SetTabOrder() {
-    const std::vector<QWidget*> order{lstMemberType,
-                                      cbopiershape,
-                                      cboConcreteCompressiveStrength,
-                                      cboClearCover,
-                                      cboConcreteUnitWeight,
-                                      cboRebarYieldStrength,
-                                      cboPierHeight,
-                                      cboPierDimX,
-                                      cboPierDimZ,
-                                      cboPierDiameter,
-                                      cboPierOctSideLength,
-                                      chkEnableReinfParam,
-                                      cboRebarSize[0],
-                                      cboNumberRebars[0],
-                                      cboNumberRebars[1],
-                                      cboNumberRebars[2],
-                                      cboNumberRebars[3],
-                                      cboRebarOffsetAngle,
-                                      cboRebarSize[1],
-                                      cboTieSpacing,
-                                      cboDevelopmentLength,
-                                      cboTopClearCover};
+    const std::vector<QWidget*> order{
+        lstMemberType,      cbopiershape,          cboConcreteCompressiveStrength,
+        cboClearCover,      cboConcreteUnitWeight, cboRebarYieldStrength,
+        cboPierHeight,      cboPierDimX,           cboPierDimZ,
+        cboPierDiameter,    cboPierOctSideLength,  chkEnableReinfParam,
+        cboRebarSize[0],    cboNumberRebars[0],    cboNumberRebars[1],
+        cboNumberRebars[2], cboNumberRebars[3],    cboRebarOffsetAngle,
+        cboRebarSize[1],    cboTieSpacing,         cboDevelopmentLength,
+        cboTopClearCover};
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -795,10 +770,9 @@ bool frmPierInput::CheckInput() {
                 continue;
             // The member panel, and the dimensions of the shape shown, whatever the
             // reinforcement switch: the rest of the program needs a positive size.
-            const bool memberField =
-                container == fraPierParameters ||
-                std::find(fraPierDimensions.begin(), fraPierDimensions.end(), container) !=
-                    fraPierDimensions.end();
+            const bool memberField = container == fraPierParameters ||
+                                     std::find(fraPierDimensions.begin(), fraPierDimensions.end(),
+                                               container) != fraPierDimensions.end();
             if (box == cbopiershape) {
                 // A member with no shape cannot be designed: refused, not stored as -1.
                 if (selectedShape() < 0) {
@@ -945,8 +919,8 @@ bool frmPierInput::SaveStructure() {
                 bars.BarOffsetAngle = requiredNumber(cboRebarOffsetAngle);
                 break;
             case geometry::detail::octagonal:
-                bars.TotalBars = geometry::detail::int16Result(
-                    8L * requiredCount(cboNumberRebars[2]) - 8);
+                bars.TotalBars =
+                    geometry::detail::int16Result(8L * requiredCount(cboNumberRebars[2]) - 8);
                 break;
             case geometry::detail::rectangular:
                 bars.BarsXFace = requiredCount(cboNumberRebars[0]);
@@ -1306,11 +1280,11 @@ void frmPierInput::chkEnableReinfParam_Click() {
 
 void frmPierInput::EnableReinforcementControls(bool enabled) {
     const std::vector<QWidget*> controls{
-        fraRebarParameters, lblFlexureBarSize,  Label12[0],         Label12[1],
-        Label12[2],         Label13[0],         Label14[1],         lblTieBarSize,
-        lblTieSpacing,      lblDevLen,          lblConCover,        cboRebarSize[0],
-        cboRebarSize[1],    cboNumberRebars[0], cboNumberRebars[1], cboNumberRebars[2],
-        cboNumberRebars[3], cboRebarOffsetAngle, cboTieSpacing,     cboDevelopmentLength,
+        fraRebarParameters, lblFlexureBarSize,   Label12[0],         Label12[1],
+        Label12[2],         Label13[0],          Label14[1],         lblTieBarSize,
+        lblTieSpacing,      lblDevLen,           lblConCover,        cboRebarSize[0],
+        cboRebarSize[1],    cboNumberRebars[0],  cboNumberRebars[1], cboNumberRebars[2],
+        cboNumberRebars[3], cboRebarOffsetAngle, cboTieSpacing,      cboDevelopmentLength,
         cboTopClearCover};
     for (auto* control : controls)
         control->setEnabled(enabled);

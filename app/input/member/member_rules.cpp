@@ -34,7 +34,8 @@ void ComputeConcreteCrackingStrength(ConcreteMemberRecord& concrete) {
         if (!(concrete.CompressiveStrength >= 0))
             platform::raiseError(platform::ErrorNumber::InvalidProcedureCall);
         concrete.CrackingStrength =
-            ruptureCoefficient * static_cast<float>(std::sqrt(double{concrete.CompressiveStrength}));
+            ruptureCoefficient *
+            static_cast<float>(std::sqrt(double{concrete.CompressiveStrength}));
         if (!(concrete.UnitWeight >= normalWeightFrom))
             concrete.CrackingStrength = concrete.CrackingStrength * lambda;
     } catch (...) {

@@ -150,14 +150,13 @@ TEST_F(PierInputTest, NewProjectStartsFromTheSettingsAndLeavingAtOnceWarns) {
     EXPECT_EQ(page.cboNumberRebars[0]->Text(), "");
     EXPECT_EQ(projectData().BarTables.EngBarCount, 11) << "the bar tables were built";
     // The value lists: start + i x step.
-    EXPECT_EQ(listOf(*page.cboPierDimX),
-              (std::vector<std::string>{"12", "18", "24", "30", "36", "42", "48", "54", "60",
-                                        "66"}));
+    EXPECT_EQ(listOf(*page.cboPierDimX), (std::vector<std::string>{"12", "18", "24", "30", "36",
+                                                                   "42", "48", "54", "60", "66"}));
     EXPECT_EQ(listOf(*page.cboRebarYieldStrength),
               (std::vector<std::string>{"40000", "50000", "60000", "70000", "80000"}));
     EXPECT_EQ(page.cboRebarOffsetAngle->ListCount(), 19);
     EXPECT_EQ(page.cboPierDiameter->List(10), "42");
-    const std::vector<std::string> barNumbers{"3", "4", "5",  "6",  "7", "8",
+    const std::vector<std::string> barNumbers{"3", "4",  "5",  "6",  "7", "8",
                                               "9", "10", "11", "14", "18"};
     EXPECT_EQ(listOf(*page.cboRebarSize[0]), barNumbers);
     EXPECT_EQ(listOf(*page.cboRebarSize[1]), barNumbers);
@@ -196,14 +195,22 @@ TEST_F(PierInputTest, SavedProjectShowsItsOwnValuesAndIsWrittenBackWhenLeft) {
     EXPECT_EQ(page.cbopiershape->Text(), "Rectangular");
     EXPECT_EQ(page.chkEnableReinfParam->Value(), 1);
     const std::pair<platform::ComboBox*, const char*> shown[] = {
-        {page.cboPierHeight, "36"},          {page.cboPierDimX, "24"},
-        {page.cboPierDimZ, "30"},            {page.cboConcreteCompressiveStrength, "4000"},
-        {page.cboConcreteUnitWeight, "145"}, {page.cboClearCover, "2"},
-        {page.cboRebarYieldStrength, "60000"}, {page.cboRebarSize[0], "8"},
-        {page.cboRebarSize[1], "4"},         {page.cboNumberRebars[0], "4"},
-        {page.cboNumberRebars[1], "3"},      {page.cboNumberRebars[2], "2.25"}, // 10 / 8 + 1
-        {page.cboNumberRebars[3], "10"},     {page.cboTieSpacing, "12"},
-        {page.cboDevelopmentLength, "18"},   {page.cboTopClearCover, "2.5"},
+        {page.cboPierHeight, "36"},
+        {page.cboPierDimX, "24"},
+        {page.cboPierDimZ, "30"},
+        {page.cboConcreteCompressiveStrength, "4000"},
+        {page.cboConcreteUnitWeight, "145"},
+        {page.cboClearCover, "2"},
+        {page.cboRebarYieldStrength, "60000"},
+        {page.cboRebarSize[0], "8"},
+        {page.cboRebarSize[1], "4"},
+        {page.cboNumberRebars[0], "4"},
+        {page.cboNumberRebars[1], "3"},
+        {page.cboNumberRebars[2], "2.25"}, // 10 / 8 + 1
+        {page.cboNumberRebars[3], "10"},
+        {page.cboTieSpacing, "12"},
+        {page.cboDevelopmentLength, "18"},
+        {page.cboTopClearCover, "2.5"},
         {page.cboRebarOffsetAngle, "0"}};
     for (auto [box, text] : shown)
         EXPECT_EQ(box->Text(), text) << text;
@@ -275,7 +282,7 @@ TEST_F(PierInputTest, ShapeSwitchShowsItsPanelsAndStacksThePage) {
     pick(page.cbopiershape, "Circular");
     EXPECT_EQ(concrete().MemberShape, 1);
     EXPECT_EQ(top(page.fraRebarParameters), 5105);
-    EXPECT_EQ(top(page.fraTieBar), 1700); // 720 + 975 + 5
+    EXPECT_EQ(top(page.fraTieBar), 1700);                          // 720 + 975 + 5
     EXPECT_EQ(page.placeOf(page.fraRebarParameters).height, 3735); // 1700 + 1935 + 100
     EXPECT_TRUE(shown(page.fraPierDimensions[1]));
     EXPECT_FALSE(shown(page.fraPierDimensions[0]));

@@ -47,8 +47,8 @@ TEST(CrackingStrength, NegativeFcIsReportedAndKeepsTheLastValue) {
 
 TEST(LightweightFactor, OnlyAFactorAboveZeroUpToOneIsStored) {
     const std::pair<const char*, float> cases[] = {
-        {"", 1}, {"0", 1}, {"-0.5", 1}, {"1.2", 1}, {"0.75", 0.75f},
-        {"1", 1}, {"abc", 1}, {"0.85x", 0.85f}, // the leading number counts
+        {"", 1},         {"0", 1}, {"-0.5", 1}, {"1.2", 1},
+        {"0.75", 0.75f}, {"1", 1}, {"abc", 1},  {"0.85x", 0.85f}, // the leading number counts
     };
     for (auto [text, stored] : cases)
         EXPECT_EQ(storedLightweightFactor(text), stored) << '"' << text << '"';
