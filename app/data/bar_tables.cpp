@@ -349,6 +349,19 @@ std::int16_t GetBarID(const std::vector<RebarRecord>& bars, std::int16_t barSize
     }
 }
 
+std::int16_t englishBarRow(const RebarTables& tables, std::int16_t barNumber) {
+    if (tables.EngBars.empty())
+        return 0;
+    const std::int16_t id = GetBarID(tables.EngBars, barNumber);
+    return id > 0 && static_cast<std::size_t>(id) < tables.EngBars.size() ? id : std::int16_t{0};
+}
+
+void SetBarTableIndexes(const ProjectData& project, ProgramState& state) {
+    const auto& r = project.AnchorData.Reinforcement;
+    state.LongBarTableIndex = englishBarRow(project.BarTables, r.LongBarSize);
+    state.TieBarTableIndex = englishBarRow(project.BarTables, r.TieBarSize);
+}
+
 std::int16_t GetBarSize(float requiredArea) {
     try {
         if (requiredArea == 0)

@@ -4,6 +4,7 @@
 // entry, checked, turned into BarTables of the project data with the equivalent bar of the
 // other table for every bar, and handed to the bar-data component.
 
+#include "app/data/program_state.h"
 #include "app/data/project_data.h"
 #include "bardata/rebars.h"
 
@@ -60,6 +61,14 @@ bool AddRebarsToCollection(std::int16_t engBarCount, std::int16_t metBarCount);
 
 // The Id of the first bar from row 1 whose Size is barSize; 0 when none is.
 std::int16_t GetBarID(const std::vector<RebarRecord>& bars, std::int16_t barSize);
+
+// The row of an English bar number in BarTables.EngBars: its GetBarID, or 0 when the table
+// lacks the bar, holds no row at that Id or was never built.
+std::int16_t englishBarRow(const RebarTables& tables, std::int16_t barNumber);
+
+// Sets the program's LongBarTableIndex and TieBarTableIndex from the project's LongBarSize and
+// TieBarSize (englishBarRow).
+void SetBarTableIndexes(const ProjectData& project, ProgramState& state);
 
 // The row of the smallest English bar of BarTables whose area is at least requiredArea
 // (sq in): 1 below the first bar's area, 0 for an area of 0 and 0 when no single bar is large

@@ -51,6 +51,12 @@ struct ProgramState {
     std::string AnchorDatabaseFolder;
     std::string AnchorDatabaseFileName;
     std::int16_t DiameterFilterSet = 0;
+
+    // The rows of the longitudinal and the tie bar in the English bar table (BarTables.EngBars),
+    // 0 when the bar is not in it: set by the member page when it is applied, and worked out
+    // again from the bar numbers when a project is opened (SetBarTableIndexes).
+    std::int16_t LongBarTableIndex = 0;
+    std::int16_t TieBarTableIndex = 0;
 };
 
 ProgramState& programState();

@@ -7,6 +7,7 @@
 
 #include "app/data/project_file.h"
 
+#include "app/data/bar_tables.h"
 #include "app/data/error_reporting.h"
 #include "app/data/program_state.h"
 #include "app/data/shell_interface.h"
@@ -396,6 +397,8 @@ std::int16_t OpenFile(const std::string& path) {
         return fileNotValid;
     }
     projectData() = std::move(scratch);
+    // The bar rows belong to the program, not the file: work them out for the bars just read.
+    SetBarTableIndexes(projectData(), programState());
     file.reset();
     removeStaleTemporaries(saveTarget(path));
     LockFileAccess(path, lockTake);

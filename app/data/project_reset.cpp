@@ -81,6 +81,9 @@ std::int16_t InitializeStructures() {
         auto& model = projectData();
         state.ProjectChanged = 0;
         state.ResultsAvailable = 0;
+        // The bar rows name the last project's bars until the member page is applied again.
+        state.LongBarTableIndex = 0;
+        state.TieBarTableIndex = 0;
         model.Designs.Count = 0;
         redim(model.Designs.Items, 0);
         if (InitializeAnchorStruct(model.AnchorData) != 0)

@@ -4,6 +4,7 @@
 #include "app/data/windows/frmprojinfo.h"
 #include "app/input/combinations/combination_pages.h"
 #include "app/input/loads/frmapploads.h"
+#include "app/input/member/frmpierinput.h"
 #include "app/input/sketch/frmsketch.h"
 #include "app/results/sketches/sketch_panes.h"
 #include "app/results/tables/frmanchorstrength.h"
@@ -17,6 +18,7 @@ void registerProgramPages() {
         registerPage<kelvarin::input::frmAppLoads>(PageKind::AppLoads);
         registerPage<kelvarin::input::frmLoadComb>(PageKind::LoadComb);
         registerPage<kelvarin::input::frmUltComb>(PageKind::UltComb);
+        registerPage<kelvarin::input::frmPierInput>(PageKind::PierInput);
         registerPage<kelvarin::input::frmSketch>(PageKind::Sketch);
         registerPage<kelvarin::frmAnchorStrength>(PageKind::AnchorStrength);
         registerPage<kelvarin::results::frmGraphicalResults>(PageKind::GraphicalResults);

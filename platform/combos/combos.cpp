@@ -62,6 +62,9 @@ void ComboBox::setBackColor(OleColour colour) {
     back_ = colour;
     QPalette p = palette();
     p.setColor(QPalette::Base, QColor(redOf(colour), greenOf(colour), blueOf(colour)));
+    // A list-only box draws its text on a button face: it takes the colour there.
+    if (!isEditable())
+        p.setColor(QPalette::Button, QColor(redOf(colour), greenOf(colour), blueOf(colour)));
     setPalette(p);
     if (QLineEdit* edit = lineEdit())
         edit->setPalette(p);

@@ -366,6 +366,26 @@ TEST_F(BarTables, GetBarIDFindsTheRowOfABarNumber) {
     EXPECT_EQ(GetBarID({RebarRecord{}}, 0), 0) << "element 0 is never examined";
 }
 
+TEST_F(BarTables, BarRowsOfTheLongitudinalAndTieBars) {
+    ProgramState state;
+    state.LongBarTableIndex = state.TieBarTableIndex = 5;
+    SetBarTableIndexes(projectData(), state);
+    EXPECT_EQ(state.LongBarTableIndex, 0) << "no table built: no row, and nothing to report";
+    EXPECT_EQ(state.TieBarTableIndex, 0);
+    EXPECT_TRUE(shell.reports.empty());
+
+    loadAndBuild();
+    auto& bars = projectData().AnchorData.Reinforcement;
+    bars.LongBarSize = 14; // row 10 of the built-in table
+    bars.TieBarSize = 12;  // no such bar
+    SetBarTableIndexes(projectData(), state);
+    EXPECT_EQ(state.LongBarTableIndex, 10);
+    EXPECT_EQ(state.TieBarTableIndex, 0);
+    // An Id beyond the table's rows is no row either.
+    tables().EngBars[2].Id = 40;
+    EXPECT_EQ(englishBarRow(tables(), 4), 0);
+}
+
 TEST_F(BarTables, GetBarSizePicksTheSmallestSufficientBar) {
     EXPECT_EQ(GetBarSize(0.5f), 0) << "no bars loaded";
     EXPECT_TRUE(shell.reportsOnlyFrom("GetBarSize", "modGeneral"));

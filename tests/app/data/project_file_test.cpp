@@ -794,6 +794,20 @@ TEST_F(ProjectFileTest, ProjectWithoutAnchorsSavesAndOpens) {
     EXPECT_EQ(projectData().CrackedPsiCV, 1.0f); // 1.45 in the file is out of range
 }
 
+TEST_F(ProjectFileTest, OpeningWorksOutTheBarRowsForTheBarsRead) {
+    fillEveryRecord(); // its English table holds bar 4 only, in row 1
+    projectData().AnchorData.Reinforcement.LongBarSize = 4;
+    projectData().AnchorData.Reinforcement.TieBarSize = 3;
+    const std::string path = pathOf("bars.kvn");
+    ASSERT_EQ(SaveFile(path, flagFalse), 0);
+    // Rows left by the project open before, which would send a bar look-up to the wrong bar.
+    programState().LongBarTableIndex = 9;
+    programState().TieBarTableIndex = 9;
+    ASSERT_EQ(resetAndOpen(path), 0);
+    EXPECT_EQ(programState().LongBarTableIndex, 1);
+    EXPECT_EQ(programState().TieBarTableIndex, 0) << "bar 3 is not in the file's table";
+}
+
 // ---- older versions ----
 
 TEST_F(ProjectFileTest, Version24FileGetsItsDefaultsAndUpgrades) {

@@ -31,6 +31,8 @@ void fillPreviousProject() {
     auto& a = m.AnchorData;
     programState().ProjectChanged = flagTrue;
     programState().ResultsAvailable = flagTrue;
+    programState().LongBarTableIndex = 6;
+    programState().TieBarTableIndex = 2;
     m.FileHeader.Magic = "CorvlanKelvarinTavmek";
     m.FileHeader.Version = 4.3f;
     m.BarTables.EngBarCount = 1;
@@ -134,6 +136,8 @@ TEST_F(ProjectResetTest, ResetClearsItsListAndKeepsEverythingElse) {
     // Changed by the reset.
     EXPECT_EQ(programState().ProjectChanged, 0);
     EXPECT_EQ(programState().ResultsAvailable, 0);
+    EXPECT_EQ(programState().LongBarTableIndex, 0) << "no bar of the last project's";
+    EXPECT_EQ(programState().TieBarTableIndex, 0);
     EXPECT_EQ(m.Designs.Count, 0);
     EXPECT_EQ(m.Designs.Items.size(), 1u);
     EXPECT_TRUE(m.Designs.Items[0].Info.ProjectName.empty());

@@ -83,6 +83,8 @@ protected:
         testsupport::freshProgram();
         ValuePage::project = "12.5";
         ValuePage::loads = 0;
+        // The program's pages first, so that the stand-in replaces the member page for good.
+        registerProgramPages();
         registerPage<ValuePage>(PageKind::PierInput);
         main.ErrorReported.connect(
             [this](const kelvarin::ErrorReport& r) { shell.reports.push_back(r); });

@@ -1,0 +1,62 @@
+// The member page's rules on the project data: the cracking strength with the lightweight
+// factors, the stored lightweight factor and the diameter of an English bar number.
+
+#include "app/input/member/member_rules.h"
+
+#include "fake_shell.h"
+#include "testsupport.h"
+
+#include <gtest/gtest.h>
+
+using kelvarin::ConcreteMemberRecord;
+using namespace kelvarin::input;
+
+TEST(CrackingStrength, SevenAndAHalfRootFcWithTheLightweightFactorBelow115Pcf) {
+    // 7.5 sqrt(4000) = 7.5 x 63.2456 = 474.342 psi; x 0.75 = 355.756; x 0.85 = 403.190.
+    struct Case {
+        float unitWeight;
+        std::int16_t concreteType;
+        double expected;
+    };
+    const Case cases[] = {
+        {150, 0, 474.342}, {150, 1, 474.342}, {110, 0, 474.342}, {110, 1, 355.756},
+        {110, 2, 403.190}, {115, 1, 474.342}, {115, 2, 474.342}, {110, 3, 474.342},
+    };
+    for (const auto& c : cases) {
+        ConcreteMemberRecord concrete;
+        concrete.CompressiveStrength = 4000;
+        concrete.UnitWeight = c.unitWeight;
+        concrete.ConcreteType = c.concreteType;
+        ComputeConcreteCrackingStrength(concrete);
+        EXPECT_TRUE(testsupport::withinHalfPercent(concrete.CrackingStrength, c.expected))
+            << c.unitWeight << " pcf, type " << c.concreteType;
+    }
+}
+
+TEST(CrackingStrength, NegativeFcIsReportedAndKeepsTheLastValue) {
+    testsupport::FakeShell shell;
+    ConcreteMemberRecord concrete;
+    concrete.CompressiveStrength = -4000;
+    concrete.UnitWeight = 150;
+    concrete.CrackingStrength = 474.342f;
+    ComputeConcreteCrackingStrength(concrete);
+    EXPECT_EQ(concrete.CrackingStrength, 474.342f);
+    ASSERT_EQ(shell.reports.size(), 1u);
+    EXPECT_TRUE(shell.reportsOnlyFrom("ComputeConcreteCrackingStrength", "modAnchorDesign"));
+}
+
+TEST(LightweightFactor, OnlyAFactorAboveZeroUpToOneIsStored) {
+    const std::pair<const char*, float> cases[] = {
+        {"", 1},         {"0", 1}, {"-0.5", 1}, {"1.2", 1},
+        {"0.75", 0.75f}, {"1", 1}, {"abc", 1},  {"0.85x", 0.85f}, // the leading number counts
+    };
+    for (auto [text, stored] : cases)
+        EXPECT_EQ(storedLightweightFactor(text), stored) << '"' << text << '"';
+}
+
+TEST(EnglishBars, TheBarNumberCountsEighthsOfAnInch) {
+    EXPECT_EQ(englishBarDiameter(9), 1.125f);
+    EXPECT_EQ(englishBarDiameter(3), 0.375f);
+    EXPECT_EQ(englishBarDiameter(11), 1.375f);
+    EXPECT_FLOAT_EQ(englishBarDiameter(1.0f / 3), 0.042f); // three decimals
+}
