@@ -5,7 +5,10 @@
 #include "app/input/loads/frmapploads.h"
 #include "app/input/sketch/frmsketch.h"
 #include "app/results/sketches/sketch_panes.h"
+#include "app/results/tables/frmanchorgroup.h"
 #include "app/results/tables/frmanchorstrength.h"
+#include "app/results/tables/frmbondedanchorprop.h"
+#include "app/results/tables/frmshearcapacity.h"
 #include "app/shell/designs.h"
 
 namespace kelvarin::shell {
@@ -15,7 +18,13 @@ void registerProgramPages() {
         registerPage<kelvarin::frmProjinfo>(PageKind::Projinfo);
         registerPage<kelvarin::input::frmAppLoads>(PageKind::AppLoads);
         registerPage<kelvarin::input::frmSketch>(PageKind::Sketch);
-        registerPage<kelvarin::frmAnchorStrength>(PageKind::AnchorStrength);
+        registerPageKind(PageKind::AnchorStrength, [] {
+            auto page = std::make_shared<kelvarin::frmAnchorStrength>();
+            page->showBondStrength = kelvarin::showBondStrengthWindow;
+            return page;
+        });
+        registerPage<kelvarin::frmShearCapacity>(PageKind::ShearCapacity);
+        registerPage<kelvarin::frmAnchorGroup>(PageKind::AnchorGroup);
         registerPage<kelvarin::results::frmGraphicalResults>(PageKind::GraphicalResults);
         registerPage<kelvarin::results::frmShearResult>(PageKind::ShearResult);
         return true;

@@ -11,6 +11,7 @@
 #include "fresh_program.h"
 #include "qt_application.h"
 #include "testsupport.h"
+#include "window_picture.h"
 
 #include "platform/folders/folders.h"
 #include "platform/settings/settings.h"
@@ -45,10 +46,6 @@ std::vector<std::string> listOf(const platform::ComboBox& box) {
     for (int i = 0; i < box.ListCount(); ++i)
         items.push_back(box.List(i));
     return items;
-}
-
-void saveForPerson(QWidget& w, const std::string& name) {
-    w.grab().save(QString::fromStdString((testsupport::testOutputDir() / name).string()));
 }
 
 // A pick from the box's list.
@@ -121,7 +118,7 @@ TEST_F(OptionTest, OpensWithTheDefaultsAndClosingAppliesTheChanges) {
     w.cboConcwt->setText("145");
     w.cboSteelStr->setText("75");
     w.cboMaxbars->setText("300");
-    saveForPerson(w, "frmOption-English.png");
+    EXPECT_TRUE(testsupport::saveWindowPicture(w, "frmOption-English.png"));
 
     w.Unload();
     EXPECT_TRUE(shell.messages.empty());
@@ -175,7 +172,8 @@ TEST_F(OptionTest, ModulusOfMetricAndSiDesignsUsesSinglePrecisionConversions) {
         w.cboConcStr->setText(c.strength);
         w.cboConcwt->setText(c.unitWeight);
         EXPECT_EQ(w.cboElasModulus->Text(), c.modulus) << c.strengthCaption;
-        saveForPerson(w, c.units == 1 ? "frmOption-Metric.png" : "frmOption-SI.png");
+        EXPECT_TRUE(testsupport::saveWindowPicture(w, c.units == 1 ? "frmOption-Metric.png"
+                                                                   : "frmOption-SI.png"));
         if (c.units == 2) {
             EXPECT_EQ(listOf(*w.cboSteelStr),
                       (std::vector<std::string>{"250", "300", "350", "400", "450", "460"}));
