@@ -6,6 +6,7 @@
 #include "app/data/project_data.h"
 #include "app/data/windows/frmrebartable.h"
 #include "app/design/concrete_options.h"
+#include "app/design/windows/dialog_support.h"
 #include "platform/errors/errors.h"
 #include "platform/folders/folders.h"
 #include "platform/fonts/fonts.h"
@@ -25,9 +26,6 @@ namespace {
 const char* const moduleName = "frmOption";
 
 constexpr platform::OleColour captionBlue = platform::rgb(0, 0, 192);
-constexpr platform::OleColour white = platform::rgb(255, 255, 255);
-// A field that fails an input check shows this background until it is changed.
-constexpr platform::OleColour refusedField = platform::rgb(0, 255, 0);
 
 const char* const concOptionsSection = "ConcOptions";
 
@@ -59,22 +57,6 @@ void fail(const char* procedure, const std::string& message) {
     } catch (...) {
     }
     report(procedure);
-}
-
-// Runs one step; an error in it is ignored and the next step follows.
-template <class Step> void quietly(Step&& step) noexcept {
-    try {
-        step();
-    } catch (...) {
-    }
-}
-
-DesignSettings& currentSettings() {
-    auto& designs = projectData().Designs.Items;
-    const auto index = static_cast<std::size_t>(programState().CurrentDesignIndex);
-    if (programState().CurrentDesignIndex < 0 || index >= designs.size())
-        platform::raiseError(platform::ErrorNumber::SubscriptOutOfRange);
-    return designs[index].Settings;
 }
 
 std::string setting(const char* section, const char* key, const char* fallback) {
@@ -182,7 +164,7 @@ frmOption::frmOption(std::function<void()> markResultsOutOfDate, QWidget* owner)
     }
     for (platform::ComboBox* box : {cboConcStr, cboConcwt}) {
         auto changed = [this, box] {
-            quietly([&] { ComputeDefaultElasticModulus(); });
+            tryStep([&] { ComputeDefaultElasticModulus(); });
             edited(box);
         };
         box->Change.connect(changed);
@@ -211,7 +193,7 @@ frmOption::frmOption(std::function<void()> markResultsOutOfDate, QWidget* owner)
 }
 
 void frmOption::edited(platform::ComboBox* box) {
-    quietly([&] {
+    tryStep([&] {
         if (box->BackColor() == refusedField)
             box->setBackColor(white);
     });
@@ -222,7 +204,7 @@ void frmOption::Form_Load() {
     try {
         if (!PopulateControls())
             return;
-        const bool saved = settingsApplied_ || currentSettings().MaxEngLongBarSize != 0;
+        const bool saved = settingsApplied_ || currentDesignSettings().MaxEngLongBarSize != 0;
         if (!(saved ? GetSavedValues() : GetDefaultValuesFromReg()))
             return;
         PopulateMaxMinBarSizes();
@@ -268,7 +250,7 @@ bool frmOption::PopulateControls() {
         }
     };
     std::int16_t units = -1;
-    step([&] { units = currentSettings().InputUnits; });
+    step([&] { units = currentDesignSettings().InputUnits; });
     switch (units) {
     case 0:
         step([&] {
@@ -340,7 +322,7 @@ bool frmOption::GetDefaultValuesFromReg() {
         // After the strength and the unit weight: the stored modulus is shown, not theirs.
         cboElasModulus->setText(setting(concOptionsSection, "ConcElasMod", "3320560"));
         cboSteelStr->setText(yieldShown(setting(rebarOptionsSection, "YieldStrength", "60000"),
-                                        currentSettings().InputUnits));
+                                        currentDesignSettings().InputUnits));
         cboRebsp->setText(setting(rebarOptionsSection, "MinRebarSpacing", "3"));
         if (!SetRebarSizes(engBarCount_, metBarCount_))
             return false;
@@ -354,7 +336,7 @@ bool frmOption::GetDefaultValuesFromReg() {
 
 bool frmOption::GetSavedValues() {
     try {
-        const DesignSettings& s = currentSettings();
+        const DesignSettings& s = currentDesignSettings();
         cboConcStr->setText(shown(s.ConcreteStrength));
         cboConcwt->setText(shown(s.ConcreteUnitWeight));
         cboClearCover->setText(shown(s.ClearCover));
@@ -364,7 +346,7 @@ bool frmOption::GetSavedValues() {
         cboMaxbars->setText(std::to_string(s.MaxBarCount));
         if (!SetRebarSizes(engBarCount_, metBarCount_))
             return false;
-        const DesignSettings& now = currentSettings();
+        const DesignSettings& now = currentDesignSettings();
         auto show = [this](std::int16_t maxLong, std::int16_t minLong, std::int16_t maxTie,
                            std::int16_t minTie) {
             cboRebarmax->setText(std::to_string(maxLong));
@@ -409,7 +391,7 @@ bool frmOption::PopulateMaxMinBarSizes() {
             const char* fallback;
             std::int16_t design;
         };
-        const DesignSettings& s = currentSettings();
+        const DesignSettings& s = currentDesignSettings();
         const std::array<Limit, 4> limits =
             english ? std::to_array<Limit>({
                           {"MaxEngLongBarSize", "9", s.MaxEngLongBarSize},
@@ -443,7 +425,7 @@ void frmOption::storeBarSize(platform::ComboBox* box, const char* procedure) {
         if (!value)
             platform::raiseError(platform::ErrorNumber::TypeMismatch);
         const std::int16_t size = platform::toInt16(*value);
-        DesignSettings& s = currentSettings();
+        DesignSettings& s = currentDesignSettings();
         const BarTableShownFlags table = barTableShown();
         const bool longBar = box == cboRebarmax || box == cboRebarmin;
         // The longitudinal limits follow the design's units, the tie limits the table shown last.
@@ -470,9 +452,9 @@ void frmOption::ComputeDefaultElasticModulus() {
     try {
         if (cboConcStr->Text().empty() || cboConcwt->Text().empty())
             return;
-        const auto modulus =
-            defaultElasticModulus(currentSettings().InputUnits, platform::val(cboConcStr->Text()),
-                                  platform::val(cboConcwt->Text()));
+        const auto modulus = defaultElasticModulus(currentDesignSettings().InputUnits,
+                                                   platform::val(cboConcStr->Text()),
+                                                   platform::val(cboConcwt->Text()));
         if (modulus)
             cboElasModulus->setText(platform::doubleText(*modulus));
     } catch (...) {
@@ -531,8 +513,8 @@ bool frmOption::SaveRegistryValues() {
         saveSetting(concOptionsSection, "ConcUnitWt", cboConcwt->Text());
         saveSetting(concOptionsSection, "ConcCover", cboClearCover->Text());
         // Stored in psi, as the member page reads it.
-        const double psi =
-            platform::val(cboSteelStr->Text()) * yieldPsiPerShownUnit(currentSettings().InputUnits);
+        const double psi = platform::val(cboSteelStr->Text()) *
+                           yieldPsiPerShownUnit(currentDesignSettings().InputUnits);
         saveSetting(rebarOptionsSection, "YieldStrength", shown(psi));
         saveSetting(rebarOptionsSection, "MinRebarSpacing", cboRebsp->Text());
         return true;
@@ -550,7 +532,7 @@ bool frmOption::SaveStructure() {
         const float spacing = static_cast<float>(platform::val(cboRebsp->Text()));
         const float ratio = static_cast<float>(platform::val(cboMinReinf->Text()));
         const std::int16_t bars = platform::toInt16(platform::val(cboMaxbars->Text()));
-        DesignSettings& s = currentSettings();
+        DesignSettings& s = currentDesignSettings();
         s.MinRebarSpacing = spacing;
         s.MinReinforcementRatio = ratio;
         s.MaxBarCount = bars;

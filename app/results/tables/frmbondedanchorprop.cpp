@@ -24,18 +24,14 @@ namespace kelvarin {
 
 namespace {
 
+using results::setBold;
+
 constexpr const char* kWindow = "frmBondedAnchorProp";
 // The designed captions of the value labels, left and right column, kept until a value is read.
 constexpr const char* kDesignedLeft = "Label1";
 constexpr const char* kDesignedRight = "Label2";
 // The constant the basic bond strength has always been worked with, not the full value of pi.
 constexpr double kPi = 3.14159;
-
-void setBold(QWidget& w, bool bold) {
-    QFont f = w.font();
-    f.setBold(bold);
-    w.setFont(f);
-}
 
 } // namespace
 

@@ -23,16 +23,12 @@ namespace kelvarin {
 
 namespace {
 
+using results::setBold;
+
 constexpr const char* kWindow = "frmShearCapacity";
 constexpr int kDataRow = results::kHeaderRows + 1;
 constexpr platform::OleColour kDuctileBlue = platform::rgb(0, 0, 255);
 constexpr platform::OleColour kNotDuctileRed = platform::rgb(255, 0, 0);
-
-void setBold(QWidget& w, bool bold) {
-    QFont f = w.font();
-    f.setBold(bold);
-    w.setFont(f);
-}
 
 // A design breakout strength as the page compares them: rounded to the three decimals shown.
 float shownValue(float value) {

@@ -5,12 +5,21 @@
 #include "engine/model/capacity.h"
 #include "platform/text/text.h"
 
+#include <QFont>
+#include <QWidget>
+
 #include <algorithm>
 
 namespace kelvarin::results {
 
 namespace {
 constexpr int kMinimumRows = 8;
+}
+
+void setBold(QWidget& widget, bool bold) {
+    QFont f = widget.font();
+    f.setBold(bold);
+    widget.setFont(f);
 }
 
 std::string valueText(double value) {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+class QWidget;
+
 namespace kelvarin::design {
 class RunResults;
 }
@@ -24,6 +26,9 @@ inline constexpr platform::OleColour kHeaderBack = 0xE5E5E5;
 inline constexpr platform::OleColour kTitleBlue = 0xFF0000; // &HBBGGRR
 inline constexpr const char* kPhi = "\xCF\x86";             // φ
 inline constexpr const char* kPsi = "\xCE\xA8";             // Ψ
+
+// The weight of a label's, frame's or button's font (the windows' bold captions and messages).
+void setBold(QWidget& widget, bool bold);
 
 // A number as the result tables show it: "###0.000".
 std::string valueText(double value);

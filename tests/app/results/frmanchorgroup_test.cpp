@@ -11,12 +11,11 @@
 #include "engine/model/capacity.h"
 #include "engine/model/loads.h"
 #include "engine/model/main.h"
-#include "fake_shell.h"
-#include "fresh_program.h"
 #include "platform/grid/grid.h"
 #include "platform/widgets/widgets.h"
 #include "qt_application.h"
 #include "tests/fixtures/result_fixtures.h"
+#include "tests/fixtures/result_page_test.h"
 #include "testsupport.h"
 #include "window_picture.h"
 
@@ -36,35 +35,15 @@ using results::valueText;
 
 constexpr platform::OleColour kRed = platform::rgb(255, 0, 0);
 
-class InteractionPage : public ::testing::Test {
+class InteractionPage : public ResultPageTest {
 protected:
-    void SetUp() override { testsupport::freshProgram(); }
-    void TearDown() override { testsupport::freshProgram(); }
-
-    void runOrFail(const Connection& c) {
-        ASSERT_TRUE(run(c)) << (shell.messages.empty() ? "" : shell.messages.front());
-    }
-    std::unique_ptr<frmAnchorGroup> loadedPage() {
-        auto page = std::make_unique<frmAnchorGroup>();
-        page->Load();
-        return page;
-    }
-    Grid& tension(frmAnchorGroup& page) { return *page.vaSpreadComb[1]; }
-    Grid& shear(frmAnchorGroup& page) { return *page.vaSpreadComb[0]; }
-
-    testsupport::FakeShell shell;
+    static Grid& tension(frmAnchorGroup& page) { return *page.vaSpreadComb[1]; }
+    static Grid& shear(frmAnchorGroup& page) { return *page.vaSpreadComb[0]; }
 };
 
 // The axial load of factored combination id as the run resolved it onto the group.
 float& resolvedCombinationLoad(long id) {
     return engine().ResolvedUltimateLoads()->Item(id)->Axial;
-}
-
-std::vector<std::string> rowTexts(const Grid& grid, int row) {
-    std::vector<std::string> texts;
-    for (int c = 1; c <= grid.MaxCols(); ++c)
-        texts.push_back(grid.Text(c, row));
-    return texts;
 }
 
 TEST_F(InteractionPage, RowsOfEveryCombination) {
@@ -78,7 +57,7 @@ TEST_F(InteractionPage, RowsOfEveryCombination) {
     r.ShearInteractionRatioZ = 0.375f;
     designResults().UltimateTensionRatios.at(2) = 0.6875f;
     designResults().UltimateInteractionSums.at(2) = 1.1875f;
-    auto page = loadedPage();
+    auto page = loadedPage<frmAnchorGroup>();
 
     EXPECT_EQ(tension(*page).MaxRows(), 2);
     EXPECT_EQ(shear(*page).MaxRows(), 2);
@@ -157,7 +136,7 @@ TEST_F(InteractionPage, NoGoodOnlyWhereALoadStrictlyExceedsItsCapacity) {
         groupCapacity(1).GovernShearCapacityZ = 50;
         designResults().UltimateInteractionSums.at(1) = 0.5f;
         c.edit();
-        auto page = loadedPage();
+        auto page = loadedPage<frmAnchorGroup>();
         EXPECT_EQ(tension(*page).Text(5, 1), c.tensionFails ? "No Good" : "");
         EXPECT_EQ(shear(*page).Text(10, 1), c.shearFails ? "No Good" : "");
         if (c.tensionFails) {
@@ -173,7 +152,7 @@ TEST_F(InteractionPage, FailingCombinationIsNoGoodAndALaterPassingLoadClearsIt) 
     runOrFail(castInGrid());
     projectData().AnchorData.Criteria.AllowableInteractionRatio = 1.2f;
     failCombination(2);
-    auto page = loadedPage();
+    auto page = loadedPage<frmAnchorGroup>();
     EXPECT_EQ(tension(*page).Text(3, 2), "0.000");
     EXPECT_EQ(tension(*page).Text(4, 2), "999.000");
     EXPECT_EQ(tension(*page).Text(5, 2), "No Good");
@@ -192,7 +171,7 @@ TEST_F(InteractionPage, FailingCombinationIsNoGoodAndALaterPassingLoadClearsIt) 
 
 TEST_F(InteractionPage, BeforeAnyRunOnlyTheFirstNameIsShownAndTheErrorIsReported) {
     writeProject(castInGrid());
-    auto page = loadedPage();
+    auto page = loadedPage<frmAnchorGroup>();
     EXPECT_EQ(tension(*page).MaxRows(), 2);
     EXPECT_EQ(tension(*page).Text(1, 1), "1.2D + 1.6L");
     EXPECT_EQ(tension(*page).Text(2, 1), "");

@@ -13,12 +13,11 @@
 #include "engine/model/breakout.h"
 #include "engine/model/capacity.h"
 #include "engine/model/main.h"
-#include "fake_shell.h"
-#include "fresh_program.h"
 #include "platform/grid/grid.h"
 #include "platform/widgets/widgets.h"
 #include "qt_application.h"
 #include "tests/fixtures/result_fixtures.h"
+#include "tests/fixtures/result_page_test.h"
 #include "testsupport.h"
 #include "window_picture.h"
 
@@ -35,26 +34,15 @@ using results::valueText;
 
 constexpr int kFirst = results::kHeaderRows + 1;
 
-class BondWindow : public ::testing::Test {
-protected:
-    void SetUp() override { testsupport::freshProgram(); }
-    void TearDown() override { testsupport::freshProgram(); }
+class BondWindow : public ResultPageTest {};
 
-    void runOrFail(const Connection& c) {
-        ASSERT_TRUE(run(c)) << (shell.messages.empty() ? "" : shell.messages.front());
-    }
-
-    // The bonded grid under gravity, seismic (0.75) and wind combinations.
-    static Connection bondedUnderThreeCombinations() {
-        Connection c = bonded();
-        c.seismicRisk = 2;
-        c.combinations = {
-            {"1.2D + 1.6L", -10, 2}, {"1.2D + 1.0EQ", -8, 4}, {"1.2D + 1.6W", -12, 3}};
-        return c;
-    }
-
-    testsupport::FakeShell shell;
-};
+// The bonded grid under gravity, seismic (0.75) and wind combinations.
+Connection bondedUnderThreeCombinations() {
+    Connection c = bonded();
+    c.seismicRisk = 2;
+    c.combinations = {{"1.2D + 1.6L", -10, 2}, {"1.2D + 1.0EQ", -8, 4}, {"1.2D + 1.6W", -12, 3}};
+    return c;
+}
 
 TEST_F(BondWindow, RowsAndParametersOfABondedGroup) {
     runOrFail(bondedUnderThreeCombinations());

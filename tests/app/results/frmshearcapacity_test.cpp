@@ -12,12 +12,11 @@
 #include "engine/model/breakout.h"
 #include "engine/model/capacity.h"
 #include "engine/model/main.h"
-#include "fake_shell.h"
-#include "fresh_program.h"
 #include "platform/grid/grid.h"
 #include "platform/widgets/widgets.h"
 #include "qt_application.h"
 #include "tests/fixtures/result_fixtures.h"
+#include "tests/fixtures/result_page_test.h"
 #include "testsupport.h"
 #include "window_picture.h"
 
@@ -39,22 +38,7 @@ using results::valueText;
 
 constexpr int kFirst = results::kHeaderRows + 1;
 
-class ShearPage : public ::testing::Test {
-protected:
-    void SetUp() override { testsupport::freshProgram(); }
-    void TearDown() override { testsupport::freshProgram(); }
-
-    void runOrFail(const Connection& c) {
-        ASSERT_TRUE(run(c)) << (shell.messages.empty() ? "" : shell.messages.front());
-    }
-    std::unique_ptr<frmShearCapacity> loadedPage() {
-        auto page = std::make_unique<frmShearCapacity>();
-        page->Load();
-        return page;
-    }
-
-    testsupport::FakeShell shell;
-};
+class ShearPage : public ResultPageTest {};
 
 // The magenta cells of a grid row, as (grid, column): 0 the group grid, 1 and 2 the breakout
 // grids along X and Z.
@@ -69,13 +53,6 @@ std::vector<std::pair<int, int>> governingCells(const frmShearCapacity& page, in
                 cells.emplace_back(g, c);
             }
     return cells;
-}
-
-std::vector<std::string> rowTexts(const Grid& grid, int row) {
-    std::vector<std::string> texts;
-    for (int c = 1; c <= grid.MaxCols(); ++c)
-        texts.push_back(grid.Text(c, row));
-    return texts;
 }
 
 // The group entry the engine appends after the strips of combination id along X or Z.
@@ -118,7 +95,7 @@ TEST_F(ShearPage, RowsShowEachEngineValueInItsOwnColumn) {
     anchorResult(4).ShearBreakoutStrength = 17.5f;
     anchorResult(4).PryOutStrength = 18.5f;
 
-    auto page = loadedPage();
+    auto page = loadedPage<frmShearCapacity>();
     EXPECT_EQ(rowTexts(*page->vaSpread1, kFirst),
               (std::vector<std::string>{"1 - 4", "16.500", "17.500", "18.500"}));
     EXPECT_EQ(page->vaSpread2->MaxRows(), 3);
@@ -187,7 +164,7 @@ TEST_F(ShearPage, BreakoutMarkFollowsTheRuleForEqualAndUnequalStrengths) {
         r.ShearParallelConcBreakOutStrengthX = c.parallel;
         projectData().ConsiderShearBreakOut = c.considerBreakout ? flagTrue : 0;
         projectData().ConsiderParallelShearBreakOut = c.considerParallel ? flagTrue : 0;
-        auto page = loadedPage();
+        auto page = loadedPage<frmShearCapacity>();
         const auto marked = governingCells(*page, kFirst);
         ASSERT_FALSE(marked.empty());
         EXPECT_EQ(marked.front(), std::make_pair(1, c.marked));
@@ -202,7 +179,7 @@ TEST_F(ShearPage, SeismicBoltCircleShowsTheEnginesDesignBreakoutStrength) {
     c.seismicRisk = 2;
     c.combinations = {{"1.2D + 1.6L", -10, 2}, {"1.2D + 1.0EQ", -8, 6, 3}};
     runOrFail(c);
-    auto page = loadedPage();
+    auto page = loadedPage<frmShearCapacity>();
     EXPECT_EQ(page->vaSpread1->Text(1, kFirst), "1 - 6");
     EXPECT_EQ(page->lblSeismicFactorValue->Caption(), "0.750");
     EXPECT_EQ(page->lblPerpEdgeDistValue[0]->Caption(), page->lblPerpEdgeDistValue[1]->Caption());
@@ -243,7 +220,7 @@ TEST_F(ShearPage, CaptionsNameTheEnginesUnitsAndDuctilityIsTold) {
     c.unitSystem = 2;
     runOrFail(c);
     projectData().AnchorData.ConsiderShearDuctility = 0;
-    auto page = loadedPage();
+    auto page = loadedPage<frmShearCapacity>();
     const int head = results::kHeaderRows;
     EXPECT_EQ(page->vaSpread1->Text(2, head), "(kip)");
     EXPECT_EQ(page->vaSpreadGroupShear->Text(5, head), "(kip)");
