@@ -1,6 +1,6 @@
 // The interaction ratios page over runs of the result fixtures: its rows, the strict "No Good"
-// checks of tension, shear and the combined interaction, a failing combination, and a page
-// loaded before any run.
+// checks of tension, shear and the combined interaction, a failing combination, and the fill that
+// stops before any run or at a combination the run did not have.
 
 #include "app/results/tables/frmanchorgroup.h"
 
@@ -169,7 +169,7 @@ TEST_F(InteractionPage, FailingCombinationIsNoGoodAndALaterPassingLoadClearsIt) 
     EXPECT_EQ(shear(*page).ForeColor(10, 2), 0);
 }
 
-TEST_F(InteractionPage, BeforeAnyRunOnlyTheFirstNameIsShownAndTheErrorIsReported) {
+TEST_F(InteractionPage, FillStopsAtTheFirstMissingRunValueAndIsReported) {
     writeProject(castInGrid());
     auto page = loadedPage<frmAnchorGroup>();
     EXPECT_EQ(tension(*page).MaxRows(), 2);
@@ -179,6 +179,21 @@ TEST_F(InteractionPage, BeforeAnyRunOnlyTheFirstNameIsShownAndTheErrorIsReported
     EXPECT_EQ(shear(*page).MaxRows(), frmAnchorGroup::kDesignedRows);
     ASSERT_EQ(shell.reports.size(), 1u);
     EXPECT_TRUE(shell.reportsOnlyFrom("PopulateTables", "frmAnchorGroup"));
+
+    // A combination added after a run stops the fill at its first engine value.
+    runOrFail(windGrid());
+    auto& design = projectData().Designs.Items[1];
+    design.UltimateCombCount = 2;
+    design.UltimateCombs.resize(3);
+    design.UltimateCombs[2].Name = "Added later";
+    page->Unload();
+    page->Load();
+    EXPECT_EQ(tension(*page).Text(4, 1), valueText(design::lastRun().tensionRatio(1)));
+    EXPECT_EQ(tension(*page).Text(1, 2), "Added later");
+    EXPECT_EQ(tension(*page).Text(2, 2), "");
+    EXPECT_EQ(shear(*page).MaxRows(), frmAnchorGroup::kDesignedRows);
+    EXPECT_EQ(shear(*page).Text(1, 1), "");
+    EXPECT_EQ(shell.reports.size(), 2u);
 }
 
 } // namespace

@@ -141,6 +141,27 @@ TEST_F(ShearPage, RowsShowEachEngineValueInItsOwnColumn) {
     EXPECT_TRUE(testsupport::saveWindowPicture(*page, "frmShearCapacity.png"));
 }
 
+TEST_F(ShearPage, BasicRowAndACombinationAddedAfterTheRun) {
+    runOrFail(ductileAnchor());
+    anchorResult(1).ShearSteelStrength = 0; // no anchor with a steel strength: the cell stays empty
+    auto& design = projectData().Designs.Items[1];
+    design.UltimateCombCount = 2;
+    design.UltimateCombs.resize(3);
+    design.UltimateCombs[2].Name = "Added later";
+    auto page = loadedPage<frmShearCapacity>();
+    EXPECT_EQ(page->vaSpread1->Text(1, kFirst), "1");
+    EXPECT_EQ(page->vaSpread1->Text(2, kFirst), "");
+    EXPECT_EQ(page->vaSpread1->Text(3, kFirst), valueText(anchorResult(1).ShearBreakoutStrength));
+    EXPECT_EQ(page->vaSpread2->Text(2, 3), "Added later");
+    // The run had one combination: the added one shows its number alone.
+    for (const Grid* grid : {page->vaSpreadGroupShear, page->vaSpreadGroupShearDir[0],
+                             page->vaSpreadGroupShearDir[1]}) {
+        EXPECT_EQ(grid->Text(1, kFirst + 1), "2");
+        EXPECT_EQ(grid->Text(2, kFirst + 1), "");
+        EXPECT_NE(grid->Text(2, kFirst), "");
+    }
+}
+
 TEST_F(ShearPage, BreakoutMarkFollowsTheRuleForEqualAndUnequalStrengths) {
     runOrFail(castInGrid());
     struct Case {
