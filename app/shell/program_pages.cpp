@@ -7,7 +7,10 @@
 #include "app/input/member/frmpierinput.h"
 #include "app/input/sketch/frmsketch.h"
 #include "app/results/sketches/sketch_panes.h"
+#include "app/results/tables/frmanchorgroup.h"
 #include "app/results/tables/frmanchorstrength.h"
+#include "app/results/tables/frmbondedanchorprop.h"
+#include "app/results/tables/frmshearcapacity.h"
 #include "app/shell/designs.h"
 
 namespace kelvarin::shell {
@@ -20,7 +23,13 @@ void registerProgramPages() {
         registerPage<kelvarin::input::frmUltComb>(PageKind::UltComb);
         registerPage<kelvarin::input::frmPierInput>(PageKind::PierInput);
         registerPage<kelvarin::input::frmSketch>(PageKind::Sketch);
-        registerPage<kelvarin::frmAnchorStrength>(PageKind::AnchorStrength);
+        registerPageKind(PageKind::AnchorStrength, [] {
+            auto page = std::make_shared<kelvarin::frmAnchorStrength>();
+            page->showBondStrength = kelvarin::showBondStrengthWindow;
+            return page;
+        });
+        registerPage<kelvarin::frmShearCapacity>(PageKind::ShearCapacity);
+        registerPage<kelvarin::frmAnchorGroup>(PageKind::AnchorGroup);
         registerPage<kelvarin::results::frmGraphicalResults>(PageKind::GraphicalResults);
         registerPage<kelvarin::results::frmShearResult>(PageKind::ShearResult);
         return true;

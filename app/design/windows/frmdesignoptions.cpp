@@ -5,6 +5,7 @@
 #include "app/data/project_data.h"
 #include "app/data/settings_readers.h"
 #include "app/design/design_run.h"
+#include "app/design/windows/dialog_support.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/errors/errors.h"
 #include "platform/folders/folders.h"
@@ -34,9 +35,6 @@ constexpr platform::OleColour darkBlue = platform::rgb(0, 0, 128);
 constexpr platform::OleColour darkRed = platform::rgb(128, 0, 0);
 constexpr platform::OleColour blue = platform::rgb(0, 0, 255);
 constexpr platform::OleColour black = platform::rgb(0, 0, 0);
-constexpr platform::OleColour white = platform::rgb(255, 255, 255);
-// A field that fails an input check shows this background until it is changed.
-constexpr platform::OleColour refusedField = platform::rgb(0, 255, 0);
 
 constexpr int tabWidth = 7215;
 constexpr int tabHeight = 8235;
@@ -44,14 +42,6 @@ constexpr int buttonWidth = 1215;
 constexpr int buttonHeight = 375;
 
 const char* const unitNames[] = {"English", "Metric", "SI"};
-
-// Runs one step; an error in it is ignored and the next step follows.
-template <class Step> void tryStep(Step&& step) noexcept {
-    try {
-        step();
-    } catch (...) {
-    }
-}
 
 void paint(QWidget& w, platform::OleColour colour, bool bold) {
     QPalette p = w.palette();
@@ -74,15 +64,6 @@ platform::ComboBox* phiBox(const char* listItem, QWidget* parent) {
     box->AddItem(listItem);
     box->setFixedWidth(platform::twipsToPixels(1095));
     return box;
-}
-
-// The settings of the current design; an error when the project has no such design.
-DesignSettings& currentDesignSettings() {
-    auto& designs = projectData().Designs.Items;
-    const auto index = static_cast<std::size_t>(programState().CurrentDesignIndex);
-    if (programState().CurrentDesignIndex < 0 || index >= designs.size())
-        platform::raiseError(platform::ErrorNumber::SubscriptOutOfRange);
-    return designs[index].Settings;
 }
 
 // The code combo shows the edition alone of its item texts ("ACI 318 - 2008|0|ACI 318 - 2008");

@@ -6,6 +6,7 @@
 #include "app/design/run_results.h"
 #include "app/results/tables/anchor_forces.h"
 #include "app/results/tables/result_grid.h"
+#include "app/results/tables/result_reading.h"
 #include "controls/ferloque/cvferloque.h"
 #include "engine/model/anchor.h"
 #include "engine/model/anchor_group.h"
@@ -30,6 +31,12 @@ namespace kelvarin {
 
 namespace {
 
+using results::capacityAt;
+using results::currentDesign;
+using results::require;
+using results::setBold;
+using results::skip;
+
 constexpr const char* kWindow = "frmAnchorStrength";
 constexpr const char* kDesigned = "Label1"; // a value label's caption until it is filled
 constexpr const char* kCastIn = "Cast-In";
@@ -39,37 +46,9 @@ constexpr const char* kNotApplicable = "N/A";
 constexpr int kCastInKc = 24; // ACI 318 D.5.2.2: kc of cast-in anchors
 constexpr int kDataRow = results::kHeaderRows + 1;
 
-// A statement whose failure is skipped: the cell or label it fills stays as it was.
-template <class Statement> void skip(Statement&& statement) {
-    try {
-        statement();
-    } catch (...) {
-    }
-}
-
-template <class T> const T& require(const T* p) {
-    if (!p)
-        platform::raiseError(platform::ErrorNumber::ObjectVariableNotSet);
-    return *p;
-}
-
-template <class T> const T& require(const std::shared_ptr<T>& p) {
-    return require(p.get());
-}
-
-const DesignRecord& currentDesign() {
-    return projectData().Designs.Items.at(
-        static_cast<std::size_t>(programState().CurrentDesignIndex));
-}
-
 // The class of anchor property record i ("Cast-In" or "Post-Installed").
 const std::string& anchorClass(std::size_t i) {
     return projectData().AnchorData.AnchorProps.at(i).AnchorClass;
-}
-
-// The group result of factored combination i, by its place in the run's list.
-const grendolt::cAnchorCapacity& capacityAt(const design::RunResults& run, int i) {
-    return require(require(require(run.resolvedCombinations()).Item(i)).GroupCapacity);
 }
 
 void setColour(QWidget& w, platform::OleColour colour) {
@@ -77,12 +56,6 @@ void setColour(QWidget& w, platform::OleColour colour) {
     p.setColor(QPalette::WindowText,
                QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF)));
     w.setPalette(p);
-}
-
-void setBold(QWidget& w, bool bold) {
-    QFont f = w.font();
-    f.setBold(bold);
-    w.setFont(f);
 }
 
 } // namespace

@@ -5,6 +5,9 @@
 #include "engine/model/capacity.h"
 #include "platform/text/text.h"
 
+#include <QFont>
+#include <QWidget>
+
 #include <algorithm>
 
 namespace kelvarin::results {
@@ -13,12 +16,18 @@ namespace {
 constexpr int kMinimumRows = 8;
 }
 
+void setBold(QWidget& widget, bool bold) {
+    QFont f = widget.font();
+    f.setBold(bold);
+    widget.setFont(f);
+}
+
 std::string valueText(double value) {
     return platform::formatNumber(value, "###0.000");
 }
 
 void GetUnitLabel(const std::string& kind, std::string& caption) {
-    if (kind == "Length")
+    if (kind == "Length" || kind == "LengthSmall")
         caption = "in";
     else if (kind == "Force")
         caption = "kip";
@@ -68,18 +77,24 @@ void FormatTable(platform::Grid& grid, int columns, int dataRows, const std::str
             grid.setRowHeight(r, kRowHeight);
         grid.setHAlign({1, 1, columns, kHeaderRows}, platform::HAlign::Center);
 
-        std::string force, length, area;
+        std::string force, length, lengthSmall, area;
         GetUnitLabel("Force", force);
         GetUnitLabel("Length", length);
+        GetUnitLabel("LengthSmall", lengthSmall);
         GetUnitLabel("Area", area);
         force = "(" + force + ")";
         length = "(" + length + ")";
+        lengthSmall = "(" + lengthSmall + ")";
         area = "(" + area + ")";
         auto caption = [&](int column, const std::string& text) {
             grid.setText(column, kHeaderRows, text);
             grid.setBold(platform::Block::cell(column, kHeaderRows), false);
         };
         switch (columns) {
+        case 4: // basic shear strengths
+            for (int c : {2, 3, 4})
+                caption(c, force);
+            break;
         case 5:
             for (int c : {2, 3, 4, 5})
                 caption(c, force);
@@ -88,6 +103,12 @@ void FormatTable(platform::Grid& grid, int columns, int dataRows, const std::str
             for (int c : {2, 4, 5, 7})
                 caption(c, force);
             break;
+        case 8: // bond strengths: the eccentricities are in inches, not the stored "(ft)"
+            caption(3, length);
+            caption(4, length);
+            caption(6, area);
+            caption(8, force);
+            break;
         case 10:
             grid.setHAlign({2, first, 2, grid.MaxRows()}, platform::HAlign::Right);
             for (int c : {2, 4, 10})
@@ -95,6 +116,14 @@ void FormatTable(platform::Grid& grid, int columns, int dataRows, const std::str
             caption(5, length);
             caption(6, length);
             caption(8, area);
+            break;
+        case 11: // shear breakout by direction
+            caption(2, lengthSmall);
+            caption(5, lengthSmall);
+            caption(3, area);
+            caption(4, area);
+            for (int c : {8, 10, 11})
+                caption(c, force);
             break;
         default:
             break;

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+class QWidget;
+
 namespace kelvarin::design {
 class RunResults;
 }
@@ -25,12 +27,16 @@ inline constexpr platform::OleColour kTitleBlue = 0xFF0000; // &HBBGGRR
 inline constexpr const char* kPhi = "\xCF\x86";             // φ
 inline constexpr const char* kPsi = "\xCE\xA8";             // Ψ
 
+// The weight of a label's, frame's or button's font (the windows' bold captions and messages).
+void setBold(QWidget& widget, bool bold);
+
 // A number as the result tables show it: "###0.000".
 std::string valueText(double value);
 
-// The unit of a kind ("Force", "Length", "Area", "Pressure") as the engine delivers its values:
-// kips, inches, square inches, ksi. The values are never converted, so the caption names the
-// engine's units whatever the project's unit system. Another kind leaves the caption unchanged.
+// The unit of a kind ("Force", "Length" or "LengthSmall", "Area", "Pressure") as the engine
+// delivers its values: kips, inches, square inches, ksi. The values are never converted, so the
+// caption names the engine's units whatever the project's unit system. Another kind leaves the
+// caption unchanged.
 void GetUnitLabel(const std::string& kind, std::string& caption);
 
 // The stored layout of a grid: column widths in twips (column 1 first), the texts of the header
@@ -41,8 +47,8 @@ void layOutGrid(platform::Grid& grid, const std::vector<int>& widths,
 
 // Prepares a grid for a new fill: clears the data rows back to black regular text, sizes it to
 // dataRows + 4 rows but at least 8, centres the header, writes the unit captions into row 4 by
-// the number of columns (5, 7 or 10) and makes the whole grid read-only. An error is reported
-// for the window named and leaves the grid partly prepared.
+// the number of columns (4, 5, 7, 8, 10 or 11) and makes the whole grid read-only. An error is
+// reported for the window named and leaves the grid partly prepared.
 void FormatTable(platform::Grid& grid, int columns, int dataRows, const std::string& window);
 
 // Cell writers; a failure is skipped.

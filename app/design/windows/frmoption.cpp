@@ -1,0 +1,564 @@
+#include "app/design/windows/frmoption.h"
+
+#include "app/data/bar_tables.h"
+#include "app/data/error_reporting.h"
+#include "app/data/program_state.h"
+#include "app/data/project_data.h"
+#include "app/data/windows/frmrebartable.h"
+#include "app/design/concrete_options.h"
+#include "app/design/windows/dialog_support.h"
+#include "platform/errors/errors.h"
+#include "platform/folders/folders.h"
+#include "platform/fonts/fonts.h"
+#include "platform/prompts/prompts.h"
+#include "platform/settings/settings.h"
+#include "platform/text/text.h"
+#include "platform/units/twips.h"
+
+#include <array>
+#include <exception>
+#include <initializer_list>
+
+namespace kelvarin::design {
+
+namespace {
+
+const char* const moduleName = "frmOption";
+
+constexpr platform::OleColour captionBlue = platform::rgb(0, 0, 192);
+
+const char* const concOptionsSection = "ConcOptions";
+
+// Frames and their rows, in twips: the frames are drawn wider than designed so that the longer
+// captions and a modulus with its decimals show whole.
+constexpr int frameLeft = 240;
+constexpr int frameWidth = 9750;
+constexpr int frameHeight = 1460;
+constexpr int frameTops[] = {480, 2220, 3960};
+constexpr int rowTops[] = {420, 900};
+constexpr int leftLabel = 120;
+constexpr int rightLabel = 4800;
+constexpr int labelWidth = 2640;
+constexpr int boxOffset = 2700;
+constexpr int boxWidth = 1500;
+constexpr int rowHeight = 315;
+
+void report(const char* procedure) noexcept {
+    try {
+        RecordError(programName, procedure, moduleName);
+    } catch (...) {
+    }
+}
+
+// Shows the procedure's own message, then reports the error.
+void fail(const char* procedure, const std::string& message) {
+    try {
+        platform::msgBox(message);
+    } catch (...) {
+    }
+    report(procedure);
+}
+
+std::string setting(const char* section, const char* key, const char* fallback) {
+    return platform::GetSetting(platform::applicationTitle, section, key, fallback);
+}
+
+void saveSetting(const char* section, const char* key, const std::string& value) {
+    platform::SaveSetting(platform::applicationTitle, section, key, value);
+}
+
+// A number as the dialog shows a single-precision value.
+std::string shown(double value) {
+    return platform::floatText(static_cast<float>(value));
+}
+
+void fill(platform::ComboBox* box, std::initializer_list<int> values) {
+    for (int v : values)
+        box->AddItem(std::to_string(v));
+}
+
+void fillRange(platform::ComboBox* box, int from, int to, int step) {
+    for (int v = from; v <= to; v += step)
+        box->AddItem(std::to_string(v));
+}
+
+// The bar yield strength: stored in psi, shown in the design's unit.
+std::string yieldShown(const std::string& psiText, std::int16_t units) {
+    return shown(platform::val(psiText) / yieldPsiPerShownUnit(units));
+}
+
+} // namespace
+
+frmOption::frmOption(std::function<void()> markResultsOutOfDate, QWidget* owner)
+    : platform::Form(owner), PVResizer1(*this),
+      markResultsOutOfDate_(std::move(markResultsOutOfDate)) {
+    // Create and place.
+    setCaption("Design Options");
+    if (owner)
+        setWindowFlags(Qt::Window);
+    resize(platform::twipsToPixels(designWidth), platform::twipsToPixels(designHeight));
+
+    auto frame = [this](const char* caption, const char* name, int row) {
+        auto* f = new platform::Frame(caption, this);
+        f->setObjectName(name);
+        f->setStyleSheet(QString("QGroupBox#%1 { font-weight: bold; color: %2; }")
+                             .arg(name, platform::toQColor(captionBlue).name()));
+        f->setFont(platform::makeFont("MS Sans Serif", 8.25, true));
+        platform::placeTwips(*f, frameLeft, frameTops[row], frameWidth, frameHeight);
+        return f;
+    };
+    auto pair = [](platform::Frame* f, const char* caption, int row, bool right,
+                   platform::Label*& label, platform::ComboBox*& box) {
+        const int left = right ? rightLabel : leftLabel;
+        label = new platform::Label(caption, f);
+        label->setFont(platform::makeFont("MS Sans Serif", 8.25));
+        platform::placeTwips(*label, left, rowTops[row], labelWidth, rowHeight);
+        box = new platform::ComboBox(true, f);
+        box->setFont(platform::makeFont("MS Sans Serif", 8.25));
+        box->setCompleter(nullptr); // what is typed stays as typed
+        platform::placeTwips(*box, left + boxOffset, rowTops[row] - 45, boxWidth, rowHeight);
+    };
+
+    fraRebar = frame("REBAR SIZES:", "fraRebar", 0);
+    pair(fraRebar, "Max. Pier Long Rebar Size:", 0, false, lblRebarmax, cboRebarmax);
+    pair(fraRebar, "Min. Pier Long Rebar Size:", 0, true, lblRebarmin, cboRebarmin);
+    pair(fraRebar, "Max. Pier Tie Rebar Size:", 1, false, lblTieBarMax, cboTieBarMax);
+    pair(fraRebar, "Min. Pier Tie Rebar Size:", 1, true, lblTieBarMin, cboTieBarMin);
+
+    fraRebsteel = frame("REBAR PARAMETERS:", "fraRebsteel", 1);
+    pair(fraRebsteel, "Yield Strength :", 0, false, lblSteelStr, cboSteelStr);
+    pair(fraRebsteel, "Min. Rebar Spacing: ", 0, true, lblRebspac, cboRebsp);
+    pair(fraRebsteel, "Min. Reinforcement Ratio:", 1, false, lblMinReinf, cboMinReinf);
+    pair(fraRebsteel, "Max. Number of Bars:", 1, true, lblMaxbars, cboMaxbars);
+
+    fraConcrete = frame("CONCRETE PARAMETERS:", "fraConcrete", 2);
+    pair(fraConcrete, "Compressive Strength :", 0, false, lblConcStr, cboConcStr);
+    pair(fraConcrete, "Unit Weight :", 0, true, lblConcunitwt, cboConcwt);
+    pair(fraConcrete, "Modulus of Elasticity:", 1, false, lblElastModulus, cboElasModulus);
+    pair(fraConcrete, "Concrete Cover:", 1, true, lblConCover, cboClearCover);
+
+    // Design-time contents; nothing in the dialog refills these two lists.
+    const char* ratios[] = {"0.0018", "0.0050", "0.0010", "0.0020"};
+    for (int i = 0; i < 4; ++i) {
+        cboMinReinf->AddItem(ratios[i]);
+        cboMinReinf->setItemData(i, i);
+    }
+    for (int i = 0; i < 6; ++i) {
+        cboMaxbars->AddItem(std::to_string(100 * (i + 1)));
+        cboMaxbars->setItemData(i, i);
+    }
+    cboElasModulus->setText("200000000");
+    PVResizer1.capture();
+
+    // Connect.
+    platform::ComboBox* all[] = {cboConcStr,  cboConcwt,   cboElasModulus, cboClearCover,
+                                 cboSteelStr, cboRebsp,    cboMaxbars,     cboMinReinf,
+                                 cboRebarmax, cboRebarmin, cboTieBarMax,   cboTieBarMin};
+    for (platform::ComboBox* box : all) {
+        // Only Backspace, the full stop and the digits reach the box.
+        box->KeyPress.connect([](std::int16_t& k) {
+            if (!(k == 8 || k == 46 || (k >= 48 && k <= 57)))
+                k = 0;
+        });
+        box->GotFocus.connect([box] { box->setSelLength(static_cast<int>(box->Text().size())); });
+    }
+    for (platform::ComboBox* box : {cboConcStr, cboConcwt}) {
+        auto changed = [this, box] {
+            tryStep([&] { ComputeDefaultElasticModulus(); });
+            edited(box);
+        };
+        box->Change.connect(changed);
+        box->Click.connect(changed);
+    }
+    for (platform::ComboBox* box :
+         {cboElasModulus, cboClearCover, cboSteelStr, cboRebsp, cboMaxbars, cboMinReinf}) {
+        box->Change.connect([this, box] { edited(box); });
+        box->Click.connect([this, box] { edited(box); });
+    }
+    const std::pair<platform::ComboBox*, const char*> barBoxes[] = {
+        {cboRebarmax, "cboRebarmax_Click"},
+        {cboRebarmin, "cboRebarmin_Click"},
+        {cboTieBarMax, "cboTieBarMax_Click"},
+        {cboTieBarMin, "cboTieBarMin_Click"}};
+    for (auto [box, procedure] : barBoxes) {
+        box->Change.connect([this, box = box] { edited(box); });
+        box->Click.connect([this, box = box, procedure = procedure] {
+            // Emptying the list is no pick.
+            if (box->ListIndex() < 0)
+                return;
+            storeBarSize(box, procedure);
+            edited(box);
+        });
+    }
+}
+
+void frmOption::edited(platform::ComboBox* box) {
+    tryStep([&] {
+        if (box->BackColor() == refusedField)
+            box->setBackColor(white);
+    });
+    changed_ = true;
+}
+
+void frmOption::Form_Load() {
+    try {
+        if (!PopulateControls())
+            return;
+        const bool saved = settingsApplied_ || currentDesignSettings().MaxEngLongBarSize != 0;
+        if (!(saved ? GetSavedValues() : GetDefaultValuesFromReg()))
+            return;
+        PopulateMaxMinBarSizes();
+        changed_ = false;
+    } catch (...) {
+        report("Form_Load");
+    }
+}
+
+void frmOption::Form_Unload(std::int16_t& Cancel) {
+    (void)Cancel; // closing never waits for a valid input
+    if (changed_)
+        ApplySettings();
+}
+
+bool frmOption::ClearControlValues() {
+    try {
+        for (platform::ComboBox* box :
+             {cboConcStr, cboConcwt, cboClearCover, cboElasModulus, cboSteelStr, cboRebsp,
+              cboRebarmax, cboRebarmin, cboTieBarMax, cboTieBarMin}) {
+            box->Clear();
+            box->setText("");
+        }
+        return true;
+    } catch (...) {
+        fail("ClearControlValues", "There was an error clearing the items in the controls");
+        return false;
+    }
+}
+
+bool frmOption::PopulateControls() {
+    const char* message = "There was an error populating the values in the controls";
+    if (!ClearControlValues()) {
+        fail("PopulateControls", message);
+        return false;
+    }
+    // A failed caption or list step is told and the next step follows.
+    auto step = [&](auto&& action) {
+        try {
+            action();
+        } catch (...) {
+            fail("PopulateControls", message);
+        }
+    };
+    std::int16_t units = -1;
+    step([&] { units = currentDesignSettings().InputUnits; });
+    switch (units) {
+    case 0:
+        step([&] {
+            lblConcStr->setCaption("Compressive Strength: (psi)");
+            lblConcunitwt->setCaption("Unit Weight: (pcf)");
+            lblConCover->setCaption("Concrete Cover: (in)");
+            lblElastModulus->setCaption("Modulus of Elasticity: (psi)");
+            lblSteelStr->setCaption("Yield Strength: (ksi)");
+            lblRebspac->setCaption("Min Rebar spacing: (in)");
+        });
+        step([&] {
+            fillRange(cboConcStr, 2000, 6000, 500);
+            fillRange(cboConcwt, 140, 160, 5);
+            fillRange(cboClearCover, 1, 6, 1);
+            fillRange(cboElasModulus, 3000000, 6000000, 1000000);
+            fillRange(cboSteelStr, 30, 70, 10);
+            fillRange(cboRebsp, 1, 6, 1);
+        });
+        break;
+    case 1:
+        step([&] {
+            lblConcStr->setCaption("Compressive Strength: (kg/sq cm)");
+            lblConcunitwt->setCaption("Unit Weight: (kg/cu m)");
+            lblConCover->setCaption("Concrete Cover: (mm)");
+            lblElastModulus->setCaption("Modulus of Elasticity: (kg/sq cm)");
+            lblSteelStr->setCaption("Yield Strength: (kg/sq cm)");
+            lblRebspac->setCaption("Min Rebar spacing: (mm)");
+        });
+        step([&] {
+            fillRange(cboConcStr, 140, 420, 35);
+            fillRange(cboConcwt, 2243, 2563, 80);
+            fillRange(cboClearCover, 25, 150, 25);
+            fillRange(cboElasModulus, 200000, 600000, 100000);
+            fill(cboSteelStr, {2100, 2803, 3506, 4209, 4912});
+            fillRange(cboRebsp, 25, 150, 25);
+        });
+        break;
+    case 2:
+        step([&] {
+            lblConcStr->setCaption("Compressive Strength: (MPa)");
+            lblConcunitwt->setCaption("Unit Weight: (kN/cu m)");
+            lblConCover->setCaption("Concrete Cover: (mm)");
+            lblElastModulus->setCaption("Modulus of Elasticity: (MPa)");
+            lblSteelStr->setCaption("Yield Strength: (MPa)");
+            lblRebspac->setCaption("Min Rebar spacing: (mm)");
+        });
+        step([&] {
+            fillRange(cboConcStr, 20, 50, 5);
+            fillRange(cboConcwt, 22, 25, 1);
+            fillRange(cboClearCover, 25, 150, 25);
+            fillRange(cboElasModulus, 20000, 40000, 5000);
+            fill(cboSteelStr, {250, 300, 350, 400, 450, 460});
+            fillRange(cboRebsp, 25, 150, 25);
+        });
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+bool frmOption::GetDefaultValuesFromReg() {
+    try {
+        cboMaxbars->setText(setting(rebarOptionsSection, "Piermaxbars", "800"));
+        cboMinReinf->setText(setting(rebarOptionsSection, "MinPierReinf", "0.005"));
+        cboConcStr->setText(setting(concOptionsSection, "ConcCompStrength", "3000"));
+        cboConcwt->setText(setting(concOptionsSection, "ConcUnitWt", "150"));
+        cboClearCover->setText(setting(concOptionsSection, "ConcCover", "3"));
+        // After the strength and the unit weight: the stored modulus is shown, not theirs.
+        cboElasModulus->setText(setting(concOptionsSection, "ConcElasMod", "3320560"));
+        cboSteelStr->setText(yieldShown(setting(rebarOptionsSection, "YieldStrength", "60000"),
+                                        currentDesignSettings().InputUnits));
+        cboRebsp->setText(setting(rebarOptionsSection, "MinRebarSpacing", "3"));
+        if (!SetRebarSizes(engBarCount_, metBarCount_))
+            return false;
+        return AddRebarsToCollection(engBarCount_, metBarCount_);
+    } catch (...) {
+        fail("GetDefaultValuesFromReg",
+             "There was an error obtaining default values from the registry");
+        return false;
+    }
+}
+
+bool frmOption::GetSavedValues() {
+    try {
+        const DesignSettings& s = currentDesignSettings();
+        cboConcStr->setText(shown(s.ConcreteStrength));
+        cboConcwt->setText(shown(s.ConcreteUnitWeight));
+        cboClearCover->setText(shown(s.ClearCover));
+        cboSteelStr->setText(shown(s.RebarYieldStrength / yieldPsiPerShownUnit(s.InputUnits)));
+        cboRebsp->setText(shown(s.MinRebarSpacing));
+        cboMinReinf->setText(shown(s.MinReinforcementRatio));
+        cboMaxbars->setText(std::to_string(s.MaxBarCount));
+        if (!SetRebarSizes(engBarCount_, metBarCount_))
+            return false;
+        const DesignSettings& now = currentDesignSettings();
+        auto show = [this](std::int16_t maxLong, std::int16_t minLong, std::int16_t maxTie,
+                           std::int16_t minTie) {
+            cboRebarmax->setText(std::to_string(maxLong));
+            cboRebarmin->setText(std::to_string(minLong));
+            cboTieBarMax->setText(std::to_string(maxTie));
+            cboTieBarMin->setText(std::to_string(minTie));
+        };
+        if (now.InputUnits == 0)
+            show(now.MaxEngLongBarSize, now.MinEngLongBarSize, now.MaxEngTieBarSize,
+                 now.MinEngTieBarSize);
+        else if (now.InputUnits == 1 || now.InputUnits == 2)
+            show(now.MaxMetLongBarSize, now.MinMetLongBarSize, now.MaxMetTieBarSize,
+                 now.MinMetTieBarSize);
+        return true;
+    } catch (...) {
+        fail("GetSavedValues", "There was an error populating the saved values into the controls");
+        return false;
+    }
+}
+
+bool frmOption::PopulateMaxMinBarSizes() {
+    try {
+        platform::ComboBox* boxes[] = {cboRebarmax, cboRebarmin, cboTieBarMax, cboTieBarMin};
+        for (platform::ComboBox* box : boxes) {
+            box->Clear();
+            box->setText("");
+        }
+        const BarTableShownFlags shownTable = barTableShown();
+        if (!shownTable.English && !shownTable.Metric)
+            return true;
+        const bool english = shownTable.English;
+        const BarTableState& bars = barTableState();
+        const auto& sizes = english ? bars.EngBarSizes : bars.MetBarSizes;
+        const int count = english ? engBarCount_ : metBarCount_;
+        for (int i = 1; i <= count; ++i)
+            for (platform::ComboBox* box : boxes)
+                box->AddItem(std::to_string(sizes.at(static_cast<std::size_t>(i))));
+
+        const char* section = english ? engRebarSection : metRebarSection;
+        struct Limit {
+            const char* key;
+            const char* fallback;
+            std::int16_t design;
+        };
+        const DesignSettings& s = currentDesignSettings();
+        const std::array<Limit, 4> limits =
+            english ? std::to_array<Limit>({
+                          {"MaxEngLongBarSize", "9", s.MaxEngLongBarSize},
+                          {"MinEngLongBarSize", "3", s.MinEngLongBarSize},
+                          {"MaxEngTieBarSize", "9", s.MaxEngTieBarSize},
+                          {"MinEngTieBarSize", "3", s.MinEngTieBarSize},
+                      })
+                    : std::to_array<Limit>({
+                          {"MaxMetLongBarSize", "35", s.MaxMetLongBarSize},
+                          {"MinMetLongBarSize", "10", s.MinMetLongBarSize},
+                          {"MaxMetTieBarSize", "35", s.MaxMetTieBarSize},
+                          {"MinMetTieBarSize", "10", s.MinMetTieBarSize},
+                      });
+        for (int b = 0; b < 4; ++b) {
+            boxes[b]->setText(setting(section, limits[b].key, limits[b].fallback));
+            if (limits[b].design != 0)
+                boxes[b]->setText(std::to_string(limits[b].design));
+        }
+        for (int b = 0; b < 4; ++b)
+            saveSetting(section, limits[b].key, boxes[b]->Text());
+        return true;
+    } catch (...) {
+        fail("PopulateMaxMinBarSizes", "There was an error populating the max and min bar sizes.");
+        return false;
+    }
+}
+
+void frmOption::storeBarSize(platform::ComboBox* box, const char* procedure) {
+    try {
+        const auto value = platform::parseNumber(box->Text());
+        if (!value)
+            platform::raiseError(platform::ErrorNumber::TypeMismatch);
+        const std::int16_t size = platform::toInt16(*value);
+        DesignSettings& s = currentDesignSettings();
+        const BarTableShownFlags table = barTableShown();
+        const bool longBar = box == cboRebarmax || box == cboRebarmin;
+        // The longitudinal limits follow the design's units, the tie limits the table shown last.
+        const bool english = longBar ? s.InputUnits == 0 : table.English;
+        const bool metric =
+            longBar ? (s.InputUnits == 1 || s.InputUnits == 2) : (!table.English && table.Metric);
+        std::int16_t* field = nullptr;
+        if (box == cboRebarmax)
+            field = english ? &s.MaxEngLongBarSize : metric ? &s.MaxMetLongBarSize : nullptr;
+        else if (box == cboRebarmin)
+            field = english ? &s.MinEngLongBarSize : metric ? &s.MinMetLongBarSize : nullptr;
+        else if (box == cboTieBarMax)
+            field = english ? &s.MaxEngTieBarSize : metric ? &s.MaxMetTieBarSize : nullptr;
+        else if (box == cboTieBarMin)
+            field = english ? &s.MinEngTieBarSize : metric ? &s.MinMetTieBarSize : nullptr;
+        if (field)
+            *field = size;
+    } catch (...) {
+        report(procedure);
+    }
+}
+
+void frmOption::ComputeDefaultElasticModulus() {
+    try {
+        if (cboConcStr->Text().empty() || cboConcwt->Text().empty())
+            return;
+        const auto modulus = defaultElasticModulus(currentDesignSettings().InputUnits,
+                                                   platform::val(cboConcStr->Text()),
+                                                   platform::val(cboConcwt->Text()));
+        if (modulus)
+            cboElasModulus->setText(platform::doubleText(*modulus));
+    } catch (...) {
+        report("ComputeDefaultElasticModulus");
+    }
+}
+
+void frmOption::refuse(platform::ComboBox* box, const char* message) {
+    box->setFocus();
+    box->setBackColor(refusedField);
+    platform::msgBox(message);
+}
+
+bool frmOption::CheckFieldNotEmpty(platform::ComboBox* box) {
+    if (!box->Text().empty())
+        return true;
+    refuse(box, "Please enter appropriate data in the highlighted field.");
+    return false;
+}
+
+bool frmOption::CheckFieldNonZero(platform::ComboBox* box) {
+    if (box->Text().empty())
+        return true;
+    // A text that does not read as a number counts as zero.
+    const auto value = platform::parseNumber(box->Text());
+    if (value && *value != 0)
+        return true;
+    refuse(box, "Please enter a non-zero value in the highlighted field.");
+    return false;
+}
+
+bool frmOption::CheckInput() {
+    try {
+        for (platform::ComboBox* box :
+             {cboConcStr, cboConcwt, cboClearCover, cboSteelStr, cboRebsp, cboMinReinf, cboMaxbars,
+              cboRebarmax, cboRebarmin, cboTieBarMax, cboTieBarMin})
+            if (!CheckFieldNotEmpty(box))
+                return false;
+        // The bar count goes into the design as a number, so it is checked as the others are.
+        for (platform::ComboBox* box :
+             {cboConcStr, cboConcwt, cboClearCover, cboSteelStr, cboRebsp, cboMinReinf, cboMaxbars})
+            if (!CheckFieldNonZero(box))
+                return false;
+        return true;
+    } catch (...) {
+        fail("CheckInput", "There was an unknown error checking the design parameters input.");
+        return false;
+    }
+}
+
+bool frmOption::SaveRegistryValues() {
+    try {
+        saveSetting(rebarOptionsSection, "Piermaxbars", cboMaxbars->Text());
+        saveSetting(rebarOptionsSection, "MinPierReinf", cboMinReinf->Text());
+        saveSetting(concOptionsSection, "ConcCompStrength", cboConcStr->Text());
+        saveSetting(concOptionsSection, "ConcUnitWt", cboConcwt->Text());
+        saveSetting(concOptionsSection, "ConcCover", cboClearCover->Text());
+        // Stored in psi, as the member page reads it.
+        const double psi = platform::val(cboSteelStr->Text()) *
+                           yieldPsiPerShownUnit(currentDesignSettings().InputUnits);
+        saveSetting(rebarOptionsSection, "YieldStrength", shown(psi));
+        saveSetting(rebarOptionsSection, "MinRebarSpacing", cboRebsp->Text());
+        return true;
+    } catch (...) {
+        fail("SaveRegistryValues", "There was an error saving registry values.");
+        return false;
+    }
+}
+
+// The reinforcement values that only this dialog keeps go into the design, so that the next
+// opening shows what was applied. The strength, unit weight, cover and yield strength of the
+// design belong to the member page; the dialog changes only their defaults.
+bool frmOption::SaveStructure() {
+    try {
+        const float spacing = static_cast<float>(platform::val(cboRebsp->Text()));
+        const float ratio = static_cast<float>(platform::val(cboMinReinf->Text()));
+        const std::int16_t bars = platform::toInt16(platform::val(cboMaxbars->Text()));
+        DesignSettings& s = currentDesignSettings();
+        s.MinRebarSpacing = spacing;
+        s.MinReinforcementRatio = ratio;
+        s.MaxBarCount = bars;
+        return true;
+    } catch (...) {
+        fail("SaveStructure", "There was an error saving the structure");
+        return false;
+    }
+}
+
+void frmOption::ApplySettings() {
+    try {
+        if (!CheckInput())
+            return;
+        if (!SaveRegistryValues())
+            return;
+        if (!SaveStructure())
+            return;
+        if (markResultsOutOfDate_)
+            markResultsOutOfDate_();
+        changed_ = false;
+        settingsApplied_ = true;
+        programState().ProjectChanged = flagTrue;
+    } catch (...) {
+        report("ApplySettings");
+    }
+}
+
+} // namespace kelvarin::design

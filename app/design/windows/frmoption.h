@@ -1,0 +1,103 @@
+#pragma once
+// The dialog "Design Options" of the concrete and reinforcement defaults: the concrete's
+// strength, unit weight, cover and modulus of elasticity, the bar yield strength, spacing,
+// reinforcement ratio and bar count, and the largest and smallest longitudinal and tie bar sizes
+// of the member. The defaults live in the settings ("ConcOptions", "RebarOptions",
+// "EngRebOptions", "MetRebOptions"); the bar-size limits and the three reinforcement values are
+// kept in the current design's settings too. No command of the program opens it.
+//
+// It has no OK, Apply or Cancel: closing it applies what was changed, after the input checks; a
+// refused check stores nothing and the window closes all the same. Picking a bar size from a
+// list stores it in the design at once.
+
+#include "platform/combos/combos.h"
+#include "platform/forms/forms.h"
+#include "platform/widgets/widgets.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class QWidget;
+
+namespace kelvarin::design {
+
+class frmOption : public platform::Form {
+public:
+    // markResultsOutOfDate runs after every apply that stored the settings: the document window
+    // marks the current design's "Results" node and the result and sketch nodes below it out of
+    // date (image 5) and unchecked.
+    explicit frmOption(std::function<void()> markResultsOutOfDate = {}, QWidget* owner = nullptr);
+
+    // Designed size of the window, in twips.
+    static constexpr int designWidth = 10230;
+    static constexpr int designHeight = 8580;
+
+    platform::Resizer PVResizer1;
+
+    platform::Frame* fraRebar;
+    platform::Label* lblRebarmax;
+    platform::ComboBox* cboRebarmax;
+    platform::Label* lblRebarmin;
+    platform::ComboBox* cboRebarmin;
+    platform::Label* lblTieBarMax;
+    platform::ComboBox* cboTieBarMax;
+    platform::Label* lblTieBarMin;
+    platform::ComboBox* cboTieBarMin;
+
+    platform::Frame* fraRebsteel; // fraRebsteel(1)
+    platform::Label* lblSteelStr;
+    platform::ComboBox* cboSteelStr;
+    platform::Label* lblRebspac;
+    platform::ComboBox* cboRebsp;
+    platform::Label* lblMinReinf;
+    platform::ComboBox* cboMinReinf;
+    platform::Label* lblMaxbars;
+    platform::ComboBox* cboMaxbars;
+
+    platform::Frame* fraConcrete; // fraConcrete(0)
+    platform::Label* lblConcStr;
+    platform::ComboBox* cboConcStr;
+    platform::Label* lblConcunitwt;
+    platform::ComboBox* cboConcwt;
+    platform::Label* lblElastModulus;
+    platform::ComboBox* cboElasModulus;
+    platform::Label* lblConCover;
+    platform::ComboBox* cboClearCover;
+
+    // Whether an apply has stored the settings; the next opening then shows the design's values.
+    bool SettingsApplied() const { return settingsApplied_; }
+    // Whether a box changed since the opening (closing then applies).
+    bool Changed() const { return changed_; }
+
+protected:
+    void Form_Load() override;
+    void Form_Unload(std::int16_t& Cancel) override;
+
+private:
+    void ApplySettings();
+    bool PopulateControls();
+    bool ClearControlValues();
+    bool GetDefaultValuesFromReg();
+    bool GetSavedValues();
+    bool PopulateMaxMinBarSizes();
+    bool CheckInput();
+    bool CheckFieldNotEmpty(platform::ComboBox* box);
+    bool CheckFieldNonZero(platform::ComboBox* box);
+    bool SaveRegistryValues();
+    bool SaveStructure();
+    void ComputeDefaultElasticModulus();
+
+    // A pick from a bar-size list: the size into the design's field chosen for the box.
+    void storeBarSize(platform::ComboBox* box, const char* procedure);
+    void edited(platform::ComboBox* box);
+    void refuse(platform::ComboBox* box, const char* message);
+
+    std::function<void()> markResultsOutOfDate_;
+    bool changed_ = false;
+    bool settingsApplied_ = false;
+    std::int16_t engBarCount_ = 0;
+    std::int16_t metBarCount_ = 0;
+};
+
+} // namespace kelvarin::design

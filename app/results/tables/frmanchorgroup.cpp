@@ -1,0 +1,199 @@
+#include "app/results/tables/frmanchorgroup.h"
+
+#include "app/data/error_reporting.h"
+#include "app/data/project_data.h"
+#include "app/design/run_results.h"
+#include "app/results/tables/result_grid.h"
+#include "app/results/tables/result_reading.h"
+#include "engine/model/capacity.h"
+#include "engine/model/loads.h"
+#include "platform/fonts/fonts.h"
+#include "platform/forms/forms.h"
+#include "platform/grid/grid.h"
+#include "platform/text/text.h"
+#include "platform/widgets/widgets.h"
+
+#include <QFont>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace kelvarin {
+
+namespace {
+
+constexpr const char* kWindow = "frmAnchorGroup";
+constexpr platform::OleColour kHeadingBlue = platform::rgb(0, 0, 192);
+constexpr platform::OleColour kRemarkRed = platform::rgb(255, 0, 0);
+constexpr int kHeadingHeight = 1050; // the grids' own column-header row, in twips
+constexpr int kTensionRowHeaderWidth = 705;
+constexpr int kShearRowHeaderWidth = 600;
+constexpr int kGridGap = 105; // between the tension heading and its grid
+
+constexpr int kTension = 1;
+constexpr int kShear = 0;
+
+struct Column {
+    const char* heading;
+    int width;
+};
+
+const std::vector<Column> tensionColumns = {{"Load Combination", 3705},
+                                            {"Axial Tensile Load", 990},
+                                            {"Group Tensile Capacity", 1005},
+                                            {"Tensile Ratio", 795},
+                                            {"Remarks", 3825}};
+const std::vector<Column> shearColumns = {
+    {"Load Combination", 2325},      {"Shear Load - X Dir", 870},
+    {"Group Shear X Capacity", 870}, {"Shear X Ratio", 630},
+    {"Shear Load - Z Dir", 870},     {"Group Shear Z Capacity", 870},
+    {"Shear Z Ratio", 600},          {"Tension Shear Combined Interaction Ratio", 840},
+    {"All. Interaction Ratio", 840}, {"Remarks", 1860}};
+
+platform::Label* heading(const char* text, QWidget* parent) {
+    auto* label = new platform::Label(text, parent);
+    label->setFont(platform::makeFont("MS Sans Serif", 8.25, true));
+    label->setForeColor(kHeadingBlue);
+    return label;
+}
+
+platform::Grid* combinationGrid(const std::vector<Column>& columns, int rowHeaderWidth,
+                                QWidget* parent) {
+    auto* grid = new platform::Grid(parent);
+    grid->setFont(platform::makeFont("MS Sans Serif", 8.25));
+    grid->setMaxCols(static_cast<int>(columns.size()));
+    grid->setColWidth(0, rowHeaderWidth);
+    grid->setRowHeight(0, kHeadingHeight);
+    for (int c = 1; c <= grid->MaxCols(); ++c) {
+        const Column& column = columns[static_cast<std::size_t>(c - 1)];
+        grid->setColWidth(c, column.width);
+        grid->setText(c, 0, column.heading);
+    }
+    return grid;
+}
+
+// The remark of a check that fails.
+void noGood(platform::Grid& grid, int row, int column) {
+    grid.setText(column, row, frmAnchorGroup::kNoGood);
+    grid.setForeColor(platform::Block::cell(column, row), kRemarkRed);
+}
+
+// |capacity| < |load|, both as stored (single precision); equal is no failure.
+bool exceeds(float load, float capacity) {
+    return std::fabs(capacity) < std::fabs(load);
+}
+
+} // namespace
+
+frmAnchorGroup::frmAnchorGroup(QWidget* parent) : PageWindow(parent) {
+    using platform::placeTwips;
+    setCaption("Anchor Group");
+    setFont(platform::makeFont("MS Sans Serif", 8.25));
+    placeTwips(*this, 0, 0, 11355, 8715);
+
+    // A heading keeps its designed place and grows to its text where the font runs wider.
+    auto fit = [](platform::Label& label) {
+        label.resize(std::max(label.width(), label.sizeHint().width()), label.height());
+    };
+    lblLoadComb[1] = heading("Tensile Capacity and Ratio", this);
+    placeTwips(*lblLoadComb[1], 4350, 120, 2415, 255);
+    fit(*lblLoadComb[1]);
+    vaSpreadComb[kTension] = combinationGrid(tensionColumns, kTensionRowHeaderWidth, this);
+    placeTwips(*vaSpreadComb[kTension], 120, 480, 11055, 3855);
+
+    lblInteractionRatio = heading("Shear Capacity and Interaction Ratio", this);
+    placeTwips(*lblInteractionRatio, 3990, 4440, 3375, 255);
+    fit(*lblInteractionRatio);
+    vaSpreadComb[kShear] = combinationGrid(shearColumns, kShearRowHeaderWidth, this);
+    placeTwips(*vaSpreadComb[kShear], 120, 4800, 11055, 3855);
+}
+
+void frmAnchorGroup::Form_Load() {
+    results::skip([&] {
+        resetGrids();
+        PopulateTables();
+    });
+}
+
+// Each load starts from the window as designed: empty rows, no remark left by an earlier load.
+void frmAnchorGroup::resetGrids() {
+    for (platform::Grid* grid : vaSpreadComb) {
+        grid->setMaxRows(kDesignedRows);
+        const platform::Block data{1, 1, grid->MaxCols(), grid->MaxRows()};
+        grid->clearText(data);
+        grid->setForeColor(data, 0);
+        for (int r = 1; r <= grid->MaxRows(); ++r) {
+            grid->setRowHeight(r, results::kRowHeight);
+            grid->setText(0, r, std::to_string(r));
+        }
+        // Nothing on the page is read back: the grids take no typing.
+        grid->setLock({1, 1, grid->MaxCols(), grid->MaxRows()}, true);
+        grid->setProtect(true);
+    }
+}
+
+void frmAnchorGroup::PopulateTables() {
+    try {
+        using results::valueText;
+        const auto run = design::lastRun();
+        const DesignRecord& design = results::currentDesign();
+        const int n = design.UltimateCombCount;
+        const float allowable = projectData().AnchorData.Criteria.AllowableInteractionRatio;
+        auto combination = [&](int i) -> const grendolt::cLoads& {
+            return results::require(results::require(run.resolvedCombinations()).Item(i));
+        };
+
+        platform::Grid& tension = *vaSpreadComb[kTension];
+        tension.setMaxRows(n);
+        for (int i = 1; i <= n; ++i) {
+            tension.setText(1, i, design.UltimateCombs.at(static_cast<std::size_t>(i)).Name);
+            const grendolt::cLoads& load = combination(i);
+            const grendolt::cAnchorCapacity& r = results::capacityAt(run, i);
+            tension.setText(2, i, valueText(load.Axial));
+            // The capacity with the sign of a tensile load, beside the load.
+            tension.setText(3, i, valueText(-r.GovernTensileCapacity));
+            tension.setText(4, i, valueText(run.tensionRatio(i)));
+            if (load.Axial < 0 && exceeds(load.Axial, r.GovernTensileCapacity))
+                noGood(tension, i, 5);
+        }
+
+        platform::Grid& shear = *vaSpreadComb[kShear];
+        shear.setMaxRows(n);
+        for (int i = 1; i <= n; ++i) {
+            const LoadCombinationRecord& c = design.UltimateCombs.at(static_cast<std::size_t>(i));
+            const grendolt::cAnchorCapacity& r = results::capacityAt(run, i);
+            shear.setText(1, i, c.Name);
+            shear.setText(2, i, valueText(c.ShearX));
+            shear.setText(3, i, valueText(r.GovernShearCapacityX));
+            shear.setText(4, i, valueText(r.ShearInteractionRatioX));
+            // The shear checks take no account of the direction of the load.
+            if (exceeds(c.ShearX, r.GovernShearCapacityX))
+                noGood(shear, i, 10);
+            shear.setText(5, i, valueText(c.ShearZ));
+            shear.setText(6, i, valueText(r.GovernShearCapacityZ));
+            shear.setText(7, i, valueText(r.ShearInteractionRatioZ));
+            if (exceeds(c.ShearZ, r.GovernShearCapacityZ))
+                noGood(shear, i, 10);
+            const float sum = run.interactionSum(i);
+            shear.setText(8, i, valueText(sum));
+            shear.setText(9, i, platform::floatText(allowable));
+            if (sum > allowable)
+                noGood(shear, i, 10);
+        }
+        PositionTensionGrid();
+    } catch (...) {
+        RecordError("Kelvarin", "PopulateTables", kWindow);
+    }
+}
+
+void frmAnchorGroup::PositionTensionGrid() {
+    results::skip([&] {
+        const QRect under = lblLoadComb[1]->geometry();
+        vaSpreadComb[kTension]->move(vaSpreadComb[kShear]->x(),
+                                     under.bottom() + 1 + platform::twipsToPixels(kGridGap));
+    });
+}
+
+} // namespace kelvarin

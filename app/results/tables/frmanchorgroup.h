@@ -1,0 +1,41 @@
+#pragma once
+// The "Interaction Ratios" page of a design: for every factored combination the group's design
+// capacity against the load and the interaction ratios of the last run, tension on top, shear
+// and the combined tension-shear interaction below, with "No Good" in red where a load exceeds
+// its capacity or the combined ratio exceeds the allowable one. Rebuilt from the last run and
+// the project every time it loads; it changes nothing.
+
+#include "app/data/windows/page_window.h"
+
+#include <array>
+
+namespace platform {
+class Grid;
+class Label;
+} // namespace platform
+
+namespace kelvarin {
+
+class frmAnchorGroup : public PageWindow {
+public:
+    explicit frmAnchorGroup(QWidget* parent = nullptr);
+
+    // Element 1: tension, element 0: shear and interaction.
+    std::array<platform::Label*, 2> lblLoadComb{}; // element 1 only
+    platform::Label* lblInteractionRatio;
+    std::array<platform::Grid*, 2> vaSpreadComb{};
+
+    static constexpr const char* kNoGood = "No Good";
+    // Rows a grid shows before the page sets its row count.
+    static constexpr int kDesignedRows = 500;
+
+protected:
+    void Form_Load() override;
+
+private:
+    void PopulateTables();
+    void PositionTensionGrid();
+    void resetGrids();
+};
+
+} // namespace kelvarin

@@ -1,0 +1,223 @@
+#include "app/results/tables/frmbondedanchorprop.h"
+
+#include "app/data/error_reporting.h"
+#include "app/data/project_data.h"
+#include "app/design/run_results.h"
+#include "app/results/tables/result_grid.h"
+#include "app/results/tables/result_reading.h"
+#include "controls/ferloque/cvferloque.h"
+#include "engine/model/anchor.h"
+#include "engine/model/anchor_group.h"
+#include "engine/model/breakout.h"
+#include "engine/model/capacity.h"
+#include "engine/model/main.h"
+#include "engine/model/post_installed.h"
+#include "platform/fonts/fonts.h"
+#include "platform/grid/grid.h"
+#include "platform/widgets/widgets.h"
+
+#include <QFont>
+
+#include <string>
+
+namespace kelvarin {
+
+namespace {
+
+using results::setBold;
+
+constexpr const char* kWindow = "frmBondedAnchorProp";
+// The designed captions of the value labels, left and right column, kept until a value is read.
+constexpr const char* kDesignedLeft = "Label1";
+constexpr const char* kDesignedRight = "Label2";
+// The constant the basic bond strength has always been worked with, not the full value of pi.
+constexpr double kPi = 3.14159;
+
+} // namespace
+
+double frmBondedAnchorProp::basicBondStrength(double bondStress, double diameter,
+                                              double embedment) {
+    return bondStress * kPi * diameter * embedment;
+}
+
+frmBondedAnchorProp::frmBondedAnchorProp(QWidget* owner) : platform::Form(owner) {
+    using platform::placeTwips;
+    using results::kPhi;
+    using results::kPsi;
+    setCaption("Bonded Anchor Properties");
+    if (owner)
+        setWindowFlags(Qt::Dialog);
+    setFont(platform::makeFont("MS Sans Serif", 8.25));
+    setFixedSize(platform::twipsToPixels(11070), platform::twipsToPixels(5700));
+
+    vaSpreadGroupTension1 = new platform::Grid(this);
+    placeTwips(*vaSpreadGroupTension1, 240, 240, 10575, 2595);
+    results::layOutGrid(
+        *vaSpreadGroupTension1, {585, 3165, 1140, 1020, 860, 1100, 1100, 1155},
+        {{"Load ", "Load Combination", "", "", "Group Concrete Breakout Capacity"},
+         {"Comb", "", "Tensile Ecc", "Tensile Ecc", "Ecc Mod", "Group Area", "Reduction", "Group"},
+         {" No", "", "eNx", "eNz", "Factor", "Ana", "Factor", "Capacity"},
+         {"", "", "(ft)", "(ft)", std::string(kPsi) + "1", "", kPhi}},
+        1);
+    // The load number's heading is blue like the titles.
+    vaSpreadGroupTension1->setForeColor({1, 2, 1, 3}, results::kTitleBlue);
+
+    fraBondedAnchor = new platform::Frame("Bonded Anchor Parameters -  Bond Strength", this);
+    setBold(*fraBondedAnchor, true);
+    placeTwips(*fraBondedAnchor, 360, 3120, 8895, 2415);
+    auto caption = [this](const char* text, int left, int top, int right) {
+        auto* label = new platform::Label(text, fraBondedAnchor);
+        setBold(*label, false);
+        placeTwips(*label, left, top, right - left, 255);
+        return label;
+    };
+    auto value = [this](const char* designed, int left, int top) {
+        auto* label = new platform::Label(designed, fraBondedAnchor);
+        setBold(*label, false);
+        placeTwips(*label, left, top, 855, 255);
+        return label;
+    };
+    lblBondEffEmbedDepth = caption("Effective Embedment Depth hef", 120, 360, 3240);
+    lblBondSingleAnchAreaAna = caption("Single Anchor Tension Area  Ana", 120, 720, 3240);
+    lblScr = caption("Anchor Spacing Scr", 120, 1080, 3240);
+    lblCcr = caption("Edge Distance Ccr", 120, 1440, 3240);
+    lblCac = caption("Critical Edge Distance Cac", 120, 1800, 3240);
+    lblNao = caption("Basic tension strength of bonded anchor    Nao", 4200, 360, 7800);
+    lblBondEdgeModFactor = caption("Edge Distance Modification Factor", 4200, 720, 7200);
+    lblInstallationFactorPsi3 = caption("Tension Cracking Modification Factor", 4200, 1080, 7200);
+    lblPostInstalledCrackingFactor = caption("PostInstalled Cracking Factor", 4200, 1440, 7200);
+    lblBondStrengthFactorPsiG = caption("PostInstalled Bond Strength Factor", 4200, 1800, 7200);
+    lblBondHefvalue = value(kDesignedLeft, 3240, 360);
+    lblBondAnaValue = value(kDesignedLeft, 3240, 720);
+    lblScrValue = value(kDesignedLeft, 3240, 1080);
+    lblCcrValue = value(kDesignedLeft, 3240, 1440);
+    lblCacValue = value(kDesignedLeft, 3240, 1800);
+    lblNaoValue = value(kDesignedRight, 7800, 360);
+    lblY2 = value(kDesignedRight, 7800, 720);
+    lblY3 = value(kDesignedRight, 7800, 1080);
+    lblYcpN = value(kDesignedRight, 7800, 1440);
+    lblYgN = value(kDesignedRight, 7800, 1800);
+    const char* stored[] = {"ed,N", "c,N", "cp,N", "g,N"};
+    for (int k = 0; k < 4; ++k) {
+        auto* symbol = new ferloque::cvFerloque(fraBondedAnchor);
+        setBold(*symbol, false);
+        symbol->setUseGreekSymbol(true);
+        symbol->setCaption("Y");
+        symbol->setSubscript(stored[k]);
+        symbol->Move(7200, 600 + 360 * k);
+        cvTensionModFactors[static_cast<std::size_t>(k)] = symbol;
+    }
+
+    cmdOK = new platform::CommandButton("OK", this);
+    placeTwips(*cmdOK, 9600, 3960, 1095, 375);
+    cmdOK->Click.connect([this] { Unload(); });
+}
+
+void frmBondedAnchorProp::Form_Load() {
+    // Each load starts from the window as designed.
+    for (auto* label : {lblBondHefvalue, lblBondAnaValue, lblScrValue, lblCcrValue, lblCacValue})
+        label->setCaption(kDesignedLeft);
+    for (auto* label : {lblNaoValue, lblY2, lblY3, lblYcpN, lblYgN})
+        label->setCaption(kDesignedRight);
+    const int m = results::currentDesign().UltimateCombCount;
+    results::FormatTable(*vaSpreadGroupTension1, 8, m, kWindow);
+    FillBondStrengthTable(m);
+    FillBondParameters();
+}
+
+void frmBondedAnchorProp::FillBondStrengthTable(int m) {
+    using results::require;
+    using results::SetCellText;
+    using results::skip;
+    using results::valueText;
+    const auto run = design::lastRun();
+    const DesignRecord& design = results::currentDesign();
+    const auto pattern = projectData().AnchorData.AnchorPattern;
+    auto& grid = *vaSpreadGroupTension1;
+    for (int i = 1; i <= m; ++i) {
+        const int row = results::kHeaderRows + i;
+        auto cap = [&]() -> const grendolt::cAnchorCapacity& {
+            return results::capacityAt(run, i);
+        };
+        SetCellText(grid, row, 1, std::to_string(i));
+        skip([&] {
+            SetCellText(grid, row, 2, design.UltimateCombs.at(static_cast<std::size_t>(i)).Name);
+        });
+        skip([&] { SetCellText(grid, row, 3, valueText(cap().TensionEccentricityX)); });
+        skip([&] { SetCellText(grid, row, 4, valueText(cap().TensionEccentricityZ)); });
+        skip([&] { SetCellText(grid, row, 5, valueText(cap().Psi1)); });
+        skip([&] {
+            if (pattern == 0 || pattern == 2) {
+                const auto& bond = require(require(run.anchors()).oTensionBondStrengthObject());
+                SetCellText(grid, row, 6,
+                            valueText(require(bond.Item(i)).TensileGroupBreakOutArea));
+            } else if (pattern == 1) {
+                SetCellText(grid, row, 6, valueText(run.tensileGroupArea()));
+            }
+        });
+        skip([&] { SetCellText(grid, row, 7, valueText(cap().PhiTensileConcretePullout)); });
+        // Written whatever its size: a bond strength of 0 shows as 0.000.
+        skip([&] {
+            SetCellText(grid, row, 8, valueText(cap().GroupTensilePulloutStrength));
+            results::highlightStrength(grid, row, 8, cap().GovernTensileConcStrength, "PULLOUT");
+        });
+    }
+}
+
+void frmBondedAnchorProp::FillBondParameters() {
+    using results::require;
+    using results::skip;
+    using results::valueText;
+    const char* subscripts[] = {"ed,N", "c,N", "p,Na", "g,N"};
+    for (int k = 0; k < 4; ++k)
+        skip([&] {
+            auto* symbol = cvTensionModFactors[static_cast<std::size_t>(k)];
+            symbol->setCaption("Y");
+            symbol->setSubscript(subscripts[k]);
+        });
+    const auto run = design::lastRun();
+    auto group = [&]() -> const grendolt::collAnchors& { return require(run.anchors()); };
+    auto product = [&]() -> const grendolt::clsPostInstalledAnchors& {
+        return require(projectData().PostInstalledAnchorData);
+    };
+    skip([&] { lblBondHefvalue->setCaption(valueText(group().EffEmbedmentDepthUsed())); });
+    skip([&] {
+        lblBondAnaValue->setCaption(valueText(product().TensionSingleAnchorBondStrengthArea));
+    });
+    skip([&] { lblScrValue->setCaption(valueText(product().CriticalBondedAnchorSpacing)); });
+    skip([&] { lblCcrValue->setCaption(valueText(product().CriticalBondedAnchorEdgeDistance)); });
+    skip([&] { lblCacValue->setCaption(valueText(product().CritEdgeDistanceCac)); });
+    skip([&] {
+        const double bondStress =
+            require(require(run.engine()).PostInstalledAnchorProperties()).PullOutStrength;
+        const double diameter = require(group().Item(1)).Diameter;
+        lblNaoValue->setCaption(
+            valueText(basicBondStrength(bondStress, diameter, group().EffEmbedmentDepthUsed())));
+    });
+    skip([&] {
+        lblY2->setCaption(valueText(product().BondStrengthEdgeModificationFactorPsiedN()));
+    });
+    skip([&] { lblY3->setCaption(valueText(require(group().Item(1)).Psi3)); });
+    skip([&] {
+        lblYcpN->setCaption(valueText(product().BondStrengthCrackingModificationFactorPsipNa()));
+    });
+    skip([&] { lblYgN->setCaption(valueText(group().BondStrengthGroupModificationFactorPsiG)); });
+    AlignParameterLabels();
+}
+
+void frmBondedAnchorProp::AlignParameterLabels() {
+    for (auto* label : {lblBondHefvalue, lblBondAnaValue, lblScrValue, lblCcrValue, lblCacValue,
+                        lblNaoValue, lblY2, lblY3, lblYcpN, lblYgN})
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void showBondStrengthWindow() {
+    results::skip([] {
+        results::currentDesign(); // a design number outside the list: nothing to show
+        frmBondedAnchorProp window(platform::mainForm());
+        window.Show(platform::ShowMode::Modal);
+        window.Unload();
+    });
+}
+
+} // namespace kelvarin

@@ -1,0 +1,74 @@
+#pragma once
+// The window "Bonded Anchor Properties": for a group of bonded (adhesive) anchors the group bond
+// strength of every factored combination with the values that enter it, and the bond parameters
+// of the anchor, for the current design. Rebuilt from the last run each time it loads, shown
+// modally from the tension page; "OK" closes it. It changes nothing.
+
+#include "platform/forms/forms.h"
+
+#include <array>
+
+namespace ferloque {
+class cvFerloque;
+}
+
+namespace platform {
+class CommandButton;
+class Frame;
+class Grid;
+class Label;
+} // namespace platform
+
+namespace kelvarin {
+
+class frmBondedAnchorProp : public platform::Form {
+public:
+    explicit frmBondedAnchorProp(QWidget* owner = nullptr);
+
+    platform::Grid* vaSpreadGroupTension1;
+    platform::Frame* fraBondedAnchor;
+    platform::CommandButton* cmdOK;
+
+    platform::Label* lblBondEffEmbedDepth;
+    platform::Label* lblBondSingleAnchAreaAna;
+    platform::Label* lblScr;
+    platform::Label* lblCcr;
+    platform::Label* lblCac;
+    platform::Label* lblNao;
+    platform::Label* lblBondEdgeModFactor;
+    platform::Label* lblInstallationFactorPsi3;
+    platform::Label* lblPostInstalledCrackingFactor;
+    platform::Label* lblBondStrengthFactorPsiG;
+
+    platform::Label* lblBondHefvalue;
+    platform::Label* lblBondAnaValue;
+    platform::Label* lblScrValue;
+    platform::Label* lblCcrValue;
+    platform::Label* lblCacValue;
+    platform::Label* lblNaoValue;
+    platform::Label* lblY2;
+    platform::Label* lblY3;
+    platform::Label* lblYcpN;
+    platform::Label* lblYgN;
+    // Psi ed,N, c,N, p,Na and g,N.
+    std::array<ferloque::cvFerloque*, 4> cvTensionModFactors{};
+
+    // The basic bond strength of one anchor, Nao = tau x 3.14159 x d x hef (kips), worked in
+    // double precision with the constant the program has always used.
+    static double basicBondStrength(double bondStress, double diameter, double embedment);
+
+protected:
+    void Form_Load() override;
+
+private:
+    void FillBondStrengthTable(int combinations);
+    void FillBondParameters();
+    void AlignParameterLabels();
+};
+
+// Shows the window modally from the tension page and returns when "OK" has closed it. The window
+// is modal and keeps nothing between showings, so each showing makes it anew: there is never more
+// than one. Without a current design there is nothing to show and it returns at once.
+void showBondStrengthWindow();
+
+} // namespace kelvarin

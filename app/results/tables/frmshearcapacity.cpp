@@ -1,0 +1,383 @@
+#include "app/results/tables/frmshearcapacity.h"
+
+#include "app/data/error_reporting.h"
+#include "app/data/project_data.h"
+#include "app/design/run_results.h"
+#include "app/results/tables/result_grid.h"
+#include "app/results/tables/result_reading.h"
+#include "controls/ferloque/cvferloque.h"
+#include "engine/model/anchor_group.h"
+#include "engine/model/breakout.h"
+#include "engine/model/capacity.h"
+#include "platform/fonts/fonts.h"
+#include "platform/forms/forms.h"
+#include "platform/grid/grid.h"
+#include "platform/text/text.h"
+#include "platform/widgets/widgets.h"
+
+#include <QFont>
+
+#include <string>
+
+namespace kelvarin {
+
+namespace {
+
+using results::setBold;
+
+constexpr const char* kWindow = "frmShearCapacity";
+constexpr int kDataRow = results::kHeaderRows + 1;
+constexpr platform::OleColour kDuctileBlue = platform::rgb(0, 0, 255);
+constexpr platform::OleColour kNotDuctileRed = platform::rgb(255, 0, 0);
+
+// A design breakout strength as the page compares them: rounded to the three decimals shown.
+float shownValue(float value) {
+    return static_cast<float>(platform::val(results::valueText(value)));
+}
+
+// The breakout grid's stored layout; the Z grid differs in a few header texts and one width.
+void layOutBreakoutGrid(platform::Grid& grid, bool alongZ) {
+    using results::kPhi;
+    using results::kPsi;
+    results::layOutGrid(
+        grid, {585, 945, 1320, 1170, 1125, 840, alongZ ? 900 : 870, 1100, 1110, 1425, 2145},
+        {{"Load ", "",
+          alongZ ? "Group Concrete Breakout Strength -  " : "Group Concrete Breakout Strength -",
+          "", "", alongZ ? "Z Dir" : "X Dir -", "",
+          alongZ ? "(Shear Perpendicular to Edge)" : " (Shear Perpendicular to Edge)", "", "",
+          "(Shear Parallel to Edge)"},
+         {"Comb", "Eff Edge", "Single Anchor", "Group Shear", "Shear", "Ecc Mod", "Edge Mod",
+          "Breakout", "Reduction", "Group", "Group"},
+         {" No", "Dist Ca1", "Area", "Area", "Eccentricity", "Factor", "Factor", "Capacity",
+          "Factor", "Capacity", "Capacity"},
+         {"", "", "", "", "", std::string(kPsi) + "5", std::string(kPsi) + "6", "",
+          alongZ ? "" : kPhi}},
+        2);
+}
+
+} // namespace
+
+frmShearCapacity::frmShearCapacity(QWidget* parent) : PageWindow(parent) {
+    using platform::placeTwips;
+    using results::kPhi;
+    setCaption("Form1");
+    setFont(platform::makeFont("MS Sans Serif", 8.25));
+    placeTwips(*this, 0, 0, 13320, 9240);
+
+    vaSpread1 = new platform::Grid(this);
+    placeTwips(*vaSpread1, 120, 120, 4455, 1635);
+    results::layOutGrid(*vaSpread1, {800, 1110, 1110, 1110},
+                        {{"", "Basic Shear Strength Vb"},
+                         {"Anchor", "Steel", "Breakout", "Pryout"},
+                         {" ", "Capacity", "Capacity", "Capacity"},
+                         {}},
+                        0);
+
+    vaSpread2 = new platform::Grid(this);
+    placeTwips(*vaSpread2, 4800, 120, 8415, 1635);
+    results::layOutGrid(*vaSpread2, {975, 7380}, {{"Load No.", "Load Combination Description"}}, 0);
+    vaSpread2->setHAlign({1, 1, 2, 1}, platform::HAlign::Center);
+
+    vaSpreadGroupShear = new platform::Grid(this);
+    placeTwips(*vaSpreadGroupShear, 120, 1920, 7695, 2295);
+    results::layOutGrid(*vaSpreadGroupShear, {585, 1110, 1080, 1125, 1140, 1080, 1155},
+                        {{"Load ", "", "Group Steel Strength ", "", "", "Group Pryout Capacity"},
+                         {"Comb", "Steel", "Reduction", "Group", "Pryout", "Reduction", "Group"},
+                         {" No", "Nsa", "Factor", "Capacity", "Capacity", "Factor", "Capacity"},
+                         {"", "", kPhi, "", "", kPhi}},
+                        3);
+
+    for (int d = 0; d < 2; ++d) {
+        vaSpreadGroupShearDir[d] = new platform::Grid(this);
+        placeTwips(*vaSpreadGroupShearDir[d], 120, d == 0 ? 4320 : 6600, 13095, 2145);
+        layOutBreakoutGrid(*vaSpreadGroupShearDir[d], d == 1);
+    }
+
+    lblUnitLabel = new platform::Label("(All units in inches except as noted)", this);
+    placeTwips(*lblUnitLabel, 8040, 1920, 2775, 255);
+
+    fraShearParam = new platform::Frame("Shear Control Parameters", this);
+    setBold(*fraShearParam, true);
+    placeTwips(*fraShearParam, 7920, 2280, 5175, 1935);
+    auto label = [this](const char* text, int left, int top, int width, int height) {
+        auto* l = new platform::Label(text, fraShearParam);
+        setBold(*l, false);
+        l->setWordWrap(true);
+        placeTwips(*l, left, top, width, height);
+        return l;
+    };
+    const int tops[] = {360, 960};
+    const int valueTops[] = {480, 960};
+    const char* directions[] = {"X", "Z"};
+    for (int d = 0; d < 2; ++d) {
+        lblPerpEdgeDist[d] = label(
+            (std::string("Perpendicular Edge Dist - Shear in ") + directions[d] + " Dir").c_str(),
+            120, tops[d], 1455, 375);
+        auto* symbol = new ferloque::cvFerloque(fraShearParam);
+        setBold(*symbol, false);
+        symbol->setCaption("C");
+        symbol->setSubscript("a2");
+        symbol->Move(1680, tops[d], 300, 360);
+        cvFerloque1[d] = symbol;
+        lblPerpEdgeDistValue[d] = label("", 2160, valueTops[d], 615, 255);
+        lblPerpEdgeDistValue[d]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    lblSeismicFactor = label("Seismic Factor", 120, 1560, 1455, 255);
+    lblSeismicFactorValue = label("", 2160, 1560, 615, 255);
+    lblSeismicFactorValue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    lblDuctility = new platform::Label({}, this);
+    placeTwips(*lblDuctility, 240, 8880, 10575, 255);
+}
+
+void frmShearCapacity::Form_Load() {
+    // Each load starts from the window as designed: the value labels show nothing until a value
+    // is read for them.
+    for (platform::Label* value :
+         {lblPerpEdgeDistValue[0], lblPerpEdgeDistValue[1], lblSeismicFactorValue})
+        value->setCaption({});
+    lblDuctility->setCaption({});
+    lblDuctility->setForeColor(0);
+    setBold(*lblDuctility, false);
+    results::skip([&] { GetACIResults(); });
+}
+
+void frmShearCapacity::GetACIResults() {
+    try {
+        const int anchors = projectData().AnchorData.NumAnchors;
+        const int n = results::currentDesign().UltimateCombCount;
+        results::FormatTable(*vaSpread1, 4, 1, kWindow);
+        FillBasicShearStrength(anchors);
+        FillCombinationList(n);
+        results::FormatTable(*vaSpreadGroupShear, 7, n, kWindow);
+        FillGroupShearTable(n);
+        results::FormatTable(*vaSpreadGroupShearDir[0], 11, n, kWindow);
+        results::FormatTable(*vaSpreadGroupShearDir[1], 11, n, kWindow);
+        FillShearDirectionTables(n);
+        FillDuctility();
+    } catch (...) {
+        RecordError("Kelvarin", "GetACIResults", kWindow);
+    }
+}
+
+void frmShearCapacity::FillBasicShearStrength(int n) {
+    using results::skip;
+    using results::valueText;
+    const auto run = design::lastRun();
+    auto& grid = *vaSpread1;
+    // Every anchor writes the same row, so it shows the last anchor's strengths; a steel
+    // strength of 0 is not written and leaves the one before it.
+    for (int k = 1; k <= n; ++k) {
+        const auto id = static_cast<std::size_t>(k);
+        skip([&] {
+            results::SetCellText(grid, kDataRow, 1, n > 1 ? "1 - " + std::to_string(n) : "1");
+        });
+        skip([&] {
+            const float steel = run.anchorCapacities().at(id).ShearSteelStrength;
+            if (steel > 0)
+                results::SetCellText(grid, kDataRow, 2, valueText(steel));
+        });
+        skip([&] {
+            results::SetCellText(grid, kDataRow, 3,
+                                 valueText(run.anchorCapacities().at(id).ShearBreakoutStrength));
+        });
+        skip([&] {
+            results::SetCellText(grid, kDataRow, 4,
+                                 valueText(run.anchorCapacities().at(id).PryOutStrength));
+        });
+    }
+}
+
+void frmShearCapacity::FillCombinationList(int n) {
+    auto& grid = *vaSpread2;
+    grid.setMaxRows(n + 1);
+    for (int r = 2; r <= n + 1; ++r)
+        grid.setRowHeight(r, results::kRowHeight);
+    grid.clearText({1, 2, 2, std::max(n + 1, 2)});
+    const auto& combinations = results::currentDesign().UltimateCombs;
+    for (int i = 1; i <= n; ++i) {
+        results::SetCellText(grid, i + 1, 1, std::to_string(i));
+        results::skip([&] {
+            results::SetCellText(grid, i + 1, 2, combinations.at(static_cast<std::size_t>(i)).Name);
+        });
+    }
+    // Nothing on the page is read back: the list takes no typing.
+    grid.setLock({1, 1, 2, grid.MaxRows()}, true);
+    grid.setProtect(true);
+}
+
+void frmShearCapacity::FillGroupShearTable(int n) {
+    using results::SetCellText;
+    using results::skip;
+    using results::valueText;
+    const auto run = design::lastRun();
+    auto& grid = *vaSpreadGroupShear;
+    for (int i = 1; i <= n; ++i) {
+        const int row = results::kHeaderRows + i;
+        auto cap = [&]() -> const grendolt::cAnchorCapacity& {
+            return results::capacityAt(run, i);
+        };
+        SetCellText(grid, row, 1, std::to_string(i));
+        skip([&] { SetCellText(grid, row, 2, valueText(cap().ShearSteelStrength)); });
+        skip([&] { SetCellText(grid, row, 3, valueText(cap().PhiShearSteel)); });
+        skip([&] {
+            SetCellText(grid, row, 4, valueText(cap().GroupShearSteelStrength));
+            results::highlightStrength(grid, row, 4, cap().GovernShearConcStrength, "SHEARSTEEL");
+        });
+        skip([&] { SetCellText(grid, row, 5, valueText(cap().ShearConcPryOutStrength)); });
+        skip([&] { SetCellText(grid, row, 6, valueText(cap().PhiShearPryoutConcrete)); });
+        skip([&] {
+            SetCellText(grid, row, 7, valueText(cap().GroupShearPryoutStrength));
+            results::highlightStrength(grid, row, 7, cap().GovernShearConcStrength, "PRYOUT");
+        });
+    }
+}
+
+void frmShearCapacity::FillShearDirectionTables(int n) {
+    results::skip([&] {
+        lblSeismicFactorValue->setCaption(
+            results::valueText(results::GetSeismicFactor(design::lastRun(), n)));
+    });
+    switch (projectData().AnchorData.AnchorPattern) {
+    case 0:
+    case 2:
+        FillShearBreakoutTable(Direction::X, *vaSpreadGroupShearDir[0], n);
+        FillShearBreakoutTable(Direction::Z, *vaSpreadGroupShearDir[1], n);
+        break;
+    case 1:
+        FillShearBreakoutTableCircular(*vaSpreadGroupShearDir[0], n);
+        FillShearBreakoutTableCircular(*vaSpreadGroupShearDir[1], n);
+        break;
+    default:
+        break;
+    }
+}
+
+void frmShearCapacity::FillShearBreakoutTable(Direction direction, platform::Grid& grid, int n) {
+    using results::require;
+    using results::SetCellText;
+    using results::skip;
+    using results::valueText;
+    const auto run = design::lastRun();
+    const ProjectData& project = projectData();
+    const auto& a = project.AnchorData;
+    const bool alongX = direction == Direction::X;
+    // The group entry the engine appends after the strips: the last of the direction's list.
+    auto groupEntry = [&](int i) -> const grendolt::clsStripResult& {
+        const auto& loads = require(require(run.anchors()).oShearBreakOutObject());
+        const auto& load = require(loads.Item(i));
+        const auto& strips = require(alongX ? load.GroupStripXResults : load.GroupStripZResults);
+        return require(strips.Item(strips.Count()));
+    };
+    for (int i = 1; i <= n; ++i) {
+        const int row = results::kHeaderRows + i;
+        auto cap = [&]() -> const grendolt::cAnchorCapacity& {
+            return results::capacityAt(run, i);
+        };
+        SetCellText(grid, row, 1, std::to_string(i));
+        skip([&] { SetCellText(grid, row, 2, valueText(groupEntry(i).EffEdgeDistanceCa1)); });
+        skip([&] { SetCellText(grid, row, 3, valueText(groupEntry(i).SingleAnchorAreaAvo)); });
+        skip([&] {
+            const bool userArea = a.ConsiderUserGroupArea != 0 && a.UserShearGroupArea > 0;
+            SetCellText(
+                grid, row, 4,
+                valueText(userArea ? run.shearGroupArea() : groupEntry(i).GroupAnchorAreaAv));
+        });
+        skip([&] {
+            SetCellText(grid, row, 5,
+                        valueText(alongX ? cap().ShearEccentricityX : cap().ShearEccentricityZ));
+        });
+        skip([&] { SetCellText(grid, row, 6, valueText(groupEntry(i).ModFactorPsi5)); });
+        skip([&] { SetCellText(grid, row, 7, valueText(groupEntry(i).ModFactorPsi6)); });
+        skip([&] { SetCellText(grid, row, 8, valueText(groupEntry(i).GroupStrengthVcbg)); });
+        skip([&] { SetCellText(grid, row, 9, valueText(cap().PhiShearBreakoutConcrete)); });
+        // The engine holds these design strengths with phi and the seismic factor applied.
+        float perpendicular = 0;
+        float parallel = 0;
+        skip([&] {
+            perpendicular = shownValue(alongX ? cap().ShearConcBreakOutStrengthX
+                                              : cap().ShearConcBreakOutStrengthZ);
+            SetCellText(grid, row, 10, valueText(perpendicular));
+            results::SetCellHighlight(grid, row, 10, results::kDesignStrength);
+        });
+        skip([&] {
+            parallel = shownValue(alongX ? cap().ShearParallelConcBreakOutStrengthX
+                                         : cap().ShearParallelConcBreakOutStrengthZ);
+            SetCellText(grid, row, 11, valueText(parallel));
+            results::SetCellHighlight(grid, row, 11, results::kDesignStrength);
+        });
+        skip([&] {
+            if (cap().GovernShearConcStrength != "SHEARCONCBREAKOUT")
+                return;
+            int column = 0;
+            if (perpendicular > parallel)
+                column = project.ConsiderParallelShearBreakOut != 0 ? 11 : 10;
+            else
+                column = project.ConsiderShearBreakOut != 0 ? 10 : 11;
+            results::SetCellHighlight(grid, row, column, results::kGoverning);
+        });
+    }
+    skip([&] {
+        lblPerpEdgeDistValue[alongX ? 0 : 1]->setCaption(
+            valueText(groupEntry(n).MinPerpEdgeDistanceCa2Min));
+    });
+}
+
+void frmShearCapacity::FillShearBreakoutTableCircular(platform::Grid& grid, int n) {
+    using results::require;
+    using results::SetCellText;
+    using results::skip;
+    using results::valueText;
+    const auto run = design::lastRun();
+    auto group = [&]() -> const grendolt::collAnchors& { return require(run.anchors()); };
+    // A bolt circle has no strips: one edge distance stands for both directions.
+    skip([&] {
+        const std::string edge = valueText(group().LimitingShearEdgeDistanceC1Z());
+        lblPerpEdgeDistValue[0]->setCaption(edge);
+        lblPerpEdgeDistValue[1]->setCaption(edge);
+    });
+    for (int i = 1; i <= n; ++i) {
+        const int row = results::kHeaderRows + i;
+        auto cap = [&]() -> const grendolt::cAnchorCapacity& {
+            return results::capacityAt(run, i);
+        };
+        SetCellText(grid, row, 1, std::to_string(i));
+        skip([&] { SetCellText(grid, row, 2, valueText(group().LimitingShearEdgeDistanceC1X())); });
+        skip([&] { SetCellText(grid, row, 3, valueText(group().SingleAnchorShearArea())); });
+        skip([&] { SetCellText(grid, row, 4, valueText(run.shearGroupArea())); });
+        SetCellText(grid, row, 5, valueText(0));
+        skip([&] { SetCellText(grid, row, 6, valueText(cap().Psi5)); });
+        skip([&] { SetCellText(grid, row, 7, valueText(group().Psi6Value)); });
+        skip([&] { SetCellText(grid, row, 8, valueText(cap().ShearConcBreakOutStrength)); });
+        skip([&] { SetCellText(grid, row, 9, valueText(cap().PhiShearBreakoutConcrete)); });
+        // The engine's own design strength (phi and the seismic factor applied), not the nominal
+        // strength times phi again on the page.
+        skip([&] {
+            SetCellText(grid, row, 10, valueText(cap().ShearConcBreakOutStrengthX));
+            results::highlightStrength(grid, row, 10, cap().GovernShearConcStrength,
+                                       "SHEARCONCBREAKOUT");
+        });
+        skip([&] {
+            SetCellText(grid, row, 11, valueText(cap().ShearParallelConcBreakOutStrengthX));
+            results::SetCellHighlight(grid, row, 11, results::kDesignStrength);
+        });
+    }
+}
+
+void frmShearCapacity::FillDuctility() {
+    if (projectData().AnchorData.ConsiderShearDuctility == 0) {
+        lblDuctility->setCaption({});
+        return;
+    }
+    if (results::require(design::lastRun().anchors()).IsConnectionDuctileInShear()) {
+        lblDuctility->setCaption("Connection ductile for shear");
+        lblDuctility->setForeColor(kDuctileBlue);
+    } else {
+        lblDuctility->setCaption("Connection not ductile for shear. Use Steel reinforcement and/or "
+                                 "revise anchor size/dimensions.");
+        lblDuctility->setForeColor(kNotDuctileRed);
+    }
+    setBold(*lblDuctility, true);
+}
+
+} // namespace kelvarin

@@ -1,0 +1,46 @@
+#pragma once
+// How the result tables read the last run: a statement whose failure is skipped (the cell or
+// label it fills stays as it was), a part of the run that must be there, the group result of a
+// factored combination by its place in the run's list, and the current design.
+
+#include "app/data/program_state.h"
+#include "app/data/project_data.h"
+#include "app/design/run_results.h"
+#include "engine/model/capacity.h"
+#include "engine/model/loads.h"
+#include "platform/errors/errors.h"
+
+#include <cstddef>
+#include <memory>
+
+namespace kelvarin::results {
+
+template <class Statement> void skip(Statement&& statement) noexcept {
+    try {
+        statement();
+    } catch (...) {
+    }
+}
+
+// The object, or error 91 (object variable not set) when the run left none.
+template <class T> const T& require(const T* p) {
+    if (!p)
+        platform::raiseError(platform::ErrorNumber::ObjectVariableNotSet);
+    return *p;
+}
+template <class T> const T& require(const std::shared_ptr<T>& p) {
+    return require(p.get());
+}
+
+// The group result of factored combination i, by its place in the run's list.
+inline const grendolt::cAnchorCapacity& capacityAt(const design::RunResults& run, int i) {
+    return require(require(require(run.resolvedCombinations()).Item(i)).GroupCapacity);
+}
+
+// The current design; an error when the design list has no such design.
+inline const DesignRecord& currentDesign() {
+    return projectData().Designs.Items.at(
+        static_cast<std::size_t>(programState().CurrentDesignIndex));
+}
+
+} // namespace kelvarin::results

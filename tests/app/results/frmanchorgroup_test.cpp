@@ -1,0 +1,200 @@
+// The interaction ratios page over runs of the result fixtures: its rows, the strict "No Good"
+// checks of tension, shear and the combined interaction, a failing combination, and the fill that
+// stops before any run or at a combination the run did not have.
+
+#include "app/results/tables/frmanchorgroup.h"
+
+#include "app/data/project_data.h"
+#include "app/design/design_results.h"
+#include "app/design/run_results.h"
+#include "app/results/tables/result_grid.h"
+#include "engine/model/capacity.h"
+#include "engine/model/loads.h"
+#include "engine/model/main.h"
+#include "platform/grid/grid.h"
+#include "platform/widgets/widgets.h"
+#include "qt_application.h"
+#include "tests/fixtures/result_fixtures.h"
+#include "tests/fixtures/result_page_test.h"
+#include "testsupport.h"
+#include "window_picture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kelvarin {
+namespace {
+
+using namespace resultfixtures;
+using platform::Grid;
+using results::valueText;
+
+constexpr platform::OleColour kRed = platform::rgb(255, 0, 0);
+
+class InteractionPage : public ResultPageTest {
+protected:
+    static Grid& tension(frmAnchorGroup& page) { return *page.vaSpreadComb[1]; }
+    static Grid& shear(frmAnchorGroup& page) { return *page.vaSpreadComb[0]; }
+};
+
+// The axial load of factored combination id as the run resolved it onto the group.
+float& resolvedCombinationLoad(long id) {
+    return engine().ResolvedUltimateLoads()->Item(id)->Axial;
+}
+
+TEST_F(InteractionPage, RowsOfEveryCombination) {
+    runOrFail(castInGrid());
+    projectData().AnchorData.Criteria.AllowableInteractionRatio = 1.2f;
+    auto& r = groupCapacity(2);
+    r.GovernTensileCapacity = 20.5f;
+    r.GovernShearCapacityX = 3.25f;
+    r.ShearInteractionRatioX = 0.125f;
+    r.GovernShearCapacityZ = 4.75f;
+    r.ShearInteractionRatioZ = 0.375f;
+    designResults().UltimateTensionRatios.at(2) = 0.6875f;
+    designResults().UltimateInteractionSums.at(2) = 1.1875f;
+    auto page = loadedPage<frmAnchorGroup>();
+
+    EXPECT_EQ(tension(*page).MaxRows(), 2);
+    EXPECT_EQ(shear(*page).MaxRows(), 2);
+    EXPECT_EQ(tension(*page).Text(1, 0), "Load Combination");
+    EXPECT_EQ(shear(*page).Text(8, 0), "Tension Shear Combined Interaction Ratio");
+    // The axial load with the engine's sign and the capacity negated beside it.
+    EXPECT_EQ(rowTexts(tension(*page), 2),
+              (std::vector<std::string>{"1.2D + 1.6L + 0.5S", "-14.000", "-20.500", "0.688", ""}));
+    // The combination's own shears; the allowable ratio in the general format.
+    EXPECT_EQ(rowTexts(shear(*page), 2),
+              (std::vector<std::string>{"1.2D + 1.6L + 0.5S", "1.000", "3.250", "0.125", "1.000",
+                                        "4.750", "0.375", "1.188", "1.2", ""}));
+    EXPECT_EQ(shear(*page).Text(1, 1), "1.2D + 1.6L");
+    // The tension grid sits under its heading.
+    EXPECT_EQ(tension(*page).x(), shear(*page).x());
+    EXPECT_GT(tension(*page).y(), page->lblLoadComb[1]->geometry().bottom());
+    EXPECT_LT(tension(*page).y(), page->lblLoadComb[1]->geometry().bottom() + 12);
+    EXPECT_TRUE(testsupport::saveWindowPicture(*page, "frmAnchorGroup.png"));
+
+    projectData().AnchorData.Criteria.AllowableInteractionRatio = 1;
+    page->Unload();
+    page->Load();
+    EXPECT_EQ(shear(*page).Text(9, 1), "1");
+}
+
+TEST_F(InteractionPage, NoGoodOnlyWhereALoadStrictlyExceedsItsCapacity) {
+    // Combination 1 of the grid: axial -10, shear X 2, shear Z 0.
+    struct Case {
+        const char* name;
+        std::function<void()> edit;
+        bool tensionFails, shearFails;
+    } cases[] = {
+        {"capacity equal to the tensile load", [] { groupCapacity(1).GovernTensileCapacity = 10; },
+         false, false},
+        {"capacity below the tensile load", [] { groupCapacity(1).GovernTensileCapacity = 8; },
+         true, false},
+        {"compression",
+         [] {
+             groupCapacity(1).GovernTensileCapacity = 1;
+             groupCapacity(1).GovernShearCapacityX = 2;
+             resolvedCombinationLoad(1) = 10;
+         },
+         false, false},
+        {"shear X equal", [] { groupCapacity(1).GovernShearCapacityX = 2; }, false, false},
+        {"shear X of -5 on 4",
+         [] {
+             projectData().Designs.Items[1].UltimateCombs[1].ShearX = -5;
+             groupCapacity(1).GovernShearCapacityX = 4;
+         },
+         false, true},
+        {"shear Z above",
+         [] {
+             projectData().Designs.Items[1].UltimateCombs[1].ShearZ = 3;
+             groupCapacity(1).GovernShearCapacityZ = 2.5f;
+         },
+         false, true},
+        {"interaction sum equal", [] { designResults().UltimateInteractionSums.at(1) = 1.2f; },
+         false, false},
+        {"interaction sum above", [] { designResults().UltimateInteractionSums.at(1) = 1.21f; },
+         false, true},
+        {"every check fails",
+         [] {
+             groupCapacity(1).GovernTensileCapacity = 1;
+             groupCapacity(1).GovernShearCapacityX = 1;
+             designResults().UltimateInteractionSums.at(1) = 5;
+         },
+         true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        runOrFail(castInGrid());
+        projectData().AnchorData.Criteria.AllowableInteractionRatio = 1.2f;
+        // Checks other than the one of the case pass.
+        groupCapacity(1).GovernTensileCapacity = 50;
+        groupCapacity(1).GovernShearCapacityX = 50;
+        groupCapacity(1).GovernShearCapacityZ = 50;
+        designResults().UltimateInteractionSums.at(1) = 0.5f;
+        c.edit();
+        auto page = loadedPage<frmAnchorGroup>();
+        EXPECT_EQ(tension(*page).Text(5, 1), c.tensionFails ? "No Good" : "");
+        EXPECT_EQ(shear(*page).Text(10, 1), c.shearFails ? "No Good" : "");
+        if (c.tensionFails) {
+            EXPECT_EQ(tension(*page).ForeColor(5, 1), kRed);
+        }
+        if (c.shearFails) {
+            EXPECT_EQ(shear(*page).ForeColor(10, 1), kRed);
+        }
+    }
+}
+
+TEST_F(InteractionPage, FailingCombinationIsNoGoodAndALaterPassingLoadClearsIt) {
+    runOrFail(castInGrid());
+    projectData().AnchorData.Criteria.AllowableInteractionRatio = 1.2f;
+    failCombination(2);
+    auto page = loadedPage<frmAnchorGroup>();
+    EXPECT_EQ(tension(*page).Text(3, 2), "0.000");
+    EXPECT_EQ(tension(*page).Text(4, 2), "999.000");
+    EXPECT_EQ(tension(*page).Text(5, 2), "No Good");
+    EXPECT_EQ(shear(*page).Text(10, 2), "No Good");
+
+    // The same page after a run that passes: no remark stays from the load before.
+    page->Unload();
+    runOrFail(castInGrid());
+    projectData().AnchorData.Criteria.AllowableInteractionRatio = 1.2f;
+    page->Load();
+    ASSERT_LT(design::lastRun().interactionSum(2), 1.2f);
+    EXPECT_EQ(tension(*page).Text(5, 2), "");
+    EXPECT_EQ(shear(*page).Text(10, 2), "");
+    EXPECT_EQ(shear(*page).ForeColor(10, 2), 0);
+}
+
+TEST_F(InteractionPage, FillStopsAtTheFirstMissingRunValueAndIsReported) {
+    writeProject(castInGrid());
+    auto page = loadedPage<frmAnchorGroup>();
+    EXPECT_EQ(tension(*page).MaxRows(), 2);
+    EXPECT_EQ(tension(*page).Text(1, 1), "1.2D + 1.6L");
+    EXPECT_EQ(tension(*page).Text(2, 1), "");
+    EXPECT_EQ(tension(*page).Text(1, 2), "");
+    EXPECT_EQ(shear(*page).MaxRows(), frmAnchorGroup::kDesignedRows);
+    ASSERT_EQ(shell.reports.size(), 1u);
+    EXPECT_TRUE(shell.reportsOnlyFrom("PopulateTables", "frmAnchorGroup"));
+
+    // A combination added after a run stops the fill at its first engine value.
+    runOrFail(windGrid());
+    auto& design = projectData().Designs.Items[1];
+    design.UltimateCombCount = 2;
+    design.UltimateCombs.resize(3);
+    design.UltimateCombs[2].Name = "Added later";
+    page->Unload();
+    page->Load();
+    EXPECT_EQ(tension(*page).Text(4, 1), valueText(design::lastRun().tensionRatio(1)));
+    EXPECT_EQ(tension(*page).Text(1, 2), "Added later");
+    EXPECT_EQ(tension(*page).Text(2, 2), "");
+    EXPECT_EQ(shear(*page).MaxRows(), frmAnchorGroup::kDesignedRows);
+    EXPECT_EQ(shear(*page).Text(1, 1), "");
+    EXPECT_EQ(shell.reports.size(), 2u);
+}
+
+} // namespace
+} // namespace kelvarin

@@ -1,0 +1,153 @@
+// The bond strength window over a bonded fixture with gravity, seismic and wind combinations: its
+// rows, the governing mark, the captions in the engine's units, the bond parameters with Nao, the
+// bolt circle's group area, no combinations, and the window shown modally from the tension page.
+
+#include "app/results/tables/frmbondedanchorprop.h"
+
+#include "app/data/project_data.h"
+#include "app/design/run_results.h"
+#include "app/results/tables/frmanchorstrength.h"
+#include "app/results/tables/result_grid.h"
+#include "controls/ferloque/cvferloque.h"
+#include "engine/model/anchor_group.h"
+#include "engine/model/breakout.h"
+#include "engine/model/capacity.h"
+#include "engine/model/main.h"
+#include "platform/grid/grid.h"
+#include "platform/widgets/widgets.h"
+#include "qt_application.h"
+#include "tests/fixtures/result_fixtures.h"
+#include "tests/fixtures/result_page_test.h"
+#include "testsupport.h"
+#include "window_picture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace kelvarin {
+namespace {
+
+using namespace resultfixtures;
+using platform::Grid;
+using results::valueText;
+
+constexpr int kFirst = results::kHeaderRows + 1;
+
+class BondWindow : public ResultPageTest {};
+
+// The bonded grid under gravity, seismic (0.75) and wind combinations.
+Connection bondedUnderThreeCombinations() {
+    Connection c = bonded();
+    c.seismicRisk = 2;
+    c.combinations = {{"1.2D + 1.6L", -10, 2}, {"1.2D + 1.0EQ", -8, 4}, {"1.2D + 1.6W", -12, 3}};
+    return c;
+}
+
+TEST_F(BondWindow, RowsAndParametersOfABondedGroup) {
+    runOrFail(bondedUnderThreeCombinations());
+    frmBondedAnchorProp window;
+    window.Load();
+    const Grid& grid = *window.vaSpreadGroupTension1;
+    EXPECT_EQ(window.Caption(), "Bonded Anchor Properties");
+    EXPECT_EQ(grid.MaxRows(), 8);
+    // The eccentricities are in inches; the stored "(ft)" is replaced.
+    const int head = results::kHeaderRows;
+    EXPECT_EQ(grid.Text(3, head), "(in)");
+    EXPECT_EQ(grid.Text(4, head), "(in)");
+    EXPECT_EQ(grid.Text(6, head), "(sq in)");
+    EXPECT_EQ(grid.Text(8, head), "(kip)");
+    EXPECT_EQ(grid.Text(5, head), "\xCE\xA8"
+                                  "1");
+    EXPECT_EQ(grid.ForeColor(1, 2), results::kTitleBlue);
+
+    const auto& bond = *engine().Anchors()->oTensionBondStrengthObject();
+    bool pulloutSeen = false;
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        const int row = results::kHeaderRows + i;
+        const auto& r = groupCapacity(i);
+        EXPECT_EQ(grid.Text(1, row), std::to_string(i));
+        EXPECT_EQ(grid.Text(2, row),
+                  projectData().Designs.Items[1].UltimateCombs[static_cast<std::size_t>(i)].Name);
+        EXPECT_EQ(grid.Text(3, row), valueText(r.TensionEccentricityX));
+        EXPECT_EQ(grid.Text(5, row), valueText(r.Psi1));
+        EXPECT_EQ(grid.Text(6, row), valueText(bond.Item(i)->TensileGroupBreakOutArea));
+        EXPECT_EQ(grid.Text(7, row), valueText(r.PhiTensileConcretePullout));
+        EXPECT_EQ(grid.Text(8, row), valueText(r.GroupTensilePulloutStrength));
+        EXPECT_TRUE(grid.Bold(8, row));
+        const bool governs = r.GovernTensileConcStrength == "PULLOUT";
+        pulloutSeen = pulloutSeen || governs;
+        EXPECT_EQ(grid.ForeColor(8, row), governs ? results::kGoverning : 0);
+    }
+    EXPECT_TRUE(pulloutSeen) << "the bond governs none of the combinations";
+    // The seismic combination's bond strength carries the 0.75 of ACI 318 D.3.3.3.
+    EXPECT_FLOAT_EQ(groupCapacity(2).SeismicRiskFactor, 0.75f);
+    EXPECT_EQ(grid.Text(1, kFirst + 3), "");
+
+    // Nao = 1.0 ksi x 3.14159 x 0.75 in x 6 in = 14.1372 kips.
+    EXPECT_EQ(window.lblNaoValue->Caption(), "14.137");
+    EXPECT_EQ(window.lblBondHefvalue->Caption(), "6.000");
+    const auto& product = *projectData().PostInstalledAnchorData;
+    EXPECT_EQ(window.lblScrValue->Caption(), valueText(product.CriticalBondedAnchorSpacing));
+    EXPECT_EQ(window.lblCacValue->Caption(), valueText(product.CritEdgeDistanceCac));
+    EXPECT_EQ(window.lblY2->Caption(),
+              valueText(product.BondStrengthEdgeModificationFactorPsiedN()));
+    EXPECT_EQ(window.lblYgN->Caption(),
+              valueText(engine().Anchors()->BondStrengthGroupModificationFactorPsiG));
+    EXPECT_EQ(window.cvTensionModFactors[2]->Subscript(), "p,Na");
+    EXPECT_TRUE(window.lblNaoValue->alignment() & Qt::AlignRight);
+    EXPECT_TRUE(testsupport::saveWindowPicture(window, "frmBondedAnchorProp.png"));
+
+    // A bolt circle repeats the run's group area on every row.
+    projectData().AnchorData.AnchorPattern = 1;
+    window.Unload();
+    window.Load();
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(grid.Text(6, results::kHeaderRows + i),
+                  valueText(design::lastRun().tensileGroupArea()));
+}
+
+TEST_F(BondWindow, NaoWithTheProgramsConstant) {
+    // 1.5 x 3.14159 x 0.5 x 6 = 14.137155; with the full pi 14.137167.
+    EXPECT_DOUBLE_EQ(frmBondedAnchorProp::basicBondStrength(1.5, 0.5, 6), 1.5 * 3.14159 * 0.5 * 6);
+    EXPECT_EQ(valueText(frmBondedAnchorProp::basicBondStrength(1.5, 0.5, 6)), "14.137");
+}
+
+TEST_F(BondWindow, WithoutCombinationsOrProductTheLabelsKeepTheirDesign) {
+    runOrFail(bondedUnderThreeCombinations());
+    projectData().Designs.Items[1].UltimateCombCount = 0;
+    projectData().PostInstalledAnchorData.reset();
+    frmBondedAnchorProp window;
+    window.Load();
+    EXPECT_EQ(window.vaSpreadGroupTension1->MaxRows(), 8);
+    for (int r = kFirst; r <= 8; ++r)
+        EXPECT_EQ(window.vaSpreadGroupTension1->Text(1, r), "");
+    EXPECT_EQ(window.lblScrValue->Caption(), "Label1");
+    EXPECT_EQ(window.lblY2->Caption(), "Label2");
+    EXPECT_EQ(window.lblNaoValue->Caption(), "14.137"); // the run's own product
+}
+
+TEST_F(BondWindow, TensionPageButtonShowsItModallyAndOkClosesIt) {
+    runOrFail(bondedUnderThreeCombinations());
+    frmAnchorStrength page;
+    page.showBondStrength = showBondStrengthWindow;
+    page.Load();
+    ASSERT_FALSE(page.cmdBondStrengthParameters->isHidden());
+    bool shown = false;
+    std::string firstName;
+    shell.prompts.answerModal([&](QWidget& w) {
+        auto* window = dynamic_cast<frmBondedAnchorProp*>(&w);
+        ASSERT_NE(window, nullptr);
+        shown = window->isVisible();
+        firstName = window->vaSpreadGroupTension1->Text(2, kFirst);
+        window->cmdOK->click();
+        EXPECT_FALSE(window->isVisible());
+    });
+    page.cmdBondStrengthParameters->click();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(firstName, "1.2D + 1.6L");
+}
+
+} // namespace
+} // namespace kelvarin
