@@ -316,6 +316,7 @@ void frmMain::LoadNewDoc(const std::string& key) {
         made->sKey = key;
     });
     guarded(procedure, [&] { DocumentForms().Item(key)->Show(); });
+    guarded(procedure, [&] { LoadAppropriateAnchorDesign(*DocumentForms().Item(key)); });
 }
 
 void frmMain::RemoveParameters(std::string& key, const std::string& prompt) {
