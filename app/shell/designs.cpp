@@ -105,10 +105,10 @@ void writeBackLoadedPages(const std::string& designKey) {
 
 void UnloadAllListViewForms() {
     const std::string key = programState().CurrentDesignKey;
-    for (PageKind kind : {PageKind::PierInput, PageKind::AnchorInput, PageKind::AppLoads,
-                          PageKind::LoadComb, PageKind::UltComb, PageKind::Projinfo,
-                          PageKind::Input, PageKind::AnchorGroup, PageKind::GraphicalResults,
-                          PageKind::ShearResult, PageKind::Sketch}) {
+    for (PageKind kind :
+         {PageKind::PierInput, PageKind::AnchorInput, PageKind::AppLoads, PageKind::LoadComb,
+          PageKind::UltComb, PageKind::Projinfo, PageKind::Input, PageKind::AnchorGroup,
+          PageKind::GraphicalResults, PageKind::ShearResult, PageKind::Sketch}) {
         try {
             if (auto page = pageOf(kind, key))
                 page->Unload();

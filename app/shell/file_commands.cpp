@@ -220,8 +220,7 @@ std::int16_t PerformFileAndNodeOperations(const std::string& path) {
         platform::Explorer* explorer = currentExplorer();
         if (!explorer || explorer->nodeCount() == 0)
             return;
-        SetChildNodeImageAndStatus(explorer->node(GetNodeIndex("Input Data")),
-                                   picturePageChanged);
+        SetChildNodeImageAndStatus(explorer->node(GetNodeIndex("Input Data")), picturePageChanged);
         SetResultNodesImage(pictureResultsOutOfDate);
         ChangeNodeCheckedValue(false);
         platform::ExplorerNode& root = explorer->node(GetNodeIndex("Anchor Design"));

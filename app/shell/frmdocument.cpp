@@ -311,8 +311,7 @@ void LoadAppropriateAnchorDesign(frmDocument& document) {
         explorer.setImageList(&document.imglst);
         explorer.clearNodes();
         for (const NodeSpec& spec : tree)
-            explorer.addNode(spec.caption,
-                             spec.parent < 0 ? nullptr : &explorer.node(spec.parent));
+            explorer.addNode(spec.caption, spec.parent < 0 ? nullptr : &explorer.node(spec.parent));
         for (const NodeSpec& spec : tree)
             if (spec.kind == NodeKind::Group && std::string(spec.caption) != "Loads")
                 StyleGroupNode(*explorer.findNode(spec.caption));

@@ -11,8 +11,8 @@
 #include "app/shell/designs.h"
 #include "app/shell/exit_application.h"
 #include "app/shell/file_commands.h"
-#include "app/shell/node_marks.h"
 #include "app/shell/frmdocument.h"
+#include "app/shell/node_marks.h"
 #include "app/shell/string_table.h"
 #include "app/shell/window_utilities.h"
 #include "platform/colours/colours.h"
@@ -116,8 +116,9 @@ void frmMain::buildMenus() {
     hiddenItem(*mnuFile, "1009"); // Print Preview
     hiddenItem(*mnuFile, "1010"); // Print
     hiddenItem(*mnuFile, "1011"); // Send
-    mnuFile->addArray(std::vector<std::string>(recentFileMenuEntries))
-        .connect([this](int index) { mnuFileMRU_Click(index); });
+    mnuFile->addArray(std::vector<std::string>(recentFileMenuEntries)).connect([this](int index) {
+        mnuFileMRU_Click(index);
+    });
     for (int i = 0; i < recentFileMenuEntries; ++i) {
         mnuFileMRU.push_back(&mnuFile->arrayItem(i));
         mnuFileMRU.back()->setVisible(false);
@@ -464,8 +465,7 @@ void frmMain::mnuFileOpen_Click() {
         if (auto document = currentDocument())
             document->Unload();
     });
-    guarded(procedure,
-            [&] { reshowDocument(true, !programState().CurrentProjectPath.empty()); });
+    guarded(procedure, [&] { reshowDocument(true, !programState().CurrentProjectPath.empty()); });
     guarded(procedure, [&] { FileOpenProc(); });
 }
 

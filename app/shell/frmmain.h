@@ -23,9 +23,8 @@ namespace kelvarin::shell {
 class frmDocument;
 
 // The example projects of the Examples menu, by item; the items after them have no file.
-inline constexpr const char* exampleFiles[] = {"SingleHeadedBoltInTension.kvN",
-                                               "FourHeadedStudsInTension.kvN",
-                                               "LBoltInTensionAndShear.kvN"};
+inline constexpr const char* exampleFiles[] = {
+    "SingleHeadedBoltInTension.kvN", "FourHeadedStudsInTension.kvN", "LBoltInTensionAndShear.kvN"};
 
 // The hidden design tree: the root "AD" ("Anchor Design") and one node per design, numbered
 // from 1 in order of addition; each node with its image key and its highlight.

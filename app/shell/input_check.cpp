@@ -45,8 +45,8 @@ MemberAndAnchorCheck checkMemberAndAnchors(const ProjectData& project) {
         const bool barsAround = memberType == "Pedestal" || memberType == "Column";
         items[itemReinforcement] =
             bars.LongBarSize <= 0 || bars.TieBarSize <= 0 || notPositive(bars.LongBarDiameter) ||
-            notPositive(bars.ClearCover) || notPositive(bars.YieldStrength) ||
-            bars.BarsXFace < 0 || bars.BarsZFace < 0 || (barsAround && bars.TotalBars <= 0) ||
+            notPositive(bars.ClearCover) || notPositive(bars.YieldStrength) || bars.BarsXFace < 0 ||
+            bars.BarsZFace < 0 || (barsAround && bars.TotalBars <= 0) ||
             notPositive(bars.TopClearCover) || notPositive(bars.DevelopmentLength);
     }
 

@@ -24,8 +24,9 @@ constexpr const char* moduleName = "modGeneral";
 // The nodes that show results or the sketch; matched by exact text. "Tensile Capacity", "Shear
 // Capacity" and "Sketch" are not among them.
 constexpr std::array<const char*, 7> resultNodeCaptions = {
-    "Results",      "Anchor Tension Capacity", "Anchor Shear Capacity", "Failure Mode",
-    "Interaction Ratios", "Recommendations",   "Plan & Elev Sketch"};
+    "Results",           "Anchor Tension Capacity", "Anchor Shear Capacity",
+    "Failure Mode",      "Interaction Ratios",      "Recommendations",
+    "Plan & Elev Sketch"};
 
 bool isResultNode(const std::string& caption) {
     for (const char* result : resultNodeCaptions)

@@ -79,9 +79,10 @@ Example read(const std::string& path) {
             auto parts = fields(value);
             if (parts.size() != 6)
                 throw std::runtime_error("a load case is name, axial, shear x, shear z, "
-                                         "moment x, moment z: " + value);
-            example.loads.push_back({parts[0], number(parts[1]), number(parts[2]),
-                                     number(parts[3]), number(parts[4]), number(parts[5])});
+                                         "moment x, moment z: " +
+                                         value);
+            example.loads.push_back({parts[0], number(parts[1]), number(parts[2]), number(parts[3]),
+                                     number(parts[4]), number(parts[5])});
         } else {
             example.values.emplace_back(key, value);
         }
@@ -152,11 +153,15 @@ void fill(const Example& example) {
              eachAnchor([&](auto&, auto& p) { p.MinTensile = number(v); });
          }},
         {"yield strength",
-         [&](const std::string& v) { eachAnchor([&](auto&, auto& p) { p.MinYield = number(v); }); }},
+         [&](const std::string& v) {
+             eachAnchor([&](auto&, auto& p) { p.MinYield = number(v); });
+         }},
         {"effective area",
          [&](const std::string& v) { eachAnchor([&](auto&, auto& p) { p.Area = number(v); }); }},
         {"diameter",
-         [&](const std::string& v) { eachAnchor([&](auto&, auto& p) { p.Diameter = number(v); }); }},
+         [&](const std::string& v) {
+             eachAnchor([&](auto&, auto& p) { p.Diameter = number(v); });
+         }},
         {"bearing area",
          [&](const std::string& v) {
              eachAnchor([&](auto&, auto& p) { p.BearingArea = number(v); });

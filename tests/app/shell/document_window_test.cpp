@@ -206,9 +206,9 @@ TEST_F(DocumentWindow, CombinationsWantLoadCasesAndResultPagesWantCompleteInput)
     EXPECT_EQ(explorer->upperShown(), nullptr);
 
     // A fresh project: every result node shows the list and no page.
-    for (const char* result : {"Anchor Tension Capacity", "Anchor Shear Capacity",
-                               "Interaction Ratios", "Failure Mode", "Tensile Capacity",
-                               "Shear Capacity", "Plan & Elev Sketch"}) {
+    for (const char* result :
+         {"Anchor Tension Capacity", "Anchor Shear Capacity", "Interaction Ratios", "Failure Mode",
+          "Tensile Capacity", "Shear Capacity", "Plan & Elev Sketch"}) {
         shell.messages.clear();
         shell.titles.clear();
         select(result);
@@ -275,8 +275,9 @@ TEST_F(DocumentWindow, TwoWindowAndSketchNodesLoadTheirWindowsAnewOnEachDisplay)
 
 TEST_F(DocumentWindow, NodePicturesAfterEditsRunsAndOpens) {
     const std::vector<std::string> resultNodes = {
-        "Results",          "Anchor Tension Capacity", "Anchor Shear Capacity", "Failure Mode",
-        "Interaction Ratios", "Recommendations",       "Plan & Elev Sketch"};
+        "Results",           "Anchor Tension Capacity", "Anchor Shear Capacity",
+        "Failure Mode",      "Interaction Ratios",      "Recommendations",
+        "Plan & Elev Sketch"};
     const std::vector<std::string> untouched = {"Tensile Capacity", "Shear Capacity", "Sketch",
                                                 "Anchor Design", "Input Data"};
     auto expectResults = [&](int picture, bool checked, const char* when) {
@@ -308,8 +309,8 @@ TEST_F(DocumentWindow, NodePicturesAfterEditsRunsAndOpens) {
     // The project page, left, writes back and marks through the same procedure; its changed
     // flag is cleared by its own save first, so its node ends with no picture.
     select("Project Information");
-    auto projinfo = std::static_pointer_cast<kelvarin::frmProjinfo>(
-        pageOf(PageKind::Projinfo, "AD 1"));
+    auto projinfo =
+        std::static_pointer_cast<kelvarin::frmProjinfo>(pageOf(PageKind::Projinfo, "AD 1"));
     projinfo->txtProjname->setText("Pump station");
     node("Project Information").setImage(picturePageChanged);
     SetResultNodesImage(pictureResultsCurrent);
@@ -321,9 +322,9 @@ TEST_F(DocumentWindow, NodePicturesAfterEditsRunsAndOpens) {
 
     // After an open every page below "Input Data" is green, "Input Data" itself unchanged.
     SetChildNodeImageAndStatus(node("Input Data"), picturePageChanged);
-    for (const char* page : {"Project Information", "Member Geometry", "Anchor Layout",
-                             "Anchor Parameters", "Loads", "Load Cases",
-                             "Factored Load Combinations"})
+    for (const char* page :
+         {"Project Information", "Member Geometry", "Anchor Layout", "Anchor Parameters", "Loads",
+          "Load Cases", "Factored Load Combinations"})
         EXPECT_EQ(node(page).Image(), picturePageChanged) << page;
     EXPECT_EQ(node("Input Data").Image(), pictureNone);
     SetChildNodeImageAndStatus(node("Load Cases"), pictureResultsCurrent); // no children
@@ -345,9 +346,13 @@ TEST_F(DocumentWindow, NodePicturesAfterEditsRunsAndOpens) {
 }
 
 TEST_F(DocumentWindow, GetNodeIndexIsExactAndFallsBackToTheRoot) {
-    const std::vector<std::pair<std::string, int>> cases = {
-        {"Anchor Design", 0}, {"Loads", 6},      {"Load Cases", 7}, {"loads", 0},
-        {"Plan & Elev Sketch", 18}, {"Nowhere", 0}, {"", 0}};
+    const std::vector<std::pair<std::string, int>> cases = {{"Anchor Design", 0},
+                                                            {"Loads", 6},
+                                                            {"Load Cases", 7},
+                                                            {"loads", 0},
+                                                            {"Plan & Elev Sketch", 18},
+                                                            {"Nowhere", 0},
+                                                            {"", 0}};
     for (const auto& [caption, index] : cases)
         EXPECT_EQ(GetNodeIndex(caption), index) << caption;
 
@@ -396,7 +401,8 @@ TEST(InputCheck, MemberAndAnchorItems) {
         {"no width", [](auto& m) { m.AnchorData.Concrete.Width = 0; }, {itemMember}},
         {"height no number", [](auto& m) { m.AnchorData.Concrete.Height = nan; }, {itemMember}},
         {"circular without diameter",
-         [](auto& m) { m.AnchorData.Concrete.MemberShape = 1; }, {itemMember}},
+         [](auto& m) { m.AnchorData.Concrete.MemberShape = 1; },
+         {itemMember}},
         {"circular with diameter",
          [](auto& m) {
              m.AnchorData.Concrete.MemberShape = 1;
@@ -404,21 +410,26 @@ TEST(InputCheck, MemberAndAnchorItems) {
          },
          {}},
         {"pedestal without bars",
-         [](auto& m) { m.MemberData.EnableReinfParameters = -1; }, {itemReinforcement}},
+         [](auto& m) { m.MemberData.EnableReinfParameters = -1; },
+         {itemReinforcement}},
         {"two along X without spacing", [](auto& m) { m.AnchorData.SpacingX = 0; }, {itemAnchors}},
         {"user group area missing",
-         [](auto& m) { m.AnchorData.ConsiderUserGroupArea = -1; }, {itemAnchors}},
+         [](auto& m) { m.AnchorData.ConsiderUserGroupArea = -1; },
+         {itemAnchors}},
         {"cast-in without bearing area",
-         [](auto& m) { m.AnchorData.AnchorProps[1].BearingArea = 0; }, {itemAnchors}},
+         [](auto& m) { m.AnchorData.AnchorProps[1].BearingArea = 0; },
+         {itemAnchors}},
         {"no anchors", [](auto& m) { m.AnchorData.NumAnchors = 0; }, {itemAnchors}},
-        {"seismic risk not chosen", [](auto& m) { m.AnchorData.SeismicRisk = -1; },
+        {"seismic risk not chosen",
+         [](auto& m) { m.AnchorData.SeismicRisk = -1; },
          {itemDesignFactors}},
         {"embedment below the member",
          [](auto& m) {
              m.AnchorData.Anchors[1].DefaultEmbedment = 40;
              m.AnchorData.Concrete.Width = 0; // not listed: the embedment is told alone
          },
-         {itemMember}, true},
+         {itemMember},
+         true},
     };
     for (const auto& c : cases) {
         testsupport::freshProgram();

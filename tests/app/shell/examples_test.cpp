@@ -70,8 +70,7 @@ TEST(Examples, EachOpensAndRunsToTheGoverningModesOfItsFixture) {
             main.mnuExamples->arrayItem(c.item).click();
             const auto file = platform::programFolder() / "Examples" / exampleFiles[c.item];
             EXPECT_EQ(kelvarin::programState().CurrentProjectPath, file.string());
-            EXPECT_EQ(kelvarin::projectData().Designs.Items.at(1).Info.ProjectName,
-                      c.projectName);
+            EXPECT_EQ(kelvarin::projectData().Designs.Items.at(1).Info.ProjectName, c.projectName);
 
             // Complete input: the result page is shown without a message.
             auto document = DocumentForms().Item("AD 1");

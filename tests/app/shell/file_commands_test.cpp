@@ -78,8 +78,8 @@ protected:
     // Types a project name on the "Project Information" page, left shown.
     void typeProjectName(const std::string& name) {
         node("Project Information").setSelected(true);
-        auto page = std::static_pointer_cast<kelvarin::frmProjinfo>(
-            pageOf(PageKind::Projinfo, "AD 1"));
+        auto page =
+            std::static_pointer_cast<kelvarin::frmProjinfo>(pageOf(PageKind::Projinfo, "AD 1"));
         page->txtProjname->setText(name);
         programState().ProjectChanged = -1;
     }
@@ -307,8 +307,7 @@ TEST_F(FileCommands, ExamplesAreLookedForWhereTheInstallationSays) {
     saveProject("kept.kvN", 33);
     fs::copy_file(file("kept.kvN"), program / "Examples" / exampleFiles[1]);
     main->mnuExamples->arrayItem(1).click();
-    EXPECT_EQ(programState().CurrentProjectPath,
-              (program / "Examples" / exampleFiles[1]).string());
+    EXPECT_EQ(programState().CurrentProjectPath, (program / "Examples" / exampleFiles[1]).string());
     EXPECT_EQ(height(), 33);
     EXPECT_TRUE(shell.messages.empty());
     // The open example again: only moved to the top, nothing reloaded.
