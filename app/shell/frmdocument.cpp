@@ -35,14 +35,14 @@ constexpr const char* settingsSection = "Settings";
 
 enum class NodeKind { Group, Page, TwoWindows };
 
-struct NodeSpec {
+struct TreeEntry {
     const char* caption;
     int parent; // position of the parent, -1 for the root
     NodeKind kind;
 };
 
 // The tree, in order of addition; other procedures find nodes by these positions or captions.
-constexpr std::array<NodeSpec, explorerNodeCount> tree = {{
+constexpr std::array<TreeEntry, explorerNodeCount> tree = {{
     {"Anchor Design", -1, NodeKind::Group},
     {"Input Data", 0, NodeKind::Group},
     {"Project Information", 1, NodeKind::Page},
@@ -310,11 +310,11 @@ void LoadAppropriateAnchorDesign(frmDocument& document) {
         platform::Explorer& explorer = *document.PVExplorer1;
         explorer.setImageList(&document.imglst);
         explorer.clearNodes();
-        for (const NodeSpec& spec : tree)
-            explorer.addNode(spec.caption, spec.parent < 0 ? nullptr : &explorer.node(spec.parent));
-        for (const NodeSpec& spec : tree)
-            if (spec.kind == NodeKind::Group && std::string(spec.caption) != "Loads")
-                StyleGroupNode(*explorer.findNode(spec.caption));
+        for (const TreeEntry& entry : tree)
+            explorer.addNode(entry.caption, entry.parent < 0 ? nullptr : &explorer.node(entry.parent));
+        for (const TreeEntry& entry : tree)
+            if (entry.kind == NodeKind::Group && std::string(entry.caption) != "Loads")
+                StyleGroupNode(*explorer.findNode(entry.caption));
         // The root is shown first: a page is shown only once the person picks its node.
         explorer.node(0).setSelected(true);
     } catch (...) {
