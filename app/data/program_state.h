@@ -43,6 +43,8 @@ struct ProgramState {
     // Set by the unfactored-combination page when it first closes; nothing clears it.
     std::int16_t UnfactoredCombosChecked = 0;
     std::vector<std::int16_t> UnfactoredComboMarks;
+    // Set by the factored-combination page when it closes with no all-zero combination.
+    std::int16_t UltimateCombosChecked = 0;
 
     // The anchor database in use: its folder (it may end in a separator) and file name, set by
     // the anchor layout page; and whether the anchor picker is narrowed to one diameter.

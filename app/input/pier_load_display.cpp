@@ -529,4 +529,12 @@ void clsPierLoadDisplay::DrawSignConvention(DrawingSurface& Someobj) {
     PrintAt(Someobj, Y.x - 0.025f, Y.y + 0.015f, "Y");
 }
 
+float sketchLargestDimension(const platform::DrawingSurface& picture) {
+    const double w =
+        picture.ScaleX(picture.ScaleWidth(), picture.ScaleMode(), platform::ScaleMode::Inches);
+    const double h =
+        picture.ScaleY(picture.ScaleHeight(), picture.ScaleMode(), platform::ScaleMode::Inches);
+    return static_cast<float>(0.4 * std::min(w, h));
+}
+
 } // namespace kelvarin::input

@@ -102,4 +102,8 @@ private:
     Ellipse ellipse_;
 };
 
+// The largest drawing dimension of a load sketch in a picture: 0.4 of the smaller of the
+// picture's inner width and height, in inches, the unit the display draws in.
+float sketchLargestDimension(const platform::DrawingSurface& picture);
+
 } // namespace kelvarin::input

@@ -1,5 +1,7 @@
 #include "app/shell/error_reporter.h"
 
+#include "app/shell/statement_guards.h"
+
 #include "platform/folders/folders.h"
 #include "platform/text/text.h"
 
@@ -22,14 +24,6 @@ constexpr std::size_t logSeparatorLength = 50;
 
 std::string megabytes(std::uint64_t bytes) {
     return std::to_string(platform::toInt32(static_cast<double>(bytes) / bytesPerMegabyte));
-}
-
-template <class Step> void ignoringErrors(Step&& step) {
-    try {
-        step();
-    } catch (...) {
-        // A failing step is skipped; the next one runs.
-    }
 }
 
 std::string timeOfDay() {

@@ -2,6 +2,7 @@
 
 #include "app/shell/frmmain.h"
 
+#include "anchordb/editor/editdatabase.h"
 #include "app/data/bar_tables.h"
 #include "app/data/error_reporting.h"
 #include "app/data/program_state.h"
@@ -13,6 +14,8 @@
 #include "app/shell/file_commands.h"
 #include "app/shell/frmdocument.h"
 #include "app/shell/node_marks.h"
+#include "app/shell/reports_command.h"
+#include "app/shell/statement_guards.h"
 #include "app/shell/string_table.h"
 #include "app/shell/window_utilities.h"
 #include "platform/colours/colours.h"
@@ -51,11 +54,7 @@ constexpr const char* settingsSection = "Settings";
 
 // Runs one statement of a step; a failure is reported for the procedure and the next runs.
 template <class Statement> void guarded(const char* procedure, Statement&& statement) {
-    try {
-        statement();
-    } catch (...) {
-        RecordError("Kelvarin", procedure, "frmMain");
-    }
+    recordingErrors(procedure, "frmMain", std::forward<Statement>(statement));
 }
 
 } // namespace
@@ -76,6 +75,11 @@ frmMain::frmMain() {
     SSTree1->hide();
     buildStatusBar();
     portScope_ = std::make_unique<ShellPortScope>(this);
+    // The toolbar's file buttons run the File commands; the Tools dialogs mark the results.
+    toolbarFileCommands = {{"New", [this] { mnuFileNew_Click(); }},
+                           {"Open", [this] { mnuFileOpen_Click(); }},
+                           {"Save", [this] { mnuFileSave_Click(); }}};
+    markResultsOutOfDate = [] { MarkResultsOutOfDate(); };
 }
 
 frmMain::~frmMain() {
@@ -130,8 +134,10 @@ void frmMain::buildMenus() {
     mnuView = std::make_unique<platform::Menu>("1013", bar);
     mnuViewToolbar = &mnuView->addItem("1014");
     mnuViewToolbar->setChecked(true);
+    mnuViewToolbar->Click.connect([this] { mnuViewToolbar_Click(); });
     mnuViewStatusBar = &mnuView->addItem("1015");
     mnuViewStatusBar->setChecked(true);
+    mnuViewStatusBar->Click.connect([this] { mnuViewStatusBar_Click(); });
     hiddenItem(*mnuView, "1111"); // Outlook Bar
     mnuView->addSeparator();
     hiddenItem(*mnuView, "1016"); // Refresh
@@ -141,6 +147,7 @@ void frmMain::buildMenus() {
     hiddenItem(*mnuView, "1067"); // All Designs
     mnuView->addSeparator();
     mnuViewWebBrowser = &mnuView->addItem("1018");
+    mnuViewWebBrowser->Click.connect([this] { mnuViewWebBrowser_Click(); });
 
     // The commands for several designs: never shown.
     mnuProject = std::make_unique<platform::Menu>("1064", bar);
@@ -152,11 +159,15 @@ void frmMain::buildMenus() {
     mnuProject->setVisible(false);
 
     mnuReports = std::make_unique<platform::Menu>("1094", bar);
-    mnuReports->addArray({"1112", "1113", "-", "1114", "1119"});
+    mnuReports->addArray({"1112", "1113", "-", "1114", "1119"}).connect([](int index) {
+        mnuReport_Click(index);
+    });
     arraySeparator(*mnuReports, 2);
 
     mnuOptions = std::make_unique<platform::Menu>("1108", bar);
-    mnuOptions->addArray({"1115", "1116", "-", "1117"});
+    mnuOptions->addArray({"1115", "1116", "-", "1117"}).connect([this](int index) {
+        mnuShowOption_Click(index);
+    });
     arraySeparator(*mnuOptions, 2);
 
     mnuExamples = std::make_unique<platform::Menu>("1099", bar);
@@ -166,21 +177,30 @@ void frmMain::buildMenus() {
         mnuExamples->arrayItem(i).setVisible(false);
 
     mnuWindow = std::make_unique<platform::Menu>("1019", bar);
-    mnuWindow->addItem("1020");
+    mnuWindowNewWindow = &mnuWindow->addItem("1020"); // does nothing
     mnuWindow->addSeparator();
-    mnuWindow->addItem("1021");
-    mnuWindow->addItem("1022");
-    mnuWindow->addItem("1023");
-    mnuWindow->addItem("1024");
+    mnuWindowCascade = &mnuWindow->addItem("1021");
+    mnuWindowTileHorizontal = &mnuWindow->addItem("1022");
+    mnuWindowTileVertical = &mnuWindow->addItem("1023");
+    mnuWindowArrangeIcons = &mnuWindow->addItem("1024");
+    using platform::ArrangeMode;
+    for (auto [item, mode] : {std::pair{mnuWindowCascade, ArrangeMode::Cascade},
+                              std::pair{mnuWindowTileHorizontal, ArrangeMode::TileHorizontal},
+                              std::pair{mnuWindowTileVertical, ArrangeMode::TileVertical},
+                              std::pair{mnuWindowArrangeIcons, ArrangeMode::ArrangeIcons}})
+        item->Click.connect([this, mode] { mnuWindowArrange_Click(mode); });
     mnuWindow->addSeparator();
     hiddenItem(*mnuWindow, "1069"); // Close All Windows
     attachWindowList(mnuWindow->menu());
 
     mnuHelp = std::make_unique<platform::Menu>("1025", bar);
-    mnuHelp->addItem("1026");
-    mnuHelp->addItem("1027");
+    mnuHelpContents = &mnuHelp->addItem("1026");
+    mnuHelpContents->Click.connect([this] { mnuHelpContents_Click(); });
+    mnuHelpSearchForHelpOn = &mnuHelp->addItem("1027");
+    mnuHelpSearchForHelpOn->Click.connect([this] { mnuHelpContents_Click(); });
     mnuHelp->addSeparator();
-    mnuHelp->addItem("1028");
+    mnuHelpAbout = &mnuHelp->addItem("1028");
+    mnuHelpAbout->Click.connect([this] { mnuHelpAbout_Click(); });
 
     // The grid pages' pop-up menus, kept off the menu bar's view.
     mnuRebar = std::make_unique<platform::Menu>("1073", bar);
@@ -224,10 +244,8 @@ void frmMain::buildToolbar() {
     tbrToolbar->addButton("Help", "Help", "Help");
     tbrToolbar->addButton("Web", "Web", "Open web browser");
     tbrToolbar->addSeparatorButton();
-    tbrToolbar->ButtonClick.connect([this](const std::string& key) {
-        if (key == "Current Design")
-            mnuViewCurrentDesign_Click();
-    });
+    tbrToolbar->ButtonClick.connect(
+        [this](const std::string& key) { tbrToolbar_ButtonClick(key); });
     addTopBand(tbrToolbar);
 }
 
@@ -382,12 +400,11 @@ void frmMain::mnuDelete_Click() {
 }
 
 void frmMain::mnuViewCurrentDesign_Click() {
+    // An open document window is left as it is; a closed one comes back with its tree rebuilt and
+    // every input page marked.
     guarded("mnuViewCurrentDesign_Click", [&] {
-        auto document = DocumentForms().Item(programState().CurrentDesignKey);
-        if (document->isLoaded())
-            return; // an open document window is left as it is
-        NewDocumentForm() = document;
-        document->Show();
+        if (!isDocumentOpen())
+            reshowDocument(false, true);
     });
 }
 
@@ -415,6 +432,7 @@ void frmMain::reshowDocument(bool moveToOrigin, bool markInputPages) {
     auto document = currentDocument();
     if (!document)
         return;
+    NewDocumentForm() = document; // the instance that loads takes its caption from there
     document->Show();
     LoadAppropriateAnchorDesign(*document);
     if (document->WindowState() == platform::FormState::Normal) {
@@ -647,6 +665,7 @@ void frmMain::Form_Unload(std::int16_t& Cancel) {
         Cancel = -1;
         return;
     }
+    guarded(procedure, [&] { EditDB.reset(); });
     if (WindowState() == platform::FormState::Normal) {
         const std::pair<const char*, int> places[] = {{"MainLeft", Left()},
                                                       {"MainTop", Top()},

@@ -15,8 +15,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+namespace tessikor {
+class EditDatabase;
+}
 
 namespace kelvarin::shell {
 
@@ -98,6 +103,34 @@ public:
     // Where the examples live on a client installation, read once while the reads succeed.
     std::string sExamplesServer, sExamplesServerPath, sExamplesShare;
 
+    // ---- menu and toolbar commands ----
+    // Runs the command of the clicked toolbar button's key; any other key does nothing.
+    void tbrToolbar_ButtonClick(const std::string& Key);
+    void mnuViewToolbar_Click();
+    void mnuViewStatusBar_Click();
+    void mnuViewWebBrowser_Click();
+    void mnuWindowArrange_Click(platform::ArrangeMode mode);
+    void mnuHelpContents_Click();
+    void mnuHelpAbout_Click();
+    // Tools: 0 the reinforcement tables, 1 the anchor-database editor, 3 the design options.
+    void mnuShowOption_Click(int Index);
+    void EditDB_DatabaseUpdated();
+    void EditDB_ErrorOccured(const std::string& text);
+
+    // The File commands the toolbar's "New", "Open" and "Save" keys run.
+    std::map<std::string, std::function<void()>> toolbarFileCommands;
+    // Marks the results out of date after a dialog changed the design's input.
+    std::function<void()> markResultsOutOfDate;
+    // Refreshes the anchor page after the anchor database was edited.
+    std::function<void()> anchorDatabaseUpdated;
+
+    // The anchor-database editor, from Tools > Edit Anchor Database until the window unloads.
+    std::unique_ptr<tessikor::EditDatabase> EditDB;
+    // The help set last opened, and the server folder and share a client reads it from (read
+    // once, kept while the window lives).
+    std::string HelpFile;
+    std::string sHelpServer, sHelpServerPath, sHelpShare;
+
     // Every menu of the window, as LoadResStrings walks them.
     std::vector<platform::Menu*> menus() const;
 
@@ -116,6 +149,11 @@ public:
     platform::MenuItem *mnuViewToolbar = nullptr, *mnuViewStatusBar = nullptr,
                        *mnuViewCurrentDesign = nullptr, *mnuViewWebBrowser = nullptr;
     platform::MenuItem *mnuAdd = nullptr, *mnuDelete = nullptr;
+    platform::MenuItem *mnuWindowNewWindow = nullptr, *mnuWindowCascade = nullptr,
+                       *mnuWindowTileHorizontal = nullptr, *mnuWindowTileVertical = nullptr,
+                       *mnuWindowArrangeIcons = nullptr;
+    platform::MenuItem *mnuHelpContents = nullptr, *mnuHelpSearchForHelpOn = nullptr,
+                       *mnuHelpAbout = nullptr;
 
 protected:
     void Form_Load() override;
@@ -127,6 +165,10 @@ private:
     void buildStatusBar();
     void mnuAdd_Click();
     void mnuDelete_Click();
+    void ShowAnchorDatabaseEditor();
+    // The folder of the help set for this installation; nothing when a server name is missing
+    // (the person has been told).
+    std::optional<std::string> helpFolder();
 
     std::map<std::string, DesignNodeLook> looks_;
     std::vector<std::string> nodeOrder_;

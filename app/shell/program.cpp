@@ -8,6 +8,7 @@
 #include "platform/prompts/prompts.h"
 #include "platform/settings/settings.h"
 #include "platform/workbook/workbook_open.h"
+#include "report/frame/windows/report_windows.h"
 
 #include <QApplication>
 
@@ -15,6 +16,7 @@ namespace kelvarin::shell {
 
 ProgramServices::ProgramServices() {
     platform::installDesktopWorkbookOpener();
+    vantrel::installReportViewer();
     platform::setSettingsNoticeHandler([](const std::string& message) {
         platform::msgBox(message, platform::MsgButtons::OK, platform::MsgIcon::Exclamation);
     });

@@ -3,6 +3,7 @@
 // (its explorer marks, the selected node) is given to it in connectPage.
 
 #include "app/data/windows/frmprojinfo.h"
+#include "app/input/combinations/combination_pages.h"
 #include "app/input/loads/frmapploads.h"
 #include "app/input/sketch/frmsketch.h"
 #include "app/results/sketches/sketch_panes.h"
@@ -17,6 +18,8 @@ void registerProgramPages() {
     static const bool registered = [] {
         registerPage<kelvarin::frmProjinfo>(PageKind::Projinfo);
         registerPage<kelvarin::input::frmAppLoads>(PageKind::AppLoads);
+        registerPage<kelvarin::input::frmLoadComb>(PageKind::LoadComb);
+        registerPage<kelvarin::input::frmUltComb>(PageKind::UltComb);
         registerPage<kelvarin::input::frmSketch>(PageKind::Sketch);
         registerPage<kelvarin::frmAnchorStrength>(PageKind::AnchorStrength);
         registerPage<kelvarin::results::frmGraphicalResults>(PageKind::GraphicalResults);

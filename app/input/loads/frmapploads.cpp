@@ -3,6 +3,7 @@
 #include "app/data/error_reporting.h"
 #include "app/data/program_state.h"
 #include "app/input/loads/explorer_marks.h"
+#include "app/input/loads/grid_page_support.h"
 #include "app/input/loads/load_cases.h"
 #include "app/input/pier_load_display.h"
 #include "platform/grid/grid.h"
@@ -271,15 +272,10 @@ void frmAppLoads::DrawLoadCaseSketch(int row) {
         const auto& project = projectData();
         clsPierLoadDisplay display;
         setSketchOutline(display, project);
-        const double w = picLoadCase->ScaleX(picLoadCase->ScaleWidth(), picLoadCase->ScaleMode(),
-                                             platform::ScaleMode::Inches);
-        const double h = picLoadCase->ScaleY(picLoadCase->ScaleHeight(), picLoadCase->ScaleMode(),
-                                             platform::ScaleMode::Inches);
-        const float maxDim = static_cast<float>(0.4 * std::min(w, h));
         display.setPierIndex(programState().CurrentDesignIndex);
         display.setLoadNumber(static_cast<std::int16_t>(row));
         display.setFormName("Loads");
-        display.DrawPierLoads(maxDim, *picLoadCase, project.Designs);
+        display.DrawPierLoads(sketchLargestDimension(*picLoadCase), *picLoadCase, project.Designs);
     } catch (...) {
     }
 }
@@ -290,19 +286,6 @@ void frmAppLoads::ApplyGridChanges(int row) {
     PopulateLoadCaseStructure(false);
     DrawLoadCaseSketch(row);
     vaSpread1->ChangeMade = false;
-}
-
-void frmAppLoads::MarkResultsOutOfDate() {
-    try {
-        if (auto& mark = explorerMarks().resultsOutOfDate)
-            mark();
-    } catch (...) {
-    }
-}
-
-void frmAppLoads::recordsChanged() {
-    MarkResultsOutOfDate();
-    programState().ProjectChanged = flagTrue;
 }
 
 // ---- Grid events -----------------------------------------------------------------------------
@@ -318,7 +301,7 @@ void frmAppLoads::vaSpread1_EditChange(int, int row) {
         if (!PopulateLoadCaseStructure(true))
             return;
         DrawLoadCaseSketch(row);
-        recordsChanged();
+        markInputChanged();
     });
 }
 
@@ -328,7 +311,7 @@ void frmAppLoads::vaSpread1_LeaveCell(int, int row, int, int, bool& cancel) {
         return; // the grid moving its active cell under a command, not the person
     ApplyGridChanges(row);
     // Every move to another cell marks the results, changed or not.
-    recordsChanged();
+    markInputChanged();
 }
 
 void frmAppLoads::vaSpread1_RightClick(int, int) {
@@ -411,7 +394,7 @@ void frmAppLoads::addLoadCase() {
     ResizeRowsCols();
     PopulateLoadCaseStructure(false);
     SetRowColorOnClick(g.ActiveRow());
-    recordsChanged();
+    markInputChanged();
 }
 
 void frmAppLoads::renameLoadCase() {
@@ -431,7 +414,7 @@ void frmAppLoads::renameLoadCase() {
     g.setBold(platform::Block::cell(0, row), true);
     g.setText(0, row, *answer);
     rec.LoadCases.at(row).Name = *answer;
-    recordsChanged();
+    markInputChanged();
 }
 
 void frmAppLoads::deleteLoadCase() {
@@ -451,35 +434,13 @@ void frmAppLoads::deleteLoadCase() {
     rowCount_ = rec.LoadCaseCount;
     ResizeRowsCols();
     SetRowColorOnClick(std::min(g.ActiveRow(), static_cast<int>(rec.LoadCaseCount)));
-    recordsChanged();
-}
-
-bool frmAppLoads::blockClear(const std::string& columnMessage, const std::string& rowMessage) {
-    const auto b = vaSpread1->SelectedBlock();
-    if (b.col1 <= 0 || b.col2 <= 0) {
-        platform::msgBox(columnMessage);
-        return false;
-    }
-    if (b.row1 <= 0 || b.row2 <= 0) {
-        platform::msgBox(rowMessage);
-        return false;
-    }
-    return true;
+    markInputChanged();
 }
 
 void frmAppLoads::CopyLoadCase() {
     if (!isLoaded())
         return;
-    trapped("CopyLoadCase", [&] {
-        if (!vaSpread1->isBlockSelected()) {
-            platform::msgBox("Please select a block of cells to copy");
-            return;
-        }
-        if (!blockClear("Please unselect the column header from the selection",
-                        "Please unselect the row header from the selection"))
-            return;
-        vaSpread1->copyBlock();
-    });
+    trapped("CopyLoadCase", [&] { copySelectedBlock(*vaSpread1); });
 }
 
 void frmAppLoads::CutLoadCase() {
@@ -490,14 +451,13 @@ void frmAppLoads::CutLoadCase() {
             PopulateLoadCaseStructure(false);
             return;
         }
-        if (!blockClear("Please unselect the column header from the selection",
-                        "Please unselect the row header from the selection"))
+        if (!blockClearOfCaptions(*vaSpread1, unselectColumnHeader, unselectRowHeader))
             return;
         if (!vaSpread1->cutBlock())
             return;
         PopulateLoadCaseStructure(false);
         vaSpread1->ChangeMade = false;
-        recordsChanged();
+        markInputChanged();
     });
 }
 
@@ -505,8 +465,9 @@ void frmAppLoads::PasteLoadCase() {
     if (!isLoaded())
         return;
     trapped("PasteLoadCase", [&] {
-        if (vaSpread1->isBlockSelected() && !blockClear("Cannot paste data to a Column header",
-                                                        "Cannot paste data to a Row header"))
+        if (vaSpread1->isBlockSelected() &&
+            !blockClearOfCaptions(*vaSpread1, "Cannot paste data to a Column header",
+                                  "Cannot paste data to a Row header"))
             return;
         quiet_ = true;
         refused_ = false;
@@ -526,7 +487,7 @@ void frmAppLoads::PasteLoadCase() {
         if (!changed)
             return;
         PopulateLoadCaseStructure(false);
-        recordsChanged();
+        markInputChanged();
     });
 }
 

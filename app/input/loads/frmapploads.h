@@ -66,12 +66,7 @@ private:
     void SetRowColorOnClick(int row);
     void DrawLoadCaseSketch(int row);
     void ApplyGridChanges(int row);
-    void MarkResultsOutOfDate();
-    // The design changed by a command: marked unsaved and the results out of date.
-    void recordsChanged();
     bool DoesLoadCaseExist(const std::string& name);
-    // The selected block reaches no caption; otherwise the message for the first it reaches.
-    bool blockClear(const std::string& columnMessage, const std::string& rowMessage);
     bool acceptLoadText(int col, int row, const std::string& text);
 
     void addLoadCase();

@@ -3,6 +3,7 @@
 #include "app/data/error_reporting.h"
 #include "app/data/program_state.h"
 #include "app/design/run_results.h"
+#include "app/results/sketches/sketch_errors.h"
 #include "platform/errors/errors.h"
 #include "platform/picture/random.h"
 
@@ -23,16 +24,6 @@ constexpr int thinPen = 1;
 constexpr int speckleTries = 100;
 constexpr int coarseSpeckles = 50; // the first fifty are small crosses, the rest nearly dots
 constexpr long subscriptOutOfRange = 9;
-
-// Runs a step that reports its own errors: a failure is recorded under the pane's name and the
-// step is left, without a message.
-template <typename Step> void reportingErrors(SketchPane pane, const char* procedure, Step&& step) {
-    try {
-        step();
-    } catch (...) {
-        RecordError(programName, procedure, paneModuleName(pane));
-    }
-}
 
 float nutTopFraction(SketchPane pane) {
     return pane == SketchPane::Top ? 0.25f : 0.225f;
@@ -74,8 +65,9 @@ const char* paneModuleName(SketchPane pane) {
 
 ElevationContext currentElevationContext(SketchPane pane) {
     const auto run = design::lastRun();
-    return {pane, firstAnchorProps(projectData().AnchorData), run.anchorsOkInTension(),
-            run.anchorsOkInShear()};
+    const auto& anchorData = projectData().AnchorData;
+    return {pane, firstAnchorProps(anchorData), run.anchorsOkInTension(), run.anchorsOkInShear(),
+            anchorData.DesignCodeIndex};
 }
 
 void SizeBoltParts(SketchState& state, SketchPane pane, double scaleWidth, double scaleHeight) {
@@ -162,7 +154,7 @@ void DrawBoltShaft(DrawingSurface& picture, const SketchState& state,
         const bool bothOk = context.pane == SketchPane::Bottom && context.anchorsOkInTension &&
                             context.anchorsOkInShear;
         float threadX = left;
-        if (mode == modes::shearSteel && !bothOk) {
+        if (mode == modes::shearSteel && !bothOk && !context.boltPasses) {
             const float shift = state.rBoltDia / 4;
             box(picture, left + shift, top, right + shift, breakLevel);
             box(picture, left, breakLevel, right, top + length);

@@ -14,13 +14,17 @@
 namespace kelvarin::results {
 
 // What an elevation needs besides its sketch state: the pane it is drawn in, the group's anchor
-// properties (element 1; null when the project has no anchors) and whether every combination
-// passed in tension and in shear.
+// properties (element 1; null when the project has no anchors), whether every combination
+// passed in tension and in shear, and the code edition of the design (DesignCodeIndex).
 struct ElevationContext {
     SketchPane pane = SketchPane::Top;
     const AnchorPropertyRecord* anchor = nullptr;
     bool anchorsOkInTension = false;
     bool anchorsOkInShear = false;
+    std::int16_t designCodeIndex = 0;
+    // Set by the "Anchors OK" pages: a bolt shown as passing is never drawn sheared, whatever
+    // mode governs the other side.
+    bool boltPasses = false;
 };
 
 // The context of the open project and the last run.
@@ -45,7 +49,8 @@ void DrawWasher(platform::DrawingSurface& picture, float left, float right, floa
 void DrawBoltHead(platform::DrawingSurface& picture, float left, float right, float top,
                   float thickness);
 // The shaft with its thread lines above the nut and between the washer and the concrete; under
-// "SHEARSTEEL" broken at the concrete surface with the upper piece shifted right by d/4.
+// "SHEARSTEEL" broken at the concrete surface with the upper piece shifted right by d/4, unless
+// the bolt passes (an "Anchors OK" page, or the lower pane with both sides passing).
 void DrawBoltShaft(platform::DrawingSurface& picture, const SketchState& state,
                    const ElevationContext& context, const std::string& mode, float left,
                    float right, float top, float length, float washerBottom, float nutTop);

@@ -2,6 +2,7 @@
 
 #include "app/data/error_reporting.h"
 #include "app/data/program_state.h"
+#include "app/results/sketches/sketch_errors.h"
 
 namespace kelvarin::results {
 
@@ -13,14 +14,6 @@ namespace {
 
 // A staircase has about 135 columns across the block's half-width.
 constexpr float stepsPerHalfBlock = 135;
-
-template <typename Step> void reportingErrors(SketchPane pane, const char* procedure, Step&& step) {
-    try {
-        step();
-    } catch (...) {
-        RecordError(programName, procedure, paneModuleName(pane));
-    }
-}
 
 void filledBox(DrawingSurface& s, float x1, float y1, float x2, float y2, platform::Color c) {
     s.Line({x1, y1}, {x2, y2}, c, BoxStyle::BoxFilled);

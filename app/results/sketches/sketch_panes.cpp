@@ -2,7 +2,10 @@
 
 #include "app/design/run_results.h"
 #include "app/results/sketches/bolt_elevation.h"
-#include "app/results/sketches/failure_surfaces.h"
+#include "app/results/sketches/failure_mode_pages.h"
+#include "app/results/sketches/reinforcement_elevations.h"
+#include "app/results/sketches/reinforcement_plans.h"
+#include "app/results/sketches/sketch_errors.h"
 #include "platform/units/twips.h"
 
 #include <QString>
@@ -16,15 +19,6 @@ namespace {
 
 // The picture fills this share of its pane, leaving a thin margin all round.
 constexpr double pictureShare = 0.975;
-
-// A redraw goes on past a step that fails: a missing document window, say, leaves only that step
-// undone, and nothing is shown.
-template <typename Step> void skippingErrors(Step&& step) {
-    try {
-        step();
-    } catch (...) {
-    }
-}
 
 struct LegendEntry {
     std::size_t shape;
@@ -68,20 +62,6 @@ void ResultSketchPane::centrePicture(double width, double height) {
     Picture1->setHeight(height);
     Picture1->setLeft((ScaleWidth() - Picture1->Width()) * 0.5);
     Picture1->setTop((ScaleHeight() - Picture1->Height()) * 0.5);
-}
-
-void ResultSketchPane::drawFailureElevation(PictureBox& picture) {
-    SizeBoltParts(state_, pane_, picture);
-    state_.lFailureColor = failureColour;
-    const float x0 = state_.rBoltX;
-    const float y0 = state_.rNutTop;
-    // A keyword without a mark (none when no run has results) gets no bolt either.
-    if (!hasFailureMark(state_.sFailureMode))
-        return;
-    DrawBoltInElev(picture, state_, currentElevationContext(pane_), state_.sFailureMode, x0, y0,
-                   state_.rBoltDia, state_.rWasherWidth, state_.rNutWidth, state_.rWasherThick,
-                   state_.rNutThick, state_.rShaftLength, state_.rHeadWidth, state_.rHeadThick);
-    DrawFailureMark(picture, state_, pane_, state_.sFailureMode, x0, y0);
 }
 
 // ---- Upper pane ----------------------------------------------------------------------------
@@ -148,7 +128,15 @@ void frmGraphicalResults::DrawSelectedResult() {
 }
 
 void frmGraphicalResults::SetTensionFailureMode(PictureBox& picture) {
-    drawFailureElevation(picture);
+    results::SetTensionFailureMode(picture, sketchState(), currentElevationContext(pane()));
+}
+
+void frmGraphicalResults::DrawTensionReinfPlan() {
+    results::DrawTensionReinfPlan(*this);
+}
+
+void frmGraphicalResults::DrawShearReinfPlan() {
+    results::DrawShearReinfPlan(*this);
 }
 
 // ---- Lower pane ----------------------------------------------------------------------------
@@ -182,7 +170,16 @@ void frmShearResult::DrawSelectedResult() {
 }
 
 void frmShearResult::SetShearFailureMode(PictureBox& picture) {
-    drawFailureElevation(picture);
+    results::SetShearFailureMode(picture, sketchState(), currentElevationContext(pane()));
+}
+
+void frmShearResult::SetTensionReinfLayout(PictureBox& picture) {
+    results::SetTensionReinfLayout(picture, sketchState(), reinforcementState(),
+                                   currentElevationContext(pane()));
+}
+
+void frmShearResult::SetShearReinfLayout(PictureBox& picture) {
+    results::SetShearReinfLayout(picture, sketchState(), currentElevationContext(pane()));
 }
 
 } // namespace kelvarin::results

@@ -10,6 +10,7 @@
 // supplies; without it (or with any other caption) the pane draws nothing but its cleared picture.
 
 #include "app/data/windows/page_window.h"
+#include "app/results/sketches/reinforcement_sizing.h"
 #include "app/results/sketches/sketch_state.h"
 #include "platform/picture/picture.h"
 
@@ -38,6 +39,9 @@ public:
     SketchPane pane() const { return pane_; }
     SketchState& sketchState() { return state_; }
     const SketchState& sketchState() const { return state_; }
+    // The last sizing of the recommended tension reinforcement in this pane.
+    ReinforcementState& reinforcementState() { return reinforcement_; }
+    const ReinforcementState& reinforcementState() const { return reinforcement_; }
 
     // Clears, places and redraws the picture for the selected node.
     virtual void DrawSelectedResult() = 0;
@@ -52,13 +56,11 @@ protected:
     std::string selectedNode() const;
     // Picture1 at the given share of the pane's inner size, centred in it.
     void centrePicture(double width, double height);
-    // The governing mode in elevation: sized to the picture, the bolt in its block and the mark
-    // of sFailureMode in the failure colour. A keyword without a mark draws no bolt.
-    void drawFailureElevation(platform::PictureBox& picture);
 
 private:
     SketchPane pane_;
     SketchState state_;
+    ReinforcementState reinforcement_;
 };
 
 // The upper pane: "Failure Mode" in tension, and the plans of the proposed reinforcement with
@@ -81,8 +83,8 @@ public:
 protected:
     // The pages of the three nodes. The plans draw on the pane itself around Picture1.
     virtual void SetTensionFailureMode(platform::PictureBox& picture);
-    virtual void DrawTensionReinfPlan() {}
-    virtual void DrawShearReinfPlan() {}
+    virtual void DrawTensionReinfPlan();
+    virtual void DrawShearReinfPlan();
 
 private:
     std::unique_ptr<platform::DrawingSurface> surface_;
@@ -98,8 +100,8 @@ public:
 
 protected:
     virtual void SetShearFailureMode(platform::PictureBox& picture);
-    virtual void SetTensionReinfLayout(platform::PictureBox& picture) { (void)picture; }
-    virtual void SetShearReinfLayout(platform::PictureBox& picture) { (void)picture; }
+    virtual void SetTensionReinfLayout(platform::PictureBox& picture);
+    virtual void SetShearReinfLayout(platform::PictureBox& picture);
 };
 
 } // namespace kelvarin::results

@@ -110,8 +110,9 @@ TEST_F(FileCommands, NewResetsTheProjectAndCancelKeepsItWithTheDocumentClosed) {
     EXPECT_FALSE(document()->isLoaded());
     EXPECT_EQ(programState().ProjectChanged, -1);
 
+    // The toolbar's New is the same command.
     shell.prompts.answer(MsgResult::No);
-    main->mnuFileNew->click();
+    main->tbrToolbar_ButtonClick("New");
     EXPECT_EQ(height(), 0);
     EXPECT_TRUE(document()->isLoaded());
     EXPECT_EQ(explorer().nodeCount(), explorerNodeCount);
@@ -257,6 +258,14 @@ TEST_F(FileCommands, CloseCancelledKeepsTheDocumentWithItsPagesClosed) {
     EXPECT_FALSE(document()->isLoaded());
     EXPECT_EQ(height(), 0);
     EXPECT_EQ(main->Caption(), "Kelvarin     ");
+
+    // View > Current Design brings it back with its tree rebuilt and every input page marked.
+    main->mnuViewCurrentDesign->click();
+    EXPECT_TRUE(document()->isLoaded());
+    EXPECT_EQ(explorer().nodeCount(), explorerNodeCount);
+    EXPECT_EQ(node("Load Cases").Image(), picturePageChanged);
+    EXPECT_EQ(selected(), "Anchor Design");
+    document()->Unload();
 
     // Save As with no document open does nothing.
     main->mnuFileSaveAs->click();

@@ -3,6 +3,7 @@
 // program's random generator, the staircases of the concrete surfaces with their step heights,
 // the seven marks, and pictures of each mark for a person to look at.
 
+#include "tests/fixtures/sketch_fixtures.h"
 #include "tests/support/fake_shell.h"
 #include "tests/support/fresh_program.h"
 #include "tests/support/qt_application.h"
@@ -32,95 +33,7 @@ using platform::DrawnKind;
 
 namespace {
 
-constexpr double tolerance = 1e-3;
-
-// Replays a fixed list of values, then repeats the last one.
-class FixedSource : public platform::RandomSource {
-public:
-    explicit FixedSource(std::vector<float> values) : values_(std::move(values)) {}
-    float next() override {
-        const float v = values_[std::min(at_, values_.size() - 1)];
-        ++at_;
-        return v;
-    }
-
-private:
-    std::vector<float> values_;
-    std::size_t at_ = 0;
-};
-
-// Puts a fixed source in place of the program's generator for one test.
-class InjectedRandom {
-public:
-    explicit InjectedRandom(std::vector<float> values)
-        : old_(platform::replaceRandomSource(std::make_unique<FixedSource>(std::move(values)))) {}
-    ~InjectedRandom() { platform::replaceRandomSource(std::move(old_)); }
-
-private:
-    std::unique_ptr<platform::RandomSource> old_;
-};
-
-// A surface whose inner size is w x h in its own units (twips in the panes).
-std::unique_ptr<DrawingSurface> surfaceOf(double w, double h, int pixelsWide = 640) {
-    const int pixelsHigh = static_cast<int>(std::lround(pixelsWide * h / std::max(w, 1.0)));
-    auto s = std::make_unique<DrawingSurface>(QSize(pixelsWide, std::max(pixelsHigh, 1)));
-    s->Scale(0, 0, w, h);
-    return s;
-}
-
-std::vector<DrawnItem> itemsOf(const DrawingSurface& s, DrawnKind kind) {
-    std::vector<DrawnItem> out;
-    for (const auto& item : s.displayList())
-        if (item.kind == kind)
-            out.push_back(item);
-    return out;
-}
-
-std::vector<DrawnItem> failureBoxes(const DrawingSurface& s) {
-    std::vector<DrawnItem> out;
-    for (const auto& item : itemsOf(s, DrawnKind::FilledBox))
-        if (item.color == failureColour)
-            out.push_back(item);
-    return out;
-}
-
-bool hasBox(const DrawingSurface& s, double x1, double y1, double x2, double y2) {
-    for (const auto& b : itemsOf(s, DrawnKind::Box))
-        if (std::fabs(b.x1 - x1) < tolerance && std::fabs(b.y1 - y1) < tolerance &&
-            std::fabs(b.x2 - x2) < tolerance && std::fabs(b.y2 - y2) < tolerance)
-            return true;
-    return false;
-}
-
-kelvarin::AnchorPropertyRecord anchorOfKind(const std::string& kind) {
-    kelvarin::AnchorPropertyRecord a;
-    a.AnchorKind = kind;
-    return a;
-}
-
-// The elevation of a 1600 x 800 picture: d = 80, x0 = 640, y0 = 200 (top pane), L = 355.
-struct Elevation {
-    SketchState state;
-    std::unique_ptr<DrawingSurface> picture;
-    kelvarin::AnchorPropertyRecord anchor = anchorOfKind("Headed Bolt");
-    ElevationContext context;
-
-    explicit Elevation(SketchPane pane = SketchPane::Top, double w = 1600, double h = 800)
-        : picture(surfaceOf(w, h)) {
-        context.pane = pane;
-        context.anchor = &anchor;
-        SizeBoltParts(state, pane, *picture);
-    }
-    void drawBolt(const std::string& mode) {
-        const SketchState& s = state;
-        DrawBoltInElev(*picture, state, context, mode, s.rBoltX, s.rNutTop, s.rBoltDia,
-                       s.rWasherWidth, s.rNutWidth, s.rWasherThick, s.rNutThick, s.rShaftLength,
-                       s.rHeadWidth, s.rHeadThick);
-    }
-    void drawMark(const std::string& mode) {
-        DrawFailureMark(*picture, state, context.pane, mode, state.rBoltX, state.rNutTop);
-    }
-};
+using namespace sketchfixtures;
 
 class FailureSketch : public ::testing::Test {
 protected:

@@ -2,6 +2,7 @@
 // governing mode, how the picture is placed in the pane, the redraw on resize, the legend and
 // notes cleared on every redraw, and a picture of both panes for a person to look at.
 
+#include "tests/fixtures/sketch_fixtures.h"
 #include "tests/support/fake_shell.h"
 #include "tests/support/fresh_program.h"
 #include "tests/support/qt_application.h"
@@ -17,6 +18,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 using namespace kelvarin::results;
 using platform::DrawnKind;
@@ -44,13 +46,6 @@ protected:
     }
     void TearDown() override { testsupport::freshProgram(); }
 
-    static std::size_t failureBoxes(const platform::DrawingSurface& s) {
-        std::size_t n = 0;
-        for (const auto& item : s.displayList())
-            n += item.kind == DrawnKind::FilledBox && item.color == failureColour;
-        return n;
-    }
-
     testsupport::FakeShell shell;
     std::string node = failureModeNode;
     frmGraphicalResults top;
@@ -72,7 +67,7 @@ TEST_F(SketchPanes, FailureModeDrawsEachSidesGoverningModeOnAPictureFillingThePa
         EXPECT_NEAR(p.Top(), (pane->ScaleHeight() - p.Height()) / 2, onePixel);
         // The sketch is sized from the picture it is drawn in.
         EXPECT_FLOAT_EQ(pane->sketchState().rBoltDia, static_cast<float>(0.05 * p.ScaleWidth()));
-        EXPECT_GT(failureBoxes(p), 0u);
+        EXPECT_FALSE(sketchfixtures::failureBoxes(p).empty());
         EXPECT_EQ(pane->sketchState().lFailureColor, failureColour);
     }
     EXPECT_EQ(top.sketchState().sFailureMode, "TENSILECONCBREAKOUT");
@@ -152,12 +147,21 @@ TEST_F(SketchPanes, EveryRedrawClearsNotesLegendAndPicture) {
     EXPECT_TRUE(shell.reports.empty());
 }
 
-TEST_F(SketchPanes, NoRunDrawsNoBolt) {
+TEST_F(SketchPanes, NoRunDrawsNoBoltOnlyTheTextBlock) {
     kelvarin::designResults() = kelvarin::DesignResults{};
     top.Load();
     bottom.Load();
-    EXPECT_TRUE(top.Picture1->displayList().empty());
-    EXPECT_TRUE(bottom.Picture1->displayList().empty());
+    for (ResultSketchPane* pane :
+         {static_cast<ResultSketchPane*>(&top), static_cast<ResultSketchPane*>(&bottom)}) {
+        SCOPED_TRACE(pane->Caption());
+        std::vector<std::string> texts;
+        for (const auto& item : pane->Picture1->displayList()) {
+            EXPECT_EQ(item.kind, DrawnKind::Text);
+            texts.push_back(item.text);
+        }
+        ASSERT_EQ(texts.size(), 2u);
+        EXPECT_EQ(texts[1], "None");
+    }
 }
 
 TEST_F(SketchPanes, LegendHoldsItsThreeEntries) {

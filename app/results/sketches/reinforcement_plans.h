@@ -1,0 +1,44 @@
+#pragma once
+// The upper pane's recommendation pages ("Tensile Capacity", "Shear Capacity"): the member in
+// plan with its anchors and bars, and, when a concrete mode governs, the proposed reinforcement
+// in red (longitudinal bars around the group in tension, hairpins around each row and column of
+// anchors in shear) with the legend and numbered notes beside the plan. A passing side shows
+// "Anchors OK in "; a steel mode "Increase bolt size"; a member without reinforcement data, or a
+// requirement no bar can meet, the "Anchors fail in " texts.
+
+#include "app/data/project_data.h"
+#include "app/results/sketches/reinforcement_sizing.h"
+#include "platform/picture/picture.h"
+
+#include <string>
+#include <vector>
+
+namespace kelvarin::results {
+
+class frmGraphicalResults;
+
+// The pages; each reports its errors under its own name and "frmGraphicalResults".
+void DrawTensionReinfPlan(frmGraphicalResults& frm, ProjectData& project = projectData());
+void DrawShearReinfPlan(frmGraphicalResults& frm, ProjectData& project = projectData());
+
+// The proposed bars on the plan picture (plan coordinates), red filled circles of the bar's
+// diameter, each only inside the existing cage. Sizes the sketch state from the pane.
+void GetProposedRebarLayoutInTension(frmGraphicalResults& frm, const ProjectData& project);
+// The hairpins on the plan picture in red: one open hairpin around a single anchor, else a loop
+// around each row and each column of the grid. Only a rectangular member gets them.
+void GetProposedRebarLayoutInShear(frmGraphicalResults& frm, const ProjectData& project,
+                                   const AnchorGridRecord& grid);
+// The loops of one direction ("X" rows, "Z" columns) in the picture's colour and width.
+void DrawHairpinsInDirection(const std::string& direction, platform::DrawingSurface& picture,
+                             const AnchorGridRecord& grid, const std::vector<PlanPoint>& coords,
+                             const std::vector<AnchorPropertyRecord>& props);
+
+// "Notes:" at (x, y) of the pane and the numbered notes below.
+void FillTensionTextStrings(platform::DrawingSurface& window, float x, float y);
+void FillShearTextStrings(platform::DrawingSurface& window, float x, float y);
+
+// The note blocks, line 0 numbered.
+std::vector<std::vector<std::string>> tensionPlanNotes();
+std::vector<std::vector<std::string>> shearPlanNotes();
+
+} // namespace kelvarin::results

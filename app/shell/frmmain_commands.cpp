@@ -1,0 +1,174 @@
+// The main window's Tools, View, Window and Help commands and its toolbar.
+
+#include "anchordb/connection/databasefiles.h"
+#include "anchordb/editor/editdatabase.h"
+#include "app/data/program_state.h"
+#include "app/data/settings_readers.h"
+#include "app/data/windows/frmrebartable.h"
+#include "app/design/windows/frmdesignoptions.h"
+#include "app/shell/frmabout.h"
+#include "app/shell/frmbrowser.h"
+#include "app/shell/frmmain.h"
+#include "app/shell/reports_command.h"
+#include "app/shell/statement_guards.h"
+#include "platform/folders/folders.h"
+#include "platform/prompts/prompts.h"
+#include "platform/settings/settings.h"
+#include "platform/shell/shell.h"
+
+#include <filesystem>
+
+namespace kelvarin::shell {
+
+namespace {
+
+constexpr const char* anchorOptionsSection = "AnchorOptions";
+constexpr const char* helpFolderName = "Help";
+
+std::string withSeparator(std::string folder) {
+    if (folder.empty() || folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+
+} // namespace
+
+// ---- toolbar ----
+
+void frmMain::tbrToolbar_ButtonClick(const std::string& Key) {
+    ignoringErrors([&] {
+        if (Key == "Print")
+            mnuReport_Click(0);
+        else if (Key == "Current Design")
+            mnuViewCurrentDesign_Click();
+        else if (Key == "Help")
+            mnuHelpContents_Click();
+        else if (Key == "Web")
+            mnuViewWebBrowser_Click();
+        else if (auto command = toolbarFileCommands.find(Key);
+                 command != toolbarFileCommands.end() && command->second)
+            command->second();
+    });
+}
+
+// ---- View ----
+
+// The menu item's check mark has flipped as the person chose it; the bar follows the mark.
+void frmMain::mnuViewToolbar_Click() {
+    ignoringErrors([&] { tbrToolbar->setVisible(mnuViewToolbar->Checked()); });
+}
+
+void frmMain::mnuViewStatusBar_Click() {
+    ignoringErrors([&] { sbStatusBar->setVisible(mnuViewStatusBar->Checked()); });
+}
+
+void frmMain::mnuViewWebBrowser_Click() {
+    ignoringErrors([&] { showWebBrowser(makerWebPage()); });
+}
+
+// ---- Window ----
+
+void frmMain::mnuWindowArrange_Click(platform::ArrangeMode mode) {
+    ignoringErrors([&] { Arrange(mode); });
+}
+
+// ---- Help ----
+
+std::optional<std::string> frmMain::helpFolder() {
+    const std::string& installType = programState().InstallType;
+    // A server installation, and one that names no kind, keep the help beside the program.
+    if (installType.empty() || installType == "cvServer")
+        return withSeparator((platform::programFolder() / helpFolderName).string());
+    if (installType != "cvClient")
+        return std::string();
+    // A client reads the help from the server's shared folder, mounted here: the names are read
+    // once and kept; a failed read is tried again next time.
+    if (sHelpServer.empty() && !GetRemoteKeyValue(LocalMachineRoot, installationKey,
+                                                  "Server Machine", sHelpServer, readAccessMask)) {
+        platform::msgBox(
+            "Unable to display Help Contents because server machine name is not available.");
+        return std::nullopt;
+    }
+    sHelpServerPath = sHelpServer;
+    if (sHelpShare.empty() && !GetRemoteKeyValue(LocalMachineRoot, installationKey, "Sharename",
+                                                 sHelpShare, readAccessMask)) {
+        platform::msgBox("Unable to display Help Contents because share name is not available.");
+        return std::nullopt;
+    }
+    return withSeparator(withSeparator(sHelpServerPath) + sHelpShare) + helpFolderName + "/";
+}
+
+void frmMain::mnuHelpContents_Click() {
+    recordingErrors("mnuHelpContents_Click", "frmMain", [&] {
+        const std::optional<std::string> folder = helpFolder();
+        if (!folder)
+            return;
+        // The help set is a folder of pages opened at its contents page.
+        HelpFile = *folder;
+        if (!platform::openHelp(HelpFile, this))
+            platform::msgBox("Unable to display Help Contents because no help was found at " +
+                             (HelpFile.empty() ? std::string("the program's folder") : HelpFile) +
+                             ".");
+    });
+}
+
+void frmMain::mnuHelpAbout_Click() {
+    ignoringErrors([] { showAboutBox(); });
+}
+
+// ---- Tools ----
+
+void frmMain::mnuShowOption_Click(int Index) {
+    ignoringErrors([&] {
+        switch (Index) {
+        case 0:
+            showRebarTables(markResultsOutOfDate);
+            break;
+        case 1:
+            ShowAnchorDatabaseEditor();
+            break;
+        case 3:
+            design::showDesignOptions(markResultsOutOfDate);
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+void frmMain::ShowAnchorDatabaseEditor() {
+    auto& state = programState();
+    EditDB.reset();
+    // The handler is given at creation: it hears the creation's own failures too.
+    EditDB = std::make_unique<tessikor::EditDatabase>(
+        [this](const std::string& text) { EditDB_ErrorOccured(text); });
+    EditDB->DatabaseUpdated.connect([this] { EditDB_DatabaseUpdated(); });
+    ignoringErrors([&] {
+        if (state.AnchorDatabaseFolder.empty())
+            state.AnchorDatabaseFolder = platform::GetSetting(
+                platform::applicationTitle, anchorOptionsSection, "AnchorDataBasePath",
+                withSeparator(durnixa::defaultDatabaseFolder().string()));
+    });
+    ignoringErrors([&] {
+        if (state.AnchorDatabaseFileName.empty())
+            state.AnchorDatabaseFileName =
+                platform::GetSetting(platform::applicationTitle, anchorOptionsSection,
+                                     "AnchorDataBaseName", durnixa::DefaultDatabaseFileName);
+    });
+    state.AnchorDatabaseFolder = withSeparator(state.AnchorDatabaseFolder);
+    ignoringErrors([&] {
+        EditDB->setDataFileName(state.AnchorDatabaseFolder + state.AnchorDatabaseFileName);
+    });
+    ignoringErrors([&] { EditDB->ShowEditTable(); });
+}
+
+void frmMain::EditDB_DatabaseUpdated() {
+    if (anchorDatabaseUpdated)
+        ignoringErrors([&] { anchorDatabaseUpdated(); });
+}
+
+void frmMain::EditDB_ErrorOccured(const std::string& text) {
+    ignoringErrors([&] { platform::msgBox(text, platform::MsgButtons::OK); });
+}
+
+} // namespace kelvarin::shell

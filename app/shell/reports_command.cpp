@@ -1,0 +1,120 @@
+// The Reports menu. The report object is filled in a fixed order: the design first, since setting
+// it fills the unit captions from the unit systems held at that moment (the engine's values are in
+// English units), then the rest of the request, then the file paths and the call.
+
+#include "app/shell/reports_command.h"
+
+#include "app/data/program_state.h"
+#include "app/data/project_data.h"
+#include "app/design/design_run.h"
+#include "app/design/run_results.h"
+#include "app/input/sketch/frmsketch.h"
+#include "app/shell/designs.h"
+#include "app/shell/statement_guards.h"
+#include "platform/prompts/prompts.h"
+#include "report/frame/report.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+namespace kelvarin::shell {
+
+namespace {
+
+// Saves the current design's plan sketch for the report; false when there is no picture.
+bool savePlanPicture() {
+    bool saved = false;
+    ignoringErrors([&] {
+        PageCollection& sketches = pageForms(PageKind::Sketch);
+        const std::string& key = programState().CurrentDesignKey;
+        for (long i = 1; i <= sketches.Count(); ++i) {
+            if (sketches.KeyAt(i) != key)
+                continue;
+            if (auto* page = dynamic_cast<input::frmSketch*>(&sketches.At(i)))
+                saved = input::SavePlanSketchPicture(*page).has_value();
+        }
+    });
+    return saved;
+}
+
+const DesignRecord* currentDesign() {
+    const auto& designs = projectData().Designs.Items;
+    const int index = programState().CurrentDesignIndex;
+    // The list is 1-based: element 0 is never used.
+    if (index < 1 || static_cast<std::size_t>(index) >= designs.size())
+        return nullptr;
+    return &designs[static_cast<std::size_t>(index)];
+}
+
+void fillRequest(vantrel::clsReport& report, bool planSaved) {
+    const ProjectData& project = projectData();
+    const AnchorStruct& anchorData = project.AnchorData;
+    ignoringErrors([&] { report.setPier(design::DesignEngine()); });
+    ignoringErrors(
+        [&] { report.AllowableInteractionRatio = anchorData.Criteria.AllowableInteractionRatio; });
+    if (anchorData.DesignCodeIndex == 0)
+        report.setDesignCode("ACI 318 - 2008");
+    else if (anchorData.DesignCodeIndex == 1)
+        report.setDesignCode("ACI 318 - 2005");
+    report.InputUnitSystem = static_cast<vantrel::cvUnitSystem>(anchorData.UnitSystem);
+    report.OutputUnitSystem = static_cast<vantrel::cvUnitSystem>(anchorData.UnitSystem);
+    if (const DesignRecord* design = currentDesign()) {
+        report.ProjectName = design->Info.ProjectName;
+        report.ProjectClient = design->Info.Client;
+        report.ProjectLocation = design->Info.ProjectLocation;
+        report.ProjectNumber = design->Info.ProjectNumber;
+        report.ReportTitle = design->Info.ProjectDescription;
+    }
+    report.ShearGroupArea = design::lastRun().shearGroupArea();
+    report.TensileGroupArea = design::lastRun().tensileGroupArea();
+    report.Version = reportVersion();
+    // The grout pad row shows the pad the group stands on.
+    if (const AnchorPropertyRecord* props = firstAnchorProps(anchorData))
+        report.GroutPadThickness = props->GroutThickness;
+    // Without a picture the plan section is left out rather than shown broken.
+    if (!planSaved)
+        report.IncludePlanView = false;
+}
+
+} // namespace
+
+std::string reportVersion() {
+    return std::to_string(programMajorVersion) + "." + std::to_string(programMinorVersion) + "." +
+           std::to_string(programRevision);
+}
+
+// Each step that fails is skipped and the command goes on.
+void mnuReport_Click(int Index) {
+    if (!programState().ResultsAvailable) {
+        platform::msgBox(runFirstForReport, platform::MsgButtons::OK);
+        return;
+    }
+    const bool planSaved = savePlanPicture();
+    vantrel::clsReport report;
+    fillRequest(report, planSaved);
+    ignoringErrors([&] {
+        const std::string projectPath = programState().CurrentProjectPath;
+        switch (Index) {
+        case 0:
+            report.SavePath = vantrel::planPicturePath();
+            report.DesignFilePath = projectPath;
+            report.GenerateReport(vantrel::cvReportType::enExcelReport);
+            break;
+        case 1:
+            report.SavePath = vantrel::htmlReportPath();
+            report.DesignFilePath = projectPath;
+            report.GenerateReport(vantrel::cvReportType::enHTMLReport);
+            break;
+        case 4:
+            report.SavePath = vantrel::planPicturePath();
+            report.DesignFilePath = projectPath;
+            report.GenerateReport(vantrel::cvReportType::enSummaryReport);
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+} // namespace kelvarin::shell

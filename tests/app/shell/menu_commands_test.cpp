@@ -1,0 +1,211 @@
+// The main window's toolbar, View, Window, Help and Tools commands, with every window and message
+// answered by the test responder.
+
+#include "anchordb/connection/databasefiles.h"
+#include "anchordb/editor/editdatabase.h"
+#include "app/data/program_state.h"
+#include "app/shell/designs.h"
+#include "app/shell/frmbrowser.h"
+#include "app/shell/frmdocument.h"
+#include "app/shell/frmmain.h"
+#include "fake_shell.h"
+#include "fresh_program.h"
+#include "platform/folders/folders.h"
+#include "platform/settings/settings.h"
+#include "platform/shell/shell.h"
+#include "qt_application.h"
+#include "responder.h"
+#include "testsupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace kelvarin::shell;
+using kelvarin::programState;
+namespace fs = std::filesystem;
+
+namespace {
+
+class MenuCommands : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testsupport::freshProgram();
+        platform::Browser::externalOpener() = [](const std::string&) { return true; };
+        main = std::make_unique<frmMain>();
+        main->Show();
+    }
+    void TearDown() override {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (dynamic_cast<frmBrowser*>(w))
+                w->deleteLater();
+        main.reset();
+        ReleaseAllCollections();
+        NewDocumentForm().reset();
+        QApplication::processEvents();
+    }
+
+    std::shared_ptr<frmDocument> document() { return DocumentForms().Item("AD 1"); }
+
+    static int browsersOpen() {
+        int count = 0;
+        for (QWidget* w : QApplication::allWidgets())
+            if (dynamic_cast<frmBrowser*>(w) && w->isVisible())
+                ++count;
+        return count;
+    }
+
+    static void writeMachineSettings(const std::string& lines) {
+        const auto folder = testsupport::testHome() / "etc-xdg" / platform::applicationTitle;
+        fs::create_directories(folder);
+        std::ofstream(folder / "machine.ini")
+            << "[Software\\Corvalin\\Applications\\Kelvarin\\Setup]\n"
+            << lines;
+    }
+
+    testsupport::FakeShell shell;
+    std::unique_ptr<frmMain> main;
+};
+
+} // namespace
+
+TEST_F(MenuCommands, ToolbarKeysRunTheirCommands) {
+    std::vector<std::string> fileCommands;
+    for (const char* key : {"New", "Open", "Save"})
+        main->toolbarFileCommands[key] = [&fileCommands, key] { fileCommands.push_back(key); };
+    testsupport::Responder person;
+    person.acknowledgeMessages = true;
+
+    for (const char* key : {"New", "Open", "Save", "", "new", "Separator"})
+        main->tbrToolbar_ButtonClick(key);
+    EXPECT_EQ(fileCommands, (std::vector<std::string>{"New", "Open", "Save"}));
+    EXPECT_TRUE(person.asked().empty()); // keys that match nothing do nothing
+
+    // Print is the spreadsheet report, which wants a run first.
+    main->tbrToolbar_ButtonClick("Print");
+    EXPECT_EQ(person.messages(),
+              std::vector<std::string>{"Please run the project to generate a report."});
+
+    // Current Design brings back the closed document window.
+    document()->Unload();
+    main->tbrToolbar_ButtonClick("Current Design");
+    EXPECT_TRUE(document()->isLoaded());
+
+    // Each Web click opens one more browser window.
+    main->tbrToolbar_ButtonClick("Web");
+    main->tbrToolbar_ButtonClick("Web");
+    EXPECT_EQ(browsersOpen(), 2);
+
+    // Help looks for the help set beside the program and says where it looked.
+    person.clear();
+    main->tbrToolbar_ButtonClick("Help");
+    ASSERT_EQ(person.messages().size(), 1u);
+    EXPECT_NE(person.messages()[0].find((platform::programFolder() / "Help").string()),
+              std::string::npos);
+}
+
+TEST_F(MenuCommands, ViewTogglesTheToolbarAndStatusBar) {
+    for (int round = 0; round < 2; ++round) {
+        main->mnuViewToolbar->click();
+        main->mnuViewStatusBar->click();
+        const bool shown = round == 1;
+        EXPECT_EQ(main->mnuViewToolbar->Checked(), shown);
+        EXPECT_EQ(main->tbrToolbar->isVisible(), shown);
+        EXPECT_EQ(main->mnuViewStatusBar->Checked(), shown);
+        EXPECT_EQ(main->sbStatusBar->isVisible(), shown);
+    }
+}
+
+TEST_F(MenuCommands, WindowCommandsArrangeTheDocumentWindows) {
+    auto* sub = static_cast<QMdiSubWindow*>(document()->frame());
+    const QRect area = main->mdiArea()->viewport()->rect();
+
+    main->mnuWindowTileHorizontal->click();
+    EXPECT_EQ(sub->geometry().size(), area.size()); // one window fills the area
+    main->mnuWindowCascade->click();
+    EXPECT_EQ(sub->geometry().topLeft(), QPoint(0, 0));
+    EXPECT_LT(sub->geometry().width(), area.width());
+    main->mnuWindowTileVertical->click();
+    EXPECT_EQ(sub->geometry().size(), area.size());
+
+    sub->showMinimized();
+    main->mnuWindowArrangeIcons->click();
+    EXPECT_TRUE(sub->isMinimized());
+    EXPECT_EQ(sub->geometry().bottom(), area.bottom()); // lined up along the bottom
+    main->mnuWindowNewWindow->click();                  // does nothing
+    EXPECT_TRUE(sub->isMinimized());
+}
+
+TEST_F(MenuCommands, HelpFolderFollowsTheInstallation) {
+    testsupport::Responder person;
+    person.acknowledgeMessages = true;
+
+    // A client whose server names are missing is told so, and asked again next time.
+    programState().InstallType = "cvClient";
+    writeMachineSettings("Install Type=cvClient\n");
+    main->mnuHelpContents->click();
+    writeMachineSettings("Install Type=cvClient\nServer Machine=" +
+                         (testsupport::testHome() / "server").string() + "\n");
+    main->mnuHelpSearchForHelpOn->click();
+    EXPECT_EQ(person.messages(),
+              (std::vector<std::string>{
+                  "Unable to display Help Contents because server machine name is not available.",
+                  "Unable to display Help Contents because share name is not available."}));
+
+    // Once both are there the help comes from the share's Help folder.
+    const fs::path help = testsupport::testHome() / "server" / "corvalin" / "Help";
+    fs::create_directories(help);
+    std::ofstream(help / "index.html") << "<html><title>Kelvarin Help</title></html>";
+    writeMachineSettings("Install Type=cvClient\nServer Machine=" +
+                         (testsupport::testHome() / "server").string() + "\nSharename=corvalin\n");
+    person.clear();
+    main->mnuHelpContents->click();
+    EXPECT_TRUE(person.messages().empty());
+    EXPECT_EQ(main->HelpFile, help.string() + "/");
+
+    // Any other kind names no folder.
+    programState().InstallType = "cvOther";
+    main->mnuHelpContents->click();
+    EXPECT_EQ(main->HelpFile, "");
+    ASSERT_EQ(person.messages().size(), 1u);
+}
+
+TEST_F(MenuCommands, ToolsOpenEachDialogModally) {
+    testsupport::Responder person;
+    std::vector<std::string> shown;
+    auto note = [&](QWidget& window) { shown.push_back(window.windowTitle().toStdString()); };
+    person.answerModal(note).answerModal(note).answerModal(note);
+    int refreshes = 0;
+    main->anchorDatabaseUpdated = [&] { ++refreshes; };
+
+    main->mnuOptions->arrayItem(0).click();
+    main->mnuOptions->arrayItem(1).click();
+    main->mnuOptions->arrayItem(3).click();
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{"Reinforcement Tables", "Edit Anchors", "Design Options"}));
+    // Without stored values the editor opens the user's copy of the factory database.
+    const std::string folder = durnixa::defaultDatabaseFolder().string() + "/";
+    EXPECT_EQ(programState().AnchorDatabaseFolder, folder);
+    EXPECT_EQ(main->EditDB->DataFileName(), folder + "Anchors.mdb");
+    EXPECT_EQ(refreshes, 1); // told when the editor closed
+}
+
+TEST_F(MenuCommands, EditAnchorDatabaseKeepsAStoredFolderAndTellsAFileItCannotOpen) {
+    testsupport::Responder person;
+    person.acknowledgeMessages = true;
+    int refreshes = 0;
+    main->anchorDatabaseUpdated = [&] { ++refreshes; };
+    programState().AnchorDatabaseFolder = (testsupport::testHome() / "nowhere").string() + "/";
+    programState().AnchorDatabaseFileName = "Missing.mdb";
+
+    main->mnuOptions->arrayItem(1).click();
+    EXPECT_EQ(main->EditDB->DataFileName(),
+              (testsupport::testHome() / "nowhere" / "Missing.mdb").string());
+    EXPECT_EQ(person.messages().size(), 1u); // the editor's reason, shown once
+    EXPECT_EQ(refreshes, 1);
+}

@@ -1,0 +1,105 @@
+// The Reports menu: before a run it only tells the person to run the project; after a run the HTML
+// item writes the report from the run and the project and opens it in the viewer.
+
+#include "app/data/program_state.h"
+#include "app/data/project_data.h"
+#include "app/shell/designs.h"
+#include "app/shell/frmdocument.h"
+#include "app/shell/frmmain.h"
+#include "app/shell/reports_command.h"
+#include "fake_shell.h"
+#include "fresh_program.h"
+#include "platform/prompts/prompts.h"
+#include "qt_application.h"
+#include "report/frame/report.h"
+#include "report/frame/windows/report_windows.h"
+#include "responder.h"
+#include "tests/fixtures/result_fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <QWidget>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+using namespace kelvarin::shell;
+namespace fs = std::filesystem;
+
+namespace {
+
+class ReportsMenu : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testsupport::freshProgram();
+        vantrel::installReportViewer();
+        main = std::make_unique<frmMain>();
+        main->Show();
+        std::error_code ignored;
+        fs::remove(vantrel::htmlReportPath(), ignored);
+        fs::remove(vantrel::planPicturePath(), ignored);
+    }
+    void TearDown() override {
+        main.reset();
+        ReleaseAllCollections();
+        NewDocumentForm().reset();
+    }
+
+    void clickHtml() { main->mnuReports->arrayItem(1).click(); }
+
+    static std::string reportText() {
+        std::ifstream in(vantrel::htmlReportPath());
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    testsupport::FakeShell shell;
+    std::unique_ptr<frmMain> main;
+};
+
+} // namespace
+
+TEST_F(ReportsMenu, BeforeARunOnlyAsksForOne) {
+    testsupport::Responder person;
+    person.acknowledgeMessages = true;
+    for (int item : {0, 1, 3, 4})
+        main->mnuReports->arrayItem(item).click();
+    EXPECT_EQ(person.messages(),
+              std::vector<std::string>(4, "Please run the project to generate a report."));
+    EXPECT_EQ(person.asked().size(), 4u); // no viewer, no other window
+    EXPECT_FALSE(fs::exists(vantrel::htmlReportPath()));
+    EXPECT_FALSE(fs::exists(vantrel::planPicturePath()));
+}
+
+TEST_F(ReportsMenu, HtmlAfterARunWritesTheReportAndShowsIt) {
+    auto connection = resultfixtures::castInGrid();
+    ASSERT_TRUE(resultfixtures::run(connection));
+    auto& design = kelvarin::projectData().Designs.Items[1];
+    design.Info.ProjectName = "Pier <P-4> & base";
+    design.Info.Client = "Harbour Works";
+    kelvarin::projectData().AnchorData.UnitSystem = 1; // metric: the captions stay English
+    kelvarin::programState().CurrentProjectPath = "/projects/pier.cvk";
+
+    testsupport::Responder person;
+    person.acknowledgeMessages = true;
+    std::string caption;
+    person.answerModal([&](QWidget& viewer) { caption = viewer.windowTitle().toStdString(); });
+    clickHtml();
+
+    EXPECT_EQ(caption, "Corvalin Kelvarin Report");
+    ASSERT_TRUE(fs::exists(vantrel::htmlReportPath()));
+    EXPECT_TRUE(fs::exists(vantrel::planPicturePath()));
+    const std::string html = reportText();
+    EXPECT_NE(html.find("Pier &lt;P-4&gt; &amp; base"), std::string::npos);
+    EXPECT_NE(html.find("Harbour Works"), std::string::npos);
+    EXPECT_NE(html.find("ACI 318 - 2008"), std::string::npos);
+    EXPECT_NE(html.find("(kip)"), std::string::npos);
+    EXPECT_NE(html.find("4.3.0"), std::string::npos);
+    EXPECT_NE(html.find("KelvarinPlan.bmp"), std::string::npos);
+}
+
+TEST(ReportVersion, JoinsMajorMinorAndRevision) {
+    EXPECT_EQ(reportVersion(), "4.3.0");
+}
