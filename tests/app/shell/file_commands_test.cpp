@@ -179,6 +179,15 @@ TEST_F(FileCommands, SaveOverAReadOnlyFileAsksFirst) {
     }
     EXPECT_TRUE(kelvarin::FileCheckForReadOnlyEx(pathOf("locked.kvN")));
 
+    // Save As to the name without its extension asks about the file it would write, and No
+    // writes nothing.
+    shell.prompts.answerFile(pathOf("locked")).answer(MsgResult::No);
+    std::string unnamed;
+    EXPECT_EQ(FileSaveProc(unnamed, "Save As"), -1);
+    EXPECT_EQ(shell.prompts.last().kind, platform::DialogKind::Message);
+    EXPECT_EQ(unnamed, "");
+    EXPECT_TRUE(kelvarin::FileCheckForReadOnlyEx(pathOf("locked.kvN")));
+
     // The caption of an open read-only file says so.
     programState().CurrentProjectPath.clear();
     EXPECT_EQ(PerformFileAndNodeOperations(pathOf("locked.kvN")), 0);
