@@ -236,14 +236,14 @@ void readUpTo(int fd, std::vector<std::uint8_t>& bytes, std::uint64_t limit) {
     }
 }
 
-std::string captionFor(const std::string& path) {
+} // namespace
+
+std::string projectCaption(const std::string& path) {
     std::string caption = std::string(programName) + "     " + platform::toUpper(path);
     if (FileCheckForReadOnlyEx(path))
         caption += " (Read Only)";
     return caption;
 }
-
-} // namespace
 
 void LockFileAccess(const std::string& path, std::int16_t mode) {
     if (mode != lockTake && mode != lockRelease)
@@ -333,7 +333,7 @@ std::int16_t SaveFile(const std::string& path, std::int16_t captionFlag) {
         return -1;
     }
     if (captionFlag != 0)
-        setCaption(captionFor(path));
+        setCaption(projectCaption(path));
     state.ProjectChanged = 0;
     LockFileAccess(path, lockTake);
     return 0;

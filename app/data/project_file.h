@@ -47,6 +47,10 @@ inline constexpr std::int16_t lockRelease = 1;
 // Takes (mode 0) or releases (mode 1) the lock held on the open project file.
 void LockFileAccess(const std::string& path, std::int16_t mode);
 
+// The main window's caption for an open project file: "Kelvarin", five spaces, the path in upper
+// case, and " (Read Only)" for a read-only file.
+std::string projectCaption(const std::string& path);
+
 // True when the file has no write permission bit at all; false for an empty path or a file that
 // cannot be examined.
 bool FileCheckForReadOnlyEx(const std::string& path);

@@ -103,6 +103,21 @@ void writeBackLoadedPages(const std::string& designKey) {
             page->writeBackNow();
 }
 
+void UnloadAllListViewForms() {
+    const std::string key = programState().CurrentDesignKey;
+    for (PageKind kind :
+         {PageKind::PierInput, PageKind::AnchorInput, PageKind::AppLoads, PageKind::LoadComb,
+          PageKind::UltComb, PageKind::Projinfo, PageKind::Input, PageKind::AnchorGroup,
+          PageKind::GraphicalResults, PageKind::ShearResult, PageKind::Sketch}) {
+        try {
+            if (auto page = pageOf(kind, key))
+                page->Unload();
+        } catch (...) {
+            RecordError("Kelvarin", "UnloadAllListViewForms", "Filemod");
+        }
+    }
+}
+
 void ReleaseCollection(PageKind kind) {
     collections()[slot(kind)].reset();
 }
@@ -170,7 +185,9 @@ void SetFormsCollection(const std::string& key) {
         if (kind == PageKind::RebarTable || !isPageKindRegistered(kind))
             continue;
         try {
-            pageForms(kind).Append(factories()[k](), key);
+            auto page = factories()[k]();
+            pageForms(kind).Append(page, key);
+            connectPage(*page, key);
         } catch (...) {
             RecordError("Kelvarin", "SetFormsCollection", "modGeneral");
         }

@@ -105,6 +105,15 @@ std::shared_ptr<PageWindow> pageOf(PageKind kind, const std::string& designKey);
 // Writes back now every loaded page of the design (the file commands call it before a save).
 void writeBackLoadedPages(const std::string& designKey);
 
+// Unloads the current design's pages but the two capacity tables (and not its document window);
+// each input page writes its data back as it unloads. A failing unload is reported and the next
+// one runs.
+void UnloadAllListViewForms();
+
+// Gives a page just made for the design what it asks of the shell (its explorer marks, the
+// selected node); one place for every page library, beside registerProgramPages.
+void connectPage(PageWindow& page, const std::string& designKey);
+
 // Releases a collection (the next use makes a new, empty one); errors are ignored.
 void ReleaseCollection(PageKind kind);
 void ReleaseDocumentForms();

@@ -5,9 +5,9 @@
 #include "app/data/error_reporting.h"
 #include "app/data/program_state.h"
 #include "app/data/project_file.h"
-#include "app/data/recent_files.h"
 #include "app/design/design_run.h"
 #include "app/shell/designs.h"
+#include "app/shell/file_commands.h"
 #include "platform/errors/errors.h"
 #include "platform/folders/folders.h"
 #include "platform/forms/forms.h"
@@ -19,9 +19,6 @@ namespace kelvarin::shell {
 
 namespace {
 
-constexpr const char* projectFilter = "Kelvarin Files (*.kvn)|*.kvn|All Files (*.*)|*.*";
-constexpr const char* defaultExtension = ".kvN";
-
 void processPendingMessages() {
     try {
         QCoreApplication::processEvents();
@@ -30,30 +27,6 @@ void processPendingMessages() {
 }
 
 } // namespace
-
-bool saveProjectForExit() {
-    auto& state = programState();
-    if (!state.CurrentProjectPath.empty())
-        return SaveFile(state.CurrentProjectPath) == 0;
-    platform::FileDialogOptions options;
-    options.title = "Save";
-    options.filter = projectFilter;
-    options.overwritePrompt = true;
-    options.pathMustExist = true;
-    options.noReadOnlyReturn = true;
-    auto chosen = platform::showSave(options);
-    if (!chosen || chosen->empty())
-        return false;
-    std::string name = *chosen;
-    if (name.find('.') == std::string::npos)
-        name += defaultExtension;
-    if (SaveFile(name) != 0)
-        return false;
-    state.CurrentProjectPath = name;
-    UpdateRecentFiles(name);
-    MoveRecentFileToTop(name);
-    return true;
-}
 
 std::int16_t ExitApplication() {
     auto& state = programState();
@@ -66,7 +39,8 @@ std::int16_t ExitApplication() {
             // A save that fails or that the person cancels keeps the program running: closing
             // would lose the changes the person just asked to keep.
             if (answer == platform::MsgResult::Cancel ||
-                (answer == platform::MsgResult::Yes && !saveProjectForExit())) {
+                (answer == platform::MsgResult::Yes &&
+                 FileSaveProc(state.CurrentProjectPath, "Save") != 0)) {
                 processPendingMessages();
                 return exitCancelled;
             }

@@ -10,14 +10,11 @@ namespace kelvarin::shell {
 inline constexpr std::int16_t exitCancelled = -1;
 
 // Asks to save a changed project ("You have made changes that have not been saved. Do you wish
-// to save this project?", Yes/No/Cancel). Cancel, and a Yes whose save fails or is cancelled in
-// the Save dialog, return exitCancelled with the project as it was (still marked changed).
+// to save this project?", Yes/No/Cancel). Cancel, and a Yes whose save (FileSaveProc) fails or
+// is cancelled in the Save dialog, return exitCancelled with the project as it was (still marked
+// changed).
 // Otherwise unloads every window, releases the page collections and the last run's engine, and
 // the project file's lock; returns 0, or the number of an error that interrupted it (reported).
 std::int16_t ExitApplication();
-
-// The save of the exit's Yes: to the open file, or to the file the person names in the Save
-// dialog. True when the project was written.
-bool saveProjectForExit();
 
 } // namespace kelvarin::shell

@@ -11,7 +11,9 @@
 #include "app/data/settings_readers.h"
 #include "app/shell/designs.h"
 #include "app/shell/exit_application.h"
+#include "app/shell/file_commands.h"
 #include "app/shell/frmdocument.h"
+#include "app/shell/node_marks.h"
 #include "app/shell/reports_command.h"
 #include "app/shell/statement_guards.h"
 #include "app/shell/string_table.h"
@@ -29,6 +31,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTime>
+
+#include <filesystem>
 
 namespace kelvarin::shell {
 
@@ -71,6 +75,11 @@ frmMain::frmMain() {
     SSTree1->hide();
     buildStatusBar();
     portScope_ = std::make_unique<ShellPortScope>(this);
+    // The toolbar's file buttons run the File commands; the Tools dialogs mark the results.
+    toolbarFileCommands = {{"New", [this] { mnuFileNew_Click(); }},
+                           {"Open", [this] { mnuFileOpen_Click(); }},
+                           {"Save", [this] { mnuFileSave_Click(); }}};
+    markResultsOutOfDate = [] { MarkResultsOutOfDate(); };
 }
 
 frmMain::~frmMain() {
@@ -93,12 +102,17 @@ void frmMain::buildMenus() {
     mnuFile = std::make_unique<platform::Menu>("1000", bar);
     mnuFileNew = &mnuFile->addItem("1001");
     mnuFileNew->setShortcut("Ctrl+N");
+    mnuFileNew->Click.connect([this] { mnuFileNew_Click(); });
     mnuFileOpen = &mnuFile->addItem("1002");
     mnuFileOpen->setShortcut("Ctrl+O");
+    mnuFileOpen->Click.connect([this] { mnuFileOpen_Click(); });
     mnuFileClose = &mnuFile->addItem("1003");
+    mnuFileClose->Click.connect([this] { mnuFileClose_Click(); });
     mnuFile->addSeparator();
     mnuFileSave = &mnuFile->addItem("1004");
+    mnuFileSave->Click.connect([this] { mnuFileSave_Click(); });
     mnuFileSaveAs = &mnuFile->addItem("1005");
+    mnuFileSaveAs->Click.connect([this] { mnuFileSaveAs_Click(); });
     hiddenItem(*mnuFile, "1006"); // Save All
     mnuFile->addSeparator();
     hiddenItem(*mnuFile, "1007"); // Properties
@@ -106,7 +120,9 @@ void frmMain::buildMenus() {
     hiddenItem(*mnuFile, "1009"); // Print Preview
     hiddenItem(*mnuFile, "1010"); // Print
     hiddenItem(*mnuFile, "1011"); // Send
-    mnuFile->addArray(std::vector<std::string>(recentFileMenuEntries));
+    mnuFile->addArray(std::vector<std::string>(recentFileMenuEntries)).connect([this](int index) {
+        mnuFileMRU_Click(index);
+    });
     for (int i = 0; i < recentFileMenuEntries; ++i) {
         mnuFileMRU.push_back(&mnuFile->arrayItem(i));
         mnuFileMRU.back()->setVisible(false);
@@ -155,7 +171,8 @@ void frmMain::buildMenus() {
     arraySeparator(*mnuOptions, 2);
 
     mnuExamples = std::make_unique<platform::Menu>("1099", bar);
-    mnuExamples->addArray({"1100", "1101", "1102", "1103", "1104", "1105", "1106", "1107"});
+    mnuExamples->addArray({"1100", "1101", "1102", "1103", "1104", "1105", "1106", "1107"})
+        .connect([this](int index) { mnuExample_Click(index); });
     for (int i = 3; i <= 7; ++i)
         mnuExamples->arrayItem(i).setVisible(false);
 
@@ -329,6 +346,7 @@ void frmMain::LoadNewDoc(const std::string& key) {
         made->sKey = key;
     });
     guarded(procedure, [&] { DocumentForms().Item(key)->Show(); });
+    guarded(procedure, [&] { LoadAppropriateAnchorDesign(*DocumentForms().Item(key)); });
 }
 
 void frmMain::RemoveParameters(std::string& key, const std::string& prompt) {
@@ -382,13 +400,204 @@ void frmMain::mnuDelete_Click() {
 }
 
 void frmMain::mnuViewCurrentDesign_Click() {
+    // An open document window is left as it is; a closed one comes back with its tree rebuilt and
+    // every input page marked.
     guarded("mnuViewCurrentDesign_Click", [&] {
-        auto document = DocumentForms().Item(programState().CurrentDesignKey);
-        if (document->isLoaded())
-            return; // an open document window is left as it is
-        NewDocumentForm() = document;
-        document->Show();
+        if (!isDocumentOpen())
+            reshowDocument(false, true);
     });
+}
+
+// ---- the File and Examples menus ----
+
+std::shared_ptr<frmDocument> frmMain::currentDocument() const {
+    DocumentCollection& documents = DocumentForms();
+    const long position = programState().CurrentDesignIndex;
+    if (position < 1 || position > documents.Count())
+        return nullptr;
+    return documents.Item(position);
+}
+
+bool frmMain::isDocumentOpen() const {
+    const std::string caption =
+        "Anchor Design " + std::to_string(programState().CurrentDesignIndex);
+    auto forms = platform::loadedForms();
+    for (auto it = forms.rbegin(); it != forms.rend(); ++it)
+        if (*it != this && (*it)->Caption() == caption)
+            return true;
+    return false;
+}
+
+void frmMain::reshowDocument(bool moveToOrigin, bool markInputPages) {
+    auto document = currentDocument();
+    if (!document)
+        return;
+    NewDocumentForm() = document; // the instance that loads takes its caption from there
+    document->Show();
+    LoadAppropriateAnchorDesign(*document);
+    if (document->WindowState() == platform::FormState::Normal) {
+        document->setHeight(Height() - platform::pixelsToTwips(tbrToolbar->height()) -
+                            platform::pixelsToTwips(sbStatusBar->height()) -
+                            documentHeightAllowance);
+        FitDocumentWidth(*document);
+        FitDocumentHeight(*document);
+        if (moveToOrigin)
+            PlaceFormAtOrigin(*document);
+    }
+    if (markInputPages && document->PVExplorer1->nodeCount() > 0)
+        SetChildNodeImageAndStatus(document->PVExplorer1->node(GetNodeIndex("Input Data")),
+                                   picturePageChanged);
+}
+
+void frmMain::mnuFileNew_Click() {
+    const char* procedure = "mnuFileNew_Click";
+    auto& state = programState();
+    auto document = currentDocument();
+    // The open page writes its data back as the document closes, before the save prompt.
+    guarded(procedure, [&] {
+        if (document)
+            document->Unload();
+    });
+    std::int16_t stop = 0;
+    guarded(procedure, [&] { stop = AskToSaveProject(); });
+    if (stop != 0)
+        return;
+    guarded(procedure, [&] { InitializeStructures(); });
+    guarded(procedure, [&] {
+        if (document)
+            document->Show();
+    });
+    guarded(procedure, [&] { ResizeDesignRecords(); });
+    guarded(procedure, [&] {
+        if (document)
+            LoadAppropriateAnchorDesign(*document);
+    });
+    state.MemberSketchDrawn = 0;
+    state.CurrentProjectPath.clear();
+    guarded(procedure, [&] { setCaption(std::string(programName) + "     "); });
+}
+
+void frmMain::mnuFileOpen_Click() {
+    const char* procedure = "mnuFileOpen_Click";
+    guarded(procedure, [&] {
+        if (auto document = currentDocument())
+            document->Unload();
+    });
+    guarded(procedure, [&] { reshowDocument(true, !programState().CurrentProjectPath.empty()); });
+    guarded(procedure, [&] { FileOpenProc(); });
+}
+
+void frmMain::mnuFileClose_Click() {
+    auto& state = programState();
+    try {
+        UnloadAllListViewForms();
+    } catch (...) {
+    }
+    try {
+        if (AskToSaveProject() != 0)
+            return;
+    } catch (...) {
+    }
+    try {
+        InitializeStructures();
+    } catch (...) {
+    }
+    try {
+        if (auto document = currentDocument())
+            document->Unload();
+    } catch (...) {
+    }
+    state.CurrentProjectPath.clear();
+    setCaption(std::string(programName) + "     ");
+}
+
+void frmMain::mnuFileSave_Click() {
+    try {
+        // What is typed on the shown page goes into the file too.
+        writeBackLoadedPages(programState().CurrentDesignKey);
+        FileSaveProc(programState().CurrentProjectPath, "Save");
+    } catch (...) {
+    }
+}
+
+void frmMain::mnuFileSaveAs_Click() {
+    try {
+        if (!ActiveForm())
+            return;
+        writeBackLoadedPages(programState().CurrentDesignKey);
+        std::string path;
+        FileSaveProc(path, "Save As");
+    } catch (...) {
+    }
+}
+
+void frmMain::mnuFileMRU_Click(int index) {
+    const char* procedure = "mnuFileMRU_Click";
+    std::string path;
+    guarded(procedure, [&] { path = mnuFileMRU.at(static_cast<std::size_t>(index))->Caption(); });
+    if (path.empty() || path == programState().CurrentProjectPath)
+        return;
+    guarded(procedure, [&] {
+        if (!isDocumentOpen())
+            reshowDocument(true, !programState().CurrentProjectPath.empty());
+    });
+    // The shown page writes back first, so that a save asked for below keeps what was typed.
+    guarded(procedure, [&] { writeBackLoadedPages(programState().CurrentDesignKey); });
+    std::int16_t stop = 0;
+    guarded(procedure, [&] { stop = AskToSaveProject(); });
+    if (stop != 0)
+        return;
+    guarded(procedure, [&] { UnloadAllListViewForms(); });
+    guarded(procedure, [&] { InitializeStructures(); });
+    guarded(procedure, [&] { ResizeDesignRecords(); });
+    guarded(procedure, [&] { PerformFileAndNodeOperations(path); });
+}
+
+void frmMain::mnuExample_Click(int index) {
+    namespace fs = std::filesystem;
+    try {
+        const std::string& installType = programState().InstallType;
+        std::string folder;
+        if (installType.empty() || installType == "cvServer") {
+            // The examples installed with the program, beside the executable.
+            folder = (platform::programFolder() / "Examples").string() + "/";
+        } else if (installType == "cvClient") {
+            // A client reaches the server's examples through a mounted folder: "Server Machine"
+            // names where the server is mounted, "Sharename" the shared folder within it.
+            auto readValue = [](const char* name, std::string& value) {
+                return GetRemoteKeyValue(LocalMachineRoot, installationKey, name, value,
+                                         readAccessMask) &&
+                       !value.empty();
+            };
+            if (sExamplesServer.empty() && !readValue("Server Machine", sExamplesServer)) {
+                sExamplesServer.clear();
+                platform::msgBox(
+                    "Unable to locate Examples because server machine name is not available.");
+                return;
+            }
+            sExamplesServerPath = sExamplesServer;
+            if (sExamplesShare.empty() && !readValue("Sharename", sExamplesShare)) {
+                sExamplesShare.clear();
+                platform::msgBox("Unable to locate Examples because share name is not available.");
+                return;
+            }
+            const fs::path share = fs::path(sExamplesServerPath) / sExamplesShare;
+            std::error_code error;
+            if (!fs::is_directory(share, error)) {
+                platform::msgBox("Unable to locate Examples because share name is not available.");
+                return;
+            }
+            folder = (share / "Examples").string() + "/";
+        }
+        std::string path = folder;
+        if (index >= 0 && index < static_cast<int>(std::size(exampleFiles)))
+            path += exampleFiles[index];
+        UpdateRecentFiles(path);
+        MoveRecentFileToTop(path);
+        mnuFileMRU_Click(0);
+    } catch (...) {
+        RecordError("Kelvarin", "mnuExample_Click", "frmMain");
+    }
 }
 
 // ---- load and unload ----

@@ -25,6 +25,12 @@ class EditDatabase;
 
 namespace kelvarin::shell {
 
+class frmDocument;
+
+// The example projects of the Examples menu, by item; the items after them have no file.
+inline constexpr const char* exampleFiles[] = {
+    "SingleHeadedBoltInTension.kvN", "FourHeadedStudsInTension.kvN", "LBoltInTensionAndShear.kvN"};
+
 // The hidden design tree: the root "AD" ("Anchor Design") and one node per design, numbered
 // from 1 in order of addition; each node with its image key and its highlight.
 struct DesignNodeLook {
@@ -75,6 +81,27 @@ public:
     // ---- commands the shut-down and the designs use ----
     // Shows the current design's document window again (View > Current Design).
     void mnuViewCurrentDesign_Click();
+
+    // ---- the File and Examples menus ----
+    void mnuFileNew_Click();
+    void mnuFileOpen_Click();
+    void mnuFileClose_Click();
+    void mnuFileSave_Click();
+    void mnuFileSaveAs_Click();
+    void mnuFileMRU_Click(int index);
+    void mnuExample_Click(int index);
+
+    // The current design's document window (position CurrentDesignIndex), or nullptr.
+    std::shared_ptr<frmDocument> currentDocument() const;
+    // Whether a window captioned "Anchor Design " and the current design's number is loaded.
+    bool isDocumentOpen() const;
+    // Shows the current design's document window again with its explorer rebuilt; sized to the
+    // main window in the normal state (and moved to the corner when asked), and with every input
+    // page marked green when asked.
+    void reshowDocument(bool moveToOrigin, bool markInputPages);
+
+    // Where the examples live on a client installation, read once while the reads succeed.
+    std::string sExamplesServer, sExamplesServerPath, sExamplesShare;
 
     // ---- menu and toolbar commands ----
     // Runs the command of the clicked toolbar button's key; any other key does nothing.

@@ -1,5 +1,6 @@
 // The program's page windows. The shell creates every design's pages, so it is the one place that
-// names the page libraries; each page kind is one line here.
+// names the page libraries; each page kind is one line here, and what a page asks of the shell
+// (its explorer marks, the selected node) is given to it in connectPage.
 
 #include "app/data/windows/frmprojinfo.h"
 #include "app/input/combinations/combination_pages.h"
@@ -12,6 +13,8 @@
 #include "app/results/tables/frmbondedanchorprop.h"
 #include "app/results/tables/frmshearcapacity.h"
 #include "app/shell/designs.h"
+#include "app/shell/frmdocument.h"
+#include "app/shell/node_marks.h"
 
 namespace kelvarin::shell {
 
@@ -32,9 +35,32 @@ void registerProgramPages() {
         registerPage<kelvarin::frmAnchorGroup>(PageKind::AnchorGroup);
         registerPage<kelvarin::results::frmGraphicalResults>(PageKind::GraphicalResults);
         registerPage<kelvarin::results::frmShearResult>(PageKind::ShearResult);
+        connectExplorerMarks();
         return true;
     }();
     (void)registered;
+}
+
+void connectPage(PageWindow& page, const std::string& designKey) {
+    if (auto* projinfo = dynamic_cast<kelvarin::frmProjinfo*>(&page)) {
+        projinfo->markResultsOutOfDate = [] { MarkResultsOutOfDate(); };
+        projinfo->setPageNodeStatus = [](const std::string& caption, bool changed) {
+            SetPageNodeStatus(caption, changed);
+        };
+    }
+    if (auto* sketch = dynamic_cast<kelvarin::results::ResultSketchPane*>(&page)) {
+        // The design's own explorer, looked up on each redraw: the document may be made anew.
+        sketch->SelectedNodeCaption = [designKey]() -> std::string {
+            auto& documents = DocumentForms();
+            for (long i = 1; i <= documents.Count(); ++i) {
+                if (documents.KeyAt(i) != designKey)
+                    continue;
+                platform::ExplorerNode* node = documents.Item(i)->PVExplorer1->SelectedNode();
+                return node ? node->Caption() : std::string();
+            }
+            return {};
+        };
+    }
 }
 
 } // namespace kelvarin::shell

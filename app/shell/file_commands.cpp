@@ -1,0 +1,253 @@
+// The project file procedures of the File commands.
+
+#include "app/shell/file_commands.h"
+
+#include "app/data/error_reporting.h"
+#include "app/data/program_state.h"
+#include "app/data/project_file.h"
+#include "app/data/project_reset.h"
+#include "app/data/recent_files.h"
+#include "app/data/settings_readers.h"
+#include "app/data/shell_interface.h"
+#include "app/shell/designs.h"
+#include "app/shell/node_marks.h"
+#include "platform/errors/errors.h"
+#include "platform/explorer/explorer.h"
+#include "platform/prompts/prompts.h"
+
+#include <filesystem>
+
+namespace kelvarin::shell {
+
+namespace {
+
+constexpr const char* moduleName = "Filemod";
+
+void setMainCaption(const std::string& caption) {
+    if (ShellPort* port = shellPort())
+        port->setMainCaption(caption);
+}
+
+std::string errorDescription() {
+    try {
+        throw;
+    } catch (const platform::Error& e) {
+        return e.description();
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "Unknown error";
+    }
+}
+
+void releaseLock() {
+    const std::string& path = programState().CurrentProjectPath;
+    if (!path.empty())
+        LockFileAccess(path, lockRelease);
+}
+
+} // namespace
+
+std::int16_t FileCheckForReadOnly(const std::string& path) {
+    if (path.empty())
+        return -1;
+    try {
+        if (!FileCheckForReadOnlyEx(path))
+            return 0;
+        auto answer = platform::msgBox("This file is marked Read Only.  Do you want to turn off "
+                                       "the Read Only attribute and continue saving?",
+                                       platform::MsgButtons::YesNoCancel);
+        if (answer == platform::MsgResult::No)
+            return readOnlyKept;
+        if (answer == platform::MsgResult::Cancel)
+            return readOnlyCancelled;
+        // The owner may write the file again; the rest of its mode stays.
+        std::filesystem::permissions(path, std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::add);
+        return 0;
+    } catch (...) {
+        platform::msgBox("There was an error in function FileCheckForReadOnly.  The error was " +
+                         errorDescription());
+        RecordError("Kelvarin", "FileCheckForReadOnly", moduleName);
+        return -1;
+    }
+}
+
+std::int16_t AskToSaveProject(std::int16_t& cancelled, std::int16_t& saved) {
+    cancelled = 0;
+    saved = 0;
+    auto& state = programState();
+    try {
+        if (!state.ProjectChanged) {
+            releaseLock();
+            return 0;
+        }
+        const bool named = !state.CurrentProjectPath.empty();
+        const std::string question =
+            named ? "Do you wish to save the Project: " + state.CurrentProjectPath + "?"
+                  : "You have not saved this new project. Do you wish to save this project?";
+        switch (platform::msgBox(question, platform::MsgButtons::YesNoCancel)) {
+        case platform::MsgResult::Yes: {
+            saved = -1;
+            if (named) {
+                const std::int16_t written = SaveFile(state.CurrentProjectPath);
+                releaseLock();
+                if (written != 0)
+                    return -1;
+                UpdateRecentFiles(state.CurrentProjectPath);
+                return 0;
+            }
+            std::string path;
+            if (FileSaveProc(path, "Save") != 0)
+                return -1;
+            releaseLock(); // the save took the lock on the new file
+            return 0;
+        }
+        case platform::MsgResult::No:
+            state.ProjectChanged = 0;
+            releaseLock();
+            return 0;
+        default:
+            cancelled = -1;
+            return -1;
+        }
+    } catch (...) {
+        RecordError("Kelvarin", "AskToSaveProject", moduleName);
+        return -1;
+    }
+}
+
+std::int16_t AskToSaveProject() {
+    std::int16_t cancelled = 0;
+    std::int16_t saved = 0;
+    return AskToSaveProject(cancelled, saved);
+}
+
+void AddDefaultExtension(std::string& path) {
+    if (path.find('.') == std::string::npos)
+        path += defaultProjectExtension;
+}
+
+std::int16_t FileSaveProc(std::string& path, const std::string& title) {
+    try {
+        if (!path.empty()) {
+            const std::int16_t readOnly = FileCheckForReadOnly(path);
+            if (readOnly == readOnlyKept || readOnly == readOnlyCancelled)
+                return -1;
+            return SaveFile(path) == 0 ? 0 : -1;
+        }
+        platform::FileDialogOptions options;
+        options.title = title;
+        options.filter = projectFileFilter;
+        options.overwritePrompt = true;
+        options.pathMustExist = true;
+        options.noReadOnlyReturn = true;
+        options.helpButton = true;
+        const auto chosen = platform::showSave(options);
+        if (!chosen || chosen->empty())
+            return -1;
+        // The name is completed first, so that the read-only question is about the file that
+        // will be written. A file kept read-only is not written: the caller takes 0 as written.
+        std::string name = *chosen;
+        AddDefaultExtension(name);
+        const std::int16_t readOnly = FileCheckForReadOnly(name);
+        if (readOnly == readOnlyKept || readOnly == readOnlyCancelled)
+            return -1;
+        if (SaveFile(name) != 0)
+            return -1;
+        path = name;
+        programState().CurrentProjectPath = name;
+        UpdateRecentFiles(name);
+        MoveRecentFileToTop(name);
+        return 0;
+    } catch (...) {
+        platform::msgBox("There was an error saving the file.");
+        RecordError("Kelvarin", "FileSaveProc", moduleName);
+        return -1;
+    }
+}
+
+std::int16_t FileOpenProc() {
+    auto& state = programState();
+    try {
+        if (AskToSaveProject() != 0)
+            return -1;
+        UnloadAllListViewForms();
+        InitializeStructures();
+        ResizeDesignRecords();
+        platform::FileDialogOptions options;
+        options.title = "Open";
+        options.filter = projectFileFilter;
+        options.createPrompt = true;
+        options.pathMustExist = true;
+        options.helpButton = true;
+        const auto chosen = platform::showOpen(options);
+        if (!chosen) {
+            state.CurrentProjectPath.clear();
+            setMainCaption(programName);
+            return -1;
+        }
+        if (chosen->empty())
+            return -1;
+        return PerformFileAndNodeOperations(*chosen) == fileOpenOk ? 0 : -1;
+    } catch (...) {
+        RecordError("Kelvarin", "FileOpenProc", moduleName);
+        return -1;
+    }
+}
+
+std::int16_t PerformFileAndNodeOperations(const std::string& path) {
+    auto& state = programState();
+    auto step = [](auto&& action) {
+        try {
+            action();
+        } catch (...) {
+            RecordError("Kelvarin", "PerformFileAndNodeOperations", moduleName);
+        }
+    };
+    std::int16_t status = fileReadError;
+    step([&] { status = OpenFile(path); });
+    if (status != fileOpenOk) {
+        state.CurrentProjectPath.clear();
+        step([] { setMainCaption(programName); });
+        ReselectMemberGeometryNode();
+        return status;
+    }
+    step([] { ShowDesignCodeInStatusBar(); });
+    state.CurrentProjectPath = path;
+    step([&] { setMainCaption(projectCaption(path)); });
+    step([] {
+        platform::Explorer* explorer = currentExplorer();
+        if (!explorer || explorer->nodeCount() == 0)
+            return;
+        SetChildNodeImageAndStatus(explorer->node(GetNodeIndex("Input Data")), picturePageChanged);
+        SetResultNodesImage(pictureResultsOutOfDate);
+        ChangeNodeCheckedValue(false);
+        platform::ExplorerNode& root = explorer->node(GetNodeIndex("Anchor Design"));
+        root.setImage(pictureResultsOutOfDate);
+        root.setSelected(true);
+    });
+    ReselectMemberGeometryNode();
+    step([&] { UpdateRecentFiles(path); });
+    step([&] { MoveRecentFileToTop(path); });
+    return fileOpenOk;
+}
+
+void ReselectMemberGeometryNode() {
+    platform::Explorer* explorer = currentExplorer();
+    if (!explorer)
+        return;
+    auto select = [explorer](const char* caption) {
+        try {
+            if (platform::ExplorerNode* node = explorer->findNode(caption))
+                node->setSelected(true);
+        } catch (...) {
+        }
+    };
+    const platform::ExplorerNode* selected = explorer->SelectedNode();
+    if (selected && selected->Caption() == "Member Geometry")
+        select("Project Information");
+    select("Member Geometry");
+}
+
+} // namespace kelvarin::shell

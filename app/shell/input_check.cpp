@@ -1,0 +1,107 @@
+// The input completeness check.
+
+#include "app/shell/input_check.h"
+
+#include "platform/text/text.h"
+
+namespace kelvarin::shell {
+
+namespace {
+
+// Not above 0, so that a value that is no number is incomplete as well.
+bool notPositive(float value) {
+    return !(value > 0);
+}
+
+} // namespace
+
+const std::array<const char*, inputItemCount + 1> documentInputTexts = {
+    "",
+    " Member Geometry",
+    " Reinforcement Input",
+    " Anchor Properties",
+    " Design Factors",
+    " No anchors selected to resist shear",
+    " No anchors selected to tension shear",
+    "",
+    ""};
+
+MemberAndAnchorCheck checkMemberAndAnchors(const ProjectData& project) {
+    MemberAndAnchorCheck check;
+    auto& items = check.items;
+    const AnchorStruct& anchors = project.AnchorData;
+    const ConcreteMemberRecord& concrete = anchors.Concrete;
+
+    if (concrete.MemberShape == 0)
+        items[itemMember] = notPositive(concrete.Length) || notPositive(concrete.Width);
+    else if (concrete.MemberShape == 1)
+        items[itemMember] = notPositive(concrete.Diameter);
+    items[itemMember] = items[itemMember] || notPositive(concrete.Height) ||
+                        notPositive(concrete.CompressiveStrength) || concrete.ConcreteType < 0;
+
+    if (project.MemberData.EnableReinfParameters != 0) {
+        const ReinforcementRecord& bars = anchors.Reinforcement;
+        const std::string memberType(platform::trim(project.MemberData.MemberType.str()));
+        const bool barsAround = memberType == "Pedestal" || memberType == "Column";
+        items[itemReinforcement] =
+            bars.LongBarSize <= 0 || bars.TieBarSize <= 0 || notPositive(bars.LongBarDiameter) ||
+            notPositive(bars.ClearCover) || notPositive(bars.YieldStrength) || bars.BarsXFace < 0 ||
+            bars.BarsZFace < 0 || (barsAround && bars.TotalBars <= 0) ||
+            notPositive(bars.TopClearCover) || notPositive(bars.DevelopmentLength);
+    }
+
+    if (anchors.AnchorPattern == 0)
+        items[itemAnchors] = anchors.AnchorsAlongX <= 0 || anchors.AnchorsAlongZ <= 0 ||
+                             (anchors.AnchorsAlongX > 1 && notPositive(anchors.SpacingX)) ||
+                             (anchors.AnchorsAlongZ > 1 && notPositive(anchors.SpacingZ));
+    else if (anchors.AnchorPattern == 1)
+        items[itemAnchors] =
+            notPositive(anchors.BoltCircleDiameter) || notPositive(anchors.BoltCircleSpacing);
+
+    if (anchors.NumAnchors > 0 && anchors.Anchors.size() > 1 &&
+        anchors.Anchors[1].DefaultEmbedment > concrete.Height) {
+        check.embedmentTooDeep = true;
+        return check;
+    }
+
+    if (anchors.ConsiderUserGroupArea != 0 &&
+        (notPositive(anchors.UserTensionGroupArea) || notPositive(anchors.UserShearGroupArea)))
+        items[itemAnchors] = true;
+    if (anchors.NumAnchors > 0) {
+        // A design with anchors but no property record has no product chosen.
+        if (anchors.AnchorProps.size() < 2) {
+            items[itemAnchors] = true;
+        } else {
+            const AnchorPropertyRecord& product = anchors.AnchorProps[1];
+            if (notPositive(product.Area) ||
+                (product.AnchorClass == "Cast-In" && notPositive(product.BearingArea)) ||
+                notPositive(product.Diameter) || notPositive(product.MinTensile) ||
+                notPositive(product.MinYield))
+                items[itemAnchors] = true;
+        }
+    } else {
+        items[itemAnchors] = true;
+    }
+
+    items[itemDesignFactors] = anchors.SeismicRisk < 0;
+    return check;
+}
+
+std::string BuildIncompleteInputMessage(const InputItems& items,
+                                        const std::array<const char*, inputItemCount + 1>& texts) {
+    std::string text;
+    for (int i = 1; i <= inputItemCount; ++i) {
+        if (!items[static_cast<std::size_t>(i)])
+            continue;
+        if (text.empty())
+            text = "The following input is incomplete: \r\n";
+        text += "     \u2022";
+        text += texts[static_cast<std::size_t>(i)];
+        text += "\r\n";
+    }
+    if (!text.empty())
+        text += "\r\nAll input fields must be completed before performing the analysis.";
+    return text;
+}
+
+} // namespace kelvarin::shell

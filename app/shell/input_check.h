@@ -1,0 +1,47 @@
+#pragma once
+// Whether a design's input is complete enough to run: the member, reinforcement, anchor and
+// design-factor items that the Run command and the document window's result pages both check.
+// The items are numbered from 1; a set item is incomplete input.
+
+#include "app/data/project_data.h"
+
+#include <array>
+#include <string>
+
+namespace kelvarin::shell {
+
+inline constexpr int inputItemCount = 8;
+using InputItems = std::array<bool, inputItemCount + 1>; // [0] unused
+
+enum InputItem : int {
+    itemMember = 1,
+    itemReinforcement = 2,
+    itemAnchors = 3,
+    itemDesignFactors = 4,
+};
+
+struct MemberAndAnchorCheck {
+    InputItems items{};
+    // Anchor 1 is embedded deeper than the member is high: told on its own, no list.
+    bool embedmentTooDeep = false;
+};
+
+// Items 1 to 4 of the project's member and anchors. Every "not above 0" test is made so that a
+// value that is no number counts as incomplete too.
+MemberAndAnchorCheck checkMemberAndAnchors(const ProjectData& project);
+
+// The list of the set items, each on its own bulleted line, under a heading and over the closing
+// request; "" when no item is set. texts[i] is item i's text (each begins with a space).
+std::string BuildIncompleteInputMessage(const InputItems& items,
+                                        const std::array<const char*, inputItemCount + 1>& texts);
+
+// The document window's short list of texts (items 1 to 6).
+extern const std::array<const char*, inputItemCount + 1> documentInputTexts;
+
+// The messages the check shows.
+inline constexpr const char* inputIncompleteTitle = "Input Incomplete";
+inline constexpr const char* embedmentTooDeepMessage =
+    "Anchor embedment depth greater than concrete member height or thickness.\r"
+    "Please change embedment depth or concrete member height or thickness.";
+
+} // namespace kelvarin::shell
