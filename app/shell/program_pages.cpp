@@ -2,6 +2,7 @@
 // names the page libraries; each page kind is one line here, and what a page asks of the shell
 // (its explorer marks, the selected node) is given to it in connectPage.
 
+#include "app/data/program_state.h"
 #include "app/data/windows/frmprojinfo.h"
 #include "app/input/combinations/combination_pages.h"
 #include "app/input/loads/frmapploads.h"
@@ -36,6 +37,12 @@ void registerProgramPages() {
         registerPage<kelvarin::results::frmGraphicalResults>(PageKind::GraphicalResults);
         registerPage<kelvarin::results::frmShearResult>(PageKind::ShearResult);
         connectExplorerMarks();
+        input::currentCombinationPage() = [](input::CombinationKind kind) {
+            const PageKind pageKind =
+                kind == input::CombinationKind::Unfactored ? PageKind::LoadComb : PageKind::UltComb;
+            return dynamic_cast<input::CombinationPage*>(
+                pageOf(pageKind, programState().CurrentDesignKey).get());
+        };
         return true;
     }();
     (void)registered;
@@ -48,6 +55,10 @@ void connectPage(PageWindow& page, const std::string& designKey) {
             SetPageNodeStatus(caption, changed);
         };
     }
+    if (auto* member = dynamic_cast<kelvarin::input::frmPierInput*>(&page))
+        member->setPageNodeStatus = [](const std::string& caption, bool applied) {
+            SetPageNodeStatus(caption, applied);
+        };
     if (auto* sketch = dynamic_cast<kelvarin::results::ResultSketchPane*>(&page)) {
         // The design's own explorer, looked up on each redraw: the document may be made anew.
         sketch->SelectedNodeCaption = [designKey]() -> std::string {

@@ -26,14 +26,9 @@ namespace {
 bool savePlanPicture() {
     bool saved = false;
     ignoringErrors([&] {
-        PageCollection& sketches = pageForms(PageKind::Sketch);
-        const std::string& key = programState().CurrentDesignKey;
-        for (long i = 1; i <= sketches.Count(); ++i) {
-            if (sketches.KeyAt(i) != key)
-                continue;
-            if (auto* page = dynamic_cast<input::frmSketch*>(&sketches.At(i)))
-                saved = input::SavePlanSketchPicture(*page).has_value();
-        }
+        auto page = pageOf(PageKind::Sketch, programState().CurrentDesignKey);
+        if (auto* sketch = dynamic_cast<input::frmSketch*>(page.get()))
+            saved = input::SavePlanSketchPicture(*sketch).has_value();
     });
     return saved;
 }

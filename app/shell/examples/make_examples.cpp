@@ -112,6 +112,10 @@ void fill(const Example& example) {
             set(a.Anchors[i], a.AnchorProps[i]);
     };
     auto& info = m.Designs.Items.at(1).Info;
+    // The member page keeps its values in the design's settings as well; an example reads as a
+    // project whose member page was applied.
+    auto& settings = m.Designs.Items.at(1).Settings;
+    m.MemberData.ReinfParametersSet = -1;
     const std::map<std::string, std::function<void(const std::string&)>> setters = {
         {"project name", [&](const std::string& v) { info.ProjectName = v; }},
         {"project description", [&](const std::string& v) { info.ProjectDescription = v; }},
@@ -126,8 +130,25 @@ void fill(const Example& example) {
         {"member width", [&](const std::string& v) { a.Concrete.Width = number(v); }},
         {"member height", [&](const std::string& v) { a.Concrete.Height = number(v); }},
         {"concrete strength",
-         [&](const std::string& v) { a.Concrete.CompressiveStrength = number(v); }},
-        {"concrete unit weight", [&](const std::string& v) { a.Concrete.UnitWeight = number(v); }},
+         [&](const std::string& v) {
+             a.Concrete.CompressiveStrength = number(v);
+             settings.ConcreteStrength = number(v);
+         }},
+        {"concrete unit weight",
+         [&](const std::string& v) {
+             a.Concrete.UnitWeight = number(v);
+             settings.ConcreteUnitWeight = number(v);
+         }},
+        {"clear cover",
+         [&](const std::string& v) {
+             a.Reinforcement.ClearCover = number(v);
+             settings.ClearCover = number(v);
+         }},
+        {"bar yield strength",
+         [&](const std::string& v) {
+             a.Reinforcement.YieldStrength = number(v);
+             settings.RebarYieldStrength = number(v);
+         }},
         {"lightweight factor",
          [&](const std::string& v) { m.LightweightConcreteFactor = number(v); }},
         {"reinforcement input",

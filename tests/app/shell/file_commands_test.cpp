@@ -68,8 +68,26 @@ protected:
         return "Kelvarin     " + platform::toUpper(pathOf(name));
     }
 
+    // A member the member page accepts as applied: a 24 in square footing of 4000 psi concrete
+    // without reinforcement input.
+    static void completeMember() {
+        auto& project = projectData();
+        auto& concrete = project.AnchorData.Concrete;
+        auto& settings = project.Designs.Items.at(1).Settings;
+        project.MemberData.MemberType = "Footing";
+        project.MemberData.ReinfParametersSet = -1;
+        project.MemberData.EnableReinfParameters = 0;
+        concrete.MemberShape = 0;
+        concrete.Width = concrete.Length = 24;
+        concrete.CompressiveStrength = settings.ConcreteStrength = 4000;
+        concrete.UnitWeight = settings.ConcreteUnitWeight = 145;
+        project.AnchorData.Reinforcement.ClearCover = settings.ClearCover = 3;
+        project.AnchorData.Reinforcement.YieldStrength = settings.RebarYieldStrength = 60000;
+    }
+
     // Saves the project as it is now under the name, then marks it unchanged and unnamed.
     void saveProject(const std::string& name, float memberHeight) {
+        completeMember();
         height() = memberHeight;
         ASSERT_EQ(kelvarin::SaveFile(pathOf(name), 0), 0);
         kelvarin::LockFileAccess({}, kelvarin::lockRelease);
@@ -194,6 +212,8 @@ TEST_F(FileCommands, SaveOverAReadOnlyFileAsksFirst) {
     EXPECT_EQ(main->Caption(), openCaption("locked.kvN") + " (Read Only)");
     EXPECT_EQ(height(), 24);
 
+    // A change made away from the member page, which the save would otherwise write back.
+    node("Project Information").setSelected(true);
     height() = 48;
     shell.prompts.answer(MsgResult::Yes);
     main->mnuFileSave->click();
@@ -295,7 +315,8 @@ TEST_F(FileCommands, RecentFileOpensAnotherProjectAndSavesTheTypedValueFirst) {
     saveProject("second.kvN", 30);
     shell.prompts.answerFile(pathOf("first.kvN"));
     main->mnuFileOpen->click();
-    shell.prompts.answerFile(pathOf("second.kvN"));
+    // The member page shown on opening marks the project changed: not saved.
+    shell.prompts.answer(MsgResult::No).answerFile(pathOf("second.kvN"));
     main->mnuFileOpen->click();
     ASSERT_EQ(main->mnuFileMRU[1]->Caption(), pathOf("first.kvN"));
 
@@ -352,11 +373,12 @@ TEST_F(FileCommands, ExamplesAreLookedForWhereTheInstallationSays) {
     fs::copy_file(file("kept.kvN"), mount / "kelvarin" / "Examples" / exampleFiles[0]);
     std::ofstream(ini) << "[Software\\Corvalin\\Applications\\Kelvarin\\Setup]\n"
                        << "Server Machine=" << mount.string() << "\nSharename=kelvarin\n";
+    shell.prompts.answer(MsgResult::No); // the member page shown on opening marked it changed
     main->mnuExamples->arrayItem(0).click();
     EXPECT_EQ(programState().CurrentProjectPath,
               (mount / "kelvarin" / "Examples" / exampleFiles[0]).string());
     EXPECT_EQ(main->sExamplesServer, mount.string());
     EXPECT_EQ(main->sExamplesShare, "kelvarin");
-    EXPECT_EQ(shell.messages.size(), 2u);
+    EXPECT_EQ(shell.messages.size(), 3u); // the two above and the save question
     platform::setProgramFolder({});
 }
