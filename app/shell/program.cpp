@@ -17,6 +17,7 @@ namespace kelvarin::shell {
 ProgramServices::ProgramServices() {
     platform::installDesktopWorkbookOpener();
     vantrel::installReportViewer();
+    vantrel::installReportLayoutDialog();
     platform::setSettingsNoticeHandler([](const std::string& message) {
         platform::msgBox(message, platform::MsgButtons::OK, platform::MsgIcon::Exclamation);
     });

@@ -60,6 +60,18 @@ void Toolbar::setButtonEnabled(const std::string& key, bool on) {
         a->setEnabled(on);
 }
 
+bool Toolbar::buttonChecked(const std::string& key) const {
+    QAction* a = find(key);
+    return a && a->isChecked();
+}
+
+void Toolbar::setButtonChecked(const std::string& key, bool on) {
+    if (QAction* a = find(key)) {
+        a->setCheckable(true);
+        a->setChecked(on);
+    }
+}
+
 void Toolbar::click(const std::string& key) {
     if (QAction* a = find(key); a && a->isEnabled())
         a->trigger();

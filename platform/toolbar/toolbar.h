@@ -26,6 +26,9 @@ public:
     std::vector<std::string> keys() const; // the buttons' keys in order ("" for separators)
     std::string tooltip(const std::string& key) const;
     void setButtonEnabled(const std::string& key, bool on);
+    // A button shown pressed in (the choice it stands for is the one in force).
+    bool buttonChecked(const std::string& key) const;
+    void setButtonChecked(const std::string& key, bool on);
     void click(const std::string& key); // as the person clicking it
 
     Event<const std::string&> ButtonClick; // the key

@@ -143,6 +143,23 @@ CommandButton::CommandButton(const std::string& caption, QWidget* parent)
     QObject::connect(this, &QPushButton::clicked, this, [this] { Click.raise(); });
 }
 
+void CommandButton::setCancel(bool on) {
+    if (on == Cancel())
+        return;
+    if (!on) {
+        delete cancelKey_;
+        cancelKey_ = nullptr;
+        return;
+    }
+    // Owned by the button, so the key follows it into whatever window it sits in.
+    cancelKey_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    cancelKey_->setContext(Qt::WindowShortcut);
+    QObject::connect(cancelKey_, &QShortcut::activated, this, [this] {
+        if (isEnabled() && isVisible())
+            click();
+    });
+}
+
 Label::Label(const std::string& caption, QWidget* parent)
     : QLabel(QString::fromStdString(caption), parent) {}
 

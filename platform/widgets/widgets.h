@@ -26,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTabWidget>
 
 #include <cstdint>
@@ -123,7 +124,14 @@ public:
 class CommandButton : public QPushButton {
 public:
     explicit CommandButton(const std::string& caption = {}, QWidget* parent = nullptr);
+    // The window's cancel button: Escape anywhere in its window clicks it (when it is enabled and
+    // shown).
+    bool Cancel() const { return cancelKey_ != nullptr; }
+    void setCancel(bool on);
     Event<> Click;
+
+private:
+    QShortcut* cancelKey_ = nullptr;
 };
 
 class Label : public QLabel {

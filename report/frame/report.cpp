@@ -14,7 +14,7 @@ constexpr const char* planPictureName = "KelvarinPlan.bmp";
 
 void clsReport::setDesignCode(const std::string& value) {
     designCode_ = value;
-    if (value == "ACI 318 - 2002" || value == "ACI 318 - 2005") {
+    if (withoutServiceLoadSections(value)) {
         IncludeUnfactoredLoads = false;
         IncludeAllowableGroupAnchorStrength = false;
     }
@@ -93,6 +93,12 @@ std::string htmlReportPath() {
 
 std::string planPicturePath() {
     return (platform::userDataFolder() / planPictureName).string();
+}
+
+std::string htmlReportBeside(const std::string& planPicture) {
+    if (planPicture.empty())
+        return {};
+    return (std::filesystem::path(planPicture).parent_path() / htmlReportName).string();
 }
 
 } // namespace vantrel

@@ -64,6 +64,12 @@ public:
     // shows it modally. Any other kind does nothing.
     void GenerateReport(cvReportType NewReportType);
 
+    // Lets the person choose the sections and the kind in the report layout dialog, which makes
+    // the report on OK. ReportType comes back as the kind last chosen, by OK or by Cancel; an
+    // HTML report just made opens in the viewer beside the program. Cancel opens nothing.
+    void ShowReportLayoutDialog(cvReportType& ReportType);
+    void ShowReportLayoutDialog();
+
     // Creates the writer of a kind: the HTML writer for the HTML kind; nothing for a kind
     // without a writer in this build. Tests put their own in place.
     using WriterFactory = std::function<std::unique_ptr<IAnchorReport>(cvReportType)>;
@@ -78,5 +84,7 @@ private:
 // data folder. Throws platform::Error when that folder cannot be made.
 std::string htmlReportPath();
 std::string planPicturePath();
+// The HTML report beside a plan picture, in the picture's folder; empty without a picture path.
+std::string htmlReportBeside(const std::string& planPicture);
 
 } // namespace vantrel

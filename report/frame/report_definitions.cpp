@@ -4,6 +4,10 @@
 
 namespace vantrel {
 
+bool withoutServiceLoadSections(const std::string& DesignCode) {
+    return DesignCode == "ACI 318 - 2002" || DesignCode == "ACI 318 - 2005";
+}
+
 UnitLabels& InputUnitLabels() {
     static UnitLabels labels;
     return labels;

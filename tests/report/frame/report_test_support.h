@@ -1,12 +1,18 @@
 #pragma once
 // Helpers of the report tests: the lines of a written page, its link targets and anchor names, a
-// fixed report date, and the files a test reads.
+// fixed report date, the files a test reads, and writers that keep what they were handed.
 
+#include "report/frame/anchor_report.h"
+#include "report/frame/layout_dialog.h"
+#include "report/frame/report.h"
 #include "report/frame/report_definitions.h"
 
 #include <filesystem>
 #include <fstream>
+#include <array>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -75,6 +81,64 @@ public:
 
 private:
     std::function<vantrel::ReportDate()> before_ = vantrel::reportClock();
+};
+
+// The fourteen flags in the order of their section codes 1 to 14.
+inline std::array<bool, 14> flagsOf(const vantrel::IAnchorReport& w) {
+    return {w.IncludeGeneralInput,
+            w.IncludeAnchorProperties,
+            w.IncludePierProperties,
+            w.IncludeAppliedLoads,
+            w.IncludeUnfactoredLoads,
+            w.IncludeFactoredLoads,
+            w.IncludeSingleAnchorCapacities,
+            w.IncludeGroupAnchorCapacities,
+            w.IncludePlanView,
+            w.IncludeFailureDiagrams,
+            w.IncludeReinforcementDiagrams,
+            w.IncludeProjectInformation,
+            w.IncludeAllowableGroupAnchorStrength,
+            w.IncludeUltimateGroupAnchorStrength};
+}
+
+// The flags of a writer as made: the workbook writer starts with every section but the two
+// service-load ones, the HTML writer with none.
+inline constexpr std::array<bool, 14> workbookStart = {true, true, true, true, false, true,  true,
+                                                       true, true, true, true, true,  false, true};
+inline constexpr std::array<bool, 14> htmlStart = {};
+
+// A writer that starts as the real one of its kind does and keeps what it was handed.
+struct ListedWriter : vantrel::IAnchorReport {
+    explicit ListedWriter(vantrel::cvReportType kind) : kind(kind) {
+        const auto& start = kind == vantrel::cvReportType::enHTMLReport ? htmlStart : workbookStart;
+        for (int code = 1; code <= 14; ++code)
+            vantrel::setSectionFlag(*this, code, start[static_cast<std::size_t>(code - 1)]);
+    }
+    bool GenerateReport() override {
+        lastOne().emplace(*this);
+        return true;
+    }
+    static std::optional<ListedWriter>& lastOne() {
+        static std::optional<ListedWriter> last;
+        return last;
+    }
+    vantrel::cvReportType kind;
+};
+
+// Puts the listed writers in place of the real ones for one test.
+struct ListedWriters {
+    vantrel::clsReport::WriterFactory before = vantrel::clsReport::writerFactory();
+    std::vector<vantrel::cvReportType> asked;
+    ListedWriters() {
+        vantrel::clsReport::writerFactory() = [this](vantrel::cvReportType kind) {
+            asked.push_back(kind);
+            return std::make_unique<ListedWriter>(kind);
+        };
+    }
+    ~ListedWriters() {
+        vantrel::clsReport::writerFactory() = before;
+        ListedWriter::lastOne().reset();
+    }
 };
 
 } // namespace reporttest
