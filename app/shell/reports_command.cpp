@@ -101,6 +101,14 @@ void mnuReport_Click(int Index) {
             report.DesignFilePath = projectPath;
             report.GenerateReport(vantrel::cvReportType::enHTMLReport);
             break;
+        case 3: {
+            report.SavePath = vantrel::planPicturePath();
+            report.DesignFilePath = projectPath;
+            // The dialog may change the kind; it hands it back here.
+            vantrel::cvReportType kind = vantrel::cvReportType::enExcelReport;
+            report.ShowReportLayoutDialog(kind);
+            break;
+        }
         case 4:
             report.SavePath = vantrel::planPicturePath();
             report.DesignFilePath = projectPath;

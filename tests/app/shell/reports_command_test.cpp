@@ -1,5 +1,7 @@
 // The Reports menu: before a run it only tells the person to run the project; after a run the HTML
-// item writes the report from the run and the project and opens it in the viewer.
+// item writes the report from the run and the project and opens it in the viewer, and the Custom
+// item opens the layout dialog with the plan picture and the project path, whose report is made
+// as chosen there.
 
 #include "app/data/program_state.h"
 #include "app/data/project_data.h"
@@ -12,14 +14,18 @@
 #include "platform/prompts/prompts.h"
 #include "qt_application.h"
 #include "report/frame/report.h"
+#include "report/frame/windows/dlganchorreport.h"
+#include "report/frame/windows/frmbrowser.h"
 #include "report/frame/windows/report_windows.h"
 #include "responder.h"
 #include "tests/fixtures/result_fixtures.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QWidget>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -34,6 +40,7 @@ protected:
     void SetUp() override {
         testsupport::freshProgram();
         vantrel::installReportViewer();
+        vantrel::installReportLayoutDialog();
         main = std::make_unique<frmMain>();
         main->Show();
         std::error_code ignored;
@@ -47,6 +54,26 @@ protected:
     }
 
     void clickHtml() { main->mnuReports->arrayItem(1).click(); }
+    void clickCustom() { main->mnuReports->arrayItem(3).click(); }
+
+    // A run of the cast-in fixture, with project texts and a saved project file.
+    static void runProject() {
+        auto connection = resultfixtures::castInGrid();
+        ASSERT_TRUE(resultfixtures::run(connection));
+        kelvarin::projectData().Designs.Items[1].Info.ProjectName = "Pier P-4";
+        kelvarin::programState().CurrentProjectPath = "/projects/pier.cvk";
+    }
+
+    // Includes these sections in the layout dialog.
+    static void include(vantrel::dlgAnchorReport& dialog, const std::vector<std::string>& texts) {
+        platform::ListBox& available = *dialog.lstReport[0];
+        available.clearSelection();
+        for (int i = 0; i < available.ListCount(); ++i)
+            for (const std::string& t : texts)
+                if (available.List(i) == t)
+                    available.setSelected(i, true);
+        dialog.cmdMove[0]->click();
+    }
 
     static std::string reportText() {
         std::ifstream in(vantrel::htmlReportPath());
@@ -98,6 +125,82 @@ TEST_F(ReportsMenu, HtmlAfterARunWritesTheReportAndShowsIt) {
     EXPECT_NE(html.find("(kip)"), std::string::npos);
     EXPECT_NE(html.find("4.3.0"), std::string::npos);
     EXPECT_NE(html.find("KelvarinPlan.bmp"), std::string::npos);
+}
+
+TEST_F(ReportsMenu, CustomMakesTheHtmlReportChosenInTheDialogBesideThePlan) {
+    runProject();
+    testsupport::Responder person;
+    person.acknowledgeMessages = true;
+    person.answerModal([&](QWidget& window) {
+        auto& dialog = dynamic_cast<vantrel::dlgAnchorReport&>(window);
+        EXPECT_EQ(dialog.ReportType, vantrel::cvReportType::enExcelReport);
+        EXPECT_EQ(dialog.DesignCode, "ACI 318 - 2008");
+        EXPECT_EQ(dialog.SavePath, vantrel::planPicturePath());
+        EXPECT_EQ(dialog.DesignFilePath, "/projects/pier.cvk");
+        EXPECT_EQ(dialog.lstReport[0]->ListCount(), 13);
+        dialog.tbrReport->click("2");
+        include(dialog, {"   Project Information", "   Factored Load Combinations"});
+        dialog.OKButton->click();
+    });
+    clickCustom();
+
+    ASSERT_TRUE(fs::exists(vantrel::htmlReportPath()));
+    EXPECT_TRUE(fs::exists(vantrel::planPicturePath()));
+    const std::string html = reportText();
+    EXPECT_NE(html.find("Pier P-4"), std::string::npos);
+    EXPECT_NE(html.find("ULTIMATE LOAD COMBINATIONS"), std::string::npos);
+    EXPECT_EQ(html.find("PIER INFORMATION"), std::string::npos);
+    // The viewer stays open beside the program.
+    const auto windows = QApplication::topLevelWidgets();
+    EXPECT_TRUE(std::any_of(windows.begin(), windows.end(), [](QWidget* w) {
+        return dynamic_cast<vantrel::frmBrowser*>(w) && w->isVisible();
+    }));
+}
+
+// The workbook writer is stood in for by one that keeps the paths it is handed.
+TEST_F(ReportsMenu, CustomWorkbookGetsThePlanPictureAndTheProjectPathAndCancelMakesNothing) {
+    runProject();
+    struct Handed {
+        int writers = 0;
+        std::string filePath, designFilePath;
+    } handed;
+    struct KeepPaths : vantrel::IAnchorReport {
+        Handed* handed = nullptr;
+        bool GenerateReport() override {
+            handed->filePath = FilePath;
+            handed->designFilePath = DesignFilePath;
+            return true;
+        }
+    };
+    const auto before = vantrel::clsReport::writerFactory();
+    vantrel::clsReport::writerFactory() = [&](vantrel::cvReportType) {
+        ++handed.writers;
+        auto writer = std::make_unique<KeepPaths>();
+        writer->handed = &handed;
+        return writer;
+    };
+    testsupport::Responder person;
+    person.answerModal([](QWidget& window) {
+        auto& dialog = dynamic_cast<vantrel::dlgAnchorReport&>(window);
+        include(dialog, {"   Applied Loads"});
+        dialog.OKButton->click();
+    });
+    clickCustom();
+    EXPECT_EQ(handed.writers, 1);
+    EXPECT_EQ(handed.filePath, vantrel::planPicturePath());
+    EXPECT_TRUE(fs::exists(handed.filePath));
+    EXPECT_EQ(handed.designFilePath, "/projects/pier.cvk");
+
+    person.answerModal([](QWidget& window) {
+        auto& dialog = dynamic_cast<vantrel::dlgAnchorReport&>(window);
+        dialog.tbrReport->click("2");
+        dialog.CancelButton->click();
+    });
+    clickCustom();
+    vantrel::clsReport::writerFactory() = before;
+    EXPECT_EQ(handed.writers, 1);
+    EXPECT_FALSE(fs::exists(vantrel::htmlReportPath()));
+    EXPECT_TRUE(person.messages().empty());
 }
 
 TEST(ReportVersion, JoinsMajorMinorAndRevision) {

@@ -1,5 +1,6 @@
 // The toolbar reports the clicked button's key (a person's click included), separators report
-// nothing, a hosted control hides with the bar; status bar panels hold their texts.
+// nothing, a hosted control hides with the bar, a button can be shown pressed in; status bar
+// panels hold their texts.
 
 #include "platform/toolbar/toolbar.h"
 #include "qt_application.h"
@@ -36,6 +37,23 @@ TEST(Toolbar, ReportsTheClickedKey) {
     EXPECT_TRUE(cmdRun.isVisible());
     tbrToolbar.hide(); // hiding the toolbar hides the Run button with it
     EXPECT_FALSE(cmdRun.isVisible());
+}
+
+TEST(Toolbar, AButtonShownPressedInStaysSoUntilToldOtherwise) {
+    Toolbar tbrReport;
+    tbrReport.addButton("", "1", "Generate report in Microsoft Excel");
+    tbrReport.addButton("", "2", "Generate HTML report");
+    EXPECT_FALSE(tbrReport.buttonChecked("1"));
+    tbrReport.setButtonChecked("1", true);
+    EXPECT_TRUE(tbrReport.buttonChecked("1"));
+    EXPECT_FALSE(tbrReport.buttonChecked("2"));
+    EXPECT_FALSE(tbrReport.buttonChecked("none"));
+    std::vector<std::string> keys;
+    tbrReport.ButtonClick.connect([&](const std::string& k) { keys.push_back(k); });
+    tbrReport.click("1"); // a pressed-in button still reports its click
+    EXPECT_EQ(keys, (std::vector<std::string>{"1"}));
+    tbrReport.setButtonChecked("1", false);
+    EXPECT_FALSE(tbrReport.buttonChecked("1"));
 }
 
 TEST(Toolbar, StatusBarPanels) {

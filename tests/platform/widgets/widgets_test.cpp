@@ -1,6 +1,6 @@
 // Ordinary controls: values set from code raise the change and click events at once, text boxes
-// filter keys and keep the focus when Validate cancels, tabs hide, and the resizer rescales a
-// page's controls before the page redraws.
+// filter keys and keep the focus when Validate cancels, tabs hide, the resizer rescales a page's
+// controls before the page redraws, and Escape clicks a window's cancel button.
 
 #include "platform/widgets/widgets.h"
 #include "qt_application.h"
@@ -181,4 +181,29 @@ TEST(Widgets, ForeColourOfLabelFrameCaptionAndTextBox) {
     QImage body = inside.grab().toImage();
     EXPECT_TRUE(hasPixel(caption, blue));
     EXPECT_FALSE(hasPixel(body, blue));
+}
+
+TEST(Widgets, EscapeClicksTheCancelButtonWhileItCanBeClicked) {
+    Form dialog;
+    TextBox txtName(&dialog);
+    CommandButton cmdOK("&OK", &dialog), cmdCancel("&Cancel", &dialog);
+    int cancels = 0, oks = 0;
+    cmdCancel.Click.connect([&] { ++cancels; });
+    cmdOK.Click.connect([&] { ++oks; });
+    cmdCancel.setCancel(true);
+    EXPECT_TRUE(cmdCancel.Cancel());
+    EXPECT_FALSE(cmdOK.Cancel());
+    dialog.Show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    txtName.setFocus();
+    QTest::keyClick(&txtName, Qt::Key_Escape); // from any control of the window
+    EXPECT_EQ(cancels, 1);
+    cmdCancel.setEnabled(false);
+    QTest::keyClick(&txtName, Qt::Key_Escape);
+    cmdCancel.setEnabled(true);
+    cmdCancel.setCancel(false);
+    QTest::keyClick(&txtName, Qt::Key_Escape);
+    EXPECT_EQ(cancels, 1);
+    EXPECT_EQ(oks, 0);
 }
