@@ -114,8 +114,7 @@ void ReportLayoutDialog::CreateReportWriter(const std::vector<int>& includedCode
     // The paths go with every writer: without them a workbook would lose its plan picture and
     // file row, and an HTML report would have no file to write. The HTML report is never
     // written over the plan picture, but beside it.
-    w.FilePath =
-        ReportType == cvReportType::enHTMLReport ? htmlReportBeside(SavePath) : SavePath;
+    w.FilePath = ReportType == cvReportType::enHTMLReport ? htmlReportBeside(SavePath) : SavePath;
     w.DesignFilePath = DesignFilePath;
     if (!Pier)
         return;

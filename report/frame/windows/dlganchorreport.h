@@ -27,7 +27,7 @@ public:
 
     platform::Toolbar* tbrReport;
     std::array<platform::Label*, 2> Label1{};
-    std::array<platform::ListBox*, 2> lstReport{}; // 0 Available, 1 Included
+    std::array<platform::ListBox*, 2> lstReport{};     // 0 Available, 1 Included
     std::array<platform::CommandButton*, 2> cmdMove{}; // 0 "Add >>", 1 "<< Remove"
     QFrame* Line;
     platform::CommandButton* cmdDefault;

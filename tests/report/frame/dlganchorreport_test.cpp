@@ -102,13 +102,11 @@ TEST_F(LayoutDialog, OpensWithTheEditionsSectionsAndTheWorkbookChosen) {
         EXPECT_EQ(d.Label1[1]->Caption(), "Included Sections");
         EXPECT_EQ(d.Label1[0]->ForeColor(), platform::rgb(0, 0, 192));
         EXPECT_EQ(textsOf(*d.lstReport[0]),
-                  (std::vector<std::string>{"General Input", "   Project Information",
-                                            "   Anchor Properties", "   Pier Properties",
-                                            "Loads & Load Combinations", "   Applied Loads",
-                                            "   Factored Load Combinations", "Results",
-                                            "   Individual Anchor Capacities",
-                                            "   Group Anchor Capacity",
-                                            "   Ultimate Group Anchor Strength"}));
+                  (std::vector<std::string>{
+                      "General Input", "   Project Information", "   Anchor Properties",
+                      "   Pier Properties", "Loads & Load Combinations", "   Applied Loads",
+                      "   Factored Load Combinations", "Results", "   Individual Anchor Capacities",
+                      "   Group Anchor Capacity", "   Ultimate Group Anchor Strength"}));
         EXPECT_EQ(d.codesOf(0), (std::vector<int>{0, 12, 2, 3, 0, 4, 6, 0, 7, 8, 14}));
         EXPECT_EQ(d.lstReport[1]->ListCount(), 0);
         for (platform::ListBox* list : d.lstReport)
@@ -140,9 +138,9 @@ TEST_F(LayoutDialog, MovesOnlySectionsAndKeepsTheIncludedListInCodeOrder) {
         platform::ListBox& available = *d.lstReport[0];
         platform::ListBox& included = *d.lstReport[1];
         // A heading selected with sections stays where it is, still selected.
-        select(available, {"General Input", "   Anchor Properties", "   Group Anchor Capacity",
-                           "   Ultimate Group Anchor Strength",
-                           "   Allowable Group Anchor Strength"});
+        select(available,
+               {"General Input", "   Anchor Properties", "   Group Anchor Capacity",
+                "   Ultimate Group Anchor Strength", "   Allowable Group Anchor Strength"});
         d.cmdMove[0]->click();
         EXPECT_EQ(d.codesOf(1), (std::vector<int>{2, 8, 13, 14}));
         EXPECT_EQ(d.codesOf(0), (std::vector<int>{0, 12, 3, 0, 4, 5, 6, 0, 7}));
@@ -153,10 +151,9 @@ TEST_F(LayoutDialog, MovesOnlySectionsAndKeepsTheIncludedListInCodeOrder) {
         select(available, {"   Project Information"});
         d.cmdMove[0]->click();
         EXPECT_EQ(textsOf(included),
-                  (std::vector<std::string>{"   Anchor Properties", "   Group Anchor Capacity",
-                                            "   Project Information",
-                                            "   Allowable Group Anchor Strength",
-                                            "   Ultimate Group Anchor Strength"}));
+                  (std::vector<std::string>{
+                      "   Anchor Properties", "   Group Anchor Capacity", "   Project Information",
+                      "   Allowable Group Anchor Strength", "   Ultimate Group Anchor Strength"}));
 
         // Sent back while the allowable strength (13) is listed, Project Information lands
         // directly above it, under "Results": before the first equal or greater code from the top.
@@ -165,13 +162,11 @@ TEST_F(LayoutDialog, MovesOnlySectionsAndKeepsTheIncludedListInCodeOrder) {
         select(included, {"   Project Information"});
         d.cmdMove[1]->click();
         EXPECT_EQ(textsOf(available),
-                  (std::vector<std::string>{"General Input", "   Pier Properties",
-                                            "Loads & Load Combinations", "   Applied Loads",
-                                            "   Unfactored Load Combinations",
-                                            "   Factored Load Combinations", "Results",
-                                            "   Individual Anchor Capacities",
-                                            "   Project Information",
-                                            "   Allowable Group Anchor Strength"}));
+                  (std::vector<std::string>{
+                      "General Input", "   Pier Properties", "Loads & Load Combinations",
+                      "   Applied Loads", "   Unfactored Load Combinations",
+                      "   Factored Load Combinations", "Results", "   Individual Anchor Capacities",
+                      "   Project Information", "   Allowable Group Anchor Strength"}));
         EXPECT_EQ(d.codesOf(1), (std::vector<int>{2, 8, 14}));
         // Only headings selected: nothing moves.
         select(available, {"Results", "General Input"});
@@ -181,8 +176,8 @@ TEST_F(LayoutDialog, MovesOnlySectionsAndKeepsTheIncludedListInCodeOrder) {
     });
     ASSERT_TRUE(ListedWriter::lastOne().has_value());
     // Included sections on, available ones off; 1, 9, 10 and 11 keep the workbook's start.
-    const std::array<bool, 14> flags = {true, true,  false, false, false, false, false,
-                                        true, true,  true,  true,  false, false, true};
+    const std::array<bool, 14> flags = {true, true, false, false, false, false, false,
+                                        true, true, true,  true,  false, false, true};
     EXPECT_EQ(flagsOf(*ListedWriter::lastOne()), flags);
 }
 

@@ -111,9 +111,9 @@ TEST(LayoutSections, AMovedSectionLandsBeforeTheFirstEqualOrGreaterCode) {
     };
     const Case cases[] = {
         {{}, 12, 0},
-        {{2, 8}, 12, 2},          // after the group capacity
-        {{2, 8, 13, 14}, 12, 2},  // and before the two group strengths
-        {{2, 3, 4}, 14, 3},       // none greater: the end
+        {{2, 8}, 12, 2},         // after the group capacity
+        {{2, 8, 13, 14}, 12, 2}, // and before the two group strengths
+        {{2, 3, 4}, 14, 3},      // none greater: the end
         // Back in the Available list, which is not in code order: the first from the top that
         // is equal or greater, here the allowable group strength under "Results".
         {{0, 2, 3, 0, 4, 5, 6, 0, 7, 8, 13, 14}, 12, 10},
@@ -147,16 +147,28 @@ TEST_F(LayoutWriter, FlagsComeFromTheListsAndUnlistedOnesKeepTheWritersStart) {
     };
     // Sections 1, 9, 10 and 11 are never listed: the workbook keeps them on, HTML off.
     const Case cases[] = {
-        {"workbook, nothing included", cvReportType::enExcelReport, "ACI 318 - 2008", false,
+        {"workbook, nothing included",
+         cvReportType::enExcelReport,
+         "ACI 318 - 2008",
+         false,
          {true, false, false, false, false, false, false, false, true, true, true, false, false,
           false}},
         {"HTML, nothing included", cvReportType::enHTMLReport, "ACI 318 - 2008", false, {}},
-        {"workbook, all of 2005 included", cvReportType::enExcelReport, "ACI 318 - 2005", true,
+        {"workbook, all of 2005 included",
+         cvReportType::enExcelReport,
+         "ACI 318 - 2005",
+         true,
          {true, true, true, true, false, true, true, true, true, true, true, true, false, true}},
-        {"HTML, all of 2008 included", cvReportType::enHTMLReport, "ACI 318 - 2008", true,
+        {"HTML, all of 2008 included",
+         cvReportType::enHTMLReport,
+         "ACI 318 - 2008",
+         true,
          {false, true, true, true, true, true, true, true, false, false, false, true, true, true}},
         // The summary kind chosen by the caller: a workbook whose sections the lists decide.
-        {"summary, all of 2008 included", cvReportType::enSummaryReport, "ACI 318 - 2008", true,
+        {"summary, all of 2008 included",
+         cvReportType::enSummaryReport,
+         "ACI 318 - 2008",
+         true,
          {true, true, true, true, true, true, true, true, true, true, true, true, true, true}},
     };
     for (const Case& c : cases) {
@@ -165,9 +177,9 @@ TEST_F(LayoutWriter, FlagsComeFromTheListsAndUnlistedOnesKeepTheWritersStart) {
         dialog.DesignCode = c.designCode;
         const std::vector<int> listed = codesOf(availableReportSections(c.designCode));
         const std::vector<int> none;
-        EXPECT_TRUE(dialog.GenerateReport(c.everythingIncluded ? sectionCodes(c.designCode) : none,
-                                          c.everythingIncluded ? std::vector<int>{0, 0, 0}
-                                                               : listed));
+        EXPECT_TRUE(
+            dialog.GenerateReport(c.everythingIncluded ? sectionCodes(c.designCode) : none,
+                                  c.everythingIncluded ? std::vector<int>{0, 0, 0} : listed));
         EXPECT_EQ(flagsOf(written()), c.flags);
         EXPECT_EQ(written().kind, c.kind == cvReportType::enHTMLReport
                                       ? cvReportType::enHTMLReport
@@ -176,32 +188,14 @@ TEST_F(LayoutWriter, FlagsComeFromTheListsAndUnlistedOnesKeepTheWritersStart) {
 }
 
 TEST_F(LayoutWriter, HandsOnTheRequestAndThePaths) {
-    dialog.AllowableInteractionRatio = 1.2f;
-    dialog.ProjectClient = "client";
-    dialog.ProjectLocation = "location";
-    dialog.ProjectName = "name";
-    dialog.ProjectNumber = "number";
-    dialog.ReportTitle = "title";
-    dialog.Version = "4.3.0";
-    dialog.TensileGroupArea = 11;
-    dialog.ShearGroupArea = 22;
-    dialog.GroutPadThickness = 1.5f;
+    reporttest::fillRequest(dialog);
     dialog.SavePath = "/home/engineer/.local/share/Kelvarin/KelvarinPlan.bmp";
     dialog.DesignFilePath = "/projects/pier.cvk";
     dialog.GenerateReport({2}, {});
     const ListedWriter& w = written();
     EXPECT_EQ(w.Pier, dialog.Pier);
-    EXPECT_EQ(w.AllowableInteractionRatio, 1.2f);
     EXPECT_EQ(w.DesignCode, "ACI 318 - 2008");
-    EXPECT_EQ(w.ProjectClient, "client");
-    EXPECT_EQ(w.ProjectLocation, "location");
-    EXPECT_EQ(w.ProjectName, "name");
-    EXPECT_EQ(w.ProjectNumber, "number");
-    EXPECT_EQ(w.ReportTitle, "title");
-    EXPECT_EQ(w.Version, "4.3.0");
-    EXPECT_EQ(w.TensileGroupArea, 11.0f);
-    EXPECT_EQ(w.ShearGroupArea, 22.0f);
-    EXPECT_EQ(w.GroutPadThickness, 1.5f);
+    reporttest::expectRequest(w);
     // The workbook embeds the plan picture; the HTML report is written beside it, never over it.
     EXPECT_EQ(w.FilePath, dialog.SavePath);
     EXPECT_EQ(w.DesignFilePath, "/projects/pier.cvk");
@@ -248,33 +242,15 @@ TEST_F(ReportDialogPath, HandsTheDialogTheRequestAndReadsTheKindBack) {
     auto main = std::make_shared<grendolt::Main>();
     clsReport report;
     report.setPier(main);
-    report.AllowableInteractionRatio = 1.2f;
     report.setDesignCode("ACI 318 - 2005");
-    report.ProjectClient = "client";
-    report.ProjectLocation = "location";
-    report.ProjectName = "name";
-    report.ProjectNumber = "number";
-    report.ReportTitle = "title";
-    report.TensileGroupArea = 11;
-    report.ShearGroupArea = 22;
-    report.GroutPadThickness = 1.5f;
-    report.Version = "4.3.0";
+    reporttest::fillRequest(report);
     report.SavePath = "/data/KelvarinPlan.bmp";
     report.DesignFilePath = "/projects/pier.cvk";
     dialogs.person = [&](ScriptedDialog& d) {
         EXPECT_EQ(d.ReportType, cvReportType::enSummaryReport);
         EXPECT_EQ(d.Pier, main);
-        EXPECT_EQ(d.AllowableInteractionRatio, 1.2f);
         EXPECT_EQ(d.DesignCode, "ACI 318 - 2005");
-        EXPECT_EQ(d.ProjectClient, "client");
-        EXPECT_EQ(d.ProjectLocation, "location");
-        EXPECT_EQ(d.ProjectName, "name");
-        EXPECT_EQ(d.ProjectNumber, "number");
-        EXPECT_EQ(d.ReportTitle, "title");
-        EXPECT_EQ(d.TensileGroupArea, 11.0f);
-        EXPECT_EQ(d.ShearGroupArea, 22.0f);
-        EXPECT_EQ(d.GroutPadThickness, 1.5f);
-        EXPECT_EQ(d.Version, "4.3.0");
+        reporttest::expectRequest(d);
         EXPECT_EQ(d.SavePath, "/data/KelvarinPlan.bmp");
         EXPECT_EQ(d.DesignFilePath, "/projects/pier.cvk");
         d.ReportType = cvReportType::enExcelReport;

@@ -4,6 +4,7 @@
 #include "engine/model/main.h"
 #include "report/frame/report.h"
 #include "report/frame/report_definitions.h"
+#include "report_test_support.h"
 #include "tests/support/qt_application.h"
 #include "tests/support/responder.h"
 
@@ -47,40 +48,7 @@ struct RecordWriters {
     }
 };
 
-// The fourteen flags in the order of their section codes 1 to 14.
-std::array<bool, 14> flagsOf(const IAnchorReport& w) {
-    return {w.IncludeGeneralInput,
-            w.IncludeAnchorProperties,
-            w.IncludePierProperties,
-            w.IncludeAppliedLoads,
-            w.IncludeUnfactoredLoads,
-            w.IncludeFactoredLoads,
-            w.IncludeSingleAnchorCapacities,
-            w.IncludeGroupAnchorCapacities,
-            w.IncludePlanView,
-            w.IncludeFailureDiagrams,
-            w.IncludeReinforcementDiagrams,
-            w.IncludeProjectInformation,
-            w.IncludeAllowableGroupAnchorStrength,
-            w.IncludeUltimateGroupAnchorStrength};
-}
-
-std::array<bool, 14> flagsOf(const clsReport& r) {
-    return {r.IncludeGeneralInput,
-            r.IncludeAnchorProperties,
-            r.IncludePierProperties,
-            r.IncludeAppliedLoads,
-            r.IncludeUnfactoredLoads,
-            r.IncludeFactoredLoads,
-            r.IncludeSingleAnchorCapacities,
-            r.IncludeGroupAnchorCapacities,
-            r.IncludePlanView,
-            r.IncludeFailureDiagrams,
-            r.IncludeReinforcementDiagrams,
-            r.IncludeProjectInformation,
-            r.IncludeAllowableGroupAnchorStrength,
-            r.IncludeUltimateGroupAnchorStrength};
-}
+using reporttest::flagsOf;
 
 void setAllFlags(clsReport& r, bool value) {
     for (bool* f :
@@ -210,38 +178,20 @@ TEST(ReportObject, WritersReceiveTheRequest) {
     auto main = std::make_shared<grendolt::Main>();
     clsReport r;
     r.setPier(main);
-    r.AllowableInteractionRatio = 1.2f;
     r.setDesignCode("ACI 318 - 2008");
-    r.ProjectClient = "client";
-    r.ProjectLocation = "location";
-    r.ProjectName = "name";
-    r.ProjectNumber = "number";
-    r.ReportTitle = "title";
-    r.TensileGroupArea = 11;
-    r.ShearGroupArea = 22;
-    r.GroutPadThickness = 1.5f;
+    reporttest::fillRequest(r);
     r.SavePath = "/save";
     r.DesignFilePath = "/design.kvn";
-    r.Version = "4.3.7";
     r.InputUnitSystem = cvUnitSystem::SI;
     r.OutputUnitSystem = cvUnitSystem::Metric;
     r.GenerateReport(cvReportType::enExcelReport);
     ASSERT_TRUE(RecordingWriter::lastOne().has_value());
     const IAnchorReport& w = *RecordingWriter::lastOne();
     EXPECT_EQ(w.Pier, main);
-    EXPECT_EQ(w.AllowableInteractionRatio, 1.2f);
     EXPECT_EQ(w.DesignCode, "ACI 318 - 2008");
-    EXPECT_EQ(w.ProjectClient, "client");
-    EXPECT_EQ(w.ProjectLocation, "location");
-    EXPECT_EQ(w.ProjectName, "name");
-    EXPECT_EQ(w.ProjectNumber, "number");
-    EXPECT_EQ(w.ReportTitle, "title");
-    EXPECT_EQ(w.TensileGroupArea, 11.0f);
-    EXPECT_EQ(w.ShearGroupArea, 22.0f);
-    EXPECT_EQ(w.GroutPadThickness, 1.5f);
+    reporttest::expectRequest(w);
     EXPECT_EQ(w.FilePath, "/save");
     EXPECT_EQ(w.DesignFilePath, "/design.kvn");
-    EXPECT_EQ(w.Version, "4.3.7");
     // The unit systems are not handed on: the values are English, and so are the writer's.
     EXPECT_EQ(w.InputUnitSystem, cvUnitSystem::English);
     EXPECT_EQ(w.OutputUnitSystem, cvUnitSystem::English);

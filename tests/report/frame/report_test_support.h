@@ -1,15 +1,18 @@
 #pragma once
 // Helpers of the report tests: the lines of a written page, its link targets and anchor names, a
-// fixed report date, the files a test reads, and writers that keep what they were handed.
+// fixed report date, the files a test reads, writers that keep what they were handed, and a
+// request filled and checked field by field.
 
 #include "report/frame/anchor_report.h"
 #include "report/frame/layout_dialog.h"
 #include "report/frame/report.h"
 #include "report/frame/report_definitions.h"
 
+#include <gtest/gtest.h>
+
+#include <array>
 #include <filesystem>
 #include <fstream>
-#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -83,8 +86,8 @@ private:
     std::function<vantrel::ReportDate()> before_ = vantrel::reportClock();
 };
 
-// The fourteen flags in the order of their section codes 1 to 14.
-inline std::array<bool, 14> flagsOf(const vantrel::IAnchorReport& w) {
+// The fourteen flags of a writer or a report object, in the order of their section codes 1 to 14.
+template <class Request> std::array<bool, 14> flagsOf(const Request& w) {
     return {w.IncludeGeneralInput,
             w.IncludeAnchorProperties,
             w.IncludePierProperties,
@@ -140,5 +143,34 @@ struct ListedWriters {
         ListedWriter::lastOne().reset();
     }
 };
+
+// Gives every text and number of a request (a report object's, the layout dialog's) its own
+// value, so that a crossed wire shows in what is handed on.
+template <class Request> void fillRequest(Request& r) {
+    r.AllowableInteractionRatio = 1.2f;
+    r.ProjectClient = "client";
+    r.ProjectLocation = "location";
+    r.ProjectName = "name";
+    r.ProjectNumber = "number";
+    r.ReportTitle = "title";
+    r.Version = "4.3.0";
+    r.TensileGroupArea = 11;
+    r.ShearGroupArea = 22;
+    r.GroutPadThickness = 1.5f;
+}
+
+// What fillRequest gave, as the receiver (the layout dialog, a writer) holds it.
+template <class Receiver> void expectRequest(const Receiver& r) {
+    EXPECT_EQ(r.AllowableInteractionRatio, 1.2f);
+    EXPECT_EQ(r.ProjectClient, "client");
+    EXPECT_EQ(r.ProjectLocation, "location");
+    EXPECT_EQ(r.ProjectName, "name");
+    EXPECT_EQ(r.ProjectNumber, "number");
+    EXPECT_EQ(r.ReportTitle, "title");
+    EXPECT_EQ(r.Version, "4.3.0");
+    EXPECT_EQ(r.TensileGroupArea, 11.0f);
+    EXPECT_EQ(r.ShearGroupArea, 22.0f);
+    EXPECT_EQ(r.GroutPadThickness, 1.5f);
+}
 
 } // namespace reporttest
