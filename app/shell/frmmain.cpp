@@ -3,6 +3,8 @@
 #include "app/shell/frmmain.h"
 
 #include "anchordb/editor/editdatabase.h"
+#include "controls/nappelo/cvnappelo.h"
+#include "platform/properties/properties.h"
 #include "app/data/bar_tables.h"
 #include "app/data/error_reporting.h"
 #include "app/data/program_state.h"
@@ -244,6 +246,14 @@ void frmMain::buildToolbar() {
     tbrToolbar->addButton("Help", "Help", "Help");
     tbrToolbar->addButton("Web", "Web", "Open web browser");
     tbrToolbar->addSeparatorButton();
+    // The Run button, from the window's stored form data, after the last button.
+    cmdRun = new nappelo::cvNappelo(tbrToolbar);
+    cmdRun->setObjectName("cmdRun");
+    platform::PropertyBag form;
+    form.WriteProperty("Caption", "&Run");
+    cmdRun->ReadProperties(form);
+    cmdRun->Click.connect([this] { cmdRun_Click(); });
+    tbrToolbar->addControl(cmdRun);
     tbrToolbar->ButtonClick.connect(
         [this](const std::string& key) { tbrToolbar_ButtonClick(key); });
     addTopBand(tbrToolbar);
