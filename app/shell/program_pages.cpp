@@ -2,6 +2,7 @@
 // names the page libraries; each page kind is one line here.
 
 #include "app/data/windows/frmprojinfo.h"
+#include "app/input/anchor_layout/frmanchorinput.h"
 #include "app/input/loads/frmapploads.h"
 #include "app/input/sketch/frmsketch.h"
 #include "app/results/sketches/sketch_panes.h"
@@ -13,6 +14,7 @@ namespace kelvarin::shell {
 void registerProgramPages() {
     static const bool registered = [] {
         registerPage<kelvarin::frmProjinfo>(PageKind::Projinfo);
+        registerPage<kelvarin::input::frmAnchorInput>(PageKind::AnchorInput);
         registerPage<kelvarin::input::frmAppLoads>(PageKind::AppLoads);
         registerPage<kelvarin::input::frmSketch>(PageKind::Sketch);
         registerPage<kelvarin::frmAnchorStrength>(PageKind::AnchorStrength);

@@ -481,6 +481,30 @@ int Grid::RowHeight(int row) const {
     return isRowHidden(row) ? 0 : static_cast<int>(pixelsToTwips(rowHeight(row)));
 }
 
+int gridWidthUnitsToTwips(double units) {
+    return static_cast<int>(std::lround(units * gridWidthUnitTwips));
+}
+
+int gridHeightUnitsToTwips(double units) {
+    return static_cast<int>(std::lround(units * gridHeightUnitTwips));
+}
+
+void Grid::setColWidthInUnits(int col, double units) {
+    setColWidth(col, gridWidthUnitsToTwips(units));
+}
+
+double Grid::ColWidthInUnits(int col) const {
+    return ColWidth(col) / gridWidthUnitTwips;
+}
+
+void Grid::setRowHeightInUnits(int row, double units) {
+    setRowHeight(row, gridHeightUnitsToTwips(units));
+}
+
+double Grid::RowHeightInUnits(int row) const {
+    return RowHeight(row) / gridHeightUnitTwips;
+}
+
 void Grid::setVisibleRows(int rows) {
     visibleRows_ = std::max(rows, 0);
     updateGeometry();
