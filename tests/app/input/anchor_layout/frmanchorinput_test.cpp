@@ -377,7 +377,8 @@ TEST_F(AnchorLayoutPage, OpeningKeepsTypedCoordinatesPerAnchorValuesAndABondedCa
     auto& m = projectData();
     auto& a = anchors();
     a.AnchorPattern = 1;
-    a.CircularAnchorCount = 4;
+    a.CircularAnchorCount = 6; // typed after the coordinates: not re-counted
+
     a.BoltCircleDiameter = 10;
     a.AnchorCoordsEdited = flagTrue;
     const std::vector<PlanPoint> typed = {{0, 0}, {-4, -1}, {4, -2}, {-3, 5}, {2.5f, 6}};
@@ -393,7 +394,9 @@ TEST_F(AnchorLayoutPage, OpeningKeepsTypedCoordinatesPerAnchorValuesAndABondedCa
     EXPECT_TRUE(p.optAnchorPattern[1]->Value());
     EXPECT_TRUE(p.optType[4]->Value());
     EXPECT_EQ(p.cboPostInstalledCategory->Text(), "2");
+    EXPECT_EQ(p.cboNumAnchors[2]->Text(), "6");
     EXPECT_EQ(a.NumAnchors, 4);
+    EXPECT_EQ(a.Anchors.size(), 5u);
     EXPECT_NE(a.AnchorCoordsEdited, 0);
     for (std::size_t i = 1; i <= 4; ++i) {
         EXPECT_EQ(a.AnchorCoords[i].X, typed[i].X) << i;
@@ -474,4 +477,22 @@ TEST_F(AnchorLayoutPage, KeyFilterAndPointerOverThePage) {
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&p, &move);
     EXPECT_EQ(p.lblFollowCursor->Caption(), " ");
+}
+
+TEST_F(AnchorLayoutPage, WithoutADatabaseRowLeavingStillWritesThePage) {
+    platform::SaveSetting(platform::applicationTitle, anchorOptionsSection, anchorDataBaseNameKey,
+                          "Missing.mdb");
+    auto& a = anchors();
+    auto& p = open();
+    p.optType[1]->setValue(true);
+    p.cboNumAnchors[0]->setText("3"); // no product to copy: the re-count fails after sizing
+    p.Unload();
+    // The failure is reported, and the type, the counts and the node mark are still written.
+    EXPECT_EQ(a.AnchorProps[1].AnchorKind, "Headed Stud");
+    EXPECT_EQ(a.AnchorsAlongX, 3);
+    EXPECT_EQ(nodeMarks, (std::vector<std::string>{"Anchor Layout changed"}));
+    bool applyReported = false;
+    for (const auto& r : shell.reports)
+        applyReported = applyReported || r.procedureName == "ApplySettings";
+    EXPECT_TRUE(applyReported);
 }
