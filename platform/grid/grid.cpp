@@ -456,7 +456,11 @@ void Grid::setColWidth(int col, int twips) {
         hideColumn(col);
     } else {
         showColumn(col);
-        setColumnWidth(col, twipsToPixels(twips));
+        // A narrow column as given (a separator), not widened to the header's usual least.
+        const int pixels = std::max(twipsToPixels(twips), 1);
+        if (pixels < horizontalHeader()->minimumSectionSize())
+            horizontalHeader()->setMinimumSectionSize(pixels);
+        setColumnWidth(col, pixels);
     }
     updateFrozen();
 }
@@ -472,7 +476,10 @@ void Grid::setRowHeight(int row, int twips) {
         hideRow(row);
     } else {
         showRow(row);
-        QTableWidget::setRowHeight(row, twipsToPixels(twips));
+        const int pixels = std::max(twipsToPixels(twips), 1);
+        if (pixels < verticalHeader()->minimumSectionSize())
+            verticalHeader()->setMinimumSectionSize(pixels);
+        QTableWidget::setRowHeight(row, pixels);
     }
     updateFrozen();
 }

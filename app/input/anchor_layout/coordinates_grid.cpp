@@ -6,6 +6,7 @@
 #include "app/input/anchor_layout/frmanchorinput.h"
 #include "app/input/geometry/anchor_conflicts.h"
 #include "app/input/geometry/edge_distances.h"
+#include "app/input/sketch/cursor_label.h"
 #include "app/input/sketch/plan_sketch.h"
 #include "app/input/sketch/sketch_support.h"
 #include "platform/text/text.h"
@@ -38,7 +39,6 @@ constexpr int shortestDataRows = 13;
 constexpr std::array<double, columnCount> columnWidths = {5.12, 6.12, 5.5, 1.37, 5.0, 6.12, 6.0};
 constexpr double rowHeight = 12.6;
 
-constexpr platform::OleColour cursorLabelColour = 0x000080; // dark red
 
 const char* coordinateFormat(std::int16_t unitSystem) {
     switch (unitSystem) {
@@ -219,23 +219,7 @@ std::int16_t frmAnchorInput::ModifyRebarCoords(int Index, int Column) {
 // ---- Cursor label ---------------------------------------------------------------------------
 
 void frmAnchorInput::Picture1_MouseMove(int, int, double X, double Y) {
-    trapped("Picture1_MouseMove", [&] {
-        if (planSketch().MemberSketchDrawn == 0)
-            return;
-        const double w = Picture1->ScaleWidth();
-        if (Y < -0.4 * w) {
-            lblFollowCursor->setCaption(" ");
-            return;
-        }
-        lblFollowCursor->setForeColor(cursorLabelColour);
-        const std::string caption = "(" + std::to_string(platform::toInt32(X)) + ", " +
-                                    std::to_string(platform::toInt32(Y)) + ")";
-        lblFollowCursor->setCaption(caption);
-        lblFollowCursor->adjustSize();
-        const double left =
-            X > 0.25 * w ? X - (0.05 * w + Picture1->TextWidth(caption)) : X + 0.05 * w;
-        Picture1->placeChild(lblFollowCursor, left, Y - 0.05 * w);
-    });
+    trapped("Picture1_MouseMove", [&] { FollowCursor(*Picture1, *lblFollowCursor, X, Y); });
 }
 
 // ---- Edge distances -------------------------------------------------------------------------

@@ -114,7 +114,6 @@ void frmAnchorInput::build() {
     Picture1->setMouseTracking(true);
     lblFollowCursor = new platform::Label(" ", Picture1);
     lblFollowCursor->setFont(platform::makeFont(dialogFont, dialogPoints, true));
-    lblFollowCursor->setForeColor(0x000080); // dark red
     lblFollowCursor->setAttribute(Qt::WA_TranslucentBackground);
     lblFollowCursor->setAttribute(Qt::WA_TransparentForMouseEvents);
     picLegend = new AnchorConflictLegend(this);

@@ -5,7 +5,7 @@
 // (input ignored after a load, a re-count on opening, typed coordinates and per-anchor values
 // replaced, a bonded anchor's category lost, indexes and bases outside their ranges).
 
-#include "tests/app/design/project_builder.h"
+#include "anchor_layout_fixtures.h"
 #include "tests/support/fresh_program.h"
 #include "tests/support/qt_application.h"
 #include "tests/support/testsupport.h"
@@ -25,59 +25,8 @@ using namespace kelvarin;
 using kelvarin::input::frmAnchorInput;
 
 namespace {
-
-// A 2 x 2 edge pattern of 3/4 in F1554 Gr. 36 headed bolts (the factory "English" table's
-// anchor 3), 6 in apart, 12 in deep, on the 24 x 30 in pedestal of the design tests.
-void rectangularLayout() {
-    designtest::newCastInProject({{-3, -3}, {3, -3}, {-3, 3}, {3, 3}});
-    auto& a = projectData().AnchorData;
-    a.AnchorPattern = 0;
-    a.AnchorsAlongX = 2;
-    a.AnchorsAlongZ = 2;
-    a.SpacingX = 6;
-    a.SpacingZ = 6;
-    a.AnchorTableName = "English";
-    for (std::size_t i = 1; i <= 4; ++i) {
-        auto& p = a.AnchorProps[i];
-        p.ASTM = "ASTM F1554 Gr. 36";
-        p.AnchorDescription = "3/4 in. F1554 Gr. 36 Bolt";
-        a.Anchors[i].DefaultEmbedment = 12;
-    }
-    a.AnchorRecordIndex = 3;
-}
-
-class AnchorLayoutPage : public ::testing::Test {
-protected:
-    void SetUp() override {
-        testsupport::freshProgram();
-        rectangularLayout();
-    }
-    void TearDown() override {
-        page.reset();
-        testsupport::freshProgram();
-    }
-
-    frmAnchorInput& open() {
-        page = std::make_unique<frmAnchorInput>();
-        page->setPageNodeStatus = [this](const std::string& caption, bool changed) {
-            nodeMarks.push_back(caption + (changed ? " changed" : " unchanged"));
-        };
-        page->Load();
-        return *page;
-    }
-
-    static AnchorStruct& anchors() { return projectData().AnchorData; }
-
-    void savePicture(const std::string& which) {
-        page->grab().save(QString::fromStdString(
-            (testsupport::testOutputDir() / ("frmAnchorInput-" + which + ".png")).string()));
-    }
-
-    designtest::Shell shell;
-    std::unique_ptr<frmAnchorInput> page;
-    std::vector<std::string> nodeMarks;
-};
-
+using anchorlayouttest::AnchorLayoutPage;
+using anchorlayouttest::anchors;
 } // namespace
 
 TEST_F(AnchorLayoutPage, OpensASavedRectangularLayoutAsSaved) {
