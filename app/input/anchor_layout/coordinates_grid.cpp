@@ -10,7 +10,9 @@
 #include "app/input/sketch/plan_sketch.h"
 #include "app/input/sketch/sketch_support.h"
 #include "platform/text/text.h"
+#include "platform/units/twips.h"
 
+#include <QScrollBar>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -86,6 +88,14 @@ void frmAnchorInput::buildGrid() {
     for (int col : {barZColumn, anchorZColumn})
         g.setText(col, 2, "Z");
     g.setBold({1, 1, columnCount, titleRows}, true);
+    // "Rebars" and "Anchors" run on over the Z column.
+    g.setAllowCellOverflow(true);
+    // Every column shows, with room for the vertical scroll bar.
+    double width = 0;
+    for (double units : columnWidths)
+        width += units;
+    g.setMinimumWidth(platform::twipsToPixels(platform::gridWidthUnitsToTwips(width)) +
+                      g.verticalScrollBar()->sizeHint().width() + 2 * g.frameWidth());
     g.setBackColor({separatorColumn, -1, separatorColumn, -1}, 0xC0C0C0);
 }
 
