@@ -3,6 +3,7 @@
 
 #include "app/data/windows/frmprojinfo.h"
 #include "app/input/anchor_layout/frmanchorinput.h"
+#include "app/input/anchor_params/frminput.h"
 #include "app/input/loads/frmapploads.h"
 #include "app/input/sketch/frmsketch.h"
 #include "app/results/sketches/sketch_panes.h"
@@ -15,6 +16,7 @@ void registerProgramPages() {
     static const bool registered = [] {
         registerPage<kelvarin::frmProjinfo>(PageKind::Projinfo);
         registerPage<kelvarin::input::frmAnchorInput>(PageKind::AnchorInput);
+        registerPage<kelvarin::input::frmInput>(PageKind::Input);
         registerPage<kelvarin::input::frmAppLoads>(PageKind::AppLoads);
         registerPage<kelvarin::input::frmSketch>(PageKind::Sketch);
         registerPage<kelvarin::frmAnchorStrength>(PageKind::AnchorStrength);
