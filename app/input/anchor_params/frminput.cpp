@@ -169,7 +169,7 @@ void frmInput::build() {
     vaSpreadAB->setText(shearColumn, 0, "Resists Shear?");
     vaSpreadAB->setCellType({tensionColumn, -1, shearColumn, -1}, platform::CellType::CheckBox);
     for (int col = 1; col <= 3; ++col)
-        vaSpreadAB->setColWidth(col, 1500);
+        vaSpreadAB->setColWidth(col, col == tensionColumn ? 1700 : 1500);
     chkUseDefValues = new platform::CheckBox("Use Default Embedment Depth For All Anchors", code);
     chkDefAllTensionAnchors =
         new platform::CheckBox("Consider All Anchors in Resisting Tension", code);
