@@ -372,6 +372,8 @@ void frmAnchorInput::resetToDesign() {
         option->setEnabled(true);
     }
     quietly(lstYcv, [&] { lstYcv->setListIndex(-1); });
+    for (QWidget* w : std::initializer_list<QWidget*>{lblY, lblcV, lstYcv})
+        w->setEnabled(true);
 
     for (std::size_t i = 0; i < optAnchorPattern.size(); ++i)
         choose(optAnchorPattern[i], i == 0);
@@ -380,6 +382,9 @@ void frmAnchorInput::resetToDesign() {
     showPatternFrame(rectangularPattern);
 
     quietly(chkDefShearEdgeDist, [&] { chkDefShearEdgeDist->setValue(0); });
+    for (QWidget* w : std::initializer_list<QWidget*>{lblShearC1, lblShearC2, lblShearC4,
+                                                      txtShearC1, txtShearC2, txtShearC4})
+        w->setEnabled(true);
     quietly(chkConsiderConflict, [&] { chkConsiderConflict->setValue(0); });
     choose(optConflict[0], true);
     choose(optConflict[1], false);

@@ -259,6 +259,14 @@ TEST_F(AnchorLayoutPage, EdgeDistancesByMemberAndShearDefaults) {
     EXPECT_EQ(a.UserShearEdgeC1, 5);
     EXPECT_EQ(p.txtShearC1->Text(), "");
     EXPECT_FALSE(p.txtShearC2->isEnabled());
+
+    // Saved user values come back in boxes that take typing.
+    a.UseDefaultShearEdgeDist = 0;
+    a.UserShearEdgeC2 = 4;
+    p.Load();
+    EXPECT_EQ(p.chkDefShearEdgeDist->Value(), 0);
+    EXPECT_TRUE(p.txtShearC2->isEnabled());
+    EXPECT_EQ(p.txtShearC2->Text(), "4");
 }
 
 TEST_F(AnchorLayoutPage, ConflictCriteriaEnableAndRecompute) {
