@@ -6,6 +6,7 @@
 #include "app/data/project_data.h"
 
 #include <string>
+#include <utility>
 
 namespace kelvarin::input::anchorlayout {
 
@@ -14,13 +15,7 @@ inline constexpr const char* moduleName = "frmAnchorInput";
 // A procedure that traps its own errors: the error goes to the common reporter and the
 // procedure ends. Returns whether the statement ran to its end.
 template <class Statement> bool trapped(const char* procedure, Statement&& statement) noexcept {
-    try {
-        statement();
-        return true;
-    } catch (...) {
-        RecordError(programName, procedure, moduleName);
-        return false;
-    }
+    return reportingErrors(procedure, moduleName, std::forward<Statement>(statement));
 }
 
 inline void markProjectChanged() {

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace kelvarin::input {
 
@@ -40,11 +41,7 @@ constexpr int tensionColumn = 2;
 constexpr int shearColumn = 3;
 
 template <class Statement> void reported(const char* procedure, Statement&& statement) noexcept {
-    try {
-        statement();
-    } catch (...) {
-        RecordError(programName, procedure, moduleName);
-    }
+    reportingErrors(procedure, moduleName, std::forward<Statement>(statement));
 }
 
 void markProjectChanged() {
