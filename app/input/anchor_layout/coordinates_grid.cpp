@@ -195,7 +195,6 @@ std::int16_t frmAnchorInput::modifyCoordinate(std::vector<PlanPoint>& points,
     std::int16_t status = -1;
     trapped(procedure, [&] {
         const int row = Index + titleRows;
-        vaSpread1->setActiveCell(Column, row);
         const std::string text = vaSpread1->Text(Column, row);
         if (Column != xColumn && Column != xColumn + 1)
             throw platform::Error(platform::ErrorNumber::InvalidProcedureCall,

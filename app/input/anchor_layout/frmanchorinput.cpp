@@ -804,8 +804,9 @@ void frmAnchorInput::Form_MouseMove(int, int, double, double) {
     ignoringErrors([&] { lblFollowCursor->setCaption(" "); });
 }
 
+// The grid addresses its cells directly: the person's active cell stays where it is while the
+// page writes or reads others.
 void frmAnchorInput::SetGridCellText(int row, int column, const std::string& value) {
-    ignoringErrors([&] { vaSpread1->setActiveCell(column, row); });
     ignoringErrors([&] { vaSpread1->setText(column, row, value); });
 }
 

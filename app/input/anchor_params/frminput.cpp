@@ -788,7 +788,6 @@ void frmInput::ReadSeismicShearReduction() {
 
 void frmInput::SetCellValue(int row, int col, float value) {
     ignoringErrors([&] {
-        vaSpreadAB->setActiveCell(col, row);
         switch (vaSpreadAB->cellType(col, row)) {
         case platform::CellType::CheckBox:
             vaSpreadAB->setChecked(col, row, value != 0);
@@ -803,7 +802,6 @@ void frmInput::SetCellValue(int row, int col, float value) {
 }
 
 std::string frmInput::GetCellText(int row, int col) {
-    vaSpreadAB->setActiveCell(col, row);
     return vaSpreadAB->Text(col, row);
 }
 

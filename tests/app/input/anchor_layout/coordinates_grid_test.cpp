@@ -156,7 +156,10 @@ TEST_F(AnchorLayoutPage, EditedCellsAreStoredAndShown) {
     EXPECT_EQ(g.Text(anchorZ, 5), "1.24");
     EXPECT_EQ(a.AnchorCoordsEdited, flagTrue);
     a.AnchorCoordsEdited = flagFalse;
+    g.setActiveCell(anchorZ, 6); // where the person went on to
     typeInto(p, anchorX, 4, "-4");
+    EXPECT_EQ(g.ActiveCol(), anchorZ); // reading the section back leaves the person there
+    EXPECT_EQ(g.ActiveRow(), 6);
     EXPECT_EQ(a.AnchorCoords[1].X, -4);
     EXPECT_FLOAT_EQ(a.AnchorCoords[2].Z, 1.24f);
     EXPECT_NE(a.AnchorCoordsEdited, 0);
