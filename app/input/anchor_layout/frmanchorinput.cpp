@@ -357,6 +357,10 @@ void frmAnchorInput::resetToDesign() {
     for (auto* hidden : std::initializer_list<QWidget*>{lblProjectionHeight, cboProjectionHeight,
                                                         lblGroutThickness, cboGroutThickness})
         hidden->hide();
+    // The value lists that follow the unit system are made by each load.
+    for (auto* list : {cboHook, cboProjectionHeight, cboGroutThickness, cboEmbedmentDepth,
+                       cboSpacing[0], cboSpacing[1]})
+        quietly(list, [&] { list->Clear(); });
     for (auto* box : {cboHook, cboProjectionHeight, cboGroutThickness, cboEmbedmentDepth,
                       cboNumAnchors[0], cboNumAnchors[1], cboNumAnchors[2], cboSpacing[0],
                       cboSpacing[1], cboOffAngle})

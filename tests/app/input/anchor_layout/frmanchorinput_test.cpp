@@ -445,3 +445,23 @@ TEST_F(AnchorLayoutPage, WithoutADatabaseRowLeavingStillWritesThePage) {
         applyReported = applyReported || r.procedureName == "ApplySettings";
     EXPECT_TRUE(applyReported);
 }
+
+TEST_F(AnchorLayoutPage, BoltCircleRadiusAndUnknownUnitSystem) {
+    // A saved diameter comes back as twice its half rounded to three decimals: 2.50035 -> 2.5.
+    auto& a = anchors();
+    a.AnchorPattern = 1;
+    a.CircularAnchorCount = 4;
+    a.BoltCircleDiameter = 5.0007f;
+    auto& p = open();
+    EXPECT_EQ(p.txtRadiusToAnchors->Text(), "2.5");
+    EXPECT_EQ(a.BoltCircleDiameter, 5);
+    p.Unload();
+
+    // A unit system the page does not know: no value lists, an empty unit in the radius caption.
+    a.UnitSystem = 5;
+    p.Load();
+    EXPECT_EQ(p.cboSpacing[0]->ListCount(), 0);
+    EXPECT_EQ(p.cboEmbedmentDepth->ListCount(), 0);
+    EXPECT_EQ(p.lblAnchorDiameter->Caption(), "Radius to Anchors: () ");
+    EXPECT_EQ(p.cboNumAnchors[2]->ListCount(), 10);
+}
