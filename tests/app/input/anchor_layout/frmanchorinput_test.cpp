@@ -142,6 +142,26 @@ TEST_F(AnchorLayoutPage, CountChangesRecountThroughTheRefresh) {
     EXPECT_EQ(a.SpacingZ, 6);
     p.cboSpacing[1]->setText("0.51");
     EXPECT_FLOAT_EQ(a.SpacingZ, 0.51f);
+
+    // An emptied offset box shows "0" and stores 0; a lone "-" keeps the offset.
+    auto& centre = projectData().GroupCentre;
+    p.txtOffset[1]->setText("2");
+    EXPECT_EQ(centre.CentreZ, 2);
+    p.txtOffset[1]->setText("-");
+    EXPECT_EQ(centre.CentreZ, 2);
+    p.txtOffset[1]->setText("");
+    EXPECT_EQ(p.txtOffset[1]->Text(), "0");
+    EXPECT_EQ(centre.CentreZ, 0);
+
+    // Typed coordinates: a new count neither re-counts nor moves them, but refreshes the page.
+    a.AnchorCoordsEdited = flagTrue;
+    a.AnchorCoords[2] = {7, 8};
+    const auto count = a.NumAnchors;
+    programState().ProjectChanged = 0;
+    p.cboNumAnchors[1]->setText("6");
+    EXPECT_EQ(a.NumAnchors, count);
+    EXPECT_EQ(a.AnchorCoords[2].X, 7);
+    EXPECT_EQ(programState().ProjectChanged, flagTrue);
 }
 
 TEST_F(AnchorLayoutPage, CustomPatternAsksBeforeTypedCoordinatesAreLost) {
