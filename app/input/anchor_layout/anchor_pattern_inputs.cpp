@@ -167,7 +167,8 @@ std::optional<float> acceptedValue(const platform::ComboBox& combo, bool loading
 
 void frmAnchorInput::ChangeEmbedmentDepth() {
     trapped("ChangeEmbedmentDepth", [&] {
-        const auto depth = acceptedValue(*cboEmbedmentDepth, bLoading, [](float v) { return v > 0; });
+        const auto depth =
+            acceptedValue(*cboEmbedmentDepth, bLoading, [](float v) { return v > 0; });
         if (!depth)
             return;
         auto& a = project_.AnchorData;
@@ -194,7 +195,8 @@ void frmAnchorInput::ChangeHookLength() {
 
 void frmAnchorInput::ChangeGroutThickness() {
     trapped("ChangeGroutThickness", [&] {
-        const auto grout = acceptedValue(*cboGroutThickness, bLoading, [](float v) { return v >= 0; });
+        const auto grout =
+            acceptedValue(*cboGroutThickness, bLoading, [](float v) { return v >= 0; });
         if (!grout)
             return;
         auto& a = project_.AnchorData;
@@ -205,7 +207,8 @@ void frmAnchorInput::ChangeGroutThickness() {
 
 void frmAnchorInput::ChangeProjectionHeight() {
     trapped("ChangeProjectionHeight", [&] {
-        const auto height = acceptedValue(*cboProjectionHeight, bLoading, [](float) { return true; });
+        const auto height =
+            acceptedValue(*cboProjectionHeight, bLoading, [](float) { return true; });
         if (!height)
             return;
         auto& a = project_.AnchorData;
@@ -245,7 +248,8 @@ void frmAnchorInput::showPatternFrame(int Index) {
     platform::placeTwips(*lblProperties[1], 120, labelTop + 40, 2700, 255);
     platform::placeTwips(*cboEmbedmentDepth, 2900, labelTop, 900, embedmentComboHeight);
     const int height = labelTop + embedmentComboHeight + patternFrameBottomMargin;
-    fraAnchorPattern->setMinimumSize(platform::twipsToPixels(4035), platform::twipsToPixels(height));
+    fraAnchorPattern->setMinimumSize(platform::twipsToPixels(4035),
+                                     platform::twipsToPixels(height));
     fraAnchorPattern->setMaximumHeight(platform::twipsToPixels(height));
     if (Index == customPattern) {
         platform::placeTwips(*lblUserNumAnchors, 500, 600, 1700, 255);
@@ -362,7 +366,8 @@ void frmAnchorInput::ChangeNumberAnchors(int Index, bool userEdit) {
     switch (a.AnchorPattern) {
     case rectangularPattern:
     case circularPattern: {
-        if (Index < 0 || Index > 2 || cboNumAnchors[static_cast<std::size_t>(Index)]->Text().empty())
+        if (Index < 0 || Index > 2 ||
+            cboNumAnchors[static_cast<std::size_t>(Index)]->Text().empty())
             return;
         const std::array<std::int16_t, 3> counts = {a.AnchorsAlongX, a.AnchorsAlongZ,
                                                     a.CircularAnchorCount};

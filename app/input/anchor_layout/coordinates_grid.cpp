@@ -41,7 +41,6 @@ constexpr int shortestDataRows = 13;
 constexpr std::array<double, columnCount> columnWidths = {5.12, 6.12, 5.5, 1.37, 5.0, 6.12, 6.0};
 constexpr double rowHeight = 12.6;
 
-
 const char* coordinateFormat(std::int16_t unitSystem) {
     switch (unitSystem) {
     case 0:
@@ -120,7 +119,8 @@ std::int16_t frmAnchorInput::UpdateSpreadSheet() {
             g.setRowHeightInUnits(row, rowHeight);
         g.clearText({1, titleRows + 1, columnCount, rows});
         g.setHAlign({1, 1, columnCount, titleRows}, platform::HAlign::Center);
-        const auto barCount = std::min<long>(r.TotalBars, static_cast<long>(r.BarCoords.size()) - 1);
+        const auto barCount =
+            std::min<long>(r.TotalBars, static_cast<long>(r.BarCoords.size()) - 1);
         for (long i = 1; i <= barCount; ++i) {
             const int row = static_cast<int>(i) + titleRows;
             SetGridCellText(row, barNumberColumn, std::to_string(i));
@@ -143,10 +143,12 @@ std::int16_t frmAnchorInput::UpdateSpreadSheet() {
             g.setHAlign({col, first, col, rows}, platform::HAlign::Right);
         g.setLock({1, 1, columnCount, rows}, true);
         if (barCount > 0)
-            g.setLock({barXColumn, first, barZColumn, static_cast<int>(barCount) + titleRows}, false);
-        if (anchorCount > 0)
-            g.setLock({anchorXColumn, first, anchorZColumn, static_cast<int>(anchorCount) + titleRows},
+            g.setLock({barXColumn, first, barZColumn, static_cast<int>(barCount) + titleRows},
                       false);
+        if (anchorCount > 0)
+            g.setLock(
+                {anchorXColumn, first, anchorZColumn, static_cast<int>(anchorCount) + titleRows},
+                false);
         g.setProtect(true);
     });
     return 0;
@@ -366,9 +368,9 @@ void frmAnchorInput::ChangeConflictDistance() {
 }
 
 void frmAnchorInput::enableConflictControls(bool enabled) {
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             lblConflict, optConflict[0], optConflict[1], cboConflict[0], cboConflict[1],
-             txtConflictDistance})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{lblConflict, optConflict[0], optConflict[1],
+                                         cboConflict[0], cboConflict[1], txtConflictDistance})
         control->setEnabled(enabled);
 }
 

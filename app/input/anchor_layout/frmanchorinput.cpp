@@ -47,8 +47,8 @@ constexpr std::int16_t customPattern = 2;
 constexpr int typedDistanceBasis = 1;
 
 const std::array<const char*, 5> anchorKinds = {"Headed Bolt", "Headed Stud", "Hooked Bolt",
-                                                 "Post-installed Mechanical Anchor",
-                                                 "Post-installed Bonded Anchor"};
+                                                "Post-installed Mechanical Anchor",
+                                                "Post-installed Bonded Anchor"};
 
 bool isMetric(std::int16_t units) {
     return units == metricUnits || units == siUnits;
@@ -281,10 +281,9 @@ void frmAnchorInput::buildEdgeDistances() {
     txtC2 = new platform::TextBox(fraEdgeDist);
     txtC4 = new platform::TextBox(fraEdgeDist);
     int column = 0;
-    for (auto [caption, box] : {std::pair{"C1", txtC1}, {"C3", txtC3}, {"C2", txtC2},
-                                {"C4", txtC4}}) {
-        grid->addWidget(new platform::Label(caption, fraEdgeDist), column / 2 * 2,
-                        column % 2);
+    for (auto [caption, box] :
+         {std::pair{"C1", txtC1}, {"C3", txtC3}, {"C2", txtC2}, {"C4", txtC4}}) {
+        grid->addWidget(new platform::Label(caption, fraEdgeDist), column / 2 * 2, column % 2);
         grid->addWidget(box, column / 2 * 2 + 1, column % 2);
         box->setEnabled(false); // display only
         ++column;
@@ -361,13 +360,12 @@ void frmAnchorInput::resetToDesign() {
     for (auto* list : {cboHook, cboProjectionHeight, cboGroutThickness, cboEmbedmentDepth,
                        cboSpacing[0], cboSpacing[1]})
         quietly(list, [&] { list->Clear(); });
-    for (auto* box : {cboHook, cboProjectionHeight, cboGroutThickness, cboEmbedmentDepth,
-                      cboNumAnchors[0], cboNumAnchors[1], cboNumAnchors[2], cboSpacing[0],
-                      cboSpacing[1], cboOffAngle})
+    for (auto* box :
+         {cboHook, cboProjectionHeight, cboGroutThickness, cboEmbedmentDepth, cboNumAnchors[0],
+          cboNumAnchors[1], cboNumAnchors[2], cboSpacing[0], cboSpacing[1], cboOffAngle})
         quietly(box, [&] { box->setText(""); });
     for (auto* box : {txtOffset[0], txtOffset[1], txtRadiusToAnchors, txtUserNumAnchors, txtC1,
-                      txtC2, txtC3, txtC4, txtShearC1, txtShearC2, txtShearC4,
-                      txtConflictDistance})
+                      txtC2, txtC3, txtC4, txtShearC1, txtShearC2, txtShearC4, txtConflictDistance})
         quietly(box, [&] { box->setText(""); });
 
     quietly(chkConcCondition, [&] { chkConcCondition->setValue(0); });
@@ -697,7 +695,7 @@ void frmAnchorInput::ApplySettings(bool quiet) {
     step([&] {
         if (GetAnchorProperties())
             throw platform::Error(platform::ErrorNumber::InvalidProcedureCall,
-                                      "No anchor of the anchor table is chosen.");
+                                  "No anchor of the anchor table is chosen.");
     });
     step([&] {
         for (std::size_t i = 0; i < optAnchorPattern.size(); ++i)
@@ -859,7 +857,8 @@ void frmAnchorInput::lstYcv_Click() {
             lstYcv->setListIndex(0);
             return; // the selection raised this handler again
         }
-        project_.CrackedPsiCV = static_cast<float>(platform::val(lstYcv->List(lstYcv->ListIndex())));
+        project_.CrackedPsiCV =
+            static_cast<float>(platform::val(lstYcv->List(lstYcv->ListIndex())));
     });
 }
 

@@ -147,8 +147,8 @@ void frmInput::build() {
     fraInteractionRatio = heading("INTERACTION RATIO", code);
     {
         auto* g = new QGridLayout(fraInteractionRatio);
-        g->addWidget(plain<platform::Label>(fraInteractionRatio, std::string("Tensile/Shear Forces")),
-                     0, 0);
+        g->addWidget(
+            plain<platform::Label>(fraInteractionRatio, std::string("Tensile/Shear Forces")), 0, 0);
         cboInteractionRatio = plain<platform::ComboBox>(fraInteractionRatio, true);
         for (const char* item : {"1.0", "1.1", "1.2", "1.3", "1.4", "1.5"})
             cboInteractionRatio->AddItem(item);
@@ -208,15 +208,16 @@ void frmInput::build() {
         auto* g = new QGridLayout(fraDuctility);
         optDuctileTension =
             optionPair(fraDuctility, g, 0, "Require Ductility in Tension?", "No", "Yes");
-        optDuctileShear = optionPair(fraDuctility, g, 1, "Require Ductility in Shear?", "No", "Yes");
+        optDuctileShear =
+            optionPair(fraDuctility, g, 1, "Require Ductility in Shear?", "No", "Yes");
     }
     fraReinforcement = heading("REINFORCEMENT CONTRIBUTION", more);
     {
         auto* g = new QGridLayout(fraReinforcement);
         optReinftTension = optionPair(fraReinforcement, g, 0,
                                       "Reinf Contributes in Resisting Tension", "No", "Yes");
-        optReinftShear = optionPair(fraReinforcement, g, 1, "Reinf Contributes in Resisting Shear",
-                                    "No", "Yes");
+        optReinftShear =
+            optionPair(fraReinforcement, g, 1, "Reinf Contributes in Resisting Shear", "No", "Yes");
     }
     fraShearBreakout = heading("SHEAR BREAKOUT", more);
     optConsiderShearBreakout = optionPair(fraShearBreakout, new QGridLayout(fraShearBreakout), 0,
@@ -276,18 +277,18 @@ void frmInput::build() {
         for (auto* combo : {cboPercIncrCompStrength, cboPercIncrShortTermLoads})
             for (const char* item : {"0", "10", "20", "30", "40", "50"})
                 combo->AddItem(item);
-        lblReductionFactorSeismic = plain<platform::Label>(
-            f, std::string("Reduction factor due to seismic tension loads"));
+        lblReductionFactorSeismic =
+            plain<platform::Label>(f, std::string("Reduction factor due to seismic tension loads"));
         txtSeismicRedFactor = plain<platform::TextBox>(f);
         lblSeisReductionFactorShear =
             plain<platform::Label>(f, std::string("Reduction factor due to seismic shear loads"));
         txtSeisShearReductionFactor = plain<platform::TextBox>(f);
         int row = 0;
-        for (auto [label, control] : {std::pair<QWidget*, QWidget*>{lblBondStrIncrCompStrength,
-                                                                    cboPercIncrCompStrength},
-                                      {lblPercentIncrShortTermLoads, cboPercIncrShortTermLoads},
-                                      {lblReductionFactorSeismic, txtSeismicRedFactor},
-                                      {lblSeisReductionFactorShear, txtSeisShearReductionFactor}}) {
+        for (auto [label, control] :
+             {std::pair<QWidget*, QWidget*>{lblBondStrIncrCompStrength, cboPercIncrCompStrength},
+              {lblPercentIncrShortTermLoads, cboPercIncrShortTermLoads},
+              {lblReductionFactorSeismic, txtSeismicRedFactor},
+              {lblSeisReductionFactorShear, txtSeisShearReductionFactor}}) {
             g->addWidget(label, row, 0);
             g->addWidget(control, row, 1);
             ++row;
@@ -326,18 +327,25 @@ void frmInput::connectAll() {
             });
     };
     auto& a = project_.AnchorData;
-    pair(optGroutPad, 1, [&a]() -> std::int16_t& { return a.GroutPadUsed; }, true);
-    pair(optRigidAttachment, 1,
-         [this]() -> std::int16_t& { return project_.AnchorsRigidlyConnected; }, false);
-    pair(optDuctileTension, 1, [&a]() -> std::int16_t& { return a.ConsiderTensileDuctility; },
-         true);
-    pair(optDuctileShear, 1, [&a]() -> std::int16_t& { return a.ConsiderShearDuctility; }, true);
-    pair(optReinftTension, 1, [&a]() -> std::int16_t& { return a.ConsiderTensileReinf; }, true);
-    pair(optReinftShear, 1, [&a]() -> std::int16_t& { return a.ConsiderShearReinf; }, true);
-    pair(optConsiderShearBreakout, 0,
-         [this]() -> std::int16_t& { return project_.ConsiderShearBreakOut; }, false);
-    pair(optConsiderParallelShearBreakout, 0,
-         [this]() -> std::int16_t& { return project_.ConsiderParallelShearBreakOut; }, false);
+    pair(
+        optGroutPad, 1, [&a]() -> std::int16_t& { return a.GroutPadUsed; }, true);
+    pair(
+        optRigidAttachment, 1,
+        [this]() -> std::int16_t& { return project_.AnchorsRigidlyConnected; }, false);
+    pair(
+        optDuctileTension, 1, [&a]() -> std::int16_t& { return a.ConsiderTensileDuctility; }, true);
+    pair(
+        optDuctileShear, 1, [&a]() -> std::int16_t& { return a.ConsiderShearDuctility; }, true);
+    pair(
+        optReinftTension, 1, [&a]() -> std::int16_t& { return a.ConsiderTensileReinf; }, true);
+    pair(
+        optReinftShear, 1, [&a]() -> std::int16_t& { return a.ConsiderShearReinf; }, true);
+    pair(
+        optConsiderShearBreakout, 0,
+        [this]() -> std::int16_t& { return project_.ConsiderShearBreakOut; }, false);
+    pair(
+        optConsiderParallelShearBreakout, 0,
+        [this]() -> std::int16_t& { return project_.ConsiderParallelShearBreakOut; }, false);
 
     chkUserGroupArea->Click.connect([this] { chkUserGroupArea_Click(); });
     for (auto* box : {txtTensGroupArea, txtShearGroupArea})
@@ -384,9 +392,9 @@ void frmInput::resetToDesign() {
         choose((*pair)[0], true);
         choose((*pair)[1], false);
     }
-    for (auto* box : {chkSeismicFactor, chkUserGroupArea, chkBoltBearingArea,
-                      chkSteelElementLoadFactor, chkUseCritEdgeDistCac, chkUseDefValues,
-                      chkDefAllTensionAnchors, chkDefAllShearAnchors}) {
+    for (auto* box :
+         {chkSeismicFactor, chkUserGroupArea, chkBoltBearingArea, chkSteelElementLoadFactor,
+          chkUseCritEdgeDistCac, chkUseDefValues, chkDefAllTensionAnchors, chkDefAllShearAnchors}) {
         const QSignalBlocker quiet(box);
         box->setValue(0);
     }
@@ -402,8 +410,8 @@ void frmInput::resetToDesign() {
     for (auto* box : {txtTensGroupArea, txtShearGroupArea, txtBoltBearingArea, txtSteelLoadFactor,
                       txtCritEdgeDistCac})
         text(box, "");
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             fraCritEdgeDistCac, chkUseCritEdgeDistCac, lblCritEdgeDistCac, txtCritEdgeDistCac})
+    for (QWidget* w : std::initializer_list<QWidget*>{fraCritEdgeDistCac, chkUseCritEdgeDistCac,
+                                                      lblCritEdgeDistCac, txtCritEdgeDistCac})
         w->setEnabled(true);
     chkSeismicFactor->setEnabled(true);
     vaSpreadAB->setMaxRows(0);
@@ -428,9 +436,9 @@ void frmInput::InitializeControls() {
     });
     ignoringErrors([&] { CheckAnchorRebarConflict(*this, project_); });
     const std::initializer_list<QWidget*> bonded = {
-        fraBondedAnchorProp,       lblBondStrIncrCompStrength,   cboPercIncrCompStrength,
-        lblPercentIncrShortTermLoads, cboPercIncrShortTermLoads, lblReductionFactorSeismic,
-        txtSeismicRedFactor,       lblSeisReductionFactorShear,  txtSeisShearReductionFactor};
+        fraBondedAnchorProp,          lblBondStrIncrCompStrength,  cboPercIncrCompStrength,
+        lblPercentIncrShortTermLoads, cboPercIncrShortTermLoads,   lblReductionFactorSeismic,
+        txtSeismicRedFactor,          lblSeisReductionFactorShear, txtSeisShearReductionFactor};
     const std::initializer_list<QWidget*> cac = {fraCritEdgeDistCac, chkUseCritEdgeDistCac,
                                                  lblCritEdgeDistCac, txtCritEdgeDistCac};
     for (QWidget* w : bonded)

@@ -33,7 +33,8 @@ void FollowCursor(platform::PictureBox& picture, platform::Label& label, double 
     label.setForeColor(cursorLabelColour);
     label.setCaption(caption);
     label.adjustSize();
-    const double left = x > rightPart * w ? x - (gap * w + picture.TextWidth(caption)) : x + gap * w;
+    const double left =
+        x > rightPart * w ? x - (gap * w + picture.TextWidth(caption)) : x + gap * w;
     picture.placeChild(&label, left, y - gap * w);
 }
 

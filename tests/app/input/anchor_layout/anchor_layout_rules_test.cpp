@@ -38,9 +38,8 @@ TEST(AnchorLayoutRules, AnchorsOfARectangularGrid) {
         {3, 4, 0, 10, 3, 4}, // edge: 2 (3 + 4 - 2)
         {3, 4, 1, 12, 3, 4}, // solid: 3 x 4
         {1, 5, 0, 5, 1, 5},  {7, 1, 0, 7, 7, 1}, {7, 0, 1, 7, 7, 1}, {1, 1, 0, 1, 1, 1},
-        {1, 0, 0, 1, 1, 1},  {0, 1, 0, 1, 1, 1},
-        {0, 3, 0, 3, 1, 3},  // a count of 0 is stored as 1
-        {3, 3, 5, 9, 3, 3},  // neither edge nor solid: the number of anchors stays (9 given)
+        {1, 0, 0, 1, 1, 1},  {0, 1, 0, 1, 1, 1}, {0, 3, 0, 3, 1, 3}, // a count of 0 is stored as 1
+        {3, 3, 5, 9, 3, 3}, // neither edge nor solid: the number of anchors stays (9 given)
     };
     for (const auto& c : cases) {
         const auto g = gridAnchorCount(c.nx, c.nz, c.nodes, 9);

@@ -26,8 +26,7 @@ void bars(int count) {
     r.TotalBars = static_cast<std::int16_t>(count);
     redim(r.BarCoords, static_cast<std::size_t>(count));
     for (int i = 1; i <= count; ++i)
-        r.BarCoords[static_cast<std::size_t>(i)] = {static_cast<float>(i),
-                                                     -static_cast<float>(i)};
+        r.BarCoords[static_cast<std::size_t>(i)] = {static_cast<float>(i), -static_cast<float>(i)};
 }
 
 // Typed anchor coordinates for `count` anchors of the custom pattern.
@@ -106,8 +105,9 @@ TEST_F(AnchorLayoutPage, GridRowsFormatsLocksAndWidths) {
         p.UpdateSpreadSheet();
         EXPECT_EQ(g.MaxRows(), c.rows) << c.anchorCount << " anchors, " << c.barCount << " bars";
         EXPECT_FALSE(g.Lock(anchorZ, c.anchorCount + 3));
-        if (c.anchorCount + 4 <= c.rows)
+        if (c.anchorCount + 4 <= c.rows) {
             EXPECT_TRUE(g.Lock(anchorZ, c.anchorCount + 4));
+        }
     }
 
     // No anchors: the bars alone, still locked and protected.
@@ -281,9 +281,9 @@ TEST_F(AnchorLayoutPage, ConflictCriteriaEnableAndRecompute) {
     EXPECT_FALSE(p.lblConflict->isEnabled());
     p.chkConsiderConflict->setValue(1);
     EXPECT_EQ(a.ConsiderRebarConflict, flagTrue);
-    for (QWidget* w : std::initializer_list<QWidget*>{p.lblConflict, p.optConflict[0],
-                                                      p.optConflict[1], p.cboConflict[0],
-                                                      p.cboConflict[1], p.txtConflictDistance})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{p.lblConflict, p.optConflict[0], p.optConflict[1],
+                                         p.cboConflict[0], p.cboConflict[1], p.txtConflictDistance})
         EXPECT_TRUE(w->isEnabled());
     // Multiplier 2 on 3/4 in anchors and 1 in bars: 2 x 0.75 + (1 + 0.75) / 2 = 2.375.
     p.cboConflict[0]->setText("2");

@@ -442,8 +442,8 @@ TEST_F(AnchorLayoutPage, KeyFilterAndPointerOverThePage) {
     EXPECT_EQ(anchors().BoltCircleDiameter, 5);
 
     p.lblFollowCursor->setCaption("(3, 4)");
-    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), p.mapToGlobal(QPointF(2, 2)),
-                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), p.mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&p, &move);
     EXPECT_EQ(p.lblFollowCursor->Caption(), " ");
 }

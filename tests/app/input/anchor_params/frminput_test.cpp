@@ -99,7 +99,7 @@ TEST_F(AnchorParametersPage, LoadsEveryFieldWithItsClamps) {
     EXPECT_TRUE(p.optReinftShear[1]->Value());
     EXPECT_TRUE(p.optGroutPad[1]->Value());
     EXPECT_TRUE(p.optRigidAttachment[0]->Value());
-    EXPECT_TRUE(p.optConsiderShearBreakout[1]->Value());        // "No"
+    EXPECT_TRUE(p.optConsiderShearBreakout[1]->Value());         // "No"
     EXPECT_TRUE(p.optConsiderParallelShearBreakout[0]->Value()); // "Yes"
     EXPECT_EQ(p.chkUserGroupArea->Value(), 1);
     EXPECT_TRUE(p.txtTensGroupArea->isEnabled());
@@ -125,10 +125,10 @@ TEST_F(AnchorParametersPage, LoadsEveryFieldWithItsClamps) {
     EXPECT_FALSE(p.Picture1->displayList().empty());
     for (int tab : {0, 1}) {
         p.SSTab1->setTab(tab);
-        p.grab().save(QString::fromStdString(
-            (testsupport::testOutputDir() /
-             (tab == 0 ? "frmInput-code.png" : "frmInput-additional.png"))
-                .string()));
+        p.grab().save(
+            QString::fromStdString((testsupport::testOutputDir() /
+                                    (tab == 0 ? "frmInput-code.png" : "frmInput-additional.png"))
+                                       .string()));
     }
 
     // Shown again after a visit: exactly the same values.
@@ -256,9 +256,9 @@ TEST_F(AnchorParametersPage, FieldsEnabledByAnchorClassAndKind) {
         const char* kind;
         bool cac, bonded;
     };
-    for (const Case c : {Case{"Headed Bolt", false, false},
-                         Case{"Post-installed Mechanical Anchor", true, false},
-                         Case{"Post-installed Bonded Anchor", true, true}}) {
+    for (const Case c :
+         {Case{"Headed Bolt", false, false}, Case{"Post-installed Mechanical Anchor", true, false},
+          Case{"Post-installed Bonded Anchor", true, true}}) {
         if (std::string(c.kind) != "Headed Bolt")
             designtest::makePostInstalled(c.kind);
         auto& p = open();
