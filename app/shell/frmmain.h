@@ -138,8 +138,6 @@ public:
     std::map<std::string, std::function<void()>> toolbarFileCommands;
     // Marks the results out of date after a dialog changed the design's input.
     std::function<void()> markResultsOutOfDate;
-    // Refreshes the anchor page after the anchor database was edited.
-    std::function<void()> anchorDatabaseUpdated;
 
     // The anchor-database editor, from Tools > Edit Anchor Database until the window unloads.
     std::unique_ptr<tessikor::EditDatabase> EditDB;
