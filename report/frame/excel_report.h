@@ -1,0 +1,124 @@
+#pragma once
+// clsExcelReport: the writer of the workbook report (the full and the summary kinds). The driver
+// makes a new workbook, lays out its one sheet, writes the header block and then the sections in
+// a fixed order, each by its Include flag, with page-fit tests and manual page breaks between
+// them. The sections share the writer's state and its helpers; every section writes from
+// CurrentRow and leaves CurrentRow and EndRow where the next may begin.
+//
+// A statement that fails (a spreadsheet call, an engine read) is passed over and the writer goes
+// on with the next, as a report of what could be read is worth more than none. The workbook is
+// saved and handed to the person when the writer drops the spreadsheet, whether or not the report
+// ran to its end (platform/workbook).
+//
+// The frame sections live in report/frame, the capacity and strength tables in report/results,
+// the basis equations and the notation in report/equations.
+
+#include "report/frame/anchor_report.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace grendolt {
+class collLoads;
+}
+
+namespace platform {
+class SpreadsheetApp;
+class Worksheet;
+} // namespace platform
+
+namespace vantrel {
+
+class clsExcelReport : public IAnchorReport {
+public:
+    using Row = std::int16_t;
+
+    // Rows counted to a printed page, from the last manual page break.
+    static constexpr int RowsPerPage = 55;
+    // Fixed print scale that keeps columns A to I on one page across on Letter and A4; fitting
+    // to the page width would be overridden by the manual breaks.
+    static constexpr int PrintScale = 90;
+    static constexpr const char* SheetName = "Kelvarin Report";
+    static constexpr const char* UnknownError =
+        "There was an unknown error generating a report in Excel.";
+
+    // Writes the report into a new workbook; false when there is nothing to report (no design,
+    // with a message) or no spreadsheet could be started (quietly).
+    bool GenerateReport() override;
+
+    // ---- writer state, shared by the sections
+    // The spreadsheet while the driver runs (the sections ask it for the selection, the page
+    // setup its inches); dropped at the driver's end, which saves the workbook.
+    std::shared_ptr<platform::SpreadsheetApp> ExcelApp;
+    Row PageCount = 0;
+    Row LastPageBreakRow = 0;
+    std::string PhiSymbol;
+    std::string UserValueMark;
+    std::string EdgeC1Symbol;
+    std::string EdgeC2Symbol;
+    std::string EdgeC1SquaredText;
+    // The psi labels of the modification factors, the letter Y shown as psi in the Symbol font.
+    std::string PsiEcN, PsiEdN, PsiCN, PsiCP, PsiEcV, PsiEdV, PsiCV, PsiHV, PsiCpN, PsiPNa, PsiGN;
+    // Slots 1 to 29 (slot 0 unused): the code equation or section printed beside each basis
+    // equation.
+    std::array<std::string, 30> EquationReferences;
+    Row GoverningTensionComb = 0;
+    Row GoverningShearComb = 0;
+
+    // ---- page layout and the shared helpers
+    bool FormatPage(platform::Worksheet Sheet);
+    // A page break at CurrentRow when RowsNeeded more rows below EndRow (and three to spare)
+    // would pass the end of the page.
+    void CheckPageFit(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow, Row RowsNeeded);
+    // A manual break above CurrentRow; the next block starts two rows below it.
+    void InsertPageBreak(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    // The plan picture (FilePath) with its top-left corner at A(CurrentRow).
+    void InsertPlanView(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    // Bold, size 10, blue title in the cell column & row.
+    void WriteSectionTitle(platform::Worksheet Sheet, const std::string& Column,
+                           const std::string& RowText, const std::string& Title);
+    // Frames the unit row Row of a table header over Columns columns and formats the label row
+    // above it; Row comes back one below the unit row.
+    void FormatTableHeader(platform::Worksheet Sheet, Row& TableRow, Row& Columns);
+    static void AdvanceRow(Row& TableRow, Row& Step);
+    // Moves both cursors past a section that began at StartRow with Rows body rows and Extra
+    // further rows, leaving a gap before the next section.
+    static void AdvanceRowAfterTable(Row& CurrentRow, Row& EndRow, std::int32_t StartRow,
+                                     std::int32_t Rows, std::int32_t Extra);
+    // Removes the spare sheets, brings the report sheet to the front and shows the spreadsheet.
+    void FinishWorkbook(std::shared_ptr<platform::SpreadsheetApp>& Application);
+
+    // ---- frame sections (report/frame)
+    void WriteReportHeader(platform::Worksheet Sheet);
+    bool WriteProjectInformation(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    bool WriteMemberProperties(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    bool WriteAnchorInformation(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    bool WriteAnchorOptions(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    bool WriteAppliedLoads(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    bool WriteFactoredLoadCombinations(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    // Built for completeness: the driver has no flag that calls it.
+    bool WriteUnfactoredLoadCombinations(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+
+    // ---- capacity and strength tables (report/results)
+    bool WriteIndividualCapacities(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    bool WriteGroupCapacities(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    bool WriteGroupStrength(const grendolt::collLoads* Loads, const std::string& Kind,
+                            platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    bool WriteStrengthNotes(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+
+    // ---- notation and basis equations (report/equations)
+    void SetNotation();
+    void SetEquationReferences();
+    void SetPsiLabels();
+    bool WriteIndividualBasis(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    bool WriteGroupBasis(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+
+private:
+    bool WriteLoadTable(const std::shared_ptr<grendolt::collLoads>& Loads, const std::string& Title,
+                        const std::string& Caption, platform::Worksheet Sheet, Row& CurrentRow,
+                        Row& EndRow);
+};
+
+} // namespace vantrel
