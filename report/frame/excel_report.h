@@ -109,10 +109,42 @@ public:
     bool WriteStrengthNotes(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
 
     // ---- notation and basis equations (report/equations)
+    // Fill the notation fields for DesignCode ("ACI 318 - 2002", "- 2005" or "- 2008", matched
+    // exactly); any other edition leaves them as they were, PhiSymbol and UserValueMark aside.
     void SetNotation();
     void SetEquationReferences();
     void SetPsiLabels();
+    // Writes a psi label (the Y shown as psi, its index as a subscript); with Groups non-zero a
+    // row of up to four labels of five characters each.
+    void WritePsiLabel(platform::Worksheet Sheet, Row TableRow, const std::string& ColumnLetter,
+                       const std::string& Text, Row Groups, Row Start, Row Length);
+    void FormatSubscriptRun(platform::Worksheet Sheet, Row TableRow,
+                            const std::string& ColumnLetter, Row Start, Row Length);
+    void FormatSymbolRun(platform::Worksheet Sheet, Row TableRow, const std::string& ColumnLetter,
+                         Row Start, Row Length);
+    void FormatPlainRun(platform::Worksheet Sheet, Row TableRow, const std::string& ColumnLetter,
+                        Row Start, Row Length);
+    // Formats the run as the phi symbol, then writes Text (PhiSymbol) into the cell.
+    void WritePhiSymbol(platform::Worksheet Sheet, Row TableRow, const std::string& ColumnLetter,
+                        const std::string& Text, Row Start, Row Length);
+    // Colour as &HBBGGRR (red 255).
+    void SetFontColor(platform::Worksheet Sheet, Row TableRow, const std::string& ColumnLetter,
+                      long Colour);
+    // Writes Text (UserValueMark) red and bold.
+    void WriteUserValueMark(platform::Worksheet Sheet, Row TableRow,
+                            const std::string& ColumnLetter, const std::string& Text);
+    // The engine's own classification of a combination by its description.
+    static bool IsShortTermOrSeismicCombination(const std::string& Description);
+    static bool IsSeismicCombination(const std::string& Description);
+
     bool WriteIndividualBasis(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    bool WriteBasisTensionSteel(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    bool WriteBasisTensionBreakout(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    bool WriteBasisPullout(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    bool WriteBasisSideFaceBlowout(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    bool WriteBasisShearSteel(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    bool WriteBasisShearBreakout(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    bool WriteBasisPryout(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
     bool WriteGroupBasis(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
 
 private:

@@ -38,6 +38,8 @@ std::string tableNumber(double value);
 inline constexpr double FontSize = 8;
 inline constexpr double TitleFontSize = 10;
 inline constexpr long TitleColor = 0xFF0000; // &HBBGGRR: RGB(0, 0, 255), blue
+inline constexpr long Blue = 0xFF0000;
+inline constexpr long Red = 0x0000FF; // RGB(255, 0, 0)
 inline constexpr const char* TableFormat = "##0.###";
 inline constexpr int TableColumns = 9;
 

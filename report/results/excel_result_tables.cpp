@@ -2,11 +2,146 @@
 
 #include "report/frame/excel_report.h"
 
+#include "engine/model/anchor.h"
+#include "engine/model/anchor_group.h"
+#include "engine/model/capacity.h"
+#include "engine/model/main.h"
 #include "platform/workbook/workbook.h"
+#include "report/frame/excel_steps.h"
+#include "report/frame/report_definitions.h"
+
+#include <optional>
 
 namespace vantrel {
 
-bool clsExcelReport::WriteIndividualCapacities(platform::Worksheet, Row&, Row&) {
+using excel::require;
+using excel::row16;
+using excel::step;
+using excel::tableNumber;
+using platform::CellAlignment;
+using platform::CellInput;
+
+namespace {
+
+std::string at(const char* column, int row) {
+    return column + std::to_string(row);
+}
+
+void put(const platform::Worksheet& sheet, const std::string& address, const CellInput& value) {
+    step([&] { sheet.Range(address).setValue(value); });
+}
+
+// The remark on the loads an anchor does not take.
+std::string loadRemark(bool hasShear, bool hasTension) {
+    if (!hasShear && !hasTension)
+        return "No Shr./Tens.";
+    if (!hasShear)
+        return "No Shear";
+    if (!hasTension)
+        return "No Tension";
+    return {};
+}
+
+} // namespace
+
+bool clsExcelReport::WriteIndividualCapacities(platform::Worksheet Sheet, Row& CurrentRow,
+                                               Row& EndRow) {
+    using grendolt::cvAnchorType;
+    std::string pulloutCaption;
+    step([&] {
+        switch (require(require(Pier->Anchors()).Item(1)).AnchorType) {
+        case cvAnchorType::HeadedBolt:
+        case cvAnchorType::HeadedStud:
+        case cvAnchorType::HookedBolt:
+        case cvAnchorType::PostInstalledMechanical:
+            pulloutCaption = "Pullout";
+            break;
+        case cvAnchorType::PostInstalledBonded:
+            pulloutCaption = "Bond";
+            break;
+        }
+    });
+    const Row S = CurrentRow;
+    WriteSectionTitle(Sheet, "A", std::to_string(S), "INDIVIDUAL ANCHOR CAPACITIES");
+    step([&] { CurrentRow = row16(S + 2); });
+    put(Sheet, at("A", S + 2), "Anchor");
+    put(Sheet, at("C", S + 2), "Tensile Strength");
+    put(Sheet, at("G", S + 2), "Shear Strength");
+    step([&] { CurrentRow = row16(S + 3); });
+    const std::pair<const char*, std::string> captions[] = {
+        {"A", "ID"},           {"B", "Steel"},   {"C", "Breakout"},
+        {"D", pulloutCaption}, {"E", "Blowout"}, {"F", "Steel"},
+        {"G", "Breakout"},     {"H", "Pryout"},  {"I", "Remarks"}};
+    for (const auto& [column, text] : captions)
+        put(Sheet, at(column, S + 3), CellInput::literalText(text));
+    step([&] { CurrentRow = row16(S + 4); });
+    const std::string force = OutputUnitLabels().Force;
+    for (const char* column : {"B", "C", "D", "E", "F", "G", "H"})
+        put(Sheet, at(column, S + 4), force);
+    step([&] {
+        platform::CellRange header = Sheet.Range(at("A", S + 2)).Resize(3, 10);
+        step([&] { header.setHorizontalAlignment(CellAlignment::Center); });
+        step([&] { header.Font().setSize(excel::FontSize); });
+        step([&] { header.Font().setBold(true); });
+    });
+    step([&] {
+        Row columns = excel::TableColumns;
+        FormatTableHeader(Sheet, CurrentRow, columns);
+    });
+    step([&] { CurrentRow = row16(CurrentRow + 1); });
+
+    // One row for every anchor of the group: the strengths of the first.
+    platform::CellArray values(1, excel::TableColumns);
+    step([&] {
+        const grendolt::collAnchors& group = require(Pier->Anchors());
+        const grendolt::cAnchor& first = require(group.Item(1));
+        const int row = first.ID;
+        if (group.Count() == 1)
+            step([&] { values(row, 1) = first.ID; });
+        else
+            step([&] { values(row, 1) = "1 To " + std::to_string(group.Count()); });
+        const grendolt::cAnchorCapacity& c = require(first.Capacity);
+        step([&] { values(row, 2) = tableNumber(c.TensileSteelStrength); });
+        step([&] { values(row, 3) = tableNumber(c.TensileConcBreakOutStrength); });
+        step([&] { values(row, 4) = tableNumber(c.TensilePullOutStrength); });
+        step([&] {
+            values(row, 5) = c.TensileConcSideFaceBlowoutStrength == 0
+                                 ? std::string("N/A")
+                                 : tableNumber(c.TensileConcSideFaceBlowoutStrength);
+        });
+        step([&] { values(row, 6) = tableNumber(c.ShearSteelStrength); });
+        step([&] { values(row, 7) = tableNumber(c.ShearConcBreakOutStrength); });
+        step([&] { values(row, 8) = tableNumber(c.ShearConcPryOutStrength); });
+        step([&] {
+            const std::string remark = loadRemark(first.HasShear, first.HasTension);
+            if (!remark.empty())
+                values(row, 9) = remark;
+        });
+    });
+    const int d = S + 6;
+    step([&] {
+        platform::CellRange block = Sheet.Range(at("A", d)).Resize(1, excel::TableColumns);
+        step([&] { block.setHorizontalAlignment(CellAlignment::Right); });
+        step([&] { block.Font().setSize(excel::FontSize); });
+        step([&] { block.Font().setBold(false); });
+        step([&] { block.setNumberFormat(excel::TableFormat); });
+        block.setValue(values);
+    });
+    step([&] {
+        platform::CellRange id = Sheet.Range(at("A", d));
+        step([&] { id.setHorizontalAlignment(CellAlignment::Center); });
+        step([&] { id.setNumberFormat("0"); });
+    });
+    step([&] {
+        // The rule under the value row.
+        platform::CellRange below = Sheet.Range(at("A", d + 1)).Resize(1, excel::TableColumns);
+        step([&] { below.Font().setBold(true); });
+        step([&] {
+            below.Borders(platform::BorderEdge::Top)
+                .setLineStyle(platform::BorderLineStyle::Continuous);
+        });
+    });
+    AdvanceRowAfterTable(CurrentRow, EndRow, S, 1, 0);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/model/loads.h"
 #include "engine/model/main.h"
 #include "engine/model/member.h"
+#include "excel_test_support.h"
 #include "platform/workbook/workbook.h"
 #include "report/frame/excel_report.h"
 #include "report/frame/report_definitions.h"
@@ -28,42 +29,7 @@ using platform::BorderLineStyle;
 using platform::CellAlignment;
 using Row = clsExcelReport::Row;
 
-// A writer attached to a new workbook, as the driver has it after its start; nothing is opened.
-class ExcelFrame : public ::testing::Test {
-protected:
-    void SetUp() override {
-        platform::setWorkbookServices({});
-        SetUnitLabels(cvUnitSystem::English, InputUnitLabels());
-        SetUnitLabels(cvUnitSystem::English, OutputUnitLabels());
-        w.ExcelApp = platform::SpreadsheetApp::create();
-        w.ExcelApp->Workbooks().Add();
-        sheet.emplace(w.ExcelApp->ActiveSheet());
-        w.FormatPage(*sheet);
-    }
-    void TearDown() override {
-        sheet.reset();
-        w.ExcelApp.reset();
-    }
-
-    // What the cell shows under its number format.
-    std::string shown(const std::string& address) const { return sheet->Range(address).Text(); }
-    platform::CellValue value(const std::string& address) const {
-        return sheet->Range(address).Value();
-    }
-    BorderLineStyle line(const std::string& address, BorderEdge edge) const {
-        return sheet->Range(address).Borders(edge).LineStyle();
-    }
-    // A design of the writer's own: a fresh engine model.
-    grendolt::Main& design() {
-        pier = std::make_shared<grendolt::Main>();
-        w.Pier = pier;
-        return *pier;
-    }
-
-    clsExcelReport w;
-    std::optional<platform::Worksheet> sheet;
-    std::shared_ptr<grendolt::Main> pier;
-};
+using ExcelFrame = reporttest::ExcelSheet;
 
 TEST_F(ExcelFrame, PageFitBreaksOnlyWhenTheBlockWouldPassTheEndOfThePage) {
     struct Case {
@@ -265,8 +231,7 @@ TEST_F(ExcelFrame, MemberPropertiesByShapeAndCodeEdition) {
         {grendolt::cvShape::Other, "", "", "", "", "Tension Edge Distance   (in.)"},
     };
     for (const Case& c : cases) {
-        TearDown();
-        SetUp();
+        freshSheet();
         grendolt::Main& main = design();
         grendolt::cGeometry& member = *main.Geometry();
         member.setShape(c.shape);
@@ -420,8 +385,7 @@ TEST_F(ExcelFrame, AnchorOptionsSeismicRiskAndSteelFactor) {
         {1.5f, true, 2, "", "", "2.00"},
     };
     for (const Case& c : cases) {
-        TearDown();
-        SetUp();
+        freshSheet();
         grendolt::Main& main = design();
         grendolt::fixtures::fourAnchorPedestal(main);
         main.Anchors()->SeismicRiskFactor = c.risk;
