@@ -21,8 +21,10 @@
 #include <string>
 
 namespace grendolt {
+class cAnchorCapacity;
 class collLoads;
-}
+class collShearBreakOutLoads;
+} // namespace grendolt
 
 namespace platform {
 class SpreadsheetApp;
@@ -103,7 +105,22 @@ public:
 
     // ---- capacity and strength tables (report/results)
     bool WriteIndividualCapacities(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    // The group capacity tables, one per failure mode; false, after a message, when the factored
+    // combinations cannot be counted.
     bool WriteGroupCapacities(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    void WriteGroupTensionSteel(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    void WriteGroupTensionBreakout(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    void WriteGroupTensionPullout(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    void WriteGroupSideFaceBlowout(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    void WriteGroupShearSteel(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    void WriteGroupPryout(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    // The shear breakout tables along X and Z, for grid and user patterns (whose strips the
+    // engine evaluates); nothing for circular and octagonal ones.
+    void WriteGroupShearBreakout(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    // StripResultsName "GroupStripXResults" or "GroupStripZResults" chooses the direction.
+    void WriteGroupShearBreakoutDirection(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow,
+                                          const grendolt::collShearBreakOutLoads& BreakoutResults,
+                                          const std::string& StripResultsName);
     bool WriteGroupStrength(const grendolt::collLoads* Loads, const std::string& Kind,
                             platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
     bool WriteStrengthNotes(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
@@ -148,6 +165,13 @@ public:
     bool WriteGroupBasis(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
 
 private:
+    // One table of the group capacity family: the title, the upper caption of column C, and the
+    // nominal strength, phi and design strength of each combination.
+    void WriteGroupCapacityTable(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow,
+                                 const std::string& Title, const std::string& Caption,
+                                 float grendolt::cAnchorCapacity::*Strength,
+                                 float grendolt::cAnchorCapacity::*Phi,
+                                 float grendolt::cAnchorCapacity::*GroupStrength);
     bool WriteLoadTable(const std::shared_ptr<grendolt::collLoads>& Loads, const std::string& Title,
                         const std::string& Caption, platform::Worksheet Sheet, Row& CurrentRow,
                         Row& EndRow);

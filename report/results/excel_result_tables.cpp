@@ -145,11 +145,6 @@ bool clsExcelReport::WriteIndividualCapacities(platform::Worksheet Sheet, Row& C
     return true;
 }
 
-bool clsExcelReport::WriteGroupCapacities(platform::Worksheet, Row&, Row&) {
-    SetPsiLabels();
-    return true;
-}
-
 bool clsExcelReport::WriteGroupStrength(const grendolt::collLoads*, const std::string&,
                                         platform::Worksheet, Row&, Row&) {
     return true;
