@@ -352,8 +352,4 @@ bool clsExcelReport::WriteBasisPryout(platform::Worksheet Sheet, Row& CurrentRow
     return true;
 }
 
-bool clsExcelReport::WriteGroupBasis(platform::Worksheet, Row&, Row&) {
-    return true;
-}
-
 } // namespace vantrel

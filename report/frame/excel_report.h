@@ -162,7 +162,16 @@ public:
     bool WriteBasisShearSteel(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
     bool WriteBasisShearBreakout(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
     bool WriteBasisPryout(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    // The basis of the group capacities: the governing combination's lines in tension (which
+    // set GoverningTensionComb) and in shear (GoverningShearComb).
     bool WriteGroupBasis(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    bool WriteGroupBasisTensionSteel(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    bool WriteGroupBasisTensionBreakout(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    bool WriteGroupBasisPullout(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    bool WriteGroupBasisSideFaceBlowout(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    bool WriteGroupBasisShearSteel(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    bool WriteGroupBasisShearBreakout(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    bool WriteGroupBasisPryout(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
 
 private:
     // One table of the group capacity family: the title, the upper caption of column C, and the
