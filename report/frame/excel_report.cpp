@@ -8,7 +8,9 @@
 #include "platform/workbook/workbook.h"
 #include "report/frame/excel_steps.h"
 
+#include <filesystem>
 #include <limits>
+#include <system_error>
 
 namespace vantrel {
 
@@ -166,9 +168,13 @@ bool clsExcelReport::GenerateReport() {
             return true;
         step([&] { WriteStrengthNotes(sheet(), CurrentRow, EndRow); });
     }
-    breakCheck();
-    if (IncludePlanView)
+    // The plan picture starts a page of its own; a break with nothing after it would only be
+    // an empty last page.
+    std::error_code noFile;
+    if (IncludePlanView && !FilePath.empty() && std::filesystem::exists(FilePath, noFile)) {
+        breakCheck();
         step([&] { InsertPlanView(sheet(), CurrentRow, EndRow); });
+    }
     FinishWorkbook(ExcelApp);
     return true;
 }

@@ -121,8 +121,20 @@ public:
     void WriteGroupShearBreakoutDirection(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow,
                                           const grendolt::collShearBreakOutLoads& BreakoutResults,
                                           const std::string& StripResultsName);
+    // The strength of the group under each combination in tension, in shear along X and Z and
+    // combined, with "No Good" in red where a check fails; false, after a message, when the
+    // factored combinations cannot be counted.
     bool WriteGroupStrength(const grendolt::collLoads* Loads, const std::string& Kind,
                             platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    bool WriteGroupTensileStrength(const grendolt::collLoads* Loads, const std::string& Kind,
+                                   platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    bool WriteGroupShearStrength(const grendolt::collLoads* Loads, const std::string& Kind,
+                                 platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    bool WriteGroupShearStrengthDirection(const std::string& Direction,
+                                          const grendolt::collLoads* Loads, const std::string& Kind,
+                                          platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    bool WriteCombinedStrength(const grendolt::collLoads* Loads, const std::string& Kind,
+                               platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
     bool WriteStrengthNotes(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
 
     // ---- notation and basis equations (report/equations)

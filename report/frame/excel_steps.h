@@ -28,6 +28,12 @@ template <typename T> T& require(const std::shared_ptr<T>& object) {
     return *object;
 }
 
+template <typename T> T& require(T* object) {
+    if (!object)
+        platform::raiseError(platform::ErrorNumber::ObjectVariableNotSet, "clsExcelReport");
+    return *object;
+}
+
 // A row number as the report's 16-bit rows hold it; a row past their range fails the statement.
 std::int16_t row16(long long row);
 

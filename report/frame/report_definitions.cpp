@@ -48,7 +48,7 @@ std::function<ReportDate()>& reportClock() {
         std::tm local{};
         localtime_r(&now, &local);
         return ReportDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-                          local.tm_hour,        local.tm_min,      local.tm_sec};
+                          local.tm_hour,        local.tm_min,     local.tm_sec};
     };
     return clock;
 }

@@ -145,13 +145,4 @@ bool clsExcelReport::WriteIndividualCapacities(platform::Worksheet Sheet, Row& C
     return true;
 }
 
-bool clsExcelReport::WriteGroupStrength(const grendolt::collLoads*, const std::string&,
-                                        platform::Worksheet, Row&, Row&) {
-    return true;
-}
-
-bool clsExcelReport::WriteStrengthNotes(platform::Worksheet, Row&, Row&) {
-    return true;
-}
-
 } // namespace vantrel
