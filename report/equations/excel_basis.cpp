@@ -20,6 +20,14 @@
 
 namespace vantrel {
 
+using excel::Aci2002;
+using excel::Aci2005;
+using excel::Aci2008;
+using excel::alignCell;
+using excel::boldCell;
+using excel::cellAt;
+using excel::laterEdition;
+using excel::putText;
 using excel::require;
 using excel::row16;
 using excel::step;
@@ -54,26 +62,7 @@ const grendolt::cAnchor& loadedAnchor(const grendolt::collAnchors& group, bool t
 
 } // namespace excel
 
-namespace {
-
-constexpr const char* Aci2002 = "ACI 318 - 2002";
-constexpr const char* Aci2005 = "ACI 318 - 2005";
-constexpr const char* Aci2008 = "ACI 318 - 2008";
-
-std::string at(const char* column, int row) {
-    return column + std::to_string(row);
-}
-
-// Basis texts and values stay the texts written, never numbers.
-void put(const platform::Worksheet& sheet, const std::string& address, const std::string& text) {
-    step([&] { sheet.Range(address).setValue(platform::CellInput::literalText(text)); });
-}
-
-void boldCell(const platform::Worksheet& sheet, const std::string& address) {
-    step([&] { sheet.Range(address).Font().setBold(true); });
-}
-
-} // namespace
+namespace {} // namespace
 
 bool clsExcelReport::WriteIndividualBasis(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow) {
     const Row S = CurrentRow;
@@ -86,13 +75,7 @@ bool clsExcelReport::WriteIndividualBasis(platform::Worksheet Sheet, Row& Curren
     WriteBasisShearSteel(Sheet, CurrentRow, EndRow);
     WriteBasisShearBreakout(Sheet, CurrentRow, EndRow);
     WriteBasisPryout(Sheet, CurrentRow, EndRow);
-    step([&] {
-        platform::CellRange references = Sheet.Range(at("I", S + 1), at("I", EndRow));
-        step([&] { references.setHorizontalAlignment(platform::CellAlignment::Right); });
-        step([&] { references.Font().setSize(excel::FontSize); });
-        step([&] { references.Font().setBold(false); });
-        step([&] { references.Font().setColor(excel::Blue); });
-    });
+    excel::formatEquationColumn(Sheet, S + 1, EndRow);
     AdvanceRowAfterTable(CurrentRow, EndRow, S, EndRow - S, 0);
     return true;
 }
@@ -100,20 +83,21 @@ bool clsExcelReport::WriteIndividualBasis(platform::Worksheet Sheet, Row& Curren
 bool clsExcelReport::WriteBasisTensionSteel(platform::Worksheet Sheet, Row& CurrentRow,
                                             Row& EndRow) {
     const int E = CurrentRow;
-    put(Sheet, at("A", E + 2), "STRENGTH IN TENSION");
-    boldCell(Sheet, at("A", E + 2));
-    put(Sheet, at("B", E + 4), "Steel Strength");
-    put(Sheet, at("C", E + 5), "Ase = Anchor Area =");
+    putText(Sheet, cellAt("A", E + 2), "STRENGTH IN TENSION");
+    boldCell(Sheet, cellAt("A", E + 2));
+    putText(Sheet, cellAt("B", E + 4), "Steel Strength");
+    putText(Sheet, cellAt("C", E + 5), "Ase = Anchor Area =");
     step([&] {
-        put(Sheet, at("G", E + 5),
-            excel::formattedValue(require(require(Pier->Anchors()).Item(1)).RootArea));
+        putText(Sheet, cellAt("G", E + 5),
+                excel::formattedValue(require(require(Pier->Anchors()).Item(1)).RootArea));
     });
-    put(Sheet, at("C", E + 6), "Ns = Ase*fut =");
+    putText(Sheet, cellAt("C", E + 6), "Ns = Ase*fut =");
     step([&] {
         const grendolt::cAnchor& a = excel::loadedAnchor(require(Pier->Anchors()), true);
-        put(Sheet, at("G", E + 6), excel::plainValue(require(a.Capacity).TensileSteelStrength));
+        putText(Sheet, cellAt("G", E + 6),
+                excel::plainValue(require(a.Capacity).TensileSteelStrength));
     });
-    put(Sheet, at("I", E + 6), EquationReferences[16]);
+    putText(Sheet, cellAt("I", E + 6), EquationReferences[16]);
     step([&] { CurrentRow = row16(E + 6); });
     EndRow = CurrentRow;
     return true;
@@ -122,18 +106,19 @@ bool clsExcelReport::WriteBasisTensionSteel(platform::Worksheet Sheet, Row& Curr
 bool clsExcelReport::WriteBasisTensionBreakout(platform::Worksheet Sheet, Row& CurrentRow,
                                                Row& EndRow) {
     const int E = CurrentRow;
-    put(Sheet, at("B", E + 2), "Concrete Breakout Strength");
-    put(Sheet, at("C", E + 3), "hef = Effective embedment depth = ");
+    putText(Sheet, cellAt("B", E + 2), "Concrete Breakout Strength");
+    putText(Sheet, cellAt("C", E + 3), "hef = Effective embedment depth = ");
     step([&] {
-        put(Sheet, at("G", E + 3),
-            excel::formattedValue(require(Pier->Anchors()).EffEmbedmentDepthUsed()));
+        putText(Sheet, cellAt("G", E + 3),
+                excel::formattedValue(require(Pier->Anchors()).EffEmbedmentDepthUsed()));
     });
-    put(Sheet, at("I", E + 3), EquationReferences[10]);
-    put(Sheet, at("C", E + 4), "Kc = Basic concrete breakout strength in tension coefficient = ");
+    putText(Sheet, cellAt("I", E + 3), EquationReferences[10]);
+    putText(Sheet, cellAt("C", E + 4),
+            "Kc = Basic concrete breakout strength in tension coefficient = ");
     step([&] {
-        put(Sheet, at("G", E + 4),
-            excel::formattedValue(
-                require(require(Pier->Anchors()).Item(1)).BasicConcBreakoutTensionCoeffKc()));
+        putText(Sheet, cellAt("G", E + 4),
+                excel::formattedValue(
+                    require(require(Pier->Anchors()).Item(1)).BasicConcBreakoutTensionCoeffKc()));
     });
     step([&] {
         // kc is the person's when neither the computed factors nor the computed kc are used.
@@ -141,13 +126,13 @@ bool clsExcelReport::WriteBasisTensionBreakout(platform::Worksheet Sheet, Row& C
         if (!group.UseComputedPsiValues && !group.UseComputedkcForPostinstalledTensConcBreakout)
             WriteUserValueMark(Sheet, static_cast<Row>(E + 4), "H", UserValueMark);
     });
-    put(Sheet, at("C", E + 5), "Nb = (Kc)*sqr(fc')*(hef^1.5) or 16*sqr(fc')*(hef^5/3) = ");
+    putText(Sheet, cellAt("C", E + 5), "Nb = (Kc)*sqr(fc')*(hef^1.5) or 16*sqr(fc')*(hef^5/3) = ");
     step([&] {
         const grendolt::cAnchor& a = excel::loadedAnchor(require(Pier->Anchors()), true);
-        put(Sheet, at("G", E + 5),
-            excel::roundedShortValue(require(a.Capacity).TensileConcBreakOutStrength));
+        putText(Sheet, cellAt("G", E + 5),
+                excel::roundedShortValue(require(a.Capacity).TensileConcBreakOutStrength));
     });
-    put(Sheet, at("I", E + 5), EquationReferences[17]);
+    putText(Sheet, cellAt("I", E + 5), EquationReferences[17]);
     step([&] { CurrentRow = row16(E + 5); });
     EndRow = CurrentRow;
     return true;
@@ -168,9 +153,9 @@ bool clsExcelReport::WriteBasisPullout(platform::Worksheet Sheet, Row& CurrentRo
                          type == cvAnchorType::HookedBolt ||
                          type == cvAnchorType::PostInstalledMechanical;
     if (pullout)
-        put(Sheet, at("B", E + 2), "Concrete Pullout Strength");
+        putText(Sheet, cellAt("B", E + 2), "Concrete Pullout Strength");
     else if (bonded)
-        put(Sheet, at("B", E + 2), "Bond Strength");
+        putText(Sheet, cellAt("B", E + 2), "Bond Strength");
     // The pullout value: N/A for a post-installed anchor in tension that has none.
     auto pulloutValue = [&] {
         bool found = false;
@@ -185,30 +170,30 @@ bool clsExcelReport::WriteBasisPullout(platform::Worksheet Sheet, Row& CurrentRo
     const std::string reference = bonded ? std::string() : EquationReferences[18];
     int last = E + 2;
     if (method == grendolt::cvInstallMethod::CastIn) {
-        put(Sheet, at("C", E + 3), "Abrg = Anchor bearing area =");
+        putText(Sheet, cellAt("C", E + 3), "Abrg = Anchor bearing area =");
         step([&] {
-            put(Sheet, at("G", E + 3),
-                excel::formattedValue(require(require(Pier->Anchors()).Item(1)).BearingArea));
+            putText(Sheet, cellAt("G", E + 3),
+                    excel::formattedValue(require(require(Pier->Anchors()).Item(1)).BearingArea));
         });
-        put(Sheet, at("C", E + 4), "Np = (Abrg*8*fc') or (0.9*fc'*eh*do) = ");
-        step([&] { put(Sheet, at("G", E + 4), pulloutValue()); });
-        put(Sheet, at("I", E + 4), reference);
+        putText(Sheet, cellAt("C", E + 4), "Np = (Abrg*8*fc') or (0.9*fc'*eh*do) = ");
+        step([&] { putText(Sheet, cellAt("G", E + 4), pulloutValue()); });
+        putText(Sheet, cellAt("I", E + 4), reference);
         last = E + 4;
     } else if (method == grendolt::cvInstallMethod::PostInstalled && bonded) {
         WritePsiLabel(Sheet, static_cast<Row>(E + 4), "C", "Tk", 0, 2, 4);
         step([&] {
-            put(Sheet, at("G", E + 4),
-                excel::formattedValue(
-                    require(Pier->PostInstalledAnchorProperties()).PullOutStrength));
+            putText(Sheet, cellAt("G", E + 4),
+                    excel::formattedValue(
+                        require(Pier->PostInstalledAnchorProperties()).PullOutStrength));
         });
-        put(Sheet, at("C", E + 5), "Nao = ");
-        step([&] { put(Sheet, at("G", E + 5), pulloutValue()); });
-        put(Sheet, at("I", E + 5), reference);
+        putText(Sheet, cellAt("C", E + 5), "Nao = ");
+        step([&] { putText(Sheet, cellAt("G", E + 5), pulloutValue()); });
+        putText(Sheet, cellAt("I", E + 5), reference);
         last = E + 5;
     } else if (method == grendolt::cvInstallMethod::PostInstalled) {
-        put(Sheet, at("C", E + 3), "Np = ");
-        step([&] { put(Sheet, at("G", E + 3), pulloutValue()); });
-        put(Sheet, at("I", E + 3), reference);
+        putText(Sheet, cellAt("C", E + 3), "Np = ");
+        step([&] { putText(Sheet, cellAt("G", E + 3), pulloutValue()); });
+        putText(Sheet, cellAt("I", E + 3), reference);
         last = E + 3;
     }
     step([&] { CurrentRow = row16(last); });
@@ -219,24 +204,24 @@ bool clsExcelReport::WriteBasisPullout(platform::Worksheet Sheet, Row& CurrentRo
 bool clsExcelReport::WriteBasisSideFaceBlowout(platform::Worksheet Sheet, Row& CurrentRow,
                                                Row& EndRow) {
     const int E = CurrentRow;
-    put(Sheet, at("B", E + 2), "Concrete Side-face Blowout Strength");
-    put(Sheet, at("C", E + 3), "Nsb = (160*c*sqr(Abrg)*(sqr(fc')) ");
+    putText(Sheet, cellAt("B", E + 2), "Concrete Side-face Blowout Strength");
+    putText(Sheet, cellAt("C", E + 3), "Nsb = (160*c*sqr(Abrg)*(sqr(fc')) ");
     step([&] {
         bool found = false;
         const grendolt::cAnchor& a = excel::loadedAnchor(require(Pier->Anchors()), true, &found);
         const std::string value =
             excel::roundedShortValue(require(a.Capacity).TensileConcSideFaceBlowoutStrength);
-        const std::string address = at("G", E + 3);
+        const std::string address = cellAt("G", E + 3);
         if (found && platform::val(value) == 0) {
             step([&] {
                 Sheet.Range(address).setHorizontalAlignment(platform::CellAlignment::Right);
             });
-            put(Sheet, address, "N/A");
+            putText(Sheet, address, "N/A");
         } else {
-            put(Sheet, address, value);
+            putText(Sheet, address, value);
         }
     });
-    put(Sheet, at("I", E + 3), EquationReferences[19]);
+    putText(Sheet, cellAt("I", E + 3), EquationReferences[19]);
     step([&] { CurrentRow = row16(E + 3); });
     EndRow = CurrentRow;
     return true;
@@ -244,20 +229,21 @@ bool clsExcelReport::WriteBasisSideFaceBlowout(platform::Worksheet Sheet, Row& C
 
 bool clsExcelReport::WriteBasisShearSteel(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow) {
     const int E = CurrentRow;
-    put(Sheet, at("A", E + 2), "STRENGTH IN SHEAR");
-    boldCell(Sheet, at("A", E + 2));
-    put(Sheet, at("B", E + 4), "Steel Strength");
+    putText(Sheet, cellAt("A", E + 2), "STRENGTH IN SHEAR");
+    boldCell(Sheet, cellAt("A", E + 2));
+    putText(Sheet, cellAt("B", E + 4), "Steel Strength");
     std::string formula;
     if (DesignCode == Aci2002)
         formula = "Vs = (Ase*fut) or (0.6*Ase*fut) or (0.6*Ase*fut + 0.4*Asl*futsl)=";
-    else if (DesignCode == Aci2005 || DesignCode == Aci2008)
+    else if (laterEdition(DesignCode))
         formula = "Vs = (Ase*fut) or (0.6*Ase*fut)=";
-    put(Sheet, at("C", E + 5), formula);
+    putText(Sheet, cellAt("C", E + 5), formula);
     step([&] {
         const grendolt::cAnchor& a = excel::loadedAnchor(require(Pier->Anchors()), false);
-        put(Sheet, at("G", E + 5), excel::formattedValue(require(a.Capacity).ShearSteelStrength));
+        putText(Sheet, cellAt("G", E + 5),
+                excel::formattedValue(require(a.Capacity).ShearSteelStrength));
     });
-    put(Sheet, at("I", E + 5), EquationReferences[20]);
+    putText(Sheet, cellAt("I", E + 5), EquationReferences[20]);
     step([&] { CurrentRow = row16(E + 5); });
     EndRow = CurrentRow;
     return true;
@@ -269,9 +255,9 @@ bool clsExcelReport::WriteBasisShearBreakout(platform::Worksheet Sheet, Row& Cur
     std::string closing;
     if (DesignCode == Aci2002)
         closing = "C1 ^1.5)";
-    else if (DesignCode == Aci2005 || DesignCode == Aci2008)
+    else if (laterEdition(DesignCode))
         closing = "Ca1^1.5)";
-    put(Sheet, at("B", E + 2), "Concrete Breakout Strength");
+    putText(Sheet, cellAt("B", E + 2), "Concrete Breakout Strength");
 
     std::optional<grendolt::cvShape> pattern;
     step([&] { pattern = require(Pier->Anchors()).PatternShape; });
@@ -312,26 +298,26 @@ bool clsExcelReport::WriteBasisShearBreakout(platform::Worksheet Sheet, Row& Cur
     };
     for (int i = 0; i < 2; ++i) {
         const int row = E + 3 + i;
-        put(Sheet, at("C", row), lines[i].symbol);
+        putText(Sheet, cellAt("C", row), lines[i].symbol);
         FormatSubscriptRun(Sheet, static_cast<Row>(row), "C", 2, 2);
-        put(Sheet, at("D", row), lines[i].caption);
-        step([&] { put(Sheet, at("G", row), excel::formattedValue(lines[i].value())); });
-        put(Sheet, at("I", row), EquationReferences[13]);
+        putText(Sheet, cellAt("D", row), lines[i].caption);
+        step([&] { putText(Sheet, cellAt("G", row), excel::formattedValue(lines[i].value())); });
+        putText(Sheet, cellAt("I", row), EquationReferences[13]);
     }
-    put(Sheet, at("C", E + 5), "Vb = ");
+    putText(Sheet, cellAt("C", E + 5), "Vb = ");
     bool rigid = false;
     step([&] { rigid = require(Pier->Anchors()).AnchorsRigidlyConnected; });
     // ACI 318 D.6.2.3: 8 for anchors welded or rigidly fixed to the attachment, else 7.
-    put(Sheet, at("D", E + 5),
-        rigid ? "8*(l/do)^0.2 *sqr(do) *sqr(fc') *(" : "7*(l/do)^0.2 *sqr(do) *sqr(fc') *(");
-    put(Sheet, at("F", E + 5), closing);
+    putText(Sheet, cellAt("D", E + 5),
+            rigid ? "8*(l/do)^0.2 *sqr(do) *sqr(fc') *(" : "7*(l/do)^0.2 *sqr(do) *sqr(fc') *(");
+    putText(Sheet, cellAt("F", E + 5), closing);
     FormatSubscriptRun(Sheet, static_cast<Row>(E + 5), "F", 2, 2);
     step([&] {
         const grendolt::cAnchor& a = excel::loadedAnchor(require(Pier->Anchors()), false);
-        put(Sheet, at("G", E + 5),
-            excel::formattedValue(require(a.Capacity).ShearConcBreakOutStrength));
+        putText(Sheet, cellAt("G", E + 5),
+                excel::formattedValue(require(a.Capacity).ShearConcBreakOutStrength));
     });
-    put(Sheet, at("I", E + 5), EquationReferences[21]);
+    putText(Sheet, cellAt("I", E + 5), EquationReferences[21]);
     step([&] { CurrentRow = row16(E + 5); });
     EndRow = CurrentRow;
     return true;
@@ -339,14 +325,14 @@ bool clsExcelReport::WriteBasisShearBreakout(platform::Worksheet Sheet, Row& Cur
 
 bool clsExcelReport::WriteBasisPryout(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow) {
     const int E = CurrentRow;
-    put(Sheet, at("B", E + 2), "Concrete Pryout Strength");
-    put(Sheet, at("C", E + 3), "Vcp = (Kcp*Nb) ");
+    putText(Sheet, cellAt("B", E + 2), "Concrete Pryout Strength");
+    putText(Sheet, cellAt("C", E + 3), "Vcp = (Kcp*Nb) ");
     step([&] {
         const grendolt::cAnchor& a = excel::loadedAnchor(require(Pier->Anchors()), false);
-        put(Sheet, at("G", E + 3),
-            excel::roundedShortValue(require(a.Capacity).ShearConcPryOutStrength));
+        putText(Sheet, cellAt("G", E + 3),
+                excel::roundedShortValue(require(a.Capacity).ShearConcPryOutStrength));
     });
-    put(Sheet, at("I", E + 3), EquationReferences[22]);
+    putText(Sheet, cellAt("I", E + 3), EquationReferences[22]);
     step([&] { CurrentRow = row16(E + 3); });
     EndRow = CurrentRow;
     return true;

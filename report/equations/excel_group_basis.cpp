@@ -21,15 +21,20 @@
 
 namespace vantrel {
 
+using excel::Aci2002;
+using excel::Aci2005;
+using excel::Aci2008;
+using excel::alignCell;
+using excel::boldCell;
+using excel::cellAt;
+using excel::laterEdition;
+using excel::putText;
 using excel::require;
 using excel::row16;
 using excel::step;
 
 namespace {
 
-constexpr const char* Aci2002 = "ACI 318 - 2002";
-constexpr const char* Aci2005 = "ACI 318 - 2005";
-constexpr const char* Aci2008 = "ACI 318 - 2008";
 constexpr const char* NotAvailable = "N/A";
 // The three spaces that make a two-character 2002 label fill a group of five characters.
 constexpr const char* LabelPad = "   ";
@@ -59,23 +64,6 @@ double roundedToPattern(double value) {
     return platform::val(excel::formattedValue(value));
 }
 
-std::string at(const char* column, int row) {
-    return column + std::to_string(row);
-}
-
-void put(const platform::Worksheet& sheet, const std::string& address, const std::string& text) {
-    step([&] { sheet.Range(address).setValue(platform::CellInput::literalText(text)); });
-}
-
-void alignCell(const platform::Worksheet& sheet, const std::string& address,
-               platform::CellAlignment alignment) {
-    step([&] { sheet.Range(address).setHorizontalAlignment(alignment); });
-}
-
-bool laterEdition(const std::string& code) {
-    return code == Aci2005 || code == Aci2008;
-}
-
 } // namespace
 
 bool clsExcelReport::WriteGroupBasis(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow) {
@@ -89,13 +77,7 @@ bool clsExcelReport::WriteGroupBasis(platform::Worksheet Sheet, Row& CurrentRow,
     WriteGroupBasisShearSteel(Sheet, CurrentRow, EndRow);
     WriteGroupBasisShearBreakout(Sheet, CurrentRow, EndRow);
     WriteGroupBasisPryout(Sheet, CurrentRow, EndRow);
-    step([&] {
-        platform::CellRange references = Sheet.Range(at("I", S + 1), at("I", EndRow));
-        step([&] { references.setHorizontalAlignment(platform::CellAlignment::Right); });
-        step([&] { references.Font().setSize(excel::FontSize); });
-        step([&] { references.Font().setBold(false); });
-        step([&] { references.Font().setColor(excel::Blue); });
-    });
+    excel::formatEquationColumn(Sheet, S + 1, EndRow);
     AdvanceRowAfterTable(CurrentRow, EndRow, S, EndRow - S, 0);
     return true;
 }
@@ -115,10 +97,10 @@ struct BasisLines {
         return row;
     }
     void text(const char* column, const std::string& value) const {
-        put(sheet, at(column, row), value);
+        putText(sheet, cellAt(column, row), value);
     }
-    void value(const std::string& text) const { put(sheet, at("G", row), text); }
-    void reference(const std::string& text) const { put(sheet, at("I", row), text); }
+    void value(const std::string& text) const { putText(sheet, cellAt("G", row), text); }
+    void reference(const std::string& text) const { putText(sheet, cellAt("I", row), text); }
     void psi(const char* column, const std::string& label, bool repeated = false) const {
         report.WritePsiLabel(sheet, row, column, label, repeated ? 1 : 0, 2, 4);
     }
@@ -131,11 +113,11 @@ struct BasisLines {
                      platform::CellAlignment alignment) const {
         report.WritePhiSymbol(sheet, row, "D", report.PhiSymbol, 1, 1);
         step([&] {
-            platform::CellRange cell = sheet.Range(at("D", row));
+            platform::CellRange cell = sheet.Range(cellAt("D", row));
             cell.setValue(platform::CellInput::literalText(cell.Text() + equation));
         });
         report.FormatPlainRun(sheet, row, "D", 2, static_cast<clsExcelReport::Row>(plainLength));
-        alignCell(sheet, at("D", row), alignment);
+        alignCell(sheet, cellAt("D", row), alignment);
     }
 };
 
@@ -172,11 +154,11 @@ bool clsExcelReport::WriteGroupBasisTensionSteel(platform::Worksheet Sheet, Row&
     BasisLines line{*this, Sheet, CurrentRow};
     line.next(2);
     line.text("A", "STRENGTH IN TENSION");
-    step([&] { Sheet.Range(at("A", CurrentRow)).Font().setBold(true); });
+    step([&] { Sheet.Range(cellAt("A", CurrentRow)).Font().setBold(true); });
     line.next(1);
     line.text("B", "Governing Load Combination");
     line.value(std::to_string(GoverningTensionComb));
-    alignCell(Sheet, at("G", CurrentRow), platform::CellAlignment::Right);
+    alignCell(Sheet, cellAt("G", CurrentRow), platform::CellAlignment::Right);
     line.next(2);
     line.text("B", "Steel Strength");
     line.next(1);
@@ -301,9 +283,9 @@ bool clsExcelReport::WriteGroupBasisPullout(platform::Worksheet Sheet, Row& Curr
         line.next(1);
         line.text("C", "Npn = ");
         line.psi("D", PsiCP);
-        alignCell(Sheet, at("D", CurrentRow), platform::CellAlignment::Right);
+        alignCell(Sheet, cellAt("D", CurrentRow), platform::CellAlignment::Right);
         line.text("E", "*Np*n = ");
-        alignCell(Sheet, at("E", CurrentRow), platform::CellAlignment::Left);
+        alignCell(Sheet, cellAt("E", CurrentRow), platform::CellAlignment::Left);
         line.value(textOf(governing ? Value(governing->GroupTensilePulloutStrength) : Value(),
                           Form::Formatted));
         line.reference(EquationReferences[25]);
@@ -403,7 +385,7 @@ bool clsExcelReport::WriteGroupBasisSideFaceBlowout(platform::Worksheet Sheet, R
     line.next(1);
     line.text("C", "Nsbg = (1 + So/6c)*(Nsb) = ");
     if (governing && roundedToPattern(governing->TensileConcSideFaceBlowoutStrength) == 0) {
-        alignCell(Sheet, at("G", CurrentRow), platform::CellAlignment::Right);
+        alignCell(Sheet, cellAt("G", CurrentRow), platform::CellAlignment::Right);
         line.value(NotAvailable);
     } else {
         line.value(
@@ -424,11 +406,11 @@ bool clsExcelReport::WriteGroupBasisShearSteel(platform::Worksheet Sheet, Row& C
     BasisLines line{*this, Sheet, CurrentRow};
     line.next(2);
     line.text("A", "STRENGTH IN SHEAR");
-    step([&] { Sheet.Range(at("A", CurrentRow)).Font().setBold(true); });
+    step([&] { Sheet.Range(cellAt("A", CurrentRow)).Font().setBold(true); });
     line.next(1);
     line.text("B", "Governing Load Combination");
     line.value(std::to_string(GoverningShearComb));
-    alignCell(Sheet, at("G", CurrentRow), platform::CellAlignment::Right);
+    alignCell(Sheet, cellAt("G", CurrentRow), platform::CellAlignment::Right);
     line.next(2);
     line.text("B", "Steel Strength");
     line.next(1);
@@ -523,7 +505,7 @@ bool clsExcelReport::WriteGroupBasisShearBreakout(platform::Worksheet Sheet, Row
         line.next(1);
         line.text("C", "Governing Direction");
         line.value(directionText.empty() ? std::string(NotAvailable) : directionText);
-        alignCell(Sheet, at("G", CurrentRow), platform::CellAlignment::Right);
+        alignCell(Sheet, cellAt("G", CurrentRow), platform::CellAlignment::Right);
         if (breakoutCombination && *breakoutCombination != std::to_string(GoverningShearComb)) {
             line.next(1);
             line.text("C", "Governing Load Combination");

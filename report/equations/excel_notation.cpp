@@ -10,13 +10,13 @@
 
 namespace vantrel {
 
+using excel::Aci2002;
+using excel::Aci2005;
+using excel::Aci2008;
+using excel::laterEdition;
 using excel::step;
 
 namespace {
-
-constexpr const char* Aci2002 = "ACI 318 - 2002";
-constexpr const char* Aci2005 = "ACI 318 - 2005";
-constexpr const char* Aci2008 = "ACI 318 - 2008";
 
 // A labels' characters of a row of psi labels: a Y and four characters of index each.
 constexpr int PsiGroupCount = 4;
@@ -51,7 +51,7 @@ void clsExcelReport::SetNotation() {
         EdgeC1Symbol = "C1";
         EdgeC2Symbol = "C2";
         EdgeC1SquaredText = "C1 ^2)";
-    } else if (DesignCode == Aci2005 || DesignCode == Aci2008) {
+    } else if (laterEdition(DesignCode)) {
         EdgeC1Symbol = "Ca1";
         EdgeC2Symbol = "Ca2";
         EdgeC1SquaredText = "Ca1 ^2)";
@@ -64,7 +64,7 @@ void clsExcelReport::SetPsiLabels() {
     std::array<const char*, 11> texts{};
     if (DesignCode == Aci2002)
         texts = {"Y1", "Y2", "Y3", "Y4", "Y5", "Y6", "Y7", "Y8", "Ycp", "Yp,Na", "Yg"};
-    else if (DesignCode == Aci2005 || DesignCode == Aci2008)
+    else if (laterEdition(DesignCode))
         texts = {"Yec,N", "Yed,N", "Yc,N",  "Yc,P",  "Yec,V", "Yed,V",
                  "Yc,V",  "Yh,V",  "Ycp,N", "Yp,Na", "Yg,N"};
     else
@@ -107,7 +107,7 @@ void clsExcelReport::SetEquationReferences() {
         "(D-22)",                   // 28 Vcbg
         "(D-30)",                   // 29 Vcp of the group
     };
-    if (DesignCode == Aci2005 || DesignCode == Aci2008) {
+    if (laterEdition(DesignCode)) {
         for (std::size_t slot = 1; slot < aci2005.size(); ++slot)
             EquationReferences[slot] = aci2005[slot];
         if (DesignCode == Aci2008) {

@@ -14,21 +14,6 @@
 
 namespace vantrel {
 
-namespace excel {
-
-std::int16_t row16(long long row) {
-    if (row < std::numeric_limits<std::int16_t>::min() ||
-        row > std::numeric_limits<std::int16_t>::max())
-        platform::raiseError(platform::ErrorNumber::Overflow, "clsExcelReport");
-    return static_cast<std::int16_t>(row);
-}
-
-std::string tableNumber(double value) {
-    return platform::formatNumber(value, TableFormat);
-}
-
-} // namespace excel
-
 using excel::row16;
 using excel::step;
 using platform::CellAlignment;
@@ -281,9 +266,7 @@ void clsExcelReport::FormatTableHeader(Worksheet Sheet, Row& TableRow, Row& Colu
     step([&] {
         // The last label row and the unit row, A to J.
         platform::CellRange labels = Sheet.Range("A" + std::to_string(TableRow)).Resize(2, 10);
-        step([&] { labels.setHorizontalAlignment(CellAlignment::Center); });
-        step([&] { labels.Font().setSize(excel::FontSize); });
-        step([&] { labels.Font().setBold(true); });
+        excel::formatBlock(labels, CellAlignment::Center, true);
     });
     step([&] {
         // Column A of the label rows reads from the left, as the item captions below it.

@@ -17,16 +17,19 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 namespace grendolt {
 class cAnchorCapacity;
+class cLoads;
 class collLoads;
 class collShearBreakOutLoads;
 } // namespace grendolt
 
 namespace platform {
+class CellArray;
 class SpreadsheetApp;
 class Worksheet;
 } // namespace platform
@@ -193,6 +196,11 @@ private:
                                  float grendolt::cAnchorCapacity::*Strength,
                                  float grendolt::cAnchorCapacity::*Phi,
                                  float grendolt::cAnchorCapacity::*GroupStrength);
+    // The end of a group capacity table begun at T whose captions stand: the header frame, a
+    // row per combination (Fill gives its columns from 3 on), and the row advance.
+    void WriteCapacityRows(
+        platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow, int T, int Columns,
+        const std::function<void(const grendolt::cLoads&, platform::CellArray&, int)>& Fill);
     bool WriteLoadTable(const std::shared_ptr<grendolt::collLoads>& Loads, const std::string& Title,
                         const std::string& Caption, platform::Worksheet Sheet, Row& CurrentRow,
                         Row& EndRow);

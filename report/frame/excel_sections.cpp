@@ -15,6 +15,10 @@
 
 namespace vantrel {
 
+using excel::alignCell;
+using excel::boldCell;
+using excel::cellAt;
+using excel::putValue;
 using excel::require;
 using excel::row16;
 using excel::step;
@@ -26,39 +30,15 @@ using platform::Worksheet;
 
 namespace {
 
-std::string at(const std::string& column, int row) {
-    return column + std::to_string(row);
-}
-
 // Texts the person typed (names, descriptions, paths) stay texts, whatever they look like.
 CellInput typed(const std::string& text) {
     return CellInput::literalText(text);
 }
 
-void put(Worksheet sheet, const std::string& address, const CellInput& value) {
-    step([&] { sheet.Range(address).setValue(value); });
-}
-
-void bold(Worksheet sheet, const std::string& address) {
-    step([&] { sheet.Range(address).Font().setBold(true); });
-}
-
-void align(Worksheet sheet, const std::string& address, CellAlignment alignment) {
-    step([&] { sheet.Range(address).setHorizontalAlignment(alignment); });
-}
-
-// The block format of a table's or list's values: right-aligned, size 8, not bold.
-void formatValues(platform::CellRange block, const std::string& numberFormat) {
-    step([&] { block.setHorizontalAlignment(CellAlignment::Right); });
-    step([&] { block.Font().setSize(excel::FontSize); });
-    step([&] { block.Font().setBold(false); });
-    step([&] { block.setNumberFormat(numberFormat); });
-}
-
 // A block of rows by 10 columns (A to J): size 8, not bold.
 void plainList(Worksheet sheet, int firstRow, int rows) {
     step([&] {
-        platform::CellRange list = sheet.Range(at("A", firstRow)).Resize(rows, 10);
+        platform::CellRange list = sheet.Range(cellAt("A", firstRow)).Resize(rows, 10);
         step([&] { list.Font().setSize(excel::FontSize); });
         step([&] { list.Font().setBold(false); });
     });
@@ -118,10 +98,10 @@ void clsExcelReport::WriteReportHeader(Worksheet Sheet) {
         {"C5", typed(DesignFilePath), {}},
     };
     for (const HeaderCell& cell : cells) {
-        put(Sheet, cell.address, cell.value);
-        bold(Sheet, cell.address);
+        putValue(Sheet, cell.address, cell.value);
+        boldCell(Sheet, cell.address);
         if (cell.alignment)
-            align(Sheet, cell.address, *cell.alignment);
+            alignCell(Sheet, cell.address, *cell.alignment);
     }
     step([&] {
         Sheet.Range("A1:I5").Select();
@@ -150,65 +130,66 @@ bool clsExcelReport::WriteProjectInformation(Worksheet Sheet, Row& CurrentRow, R
                                                          {"Location:", ProjectLocation}};
     int row = 8;
     for (const auto& [label, value] : texts) {
-        put(Sheet, at("A", row), label);
-        bold(Sheet, at("A", row));
-        put(Sheet, at("D", row), typed(value));
+        putValue(Sheet, cellAt("A", row), label);
+        boldCell(Sheet, cellAt("A", row));
+        putValue(Sheet, cellAt("D", row), typed(value));
         if (row <= 9)
-            align(Sheet, at("D", row), CellAlignment::Left);
+            alignCell(Sheet, cellAt("D", row), CellAlignment::Left);
         ++row;
     }
 
     WriteSectionTitle(Sheet, "A", "13", "DESIGN CODE:");
     step([&] { Sheet.Range("C13").Font().setSize(excel::FontSize); });
-    put(Sheet, "C13", typed(DesignCode));
+    putValue(Sheet, "C13", typed(DesignCode));
     WriteSectionTitle(Sheet, "E", "13", "INPUT UNITS: ");
-    align(Sheet, "E13", CellAlignment::Right);
-    put(Sheet, "F13", unitSystemName(InputUnitSystem));
+    alignCell(Sheet, "E13", CellAlignment::Right);
+    putValue(Sheet, "F13", unitSystemName(InputUnitSystem));
     step([&] { Sheet.Range("F13").Font().setSize(excel::FontSize); });
     WriteSectionTitle(Sheet, "H", "13", "OUTPUT UNITS: ");
-    align(Sheet, "H13", CellAlignment::Right);
-    put(Sheet, "I13", unitSystemName(OutputUnitSystem));
+    alignCell(Sheet, "H13", CellAlignment::Right);
+    putValue(Sheet, "I13", unitSystemName(OutputUnitSystem));
     step([&] { Sheet.Range("I13").Font().setSize(excel::FontSize); });
 
     const UnitLabels& units = InputUnitLabels();
     WriteSectionTitle(Sheet, "A", "15", "CONCRETE PARAMETERS");
-    put(Sheet, "A17", "Compressive Strength  " + units.Stress);
+    putValue(Sheet, "A17", "Compressive Strength  " + units.Stress);
     step([&] {
-        put(Sheet, "D17", platform::floatText(require(Pier->Concrete()).CompressiveStrength));
+        putValue(Sheet, "D17", platform::floatText(require(Pier->Concrete()).CompressiveStrength));
     });
-    put(Sheet, "A18", "Unit Weight  " + units.UnitWeight);
-    step([&] { put(Sheet, "D18", platform::floatText(require(Pier->Concrete()).UnitWeight)); });
+    putValue(Sheet, "A18", "Unit Weight  " + units.UnitWeight);
+    step(
+        [&] { putValue(Sheet, "D18", platform::floatText(require(Pier->Concrete()).UnitWeight)); });
     WriteSectionTitle(Sheet, "A", "20", "REINFORCING STEEL PARAMETERS");
-    put(Sheet, "A22", "Yield Strength  " + units.Stress);
+    putValue(Sheet, "A22", "Yield Strength  " + units.Stress);
     step([&] {
-        put(Sheet, "D22", platform::floatText(require(Pier->Reinforcement).YieldStrength));
+        putValue(Sheet, "D22", platform::floatText(require(Pier->Reinforcement).YieldStrength));
     });
 
     WriteSectionTitle(Sheet, "G", "15", "ANCHOR PARAMETERS");
-    put(Sheet, "G17", "Yield Strength  (ksi)");
+    putValue(Sheet, "G17", "Yield Strength  (ksi)");
     step([&] {
-        put(Sheet, "I17", require(require(Pier->Anchors()).Item(1)).YieldStrength);
+        putValue(Sheet, "I17", require(require(Pier->Anchors()).Item(1)).YieldStrength);
         Sheet.Range("I17").setNumberFormat("0.00");
     });
-    put(Sheet, "G18", "Tensile Strength  (ksi)");
+    putValue(Sheet, "G18", "Tensile Strength  (ksi)");
     step([&] {
-        put(Sheet, "I18", require(require(Pier->Anchors()).Item(1)).TensileStrength);
+        putValue(Sheet, "I18", require(require(Pier->Anchors()).Item(1)).TensileStrength);
         Sheet.Range("I18").setNumberFormat("0.00");
     });
     WriteSectionTitle(Sheet, "G", "20", "REBAR PARAMETERS");
-    put(Sheet, "G22", "Longitudinal Bar Size");
+    putValue(Sheet, "G22", "Longitudinal Bar Size");
     step([&] {
         const grendolt::cReinforcement& bars = require(Pier->Reinforcement);
         if (bars.EnableReinfParameters) {
-            put(Sheet, "I22", bars.LogitudinalBarSize);
+            putValue(Sheet, "I22", bars.LogitudinalBarSize);
             Sheet.Range("I22").setNumberFormat("0");
         }
     });
-    put(Sheet, "G23", "Tie Bar Size");
+    putValue(Sheet, "G23", "Tie Bar Size");
     step([&] {
         const grendolt::cReinforcement& bars = require(Pier->Reinforcement);
         if (bars.EnableReinfParameters) {
-            put(Sheet, "I23", bars.TieBarSize);
+            putValue(Sheet, "I23", bars.TieBarSize);
             Sheet.Range("I23").setNumberFormat("0");
         }
     });
@@ -261,7 +242,7 @@ bool clsExcelReport::WriteMemberProperties(Worksheet Sheet, Row& CurrentRow, Row
     for (int i = 0; i < 10; ++i) {
         // Rows without a label (the first, and the shape rows another shape has not) stay empty.
         if (!labels[i].empty() || i == 0)
-            put(Sheet, at("B", R0 + i), typed(labels[i]));
+            putValue(Sheet, cellAt("B", R0 + i), typed(labels[i]));
     }
     plainList(Sheet, R0 - 2, 10);
 
@@ -297,8 +278,8 @@ bool clsExcelReport::WriteMemberProperties(Worksheet Sheet, Row& CurrentRow, Row
         values(10, 1) = group.TensileC4();
     });
     step([&] {
-        platform::CellRange block = Sheet.Range(at("E", R0)).Resize(10, 1);
-        formatValues(block, "##0.00");
+        platform::CellRange block = Sheet.Range(cellAt("E", R0)).Resize(10, 1);
+        excel::formatBlock(block, CellAlignment::Right, false, "##0.00");
         block.setValue(values);
     });
     AdvanceRowAfterTable(CurrentRow, EndRow, T, 10, 0);
@@ -308,12 +289,12 @@ bool clsExcelReport::WriteMemberProperties(Worksheet Sheet, Row& CurrentRow, Row
 bool clsExcelReport::WriteAnchorInformation(Worksheet Sheet, Row& CurrentRow, Row& EndRow) {
     const int s = CurrentRow;
     WriteSectionTitle(Sheet, "A", std::to_string(s), "ANCHOR INFORMATION");
-    put(Sheet, at("A", s + 2), "Anchor Type:");
+    putValue(Sheet, cellAt("A", s + 2), "Anchor Type:");
     step([&] {
         const std::string type =
             anchorTypeName(require(require(Pier->Anchors()).Item(1)).AnchorType);
         if (!type.empty())
-            put(Sheet, at("D", s + 2), type);
+            putValue(Sheet, cellAt("D", s + 2), type);
     });
     const std::pair<const char*, const char*> first[] = {{"C", "Steel"},
                                                          {"E", "Coordinates"},
@@ -321,20 +302,18 @@ bool clsExcelReport::WriteAnchorInformation(Worksheet Sheet, Row& CurrentRow, Ro
                                                          {"H", "Resists"},
                                                          {"I", "Resists"}};
     for (const auto& [column, text] : first)
-        put(Sheet, at(column, s + 4), text);
+        putValue(Sheet, cellAt(column, s + 4), text);
     const std::pair<const char*, const char*> second[] = {
         {"A", "ID"}, {"B", "Description"}, {"C", "Designation"}, {"D", "Diameter"}, {"E", "X"},
         {"F", "Z"},  {"G", "Depth"},       {"H", "Tension"},     {"I", "Shear"}};
     for (const auto& [column, text] : second)
-        put(Sheet, at(column, s + 5), text);
+        putValue(Sheet, cellAt(column, s + 5), text);
     const std::string length = InputUnitLabels().Length;
     for (const char* column : {"D", "E", "F", "G"})
-        put(Sheet, at(column, s + 6), length);
+        putValue(Sheet, cellAt(column, s + 6), length);
     step([&] {
-        platform::CellRange header = Sheet.Range(at("A", s + 4)).Resize(4, 10);
-        step([&] { header.setHorizontalAlignment(CellAlignment::Center); });
-        step([&] { header.Font().setSize(excel::FontSize); });
-        step([&] { header.Font().setBold(true); });
+        platform::CellRange header = Sheet.Range(cellAt("A", s + 4)).Resize(4, 10);
+        excel::formatBlock(header, CellAlignment::Center, true);
     });
     step([&] {
         CurrentRow = row16(s + 6);
@@ -365,8 +344,8 @@ bool clsExcelReport::WriteAnchorInformation(Worksheet Sheet, Row& CurrentRow, Ro
             });
         }
         platform::CellRange block =
-            Sheet.Range(at("A", d)).Resize(static_cast<int>(n), excel::TableColumns);
-        formatValues(block, excel::TableFormat);
+            Sheet.Range(cellAt("A", d)).Resize(static_cast<int>(n), excel::TableColumns);
+        excel::formatBlock(block, CellAlignment::Right, false, excel::TableFormat);
         block.setValue(values);
         step([&] {
             platform::CellRange ids = block.Resize(static_cast<int>(n), 1);
@@ -374,7 +353,7 @@ bool clsExcelReport::WriteAnchorInformation(Worksheet Sheet, Row& CurrentRow, Ro
             ids.setNumberFormat("0");
         });
         step([&] {
-            Sheet.Range(at("B", d))
+            Sheet.Range(cellAt("B", d))
                 .Resize(static_cast<int>(n), 1)
                 .setHorizontalAlignment(CellAlignment::Left);
         });
@@ -409,7 +388,7 @@ bool clsExcelReport::WriteAnchorOptions(Worksheet Sheet, Row& CurrentRow, Row& E
                                                 "Bolt Bearing Area:",
                                                 "User-provided Steel Element Load Factor:"};
     for (int i = 0; i < options; ++i)
-        put(Sheet, at("B", R0 + i), labels[i]);
+        putValue(Sheet, cellAt("B", R0 + i), labels[i]);
     step([&] { CurrentRow = row16(R0 + options - 1); });
     plainList(Sheet, R0 - 2, options);
 
@@ -440,8 +419,8 @@ bool clsExcelReport::WriteAnchorOptions(Worksheet Sheet, Row& CurrentRow, Row& E
         values(14, 1) = group.SteelElementLoadFactor >= 1 ? group.SteelElementLoadFactor : 1.0f;
     });
     step([&] {
-        platform::CellRange block = Sheet.Range(at("E", R0)).Resize(options, 1);
-        formatValues(block, "##0.00");
+        platform::CellRange block = Sheet.Range(cellAt("E", R0)).Resize(options, 1);
+        excel::formatBlock(block, CellAlignment::Right, false, "##0.00");
         block.setValue(values);
     });
     AdvanceRowAfterTable(CurrentRow, EndRow, T, options, 0);
@@ -458,7 +437,7 @@ bool clsExcelReport::WriteLoadTable(const std::shared_ptr<grendolt::collLoads>& 
                                                           {"F", "Shear X"}, {"G", "Moment Z"},
                                                           {"H", "Shear Z"}, {"I", "Moment X"}};
     for (const auto& [column, text] : labels)
-        put(Sheet, at(column, R + 2), text);
+        putValue(Sheet, cellAt(column, R + 2), text);
     step([&] { CurrentRow = row16(R + 3); });
     const UnitLabels& units = InputUnitLabels();
     const std::pair<const char*, std::string> captions[] = {{"E", units.Force},
@@ -467,7 +446,7 @@ bool clsExcelReport::WriteLoadTable(const std::shared_ptr<grendolt::collLoads>& 
                                                             {"H", units.Force},
                                                             {"I", units.Moment}};
     for (const auto& [column, text] : captions)
-        put(Sheet, at(column, R + 3), text);
+        putValue(Sheet, cellAt(column, R + 3), text);
     step([&] {
         Row columns = excel::TableColumns;
         FormatTableHeader(Sheet, CurrentRow, columns);
@@ -493,8 +472,8 @@ bool clsExcelReport::WriteLoadTable(const std::shared_ptr<grendolt::collLoads>& 
             });
         }
         platform::CellRange block =
-            Sheet.Range(at("A", R + 5)).Resize(static_cast<int>(n), excel::TableColumns);
-        formatValues(block, excel::TableFormat);
+            Sheet.Range(cellAt("A", R + 5)).Resize(static_cast<int>(n), excel::TableColumns);
+        excel::formatBlock(block, CellAlignment::Right, false, excel::TableFormat);
         block.setValue(values);
         step([&] {
             block.Resize(static_cast<int>(n), 1).setHorizontalAlignment(CellAlignment::Left);

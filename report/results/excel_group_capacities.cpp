@@ -17,6 +17,10 @@
 
 namespace vantrel {
 
+using excel::alignCell;
+using excel::boldCell;
+using excel::cellAt;
+using excel::putValue;
 using excel::require;
 using excel::row16;
 using excel::step;
@@ -30,40 +34,22 @@ namespace {
 constexpr const char* CapacityFailed = "There was an error retrieving group anchor capacity.";
 constexpr const char* CapacityCaption = "Kelvarin Excel Report";
 
-std::string at(const char* column, int row) {
-    return column + std::to_string(row);
-}
-
-void put(const platform::Worksheet& sheet, const std::string& address, const CellInput& value) {
-    step([&] { sheet.Range(address).setValue(value); });
-}
-
-void boldCell(const platform::Worksheet& sheet, const std::string& address) {
-    step([&] { sheet.Range(address).Font().setBold(true); });
-}
-
 // A caption block of rows by 10 columns from A(row): right-aligned, size 8, bold.
 void rightCaptions(const platform::Worksheet& sheet, int row, int rows) {
     step([&] {
-        platform::CellRange block = sheet.Range(at("A", row)).Resize(rows, 10);
-        step([&] { block.setHorizontalAlignment(CellAlignment::Right); });
-        step([&] { block.Font().setSize(excel::FontSize); });
-        step([&] { block.Font().setBold(true); });
+        excel::formatBlock(sheet.Range(cellAt("A", row)).Resize(rows, 10), CellAlignment::Right,
+                           true);
     });
 }
 
 // A table's values in one assignment: right-aligned, size 8, plain, "##0.###"; column A, the
 // combination names, from the left.
-void writeValues(const platform::Worksheet& sheet, int row, const CellArray& values,
-                 bool namesLeft) {
-    platform::CellRange block = sheet.Range(at("A", row)).Resize(values.rows(), values.columns());
-    step([&] { block.setHorizontalAlignment(CellAlignment::Right); });
-    step([&] { block.Font().setSize(excel::FontSize); });
-    step([&] { block.Font().setBold(false); });
-    step([&] { block.setNumberFormat(excel::TableFormat); });
+void writeValues(const platform::Worksheet& sheet, int row, const CellArray& values) {
+    platform::CellRange block =
+        sheet.Range(cellAt("A", row)).Resize(values.rows(), values.columns());
+    excel::formatBlock(block, CellAlignment::Right, false, excel::TableFormat);
     step([&] { block.setValue(values); });
-    if (namesLeft)
-        step([&] { block.Resize(values.rows(), 1).setHorizontalAlignment(CellAlignment::Left); });
+    step([&] { block.Resize(values.rows(), 1).setHorizontalAlignment(CellAlignment::Left); });
 }
 
 std::string combinationName(const grendolt::cLoads& load) {
@@ -107,48 +93,25 @@ void clsExcelReport::WriteGroupCapacityTable(platform::Worksheet Sheet, Row& Cur
     if (!Title.empty())
         WriteSectionTitle(Sheet, "A", std::to_string(T), Title);
     step([&] { CurrentRow = row16(T + 2); });
-    put(Sheet, at("A", T + 2), "Load Combination");
-    put(Sheet, at("C", T + 2), CellInput::literalText(Caption));
+    putValue(Sheet, cellAt("A", T + 2), "Load Combination");
+    putValue(Sheet, cellAt("C", T + 2), CellInput::literalText(Caption));
     WritePhiSymbol(Sheet, static_cast<Row>(T + 2), "D", PhiSymbol, 1, 1);
-    put(Sheet, at("E", T + 2), "Group");
+    putValue(Sheet, cellAt("E", T + 2), "Group");
     step([&] { CurrentRow = row16(T + 3); });
-    put(Sheet, at("C", T + 3), "Capacity");
-    put(Sheet, at("D", T + 3), "Factor");
-    put(Sheet, at("E", T + 3), "Capacity");
+    putValue(Sheet, cellAt("C", T + 3), "Capacity");
+    putValue(Sheet, cellAt("D", T + 3), "Factor");
+    putValue(Sheet, cellAt("E", T + 3), "Capacity");
     step([&] { CurrentRow = row16(T + 4); });
     const std::string force = OutputUnitLabels().Force;
-    put(Sheet, at("C", T + 4), force);
-    put(Sheet, at("E", T + 4), force);
-    step([&] {
-        Row columns = excel::TableColumns;
-        FormatTableHeader(Sheet, CurrentRow, columns);
-    });
-    rightCaptions(Sheet, T + 1, 5);
-    step([&] { Sheet.Range(at("A", T + 2)).setHorizontalAlignment(CellAlignment::Left); });
-    step([&] { CurrentRow = row16(T + 6); });
-
-    long n = 0;
-    step([&] { n = require(Pier->ResolvedUltimateLoads()).Count(); });
-    if (n == 0)
-        return;
-    step([&] {
-        CellArray values(static_cast<int>(n), 5);
-        for (const auto& item : require(Pier->ResolvedUltimateLoads())) {
-            // A combination whose ID names no row is left out.
-            step([&] {
-                const grendolt::cLoads& load = require(item);
-                const int row = load.ID;
-                values(row, 1) = CellInput::literalText(combinationName(load));
-                const grendolt::cAnchorCapacity& c = require(load.GroupCapacity);
-                values(row, 3) = tableNumber(c.*Strength);
-                values(row, 4) = tableNumber(c.*Phi);
-                values(row, 5) = tableNumber(c.*GroupStrength);
-            });
-        }
-        writeValues(Sheet, T + 6, values, true);
-    });
-    step([&] { n = require(Pier->ResolvedUltimateLoads()).Count(); });
-    AdvanceRowAfterTable(CurrentRow, EndRow, T, static_cast<std::int32_t>(n), 0);
+    putValue(Sheet, cellAt("C", T + 4), force);
+    putValue(Sheet, cellAt("E", T + 4), force);
+    WriteCapacityRows(Sheet, CurrentRow, EndRow, T, 5,
+                      [&](const grendolt::cLoads& load, CellArray& values, int row) {
+                          const grendolt::cAnchorCapacity& c = require(load.GroupCapacity);
+                          values(row, 3) = tableNumber(c.*Strength);
+                          values(row, 4) = tableNumber(c.*Phi);
+                          values(row, 5) = tableNumber(c.*GroupStrength);
+                      });
 }
 
 void clsExcelReport::WriteGroupTensionSteel(platform::Worksheet Sheet, Row& CurrentRow,
@@ -216,31 +179,51 @@ void clsExcelReport::WriteGroupTensionBreakout(platform::Worksheet Sheet, Row& C
     WriteSectionTitle(Sheet, "A", std::to_string(T),
                       "GROUP ANCHOR CAPACITY IN TENSION - CONCRETE BREAKOUT STRENGTH");
     step([&] { CurrentRow = row16(T + 2); });
-    put(Sheet, at("A", T + 2), "Load Combination");
-    put(Sheet, at("C", T + 2), "Eccentricity");
-    put(Sheet, at("D", T + 2), "Eccentricity");
+    putValue(Sheet, cellAt("A", T + 2), "Load Combination");
+    putValue(Sheet, cellAt("C", T + 2), "Eccentricity");
+    putValue(Sheet, cellAt("D", T + 2), "Eccentricity");
     WritePsiLabel(Sheet, static_cast<Row>(T + 2), "E", PsiEcN, 0, 2, 4);
-    put(Sheet, at("F", T + 2), "Group");
+    putValue(Sheet, cellAt("F", T + 2), "Group");
     WritePhiSymbol(Sheet, static_cast<Row>(T + 2), "G", PhiSymbol, 1, 1);
-    put(Sheet, at("H", T + 2), "Group");
+    putValue(Sheet, cellAt("H", T + 2), "Group");
     step([&] { CurrentRow = row16(T + 3); });
     const std::pair<const char*, const char*> second[] = {{"C", "X Dir"},  {"D", "Z Dir"},
                                                           {"E", ""},       {"F", "Area"},
                                                           {"G", "Factor"}, {"H", "Capacity"}};
     for (const auto& [column, text] : second)
-        put(Sheet, at(column, T + 3), CellInput::literalText(text));
+        putValue(Sheet, cellAt(column, T + 3), CellInput::literalText(text));
     step([&] { CurrentRow = row16(T + 4); });
     const UnitLabels& units = OutputUnitLabels();
-    put(Sheet, at("C", T + 4), units.Length);
-    put(Sheet, at("D", T + 4), units.Length);
-    put(Sheet, at("F", T + 4), units.Area);
-    put(Sheet, at("H", T + 4), units.Force);
+    putValue(Sheet, cellAt("C", T + 4), units.Length);
+    putValue(Sheet, cellAt("D", T + 4), units.Length);
+    putValue(Sheet, cellAt("F", T + 4), units.Area);
+    putValue(Sheet, cellAt("H", T + 4), units.Force);
+    WriteCapacityRows(Sheet, CurrentRow, EndRow, T, 8,
+                      [&](const grendolt::cLoads& load, CellArray& values, int row) {
+                          step([&] {
+                              // The breakout records stand in combination order.
+                              const grendolt::clsTensionBreakOutLoad& b =
+                                  require(require(breakout).Item(row));
+                              values(row, 3) = tableNumber(b.TensionEccentricityX);
+                              values(row, 4) = tableNumber(b.TensionEccentricityZ);
+                              values(row, 5) = tableNumber(b.PsiEccentricityFactorYecc);
+                              values(row, 6) = tableNumber(b.TensileGroupBreakOutArea);
+                          });
+                          const grendolt::cAnchorCapacity& c = require(load.GroupCapacity);
+                          values(row, 7) = tableNumber(c.PhiTensileConcreteBreakout);
+                          values(row, 8) = tableNumber(c.GroupTensileConcBreakoutStrength);
+                      });
+}
+
+void clsExcelReport::WriteCapacityRows(
+    platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow, int T, int Columns,
+    const std::function<void(const grendolt::cLoads&, platform::CellArray&, int)>& Fill) {
     step([&] {
         Row columns = excel::TableColumns;
         FormatTableHeader(Sheet, CurrentRow, columns);
     });
     rightCaptions(Sheet, T + 1, 5);
-    step([&] { Sheet.Range(at("A", T + 2)).setHorizontalAlignment(CellAlignment::Left); });
+    alignCell(Sheet, cellAt("A", T + 2), CellAlignment::Left);
     step([&] { CurrentRow = row16(T + 6); });
 
     long n = 0;
@@ -248,28 +231,17 @@ void clsExcelReport::WriteGroupTensionBreakout(platform::Worksheet Sheet, Row& C
     if (n == 0)
         return;
     step([&] {
-        CellArray values(static_cast<int>(n), 8);
+        CellArray values(static_cast<int>(n), Columns);
         for (const auto& item : require(Pier->ResolvedUltimateLoads())) {
-            const grendolt::cLoads* load = item.get();
-            if (!load)
-                continue;
-            const int row = load->ID;
-            step([&] { values(row, 1) = CellInput::literalText(combinationName(*load)); });
+            // A combination whose ID names no row is left out.
             step([&] {
-                // The breakout records stand in combination order.
-                const grendolt::clsTensionBreakOutLoad& b = require(require(breakout).Item(row));
-                values(row, 3) = tableNumber(b.TensionEccentricityX);
-                values(row, 4) = tableNumber(b.TensionEccentricityZ);
-                values(row, 5) = tableNumber(b.PsiEccentricityFactorYecc);
-                values(row, 6) = tableNumber(b.TensileGroupBreakOutArea);
-            });
-            step([&] {
-                const grendolt::cAnchorCapacity& c = require(load->GroupCapacity);
-                values(row, 7) = tableNumber(c.PhiTensileConcreteBreakout);
-                values(row, 8) = tableNumber(c.GroupTensileConcBreakoutStrength);
+                const grendolt::cLoads& load = require(item);
+                const int row = load.ID;
+                values(row, 1) = CellInput::literalText(combinationName(load));
+                Fill(load, values, row);
             });
         }
-        writeValues(Sheet, T + 6, values, true);
+        writeValues(Sheet, T + 6, values);
     });
     step([&] { n = require(Pier->ResolvedUltimateLoads()).Count(); });
     AdvanceRowAfterTable(CurrentRow, EndRow, T, static_cast<std::int32_t>(n), 0);
@@ -314,19 +286,19 @@ void clsExcelReport::WriteGroupShearBreakoutDirection(
     const std::string force = OutputUnitLabels().Force;
     const std::string length = OutputUnitLabels().Length;
     const std::string area = OutputUnitLabels().Area;
-    put(Sheet, at("A", r + 2), "Critical Combination");
-    boldCell(Sheet, at("A", r + 2));
-    put(Sheet, at("D", r + 2), k);
-    boldCell(Sheet, at("D", r + 2));
-    put(Sheet, at("F", r + 2), "Total Applied Shear");
-    boldCell(Sheet, at("F", r + 2));
+    putValue(Sheet, cellAt("A", r + 2), "Critical Combination");
+    boldCell(Sheet, cellAt("A", r + 2));
+    putValue(Sheet, cellAt("D", r + 2), k);
+    boldCell(Sheet, cellAt("D", r + 2));
+    putValue(Sheet, cellAt("F", r + 2), "Total Applied Shear");
+    boldCell(Sheet, cellAt("F", r + 2));
     step([&] {
         const grendolt::cLoads& load = require(require(Pier->ResolvedUltimateLoads()).Item(k));
-        put(Sheet, at("H", r + 2), alongX ? load.ShearX : load.ShearZ);
+        putValue(Sheet, cellAt("H", r + 2), alongX ? load.ShearX : load.ShearZ);
     });
-    boldCell(Sheet, at("H", r + 2));
-    put(Sheet, at("I", r + 2), force);
-    boldCell(Sheet, at("I", r + 2));
+    boldCell(Sheet, cellAt("H", r + 2));
+    putValue(Sheet, cellAt("I", r + 2), force);
+    boldCell(Sheet, cellAt("I", r + 2));
 
     // The strip table.
     const std::pair<const char*, const char*> stripHeader[2][8] = {{{"A", "Failure"},
@@ -347,18 +319,18 @@ void clsExcelReport::WriteGroupShearBreakoutDirection(
                                                                     {"I", "Demand"}}};
     for (int line = 0; line < 2; ++line)
         for (const auto& [column, text] : stripHeader[line])
-            put(Sheet, at(column, r + 4 + line), text);
-    put(Sheet, at("C", r + 6), CellInput::literalText(EdgeC1Symbol));
+            putValue(Sheet, cellAt(column, r + 4 + line), text);
+    putValue(Sheet, cellAt("C", r + 6), CellInput::literalText(EdgeC1Symbol));
     FormatSubscriptRun(Sheet, static_cast<Row>(r + 6), "C", 2, 2);
-    put(Sheet, at("D", r + 6), "Av");
-    put(Sheet, at("E", r + 6), "Avo");
-    put(Sheet, at("F", r + 6), "Vb");
+    putValue(Sheet, cellAt("D", r + 6), "Av");
+    putValue(Sheet, cellAt("E", r + 6), "Avo");
+    putValue(Sheet, cellAt("F", r + 6), "Vb");
     WritePsiLabel(Sheet, static_cast<Row>(r + 6), "G", PsiEdV, 0, 2, 4);
-    put(Sheet, at("H", r + 6), "Vcbg");
+    putValue(Sheet, cellAt("H", r + 6), "Vcbg");
     const std::pair<const char*, std::string> stripUnits[] = {
         {"C", length}, {"D", area}, {"E", area}, {"F", force}, {"H", force}, {"I", force}};
     for (const auto& [column, text] : stripUnits)
-        put(Sheet, at(column, r + 7), text);
+        putValue(Sheet, cellAt(column, r + 7), text);
     step([&] {
         CurrentRow = row16(r + 7);
         Row columns = excel::TableColumns;
@@ -380,7 +352,7 @@ void clsExcelReport::WriteGroupShearBreakoutDirection(
             });
             CellArray strips(n, 7);
             for (int i = 1; i <= n; ++i) {
-                put(Sheet, at("A", r + 8 + i), std::to_string(i));
+                putValue(Sheet, cellAt("A", r + 8 + i), std::to_string(i));
                 step([&] {
                     const grendolt::clsStripResult& s = require(critical->Item(i));
                     strips(i, 1) = s.EffEdgeDistanceCa1;
@@ -392,11 +364,8 @@ void clsExcelReport::WriteGroupShearBreakoutDirection(
                     strips(i, 7) = s.AppliedShearLoad;
                 });
             }
-            platform::CellRange block = Sheet.Range(at("C", r + 9)).Resize(n, 7);
-            step([&] { block.setHorizontalAlignment(CellAlignment::Right); });
-            step([&] { block.Font().setSize(excel::FontSize); });
-            step([&] { block.Font().setBold(false); });
-            step([&] { block.setNumberFormat(excel::TableFormat); });
+            platform::CellRange block = Sheet.Range(cellAt("C", r + 9)).Resize(n, 7);
+            excel::formatBlock(block, CellAlignment::Right, false, excel::TableFormat);
             block.setValue(strips);
         });
     }
@@ -420,25 +389,25 @@ void clsExcelReport::WriteGroupShearBreakoutDirection(
                                                                     {"I", "Capacity"}}};
     for (int line = 0; line < 2; ++line)
         for (const auto& [column, text] : comboHeader[line])
-            put(Sheet, at(column, s + line), text);
+            putValue(Sheet, cellAt(column, s + line), text);
     WritePhiSymbol(Sheet, static_cast<Row>(s), "G", PhiSymbol, 1, 1);
-    put(Sheet, at("C", s + 2), CellInput::literalText(EdgeC1Symbol));
+    putValue(Sheet, cellAt("C", s + 2), CellInput::literalText(EdgeC1Symbol));
     FormatSubscriptRun(Sheet, static_cast<Row>(s + 2), "C", 2, 2);
-    put(Sheet, at("D", s + 2), "Av");
+    putValue(Sheet, cellAt("D", s + 2), "Av");
     WritePsiLabel(Sheet, static_cast<Row>(s + 2), "F", PsiEcV, 0, 2, 4);
-    put(Sheet, at("H", s + 2), "Vcbg");
-    put(Sheet, at("I", s + 2), "Vcbg");
+    putValue(Sheet, cellAt("H", s + 2), "Vcbg");
+    putValue(Sheet, cellAt("I", s + 2), "Vcbg");
     const std::pair<const char*, std::string> comboUnits[] = {
         {"C", length}, {"D", area}, {"E", length}, {"H", force}, {"I", force}};
     for (const auto& [column, text] : comboUnits)
-        put(Sheet, at(column, s + 3), text);
+        putValue(Sheet, cellAt(column, s + 3), text);
     step([&] {
         CurrentRow = row16(s + 3);
         Row columns = excel::TableColumns;
         FormatTableHeader(Sheet, CurrentRow, columns);
     });
     rightCaptions(Sheet, s, 5);
-    step([&] { Sheet.Range(at("A", s)).setHorizontalAlignment(CellAlignment::Left); });
+    step([&] { Sheet.Range(cellAt("A", s)).setHorizontalAlignment(CellAlignment::Left); });
     step([&] { CurrentRow = row16(s + 5); });
 
     long combinations = 0;
@@ -474,7 +443,7 @@ void clsExcelReport::WriteGroupShearBreakoutDirection(
                                                     : p.ShearParallelConcBreakOutStrengthZ);
             });
         }
-        writeValues(Sheet, s + 5, values, true);
+        writeValues(Sheet, s + 5, values);
     });
     AdvanceRowAfterTable(CurrentRow, EndRow, r, static_cast<std::int32_t>(combinations) + n, 10);
 }

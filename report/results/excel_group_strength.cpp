@@ -19,6 +19,10 @@
 
 namespace vantrel {
 
+using excel::alignCell;
+using excel::boldCell;
+using excel::cellAt;
+using excel::putValue;
 using excel::require;
 using excel::row16;
 using excel::step;
@@ -33,14 +37,6 @@ constexpr const char* StrengthFailed = "There was an error retrieving group anch
 constexpr const char* ShearStrengthFailed =
     "There was an error retrieving group shear anchor strength.";
 constexpr const char* NoGood = "No Good";
-
-std::string at(const char* column, int row) {
-    return column + std::to_string(row);
-}
-
-void put(const platform::Worksheet& sheet, const std::string& address, const CellInput& value) {
-    step([&] { sheet.Range(address).setValue(value); });
-}
 
 void tell(const char* message) {
     platform::msgBox(message, platform::MsgButtons::OK, platform::MsgIcon::None);
@@ -113,18 +109,20 @@ void writeStrengthTable(clsExcelReport& report, const StrengthTable& table,
     const int units = first + static_cast<int>(table.headings.size()) - 1;
     for (std::size_t line = 0; line < table.headings.size(); ++line)
         for (const auto& [column, text] : table.headings[line])
-            run([&] { sheet.Range(at(column, first + static_cast<int>(line))).setValue(text); });
+            run([&] {
+                sheet.Range(cellAt(column, first + static_cast<int>(line))).setValue(text);
+            });
     run([&] {
         CurrentRow = row16(units);
         clsExcelReport::Row columns = excel::TableColumns;
         report.FormatTableHeader(sheet, CurrentRow, columns);
     });
     run([&] {
-        platform::CellRange block = sheet.Range(at("A", first)).Resize(5, 10);
+        platform::CellRange block = sheet.Range(cellAt("A", first)).Resize(5, 10);
         block.setHorizontalAlignment(CellAlignment::Right);
         block.Font().setSize(excel::FontSize);
         block.Font().setBold(true);
-        sheet.Range(at("A", first)).setHorizontalAlignment(CellAlignment::Left);
+        sheet.Range(cellAt("A", first)).setHorizontalAlignment(CellAlignment::Left);
     });
     const int d0 = units + 2;
     run([&] { CurrentRow = row16(d0); });
@@ -154,7 +152,7 @@ void writeStrengthTable(clsExcelReport& report, const StrengthTable& table,
     });
     run([&] {
         platform::CellRange block =
-            sheet.Range(at("A", d0)).Resize(static_cast<int>(count) + 1, excel::TableColumns);
+            sheet.Range(cellAt("A", d0)).Resize(static_cast<int>(count) + 1, excel::TableColumns);
         block.setHorizontalAlignment(CellAlignment::Right);
         block.Font().setSize(excel::FontSize);
         block.Font().setBold(false);
@@ -162,18 +160,18 @@ void writeStrengthTable(clsExcelReport& report, const StrengthTable& table,
         block.setValue(body);
     });
     run([&] {
-        sheet.Range(at("A", d0))
+        sheet.Range(cellAt("A", d0))
             .Resize(static_cast<int>(count), 1)
             .setHorizontalAlignment(CellAlignment::Left);
     });
     run([&] {
-        sheet.Range(at("F", d0))
+        sheet.Range(cellAt("F", d0))
             .Resize(static_cast<int>(count), 1)
             .setHorizontalAlignment(CellAlignment::Right);
     });
     for (int i = d0; i <= d0 + count; ++i)
         run([&] {
-            if (sheet.Range(at("F", i)).Text() == NoGood)
+            if (sheet.Range(cellAt("F", i)).Text() == NoGood)
                 report.SetFontColor(sheet, static_cast<clsExcelReport::Row>(i), "F", excel::Red);
         });
     clsExcelReport::AdvanceRowAfterTable(CurrentRow, EndRow, S, count, table.extraRows);
@@ -188,15 +186,15 @@ void writeGoverningLine(const grendolt::Main& main, long governing,
         else
             step(statement);
     };
-    run([&] { sheet.Range(at("A", row)).setValue("Seismic Risk Factor"); });
+    run([&] { sheet.Range(cellAt("A", row)).setValue("Seismic Risk Factor"); });
     run([&] {
         const grendolt::collLoads& combinations = require(main.ResolvedUltimateLoads());
         const grendolt::cLoads& load = require(combinations.Item(governing));
-        sheet.Range(at("D", row))
+        sheet.Range(cellAt("D", row))
             .setValue(tableNumber(require(load.GroupCapacity).SeismicRiskFactor));
     });
     run([&] {
-        sheet.Range(at("F", row))
+        sheet.Range(cellAt("F", row))
             .setValue(CellInput::literalText("for governing load combination " +
                                              std::to_string(governing)));
     });
@@ -325,7 +323,7 @@ bool clsExcelReport::WriteCombinedStrength(const grendolt::collLoads* Loads, con
 bool clsExcelReport::WriteStrengthNotes(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow) {
     auto next = [&] { step([&] { CurrentRow = row16(CurrentRow + 1); }); };
     auto sentence = [&](const char* column, const std::string& text) {
-        put(Sheet, at(column, CurrentRow), CellInput::literalText(text));
+        putValue(Sheet, cellAt(column, CurrentRow), CellInput::literalText(text));
     };
     // An option that cannot be read counts as not chosen.
     bool tension = false;

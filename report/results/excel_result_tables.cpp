@@ -14,6 +14,10 @@
 
 namespace vantrel {
 
+using excel::alignCell;
+using excel::boldCell;
+using excel::cellAt;
+using excel::putValue;
 using excel::require;
 using excel::row16;
 using excel::step;
@@ -22,14 +26,6 @@ using platform::CellAlignment;
 using platform::CellInput;
 
 namespace {
-
-std::string at(const char* column, int row) {
-    return column + std::to_string(row);
-}
-
-void put(const platform::Worksheet& sheet, const std::string& address, const CellInput& value) {
-    step([&] { sheet.Range(address).setValue(value); });
-}
 
 // The remark on the loads an anchor does not take.
 std::string loadRemark(bool hasShear, bool hasTension) {
@@ -64,25 +60,23 @@ bool clsExcelReport::WriteIndividualCapacities(platform::Worksheet Sheet, Row& C
     const Row S = CurrentRow;
     WriteSectionTitle(Sheet, "A", std::to_string(S), "INDIVIDUAL ANCHOR CAPACITIES");
     step([&] { CurrentRow = row16(S + 2); });
-    put(Sheet, at("A", S + 2), "Anchor");
-    put(Sheet, at("C", S + 2), "Tensile Strength");
-    put(Sheet, at("G", S + 2), "Shear Strength");
+    putValue(Sheet, cellAt("A", S + 2), "Anchor");
+    putValue(Sheet, cellAt("C", S + 2), "Tensile Strength");
+    putValue(Sheet, cellAt("G", S + 2), "Shear Strength");
     step([&] { CurrentRow = row16(S + 3); });
     const std::pair<const char*, std::string> captions[] = {
         {"A", "ID"},           {"B", "Steel"},   {"C", "Breakout"},
         {"D", pulloutCaption}, {"E", "Blowout"}, {"F", "Steel"},
         {"G", "Breakout"},     {"H", "Pryout"},  {"I", "Remarks"}};
     for (const auto& [column, text] : captions)
-        put(Sheet, at(column, S + 3), CellInput::literalText(text));
+        putValue(Sheet, cellAt(column, S + 3), CellInput::literalText(text));
     step([&] { CurrentRow = row16(S + 4); });
     const std::string force = OutputUnitLabels().Force;
     for (const char* column : {"B", "C", "D", "E", "F", "G", "H"})
-        put(Sheet, at(column, S + 4), force);
+        putValue(Sheet, cellAt(column, S + 4), force);
     step([&] {
-        platform::CellRange header = Sheet.Range(at("A", S + 2)).Resize(3, 10);
-        step([&] { header.setHorizontalAlignment(CellAlignment::Center); });
-        step([&] { header.Font().setSize(excel::FontSize); });
-        step([&] { header.Font().setBold(true); });
+        platform::CellRange header = Sheet.Range(cellAt("A", S + 2)).Resize(3, 10);
+        excel::formatBlock(header, CellAlignment::Center, true);
     });
     step([&] {
         Row columns = excel::TableColumns;
@@ -120,21 +114,18 @@ bool clsExcelReport::WriteIndividualCapacities(platform::Worksheet Sheet, Row& C
     });
     const int d = S + 6;
     step([&] {
-        platform::CellRange block = Sheet.Range(at("A", d)).Resize(1, excel::TableColumns);
-        step([&] { block.setHorizontalAlignment(CellAlignment::Right); });
-        step([&] { block.Font().setSize(excel::FontSize); });
-        step([&] { block.Font().setBold(false); });
-        step([&] { block.setNumberFormat(excel::TableFormat); });
+        platform::CellRange block = Sheet.Range(cellAt("A", d)).Resize(1, excel::TableColumns);
+        excel::formatBlock(block, CellAlignment::Right, false, excel::TableFormat);
         block.setValue(values);
     });
     step([&] {
-        platform::CellRange id = Sheet.Range(at("A", d));
+        platform::CellRange id = Sheet.Range(cellAt("A", d));
         step([&] { id.setHorizontalAlignment(CellAlignment::Center); });
         step([&] { id.setNumberFormat("0"); });
     });
     step([&] {
         // The rule under the value row.
-        platform::CellRange below = Sheet.Range(at("A", d + 1)).Resize(1, excel::TableColumns);
+        platform::CellRange below = Sheet.Range(cellAt("A", d + 1)).Resize(1, excel::TableColumns);
         step([&] { below.Font().setBold(true); });
         step([&] {
             below.Borders(platform::BorderEdge::Top)

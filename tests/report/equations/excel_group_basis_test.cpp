@@ -3,19 +3,15 @@
 // lines by the kind of combination, grid and circular patterns, and the values no run gave
 // ("N/A"), the pryout and parallel breakout of the governing shear combination.
 
-#include "app/design/design_run.h"
 #include "engine/model/anchor.h"
 #include "engine/model/anchor_group.h"
 #include "engine/model/breakout.h"
 #include "engine/model/capacity.h"
 #include "engine/model/loads.h"
 #include "engine/model/main.h"
-#include "fake_shell.h"
-#include "fresh_program.h"
 #include "platform/text/text.h"
 #include "report/frame/excel_report.h"
-#include "tests/fixtures/result_fixtures.h"
-#include "tests/report/frame/excel_test_support.h"
+#include "tests/report/frame/excel_run_support.h"
 
 #include <gtest/gtest.h>
 
@@ -32,21 +28,12 @@ std::string formatted(double value) {
     return platform::formatNumber(value, "##0.00#");
 }
 
-class GroupBasis : public reporttest::ExcelSheet {
+class GroupBasis : public reporttest::ExcelRunSheet {
 protected:
-    void SetUp() override {
-        testsupport::freshProgram();
-        reporttest::ExcelSheet::SetUp();
-    }
-    void TearDown() override {
-        reporttest::ExcelSheet::TearDown();
-        testsupport::freshProgram();
-    }
     // Runs the connection, edits its results, and writes the section at row 100.
     Row write(const resultfixtures::Connection& c, const std::string& code,
               const std::function<void(grendolt::Main&)>& edit = {}) {
-        EXPECT_TRUE(resultfixtures::run(c)) << (shell.messages.empty() ? "" : shell.messages[0]);
-        w.Pier = kelvarin::design::DesignEngine();
+        runDesign(c);
         if (edit)
             edit(resultfixtures::engine());
         w.DesignCode = code;
@@ -67,11 +54,6 @@ protected:
         ADD_FAILURE() << "no " << text << " in column " << column;
         return 0;
     }
-    void expectCells(const std::vector<std::pair<std::string, std::string>>& cells) {
-        for (const auto& [cell, text] : cells)
-            EXPECT_EQ(shown(cell), text) << cell;
-    }
-    testsupport::FakeShell shell;
 };
 
 TEST_F(GroupBasis, TensionBlocksOfAHeadedBoltGroupUnder2008) {

@@ -3,17 +3,13 @@
 // anchor each value comes from, the N/A cases, the user's kc mark and the edge distances of
 // grid and circular patterns.
 
-#include "app/design/design_run.h"
 #include "engine/model/anchor.h"
 #include "engine/model/anchor_group.h"
 #include "engine/model/capacity.h"
 #include "engine/model/main.h"
-#include "fake_shell.h"
-#include "fresh_program.h"
 #include "platform/text/text.h"
 #include "report/frame/excel_report.h"
-#include "tests/fixtures/result_fixtures.h"
-#include "tests/report/frame/excel_test_support.h"
+#include "tests/report/frame/excel_run_support.h"
 
 #include <gtest/gtest.h>
 
@@ -25,21 +21,12 @@ namespace {
 
 using Row = clsExcelReport::Row;
 
-class IndividualBasis : public reporttest::ExcelSheet {
+class IndividualBasis : public reporttest::ExcelRunSheet {
 protected:
-    void SetUp() override {
-        testsupport::freshProgram();
-        reporttest::ExcelSheet::SetUp();
-    }
-    void TearDown() override {
-        reporttest::ExcelSheet::TearDown();
-        testsupport::freshProgram();
-    }
     // Runs the connection and writes the section at row 100 under the edition given.
     Row write(const resultfixtures::Connection& c, const std::string& code,
               const std::function<void(grendolt::Main&)>& edit = {}) {
-        EXPECT_TRUE(resultfixtures::run(c)) << (shell.messages.empty() ? "" : shell.messages[0]);
-        w.Pier = kelvarin::design::DesignEngine();
+        runDesign(c);
         if (edit)
             edit(resultfixtures::engine());
         w.DesignCode = code;
@@ -55,17 +42,12 @@ protected:
     const grendolt::cAnchorCapacity& firstAnchor() {
         return *resultfixtures::engine().Anchors()->Item(1)->Capacity;
     }
-    void expectRows(const std::vector<std::pair<std::string, std::string>>& cells) {
-        for (const auto& [cell, text] : cells)
-            EXPECT_EQ(shown(cell), text) << cell;
-    }
-    testsupport::FakeShell shell;
 };
 
 TEST_F(IndividualBasis, CastInAnchorUnderTheEditionOf2008) {
     EXPECT_EQ(write(resultfixtures::castInGrid(), "ACI 318 - 2008"), 139);
     const grendolt::cAnchorCapacity& c = firstAnchor();
-    expectRows({
+    expectCells({
         {"A100", "BASIS - INDIVIDUAL ANCHOR CAPACITIES"},
         {"I100", "EQUATIONS"},
         {"A102", "STRENGTH IN TENSION"},
@@ -144,25 +126,25 @@ TEST_F(IndividualBasis, CastInAnchorUnderTheEditionOf2008) {
 TEST_F(IndividualBasis, PostInstalledAnchorsChangeThePulloutBlock) {
     // Mechanical: one Np line, every later row one higher.
     EXPECT_EQ(write(resultfixtures::mechanical(), "ACI 318 - 2008"), 138);
-    expectRows({{"B113", "Concrete Pullout Strength"},
-                {"C114", "Np = "},
-                {"I114", "(D-14) / (D-15) / (D-16)"},
-                {"B116", "Concrete Side-face Blowout Strength"},
-                {"C130", "Vcp = (Kcp*Nb) "}});
+    expectCells({{"B113", "Concrete Pullout Strength"},
+                 {"C114", "Np = "},
+                 {"I114", "(D-14) / (D-15) / (D-16)"},
+                 {"B116", "Concrete Side-face Blowout Strength"},
+                 {"C130", "Vcp = (Kcp*Nb) "}});
 
     freshSheet();
     testsupport::freshProgram();
     // Bonded: the bond strength, tau k of the product and Nao, no equation numbers.
     EXPECT_EQ(write(resultfixtures::bonded(), "ACI 318 - 2008"), 140);
-    expectRows({{"B113", "Bond Strength"},
-                {"C114", ""},
-                {"C115", "Tk"},
-                {"G115", "1.00"}, // the product's tau cr, ksi
-                {"C116", "Nao = "},
-                {"I115", ""},
-                {"I116", ""},
-                {"B118", "Concrete Side-face Blowout Strength"},
-                {"C132", "Vcp = (Kcp*Nb) "}});
+    expectCells({{"B113", "Bond Strength"},
+                 {"C114", ""},
+                 {"C115", "Tk"},
+                 {"G115", "1.00"}, // the product's tau cr, ksi
+                 {"C116", "Nao = "},
+                 {"I115", ""},
+                 {"I116", ""},
+                 {"B118", "Concrete Side-face Blowout Strength"},
+                 {"C132", "Vcp = (Kcp*Nb) "}});
     EXPECT_EQ(runFont("C115", 1).Name(), "Symbol"); // T shows as tau
     EXPECT_TRUE(runFont("C115", 2).Subscript());
     EXPECT_NE(shown("G116"), "");
@@ -170,25 +152,25 @@ TEST_F(IndividualBasis, PostInstalledAnchorsChangeThePulloutBlock) {
 
 TEST_F(IndividualBasis, EditionsOf2005And2002) {
     write(resultfixtures::edition2005(), "ACI 318 - 2005");
-    expectRows(
+    expectCells(
         {{"C126", "Ca1"}, {"F128", "Ca1^1.5)"}, {"I131", "(D-29)"}, {"I123", "(D-19) / (D-20)"}});
 
     freshSheet();
     testsupport::freshProgram();
     write(resultfixtures::castInGrid(), "ACI 318 - 2002");
-    expectRows({{"C123", "Vs = (Ase*fut) or (0.6*Ase*fut) or (0.6*Ase*fut + 0.4*Asl*futsl)="},
-                {"C126", "C1"},
-                {"C127", "C2"},
-                {"F128", "C1 ^1.5)"},
-                {"I115", "(D-13) / (D-14)"},
-                {"I118", "(D-15) / (D.5.4.1)"},
-                {"I131", "(D-28)"}});
+    expectCells({{"C123", "Vs = (Ase*fut) or (0.6*Ase*fut) or (0.6*Ase*fut + 0.4*Asl*futsl)="},
+                 {"C126", "C1"},
+                 {"C127", "C2"},
+                 {"F128", "C1 ^1.5)"},
+                 {"I115", "(D-13) / (D-14)"},
+                 {"I118", "(D-15) / (D.5.4.1)"},
+                 {"I131", "(D-28)"}});
     EXPECT_TRUE(runFont("F128", 3).Subscript()); // the blank after the 1
 
     freshSheet();
     testsupport::freshProgram();
     write(resultfixtures::castInGrid(), "");
-    expectRows({{"C123", ""}, {"F128", ""}, {"I106", ""}, {"C105", "Ase = Anchor Area ="}});
+    expectCells({{"C123", ""}, {"F128", ""}, {"I106", ""}, {"C105", "Ase = Anchor Area ="}});
 }
 
 TEST_F(IndividualBasis, ValuesComeFromTheFirstAnchorTakingTheLoad) {
@@ -201,7 +183,7 @@ TEST_F(IndividualBasis, ValuesComeFromTheFirstAnchorTakingTheLoad) {
         group.Item(3)->Capacity->TensileConcSideFaceBlowoutStrength = -1.5f;
         group.Item(1)->RootArea = 0.5f;
     });
-    expectRows({{"G105", "0.50"}, {"G106", "17.25"}, {"G118", "-1.5"}});
+    expectCells({{"G105", "0.50"}, {"G106", "17.25"}, {"G118", "-1.5"}});
 
     freshSheet();
     testsupport::freshProgram();
@@ -214,7 +196,7 @@ TEST_F(IndividualBasis, ValuesComeFromTheFirstAnchorTakingTheLoad) {
         main.Anchors()->Item(1)->Capacity->TensileConcSideFaceBlowoutStrength = 0;
         main.Anchors()->Item(1)->Capacity->ShearSteelStrength = 9.5f;
     });
-    expectRows({{"G118", "0"}, {"G123", "9.50"}, {"G106", "19.372"}});
+    expectCells({{"G118", "0"}, {"G123", "9.50"}, {"G106", "19.372"}});
 }
 
 TEST_F(IndividualBasis, UserKcMarkRigidAttachmentAndCircularPattern) {
@@ -234,7 +216,7 @@ TEST_F(IndividualBasis, UserKcMarkRigidAttachmentAndCircularPattern) {
         main.Anchors()->AnchorsRigidlyConnected = true;
     });
     const grendolt::collAnchors& group = *resultfixtures::engine().Anchors();
-    expectRows({
+    expectCells({
         {"H110", "***"},
         {"D126", "Effective edge distance - Radial Dir = "},
         {"G126", platform::formatNumber(group.LimitingShearEdgeDistanceC1X(), "##0.00#")},

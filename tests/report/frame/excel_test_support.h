@@ -12,6 +12,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace reporttest {
 
@@ -47,6 +49,10 @@ protected:
     }
     platform::BorderLineStyle line(const std::string& address, platform::BorderEdge edge) const {
         return sheet->Range(address).Borders(edge).LineStyle();
+    }
+    void expectCells(const std::vector<std::pair<std::string, std::string>>& cells) const {
+        for (const auto& [cell, text] : cells)
+            EXPECT_EQ(shown(cell), text) << cell;
     }
     // A design of the writer's own: a fresh engine model.
     grendolt::Main& design() {

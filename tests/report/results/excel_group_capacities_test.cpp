@@ -3,19 +3,15 @@
 // (none for a bolt circle), the strip capacity with phi and the seismic factor, the user's
 // group area, and the message when the factored combinations cannot be counted.
 
-#include "app/design/design_run.h"
 #include "engine/model/anchor.h"
 #include "engine/model/anchor_group.h"
 #include "engine/model/breakout.h"
 #include "engine/model/capacity.h"
 #include "engine/model/loads.h"
 #include "engine/model/main.h"
-#include "fake_shell.h"
-#include "fresh_program.h"
 #include "platform/text/text.h"
 #include "report/frame/excel_report.h"
-#include "tests/fixtures/result_fixtures.h"
-#include "tests/report/frame/excel_test_support.h"
+#include "tests/report/frame/excel_run_support.h"
 #include "tests/support/responder.h"
 
 #include <gtest/gtest.h>
@@ -33,19 +29,10 @@ std::string number(float value) {
     return platform::formatNumber(value, "##0.###");
 }
 
-class GroupCapacities : public reporttest::ExcelSheet {
+class GroupCapacities : public reporttest::ExcelRunSheet {
 protected:
-    void SetUp() override {
-        testsupport::freshProgram();
-        reporttest::ExcelSheet::SetUp();
-    }
-    void TearDown() override {
-        reporttest::ExcelSheet::TearDown();
-        testsupport::freshProgram();
-    }
-    void runDesign(const resultfixtures::Connection& c) {
-        ASSERT_TRUE(resultfixtures::run(c));
-        w.Pier = kelvarin::design::DesignEngine();
+    void designUnder2008(const resultfixtures::Connection& c) {
+        runDesign(c);
         w.DesignCode = "ACI 318 - 2008";
         w.SetNotation();
         w.SetPsiLabels();
@@ -53,15 +40,10 @@ protected:
     const grendolt::cAnchorCapacity& combination(long id) {
         return resultfixtures::groupCapacity(id);
     }
-    void expectCells(const std::vector<std::pair<std::string, std::string>>& cells) {
-        for (const auto& [cell, text] : cells)
-            EXPECT_EQ(shown(cell), text) << cell;
-    }
-    testsupport::FakeShell shell;
 };
 
 TEST_F(GroupCapacities, FamilyTableHasARowPerCombinationInIdOrder) {
-    runDesign(resultfixtures::castInGrid());
+    designUnder2008(resultfixtures::castInGrid());
     Row current = 100;
     Row end = 100;
     w.WriteGroupTensionSteel(*sheet, current, end);
@@ -114,7 +96,7 @@ TEST_F(GroupCapacities, FamilyTableHasARowPerCombinationInIdOrder) {
 }
 
 TEST_F(GroupCapacities, TensionBreakoutTableShowsEccentricitiesAndTheGroupArea) {
-    runDesign(resultfixtures::castInGrid());
+    designUnder2008(resultfixtures::castInGrid());
     Row current = 20;
     Row end = 20;
     w.WriteGroupTensionBreakout(*sheet, current, end);
@@ -150,7 +132,7 @@ TEST_F(GroupCapacities, TensionBreakoutTableShowsEccentricitiesAndTheGroupArea) 
 }
 
 TEST_F(GroupCapacities, ShearBreakoutTablesAlongXThenZ) {
-    runDesign(resultfixtures::castInGrid());
+    designUnder2008(resultfixtures::castInGrid());
     grendolt::Main& main = resultfixtures::engine();
     const auto& breakout = *main.Anchors()->oShearBreakOutObject();
     const int k = breakout.Item(1)->GroupStripXResults->CombWithMaxShearLoadRatio;
@@ -217,7 +199,7 @@ TEST_F(GroupCapacities, ShearBreakoutTablesAlongXThenZ) {
 }
 
 TEST_F(GroupCapacities, NoShearBreakoutTablesForABoltCircle) {
-    runDesign(resultfixtures::boltCircle());
+    designUnder2008(resultfixtures::boltCircle());
     Row current = 50;
     Row end = 48;
     w.WriteGroupShearBreakout(*sheet, current, end);
@@ -227,7 +209,7 @@ TEST_F(GroupCapacities, NoShearBreakoutTablesForABoltCircle) {
 }
 
 TEST_F(GroupCapacities, WholeBlockInOrderWithPageFitsBetweenTables) {
-    runDesign(resultfixtures::castInGrid());
+    designUnder2008(resultfixtures::castInGrid());
     w.LastPageBreakRow = 100;
     Row current = 102;
     Row end = 102;
@@ -251,7 +233,7 @@ TEST_F(GroupCapacities, WholeBlockInOrderWithPageFitsBetweenTables) {
 }
 
 TEST_F(GroupCapacities, CombinationsThatCannotBeCountedEndTheBlockWithAMessage) {
-    runDesign(resultfixtures::castInGrid());
+    designUnder2008(resultfixtures::castInGrid());
     const std::string message = "There was an error retrieving group anchor capacity.";
     {
         auto combinations = resultfixtures::engine().UltimateLoads();

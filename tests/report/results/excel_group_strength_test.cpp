@@ -3,17 +3,13 @@
 // sign, the failing ratio 999 included) in red, the governing combinations' lines, the
 // messages when the combinations cannot be read, and the notes by reinforcement option.
 
-#include "app/design/design_run.h"
 #include "engine/model/anchor_group.h"
 #include "engine/model/capacity.h"
 #include "engine/model/loads.h"
 #include "engine/model/main.h"
-#include "fake_shell.h"
-#include "fresh_program.h"
 #include "platform/text/text.h"
 #include "report/frame/excel_report.h"
-#include "tests/fixtures/result_fixtures.h"
-#include "tests/report/frame/excel_test_support.h"
+#include "tests/report/frame/excel_run_support.h"
 #include "tests/support/responder.h"
 
 #include <gtest/gtest.h>
@@ -31,19 +27,10 @@ std::string number(float value) {
     return platform::formatNumber(value, "##0.###");
 }
 
-class GroupStrength : public reporttest::ExcelSheet {
+class GroupStrength : public reporttest::ExcelRunSheet {
 protected:
-    void SetUp() override {
-        testsupport::freshProgram();
-        reporttest::ExcelSheet::SetUp();
-    }
-    void TearDown() override {
-        reporttest::ExcelSheet::TearDown();
-        testsupport::freshProgram();
-    }
-    void runDesign(const resultfixtures::Connection& c) {
-        ASSERT_TRUE(resultfixtures::run(c));
-        w.Pier = kelvarin::design::DesignEngine();
+    void designOnAPage(const resultfixtures::Connection& c) {
+        runDesign(c);
         w.LastPageBreakRow = 100;
         w.AllowableInteractionRatio = 1;
     }
@@ -51,16 +38,11 @@ protected:
         return w.WriteGroupStrength(resultfixtures::engine().ResolvedUltimateLoads().get(),
                                     "ULTIMATE", *sheet, current, end);
     }
-    void expectCells(const std::vector<std::pair<std::string, std::string>>& cells) {
-        for (const auto& [cell, text] : cells)
-            EXPECT_EQ(shown(cell), text) << cell;
-    }
     bool red(const std::string& cell) { return sheet->Range(cell).Font().Color() == 255; }
-    testsupport::FakeShell shell;
 };
 
 TEST_F(GroupStrength, FourTablesInOrderWithTheirRows) {
-    runDesign(resultfixtures::castInGrid());
+    designOnAPage(resultfixtures::castInGrid());
     grendolt::Main& main = resultfixtures::engine();
     const long tension = main.Anchors()->GoverningTensileLoadComb();
     const long shear = main.Anchors()->GoverningShearLoadComb();
@@ -124,7 +106,7 @@ TEST_F(GroupStrength, FourTablesInOrderWithTheirRows) {
 }
 
 TEST_F(GroupStrength, NoGoodWhereTheStrictChecksFail) {
-    runDesign(resultfixtures::castInGrid());
+    designOnAPage(resultfixtures::castInGrid());
     grendolt::Main& main = resultfixtures::engine();
     // Combination 1: tension equal to the capacity, shear -5 along X against 4.
     grendolt::cAnchorCapacity& c1 = resultfixtures::groupCapacity(1);
@@ -153,7 +135,7 @@ TEST_F(GroupStrength, NoGoodWhereTheStrictChecksFail) {
 
     // A compressive axial load never fails in tension, even with no tensile strength.
     freshSheet();
-    runDesign(resultfixtures::castInGrid());
+    designOnAPage(resultfixtures::castInGrid());
     resultfixtures::engine().ResolvedUltimateLoads()->Item(1)->Axial = 5;
     resultfixtures::groupCapacity(1).GovernTensileCapacity = 0;
     current = 100;
@@ -164,7 +146,7 @@ TEST_F(GroupStrength, NoGoodWhereTheStrictChecksFail) {
 }
 
 TEST_F(GroupStrength, CombinationsThatCannotBeReadAreTold) {
-    runDesign(resultfixtures::castInGrid());
+    designOnAPage(resultfixtures::castInGrid());
     grendolt::Main& main = resultfixtures::engine();
     // The tables list a copy; the engine's own list, which names the governing combinations,
     // is emptied: the shear heading cannot find its combination.
