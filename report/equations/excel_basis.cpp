@@ -20,17 +20,7 @@
 
 namespace vantrel {
 
-using excel::Aci2002;
-using excel::Aci2005;
-using excel::Aci2008;
-using excel::alignCell;
-using excel::boldCell;
-using excel::cellAt;
-using excel::laterEdition;
-using excel::putText;
-using excel::require;
-using excel::row16;
-using excel::step;
+using namespace excel;
 
 namespace excel {
 
@@ -62,20 +52,25 @@ const grendolt::cAnchor& loadedAnchor(const grendolt::collAnchors& group, bool t
 
 } // namespace excel
 
-namespace {} // namespace
-
 bool clsExcelReport::WriteIndividualBasis(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow) {
+    return WriteBasisSection(
+        Sheet, CurrentRow, EndRow, "BASIS - INDIVIDUAL ANCHOR CAPACITIES",
+        {&clsExcelReport::WriteBasisTensionSteel, &clsExcelReport::WriteBasisTensionBreakout,
+         &clsExcelReport::WriteBasisPullout, &clsExcelReport::WriteBasisSideFaceBlowout,
+         &clsExcelReport::WriteBasisShearSteel, &clsExcelReport::WriteBasisShearBreakout,
+         &clsExcelReport::WriteBasisPryout});
+}
+
+bool clsExcelReport::WriteBasisSection(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow,
+                                       const std::string& Title,
+                                       std::initializer_list<BasisBlock> Blocks) {
     const Row S = CurrentRow;
-    WriteSectionTitle(Sheet, "A", std::to_string(S), "BASIS - INDIVIDUAL ANCHOR CAPACITIES");
+    WriteSectionTitle(Sheet, "A", std::to_string(S), Title);
     WriteSectionTitle(Sheet, "I", std::to_string(S), "EQUATIONS");
-    WriteBasisTensionSteel(Sheet, CurrentRow, EndRow);
-    WriteBasisTensionBreakout(Sheet, CurrentRow, EndRow);
-    WriteBasisPullout(Sheet, CurrentRow, EndRow);
-    WriteBasisSideFaceBlowout(Sheet, CurrentRow, EndRow);
-    WriteBasisShearSteel(Sheet, CurrentRow, EndRow);
-    WriteBasisShearBreakout(Sheet, CurrentRow, EndRow);
-    WriteBasisPryout(Sheet, CurrentRow, EndRow);
-    excel::formatEquationColumn(Sheet, S + 1, EndRow);
+    // Each block starts two rows below the last line of the one before.
+    for (BasisBlock block : Blocks)
+        (this->*block)(Sheet, CurrentRow, EndRow);
+    formatEquationColumn(Sheet, S + 1, EndRow);
     AdvanceRowAfterTable(CurrentRow, EndRow, S, EndRow - S, 0);
     return true;
 }

@@ -21,17 +21,7 @@
 
 namespace vantrel {
 
-using excel::Aci2002;
-using excel::Aci2005;
-using excel::Aci2008;
-using excel::alignCell;
-using excel::boldCell;
-using excel::cellAt;
-using excel::laterEdition;
-using excel::putText;
-using excel::require;
-using excel::row16;
-using excel::step;
+using namespace excel;
 
 namespace {
 
@@ -67,19 +57,13 @@ double roundedToPattern(double value) {
 } // namespace
 
 bool clsExcelReport::WriteGroupBasis(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow) {
-    const Row S = CurrentRow;
-    WriteSectionTitle(Sheet, "A", std::to_string(S), "BASIS - GROUP ANCHOR CAPACITIES");
-    WriteSectionTitle(Sheet, "I", std::to_string(S), "EQUATIONS");
-    WriteGroupBasisTensionSteel(Sheet, CurrentRow, EndRow);
-    WriteGroupBasisTensionBreakout(Sheet, CurrentRow, EndRow);
-    WriteGroupBasisPullout(Sheet, CurrentRow, EndRow);
-    WriteGroupBasisSideFaceBlowout(Sheet, CurrentRow, EndRow);
-    WriteGroupBasisShearSteel(Sheet, CurrentRow, EndRow);
-    WriteGroupBasisShearBreakout(Sheet, CurrentRow, EndRow);
-    WriteGroupBasisPryout(Sheet, CurrentRow, EndRow);
-    excel::formatEquationColumn(Sheet, S + 1, EndRow);
-    AdvanceRowAfterTable(CurrentRow, EndRow, S, EndRow - S, 0);
-    return true;
+    return WriteBasisSection(
+        Sheet, CurrentRow, EndRow, "BASIS - GROUP ANCHOR CAPACITIES",
+        {&clsExcelReport::WriteGroupBasisTensionSteel,
+         &clsExcelReport::WriteGroupBasisTensionBreakout, &clsExcelReport::WriteGroupBasisPullout,
+         &clsExcelReport::WriteGroupBasisSideFaceBlowout,
+         &clsExcelReport::WriteGroupBasisShearSteel, &clsExcelReport::WriteGroupBasisShearBreakout,
+         &clsExcelReport::WriteGroupBasisPryout});
 }
 
 // ------------------------------------------------------------------ shared line writing

@@ -10,11 +10,7 @@
 
 namespace vantrel {
 
-using excel::Aci2002;
-using excel::Aci2005;
-using excel::Aci2008;
-using excel::laterEdition;
-using excel::step;
+using namespace excel;
 
 namespace {
 

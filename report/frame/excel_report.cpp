@@ -14,8 +14,7 @@
 
 namespace vantrel {
 
-using excel::row16;
-using excel::step;
+using namespace excel;
 using platform::CellAlignment;
 using platform::Worksheet;
 

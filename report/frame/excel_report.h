@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -201,6 +202,11 @@ private:
     void WriteCapacityRows(
         platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow, int T, int Columns,
         const std::function<void(const grendolt::cLoads&, platform::CellArray&, int)>& Fill);
+    // A basis section: its title and "EQUATIONS" on its first row, the blocks one after the
+    // other, the equation numbers formatted, and the rows advanced past it.
+    using BasisBlock = bool (clsExcelReport::*)(platform::Worksheet, Row&, Row&);
+    bool WriteBasisSection(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow,
+                           const std::string& Title, std::initializer_list<BasisBlock> Blocks);
     bool WriteLoadTable(const std::shared_ptr<grendolt::collLoads>& Loads, const std::string& Title,
                         const std::string& Caption, platform::Worksheet Sheet, Row& CurrentRow,
                         Row& EndRow);

@@ -14,14 +14,7 @@
 
 namespace vantrel {
 
-using excel::alignCell;
-using excel::boldCell;
-using excel::cellAt;
-using excel::putValue;
-using excel::require;
-using excel::row16;
-using excel::step;
-using excel::tableNumber;
+using namespace excel;
 using platform::CellAlignment;
 using platform::CellInput;
 
