@@ -135,19 +135,11 @@ bool clsExcelReport::WriteBasisTensionBreakout(platform::Worksheet Sheet, Row& C
 
 bool clsExcelReport::WriteBasisPullout(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow) {
     const int E = CurrentRow;
-    using grendolt::cvAnchorType;
-    std::optional<cvAnchorType> type;
     std::optional<grendolt::cvInstallMethod> method;
-    step([&] {
-        const grendolt::cAnchor& first = require(require(Pier->Anchors()).Item(1));
-        type = first.AnchorType;
-        method = first.InstallMethod;
-    });
-    const bool bonded = type == cvAnchorType::PostInstalledBonded;
-    const bool pullout = type == cvAnchorType::HeadedBolt || type == cvAnchorType::HeadedStud ||
-                         type == cvAnchorType::HookedBolt ||
-                         type == cvAnchorType::PostInstalledMechanical;
-    if (pullout)
+    step([&] { method = require(require(Pier->Anchors()).Item(1)).InstallMethod; });
+    const PulloutKind kind = pulloutKindOf(*Pier);
+    const bool bonded = kind == PulloutKind::Bond;
+    if (kind == PulloutKind::Pullout)
         putText(Sheet, cellAt("B", E + 2), "Concrete Pullout Strength");
     else if (bonded)
         putText(Sheet, cellAt("B", E + 2), "Bond Strength");

@@ -239,13 +239,9 @@ bool clsExcelReport::WriteGroupBasisTensionBreakout(platform::Worksheet Sheet, R
 
 bool clsExcelReport::WriteGroupBasisPullout(platform::Worksheet Sheet, Row& CurrentRow,
                                             Row& EndRow) {
-    using grendolt::cvAnchorType;
-    std::optional<cvAnchorType> type;
-    step([&] { type = require(require(Pier->Anchors()).Item(1)).AnchorType; });
-    const bool bonded = type == cvAnchorType::PostInstalledBonded;
-    const bool pullout = type == cvAnchorType::HeadedBolt || type == cvAnchorType::HeadedStud ||
-                         type == cvAnchorType::HookedBolt ||
-                         type == cvAnchorType::PostInstalledMechanical;
+    const PulloutKind kind = pulloutKindOf(*Pier);
+    const bool bonded = kind == PulloutKind::Bond;
+    const bool pullout = kind == PulloutKind::Pullout;
     const std::shared_ptr<grendolt::collAnchors> anchors = Pier->Anchors();
     const grendolt::collAnchors* group = anchors.get();
     auto userFactor = [&](bool grendolt::collAnchors::*computed) {

@@ -1,5 +1,8 @@
 #include "report/frame/excel_steps.h"
 
+#include "engine/model/anchor.h"
+#include "engine/model/anchor_group.h"
+#include "engine/model/main.h"
 #include "platform/text/text.h"
 
 #include <limits>
@@ -55,6 +58,24 @@ void formatEquationColumn(const platform::Worksheet& sheet, long firstRow, long 
         formatBlock(references, platform::CellAlignment::Right, false);
         step([&] { references.Font().setColor(Blue); });
     });
+}
+
+PulloutKind pulloutKindOf(const grendolt::Main& pier) {
+    PulloutKind kind = PulloutKind::None;
+    step([&] {
+        switch (require(require(pier.Anchors()).Item(1)).AnchorType) {
+        case grendolt::cvAnchorType::HeadedBolt:
+        case grendolt::cvAnchorType::HeadedStud:
+        case grendolt::cvAnchorType::HookedBolt:
+        case grendolt::cvAnchorType::PostInstalledMechanical:
+            kind = PulloutKind::Pullout;
+            break;
+        case grendolt::cvAnchorType::PostInstalledBonded:
+            kind = PulloutKind::Bond;
+            break;
+        }
+    });
+    return kind;
 }
 
 } // namespace vantrel::excel

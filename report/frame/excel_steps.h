@@ -12,6 +12,10 @@
 #include <optional>
 #include <string>
 
+namespace grendolt {
+class Main;
+}
+
 namespace vantrel::excel {
 
 // Runs one statement of a section; a spreadsheet call or engine read that fails is passed over
@@ -63,6 +67,12 @@ void formatBlock(platform::CellRange block, platform::CellAlignment alignment, b
 // The equation numbers of a basis section, column I from firstRow to lastRow: right, size 8,
 // plain, blue.
 void formatEquationColumn(const platform::Worksheet& sheet, long firstRow, long lastRow);
+
+// What limits an anchor in tension beside steel and breakout: pullout (ACI 318 D.5.3) for cast-in
+// and mechanical anchors, bond for bonded ones; the group's first anchor decides. None when its
+// type is none of the five or it cannot be read.
+enum class PulloutKind { None, Pullout, Bond };
+PulloutKind pulloutKindOf(const grendolt::Main& pier);
 
 inline constexpr double FontSize = 8;
 inline constexpr double TitleFontSize = 10;

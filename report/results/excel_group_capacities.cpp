@@ -118,24 +118,20 @@ void clsExcelReport::WriteGroupTensionSteel(platform::Worksheet Sheet, Row& Curr
 void clsExcelReport::WriteGroupTensionPullout(platform::Worksheet Sheet, Row& CurrentRow,
                                               Row& EndRow) {
     using C = grendolt::cAnchorCapacity;
-    using grendolt::cvAnchorType;
     std::string title;
     std::string caption;
-    step([&] {
-        switch (require(require(Pier->Anchors()).Item(1)).AnchorType) {
-        case cvAnchorType::HeadedBolt:
-        case cvAnchorType::HeadedStud:
-        case cvAnchorType::HookedBolt:
-        case cvAnchorType::PostInstalledMechanical:
-            title = "GROUP ANCHOR CAPACITY IN TENSION - CONCRETE PULLOUT STRENGTH";
-            caption = "Pullout";
-            break;
-        case cvAnchorType::PostInstalledBonded:
-            title = "GROUP ANCHOR CAPACITY IN TENSION - BOND STRENGTH";
-            caption = "Bond";
-            break;
-        }
-    });
+    switch (pulloutKindOf(*Pier)) {
+    case PulloutKind::Pullout:
+        title = "GROUP ANCHOR CAPACITY IN TENSION - CONCRETE PULLOUT STRENGTH";
+        caption = "Pullout";
+        break;
+    case PulloutKind::Bond:
+        title = "GROUP ANCHOR CAPACITY IN TENSION - BOND STRENGTH";
+        caption = "Bond";
+        break;
+    case PulloutKind::None:
+        break;
+    }
     WriteGroupCapacityTable(Sheet, CurrentRow, EndRow, title, caption, &C::TensilePullOutStrength,
                             &C::PhiTensileConcretePullout, &C::GroupTensilePulloutStrength);
 }

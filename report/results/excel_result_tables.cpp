@@ -35,21 +35,10 @@ std::string loadRemark(bool hasShear, bool hasTension) {
 
 bool clsExcelReport::WriteIndividualCapacities(platform::Worksheet Sheet, Row& CurrentRow,
                                                Row& EndRow) {
-    using grendolt::cvAnchorType;
-    std::string pulloutCaption;
-    step([&] {
-        switch (require(require(Pier->Anchors()).Item(1)).AnchorType) {
-        case cvAnchorType::HeadedBolt:
-        case cvAnchorType::HeadedStud:
-        case cvAnchorType::HookedBolt:
-        case cvAnchorType::PostInstalledMechanical:
-            pulloutCaption = "Pullout";
-            break;
-        case cvAnchorType::PostInstalledBonded:
-            pulloutCaption = "Bond";
-            break;
-        }
-    });
+    const PulloutKind kind = pulloutKindOf(*Pier);
+    const std::string pulloutCaption = kind == PulloutKind::Pullout ? "Pullout"
+                                       : kind == PulloutKind::Bond  ? "Bond"
+                                                                    : "";
     const Row S = CurrentRow;
     WriteSectionTitle(Sheet, "A", std::to_string(S), "INDIVIDUAL ANCHOR CAPACITIES");
     step([&] { CurrentRow = row16(S + 2); });

@@ -33,18 +33,8 @@ protected:
     // Runs the connection, edits its results, and writes the section at row 100.
     Row write(const resultfixtures::Connection& c, const std::string& code,
               const std::function<void(grendolt::Main&)>& edit = {}) {
-        runDesign(c);
-        if (edit)
-            edit(resultfixtures::engine());
-        w.DesignCode = code;
-        w.SetNotation();
-        w.SetPsiLabels();
-        w.SetEquationReferences();
-        Row current = 100;
-        Row end = 100;
-        EXPECT_TRUE(w.WriteGroupBasis(*sheet, current, end));
-        EXPECT_EQ(end, current);
-        return current;
+        runUnder(c, code, edit);
+        return writeSection(&clsExcelReport::WriteGroupBasis);
     }
     // The row of the first cell of the column at or below from that shows text.
     int rowOf(const char* column, const std::string& text, int from = 100) {

@@ -26,17 +26,8 @@ protected:
     // Runs the connection and writes the section at row 100 under the edition given.
     Row write(const resultfixtures::Connection& c, const std::string& code,
               const std::function<void(grendolt::Main&)>& edit = {}) {
-        runDesign(c);
-        if (edit)
-            edit(resultfixtures::engine());
-        w.DesignCode = code;
-        w.SetNotation();
-        w.SetEquationReferences();
-        Row current = 100;
-        Row end = 100;
-        EXPECT_TRUE(w.WriteIndividualBasis(*sheet, current, end));
-        EXPECT_EQ(end, current);
-        return current;
+        runUnder(c, code, edit);
+        return writeSection(&clsExcelReport::WriteIndividualBasis);
     }
     // Anchor 1's single-anchor strengths of the run.
     const grendolt::cAnchorCapacity& firstAnchor() {
