@@ -140,7 +140,7 @@ TEST_F(GroupCapacities, ShearBreakoutTablesAlongXThenZ) {
     const auto& strips = *breakout.Item(k)->GroupStripXResults;
     const int n = static_cast<int>(strips.Count()) - 1;
     ASSERT_GE(n, 1);
-    // The Part's seismic case: Vcbg 40 x phi 0.75 x 0.75 = 22.5.
+    // A seismic critical combination: Vcbg 40 x phi 0.75 x 0.75 = 22.5.
     strips.Item(1)->GroupStrengthVcbg = 40;
     auto& critical = *main.ResolvedUltimateLoads()->Item(k)->GroupCapacity;
     critical.PhiShearBreakoutConcrete = 0.75f;
