@@ -64,8 +64,8 @@ public:
     // shows it modally. Any other kind does nothing.
     void GenerateReport(cvReportType NewReportType);
 
-    // Creates the writer of a kind: the HTML writer for the HTML kind; nothing for a kind
-    // without a writer in this build. Tests put their own in place.
+    // Creates the writer of a kind: the HTML writer for the HTML kind, the workbook writer for
+    // the full and the summary kinds. Tests put their own in place.
     using WriterFactory = std::function<std::unique_ptr<IAnchorReport>(cvReportType)>;
     static WriterFactory& writerFactory();
 
