@@ -3,6 +3,7 @@
 // their catch block with the program name, their own name and their module's name. It hands the
 // report to the shell port's reporter (none by default) and never fails towards its caller.
 
+#include "app/data/program_state.h"
 #include "app/data/shell_interface.h"
 
 #include <string>
@@ -13,5 +14,19 @@ namespace kelvarin {
 // reported with its text). Called outside a handler it reports number 0.
 void RecordError(const std::string& projectName, const std::string& procedureName,
                  const std::string& moduleName) noexcept;
+
+// A statement of a procedure of this program that traps its own errors: an error is reported
+// with the procedure's and the module's names and ends the statement. Returns whether the
+// statement ran to its end.
+template <class Statement>
+bool reportingErrors(const char* procedure, const char* module, Statement&& statement) noexcept {
+    try {
+        statement();
+        return true;
+    } catch (...) {
+        RecordError(programName, procedure, module);
+        return false;
+    }
+}
 
 } // namespace kelvarin

@@ -706,7 +706,10 @@ void SetStrengthReductionFactors() {
 }
 
 void SetDefaultPsiFactors() {
-    ProjectData& model = projectData();
+    SetDefaultPsiFactors(projectData());
+}
+
+void SetDefaultPsiFactors(ProjectData& model) {
     applyDefaultPsiFactors(defaultPsiFactors(model), model.PsiFactorOverrides);
 }
 

@@ -12,6 +12,10 @@ namespace grendolt {
 class Main;
 }
 
+namespace kelvarin {
+struct ProjectData;
+}
+
 namespace kelvarin::design {
 
 // The engine of the last run; empty before the first. Each run releases it and makes a new one.
@@ -58,5 +62,7 @@ void SetStrengthReductionFactors();
 // PsiFactorOverrides. An error (a project without anchor property record 1 where the class is
 // needed) reaches the caller.
 void SetDefaultPsiFactors();
+// The same on the given project (writes its PsiFactorOverrides).
+void SetDefaultPsiFactors(ProjectData& model);
 
 } // namespace kelvarin::design

@@ -18,9 +18,11 @@
 #include "app/shell/statement_guards.h"
 #include "app/shell/string_table.h"
 #include "app/shell/window_utilities.h"
+#include "controls/nappelo/cvnappelo.h"
 #include "platform/colours/colours.h"
 #include "platform/folders/folders.h"
 #include "platform/prompts/prompts.h"
+#include "platform/properties/properties.h"
 #include "platform/settings/settings.h"
 #include "platform/units/twips.h"
 #include "platform/widgets/widgets.h"
@@ -244,6 +246,14 @@ void frmMain::buildToolbar() {
     tbrToolbar->addButton("Help", "Help", "Help");
     tbrToolbar->addButton("Web", "Web", "Open web browser");
     tbrToolbar->addSeparatorButton();
+    // The Run button, from the window's stored form data, after the last button.
+    cmdRun = new nappelo::cvNappelo(tbrToolbar);
+    cmdRun->setObjectName("cmdRun");
+    platform::PropertyBag form;
+    form.WriteProperty("Caption", "&Run");
+    cmdRun->ReadProperties(form);
+    cmdRun->Click.connect([this] { cmdRun_Click(); });
+    tbrToolbar->addControl(cmdRun);
     tbrToolbar->ButtonClick.connect(
         [this](const std::string& key) { tbrToolbar_ButtonClick(key); });
     addTopBand(tbrToolbar);

@@ -6,6 +6,7 @@
 
 #include "app/data/shell_interface.h"
 #include "app/shell/error_reporter.h"
+#include "app/shell/input_check.h"
 #include "platform/events/events.h"
 #include "platform/explorer/explorer.h"
 #include "platform/forms/forms.h"
@@ -19,6 +20,9 @@
 #include <string>
 #include <vector>
 
+namespace nappelo {
+class cvNappelo;
+}
 namespace tessikor {
 class EditDatabase;
 }
@@ -103,6 +107,19 @@ public:
     // Where the examples live on a client installation, read once while the reads succeed.
     std::string sExamplesServer, sExamplesServerPath, sExamplesShare;
 
+    // ---- the Run command ----
+    // The check, the run and the marks; then the active document shows its node again.
+    void cmdRun_Click();
+    void RunAnalysis();
+    // The current design's input is complete (after the check has written the design's code
+    // texts); else the person has been told what is missing.
+    bool InputValid();
+    // Items 5 to 8: anchors to resist the load cases' shear and tension, a factored combination
+    // at all, none with zero factors only.
+    void CheckLoadInput(InputItems& items);
+    // True when a factored combination has only zero factors, after naming it.
+    bool CheckCombinationFactors();
+
     // ---- menu and toolbar commands ----
     // Runs the command of the clicked toolbar button's key; any other key does nothing.
     void tbrToolbar_ButtonClick(const std::string& Key);
@@ -121,8 +138,6 @@ public:
     std::map<std::string, std::function<void()>> toolbarFileCommands;
     // Marks the results out of date after a dialog changed the design's input.
     std::function<void()> markResultsOutOfDate;
-    // Refreshes the anchor page after the anchor database was edited.
-    std::function<void()> anchorDatabaseUpdated;
 
     // The anchor-database editor, from Tools > Edit Anchor Database until the window unloads.
     std::unique_ptr<tessikor::EditDatabase> EditDB;
@@ -136,6 +151,7 @@ public:
 
     // Controls.
     platform::Toolbar* tbrToolbar = nullptr;
+    nappelo::cvNappelo* cmdRun = nullptr;
     platform::StatusBar* sbStatusBar = nullptr;
     platform::KeyedTree* SSTree1 = nullptr;
 

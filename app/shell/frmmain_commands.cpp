@@ -6,6 +6,9 @@
 #include "app/data/settings_readers.h"
 #include "app/data/windows/frmrebartable.h"
 #include "app/design/windows/frmdesignoptions.h"
+#include "app/input/anchor_layout/anchor_database_frame.h"
+#include "app/input/anchor_layout/frmanchorinput.h"
+#include "app/shell/designs.h"
 #include "app/shell/frmabout.h"
 #include "app/shell/frmbrowser.h"
 #include "app/shell/frmmain.h"
@@ -162,9 +165,14 @@ void frmMain::ShowAnchorDatabaseEditor() {
     ignoringErrors([&] { EditDB->ShowEditTable(); });
 }
 
+// An open anchor layout page lists the edited database at once.
 void frmMain::EditDB_DatabaseUpdated() {
-    if (anchorDatabaseUpdated)
-        ignoringErrors([&] { anchorDatabaseUpdated(); });
+    ignoringErrors([] {
+        auto page = pageOf(PageKind::AnchorInput, programState().CurrentDesignKey);
+        if (auto* layout = dynamic_cast<input::frmAnchorInput*>(page.get());
+            layout && layout->isLoaded())
+            layout->fraAnchorDatabase->UpdateDataControls();
+    });
 }
 
 void frmMain::EditDB_ErrorOccured(const std::string& text) {

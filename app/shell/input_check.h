@@ -40,6 +40,9 @@ extern const std::array<const char*, inputItemCount + 1> documentInputTexts;
 
 // The messages the check shows.
 inline constexpr const char* inputIncompleteTitle = "Input Incomplete";
+inline constexpr const char* allowableRatioMessage =
+    "The allowable interaction ratio must be greater than 0.\r"
+    "Please choose it on the Anchor Parameters page.";
 inline constexpr const char* embedmentTooDeepMessage =
     "Anchor embedment depth greater than concrete member height or thickness.\r"
     "Please change embedment depth or concrete member height or thickness.";

@@ -4,6 +4,8 @@
 
 #include "app/data/program_state.h"
 #include "app/data/windows/frmprojinfo.h"
+#include "app/input/anchor_layout/frmanchorinput.h"
+#include "app/input/anchor_params/frminput.h"
 #include "app/input/combinations/combination_pages.h"
 #include "app/input/loads/frmapploads.h"
 #include "app/input/member/frmpierinput.h"
@@ -22,6 +24,8 @@ namespace kelvarin::shell {
 void registerProgramPages() {
     static const bool registered = [] {
         registerPage<kelvarin::frmProjinfo>(PageKind::Projinfo);
+        registerPage<kelvarin::input::frmAnchorInput>(PageKind::AnchorInput);
+        registerPage<kelvarin::input::frmInput>(PageKind::Input);
         registerPage<kelvarin::input::frmAppLoads>(PageKind::AppLoads);
         registerPage<kelvarin::input::frmLoadComb>(PageKind::LoadComb);
         registerPage<kelvarin::input::frmUltComb>(PageKind::UltComb);
@@ -55,10 +59,16 @@ void connectPage(PageWindow& page, const std::string& designKey) {
             SetPageNodeStatus(caption, changed);
         };
     }
+    // The input pages tell the explorer when they are left.
+    const auto nodeStatus = [](const std::string& caption, bool changed) {
+        SetPageNodeStatus(caption, changed);
+    };
     if (auto* member = dynamic_cast<kelvarin::input::frmPierInput*>(&page))
-        member->setPageNodeStatus = [](const std::string& caption, bool applied) {
-            SetPageNodeStatus(caption, applied);
-        };
+        member->setPageNodeStatus = nodeStatus;
+    if (auto* layout = dynamic_cast<kelvarin::input::frmAnchorInput*>(&page))
+        layout->setPageNodeStatus = nodeStatus;
+    if (auto* parameters = dynamic_cast<kelvarin::input::frmInput*>(&page))
+        parameters->setPageNodeStatus = nodeStatus;
     if (auto* sketch = dynamic_cast<kelvarin::results::ResultSketchPane*>(&page)) {
         // The design's own explorer, looked up on each redraw: the document may be made anew.
         sketch->SelectedNodeCaption = [designKey]() -> std::string {

@@ -378,6 +378,30 @@ void Form::attachSubWindow(QMdiSubWindow* sub) {
     sub_ = sub;
 }
 
+void Form::mouseMoveEvent(QMouseEvent* event) {
+    QWidget::mouseMoveEvent(event);
+    const QPoint at = event->position().toPoint();
+    // A move that a control passed on is over that control, not over the form.
+    if (QWidget* under = childAt(at); under && under != this)
+        return;
+    int button = 0;
+    if (event->buttons() & Qt::LeftButton)
+        button |= 1;
+    if (event->buttons() & Qt::RightButton)
+        button |= 2;
+    if (event->buttons() & Qt::MiddleButton)
+        button |= 4;
+    int shift = 0;
+    if (event->modifiers() & Qt::ShiftModifier)
+        shift |= 1;
+    if (event->modifiers() & Qt::ControlModifier)
+        shift |= 2;
+    if (event->modifiers() & Qt::AltModifier)
+        shift |= 4;
+    Form_MouseMove(button, shift, pixelsToTwips(event->position().x()),
+                   pixelsToTwips(event->position().y()));
+}
+
 void Form::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (loaded_ && !loading_)

@@ -127,8 +127,18 @@ protected:
     virtual void Form_GotFocus() {}
     virtual void Form_LostFocus() {}
     virtual void Form_KeyPress(std::int16_t& KeyAscii) { (void)KeyAscii; }
+    // The pointer moves over the form outside its controls (the form tracks the pointer without
+    // a button pressed): button 1 left, 2 right, 4 middle; shift 1 Shift, 2 Ctrl, 4 Alt; x and y
+    // in twips from the form's inner top-left corner.
+    virtual void Form_MouseMove(int Button, int Shift, double X, double Y) {
+        (void)Button;
+        (void)Shift;
+        (void)X;
+        (void)Y;
+    }
 
     void resizeEvent(QResizeEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 

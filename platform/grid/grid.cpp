@@ -456,7 +456,11 @@ void Grid::setColWidth(int col, int twips) {
         hideColumn(col);
     } else {
         showColumn(col);
-        setColumnWidth(col, twipsToPixels(twips));
+        // A narrow column as given (a separator), not widened to the header's usual least.
+        const int pixels = std::max(twipsToPixels(twips), 1);
+        if (pixels < horizontalHeader()->minimumSectionSize())
+            horizontalHeader()->setMinimumSectionSize(pixels);
+        setColumnWidth(col, pixels);
     }
     updateFrozen();
 }
@@ -472,13 +476,40 @@ void Grid::setRowHeight(int row, int twips) {
         hideRow(row);
     } else {
         showRow(row);
-        QTableWidget::setRowHeight(row, twipsToPixels(twips));
+        const int pixels = std::max(twipsToPixels(twips), 1);
+        if (pixels < verticalHeader()->minimumSectionSize())
+            verticalHeader()->setMinimumSectionSize(pixels);
+        QTableWidget::setRowHeight(row, pixels);
     }
     updateFrozen();
 }
 
 int Grid::RowHeight(int row) const {
     return isRowHidden(row) ? 0 : static_cast<int>(pixelsToTwips(rowHeight(row)));
+}
+
+int gridWidthUnitsToTwips(double units) {
+    return static_cast<int>(std::lround(units * gridWidthUnitTwips));
+}
+
+int gridHeightUnitsToTwips(double units) {
+    return static_cast<int>(std::lround(units * gridHeightUnitTwips));
+}
+
+void Grid::setColWidthInUnits(int col, double units) {
+    setColWidth(col, gridWidthUnitsToTwips(units));
+}
+
+double Grid::ColWidthInUnits(int col) const {
+    return ColWidth(col) / gridWidthUnitTwips;
+}
+
+void Grid::setRowHeightInUnits(int row, double units) {
+    setRowHeight(row, gridHeightUnitsToTwips(units));
+}
+
+double Grid::RowHeightInUnits(int row) const {
+    return RowHeight(row) / gridHeightUnitTwips;
 }
 
 void Grid::setVisibleRows(int rows) {

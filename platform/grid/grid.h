@@ -67,6 +67,14 @@ public:
     bool AllowCellOverflow() const { return overflow_; }
     void setAllowCellOverflow(bool on);
 
+    // Sizes in the grid's own units, as grid layouts give them: a width unit is one character
+    // of the grid's standard font, a height unit one point (gridWidthUnitTwips and
+    // gridHeightUnitTwips below).
+    void setColWidthInUnits(int col, double units);
+    double ColWidthInUnits(int col) const;
+    void setRowHeightInUnits(int row, double units);
+    double RowHeightInUnits(int row) const;
+
     // Sizes in twips; a size of 0 hides the column or row (the header column and row too).
     void setColWidth(int col, int twips);
     int ColWidth(int col) const;
@@ -169,6 +177,13 @@ private:
     QTableView* frozenLeft_ = nullptr;
     QTableView* frozenCorner_ = nullptr;
 };
+
+// The grid's own size units in twips: a character of its standard 8-point font is 8 pixels wide
+// (120 twips); a height unit is one point (20 twips).
+inline constexpr double gridWidthUnitTwips = 120;
+inline constexpr double gridHeightUnitTwips = 20;
+int gridWidthUnitsToTwips(double units);
+int gridHeightUnitsToTwips(double units);
 
 // Rounds a number text to fixed decimals, half away from zero, on its exact decimal value; ""
 // for a text that is not a number.

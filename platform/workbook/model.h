@@ -18,15 +18,19 @@ namespace platform {
 
 inline constexpr int sheetRowLimit = 1048576;
 inline constexpr int sheetColumnLimit = 16384;
+// The standard font of a new workbook.
 inline constexpr const char* defaultFontName = "Arial";
 inline constexpr double defaultFontSize = 10;
-// Row height of Arial 10, the sheet's default font, in points.
-inline constexpr double standardRowHeight = 12.75;
 inline constexpr double standardColumnWidth = 8.43;
 
+// Row height in points that the sheet gives a row of the standard font size.
+double standardRowHeightFor(double fontSize);
+
+// A font with no name or no size takes that of the workbook's standard font, so that changing
+// the standard font changes every cell that was not given its own.
 struct RunFont {
-    std::string name = defaultFontName;
-    double size = defaultFontSize;
+    std::string name;  // empty: the standard font's
+    double size = 0;   // 0: the standard font's
     bool bold = false;
     bool italic = false;
     std::optional<long> color; // &HBBGGRR; none: automatic
@@ -87,6 +91,8 @@ struct WorkbookSheetData {
 
     const CellData* find(int row, int column) const;
     CellData& at(int row, int column);
+    // Height of a row whose height was never set: that of the book's standard font.
+    double standardHeight() const;
     double rowHeight(int row) const;
     double columnWidth(int column) const;
 };
@@ -95,6 +101,12 @@ struct WorkbookBookData {
     std::string name;
     std::vector<std::shared_ptr<WorkbookSheetData>> sheets;
     std::shared_ptr<WorkbookSheetData> active;
+    std::string standardFontName = defaultFontName;
+    double standardFontSize = defaultFontSize;
+
+    // The font with the standard font's name and size where it has none of its own.
+    RunFont resolved(RunFont font) const;
+    double standardHeight() const { return standardRowHeightFor(standardFontSize); }
 };
 
 // Column letters of a 1-based column ("A", "AA").

@@ -132,14 +132,15 @@ void applyFont(lxw_format* format, const RunFont& font) {
 // Formats are immutable once made: equal ones are shared.
 class FormatCache {
 public:
-    explicit FormatCache(lxw_workbook* workbook) : workbook_(workbook) {}
+    FormatCache(lxw_workbook* workbook, const WorkbookBookData& book)
+        : workbook_(workbook), book_(book) {}
 
     lxw_format* cell(const CellFormat& f) {
         auto it = cells_.find(f);
         if (it != cells_.end())
             return it->second;
         lxw_format* format = make();
-        applyFont(format, f.font);
+        applyFont(format, book_.resolved(f.font));
         if (f.numberFormat != "General")
             format_set_num_format(format, f.numberFormat.c_str());
         switch (f.alignment) {
@@ -182,7 +183,7 @@ public:
         if (it != fonts_.end())
             return it->second;
         lxw_format* format = make();
-        applyFont(format, f);
+        applyFont(format, book_.resolved(f));
         fonts_.emplace(f, format);
         return format;
     }
@@ -206,6 +207,7 @@ private:
     }
 
     lxw_workbook* workbook_;
+    const WorkbookBookData& book_;
     std::map<CellFormat, lxw_format*> cells_;
     std::map<RunFont, lxw_format*> fonts_;
 };
@@ -404,7 +406,7 @@ void writeSheet(lxw_workbook* wb, FormatCache& formats, const WorkbookSheetData&
     lxw_worksheet* ws = workbook_add_worksheet(wb, sheet.name.c_str());
     if (!ws)
         saveFailed("the sheet \"" + sheet.name + "\" cannot be written.");
-    worksheet_set_default_row(ws, standardRowHeight, LXW_FALSE);
+    worksheet_set_default_row(ws, sheet.standardHeight(), LXW_FALSE);
     for (const auto& [column, width] : sheet.columnWidths)
         check(problems,
               worksheet_set_column(ws, static_cast<lxw_col_t>(column - 1),
@@ -435,7 +437,13 @@ std::vector<std::string> saveXlsx(const WorkbookBookData& book, const std::files
         saveFailed("cannot create " + path.string() + ".");
     Problems problems;
     try {
-        FormatCache formats(wb);
+        // The first format of a new file is its default: the font of every cell without one.
+        if (wb->formats && STAILQ_FIRST(wb->formats)) {
+            lxw_format* normal = STAILQ_FIRST(wb->formats);
+            format_set_font_name(normal, book.standardFontName.c_str());
+            format_set_font_size(normal, book.standardFontSize);
+        }
+        FormatCache formats(wb, book);
         for (const auto& sheet : book.sheets)
             writeSheet(wb, formats, *sheet, sheet == book.active, problems);
     } catch (...) {

@@ -330,9 +330,31 @@ CellData& WorkbookSheetData::at(int row, int column) {
     return cells[{row, column}];
 }
 
+double standardRowHeightFor(double fontSize) {
+    // The heights the sheet gives Arial rows, a whole number of pixels (0.75 pt) each; other
+    // sizes in proportion.
+    static const std::map<double, double> heights = {{8, 11.25}, {9, 12},     {10, 12.75},
+                                                     {11, 14.25}, {12, 15.75}, {14, 18}};
+    if (auto it = heights.find(fontSize); it != heights.end())
+        return it->second;
+    return std::ceil(fontSize * 1.275 / 0.75) * 0.75;
+}
+
+RunFont WorkbookBookData::resolved(RunFont font) const {
+    if (font.name.empty())
+        font.name = standardFontName;
+    if (font.size == 0)
+        font.size = standardFontSize;
+    return font;
+}
+
+double WorkbookSheetData::standardHeight() const {
+    return book ? book->standardHeight() : standardRowHeightFor(defaultFontSize);
+}
+
 double WorkbookSheetData::rowHeight(int row) const {
     auto it = rowHeights.find(row);
-    return it == rowHeights.end() ? standardRowHeight : it->second;
+    return it == rowHeights.end() ? standardHeight() : it->second;
 }
 
 double WorkbookSheetData::columnWidth(int column) const {
@@ -389,12 +411,17 @@ template <typename Change> void CellFont::apply(Change change) const {
 }
 
 namespace {
-RunFont readFont(const WorkbookSheetData& sheet, const CellArea& area, int start) {
+RunFont ownFont(const WorkbookSheetData& sheet, const CellArea& area, int start) {
     const CellData& cell = cellOrEmpty(sheet, area.firstRow, area.firstColumn);
     if (cell.runs.empty())
         return cell.format.font;
     const std::size_t index = start > 0 ? static_cast<std::size_t>(start - 1) : 0;
     return index < cell.runs.size() ? cell.runs[index] : cell.format.font;
+}
+
+RunFont readFont(const WorkbookSheetData& sheet, const CellArea& area, int start) {
+    const RunFont font = ownFont(sheet, area, start);
+    return sheet.book ? sheet.book->resolved(font) : font;
 }
 } // namespace
 
@@ -817,11 +844,12 @@ double CellRange::Left() const {
 
 double CellRange::Top() const {
     requireLive(sheet_);
-    double top = (area_.firstRow - 1) * standardRowHeight;
+    const double standard = sheet_->standardHeight();
+    double top = (area_.firstRow - 1) * standard;
     for (const auto& [row, height] : sheet_->rowHeights) {
         if (row >= area_.firstRow)
             break;
-        top += height - standardRowHeight;
+        top += height - standard;
     }
     return top;
 }
@@ -1169,7 +1197,8 @@ void Worksheet::Delete() const {
 }
 
 double Worksheet::StandardHeight() const {
-    return standardRowHeight;
+    requireLive(sheet_);
+    return sheet_->standardHeight();
 }
 double Worksheet::StandardWidth() const {
     return standardColumnWidth;
@@ -1200,6 +1229,26 @@ int Workbook::SheetCount() const {
 
 Worksheet Workbook::ActiveSheet() const {
     return Worksheet(app_, book_->active);
+}
+
+std::string Workbook::StandardFont() const {
+    return book_->standardFontName;
+}
+
+void Workbook::setStandardFont(const std::string& name) {
+    if (name.empty() || name.size() > 31 || !isValidUtf8(name))
+        fail("Unable to set the StandardFont property of the Workbook class.");
+    book_->standardFontName = name;
+}
+
+double Workbook::StandardFontSize() const {
+    return book_->standardFontSize;
+}
+
+void Workbook::setStandardFontSize(double points) {
+    if (!(points >= 1 && points <= maxFontSize))
+        fail("Unable to set the StandardFontSize property of the Workbook class.");
+    book_->standardFontSize = points;
 }
 
 Workbook WorkbookCollection::Add() {

@@ -367,8 +367,8 @@ public:
     // Refused for the last sheet of a workbook.
     void Delete() const;
 
-    // Height in points of a row whose height was never set: the base height of the sheet's
-    // default font (Arial 10). Writers multiply it.
+    // Height in points of a row whose height was never set: that of the workbook's standard
+    // font (12.75 for Arial 10, 11.25 for Arial 8). Writers multiply it.
     double StandardHeight() const;
     // Width in characters of a column whose width was never set.
     double StandardWidth() const;
@@ -391,6 +391,13 @@ public:
     Worksheet Sheets(int index) const;
     int SheetCount() const;
     Worksheet ActiveSheet() const;
+
+    // The font of every cell not given a font name or size of its own (Arial 10 in a new
+    // workbook), saved as the file's default font; the rows' standard height follows its size.
+    std::string StandardFont() const;
+    void setStandardFont(const std::string& name);
+    double StandardFontSize() const;
+    void setStandardFontSize(double points);
 
 private:
     friend class SpreadsheetApp;

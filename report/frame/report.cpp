@@ -2,6 +2,7 @@
 
 #include "engine/model/main.h"
 #include "platform/folders/folders.h"
+#include "report/frame/excel_report.h"
 #include "report/frame/html_report.h"
 #include "report/frame/viewer.h"
 
@@ -30,7 +31,9 @@ clsReport::WriterFactory& clsReport::writerFactory() {
     static WriterFactory factory = [](cvReportType kind) -> std::unique_ptr<IAnchorReport> {
         if (kind == cvReportType::enHTMLReport)
             return std::make_unique<clsHTMLReport>();
-        return nullptr; // the workbook writer is not part of this build
+        if (kind == cvReportType::enExcelReport || kind == cvReportType::enSummaryReport)
+            return std::make_unique<clsExcelReport>();
+        return nullptr;
     };
     return factory;
 }

@@ -70,8 +70,8 @@ public:
     void ShowReportLayoutDialog(cvReportType& ReportType);
     void ShowReportLayoutDialog();
 
-    // Creates the writer of a kind: the HTML writer for the HTML kind; nothing for a kind
-    // without a writer in this build. Tests put their own in place.
+    // Creates the writer of a kind: the HTML writer for the HTML kind, the workbook writer for
+    // the full and the summary kinds. Tests put their own in place.
     using WriterFactory = std::function<std::unique_ptr<IAnchorReport>(cvReportType)>;
     static WriterFactory& writerFactory();
 

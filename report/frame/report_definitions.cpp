@@ -51,7 +51,8 @@ std::function<ReportDate()>& reportClock() {
         std::time_t now = std::time(nullptr);
         std::tm local{};
         localtime_r(&now, &local);
-        return ReportDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+        return ReportDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                          local.tm_hour,        local.tm_min,     local.tm_sec};
     };
     return clock;
 }

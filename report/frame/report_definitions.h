@@ -45,14 +45,17 @@ void SetUnitLabels(cvUnitSystem UnitSystem, UnitLabels& Labels);
 // "English", "Metric" or "SI"; empty for any other value.
 std::string unitSystemName(cvUnitSystem system);
 
-// A calendar day.
+// A calendar day, with the time of day that the workbook report's header shows.
 struct ReportDate {
     int year = 0;
     int month = 0; // 1 to 12
     int day = 0;   // 1 to 31
+    int hour = 0;  // 0 to 23
+    int minute = 0;
+    int second = 0;
 };
 
-// The clock that dates the reports: today's local date unless a test puts its own in place.
+// The clock that dates the reports: the local date and time unless a test puts its own in place.
 std::function<ReportDate()>& reportClock();
 
 // The US short date of a day: M/D/YYYY without leading zeros ("7/4/2026").

@@ -153,6 +153,8 @@ void fill(const Example& example) {
          [&](const std::string& v) { m.LightweightConcreteFactor = number(v); }},
         {"reinforcement input",
          [&](const std::string& v) { m.MemberData.EnableReinfParameters = yesNo(v); }},
+        {"interaction ratio",
+         [&](const std::string& v) { a.Criteria.AllowableInteractionRatio = number(v); }},
         {"shear breakout", [&](const std::string& v) { m.ConsiderShearBreakOut = yesNo(v); }},
         {"anchors along x",
          [&](const std::string& v) { a.AnchorsAlongX = static_cast<std::int16_t>(number(v)); }},

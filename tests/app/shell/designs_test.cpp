@@ -103,7 +103,7 @@ protected:
 TEST_F(PageCollections, ARegisteredPageLoadsOnFirstTouchAndWritesBack) {
     ASSERT_EQ(PierInputForms().Count(), 1);
     EXPECT_EQ(PierInputForms().KeyAt(1), "AD 1");
-    EXPECT_EQ(AnchorInputForms().Count(), 0); // kinds not registered hold nothing
+    EXPECT_EQ(pageForms(PageKind::RebarTable).Count(), 0); // kinds not registered hold nothing
     auto page = std::static_pointer_cast<ValuePage>(pageOf(PageKind::PierInput, "AD 1"));
     ASSERT_TRUE(page);
     EXPECT_FALSE(page->isLoaded());

@@ -9,6 +9,7 @@
 #include "app/shell/frmmain.h"
 #include "app/shell/frmsplash.h"
 #include "app/shell/program.h"
+#include "controls/nappelo/cvnappelo.h"
 #include "fake_shell.h"
 #include "fresh_program.h"
 #include "platform/folders/folders.h"
@@ -162,9 +163,11 @@ TEST_F(MainWindow, MenusShowTheStringTableTexts) {
               (std::vector<std::string>{"Add Load Case", "Modify Load Case", "Delete Load Case",
                                         "-", "Cut Loads", "Copy Loads", "Paste Loads"}));
 
+    // The eleven buttons, then the Run button, which has no key.
     EXPECT_EQ(main->tbrToolbar->keys(),
               (std::vector<std::string>{"New", "Open", "Save", "", "Print", "", "Current Design",
-                                        "", "Help", "Web", ""}));
+                                        "", "Help", "Web", "", ""}));
+    EXPECT_EQ(main->cmdRun->Caption(), "&Run");
     EXPECT_EQ(main->tbrToolbar->tooltip("Current Design"), "Show Current Design");
 }
 

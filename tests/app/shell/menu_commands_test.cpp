@@ -180,9 +180,6 @@ TEST_F(MenuCommands, ToolsOpenEachDialogModally) {
     std::vector<std::string> shown;
     auto note = [&](QWidget& window) { shown.push_back(window.windowTitle().toStdString()); };
     person.answerModal(note).answerModal(note).answerModal(note);
-    int refreshes = 0;
-    main->anchorDatabaseUpdated = [&] { ++refreshes; };
-
     main->mnuOptions->arrayItem(0).click();
     main->mnuOptions->arrayItem(1).click();
     main->mnuOptions->arrayItem(3).click();
@@ -192,14 +189,11 @@ TEST_F(MenuCommands, ToolsOpenEachDialogModally) {
     const std::string folder = durnixa::defaultDatabaseFolder().string() + "/";
     EXPECT_EQ(programState().AnchorDatabaseFolder, folder);
     EXPECT_EQ(main->EditDB->DataFileName(), folder + "Anchors.mdb");
-    EXPECT_EQ(refreshes, 1); // told when the editor closed
 }
 
 TEST_F(MenuCommands, EditAnchorDatabaseKeepsAStoredFolderAndTellsAFileItCannotOpen) {
     testsupport::Responder person;
     person.acknowledgeMessages = true;
-    int refreshes = 0;
-    main->anchorDatabaseUpdated = [&] { ++refreshes; };
     programState().AnchorDatabaseFolder = (testsupport::testHome() / "nowhere").string() + "/";
     programState().AnchorDatabaseFileName = "Missing.mdb";
 
@@ -207,5 +201,4 @@ TEST_F(MenuCommands, EditAnchorDatabaseKeepsAStoredFolderAndTellsAFileItCannotOp
     EXPECT_EQ(main->EditDB->DataFileName(),
               (testsupport::testHome() / "nowhere" / "Missing.mdb").string());
     EXPECT_EQ(person.messages().size(), 1u); // the editor's reason, shown once
-    EXPECT_EQ(refreshes, 1);
 }

@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QTest>
 
+#include <array>
+
 using namespace platform;
 
 namespace {
@@ -285,4 +287,45 @@ TEST(Forms, ActivateResizeAndFocusEvents) {
     left.txt->setFocus();
     EXPECT_EQ(left.events, (std::vector<std::string>{"lostfocus", "gotfocus"}));
     EXPECT_EQ(right.events, (std::vector<std::string>{"gotfocus", "lostfocus"}));
+}
+
+namespace {
+
+class frmPointer : public Form {
+public:
+    frmPointer() {
+        resize(200, 100);
+        control = new QLineEdit(this);
+        control->setGeometry(100, 0, 100, 30);
+    }
+    QLineEdit* control;
+    std::vector<std::array<double, 4>> moves;
+
+protected:
+    void Form_MouseMove(int Button, int Shift, double X, double Y) override {
+        moves.push_back({double(Button), double(Shift), X, Y});
+    }
+};
+
+void movePointer(QWidget& target, QPoint at, Qt::MouseButtons buttons,
+                 Qt::KeyboardModifiers modifiers) {
+    QMouseEvent move(QEvent::MouseMove, at, target.mapToGlobal(at), Qt::NoButton, buttons,
+                     modifiers);
+    QApplication::sendEvent(&target, &move);
+}
+
+} // namespace
+
+TEST(Forms, MouseMoveOverTheFormOutsideItsControlsInTwips) {
+    frmPointer form;
+    form.Load();
+    movePointer(form, {10, 20}, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
+    // 10 and 20 pixels are 150 and 300 twips.
+    ASSERT_EQ(form.moves.size(), 1u);
+    EXPECT_EQ(form.moves[0], (std::array<double, 4>{1, 3, 150, 300}));
+
+    // Over a control the form hears nothing, even when the control passes the move on.
+    movePointer(form, {150, 10}, Qt::NoButton, Qt::NoModifier);
+    movePointer(*form.control, {5, 5}, Qt::NoButton, Qt::NoModifier);
+    EXPECT_EQ(form.moves.size(), 1u);
 }

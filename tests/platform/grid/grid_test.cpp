@@ -297,6 +297,26 @@ TEST(Grid, FormatsAndSizesInTwips) {
     EXPECT_EQ(g.BackColor(5, 1), rgb(0, 225, 225));
 }
 
+TEST(Grid, SizesInTheGridsOwnUnits) {
+    Grid g;
+    layOut(g, 2);
+    // A width unit is 120 twips (8 pixels), a height unit 20 twips: 5.12 units are 614 twips,
+    // shown as 41 pixels (615 twips); a row of 12.6 units is 252 twips, shown as 17 pixels.
+    EXPECT_EQ(gridWidthUnitsToTwips(5.12), 614);
+    EXPECT_EQ(gridHeightUnitsToTwips(12.6), 252);
+    g.setColWidthInUnits(1, 5.12);
+    g.setRowHeightInUnits(1, 12.6);
+    EXPECT_EQ(g.columnWidth(1), 41);
+    EXPECT_EQ(g.rowHeight(1), 17);
+    EXPECT_DOUBLE_EQ(g.ColWidthInUnits(1), 5.125);
+    EXPECT_DOUBLE_EQ(g.RowHeightInUnits(1), 12.75);
+    // A narrow separator column keeps its width: 1.37 units are 164 twips, 11 pixels.
+    g.setColWidthInUnits(2, 1.37);
+    EXPECT_EQ(g.columnWidth(2), 11);
+    g.setColWidthInUnits(2, 0);
+    EXPECT_TRUE(g.isColumnHidden(2));
+}
+
 TEST(Grid, CaptionsStayInPlaceWhileTheDataScroll) {
     Grid g;
     layOut(g, 40);

@@ -260,6 +260,37 @@ TEST_F(WorkbookModel, HeightsWidthsAndPositionsInPoints) {
     EXPECT_EQ(errorNumberOf([&] { unitRow.setColumnWidth(-1); }), SpreadsheetCallFailed);
 }
 
+TEST_F(WorkbookModel, StandardFontIsEveryCellsUnlessItHasItsOwn) {
+    Workbook book = app->ActiveWorkbook();
+    Worksheet ws = sheet();
+    EXPECT_EQ(book.StandardFont(), "Arial");
+    EXPECT_EQ(book.StandardFontSize(), 10);
+    ws.Range("B2").setValue("own size");
+    ws.Range("B2").Font().setSize(12);
+    ws.Range("C3").Characters(1, 1).Font().setName("Symbol");
+    ws.Range("C3").setValue("fY");
+
+    book.setStandardFont("Courier New");
+    book.setStandardFontSize(8);
+    // A cell never touched, one far below the written area, and a run without its own size.
+    EXPECT_EQ(ws.Range("A700").Font().Name(), "Courier New");
+    EXPECT_EQ(ws.Range("A700").Font().Size(), 8);
+    EXPECT_EQ(ws.Range("B2").Font().Name(), "Courier New");
+    EXPECT_EQ(ws.Range("B2").Font().Size(), 12);
+    EXPECT_EQ(ws.Range("C3").Characters(1, 1).Font().Name(), "Symbol");
+    EXPECT_EQ(ws.Range("C3").Characters(2, 1).Font().Size(), 8);
+    // Rows follow the standard size: Arial 8 rows are 15 pixels, 11.25 points, and a header
+    // row made a fifth taller is 13.5.
+    book.setStandardFont("Arial");
+    EXPECT_EQ(ws.StandardHeight(), 11.25);
+    EXPECT_EQ(ws.Range("A20").RowHeight() * 1.2, 13.5);
+    EXPECT_DOUBLE_EQ(ws.Range("A21").Top(), 20 * 11.25);
+
+    EXPECT_EQ(errorNumberOf([&] { book.setStandardFont(""); }), SpreadsheetCallFailed);
+    EXPECT_EQ(errorNumberOf([&] { book.setStandardFontSize(0); }), SpreadsheetCallFailed);
+    EXPECT_EQ(book.StandardFontSize(), 8);
+}
+
 TEST_F(WorkbookModel, NewWorkbookSheetsNamesDeleteAndActivate) {
     Workbook book = app->ActiveWorkbook();
     ASSERT_EQ(book.SheetCount(), 3);

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <stdexcept>
+#include <utility>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -144,6 +145,33 @@ std::string SavedSheet::sharedString(const std::string& address) const {
     if (cellType(address) != "s" || index.empty())
         return {};
     return nthElement(sharedStrings, "sst", "si", std::stoi(index));
+}
+
+namespace {
+std::string decoded(std::string text) {
+    const std::pair<const char*, const char*> entities[] = {
+        {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
+    for (const auto& [entity, character] : entities)
+        for (auto at = text.find(entity); at != std::string::npos;
+             at = text.find(entity, at + 1))
+            text.replace(at, std::string(entity).size(), character);
+    return text;
+}
+} // namespace
+
+std::string SavedSheet::text(const std::string& address) const {
+    if (cellType(address) != "s")
+        return cellRawValue(address);
+    const std::string si = sharedString(address);
+    std::string out;
+    for (std::size_t at = si.find("<t"); at != std::string::npos; at = si.find("<t", at + 1)) {
+        const char next = si[at + 2];
+        if (next != '>' && next != ' ')
+            continue;
+        const auto start = si.find('>', at) + 1;
+        out += si.substr(start, si.find("</t>", start) - start);
+    }
+    return decoded(out);
 }
 
 namespace {

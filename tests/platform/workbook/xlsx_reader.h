@@ -28,6 +28,8 @@ struct SavedSheet {
     std::string cellRawValue(const std::string& address) const;
     // The <si> element a string cell refers to.
     std::string sharedString(const std::string& address) const;
+    // What a cell holds as text: a string's characters (all runs, entities decoded), else <v>.
+    std::string text(const std::string& address) const;
     // The number format code of the cell ("General" for the built-in 0).
     std::string numberFormat(const std::string& address) const;
     // The <border> element of the cell's format.

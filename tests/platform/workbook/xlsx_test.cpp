@@ -296,6 +296,30 @@ TEST_F(SavedWorkbook, EarlyReleaseStillSavesWhatWasWritten) {
     EXPECT_EQ(files, 2);
 }
 
+TEST_F(SavedWorkbook, StandardFontIsTheFilesDefaultFont) {
+    {
+        auto app = SpreadsheetApp::create();
+        app->Visible = true;
+        Workbook book = app->Workbooks().Add();
+        book.setStandardFontSize(8);
+        Worksheet sheet = book.ActiveSheet();
+        sheet.Range("A2").setValue("title");
+        sheet.Range("A2").Font().setSize(10);
+        sheet.Range("A2").Font().setBold(true);
+        sheet.Range("C650").setValue("below the formatted area");
+    }
+    ASSERT_EQ(opened.size(), 1u);
+    const xlsxtest::SavedSheet saved(opened.front());
+    // The first font of the styles is the default of every cell the file does not format.
+    const std::string normal = xlsxtest::nthElement(saved.styles, "fonts", "font", 0);
+    EXPECT_TRUE(contains(normal, "<sz val=\"8\"/>")) << normal;
+    EXPECT_TRUE(contains(normal, "<name val=\"Arial\"/>")) << normal;
+    EXPECT_TRUE(contains(saved.font("C650"), "<sz val=\"8\"/>")) << saved.font("C650");
+    EXPECT_TRUE(contains(saved.font("C650"), "<name val=\"Arial\"/>"));
+    EXPECT_TRUE(contains(saved.font("A2"), "<sz val=\"10\"/>"));
+    EXPECT_TRUE(contains(saved.sheet, "defaultRowHeight=\"11.25\"")) << saved.sheet.substr(0, 600);
+}
+
 TEST_F(SavedWorkbook, FitsToOnePageWideWithoutManualBreaks) {
     {
         auto app = SpreadsheetApp::create();

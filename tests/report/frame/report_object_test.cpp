@@ -13,6 +13,8 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace vantrel {
 namespace {
@@ -208,12 +210,15 @@ TEST(ReportObject, OtherKindsMakeNothing) {
     EXPECT_TRUE(nobodyAsked.asked().empty());
 }
 
-TEST(ReportObject, WorkbookKindsWithoutAWriterEndQuietly) {
-    testsupport::Responder nobodyAsked;
+TEST(ReportObject, WorkbookKindsWithoutADesignSayWhyAndMakeNothing) {
+    testsupport::Responder person;
+    person.answer(platform::MsgResult::OK);
+    person.answer(platform::MsgResult::OK);
     clsReport r;
     r.GenerateReport(cvReportType::enExcelReport);
     r.GenerateReport(cvReportType::enSummaryReport);
-    EXPECT_TRUE(nobodyAsked.asked().empty());
+    const std::string unknown = "There was an unknown error generating a report in Excel.";
+    EXPECT_EQ(person.messages(), (std::vector<std::string>{unknown, unknown}));
 }
 
 } // namespace

@@ -1,0 +1,481 @@
+// The anchor layout page's inputs of the anchor pattern and the anchor type: the pattern choice,
+// edge or solid grid, counts, spacings, offsets, the bolt circle, the re-count of the anchors,
+// the anchor type and the dimensions given for the whole group.
+
+#include "app/input/anchor_layout/anchor_database_frame.h"
+#include "app/input/anchor_layout/anchor_layout_rules.h"
+#include "app/input/anchor_layout/anchor_layout_support.h"
+#include "app/input/anchor_layout/frmanchorinput.h"
+#include "app/input/geometry/geometry_support.h"
+#include "app/input/sketch/sketch_support.h"
+#include "platform/prompts/prompts.h"
+#include "platform/text/text.h"
+#include "platform/units/twips.h"
+
+namespace kelvarin::input {
+
+using namespace anchorlayout;
+using geometry::detail::element;
+
+namespace {
+
+constexpr std::int16_t rectangularPattern = 0;
+constexpr std::int16_t circularPattern = 1;
+constexpr std::int16_t customPattern = 2;
+
+// Inside "ANCHOR PATTERN": the shown pattern frame's top and the room below it (twips).
+constexpr int patternFrameTop = 720;
+constexpr int embedmentBelowFrame = 285;
+constexpr int patternFrameBottomMargin = 235;
+constexpr int embedmentComboHeight = 315;
+
+} // namespace
+
+// ---- Events ---------------------------------------------------------------------------------
+
+void frmAnchorInput::connectAll() {
+    for (std::size_t i = 0; i < optType.size(); ++i)
+        optType[i]->Click.connect([this, i] { optType_Click(static_cast<int>(i)); });
+    for (auto* combo : {cboEmbedmentDepth, cboHook, cboGroutThickness, cboProjectionHeight,
+                        cboPostInstalledCategory}) {
+        const auto handler = [this, combo] {
+            if (combo == cboEmbedmentDepth)
+                ChangeEmbedmentDepth();
+            else if (combo == cboHook)
+                ChangeHookLength();
+            else if (combo == cboGroutThickness)
+                ChangeGroutThickness();
+            else if (combo == cboProjectionHeight)
+                ChangeProjectionHeight();
+            else
+                cboPostInstalledCategory_Change();
+        };
+        combo->Change.connect(handler);
+        combo->Click.connect(handler);
+    }
+
+    chkConcCondition->Click.connect([this] { chkConcCondition_Click(); });
+    for (std::size_t i = 0; i < optConcCondition.size(); ++i)
+        optConcCondition[i]->Click.connect(
+            [this, i] { optConcCondition_Click(static_cast<int>(i)); });
+    lstYcv->Click.connect([this] { lstYcv_Click(); });
+
+    for (std::size_t i = 0; i < optAnchorPattern.size(); ++i)
+        optAnchorPattern[i]->Click.connect(
+            [this, i] { optAnchorPattern_Click(static_cast<int>(i)); });
+    for (std::size_t i = 0; i < optRectPattern.size(); ++i)
+        optRectPattern[i]->Click.connect([this, i] { optRectPattern_Click(static_cast<int>(i)); });
+    // The count and spacing wrappers ignore every error of the procedure they call.
+    for (std::size_t i = 0; i < cboNumAnchors.size(); ++i) {
+        const auto count = [this, i] {
+            ignoringErrors([&] { ChangeNumberAnchors(static_cast<int>(i), false); });
+        };
+        cboNumAnchors[i]->Change.connect(count);
+        cboNumAnchors[i]->Click.connect(count);
+    }
+    txtUserNumAnchors->Change.connect(
+        [this] { ignoringErrors([&] { ChangeNumberAnchors(0, true); }); });
+    for (std::size_t i = 0; i < cboSpacing.size(); ++i) {
+        const auto spacing = [this, i] {
+            ignoringErrors([&] { ChangeAnchorSpacing(static_cast<int>(i)); });
+        };
+        cboSpacing[i]->Change.connect(spacing);
+        cboSpacing[i]->Click.connect(spacing);
+    }
+    for (std::size_t i = 0; i < txtOffset.size(); ++i)
+        txtOffset[i]->Change.connect([this, i] { txtOffset_Change(static_cast<int>(i)); });
+    txtRadiusToAnchors->Change.connect([this] { txtRadiusToAnchors_Change(); });
+    txtRadiusToAnchors->KeyPress.connect([](std::int16_t& key) { FilterUnsignedNumberKey(key); });
+    cboOffAngle->Change.connect([this] { cboOffAngle_Change(); });
+    cboOffAngle->Click.connect([this] { cboOffAngle_Change(); });
+
+    chkDefShearEdgeDist->Click.connect([this] { chkDefShearEdgeDist_Click(); });
+    for (auto* box : {txtShearC1, txtShearC2, txtShearC4}) {
+        box->Change.connect([this, box] { txtShear_Change(box); });
+        box->KeyPress.connect([this, box](std::int16_t&) { txtShear_KeyPress(box); });
+    }
+
+    chkConsiderConflict->Click.connect([this] { chkConsiderConflict_Click(); });
+    for (std::size_t i = 0; i < optConflict.size(); ++i)
+        optConflict[i]->Click.connect([this, i] { optConflict_Click(static_cast<int>(i)); });
+    for (auto* combo : cboConflict) {
+        const auto change = [this] {
+            if (!bLoading)
+                ChangeConflictDistance();
+        };
+        combo->Change.connect(change);
+        combo->Click.connect(change);
+    }
+    txtConflictDistance->Change.connect([this] { txtConflictDistance_Change(); });
+    txtConflictDistance->Validate.connect(
+        [this](bool& cancel) { txtConflictDistance_Validate(cancel); });
+
+    vaSpread1->Click.connect([this](int col, int row) { vaSpread1_Click(col, row); });
+    vaSpread1->LeaveCell.connect([this](int col, int row, int newCol, int newRow, bool& cancel) {
+        vaSpread1_LeaveCell(col, row, newCol, newRow, cancel);
+    });
+    QObject::connect(Picture1, &platform::PictureBox::mouseMoved, Picture1,
+                     [this](int button, int shift, double x, double y) {
+                         Picture1_MouseMove(button, shift, x, y);
+                     });
+
+    fraAnchorDatabase->GetSelectedAnchorType = [this] {
+        GetSelectedAnchorType();
+        return SelectedAnchorType;
+    };
+    fraAnchorDatabase->UpdateInput = [this] { UpdateInput(); };
+}
+
+// ---- Anchor type and the group's dimensions -------------------------------------------------
+
+void frmAnchorInput::optType_Click(int Index) {
+    trapped("optType_Click", [&] {
+        const auto type = static_cast<AnchorTypeIndex>(Index);
+        const bool hooked = type == AnchorTypeIndex::HookedBolt;
+        lblHook->setEnabled(hooked);
+        cboHook->setEnabled(hooked);
+        SelectedAnchorType = type;
+        // The restore selects the kind the records already hold.
+        if (bLoading)
+            return;
+        auto& a = project_.AnchorData;
+        const bool postInstalled = Index == 3 || Index == 4;
+        for (long i = 1; i <= a.NumAnchors; ++i) {
+            auto& props = element(a.AnchorProps, i);
+            props.AnchorClass = postInstalled ? anchorClassPostInstalled : anchorClassCastIn;
+            props.AnchorKind = optType[static_cast<std::size_t>(Index)]->text().toStdString();
+        }
+    });
+}
+
+namespace {
+
+// The value of a dimension combo when it passes its test; the records stay as they are
+// otherwise. While the page loads the combos show what the records hold, and a value given per
+// anchor (the embedments of the anchor parameters page) must not be replaced by anchor 1's.
+template <class Accept>
+std::optional<float> acceptedValue(const platform::ComboBox& combo, bool loading, Accept&& accept) {
+    if (loading)
+        return std::nullopt;
+    const auto value = numberInBox(combo.Text());
+    if (!value || !accept(*value))
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+void frmAnchorInput::ChangeEmbedmentDepth() {
+    trapped("ChangeEmbedmentDepth", [&] {
+        const auto depth =
+            acceptedValue(*cboEmbedmentDepth, bLoading, [](float v) { return v > 0; });
+        if (!depth)
+            return;
+        auto& a = project_.AnchorData;
+        for (long i = 1; i <= a.NumAnchors; ++i) {
+            auto& anchor = element(a.Anchors, i);
+            anchor.DefaultEmbedment = *depth;
+            anchor.Embedment = *depth;
+        }
+        markProjectChanged();
+    });
+}
+
+void frmAnchorInput::ChangeHookLength() {
+    trapped("ChangeHookLength", [&] {
+        const auto hook = acceptedValue(*cboHook, bLoading, [](float v) { return v >= 0; });
+        if (!hook)
+            return;
+        auto& a = project_.AnchorData;
+        for (long i = 1; i <= a.NumAnchors; ++i)
+            element(a.AnchorProps, i).HookLength = *hook;
+        markProjectChanged();
+    });
+}
+
+void frmAnchorInput::ChangeGroutThickness() {
+    trapped("ChangeGroutThickness", [&] {
+        const auto grout =
+            acceptedValue(*cboGroutThickness, bLoading, [](float v) { return v >= 0; });
+        if (!grout)
+            return;
+        auto& a = project_.AnchorData;
+        for (long i = 1; i <= a.NumAnchors; ++i)
+            element(a.AnchorProps, i).GroutThickness = *grout;
+    });
+}
+
+void frmAnchorInput::ChangeProjectionHeight() {
+    trapped("ChangeProjectionHeight", [&] {
+        const auto height =
+            acceptedValue(*cboProjectionHeight, bLoading, [](float) { return true; });
+        if (!height)
+            return;
+        auto& a = project_.AnchorData;
+        for (long i = 1; i <= a.NumAnchors; ++i)
+            element(a.AnchorProps, i).ProjectionHeight = *height;
+        markProjectChanged();
+    });
+}
+
+// A category being retyped (empty, or no whole number yet) changes nothing until it is one.
+void frmAnchorInput::cboPostInstalledCategory_Change() {
+    if (bLoading)
+        return;
+    ignoringErrors([&] {
+        const auto category = countInBox(cboPostInstalledCategory->Text());
+        if (!category)
+            return;
+        project_.PostInstalledCategory = *category;
+        GetAnchorProperties();
+    });
+}
+
+// ---- Pattern ---------------------------------------------------------------------------------
+
+void frmAnchorInput::showPatternFrame(int Index) {
+    const std::array<platform::Frame*, 3> frames = {frameRectangularPattern, frameCircularPattern,
+                                                    frameUserPattern};
+    if (Index < 0 || Index >= static_cast<int>(frames.size()))
+        return;
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        frames[i]->setVisible(static_cast<int>(i) == Index);
+    auto* frame = frames[static_cast<std::size_t>(Index)];
+    const int frameHeight = static_cast<int>(platform::pixelsToTwips(frame->height()));
+    const int frameWidth = static_cast<int>(platform::pixelsToTwips(frame->width()));
+    platform::placeTwips(*frame, 120, patternFrameTop, frameWidth, frameHeight);
+    const int labelTop = patternFrameTop + frameHeight + embedmentBelowFrame;
+    platform::placeTwips(*lblProperties[1], 120, labelTop + 40, 2700, 255);
+    platform::placeTwips(*cboEmbedmentDepth, 2900, labelTop, 900, embedmentComboHeight);
+    const int height = labelTop + embedmentComboHeight + patternFrameBottomMargin;
+    fraAnchorPattern->setMinimumSize(platform::twipsToPixels(4035),
+                                     platform::twipsToPixels(height));
+    fraAnchorPattern->setMaximumHeight(platform::twipsToPixels(height));
+    if (Index == customPattern) {
+        platform::placeTwips(*lblUserNumAnchors, 500, 600, 1700, 255);
+        platform::placeTwips(*txtUserNumAnchors, 2200, 560, 900, 315);
+    }
+}
+
+void frmAnchorInput::optAnchorPattern_Click(int Index) {
+    // The restore only shows the saved pattern: no re-count, the typed coordinates and the
+    // values given per anchor stay.
+    if (bLoading) {
+        showPatternFrame(Index);
+        return;
+    }
+    auto& a = project_.AnchorData;
+    if (a.AnchorPattern == customPattern && a.AnchorCoordsEdited != 0) {
+        if (Index == customPattern)
+            return;
+        const auto answer = platform::msgBox(
+            "If you change to another anchor layout pattern, you will lose\rthe changes you "
+            "made to the anchor coordinates.\rDo you want to continue?",
+            platform::MsgButtons::YesNo, platform::MsgIcon::None, "Custom Coordinate System");
+        if (answer != platform::MsgResult::Yes) {
+            optAnchorPattern[customPattern]->setValue(true);
+            return;
+        }
+        a.AnchorCoordsEdited = flagFalse;
+    }
+    if (Index < rectangularPattern || Index > customPattern) {
+        UpdateInput();
+        return;
+    }
+    a.AnchorPattern = static_cast<std::int16_t>(Index);
+    showPatternFrame(Index);
+    if (Index != customPattern)
+        a.AnchorCoordsEdited = flagFalse;
+    if (GetNumberOfAnchors() != 0) {
+        trapped("optAnchorPattern_Click", [] {
+            throw platform::Error(platform::ErrorNumber::InvalidProcedureCall,
+                                  "The anchors could not be counted.");
+        });
+        return;
+    }
+    UpdateInput();
+}
+
+void frmAnchorInput::optRectPattern_Click(int Index) {
+    if (bLoading)
+        return;
+    ignoringErrors([&] {
+        project_.GroupCentre.AllGridNodes = static_cast<std::int16_t>(Index);
+        GetNumberOfAnchors();
+        UpdateInput();
+        GetInitialEdgeDistances();
+    });
+}
+
+std::int16_t frmAnchorInput::GetNumberOfAnchors() {
+    std::int16_t result = -1;
+    trapped("GetNumberOfAnchors", [&] {
+        auto& a = project_.AnchorData;
+        // Worked out first and stored only when the count succeeds.
+        std::int16_t numAnchors = a.NumAnchors;
+        switch (a.AnchorPattern) {
+        case rectangularPattern: {
+            std::int16_t nx = a.AnchorsAlongX;
+            std::int16_t nz = a.AnchorsAlongZ;
+            if (const auto x = countInBox(cboNumAnchors[0]->Text()); x && *x >= 0)
+                nx = *x;
+            if (const auto z = countInBox(cboNumAnchors[1]->Text()); z && *z >= 0)
+                nz = *z;
+            const auto grid =
+                gridAnchorCount(nx, nz, project_.GroupCentre.AllGridNodes, numAnchors);
+            if (!grid)
+                throw platform::Error(platform::ErrorNumber::InvalidProcedureCall,
+                                      "No anchor along either direction.");
+            a.AnchorsAlongX = grid->alongX;
+            a.AnchorsAlongZ = grid->alongZ;
+            numAnchors = grid->anchors;
+            break;
+        }
+        case circularPattern:
+            if (const auto count = countInBox(cboNumAnchors[2]->Text()); count && *count > 0) {
+                a.CircularAnchorCount = *count;
+                numAnchors = *count;
+            }
+            break;
+        case customPattern:
+            if (const auto count = countInBox(txtUserNumAnchors->Text()); count && *count > 0)
+                numAnchors = *count;
+            break;
+        default:
+            throw platform::Error(platform::ErrorNumber::InvalidProcedureCall,
+                                  "Unknown anchor pattern.");
+        }
+        // A layout always has anchors: four until the person says otherwise.
+        if (numAnchors <= 0)
+            numAnchors = 4;
+        a.NumAnchors = numAnchors;
+        resizeAnchorRecords(project_, numAnchors);
+        if (GetAnchorProperties())
+            throw platform::Error(platform::ErrorNumber::InvalidProcedureCall,
+                                  "No anchor of the anchor table is chosen.");
+        result = 0;
+    });
+    return result;
+}
+
+void frmAnchorInput::ChangeNumberAnchors(int Index, bool userEdit) {
+    if (bLoading)
+        return;
+    auto& a = project_.AnchorData;
+    std::int16_t previous = 0;
+    switch (a.AnchorPattern) {
+    case rectangularPattern:
+    case circularPattern: {
+        if (Index < 0 || Index > 2 ||
+            cboNumAnchors[static_cast<std::size_t>(Index)]->Text().empty())
+            return;
+        const std::array<std::int16_t, 3> counts = {a.AnchorsAlongX, a.AnchorsAlongZ,
+                                                    a.CircularAnchorCount};
+        previous = counts[static_cast<std::size_t>(Index)];
+        break;
+    }
+    case customPattern:
+        if (platform::val(txtUserNumAnchors->Text()) <= 0 || !userEdit)
+            return;
+        previous = a.NumAnchors;
+        break;
+    default:
+        break;
+    }
+    if (a.AnchorCoordsEdited == 0 && GetNumberOfAnchors() != 0) {
+        trapped("ChangeNumberAnchors", [] {
+            throw platform::Error(platform::ErrorNumber::InvalidProcedureCall,
+                                  "The anchors could not be counted.");
+        });
+        return;
+    }
+    if (a.AnchorPattern == rectangularPattern)
+        EnableSpacingCombos(Index);
+    const std::string text = a.AnchorPattern == customPattern
+                                 ? txtUserNumAnchors->Text()
+                                 : cboNumAnchors[static_cast<std::size_t>(Index)]->Text();
+    if (countInBox(text) == previous)
+        return;
+    UpdateInput();
+    GetInitialEdgeDistances();
+    markProjectChanged();
+}
+
+void frmAnchorInput::EnableSpacingCombos(int Index) {
+    auto& a = project_.AnchorData;
+    ignoringErrors([&] {
+        if (a.AnchorPattern != rectangularPattern)
+            return;
+        cboSpacing[0]->setEnabled(true);
+        cboSpacing[1]->setEnabled(true);
+        if (a.AnchorsAlongX <= 1) {
+            cboSpacing[0]->setText("0");
+            cboSpacing[0]->setEnabled(false);
+        }
+        if (a.AnchorsAlongZ <= 1) {
+            cboSpacing[1]->setText("0");
+            cboSpacing[1]->setEnabled(false);
+        }
+    });
+    ignoringErrors([&] {
+        if (Index == 0) {
+            if (const auto spacing = numberInBox(cboSpacing[0]->Text()))
+                a.SpacingX = *spacing;
+        } else if (Index == 1) {
+            if (const auto spacing = numberInBox(cboSpacing[1]->Text()))
+                a.SpacingZ = *spacing;
+        }
+    });
+}
+
+void frmAnchorInput::ChangeAnchorSpacing(int Index) {
+    trapped("ChangeAnchorSpacing", [&] {
+        if (Index < 0 || Index > 1)
+            return;
+        const std::string text = cboSpacing[static_cast<std::size_t>(Index)]->Text();
+        // A spacing of at most half a unit counts as none.
+        const auto count = countInBox(text);
+        if (!count || *count <= 0)
+            return;
+        const float spacing = *numberInBox(text);
+        auto& a = project_.AnchorData;
+        (Index == 0 ? a.SpacingX : a.SpacingZ) = spacing;
+        UpdateInput();
+        GetInitialEdgeDistances();
+        markProjectChanged();
+    });
+}
+
+void frmAnchorInput::txtOffset_Change(int Index) {
+    if (Index < 0 || Index > 1)
+        return;
+    auto* box = txtOffset[static_cast<std::size_t>(Index)];
+    ignoringErrors([&] {
+        if (box->Text().empty())
+            box->setText("0");
+    });
+    ignoringErrors([&] {
+        if (const auto offset = numberInBox(box->Text()))
+            (Index == 0 ? project_.GroupCentre.CentreX : project_.GroupCentre.CentreZ) = *offset;
+    });
+    ignoringErrors([&] { UpdateInput(); });
+    ignoringErrors([&] { GetInitialEdgeDistances(); });
+}
+
+void frmAnchorInput::txtRadiusToAnchors_Change() {
+    ignoringErrors([&] {
+        if (const auto radius = numberInBox(txtRadiusToAnchors->Text()))
+            project_.AnchorData.BoltCircleDiameter = 2 * *radius;
+    });
+    ignoringErrors([&] { UpdateInput(); });
+}
+
+void frmAnchorInput::cboOffAngle_Change() {
+    ignoringErrors([&] {
+        if (const auto angle = numberInBox(cboOffAngle->Text()))
+            project_.AnchorData.BoltCircleStartAngle = *angle;
+    });
+    ignoringErrors([&] { UpdateInput(); });
+}
+
+} // namespace kelvarin::input

@@ -1,0 +1,221 @@
+#pragma once
+// The anchor layout page of a design (explorer node "Anchor Layout"): the anchor database and
+// product, the anchor type and the dimensions given for the whole group, the concrete condition,
+// the anchor pattern with its counts, spacings and offsets, the edge distances, the anchor-rebar
+// conflict criteria, the plan sketch and the grid of bar and anchor coordinates.
+//
+// Every input is written into the project at the moment it changes and the page refreshes
+// through UpdateInput (coordinates, conflict states, plan, conflict distance, grid, project
+// changed). Leaving the page writes it back once more (ApplySettings). Loading fills the
+// controls from the project; while it does (bLoading) the handlers that recompute, re-count or
+// copy a value into every anchor stay inert, so opening the page keeps the counts, the typed
+// coordinates and the values given per anchor as they were saved.
+
+#include "app/data/anchor_product.h"
+#include "app/data/project_data.h"
+#include "app/data/windows/page_window.h"
+#include "app/input/sketch/sketch_host.h"
+#include "platform/combos/combos.h"
+#include "platform/grid/grid.h"
+#include "platform/picture/picture.h"
+#include "platform/widgets/widgets.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace kelvarin {
+struct ProjectData;
+class AnchorDatabaseFrame;
+} // namespace kelvarin
+
+namespace kelvarin::input {
+
+class AnchorConflictLegend;
+
+inline constexpr const char* anchorLayoutCaption = "Anchor Layout";
+
+class frmAnchorInput : public PageWindow, public SketchHost {
+public:
+    // Works on the program's project, or on the one given (tests).
+    explicit frmAnchorInput(QWidget* parent = nullptr);
+    explicit frmAnchorInput(ProjectData& project, QWidget* parent = nullptr);
+    ~frmAnchorInput() override;
+
+    static constexpr int designWidth = 11970;
+    static constexpr int designHeight = 9315;
+
+    // Supplied by the document window: the page's explorer node marked with its changed flag.
+    std::function<void(const std::string& caption, bool changed)> setPageNodeStatus;
+
+    // The sketches see the page through these.
+    std::string Caption() const override;
+    platform::DrawingSurface& PlanPicture() override { return *Picture1; }
+    QWidget* Legend() override;
+    QLabel* MemberCaption() override;
+
+    // Binds the anchor picker again (the main window calls it when the anchor database was
+    // edited); the folder part of a file name.
+    void UpdateDataControls();
+    static std::string GetDirNameFromFilePath(const std::string& sFilePath);
+
+    // Page state.
+    bool bLoading = false;
+    std::string sLengthUnit;
+    AnchorTypeIndex SelectedAnchorType = AnchorTypeIndex::HeadedBolt;
+
+    // The refresh after any input change; the input check of the chosen pattern.
+    void UpdateInput();
+    bool CheckInput();
+    // Writes the page back into the project and the settings (on unload; quietly from
+    // WriteBackNow, without the explorer mark).
+    void ApplySettings(bool quiet = false);
+
+    // ---- Controls --------------------------------------------------------------------------
+    AnchorDatabaseFrame* fraAnchorDatabase;
+
+    platform::Frame* fraAnchorType;
+    std::array<platform::OptionButton*, 5> optType{};
+    platform::Label* lblCategory;
+    platform::ComboBox* cboPostInstalledCategory;
+    platform::Label* lblHook;
+    platform::ComboBox* cboHook;
+    platform::Label* lblProjectionHeight;
+    platform::ComboBox* cboProjectionHeight;
+    platform::Label* lblGroutThickness;
+    platform::ComboBox* cboGroutThickness;
+
+    platform::Frame* fraConcCondition;
+    platform::CheckBox* chkConcCondition;
+    std::array<platform::OptionButton*, 2> optConcCondition{};
+    platform::Label* lblY;
+    platform::Label* lblcV;
+    platform::ListBox* lstYcv;
+
+    platform::Frame* fraAnchorPattern;
+    std::array<platform::OptionButton*, 3> optAnchorPattern{};
+    platform::Frame* frameRectangularPattern;
+    platform::Frame* frameCircularPattern;
+    platform::Frame* frameUserPattern;
+    std::array<platform::OptionButton*, 2> optRectPattern{};
+    std::array<platform::ComboBox*, 3> cboNumAnchors{};
+    std::array<platform::ComboBox*, 2> cboSpacing{};
+    std::array<platform::TextBox*, 2> txtOffset{};
+    platform::Label* lblAnchorDiameter;
+    platform::TextBox* txtRadiusToAnchors;
+    platform::ComboBox* cboOffAngle;
+    platform::Label* lblUserNumAnchors;
+    platform::TextBox* txtUserNumAnchors;
+    std::array<platform::Label*, 2> lblProperties{}; // 1: "Anchor Embedment Depth"
+    platform::ComboBox* cboEmbedmentDepth;
+    std::array<platform::Label*, 7> lblLength{};
+
+    platform::Frame* fraEdgeDist;
+    platform::TextBox* txtC1;
+    platform::TextBox* txtC2;
+    platform::TextBox* txtC3;
+    platform::TextBox* txtC4;
+    platform::Frame* fraShearEdgeDist;
+    platform::CheckBox* chkDefShearEdgeDist;
+    platform::Label* lblShearC1;
+    platform::Label* lblShearC2;
+    platform::Label* lblShearC4;
+    platform::TextBox* txtShearC1;
+    platform::TextBox* txtShearC2;
+    platform::TextBox* txtShearC4;
+
+    platform::Frame* fraAnchorRebarConflict;
+    platform::CheckBox* chkConsiderConflict;
+    platform::Label* lblConflict;
+    std::array<platform::OptionButton*, 2> optConflict{};
+    std::array<platform::ComboBox*, 2> cboConflict{};
+    platform::TextBox* txtConflictDistance;
+
+    platform::Grid* vaSpread1;
+    platform::PictureBox* Picture1;
+    platform::Label* lblFollowCursor;
+    platform::Label* lblPierDimensions;
+    AnchorConflictLegend* picLegend;
+
+    // ---- Handlers, as the person triggers them ---------------------------------------------
+    // Concrete condition.
+    void chkConcCondition_Click();
+    void optConcCondition_Click(int Index);
+    void lstYcv_Click();
+    // Anchor type and the dimensions of the group.
+    void optType_Click(int Index);
+    void ChangeEmbedmentDepth();
+    void ChangeHookLength();
+    void ChangeGroutThickness();
+    void ChangeProjectionHeight();
+    void cboPostInstalledCategory_Change();
+    // Pattern and counts.
+    void optAnchorPattern_Click(int Index);
+    void optRectPattern_Click(int Index);
+    void ChangeNumberAnchors(int Index, bool userEdit);
+    void ChangeAnchorSpacing(int Index);
+    void txtOffset_Change(int Index);
+    void txtRadiusToAnchors_Change();
+    void cboOffAngle_Change();
+    std::int16_t GetNumberOfAnchors();
+    // Edge distances.
+    void GetInitialEdgeDistances();
+    void chkDefShearEdgeDist_Click();
+    void txtShear_Change(platform::TextBox* box);
+    void txtShear_KeyPress(platform::TextBox* box);
+    void CheckShearDefEdgeDist(platform::TextBox* box);
+    // Conflict criteria.
+    std::int16_t PopulateConflictControls();
+    std::int16_t GetConflictDistance();
+    void ChangeConflictDistance();
+    void chkConsiderConflict_Click();
+    void optConflict_Click(int Index);
+    void txtConflictDistance_Change();
+    void txtConflictDistance_Validate(bool& Cancel);
+    // Coordinates grid and the cursor label.
+    std::int16_t UpdateSpreadSheet();
+    void vaSpread1_Click(int Col, int Row);
+    void vaSpread1_LeaveCell(int Col, int Row, int NewCol, int NewRow, bool& Cancel);
+    std::int16_t ModifyAnchorCoords(int Index, int Column);
+    std::int16_t ModifyRebarCoords(int Index, int Column);
+    void Picture1_MouseMove(int Button, int Shift, double X, double Y);
+
+protected:
+    void Form_Load() override;
+    void Form_QueryUnload(std::int16_t& Cancel, platform::UnloadMode mode) override;
+    void Form_KeyPress(std::int16_t& KeyAscii) override;
+    void Form_MouseMove(int Button, int Shift, double X, double Y) override;
+    void WriteBackNow() override;
+
+private:
+    ProjectData& project_;
+
+    void build();
+    void buildAnchorType();
+    void buildConcreteCondition();
+    void buildAnchorPattern();
+    void buildEdgeDistances();
+    void buildConflictCriteria();
+    void buildGrid();
+    void connectAll();
+    void resetToDesign();
+
+    void PopulateControls();
+    void InitializeComboBox(platform::ComboBox* combo, float step, float start, int count);
+    void ChangeUnitsLabels();
+    bool GetSavedValues();
+    void restorePattern(bool& complete);
+    void restoreConflictCriteria();
+    void EnableConcreteConditionOptions(bool enabled);
+    void GetSelectedAnchorType();
+    void SetGridCellText(int row, int column, const std::string& value);
+    void showPatternFrame(int Index);
+    void EnableSpacingCombos(int Index);
+    bool GetAnchorProperties();
+    void enableConflictControls(bool enabled);
+    std::int16_t modifyCoordinate(std::vector<PlanPoint>& points, std::int16_t& editedFlag,
+                                  int Index, int Column, int xColumn, const char* procedure);
+};
+
+} // namespace kelvarin::input

@@ -1,0 +1,189 @@
+// The Run command: the input completeness check, the design run, and the explorer's marks of its
+// results.
+
+#include "app/data/program_state.h"
+#include "app/data/project_data.h"
+#include "app/design/design_run.h"
+#include "app/shell/designs.h"
+#include "app/shell/frmdocument.h"
+#include "app/shell/frmmain.h"
+#include "app/shell/input_check.h"
+#include "app/shell/node_marks.h"
+#include "app/shell/statement_guards.h"
+#include "platform/prompts/prompts.h"
+
+namespace kelvarin::shell {
+
+namespace {
+
+const std::array<const char*, inputItemCount + 1> runInputTexts = {
+    "", " Member Geometry", " Reinforcement Input", " Anchor Properties in Anchor Layout dialog",
+    " Properties in Anchor Parameters dialog", " No anchors selected to resist shear",
+    " No anchors selected to tension shear", " No factored load combinations specified",
+    // The combination has been named in a message of its own just before.
+    " Load combination factors"};
+
+constexpr int itemResistShear = 5;
+constexpr int itemResistTension = 6;
+constexpr int itemNoCombinations = 7;
+constexpr int itemZeroFactors = 8;
+
+// The explorer position of "Anchor Tension Capacity", the page a run opens.
+constexpr int tensionCapacityNode = 10;
+
+DesignRecord* currentDesign() {
+    auto& items = projectData().Designs.Items;
+    const int index = programState().CurrentDesignIndex;
+    if (index < 1 || static_cast<std::size_t>(index) >= items.size())
+        return nullptr;
+    return &items[static_cast<std::size_t>(index)];
+}
+
+template <class Vector> auto* element(Vector& items, long index) {
+    return index >= 0 && static_cast<std::size_t>(index) < items.size()
+               ? &items[static_cast<std::size_t>(index)]
+               : nullptr;
+}
+
+void writeCodeTexts() {
+    DesignRecord* design = currentDesign();
+    if (!design)
+        return;
+    design->Settings.CodeText = "American";
+    const auto index = projectData().AnchorData.DesignCodeIndex;
+    if (index == 0)
+        design->Settings.CodeEdition = "ACI318-2008";
+    else if (index == 1)
+        design->Settings.CodeEdition = "ACI318-2005";
+    SetAllowableCheckFlag();
+}
+
+} // namespace
+
+bool frmMain::CheckCombinationFactors() {
+    try {
+        const DesignRecord* design = currentDesign();
+        if (!design || design->LoadCaseCount <= 0)
+            return false;
+        for (long a = 1; a <= design->UltimateCombCount; ++a) {
+            const LoadCombinationRecord* combination = element(design->UltimateCombs, a);
+            long zeros = 0;
+            for (long i = 1; i <= design->LoadCaseCount; ++i) {
+                const float* factor = combination ? element(combination->Factors, i) : nullptr;
+                if (!factor || *factor == 0)
+                    ++zeros;
+            }
+            if (zeros >= design->LoadCaseCount) {
+                platform::msgBox(
+                    "Enter at least one non-zero load combination factor for load combination " +
+                    std::to_string(a));
+                return true;
+            }
+        }
+    } catch (...) {
+    }
+    return false;
+}
+
+void frmMain::CheckLoadInput(InputItems& items) {
+    try {
+        const DesignRecord* design = currentDesign();
+        const AnchorStruct& anchors = projectData().AnchorData;
+        bool shear = false;
+        bool tension = false;
+        for (long i = 1; design && i <= design->LoadCaseCount; ++i)
+            if (const LoadCaseRecord* load = element(design->LoadCases, i)) {
+                shear = shear || load->ShearX != 0 || load->ShearZ != 0;
+                tension = tension || load->Axial < 0; // tension is negative
+            }
+        if (shear || tension) {
+            items[itemResistShear] = shear;
+            items[itemResistTension] = tension;
+            for (long i = 1; i <= anchors.NumAnchors; ++i)
+                if (const AnchorRecord* anchor = element(anchors.Anchors, i)) {
+                    if (anchor->ResistsShear != 0)
+                        items[itemResistShear] = false;
+                    if (anchor->ResistsTension != 0)
+                        items[itemResistTension] = false;
+                }
+        }
+        items[itemNoCombinations] = !design || design->UltimateCombCount == 0;
+        items[itemZeroFactors] = CheckCombinationFactors();
+    } catch (...) {
+    }
+}
+
+bool frmMain::InputValid() {
+    try {
+        writeCodeTexts();
+        const ProjectData& project = projectData();
+        MemberAndAnchorCheck check = checkMemberAndAnchors(project);
+        if (check.embedmentTooDeep) {
+            platform::msgBox(embedmentTooDeepMessage);
+            return false;
+        }
+        CheckLoadInput(check.items);
+        const std::string text = BuildIncompleteInputMessage(check.items, runInputTexts);
+        if (!text.empty()) {
+            platform::msgBox(text, platform::MsgButtons::OK, platform::MsgIcon::Exclamation,
+                             inputIncompleteTitle);
+            return false;
+        }
+        // A limit of 0 or below would pass every design (a project file can hold one).
+        if (!(project.AnchorData.Criteria.AllowableInteractionRatio > 0)) {
+            platform::msgBox(allowableRatioMessage, platform::MsgButtons::OK,
+                             platform::MsgIcon::Exclamation, inputIncompleteTitle);
+            return false;
+        }
+        return true;
+    } catch (...) {
+        RecordError("Kelvarin", "InputValid", "frmMain");
+        return false;
+    }
+}
+
+void frmMain::RunAnalysis() {
+    if (!InputValid())
+        return;
+    // The run tells the person itself what failed and what to do.
+    bool ran = false;
+    ignoringErrors([&] { ran = design::RunDesign(); });
+    if (!ran) {
+        ignoringErrors([] { SetResultNodesImage(pictureResultsOutOfDate); });
+        return;
+    }
+    ignoringErrors([] { SetResultNodesImage(pictureResultsCurrent); });
+    std::shared_ptr<frmDocument> document;
+    ignoringErrors([&] { document = DocumentForms().Item(programState().CurrentDesignIndex); });
+    if (!document || !document->PVExplorer1)
+        return;
+    platform::Explorer& explorer = *document->PVExplorer1;
+    platform::ExplorerNode* node = nullptr;
+    ignoringErrors([&] {
+        node = &explorer.node(tensionCapacityNode);
+        node->setSelected(true);
+    });
+    // The page is loaded anew so that it shows the new results.
+    ignoringErrors([&] {
+        if (auto page = pageOf(PageKind::AnchorStrength, programState().CurrentDesignKey))
+            page->Unload();
+        explorer.redisplaySelected();
+    });
+    ignoringErrors([&] { FitDocumentWidth(*document); });
+    ignoringErrors([&] {
+        if (node)
+            node->setChecked(true);
+    });
+    ignoringErrors([] { SetNodeImage("Results", pictureResultsCurrent); });
+}
+
+void frmMain::cmdRun_Click() {
+    RunAnalysis();
+    // The active document shows its selected node again, whether or not the run took place.
+    ignoringErrors([&] {
+        if (auto* document = dynamic_cast<IFormUpdate*>(ActiveForm()))
+            document->Update();
+    });
+}
+
+} // namespace kelvarin::shell

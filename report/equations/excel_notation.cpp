@@ -1,0 +1,223 @@
+// The notation of the workbook report: the symbols, psi labels and equation numbers of the code
+// edition in force, the character runs that show Greek letters and subscripts, the user-value
+// mark, and the kinds of load combination.
+
+#include "report/frame/excel_report.h"
+
+#include "engine/run/combination_kind.h"
+#include "platform/workbook/workbook.h"
+#include "report/frame/excel_steps.h"
+
+namespace vantrel {
+
+using namespace excel;
+
+namespace {
+
+// A labels' characters of a row of psi labels: a Y and four characters of index each.
+constexpr int PsiGroupCount = 4;
+
+platform::CharacterRun runOf(const platform::Worksheet& sheet, int row, const std::string& column,
+                             int start, int length) {
+    return sheet.Range(column + std::to_string(row)).Characters(start, length);
+}
+
+// One run's font, each property in a step of its own.
+void formatRun(const platform::Worksheet& sheet, int row, const std::string& column, int start,
+               int length, const char* name, double size, std::optional<bool> subscript,
+               std::optional<bool> superscript) {
+    step([&] {
+        platform::CellFont font = runOf(sheet, row, column, start, length).Font();
+        step([&] { font.setName(name); });
+        step([&] { font.setFontStyle("Regular"); });
+        step([&] { font.setSize(size); });
+        if (subscript)
+            step([&] { font.setSubscript(*subscript); });
+        if (superscript)
+            step([&] { font.setSuperscript(*superscript); });
+    });
+}
+
+} // namespace
+
+void clsExcelReport::SetNotation() {
+    PhiSymbol = "f";       // phi in the Symbol font
+    UserValueMark = "***"; // beside values the person gave
+    if (DesignCode == Aci2002) {
+        EdgeC1Symbol = "C1";
+        EdgeC2Symbol = "C2";
+        EdgeC1SquaredText = "C1 ^2)";
+    } else if (laterEdition(DesignCode)) {
+        EdgeC1Symbol = "Ca1";
+        EdgeC2Symbol = "Ca2";
+        EdgeC1SquaredText = "Ca1 ^2)";
+    }
+}
+
+void clsExcelReport::SetPsiLabels() {
+    std::array<std::string*, 11> labels = {&PsiEcN, &PsiEdN, &PsiCN,  &PsiCP,  &PsiEcV, &PsiEdV,
+                                           &PsiCV,  &PsiHV,  &PsiCpN, &PsiPNa, &PsiGN};
+    std::array<const char*, 11> texts{};
+    if (DesignCode == Aci2002)
+        texts = {"Y1", "Y2", "Y3", "Y4", "Y5", "Y6", "Y7", "Y8", "Ycp", "Yp,Na", "Yg"};
+    else if (laterEdition(DesignCode))
+        texts = {"Yec,N", "Yed,N", "Yc,N",  "Yc,P",  "Yec,V", "Yed,V",
+                 "Yc,V",  "Yh,V",  "Ycp,N", "Yp,Na", "Yg,N"};
+    else
+        return;
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        *labels[i] = texts[i];
+}
+
+void clsExcelReport::SetEquationReferences() {
+    // ACI 318 Appendix D: equation and section numbers of each edition, by slot.
+    static const std::array<const char*, 30> aci2005 = {
+        "",
+        "(D-9)",                    // 1  psi ec,N
+        "(D-10) / (D-11)",          // 2  psi ed,N
+        "(D.5.2.6)",                // 3  psi c,N
+        "(D.5.3.6)",                // 4  psi c,P
+        "(D-26)",                   // 5  psi ec,V
+        "(D-27) / (D-28)",          // 6  psi ed,V
+        "(D.6.2.7)",                // 7  psi c,V
+        "(D-12) / (D-13)",          // 8  psi cp,N
+        "",                         // 9  psi h,V
+        "(D.5.2.3)",                // 10 hef
+        "(D-6)",                    // 11 ANo
+        "(D.5.2.1)",                // 12 AN
+        "(D.6.2.4)",                // 13 edge distance in shear
+        "(D-23)",                   // 14 AVo
+        "(D.6.2.1)",                // 15 AV
+        "(D-3)",                    // 16 Ns
+        "(D-7) / (D-8)",            // 17 Nb
+        "(D-14) / (D-15) / (D-16)", // 18 Np
+        "(D-17)",                   // 19 Nsb
+        "(D-19) / (D-20)",          // 20 Vs
+        "(D-21)",                   // 21 Vb
+        "(D-29)",                   // 22 Vcp
+        "(D-3)",                    // 23 Ns of the group
+        "(D-5)",                    // 24 Ncbg
+        "(D-14)",                   // 25 Npn
+        "(D-18)",                   // 26 Nsbg
+        "(D-19) / (D-20)",          // 27 Vs of the group
+        "(D-22)",                   // 28 Vcbg
+        "(D-30)",                   // 29 Vcp of the group
+    };
+    if (laterEdition(DesignCode)) {
+        for (std::size_t slot = 1; slot < aci2005.size(); ++slot)
+            EquationReferences[slot] = aci2005[slot];
+        if (DesignCode == Aci2008) {
+            // 2008 added the member thickness factor psi h,V (D-29) and renumbered after it.
+            EquationReferences[9] = "(D-29)";
+            EquationReferences[22] = "(D-30)";
+            EquationReferences[29] = "(D-31)";
+        }
+    } else if (DesignCode == Aci2002) {
+        static const std::array<const char*, 30> aci2002 = {
+            "",
+            "(D-9)",
+            "(D-10) / (D-11)",
+            "(D.5.2.6)",
+            "(D.5.3.6)",
+            "(D-25)",
+            "(D-26) / (D-27)",
+            "(D.6.2.7)",
+            nullptr, // psi cp,N is not printed under 2002: the slot keeps its text
+            "",
+            "(D.5.2.3)",
+            "(D-6)",
+            "(D.5.2.1)",
+            "(D.6.2.4)",
+            "(D-22)",
+            "(D.6.2.1)",
+            "(D-3)",
+            "(D-7) / (D-8)",
+            "(D-13) / (D-14)",
+            "(D-15) / (D.5.4.1)",
+            "(D-17) / (D-18) / (D-19)",
+            "(D-21) / (D-22)",
+            "(D-28)",
+            "(D-3)",
+            "(D-5)",
+            "(D-12)",
+            "(D-16)",
+            "(D-17) / (D-18) / (D-19)",
+            "(D-21)",
+            "(D-28)",
+        };
+        for (std::size_t slot = 1; slot < aci2002.size(); ++slot)
+            if (aci2002[slot])
+                EquationReferences[slot] = aci2002[slot];
+    }
+}
+
+void clsExcelReport::WritePsiLabel(platform::Worksheet Sheet, Row TableRow,
+                                   const std::string& ColumnLetter, const std::string& Text,
+                                   Row Groups, Row Start, Row Length) {
+    step([&] {
+        Sheet.Range(ColumnLetter + std::to_string(TableRow))
+            .setValue(platform::CellInput::literalText(Text));
+    });
+    if (Groups == 0) {
+        FormatSymbolRun(Sheet, TableRow, ColumnLetter, 1, 1);
+        FormatSubscriptRun(Sheet, TableRow, ColumnLetter, Start, Length);
+        return;
+    }
+    // Fixed positions: groups of a Y and Length characters of index, one apart.
+    const int group = Length + 1;
+    for (int i = 0; i < PsiGroupCount; ++i)
+        FormatSymbolRun(Sheet, TableRow, ColumnLetter, static_cast<Row>(1 + i * group), 1);
+    for (int i = 0; i < PsiGroupCount; ++i)
+        FormatSubscriptRun(Sheet, TableRow, ColumnLetter, static_cast<Row>(2 + i * group), Length);
+}
+
+void clsExcelReport::FormatSubscriptRun(platform::Worksheet Sheet, Row TableRow,
+                                        const std::string& ColumnLetter, Row Start, Row Length) {
+    // The index is size 10 where the sheet is 8: a subscript shrinks its characters.
+    formatRun(Sheet, TableRow, ColumnLetter, Start, Length, "Arial", 10, true, std::nullopt);
+}
+
+void clsExcelReport::FormatSymbolRun(platform::Worksheet Sheet, Row TableRow,
+                                     const std::string& ColumnLetter, Row Start, Row Length) {
+    formatRun(Sheet, TableRow, ColumnLetter, Start, Length, "Symbol", 8, false, std::nullopt);
+}
+
+void clsExcelReport::FormatPlainRun(platform::Worksheet Sheet, Row TableRow,
+                                    const std::string& ColumnLetter, Row Start, Row Length) {
+    formatRun(Sheet, TableRow, ColumnLetter, Start, Length, "Arial", 8, false, false);
+}
+
+void clsExcelReport::WritePhiSymbol(platform::Worksheet Sheet, Row TableRow,
+                                    const std::string& ColumnLetter, const std::string& Text,
+                                    Row Start, Row Length) {
+    // The run is formatted on the empty cell first, so the letter written next takes it.
+    formatRun(Sheet, TableRow, ColumnLetter, Start, Length, "Symbol", 12, false, std::nullopt);
+    step([&] {
+        Sheet.Range(ColumnLetter + std::to_string(TableRow))
+            .setValue(platform::CellInput::literalText(Text));
+    });
+}
+
+void clsExcelReport::SetFontColor(platform::Worksheet Sheet, Row TableRow,
+                                  const std::string& ColumnLetter, long Colour) {
+    step([&] { Sheet.Range(ColumnLetter + std::to_string(TableRow)).Font().setColor(Colour); });
+}
+
+void clsExcelReport::WriteUserValueMark(platform::Worksheet Sheet, Row TableRow,
+                                        const std::string& ColumnLetter, const std::string& Text) {
+    const std::string address = ColumnLetter + std::to_string(TableRow);
+    step([&] { Sheet.Range(address).Font().setColor(excel::Red); });
+    step([&] { Sheet.Range(address).Font().setBold(true); });
+    step([&] { Sheet.Range(address).setValue(platform::CellInput::literalText(Text)); });
+}
+
+bool clsExcelReport::IsShortTermOrSeismicCombination(const std::string& Description) {
+    const grendolt::CombinationKind kind = grendolt::classifyCombination(Description);
+    return kind.isShortTerm || kind.isSeismic;
+}
+
+bool clsExcelReport::IsSeismicCombination(const std::string& Description) {
+    return grendolt::classifyCombination(Description).isSeismic;
+}
+
+} // namespace vantrel

@@ -1,0 +1,311 @@
+#include "report/frame/excel_report.h"
+
+#include "engine/model/anchor_group.h"
+#include "engine/model/loads.h"
+#include "engine/model/main.h"
+#include "platform/prompts/prompts.h"
+#include "platform/text/text.h"
+#include "platform/workbook/workbook.h"
+#include "report/frame/excel_steps.h"
+
+#include <filesystem>
+#include <limits>
+#include <system_error>
+
+namespace vantrel {
+
+using namespace excel;
+using platform::CellAlignment;
+using platform::Worksheet;
+
+namespace {
+// The header block, rows 1 to 5, repeated at the top of every printed page.
+constexpr int HeaderRows = 5;
+// Where the first section starts when the project information is left out: one row clear of the
+// header's last line ("File Path"), as below the project information.
+constexpr int FirstRowWithoutProjectInformation = HeaderRows + 2;
+constexpr const char* ReportCaption = "Kelvarin Excel Report";
+} // namespace
+
+bool clsExcelReport::GenerateReport() {
+    if (!Pier) {
+        platform::msgBox(UnknownError, platform::MsgButtons::OK, platform::MsgIcon::None,
+                         ReportCaption);
+        return false;
+    }
+    try {
+        ExcelApp = platform::SpreadsheetApp::create();
+    } catch (const std::exception&) {
+        return false; // no spreadsheet: nothing can be written, and nothing is said
+    }
+    // Dropping the spreadsheet at any end saves the workbook as it stands and shows it.
+    struct Release {
+        std::shared_ptr<platform::SpreadsheetApp>& app;
+        ~Release() { app.reset(); }
+    } release{ExcelApp};
+
+    ExcelApp->Visible = true;
+    step([&] { ExcelApp->Workbooks().Add(); });
+    auto sheet = [&] { return ExcelApp->ActiveSheet(); };
+
+    bool success = false;
+    step([&] { success = FormatPage(sheet()); });
+    if (!success)
+        return true;
+    step([&] { WriteReportHeader(sheet()); });
+
+    Row CurrentRow = 0;
+    Row EndRow = 0;
+    PageCount = 1;
+    LastPageBreakRow = 0;
+    SetNotation();
+
+    auto failWithMessage = [] {
+        platform::msgBox(UnknownError, platform::MsgButtons::OK, platform::MsgIcon::None,
+                         ReportCaption);
+    };
+    // A page that a break has just begun holds nothing yet and is not broken again: sections
+    // left out would otherwise print pages with nothing but the header rows.
+    auto freshPage = [&] {
+        return CurrentRow == LastPageBreakRow ||
+               (LastPageBreakRow > 0 && CurrentRow == LastPageBreakRow + 2);
+    };
+    // Once a manual break has been made, each further section group starts a page of its own.
+    auto breakCheck = [&] {
+        if (LastPageBreakRow > 0 && !freshPage())
+            step([&] { InsertPageBreak(sheet(), CurrentRow, EndRow); });
+    };
+    auto pageFit = [&](long long rows) {
+        step([&] { CheckPageFit(sheet(), CurrentRow, EndRow, row16(rows)); });
+    };
+    auto section = [&](auto&& writer) {
+        step([&] { success = writer(sheet()); });
+        return success;
+    };
+
+    if (IncludeProjectInformation) {
+        if (!section([&](Worksheet s) { return WriteProjectInformation(s, CurrentRow, EndRow); }))
+            return true;
+    } else {
+        CurrentRow = FirstRowWithoutProjectInformation;
+        EndRow = FirstRowWithoutProjectInformation;
+    }
+    if (IncludePierProperties) {
+        if (!section([&](Worksheet s) { return WriteMemberProperties(s, CurrentRow, EndRow); })) {
+            failWithMessage();
+            return true;
+        }
+    }
+    if (IncludeAnchorProperties) {
+        long long anchors = 0;
+        step([&] { anchors = excel::require(Pier->Anchors()).Count(); });
+        pageFit(anchors);
+        if (!section([&](Worksheet s) { return WriteAnchorInformation(s, CurrentRow, EndRow); })) {
+            failWithMessage();
+            return true;
+        }
+        pageFit(9);
+        if (!section([&](Worksheet s) { return WriteAnchorOptions(s, CurrentRow, EndRow); })) {
+            failWithMessage();
+            return true;
+        }
+    }
+    breakCheck();
+    if (IncludeAppliedLoads) {
+        if (!section([&](Worksheet s) { return WriteAppliedLoads(s, CurrentRow, EndRow); }))
+            return true;
+    }
+    if (IncludeFactoredLoads) {
+        long long combinations = 0;
+        step([&] { combinations = excel::require(Pier->UltimateLoads()).Count(); });
+        pageFit(combinations);
+        if (!section(
+                [&](Worksheet s) { return WriteFactoredLoadCombinations(s, CurrentRow, EndRow); }))
+            return true;
+    }
+    breakCheck();
+    SetEquationReferences();
+    if (IncludeSingleAnchorCapacities) {
+        if (!section([&](Worksheet s) { return WriteIndividualCapacities(s, CurrentRow, EndRow); }))
+            return true;
+        if (!section([&](Worksheet s) { return WriteIndividualBasis(s, CurrentRow, EndRow); }))
+            return true;
+    }
+    breakCheck();
+    if (IncludeGroupAnchorCapacities) {
+        if (!section([&](Worksheet s) { return WriteGroupCapacities(s, CurrentRow, EndRow); }))
+            return true;
+        // The group basis always starts a page of its own, even the first break of the report.
+        if (!freshPage())
+            step([&] { InsertPageBreak(sheet(), CurrentRow, EndRow); });
+        if (!section([&](Worksheet s) { return WriteGroupBasis(s, CurrentRow, EndRow); }))
+            return true;
+    }
+    breakCheck();
+    if (IncludeUltimateGroupAnchorStrength) {
+        pageFit(9);
+        std::shared_ptr<grendolt::collLoads> resolved;
+        step([&] { resolved = Pier->ResolvedUltimateLoads(); });
+        if (!section([&](Worksheet s) {
+                return WriteGroupStrength(resolved.get(), "ULTIMATE", s, CurrentRow, EndRow);
+            }))
+            return true;
+        step([&] { WriteStrengthNotes(sheet(), CurrentRow, EndRow); });
+    }
+    // The plan picture starts a page of its own; a break with nothing after it would only be
+    // an empty last page.
+    std::error_code noFile;
+    if (IncludePlanView && !FilePath.empty() && std::filesystem::exists(FilePath, noFile)) {
+        breakCheck();
+        step([&] { InsertPlanView(sheet(), CurrentRow, EndRow); });
+    }
+    FinishWorkbook(ExcelApp);
+    return true;
+}
+
+bool clsExcelReport::FormatPage(Worksheet Sheet) {
+    platform::SheetPageSetup& page = Sheet.PageSetup();
+    step([&] { page.setPrintTitleRows(""); });
+    step([&] { page.setPrintTitleColumns(""); });
+    step([&] { page.setPrintTitleRows("$1:$5"); });
+    step([&] { page.setCenterFooter("&\"Arial,Bold\"Page &P of &N"); });
+    page.PrintGridlines = false;
+    const auto inches = [&](double value) {
+        return ExcelApp ? ExcelApp->InchesToPoints(value) : value * 72;
+    };
+    page.LeftMargin = inches(0.75);
+    page.RightMargin = inches(0.75);
+    page.TopMargin = inches(1);
+    page.BottomMargin = inches(1);
+    page.HeaderMargin = inches(0.5);
+    page.FooterMargin = inches(0.5);
+    page.Orientation = platform::PageOrientation::Portrait;
+    page.Draft = false;
+    // A fixed scale instead of fitting to one page wide: the manual breaks stay where the report
+    // puts them and columns A to I fit across Letter and A4 alike.
+    step([&] { page.setZoom(PrintScale); });
+    step([&] { page.setFitToPagesWide(std::nullopt); });
+    step([&] { page.setFitToPagesTall(std::nullopt); });
+    step([&] { Sheet.setName(SheetName); });
+    // Arial 8 for every cell that a section writes without a font of its own, wherever it is.
+    step([&] {
+        platform::Workbook book = ExcelApp->ActiveWorkbook();
+        book.setStandardFont("Arial");
+        book.setStandardFontSize(excel::FontSize);
+    });
+    step([&] {
+        Sheet.Columns("A:A").Select();
+        ExcelApp->Selection().setColumnWidth(8.38);
+    });
+    step([&] {
+        Sheet.Columns("B:I").Select();
+        ExcelApp->Selection().setColumnWidth(10.85);
+    });
+    step([&] { ExcelApp->ActiveWindow().setDisplayGridlines(false); });
+    return true;
+}
+
+void clsExcelReport::CheckPageFit(Worksheet Sheet, Row& CurrentRow, Row& EndRow, Row RowsNeeded) {
+    // Exactly a full page still fits.
+    if (row16(EndRow + RowsNeeded + 3 - LastPageBreakRow) > RowsPerPage)
+        InsertPageBreak(Sheet, CurrentRow, EndRow);
+}
+
+void clsExcelReport::InsertPageBreak(Worksheet Sheet, Row& CurrentRow, Row& EndRow) {
+    step([&] { Sheet.HPageBreaks().Add(Sheet.Cells(CurrentRow, 1)); });
+    step([&] { PageCount = row16(PageCount + 1); });
+    LastPageBreakRow = CurrentRow;
+    step([&] {
+        CurrentRow = row16(LastPageBreakRow + 2);
+        EndRow = CurrentRow;
+    });
+}
+
+void clsExcelReport::InsertPlanView(Worksheet Sheet, Row& CurrentRow, Row& EndRow) {
+    if (FilePath.empty())
+        return;
+    // Stops at the first step that fails: a picture that cannot be read is simply left out.
+    try {
+        platform::CellRange anchor = Sheet.Range("A" + std::to_string(CurrentRow));
+        anchor.Select();
+        platform::SheetPicture picture = Sheet.Pictures().Insert(FilePath);
+        picture.setLeft(anchor.Left());
+        picture.setTop(anchor.Top());
+        EndRow = row16(CurrentRow + 15);
+    } catch (const std::exception&) {
+    }
+}
+
+void clsExcelReport::WriteSectionTitle(Worksheet Sheet, const std::string& Column,
+                                       const std::string& RowText, const std::string& Title) {
+    step([&] {
+        platform::CellRange cell = Sheet.Range(Column + RowText);
+        step([&] { cell.setValue(platform::CellInput::literalText(Title)); });
+        step([&] { cell.Font().setBold(true); });
+        step([&] { cell.Font().setSize(excel::TitleFontSize); });
+        step([&] { cell.Font().setColor(excel::TitleColor); });
+    });
+}
+
+void clsExcelReport::FormatTableHeader(Worksheet Sheet, Row& TableRow, Row& Columns) {
+    step([&] {
+        platform::CellRange units =
+            Sheet.Range(Sheet.Cells(TableRow, 1), Sheet.Cells(TableRow, Columns));
+        step([&] {
+            units.Borders(platform::BorderEdge::Top)
+                .setLineStyle(platform::BorderLineStyle::Continuous);
+        });
+        step([&] {
+            units.Borders(platform::BorderEdge::Bottom)
+                .setLineStyle(platform::BorderLineStyle::Double);
+        });
+        step([&] { units.setRowHeight(units.RowHeight() * 1.2); });
+    });
+    step([&] { TableRow = row16(TableRow - 1); });
+    step([&] {
+        // The last label row and the unit row, A to J.
+        platform::CellRange labels = Sheet.Range("A" + std::to_string(TableRow)).Resize(2, 10);
+        excel::formatBlock(labels, CellAlignment::Center, true);
+    });
+    step([&] {
+        // Column A of the label rows reads from the left, as the item captions below it.
+        Sheet.Range("A" + std::to_string(TableRow - 1), "A" + std::to_string(TableRow))
+            .setHorizontalAlignment(CellAlignment::Left);
+    });
+    step([&] { TableRow = row16(TableRow + 2); });
+}
+
+void clsExcelReport::AdvanceRow(Row& TableRow, Row& Step) {
+    step([&] { TableRow = row16(TableRow + Step); });
+}
+
+void clsExcelReport::AdvanceRowAfterTable(Row& CurrentRow, Row& EndRow, std::int32_t StartRow,
+                                          std::int32_t Rows, std::int32_t Extra) {
+    // 32-bit sum, stored into the 16-bit row: a row out of range leaves EndRow as it was.
+    step([&] {
+        const long long sum = static_cast<long long>(StartRow) + Rows + Extra + 8;
+        if (sum < std::numeric_limits<std::int32_t>::min() ||
+            sum > std::numeric_limits<std::int32_t>::max())
+            platform::raiseError(platform::ErrorNumber::Overflow, "clsExcelReport");
+        EndRow = row16(sum);
+    });
+    if (EndRow < CurrentRow)
+        step([&] { EndRow = row16(CurrentRow + 2); });
+    CurrentRow = EndRow;
+}
+
+void clsExcelReport::FinishWorkbook(std::shared_ptr<platform::SpreadsheetApp>& Application) {
+    std::shared_ptr<platform::SpreadsheetApp> app = Application;
+    if (!app)
+        return;
+    step([&] { app->DisplayAlerts = false; });
+    step([&] { app->Sheets("Sheet2").Delete(); });
+    step([&] { app->Sheets("Sheet3").Delete(); });
+    step([&] { app->DisplayAlerts = true; });
+    step([&] { app->Sheets(SheetName).Activate(); });
+    step([&] { app->ActiveSheet().Range("Z1").Select(); });
+    step([&] { app->ActiveSheet().Range("A1").Show(); });
+    step([&] { app->Visible = true; });
+}
+
+} // namespace vantrel

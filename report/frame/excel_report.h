@@ -1,0 +1,215 @@
+#pragma once
+// clsExcelReport: the writer of the workbook report (the full and the summary kinds). The driver
+// makes a new workbook, lays out its one sheet, writes the header block and then the sections in
+// a fixed order, each by its Include flag, with page-fit tests and manual page breaks between
+// them. The sections share the writer's state and its helpers; every section writes from
+// CurrentRow and leaves CurrentRow and EndRow where the next may begin.
+//
+// A statement that fails (a spreadsheet call, an engine read) is passed over and the writer goes
+// on with the next, as a report of what could be read is worth more than none. The workbook is
+// saved and handed to the person when the writer drops the spreadsheet, whether or not the report
+// ran to its end (platform/workbook).
+//
+// The frame sections live in report/frame, the capacity and strength tables in report/results,
+// the basis equations and the notation in report/equations.
+
+#include "report/frame/anchor_report.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+namespace grendolt {
+class cAnchorCapacity;
+class cLoads;
+class collLoads;
+class collShearBreakOutLoads;
+} // namespace grendolt
+
+namespace platform {
+class CellArray;
+class SpreadsheetApp;
+class Worksheet;
+} // namespace platform
+
+namespace vantrel {
+
+class clsExcelReport : public IAnchorReport {
+public:
+    using Row = std::int16_t;
+
+    // Rows counted to a printed page, from the last manual page break.
+    static constexpr int RowsPerPage = 55;
+    // Fixed print scale that keeps columns A to I on one page across on Letter and A4; fitting
+    // to the page width would be overridden by the manual breaks.
+    static constexpr int PrintScale = 90;
+    static constexpr const char* SheetName = "Kelvarin Report";
+    static constexpr const char* UnknownError =
+        "There was an unknown error generating a report in Excel.";
+
+    // Writes the report into a new workbook; false when there is nothing to report (no design,
+    // with a message) or no spreadsheet could be started (quietly).
+    bool GenerateReport() override;
+
+    // ---- writer state, shared by the sections
+    // The spreadsheet while the driver runs (the sections ask it for the selection, the page
+    // setup its inches); dropped at the driver's end, which saves the workbook.
+    std::shared_ptr<platform::SpreadsheetApp> ExcelApp;
+    Row PageCount = 0;
+    Row LastPageBreakRow = 0;
+    std::string PhiSymbol;
+    std::string UserValueMark;
+    std::string EdgeC1Symbol;
+    std::string EdgeC2Symbol;
+    std::string EdgeC1SquaredText;
+    // The psi labels of the modification factors, the letter Y shown as psi in the Symbol font.
+    std::string PsiEcN, PsiEdN, PsiCN, PsiCP, PsiEcV, PsiEdV, PsiCV, PsiHV, PsiCpN, PsiPNa, PsiGN;
+    // Slots 1 to 29 (slot 0 unused): the code equation or section printed beside each basis
+    // equation.
+    std::array<std::string, 30> EquationReferences;
+    Row GoverningTensionComb = 0;
+    Row GoverningShearComb = 0;
+
+    // ---- page layout and the shared helpers
+    bool FormatPage(platform::Worksheet Sheet);
+    // A page break at CurrentRow when RowsNeeded more rows below EndRow (and three to spare)
+    // would pass the end of the page.
+    void CheckPageFit(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow, Row RowsNeeded);
+    // A manual break above CurrentRow; the next block starts two rows below it.
+    void InsertPageBreak(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    // The plan picture (FilePath) with its top-left corner at A(CurrentRow).
+    void InsertPlanView(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    // Bold, size 10, blue title in the cell column & row.
+    void WriteSectionTitle(platform::Worksheet Sheet, const std::string& Column,
+                           const std::string& RowText, const std::string& Title);
+    // Frames the unit row Row of a table header over Columns columns and formats the label row
+    // above it; Row comes back one below the unit row.
+    void FormatTableHeader(platform::Worksheet Sheet, Row& TableRow, Row& Columns);
+    static void AdvanceRow(Row& TableRow, Row& Step);
+    // Moves both cursors past a section that began at StartRow with Rows body rows and Extra
+    // further rows, leaving a gap before the next section.
+    static void AdvanceRowAfterTable(Row& CurrentRow, Row& EndRow, std::int32_t StartRow,
+                                     std::int32_t Rows, std::int32_t Extra);
+    // Removes the spare sheets, brings the report sheet to the front and shows the spreadsheet.
+    void FinishWorkbook(std::shared_ptr<platform::SpreadsheetApp>& Application);
+
+    // ---- frame sections (report/frame)
+    void WriteReportHeader(platform::Worksheet Sheet);
+    bool WriteProjectInformation(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    bool WriteMemberProperties(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    bool WriteAnchorInformation(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    bool WriteAnchorOptions(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    bool WriteAppliedLoads(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    bool WriteFactoredLoadCombinations(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    // Built for completeness: the driver has no flag that calls it.
+    bool WriteUnfactoredLoadCombinations(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+
+    // ---- capacity and strength tables (report/results)
+    bool WriteIndividualCapacities(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    // The group capacity tables, one per failure mode; false, after a message, when the factored
+    // combinations cannot be counted.
+    bool WriteGroupCapacities(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    void WriteGroupTensionSteel(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    void WriteGroupTensionBreakout(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    void WriteGroupTensionPullout(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    void WriteGroupSideFaceBlowout(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    void WriteGroupShearSteel(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    void WriteGroupPryout(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    // The shear breakout tables along X and Z, for grid and user patterns (whose strips the
+    // engine evaluates); nothing for circular and octagonal ones.
+    void WriteGroupShearBreakout(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    // StripResultsName "GroupStripXResults" or "GroupStripZResults" chooses the direction.
+    void WriteGroupShearBreakoutDirection(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow,
+                                          const grendolt::collShearBreakOutLoads& BreakoutResults,
+                                          const std::string& StripResultsName);
+    // The strength of the group under each combination in tension, in shear along X and Z and
+    // combined, with "No Good" in red where a check fails; false, after a message, when the
+    // factored combinations cannot be counted.
+    bool WriteGroupStrength(const grendolt::collLoads* Loads, const std::string& Kind,
+                            platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    bool WriteGroupTensileStrength(const grendolt::collLoads* Loads, const std::string& Kind,
+                                   platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    bool WriteGroupShearStrength(const grendolt::collLoads* Loads, const std::string& Kind,
+                                 platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    bool WriteGroupShearStrengthDirection(const std::string& Direction,
+                                          const grendolt::collLoads* Loads, const std::string& Kind,
+                                          platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    bool WriteCombinedStrength(const grendolt::collLoads* Loads, const std::string& Kind,
+                               platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    bool WriteStrengthNotes(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+
+    // ---- notation and basis equations (report/equations)
+    // Fill the notation fields for DesignCode ("ACI 318 - 2002", "- 2005" or "- 2008", matched
+    // exactly); any other edition leaves them as they were, PhiSymbol and UserValueMark aside.
+    void SetNotation();
+    void SetEquationReferences();
+    void SetPsiLabels();
+    // Writes a psi label (the Y shown as psi, its index as a subscript); with Groups non-zero a
+    // row of up to four labels of five characters each.
+    void WritePsiLabel(platform::Worksheet Sheet, Row TableRow, const std::string& ColumnLetter,
+                       const std::string& Text, Row Groups, Row Start, Row Length);
+    void FormatSubscriptRun(platform::Worksheet Sheet, Row TableRow,
+                            const std::string& ColumnLetter, Row Start, Row Length);
+    void FormatSymbolRun(platform::Worksheet Sheet, Row TableRow, const std::string& ColumnLetter,
+                         Row Start, Row Length);
+    void FormatPlainRun(platform::Worksheet Sheet, Row TableRow, const std::string& ColumnLetter,
+                        Row Start, Row Length);
+    // Formats the run as the phi symbol, then writes Text (PhiSymbol) into the cell.
+    void WritePhiSymbol(platform::Worksheet Sheet, Row TableRow, const std::string& ColumnLetter,
+                        const std::string& Text, Row Start, Row Length);
+    // Colour as &HBBGGRR (red 255).
+    void SetFontColor(platform::Worksheet Sheet, Row TableRow, const std::string& ColumnLetter,
+                      long Colour);
+    // Writes Text (UserValueMark) red and bold.
+    void WriteUserValueMark(platform::Worksheet Sheet, Row TableRow,
+                            const std::string& ColumnLetter, const std::string& Text);
+    // The engine's own classification of a combination by its description.
+    static bool IsShortTermOrSeismicCombination(const std::string& Description);
+    static bool IsSeismicCombination(const std::string& Description);
+
+    bool WriteIndividualBasis(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    bool WriteBasisTensionSteel(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    bool WriteBasisTensionBreakout(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    bool WriteBasisPullout(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    bool WriteBasisSideFaceBlowout(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    bool WriteBasisShearSteel(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    bool WriteBasisShearBreakout(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    bool WriteBasisPryout(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    // The basis of the group capacities: the governing combination's lines in tension (which
+    // set GoverningTensionComb) and in shear (GoverningShearComb).
+    bool WriteGroupBasis(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    bool WriteGroupBasisTensionSteel(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    bool WriteGroupBasisTensionBreakout(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    bool WriteGroupBasisPullout(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    bool WriteGroupBasisSideFaceBlowout(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    bool WriteGroupBasisShearSteel(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    bool WriteGroupBasisShearBreakout(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    bool WriteGroupBasisPryout(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+
+private:
+    // One table of the group capacity family: the title, the upper caption of column C, and the
+    // nominal strength, phi and design strength of each combination.
+    void WriteGroupCapacityTable(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow,
+                                 const std::string& Title, const std::string& Caption,
+                                 float grendolt::cAnchorCapacity::*Strength,
+                                 float grendolt::cAnchorCapacity::*Phi,
+                                 float grendolt::cAnchorCapacity::*GroupStrength);
+    // The end of a group capacity table begun at T whose captions stand: the header frame, a
+    // row per combination (Fill gives its columns from 3 on), and the row advance.
+    void WriteCapacityRows(
+        platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow, int T, int Columns,
+        const std::function<void(const grendolt::cLoads&, platform::CellArray&, int)>& Fill);
+    // A basis section: its title and "EQUATIONS" on its first row, the blocks one after the
+    // other, the equation numbers formatted, and the rows advanced past it.
+    using BasisBlock = bool (clsExcelReport::*)(platform::Worksheet, Row&, Row&);
+    bool WriteBasisSection(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow,
+                           const std::string& Title, std::initializer_list<BasisBlock> Blocks);
+    bool WriteLoadTable(const std::shared_ptr<grendolt::collLoads>& Loads, const std::string& Title,
+                        const std::string& Caption, platform::Worksheet Sheet, Row& CurrentRow,
+                        Row& EndRow);
+};
+
+} // namespace vantrel

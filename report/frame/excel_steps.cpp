@@ -1,0 +1,81 @@
+#include "report/frame/excel_steps.h"
+
+#include "engine/model/anchor.h"
+#include "engine/model/anchor_group.h"
+#include "engine/model/main.h"
+#include "platform/text/text.h"
+
+#include <limits>
+
+namespace vantrel::excel {
+
+std::int16_t row16(long long row) {
+    if (row < std::numeric_limits<std::int16_t>::min() ||
+        row > std::numeric_limits<std::int16_t>::max())
+        platform::raiseError(platform::ErrorNumber::Overflow, "clsExcelReport");
+    return static_cast<std::int16_t>(row);
+}
+
+std::string tableNumber(double value) {
+    return platform::formatNumber(value, TableFormat);
+}
+
+std::string cellAt(const std::string& column, long row) {
+    return column + std::to_string(row);
+}
+
+void putValue(const platform::Worksheet& sheet, const std::string& address,
+              const platform::CellInput& value) {
+    step([&] { sheet.Range(address).setValue(value); });
+}
+
+void putText(const platform::Worksheet& sheet, const std::string& address,
+             const std::string& text) {
+    putValue(sheet, address, platform::CellInput::literalText(text));
+}
+
+void boldCell(const platform::Worksheet& sheet, const std::string& address) {
+    step([&] { sheet.Range(address).Font().setBold(true); });
+}
+
+void alignCell(const platform::Worksheet& sheet, const std::string& address,
+               platform::CellAlignment alignment) {
+    step([&] { sheet.Range(address).setHorizontalAlignment(alignment); });
+}
+
+void formatBlock(platform::CellRange block, platform::CellAlignment alignment, bool bold,
+                 const std::optional<std::string>& numberFormat) {
+    step([&] { block.setHorizontalAlignment(alignment); });
+    step([&] { block.Font().setSize(FontSize); });
+    step([&] { block.Font().setBold(bold); });
+    if (numberFormat)
+        step([&] { block.setNumberFormat(*numberFormat); });
+}
+
+void formatEquationColumn(const platform::Worksheet& sheet, long firstRow, long lastRow) {
+    step([&] {
+        platform::CellRange references = sheet.Range(cellAt("I", firstRow), cellAt("I", lastRow));
+        formatBlock(references, platform::CellAlignment::Right, false);
+        step([&] { references.Font().setColor(Blue); });
+    });
+}
+
+PulloutKind pulloutKindOf(const grendolt::Main& pier) {
+    PulloutKind kind = PulloutKind::None;
+    step([&] {
+        switch (require(require(pier.Anchors()).Item(1)).AnchorType) {
+        case grendolt::cvAnchorType::HeadedBolt:
+        case grendolt::cvAnchorType::HeadedStud:
+        case grendolt::cvAnchorType::HookedBolt:
+        case grendolt::cvAnchorType::PostInstalledMechanical:
+            kind = PulloutKind::Pullout;
+            break;
+        case grendolt::cvAnchorType::PostInstalledBonded:
+            kind = PulloutKind::Bond;
+            break;
+        }
+    });
+    return kind;
+}
+
+} // namespace vantrel::excel

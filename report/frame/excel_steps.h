@@ -1,0 +1,93 @@
+#pragma once
+// What the workbook report's writers share besides the writer itself: the step that passes over
+// a failing statement, the engine reads that fail when an object is missing, the cell writes and
+// block formats of the report sheet, and the code editions the sections tell apart.
+
+#include "platform/errors/errors.h"
+#include "platform/workbook/workbook.h"
+
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace grendolt {
+class Main;
+}
+
+namespace vantrel::excel {
+
+// Runs one statement of a section; a spreadsheet call or engine read that fails is passed over
+// so that the rest of the report is still written.
+template <typename Statement> void step(Statement&& statement) noexcept {
+    try {
+        statement();
+    } catch (const std::exception&) {
+    }
+}
+
+// The object behind an engine reference; a missing one fails the statement that reads it.
+template <typename T> T& require(const std::shared_ptr<T>& object) {
+    if (!object)
+        platform::raiseError(platform::ErrorNumber::ObjectVariableNotSet, "clsExcelReport");
+    return *object;
+}
+
+template <typename T> T& require(T* object) {
+    if (!object)
+        platform::raiseError(platform::ErrorNumber::ObjectVariableNotSet, "clsExcelReport");
+    return *object;
+}
+
+// A row number as the report's 16-bit rows hold it; a row past their range fails the statement.
+std::int16_t row16(long long row);
+
+// "##0.###": at least one integer digit, at most three decimals, a whole number keeping its
+// point ("12."), as the report's tables show their values.
+std::string tableNumber(double value);
+
+// "B" and 12 give "B12".
+std::string cellAt(const std::string& column, long row);
+
+// Single cells, each write a statement of its own.
+void putValue(const platform::Worksheet& sheet, const std::string& address,
+              const platform::CellInput& value);
+// A text that stays the text written, whatever it looks like.
+void putText(const platform::Worksheet& sheet, const std::string& address, const std::string& text);
+void boldCell(const platform::Worksheet& sheet, const std::string& address);
+void alignCell(const platform::Worksheet& sheet, const std::string& address,
+               platform::CellAlignment alignment);
+
+// A block's alignment, size 8 and weight, and its number format when one is given; each
+// property a statement of its own.
+void formatBlock(platform::CellRange block, platform::CellAlignment alignment, bool bold,
+                 const std::optional<std::string>& numberFormat = std::nullopt);
+
+// The equation numbers of a basis section, column I from firstRow to lastRow: right, size 8,
+// plain, blue.
+void formatEquationColumn(const platform::Worksheet& sheet, long firstRow, long lastRow);
+
+// What limits an anchor in tension beside steel and breakout: pullout (ACI 318 D.5.3) for cast-in
+// and mechanical anchors, bond for bonded ones; the group's first anchor decides. None when its
+// type is none of the five or it cannot be read.
+enum class PulloutKind { None, Pullout, Bond };
+PulloutKind pulloutKindOf(const grendolt::Main& pier);
+
+inline constexpr double FontSize = 8;
+inline constexpr double TitleFontSize = 10;
+inline constexpr long TitleColor = 0xFF0000; // &HBBGGRR: RGB(0, 0, 255), blue
+inline constexpr long Blue = 0xFF0000;
+inline constexpr long Red = 0x0000FF; // RGB(255, 0, 0)
+inline constexpr const char* TableFormat = "##0.###";
+inline constexpr int TableColumns = 9;
+
+// The code editions, compared exactly as the program passes them.
+inline constexpr const char* Aci2002 = "ACI 318 - 2002";
+inline constexpr const char* Aci2005 = "ACI 318 - 2005";
+inline constexpr const char* Aci2008 = "ACI 318 - 2008";
+inline bool laterEdition(const std::string& code) {
+    return code == Aci2005 || code == Aci2008;
+}
+
+} // namespace vantrel::excel

@@ -1,0 +1,440 @@
+// The group capacity tables of the workbook report: one table per failure mode with a row per
+// factored combination, and the shear breakout tables along X and Z strip by strip.
+
+#include "report/frame/excel_report.h"
+
+#include "engine/model/anchor.h"
+#include "engine/model/anchor_group.h"
+#include "engine/model/breakout.h"
+#include "engine/model/capacity.h"
+#include "engine/model/loads.h"
+#include "engine/model/main.h"
+#include "platform/prompts/prompts.h"
+#include "platform/text/text.h"
+#include "platform/workbook/workbook.h"
+#include "report/frame/excel_steps.h"
+#include "report/frame/report_definitions.h"
+
+namespace vantrel {
+
+using namespace excel;
+using platform::CellAlignment;
+using platform::CellArray;
+using platform::CellInput;
+
+namespace {
+
+constexpr const char* CapacityFailed = "There was an error retrieving group anchor capacity.";
+constexpr const char* CapacityCaption = "Kelvarin Excel Report";
+
+// A caption block of rows by 10 columns from A(row): right-aligned, size 8, bold.
+void rightCaptions(const platform::Worksheet& sheet, int row, int rows) {
+    step([&] {
+        excel::formatBlock(sheet.Range(cellAt("A", row)).Resize(rows, 10), CellAlignment::Right,
+                           true);
+    });
+}
+
+// A table's values in one assignment: right-aligned, size 8, plain, "##0.###"; column A, the
+// combination names, from the left.
+void writeValues(const platform::Worksheet& sheet, int row, const CellArray& values) {
+    platform::CellRange block =
+        sheet.Range(cellAt("A", row)).Resize(values.rows(), values.columns());
+    excel::formatBlock(block, CellAlignment::Right, false, excel::TableFormat);
+    step([&] { block.setValue(values); });
+    step([&] { block.Resize(values.rows(), 1).setHorizontalAlignment(CellAlignment::Left); });
+}
+
+std::string combinationName(const grendolt::cLoads& load) {
+    return std::to_string(load.ID) + " - " + load.Description;
+}
+
+} // namespace
+
+bool clsExcelReport::WriteGroupCapacities(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow) {
+    SetPsiLabels();
+    WriteGroupTensionSteel(Sheet, CurrentRow, EndRow);
+    // Each further table starts a new page when its title, header and rows would not fit.
+    auto fit = [&] {
+        const long long combinations = require(Pier->UltimateLoads()).Count();
+        CheckPageFit(Sheet, CurrentRow, EndRow, row16(combinations + 6));
+    };
+    using Writer = void (clsExcelReport::*)(platform::Worksheet, Row&, Row&);
+    for (Writer writer :
+         {&clsExcelReport::WriteGroupTensionBreakout, &clsExcelReport::WriteGroupTensionPullout,
+          &clsExcelReport::WriteGroupSideFaceBlowout, &clsExcelReport::WriteGroupShearSteel,
+          &clsExcelReport::WriteGroupShearBreakout, &clsExcelReport::WriteGroupPryout}) {
+        try {
+            fit();
+        } catch (const std::exception&) {
+            platform::msgBox(CapacityFailed, platform::MsgButtons::OK, platform::MsgIcon::None,
+                             CapacityCaption);
+            return false;
+        }
+        (this->*writer)(Sheet, CurrentRow, EndRow);
+    }
+    return true;
+}
+
+void clsExcelReport::WriteGroupCapacityTable(platform::Worksheet Sheet, Row& CurrentRow,
+                                             Row& EndRow, const std::string& Title,
+                                             const std::string& Caption,
+                                             float grendolt::cAnchorCapacity::*Strength,
+                                             float grendolt::cAnchorCapacity::*Phi,
+                                             float grendolt::cAnchorCapacity::*GroupStrength) {
+    const int T = CurrentRow;
+    if (!Title.empty())
+        WriteSectionTitle(Sheet, "A", std::to_string(T), Title);
+    step([&] { CurrentRow = row16(T + 2); });
+    putValue(Sheet, cellAt("A", T + 2), "Load Combination");
+    putValue(Sheet, cellAt("C", T + 2), CellInput::literalText(Caption));
+    WritePhiSymbol(Sheet, static_cast<Row>(T + 2), "D", PhiSymbol, 1, 1);
+    putValue(Sheet, cellAt("E", T + 2), "Group");
+    step([&] { CurrentRow = row16(T + 3); });
+    putValue(Sheet, cellAt("C", T + 3), "Capacity");
+    putValue(Sheet, cellAt("D", T + 3), "Factor");
+    putValue(Sheet, cellAt("E", T + 3), "Capacity");
+    step([&] { CurrentRow = row16(T + 4); });
+    const std::string force = OutputUnitLabels().Force;
+    putValue(Sheet, cellAt("C", T + 4), force);
+    putValue(Sheet, cellAt("E", T + 4), force);
+    WriteCapacityRows(Sheet, CurrentRow, EndRow, T, 5,
+                      [&](const grendolt::cLoads& load, CellArray& values, int row) {
+                          const grendolt::cAnchorCapacity& c = require(load.GroupCapacity);
+                          values(row, 3) = tableNumber(c.*Strength);
+                          values(row, 4) = tableNumber(c.*Phi);
+                          values(row, 5) = tableNumber(c.*GroupStrength);
+                      });
+}
+
+void clsExcelReport::WriteGroupTensionSteel(platform::Worksheet Sheet, Row& CurrentRow,
+                                            Row& EndRow) {
+    using C = grendolt::cAnchorCapacity;
+    WriteGroupCapacityTable(
+        Sheet, CurrentRow, EndRow, "GROUP ANCHOR CAPACITY IN TENSION - STEEL STRENGTH", "Steel",
+        &C::TensileSteelStrength, &C::PhiTensileSteel, &C::GroupTensileSteelStrength);
+}
+
+void clsExcelReport::WriteGroupTensionPullout(platform::Worksheet Sheet, Row& CurrentRow,
+                                              Row& EndRow) {
+    using C = grendolt::cAnchorCapacity;
+    std::string title;
+    std::string caption;
+    switch (pulloutKindOf(*Pier)) {
+    case PulloutKind::Pullout:
+        title = "GROUP ANCHOR CAPACITY IN TENSION - CONCRETE PULLOUT STRENGTH";
+        caption = "Pullout";
+        break;
+    case PulloutKind::Bond:
+        title = "GROUP ANCHOR CAPACITY IN TENSION - BOND STRENGTH";
+        caption = "Bond";
+        break;
+    case PulloutKind::None:
+        break;
+    }
+    WriteGroupCapacityTable(Sheet, CurrentRow, EndRow, title, caption, &C::TensilePullOutStrength,
+                            &C::PhiTensileConcretePullout, &C::GroupTensilePulloutStrength);
+}
+
+void clsExcelReport::WriteGroupSideFaceBlowout(platform::Worksheet Sheet, Row& CurrentRow,
+                                               Row& EndRow) {
+    using C = grendolt::cAnchorCapacity;
+    WriteGroupCapacityTable(Sheet, CurrentRow, EndRow,
+                            "GROUP ANCHOR CAPACITY IN TENSION - CONCRETE SIDEFACE BLOWOUT STRENGTH",
+                            "Blowout", &C::TensileConcSideFaceBlowoutStrength,
+                            &C::PhiTensileConcreteSidefaceBlowout,
+                            &C::GroupTensileSidefaceBlowoutStrength);
+}
+
+void clsExcelReport::WriteGroupShearSteel(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow) {
+    using C = grendolt::cAnchorCapacity;
+    WriteGroupCapacityTable(Sheet, CurrentRow, EndRow,
+                            "GROUP ANCHOR CAPACITY IN SHEAR - STEEL STRENGTH", "Steel",
+                            &C::ShearSteelStrength, &C::PhiShearSteel, &C::GroupShearSteelStrength);
+}
+
+void clsExcelReport::WriteGroupPryout(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow) {
+    using C = grendolt::cAnchorCapacity;
+    WriteGroupCapacityTable(
+        Sheet, CurrentRow, EndRow, "GROUP ANCHOR CAPACITY IN SHEAR - PRYOUT STRENGTH", "Pryout",
+        &C::ShearConcPryOutStrength, &C::PhiShearPryoutConcrete, &C::GroupShearPryoutStrength);
+}
+
+void clsExcelReport::WriteGroupTensionBreakout(platform::Worksheet Sheet, Row& CurrentRow,
+                                               Row& EndRow) {
+    std::shared_ptr<grendolt::collTensionBreakOutLoads> breakout;
+    step([&] { breakout = require(Pier->Anchors()).oTensionBreakOutObject(); });
+    const int T = CurrentRow;
+    WriteSectionTitle(Sheet, "A", std::to_string(T),
+                      "GROUP ANCHOR CAPACITY IN TENSION - CONCRETE BREAKOUT STRENGTH");
+    step([&] { CurrentRow = row16(T + 2); });
+    putValue(Sheet, cellAt("A", T + 2), "Load Combination");
+    putValue(Sheet, cellAt("C", T + 2), "Eccentricity");
+    putValue(Sheet, cellAt("D", T + 2), "Eccentricity");
+    WritePsiLabel(Sheet, static_cast<Row>(T + 2), "E", PsiEcN, 0, 2, 4);
+    putValue(Sheet, cellAt("F", T + 2), "Group");
+    WritePhiSymbol(Sheet, static_cast<Row>(T + 2), "G", PhiSymbol, 1, 1);
+    putValue(Sheet, cellAt("H", T + 2), "Group");
+    step([&] { CurrentRow = row16(T + 3); });
+    const std::pair<const char*, const char*> second[] = {{"C", "X Dir"},  {"D", "Z Dir"},
+                                                          {"E", ""},       {"F", "Area"},
+                                                          {"G", "Factor"}, {"H", "Capacity"}};
+    for (const auto& [column, text] : second)
+        putValue(Sheet, cellAt(column, T + 3), CellInput::literalText(text));
+    step([&] { CurrentRow = row16(T + 4); });
+    const UnitLabels& units = OutputUnitLabels();
+    putValue(Sheet, cellAt("C", T + 4), units.Length);
+    putValue(Sheet, cellAt("D", T + 4), units.Length);
+    putValue(Sheet, cellAt("F", T + 4), units.Area);
+    putValue(Sheet, cellAt("H", T + 4), units.Force);
+    WriteCapacityRows(Sheet, CurrentRow, EndRow, T, 8,
+                      [&](const grendolt::cLoads& load, CellArray& values, int row) {
+                          step([&] {
+                              // The breakout records stand in combination order.
+                              const grendolt::clsTensionBreakOutLoad& b =
+                                  require(require(breakout).Item(row));
+                              values(row, 3) = tableNumber(b.TensionEccentricityX);
+                              values(row, 4) = tableNumber(b.TensionEccentricityZ);
+                              values(row, 5) = tableNumber(b.PsiEccentricityFactorYecc);
+                              values(row, 6) = tableNumber(b.TensileGroupBreakOutArea);
+                          });
+                          const grendolt::cAnchorCapacity& c = require(load.GroupCapacity);
+                          values(row, 7) = tableNumber(c.PhiTensileConcreteBreakout);
+                          values(row, 8) = tableNumber(c.GroupTensileConcBreakoutStrength);
+                      });
+}
+
+void clsExcelReport::WriteCapacityRows(
+    platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow, int T, int Columns,
+    const std::function<void(const grendolt::cLoads&, platform::CellArray&, int)>& Fill) {
+    step([&] {
+        Row columns = excel::TableColumns;
+        FormatTableHeader(Sheet, CurrentRow, columns);
+    });
+    rightCaptions(Sheet, T + 1, 5);
+    alignCell(Sheet, cellAt("A", T + 2), CellAlignment::Left);
+    step([&] { CurrentRow = row16(T + 6); });
+
+    long n = 0;
+    step([&] { n = require(Pier->ResolvedUltimateLoads()).Count(); });
+    if (n == 0)
+        return;
+    step([&] {
+        CellArray values(static_cast<int>(n), Columns);
+        for (const auto& item : require(Pier->ResolvedUltimateLoads())) {
+            // A combination whose ID names no row is left out.
+            step([&] {
+                const grendolt::cLoads& load = require(item);
+                const int row = load.ID;
+                values(row, 1) = CellInput::literalText(combinationName(load));
+                Fill(load, values, row);
+            });
+        }
+        writeValues(Sheet, T + 6, values);
+    });
+    step([&] { n = require(Pier->ResolvedUltimateLoads()).Count(); });
+    AdvanceRowAfterTable(CurrentRow, EndRow, T, static_cast<std::int32_t>(n), 0);
+}
+
+void clsExcelReport::WriteGroupShearBreakout(platform::Worksheet Sheet, Row& CurrentRow,
+                                             Row& EndRow) {
+    step([&] {
+        const grendolt::collAnchors& group = require(Pier->Anchors());
+        if (group.PatternShape != grendolt::cvShape::Rectangular &&
+            group.PatternShape != grendolt::cvShape::Other)
+            return;
+        const grendolt::collShearBreakOutLoads& breakout = require(group.oShearBreakOutObject());
+        WriteGroupShearBreakoutDirection(Sheet, CurrentRow, EndRow, breakout, "GroupStripXResults");
+        WriteGroupShearBreakoutDirection(Sheet, CurrentRow, EndRow, breakout, "GroupStripZResults");
+    });
+}
+
+void clsExcelReport::WriteGroupShearBreakoutDirection(
+    platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow,
+    const grendolt::collShearBreakOutLoads& BreakoutResults, const std::string& StripResultsName) {
+    const bool alongX = platform::containsNoCase(StripResultsName, "X");
+    const std::string direction = alongX ? "X DIR" : "Z DIR";
+    auto stripsOf = [&](const grendolt::clsShearBreakOutLoad& record) {
+        return alongX ? record.GroupStripXResults : record.GroupStripZResults;
+    };
+    const int r = CurrentRow;
+
+    // The combination with the largest breakout load ratio in this direction, and its strips;
+    // the last item of a strip list is the combination's group result.
+    int k = 0;
+    int n = -2; // no strips: the combination table follows the strip header directly
+    std::shared_ptr<grendolt::collStripResults> critical;
+    step(
+        [&] { k = require(stripsOf(require(BreakoutResults.Item(1)))).CombWithMaxShearLoadRatio; });
+    step([&] { critical = stripsOf(require(BreakoutResults.Item(k))); });
+    if (critical)
+        n = static_cast<int>(critical->Count()) - 1;
+
+    WriteSectionTitle(Sheet, "A", std::to_string(r),
+                      "GROUP ANCHOR CAPACITY IN SHEAR - CONCRETE BREAKOUT STRENGTH - " + direction);
+    const std::string force = OutputUnitLabels().Force;
+    const std::string length = OutputUnitLabels().Length;
+    const std::string area = OutputUnitLabels().Area;
+    putValue(Sheet, cellAt("A", r + 2), "Critical Combination");
+    boldCell(Sheet, cellAt("A", r + 2));
+    putValue(Sheet, cellAt("D", r + 2), k);
+    boldCell(Sheet, cellAt("D", r + 2));
+    putValue(Sheet, cellAt("F", r + 2), "Total Applied Shear");
+    boldCell(Sheet, cellAt("F", r + 2));
+    step([&] {
+        const grendolt::cLoads& load = require(require(Pier->ResolvedUltimateLoads()).Item(k));
+        putValue(Sheet, cellAt("H", r + 2), alongX ? load.ShearX : load.ShearZ);
+    });
+    boldCell(Sheet, cellAt("H", r + 2));
+    putValue(Sheet, cellAt("I", r + 2), force);
+    boldCell(Sheet, cellAt("I", r + 2));
+
+    // The strip table.
+    const std::pair<const char*, const char*> stripHeader[2][8] = {{{"A", "Failure"},
+                                                                    {"C", "Effective"},
+                                                                    {"D", "Group"},
+                                                                    {"E", "Single"},
+                                                                    {"F", "Basic Shear"},
+                                                                    {"G", "Edge Dist"},
+                                                                    {"H", "Group"},
+                                                                    {"I", "Shear"}},
+                                                                   {{"A", "Mode"},
+                                                                    {"C", "Edge Dist"},
+                                                                    {"D", "Shear Area"},
+                                                                    {"E", "Anchor Area"},
+                                                                    {"F", "Strength"},
+                                                                    {"G", "Factor"},
+                                                                    {"H", "Capacity"},
+                                                                    {"I", "Demand"}}};
+    for (int line = 0; line < 2; ++line)
+        for (const auto& [column, text] : stripHeader[line])
+            putValue(Sheet, cellAt(column, r + 4 + line), text);
+    putValue(Sheet, cellAt("C", r + 6), CellInput::literalText(EdgeC1Symbol));
+    FormatSubscriptRun(Sheet, static_cast<Row>(r + 6), "C", 2, 2);
+    putValue(Sheet, cellAt("D", r + 6), "Av");
+    putValue(Sheet, cellAt("E", r + 6), "Avo");
+    putValue(Sheet, cellAt("F", r + 6), "Vb");
+    WritePsiLabel(Sheet, static_cast<Row>(r + 6), "G", PsiEdV, 0, 2, 4);
+    putValue(Sheet, cellAt("H", r + 6), "Vcbg");
+    const std::pair<const char*, std::string> stripUnits[] = {
+        {"C", length}, {"D", area}, {"E", area}, {"F", force}, {"H", force}, {"I", force}};
+    for (const auto& [column, text] : stripUnits)
+        putValue(Sheet, cellAt(column, r + 7), text);
+    step([&] {
+        CurrentRow = row16(r + 7);
+        Row columns = excel::TableColumns;
+        FormatTableHeader(Sheet, CurrentRow, columns);
+    });
+    rightCaptions(Sheet, r + 4, 5);
+    step([&] { CurrentRow = row16(r + 9); });
+    if (n > 0) {
+        step([&] {
+            // The design capacity of a strip: Vcbg x phi x the seismic factor of the critical
+            // combination (ACI 318 D.4.4, D.3.3.3), in single precision.
+            float phi = 0;
+            float seismic = 0;
+            step([&] {
+                const grendolt::cAnchorCapacity& c =
+                    require(require(require(Pier->ResolvedUltimateLoads()).Item(k)).GroupCapacity);
+                phi = c.PhiShearBreakoutConcrete;
+                seismic = c.SeismicRiskFactor;
+            });
+            CellArray strips(n, 7);
+            for (int i = 1; i <= n; ++i) {
+                putValue(Sheet, cellAt("A", r + 8 + i), std::to_string(i));
+                step([&] {
+                    const grendolt::clsStripResult& s = require(critical->Item(i));
+                    strips(i, 1) = s.EffEdgeDistanceCa1;
+                    strips(i, 2) = s.GroupAnchorAreaAv;
+                    strips(i, 3) = s.SingleAnchorAreaAvo;
+                    strips(i, 4) = s.BasicStrengthVb;
+                    strips(i, 5) = s.ModFactorPsi6;
+                    strips(i, 6) = s.GroupStrengthVcbg * phi * seismic;
+                    strips(i, 7) = s.AppliedShearLoad;
+                });
+            }
+            platform::CellRange block = Sheet.Range(cellAt("C", r + 9)).Resize(n, 7);
+            excel::formatBlock(block, CellAlignment::Right, false, excel::TableFormat);
+            block.setValue(strips);
+        });
+    }
+
+    // The combination table.
+    const int s = r + n + 11;
+    step([&] { CurrentRow = row16(s); });
+    const std::pair<const char*, const char*> comboHeader[2][7] = {{{"A", "Load Combination"},
+                                                                    {"C", "Effective"},
+                                                                    {"D", "Group"},
+                                                                    {"E", "Eccentricity"},
+                                                                    {"F", "Eccentricity"},
+                                                                    {"H", "Group"},
+                                                                    {"I", "Parallel"}},
+                                                                   {{"C", "Edge Dist"},
+                                                                    {"D", "Shear Area"},
+                                                                    {"E", direction.c_str()},
+                                                                    {"F", "Factor"},
+                                                                    {"G", "Factor"},
+                                                                    {"H", "Capacity"},
+                                                                    {"I", "Capacity"}}};
+    for (int line = 0; line < 2; ++line)
+        for (const auto& [column, text] : comboHeader[line])
+            putValue(Sheet, cellAt(column, s + line), text);
+    WritePhiSymbol(Sheet, static_cast<Row>(s), "G", PhiSymbol, 1, 1);
+    putValue(Sheet, cellAt("C", s + 2), CellInput::literalText(EdgeC1Symbol));
+    FormatSubscriptRun(Sheet, static_cast<Row>(s + 2), "C", 2, 2);
+    putValue(Sheet, cellAt("D", s + 2), "Av");
+    WritePsiLabel(Sheet, static_cast<Row>(s + 2), "F", PsiEcV, 0, 2, 4);
+    putValue(Sheet, cellAt("H", s + 2), "Vcbg");
+    putValue(Sheet, cellAt("I", s + 2), "Vcbg");
+    const std::pair<const char*, std::string> comboUnits[] = {
+        {"C", length}, {"D", area}, {"E", length}, {"H", force}, {"I", force}};
+    for (const auto& [column, text] : comboUnits)
+        putValue(Sheet, cellAt(column, s + 3), text);
+    step([&] {
+        CurrentRow = row16(s + 3);
+        Row columns = excel::TableColumns;
+        FormatTableHeader(Sheet, CurrentRow, columns);
+    });
+    rightCaptions(Sheet, s, 5);
+    step([&] { Sheet.Range(cellAt("A", s)).setHorizontalAlignment(CellAlignment::Left); });
+    step([&] { CurrentRow = row16(s + 5); });
+
+    long combinations = 0;
+    step([&] { combinations = require(Pier->ResolvedUltimateLoads()).Count(); });
+    if (combinations == 0)
+        return;
+    step([&] {
+        const grendolt::collAnchors& group = require(Pier->Anchors());
+        const bool userArea = group.ConsiderUserGroupArea && group.UserShearGroupArea > 0;
+        CellArray values(static_cast<int>(combinations), excel::TableColumns);
+        for (const auto& item : require(Pier->ResolvedUltimateLoads())) {
+            const grendolt::cLoads* load = item.get();
+            if (!load)
+                continue;
+            const int row = load->ID;
+            step([&] { values(row, 1) = CellInput::literalText(combinationName(*load)); });
+            step([&] {
+                const grendolt::collStripResults& g =
+                    require(stripsOf(require(BreakoutResults.Item(row))));
+                const grendolt::clsStripResult& last = require(g.Item(g.Count()));
+                values(row, 3) = tableNumber(last.EffEdgeDistanceCa1);
+                values(row, 4) =
+                    tableNumber(userArea ? group.UserShearGroupArea : last.GroupAnchorAreaAv);
+                values(row, 6) = tableNumber(last.ModFactorPsi5);
+            });
+            step([&] {
+                const grendolt::cAnchorCapacity& p = require(load->GroupCapacity);
+                values(row, 5) = tableNumber(alongX ? p.ShearEccentricityX : p.ShearEccentricityZ);
+                values(row, 7) = tableNumber(p.PhiShearBreakoutConcrete);
+                values(row, 8) = tableNumber(alongX ? p.ShearConcBreakOutStrengthX
+                                                    : p.ShearConcBreakOutStrengthZ);
+                values(row, 9) = tableNumber(alongX ? p.ShearParallelConcBreakOutStrengthX
+                                                    : p.ShearParallelConcBreakOutStrengthZ);
+            });
+        }
+        writeValues(Sheet, s + 5, values);
+    });
+    AdvanceRowAfterTable(CurrentRow, EndRow, r, static_cast<std::int32_t>(combinations) + n, 10);
+}
+
+} // namespace vantrel

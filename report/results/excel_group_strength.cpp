@@ -1,0 +1,352 @@
+// The group strength tables of the workbook report (demand against the governing design
+// strength of the group under every factored combination, in tension, in shear along X and Z,
+// and their interaction) and the notes below them.
+
+#include "report/frame/excel_report.h"
+
+#include "engine/model/anchor_group.h"
+#include "engine/model/capacity.h"
+#include "engine/model/loads.h"
+#include "engine/model/main.h"
+#include "platform/prompts/prompts.h"
+#include "platform/workbook/workbook.h"
+#include "report/frame/excel_steps.h"
+#include "report/frame/report_definitions.h"
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+namespace vantrel {
+
+using namespace excel;
+using platform::CellAlignment;
+using platform::CellArray;
+using platform::CellInput;
+
+namespace {
+
+constexpr const char* StrengthFailed = "There was an error retrieving group anchor strength.";
+constexpr const char* ShearStrengthFailed =
+    "There was an error retrieving group shear anchor strength.";
+constexpr const char* NoGood = "No Good";
+
+void tell(const char* message) {
+    platform::msgBox(message, platform::MsgButtons::OK, platform::MsgIcon::None);
+}
+
+// What a strength table shows of one combination: columns 3 to 6 and 8 of its row.
+struct StrengthRow {
+    std::string demand;
+    std::string capacity;
+    std::string ratio;
+    bool fails = false;
+    std::string mode;
+};
+
+// The layout the strength tables share. Heading rows are given from the first; the unit row is
+// the last of them.
+struct StrengthTable {
+    std::string title;
+    int headingRow = 0; // offset of the first heading row from the table's start
+    std::vector<std::vector<std::pair<const char*, std::string>>> headings;
+    int extraRows = 0;
+    std::function<StrengthRow(const grendolt::cLoads&)> row;
+};
+
+} // namespace
+
+bool clsExcelReport::WriteGroupStrength(const grendolt::collLoads* Loads, const std::string& Kind,
+                                        platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow) {
+    try {
+        const int R = CurrentRow;
+        WriteSectionTitle(Sheet, "A", std::to_string(R),
+                          "GROUP ANCHOR STRENGTH - " + Kind + " LOAD COMBINATIONS");
+        CurrentRow = row16(R + 1);
+        EndRow = CurrentRow;
+        WriteGroupTensileStrength(Loads, Kind, Sheet, CurrentRow, EndRow);
+        // Each further table starts a page when its rows would not fit.
+        auto fit = [&] {
+            const long long combinations = require(Pier->UltimateLoads()).Count();
+            CheckPageFit(Sheet, CurrentRow, EndRow, row16(combinations + 6));
+        };
+        fit();
+        WriteGroupShearStrength(Loads, Kind, Sheet, CurrentRow, EndRow);
+        fit();
+        WriteCombinedStrength(Loads, Kind, Sheet, CurrentRow, EndRow);
+        return true;
+    } catch (const std::exception&) {
+        tell(StrengthFailed);
+        return false;
+    }
+}
+
+namespace {
+
+// Writes one strength table from S = CurrentRow: title, heading, the body of count + 1 rows in
+// the order of the combinations' IDs, and the failing remarks in red. A failing statement is
+// passed over, or, with stopOnFailure, ends the table (and is thrown on).
+void writeStrengthTable(clsExcelReport& report, const StrengthTable& table,
+                        const grendolt::collLoads* loads, const platform::Worksheet& sheet,
+                        clsExcelReport::Row& CurrentRow, clsExcelReport::Row& EndRow,
+                        bool stopOnFailure) {
+    auto run = [&](auto&& statement) {
+        if (stopOnFailure)
+            statement();
+        else
+            step(statement);
+    };
+    const int S = CurrentRow;
+    report.WriteSectionTitle(sheet, "B", std::to_string(S + 1), table.title);
+    const int first = S + table.headingRow;
+    const int units = first + static_cast<int>(table.headings.size()) - 1;
+    for (std::size_t line = 0; line < table.headings.size(); ++line)
+        for (const auto& [column, text] : table.headings[line])
+            run([&] {
+                sheet.Range(cellAt(column, first + static_cast<int>(line))).setValue(text);
+            });
+    run([&] {
+        CurrentRow = row16(units);
+        clsExcelReport::Row columns = excel::TableColumns;
+        report.FormatTableHeader(sheet, CurrentRow, columns);
+    });
+    run([&] {
+        platform::CellRange block = sheet.Range(cellAt("A", first)).Resize(5, 10);
+        block.setHorizontalAlignment(CellAlignment::Right);
+        block.Font().setSize(excel::FontSize);
+        block.Font().setBold(true);
+        sheet.Range(cellAt("A", first)).setHorizontalAlignment(CellAlignment::Left);
+    });
+    const int d0 = units + 2;
+    run([&] { CurrentRow = row16(d0); });
+
+    long count = 0;
+    run([&] { count = require(loads).Count(); });
+    // One row more than the combinations: the body ends on an empty row.
+    CellArray body(static_cast<int>(count) + 1, excel::TableColumns);
+    run([&] {
+        for (const auto& item : require(loads)) {
+            run([&] {
+                const grendolt::cLoads& load = require(item);
+                const int r = load.ID;
+                const StrengthRow values = table.row(load);
+                body(r, 1) =
+                    CellInput::literalText(std::to_string(load.ID) + " - " + load.Description);
+                body(r, 3) = values.demand;
+                body(r, 4) = values.capacity;
+                if (!values.ratio.empty())
+                    body(r, 5) = values.ratio;
+                if (values.fails)
+                    body(r, 6) = NoGood;
+                if (!values.mode.empty())
+                    body(r, 8) = CellInput::literalText(values.mode);
+            });
+        }
+    });
+    run([&] {
+        platform::CellRange block =
+            sheet.Range(cellAt("A", d0)).Resize(static_cast<int>(count) + 1, excel::TableColumns);
+        block.setHorizontalAlignment(CellAlignment::Right);
+        block.Font().setSize(excel::FontSize);
+        block.Font().setBold(false);
+        block.setNumberFormat(excel::TableFormat);
+        block.setValue(body);
+    });
+    run([&] {
+        sheet.Range(cellAt("A", d0))
+            .Resize(static_cast<int>(count), 1)
+            .setHorizontalAlignment(CellAlignment::Left);
+    });
+    run([&] {
+        sheet.Range(cellAt("F", d0))
+            .Resize(static_cast<int>(count), 1)
+            .setHorizontalAlignment(CellAlignment::Right);
+    });
+    for (int i = d0; i <= d0 + count; ++i)
+        run([&] {
+            if (sheet.Range(cellAt("F", i)).Text() == NoGood)
+                report.SetFontColor(sheet, static_cast<clsExcelReport::Row>(i), "F", excel::Red);
+        });
+    clsExcelReport::AdvanceRowAfterTable(CurrentRow, EndRow, S, count, table.extraRows);
+}
+
+// The line naming the governing combination and its seismic risk factor (ACI 318 D.3.3).
+void writeGoverningLine(const grendolt::Main& main, long governing,
+                        const platform::Worksheet& sheet, int row, bool stopOnFailure) {
+    auto run = [&](auto&& statement) {
+        if (stopOnFailure)
+            statement();
+        else
+            step(statement);
+    };
+    run([&] { sheet.Range(cellAt("A", row)).setValue("Seismic Risk Factor"); });
+    run([&] {
+        const grendolt::collLoads& combinations = require(main.ResolvedUltimateLoads());
+        const grendolt::cLoads& load = require(combinations.Item(governing));
+        sheet.Range(cellAt("D", row))
+            .setValue(tableNumber(require(load.GroupCapacity).SeismicRiskFactor));
+    });
+    run([&] {
+        sheet.Range(cellAt("F", row))
+            .setValue(CellInput::literalText("for governing load combination " +
+                                             std::to_string(governing)));
+    });
+}
+
+} // namespace
+
+bool clsExcelReport::WriteGroupTensileStrength(const grendolt::collLoads* Loads, const std::string&,
+                                               platform::Worksheet Sheet, Row& CurrentRow,
+                                               Row& EndRow) {
+    const std::string force = OutputUnitLabels().Force;
+    StrengthTable table;
+    table.title = "TENSILE STRENGTH";
+    table.headingRow = 5;
+    table.headings = {
+        {{"A", "Load Combination"},
+         {"C", "Axial"},
+         {"D", "Group"},
+         {"E", "Tensile"},
+         {"F", "Remarks"},
+         {"H", "Controlling Strength"}},
+        {{"C", "Load"}, {"D", "Tensile"}, {"E", "Ratio"}},
+        {{"D", "Capacity"}},
+        {{"C", force}, {"D", force}},
+    };
+    table.extraRows = 2;
+    table.row = [](const grendolt::cLoads& load) {
+        const grendolt::cAnchorCapacity& c = require(load.GroupCapacity);
+        // Tension is negative; a demand equal to the capacity passes.
+        const bool fails =
+            load.Axial < 0 && std::fabs(load.Axial) > std::fabs(c.GovernTensileCapacity);
+        return StrengthRow{tableNumber(load.Axial), tableNumber(c.GovernTensileCapacity),
+                           tableNumber(c.TensileInteractionRatio()), fails,
+                           c.GovernTensileConcStrength};
+    };
+    const int S = CurrentRow;
+    long governing = 0;
+    step([&] { governing = require(Pier->Anchors()).GoverningTensileLoadComb(); });
+    writeGoverningLine(*Pier, governing, Sheet, S + 3, false);
+    writeStrengthTable(*this, table, Loads, Sheet, CurrentRow, EndRow, false);
+    return true;
+}
+
+bool clsExcelReport::WriteGroupShearStrength(const grendolt::collLoads* Loads,
+                                             const std::string& Kind, platform::Worksheet Sheet,
+                                             Row& CurrentRow, Row& EndRow) {
+    const int S = CurrentRow;
+    try {
+        WriteSectionTitle(Sheet, "B", std::to_string(S + 1), "SHEAR STRENGTH");
+        CurrentRow = row16(S + 3);
+        const long governing = require(Pier->Anchors()).GoverningShearLoadComb();
+        writeGoverningLine(*Pier, governing, Sheet, S + 3, true);
+        CurrentRow = row16(S + 5);
+    } catch (const std::exception&) {
+        tell(ShearStrengthFailed);
+        return false;
+    }
+    WriteGroupShearStrengthDirection("X", Loads, Kind, Sheet, CurrentRow, EndRow);
+    WriteGroupShearStrengthDirection("Z", Loads, Kind, Sheet, CurrentRow, EndRow);
+    return true;
+}
+
+bool clsExcelReport::WriteGroupShearStrengthDirection(const std::string& Direction,
+                                                      const grendolt::collLoads* Loads,
+                                                      const std::string&, platform::Worksheet Sheet,
+                                                      Row& CurrentRow, Row& EndRow) {
+    const bool alongX = Direction == "X";
+    const std::string force = OutputUnitLabels().Force;
+    StrengthTable table;
+    table.title = "SHEAR STRENGTH - " + Direction + " DIRECTION";
+    table.headingRow = 3;
+    table.headings = {
+        {{"A", "Load Combination"},
+         {"C", "Shear"},
+         {"D", "Group"},
+         {"E", "Shear"},
+         {"F", "Remarks"},
+         {"H", "Controlling Strength"}},
+        {{"C", "Load"}, {"D", "Shear"}, {"E", "Ratio"}},
+        {{"D", "Capacity"}},
+        {{"C", force}, {"D", force}},
+    };
+    table.extraRows = 0;
+    table.row = [alongX](const grendolt::cLoads& load) {
+        const grendolt::cAnchorCapacity& c = require(load.GroupCapacity);
+        const float shear = alongX ? load.ShearX : load.ShearZ;
+        const float capacity = alongX ? c.GovernShearCapacityX : c.GovernShearCapacityZ;
+        const float ratio = alongX ? c.ShearInteractionRatioX : c.ShearInteractionRatioZ;
+        // Whatever its sign, a shear above the design strength fails.
+        return StrengthRow{tableNumber(shear), tableNumber(capacity), tableNumber(ratio),
+                           std::fabs(shear) > std::fabs(capacity), c.GovernShearConcStrength};
+    };
+    try {
+        writeStrengthTable(*this, table, Loads, Sheet, CurrentRow, EndRow, true);
+        return true;
+    } catch (const std::exception&) {
+        tell(ShearStrengthFailed);
+        return false;
+    }
+}
+
+bool clsExcelReport::WriteCombinedStrength(const grendolt::collLoads* Loads, const std::string&,
+                                           platform::Worksheet Sheet, Row& CurrentRow,
+                                           Row& EndRow) {
+    StrengthTable table;
+    table.title = "COMBINED TENSION AND SHEAR STRENGTH";
+    table.headingRow = 3;
+    table.headings = {
+        {{"A", "Load Combination"}, {"C", "Interaction"}, {"D", "Allowable"}, {"F", "Remarks"}},
+        {{"C", "Ratio"}, {"D", "Interaction"}},
+        {{"D", "Ratio"}},
+        {},
+    };
+    table.extraRows = 1;
+    const float allowable = AllowableInteractionRatio;
+    table.row = [allowable](const grendolt::cLoads& load) {
+        const grendolt::cAnchorCapacity& c = require(load.GroupCapacity);
+        // ACI 318 D.7: the sum of the ratios against the allowable interaction.
+        const float sum = c.TensileInteractionRatio() + c.ShearInteractionRatio();
+        return StrengthRow{tableNumber(sum), tableNumber(allowable), {}, sum > allowable, {}};
+    };
+    writeStrengthTable(*this, table, Loads, Sheet, CurrentRow, EndRow, false);
+    return true;
+}
+
+bool clsExcelReport::WriteStrengthNotes(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow) {
+    auto next = [&] { step([&] { CurrentRow = row16(CurrentRow + 1); }); };
+    auto sentence = [&](const char* column, const std::string& text) {
+        putValue(Sheet, cellAt(column, CurrentRow), CellInput::literalText(text));
+    };
+    // An option that cannot be read counts as not chosen.
+    bool tension = false;
+    bool shear = false;
+    step([&] { tension = require(Pier->Anchors()).ConsiderTensileReinf; });
+    step([&] { shear = require(Pier->Anchors()).ConsiderShearReinf; });
+
+    next();
+    sentence("A", "Note: ");
+    sentence("B", "Group capacities include seismic risk factor where required.");
+    const std::pair<bool, const char*> reinforcement[] = {
+        {tension, "Reinforcement is assumed to resist tension and therefore it must be designed "
+                  "appropriately to resist tensile forces"},
+        {shear, "Reinforcement is assumed to resist shear and therefore it must be designed "
+                "appropriately to resist shear forces"}};
+    for (const auto& [chosen, text] : reinforcement) {
+        if (!chosen)
+            continue;
+        next();
+        sentence("B", text);
+        next();
+        sentence("B", "resulting from the governing mode of failure.");
+    }
+    next();
+    WriteUserValueMark(Sheet, CurrentRow, "A", UserValueMark);
+    sentence("B", " indicates user specified value or a value based on user selection of "
+                  "uncracked/cracked concrete section.");
+    next();
+    EndRow = CurrentRow;
+    return true;
+}
+
+} // namespace vantrel

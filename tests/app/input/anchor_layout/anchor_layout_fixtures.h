@@ -1,0 +1,79 @@
+#pragma once
+// The anchor layout page's tests: a saved rectangular layout in the program's project and the
+// page opened on it, with the explorer marks it asks for and pictures for a person to look at.
+
+#include "tests/app/design/project_builder.h"
+#include "tests/support/fresh_program.h"
+#include "tests/support/testsupport.h"
+
+#include "app/input/anchor_layout/frmanchorinput.h"
+#include "app/input/sketch/plan_sketch.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace anchorlayouttest {
+
+using namespace kelvarin;
+using kelvarin::input::frmAnchorInput;
+
+// A 2 x 2 edge pattern of 3/4 in F1554 Gr. 36 headed bolts (the factory "English" table's
+// anchor 3), 6 in apart, 12 in deep, on the 24 x 30 x 48 in pedestal of the design tests.
+inline void rectangularLayout() {
+    designtest::newCastInProject({{-3, -3}, {3, -3}, {-3, 3}, {3, 3}});
+    auto& a = projectData().AnchorData;
+    a.AnchorPattern = 0;
+    a.AnchorsAlongX = 2;
+    a.AnchorsAlongZ = 2;
+    a.SpacingX = 6;
+    a.SpacingZ = 6;
+    a.AnchorTableName = "English";
+    for (std::size_t i = 1; i <= 4; ++i) {
+        auto& p = a.AnchorProps[i];
+        p.ASTM = "ASTM F1554 Gr. 36";
+        p.AnchorDescription = "3/4 in. F1554 Gr. 36 Bolt";
+        a.Anchors[i].DefaultEmbedment = 12;
+    }
+    a.AnchorRecordIndex = 3;
+}
+
+inline AnchorStruct& anchors() {
+    return projectData().AnchorData;
+}
+
+class AnchorLayoutPage : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testsupport::freshProgram();
+        input::planSketch() = input::PlanSketchRecord{};
+        rectangularLayout();
+    }
+    void TearDown() override {
+        page.reset();
+        testsupport::freshProgram();
+        input::planSketch() = input::PlanSketchRecord{};
+    }
+
+    frmAnchorInput& open() {
+        page = std::make_unique<frmAnchorInput>();
+        page->setPageNodeStatus = [this](const std::string& caption, bool changed) {
+            nodeMarks.push_back(caption + (changed ? " changed" : " unchanged"));
+        };
+        page->Load();
+        return *page;
+    }
+
+    void savePicture(const std::string& which) {
+        page->grab().save(QString::fromStdString(
+            (testsupport::testOutputDir() / ("frmAnchorInput-" + which + ".png")).string()));
+    }
+
+    designtest::Shell shell;
+    std::unique_ptr<frmAnchorInput> page;
+    std::vector<std::string> nodeMarks;
+};
+
+} // namespace anchorlayouttest

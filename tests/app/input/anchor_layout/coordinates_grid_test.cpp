@@ -1,0 +1,315 @@
+// The anchor layout page's coordinates grid (rows, formats, locks, widths, an edited bar or
+// anchor cell stored and shown), the cursor label over the plan in drawing units, the
+// edge-distance fields by member type with the shear defaults, and the conflict criteria
+// (controls enabled with the check, the conflict distance recomputed by the refresh).
+
+#include "anchor_layout_fixtures.h"
+#include "tests/support/qt_application.h"
+
+#include "app/input/geometry/anchor_conflicts.h"
+
+#include <gtest/gtest.h>
+
+using namespace kelvarin;
+using anchorlayouttest::AnchorLayoutPage;
+using anchorlayouttest::anchors;
+using kelvarin::input::frmAnchorInput;
+
+namespace {
+
+// Grid columns: bars #, X, Z, separator, anchors #, X, Z; data from row 4.
+constexpr int barX = 2, barZ = 3, anchorNumber = 5, anchorX = 6, anchorZ = 7;
+
+// The project's bars: `count` of them, bar i at (i, -i).
+void bars(int count) {
+    auto& r = anchors().Reinforcement;
+    r.TotalBars = static_cast<std::int16_t>(count);
+    redim(r.BarCoords, static_cast<std::size_t>(count));
+    for (int i = 1; i <= count; ++i)
+        r.BarCoords[static_cast<std::size_t>(i)] = {static_cast<float>(i), -static_cast<float>(i)};
+}
+
+// Typed anchor coordinates for `count` anchors of the custom pattern.
+void customAnchors(int count) {
+    auto& a = anchors();
+    a.AnchorPattern = 2;
+    a.NumAnchors = static_cast<std::int16_t>(count);
+    redimPreserve(a.Anchors, static_cast<std::size_t>(count));
+    redimPreserve(a.AnchorProps, static_cast<std::size_t>(count));
+    redimPreserve(a.AnchorCoords, static_cast<std::size_t>(count));
+    for (int i = 2; i <= count; ++i) {
+        a.Anchors[static_cast<std::size_t>(i)] = a.Anchors[1];
+        a.AnchorProps[static_cast<std::size_t>(i)] = a.AnchorProps[1];
+    }
+}
+
+// The person types into a cell and leaves it.
+void typeInto(frmAnchorInput& p, int col, int row, const std::string& text) {
+    p.vaSpread1->commitEdit(col, row, text);
+    bool cancel = false;
+    p.vaSpread1_LeaveCell(col, row, col, row + 1, cancel);
+}
+
+} // namespace
+
+TEST_F(AnchorLayoutPage, GridRowsFormatsLocksAndWidths) {
+    bars(8);
+    auto& a = anchors();
+    auto& p = open();
+    auto& g = *p.vaSpread1;
+    // 4 anchors and 8 bars: at least 13 data rows, 16 in all.
+    EXPECT_EQ(g.MaxRows(), 16);
+    EXPECT_EQ(g.MaxCols(), 7);
+    EXPECT_EQ(g.Text(barX, 1), "Rebars");
+    EXPECT_EQ(g.Text(anchorX, 1), "Anchors");
+    EXPECT_EQ(g.Text(anchorNumber, 2), "#");
+    for (int col : {barX, barZ, anchorX, anchorZ})
+        EXPECT_EQ(g.Text(col, 3), "(in)");
+    EXPECT_EQ(g.Text(1, 11), "8");
+    EXPECT_EQ(g.Text(barZ, 11), "-8.0");
+    EXPECT_EQ(g.Text(anchorX, 4), "-3.0");
+    EXPECT_EQ(g.Text(anchorNumber, 8), "");
+    // Only the coordinates of existing bars and anchors take typing.
+    EXPECT_TRUE(g.Protect());
+    EXPECT_FALSE(g.Lock(barX, 4));
+    EXPECT_FALSE(g.Lock(barZ, 11));
+    EXPECT_TRUE(g.Lock(barZ, 12));
+    EXPECT_FALSE(g.Lock(anchorZ, 7));
+    EXPECT_TRUE(g.Lock(anchorZ, 8));
+    EXPECT_TRUE(g.Lock(1, 4));
+    EXPECT_TRUE(g.Lock(anchorX, 3));
+    EXPECT_EQ(g.hAlign(anchorX, 5), platform::HAlign::Right);
+    EXPECT_EQ(g.hAlign(anchorNumber, 5), platform::HAlign::Center);
+    // Widths 5.12, 6.12, 5.5, 1.37, 5.0, 6.12, 6.0 units, to the pixel (an eighth of a unit).
+    const double widths[] = {5.12, 6.12, 5.5, 1.37, 5.0, 6.12, 6.0};
+    for (int col = 1; col <= 7; ++col)
+        EXPECT_NEAR(g.ColWidthInUnits(col), widths[col - 1], 0.0625) << col;
+    EXPECT_NEAR(g.RowHeightInUnits(16), 12.6, 0.5);
+
+    // English: two decimals at most.
+    a.AnchorCoordsEdited = flagTrue;
+    a.AnchorCoords[1] = {12, 3.456f};
+    a.AnchorCoords[2] = {-1.5f, 0};
+    p.UpdateSpreadSheet();
+    EXPECT_EQ(g.Text(anchorX, 4), "12.0");
+    EXPECT_EQ(g.Text(anchorZ, 4), "3.46");
+    EXPECT_EQ(g.Text(anchorX, 5), "-1.5");
+
+    // Row counts: 13 anchors 16 rows, 14 anchors 17, 20 bars with 4 anchors 23.
+    struct Case {
+        int anchorCount, barCount, rows;
+    };
+    for (const Case c : {Case{13, 8, 16}, Case{14, 8, 17}, Case{4, 20, 23}}) {
+        customAnchors(c.anchorCount);
+        bars(c.barCount);
+        p.UpdateSpreadSheet();
+        EXPECT_EQ(g.MaxRows(), c.rows) << c.anchorCount << " anchors, " << c.barCount << " bars";
+        EXPECT_FALSE(g.Lock(anchorZ, c.anchorCount + 3));
+        if (c.anchorCount + 4 <= c.rows) {
+            EXPECT_TRUE(g.Lock(anchorZ, c.anchorCount + 4));
+        }
+    }
+
+    // No anchors: the bars alone, still locked and protected.
+    a.NumAnchors = 0;
+    bars(8);
+    p.UpdateSpreadSheet();
+    EXPECT_EQ(g.MaxRows(), 16);
+    EXPECT_EQ(g.Text(anchorX, 4), "");
+    EXPECT_TRUE(g.Lock(anchorX, 4));
+    EXPECT_TRUE(g.Protect());
+}
+
+TEST_F(AnchorLayoutPage, MetricGridShowsWholeMillimetres) {
+    anchors().UnitSystem = 1;
+    projectData().Designs.Items[1].Settings.InputUnits = 1;
+    customAnchors(4);
+    anchors().AnchorCoords[1] = {12.4f, 3};
+    auto& p = open();
+    EXPECT_EQ(p.vaSpread1->Text(anchorX, 4), "12");
+    EXPECT_EQ(p.vaSpread1->Text(anchorZ, 4), "3");
+    EXPECT_EQ(p.vaSpread1->Text(anchorX, 3), "(mm)");
+    EXPECT_EQ(p.lblLength[6]->Caption(), "(mm)");
+    // Metric lists: spacings 5 to 50, embedments and hooks typed.
+    EXPECT_EQ(p.cboSpacing[0]->List(9), "50");
+    EXPECT_EQ(p.cboEmbedmentDepth->ListCount(), 0);
+    EXPECT_EQ(p.cboHook->ListCount(), 0);
+}
+
+TEST_F(AnchorLayoutPage, EditedCellsAreStoredAndShown) {
+    bars(4);
+    auto& a = anchors();
+    auto& p = open();
+    auto& g = *p.vaSpread1;
+    // A bar's Z: that bar only.
+    typeInto(p, barZ, 4, "2.5");
+    EXPECT_EQ(a.Reinforcement.BarCoords[1].Z, 2.5f);
+    EXPECT_EQ(a.Reinforcement.BarCoords[2].Z, -2);
+    EXPECT_NE(a.RebarCoordsEdited, 0);
+    EXPECT_FALSE(g.ChangeMade);
+
+    // One anchor cell stores the whole section at the precision the grid shows (kept so:
+    // 1.236 shown as 1.24 becomes 1.24).
+    a.AnchorCoordsEdited = flagTrue;
+    a.AnchorCoords[2].Z = 1.236f;
+    p.UpdateSpreadSheet();
+    EXPECT_EQ(g.Text(anchorZ, 5), "1.24");
+    EXPECT_EQ(a.AnchorCoordsEdited, flagTrue);
+    a.AnchorCoordsEdited = flagFalse;
+    g.setActiveCell(anchorZ, 6); // where the person went on to
+    typeInto(p, anchorX, 4, "-4");
+    EXPECT_EQ(g.ActiveCol(), anchorZ); // reading the section back leaves the person there
+    EXPECT_EQ(g.ActiveRow(), 6);
+    EXPECT_EQ(a.AnchorCoords[1].X, -4);
+    EXPECT_FLOAT_EQ(a.AnchorCoords[2].Z, 1.24f);
+    EXPECT_NE(a.AnchorCoordsEdited, 0);
+    EXPECT_EQ(g.Text(anchorX, 4), "-4");
+    // The edge distances follow: C1 = 24 / 2 + (-4) = 8; the plan keeps the typed anchor.
+    EXPECT_EQ(a.TensionEdgeC1, 8);
+    EXPECT_EQ(p.txtC1->Text(), "8");
+    p.UpdateInput();
+    EXPECT_EQ(a.AnchorCoords[1].X, -4);
+
+    // A text that is no number stores nothing; the change stays marked.
+    typeInto(p, barX, 5, "-");
+    EXPECT_EQ(a.Reinforcement.BarCoords[2].X, 2);
+    EXPECT_TRUE(g.ChangeMade);
+    EXPECT_EQ(shell.reports.back().procedureName, "ModifyRebarCoords");
+    // A cleared cell stores nothing.
+    typeInto(p, barX, 6, "");
+    EXPECT_EQ(a.Reinforcement.BarCoords[3].X, 3);
+}
+
+TEST_F(AnchorLayoutPage, ClickStartsTypingOnlyInACoordinateCell) {
+    bars(4);
+    auto& p = open();
+    p.show();
+    auto& g = *p.vaSpread1;
+    struct Case {
+        int col, row;
+        bool editing;
+    };
+    for (const Case c : {Case{anchorX, 5, true}, Case{barZ, 7, true}, Case{anchorNumber, 5, false},
+                         Case{4, 5, false}, Case{anchorX, 2, false}, Case{anchorX, 8, false},
+                         Case{barX, 8, false}}) {
+        g.setActiveCell(c.col, c.row);
+        p.vaSpread1_Click(c.col, c.row);
+        EXPECT_EQ(g.EditMode(), c.editing) << c.col << ", " << c.row;
+    }
+}
+
+TEST_F(AnchorLayoutPage, CursorLabelShowsPlanCoordinates) {
+    auto& p = open();
+    auto& label = *p.lblFollowCursor;
+    // Before any member sketch the label stays as it is.
+    input::planSketch().MemberSketchDrawn = 0;
+    label.setCaption("x");
+    p.Picture1_MouseMove(0, 0, 1, 1);
+    EXPECT_EQ(label.Caption(), "x");
+
+    input::planSketch().MemberSketchDrawn = flagTrue;
+    p.Picture1->Scale(-50, 50, 50, -50); // scale width 100
+    p.Picture1_MouseMove(0, 0, 30.6, 10.5);
+    EXPECT_EQ(label.Caption(), "(31, 10)"); // 10.5 goes to the even 10
+    EXPECT_LT(label.x() + label.width() / 2, p.Picture1->toPixelX(30.6)); // left of the pointer
+    p.Picture1_MouseMove(0, 0, -20, 10);
+    EXPECT_EQ(label.Caption(), "(-20, 10)");
+    EXPECT_GT(label.x(), p.Picture1->toPixelX(-20)); // right of it
+    p.Picture1_MouseMove(0, 0, 0, -41);
+    EXPECT_EQ(label.Caption(), " ");
+}
+
+TEST_F(AnchorLayoutPage, EdgeDistancesByMemberAndShearDefaults) {
+    auto& m = projectData();
+    auto& a = anchors();
+    auto& p = open();
+    // Pedestal, top face, 24 x 30, anchors at +-3: C1 = C3 = 9, C2 = C4 = 12.
+    p.GetInitialEdgeDistances();
+    EXPECT_EQ(p.txtC1->Text(), "9");
+    EXPECT_EQ(p.txtC3->Text(), "9");
+    EXPECT_EQ(p.txtC2->Text(), "12");
+    EXPECT_EQ(p.txtC4->Text(), "12");
+    EXPECT_FALSE(p.txtC1->isEnabled());
+    // Wall, top face: X spans the height (48) and Z the width (24): C1 = 21, C2 = 9.
+    m.MemberData.MemberType = "Wall";
+    p.GetInitialEdgeDistances();
+    EXPECT_EQ(p.txtC1->Text(), "21");
+    EXPECT_EQ(p.txtC2->Text(), "9");
+    // An unknown member type computes nothing: the boxes show the stored values.
+    m.MemberData.MemberType = "";
+    a.TensionEdgeC1 = 5;
+    p.GetInitialEdgeDistances();
+    EXPECT_EQ(a.TensionEdgeC1, 5);
+    EXPECT_EQ(p.txtC1->Text(), "5");
+    // Circular member: the boxes are emptied, the values kept.
+    a.Concrete.MemberShape = 1;
+    p.GetInitialEdgeDistances();
+    EXPECT_EQ(p.txtC1->Text(), "");
+    EXPECT_EQ(a.TensionEdgeC1, 5);
+
+    // Shear: the user's values from the boxes; an empty box at apply falls back on the defaults.
+    EXPECT_EQ(p.chkDefShearEdgeDist->Value(), 1);
+    EXPECT_FALSE(p.txtShearC1->isEnabled());
+    p.chkDefShearEdgeDist->setValue(0);
+    EXPECT_EQ(a.UseDefaultShearEdgeDist, 0);
+    EXPECT_TRUE(p.txtShearC1->isEnabled());
+    EXPECT_TRUE(p.lblShearC1->isEnabled());
+    p.txtShearC1->setText("5");
+    EXPECT_EQ(a.UserShearEdgeC1, 5);
+    p.txtShearC4->setText("6");
+    p.Unload();
+    EXPECT_NE(a.UseDefaultShearEdgeDist, 0);
+    EXPECT_EQ(a.UserShearEdgeC1, 5);
+    EXPECT_EQ(p.txtShearC1->Text(), "");
+    EXPECT_FALSE(p.txtShearC2->isEnabled());
+
+    // Saved user values come back in boxes that take typing.
+    a.UseDefaultShearEdgeDist = 0;
+    a.UserShearEdgeC2 = 4;
+    p.Load();
+    EXPECT_EQ(p.chkDefShearEdgeDist->Value(), 0);
+    EXPECT_TRUE(p.txtShearC2->isEnabled());
+    EXPECT_EQ(p.txtShearC2->Text(), "4");
+}
+
+TEST_F(AnchorLayoutPage, ConflictCriteriaEnableAndRecompute) {
+    auto& a = anchors();
+    a.Reinforcement.LongBarDiameter = 1.0f;
+    auto& conflicts = geometry::anchorConflicts();
+    auto& p = open();
+    EXPECT_FALSE(p.cboConflict[0]->isEnabled());
+    EXPECT_FALSE(p.lblConflict->isEnabled());
+    p.chkConsiderConflict->setValue(1);
+    EXPECT_EQ(a.ConsiderRebarConflict, flagTrue);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{p.lblConflict, p.optConflict[0], p.optConflict[1],
+                                         p.cboConflict[0], p.cboConflict[1], p.txtConflictDistance})
+        EXPECT_TRUE(w->isEnabled());
+    // Multiplier 2 on 3/4 in anchors and 1 in bars: 2 x 0.75 + (1 + 0.75) / 2 = 2.375.
+    p.cboConflict[0]->setText("2");
+    EXPECT_FLOAT_EQ(a.ConflictDistance, 2.375f);
+    EXPECT_EQ(conflicts.ConflictDistanceSet, -1);
+    // On the bar diameter: 2 x 1 + 0.875 = 2.875.
+    p.cboConflict[1]->setListIndex(1);
+    EXPECT_FLOAT_EQ(a.ConflictDistance, 2.875f);
+    EXPECT_EQ(a.ConflictBasisText, "Rebar Diameters");
+    // A typed distance, taken as typed.
+    p.optConflict[1]->setValue(true);
+    p.txtConflictDistance->setText("1.5");
+    p.UpdateInput();
+    EXPECT_EQ(a.ConflictDistance, 1.5f);
+    EXPECT_EQ(a.ConflictBasis, 1);
+    // A basis changed while the typed distance holds: stored, not recomputed.
+    p.cboConflict[1]->setListIndex(0);
+    EXPECT_EQ(a.ConflictBasisText, "Anchor Diameters");
+    EXPECT_EQ(a.ConflictDistance, 1.5f);
+    // Check off: no distance, the controls disabled.
+    p.chkConsiderConflict->setValue(0);
+    p.UpdateInput();
+    EXPECT_EQ(conflicts.ConflictDistanceSet, 0);
+    EXPECT_FALSE(p.txtConflictDistance->isEnabled());
+    // The multiplier list always holds 1 to 10.
+    EXPECT_EQ(p.cboConflict[0]->ListCount(), 10);
+    EXPECT_EQ(p.cboConflict[0]->List(9), "10");
+    savePicture("conflict");
+}

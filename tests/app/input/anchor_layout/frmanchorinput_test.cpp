@@ -1,0 +1,487 @@
+// The anchor layout page: its load from a saved project (with and without a layout), the refresh
+// chain after pattern and count changes, the custom-pattern question, the count table and the
+// default of four anchors, the anchor type and the group's dimensions, the concrete-condition
+// frame, the key filter, the apply step on unload, and the faults a load must not bring back
+// (input ignored after a load, a re-count on opening, typed coordinates and per-anchor values
+// replaced, a bonded anchor's category lost, indexes and bases outside their ranges).
+
+#include "anchor_layout_fixtures.h"
+#include "tests/support/fresh_program.h"
+#include "tests/support/qt_application.h"
+#include "tests/support/testsupport.h"
+
+#include "app/design/design_run.h"
+#include "app/input/anchor_layout/anchor_database_frame.h"
+#include "app/input/anchor_layout/frmanchorinput.h"
+#include "app/input/geometry/anchor_conflicts.h"
+#include "platform/folders/folders.h"
+#include "platform/settings/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+using namespace kelvarin;
+using kelvarin::input::frmAnchorInput;
+
+namespace {
+using anchorlayouttest::AnchorLayoutPage;
+using anchorlayouttest::anchors;
+} // namespace
+
+TEST_F(AnchorLayoutPage, OpensASavedRectangularLayoutAsSaved) {
+    auto& a = anchors();
+    a.AnchorsAlongX = 2;
+    programState().ProjectChanged = 0;
+    auto& p = open();
+    EXPECT_FALSE(p.bLoading);
+    EXPECT_EQ(p.Caption(), "Anchor Layout");
+    EXPECT_TRUE(p.optAnchorPattern[0]->Value());
+    EXPECT_TRUE(p.frameRectangularPattern->isVisibleTo(&p));
+    EXPECT_FALSE(p.frameCircularPattern->isVisibleTo(&p));
+    EXPECT_EQ(p.cboNumAnchors[0]->Text(), "2");
+    EXPECT_EQ(p.cboNumAnchors[1]->Text(), "2");
+    EXPECT_EQ(p.cboSpacing[0]->Text(), "6");
+    EXPECT_TRUE(p.cboSpacing[0]->isEnabled());
+    EXPECT_EQ(p.cboEmbedmentDepth->Text(), "12");
+    EXPECT_TRUE(p.optType[0]->Value());
+    EXPECT_EQ(p.sLengthUnit, "in");
+    EXPECT_EQ(p.lblAnchorDiameter->Caption(), "Radius to Anchors: (in) ");
+    EXPECT_EQ(p.lblLength[0]->Caption(), "(in.)");
+    // English lists: spacings 3 to 12, embedments 4 to 44, hooks 2 to 6.
+    EXPECT_EQ(p.cboSpacing[1]->ListCount(), 10);
+    EXPECT_EQ(p.cboSpacing[1]->List(9), "12");
+    EXPECT_EQ(p.cboEmbedmentDepth->ListCount(), 11);
+    EXPECT_EQ(p.cboEmbedmentDepth->List(10), "44");
+    EXPECT_EQ(p.cboHook->ListCount(), 9);
+    EXPECT_EQ(p.cboGroutThickness->List(9), "1.125");
+    EXPECT_EQ(p.cboConflict[0]->ListCount(), 10);
+    // The picker found the stored product again.
+    EXPECT_EQ(p.fraAnchorDatabase->cvPlovane1->CurrentRecordIndex(), 3);
+    EXPECT_EQ(p.fraAnchorDatabase->lblDesignation->Caption(), "Type = ASTM F1554 Gr. 36");
+    // The refresh ran: coordinates from the pattern, the edge distances and the grid.
+    EXPECT_EQ(a.NumAnchors, 4);
+    EXPECT_EQ(a.AnchorCoords[1].X, -3);
+    EXPECT_EQ(p.vaSpread1->Text(6, 4), "-3.0");
+    EXPECT_EQ(programState().ProjectChanged, flagTrue);
+    EXPECT_TRUE(shell.reports.empty());
+    savePicture("rectangular");
+}
+
+TEST_F(AnchorLayoutPage, DesignWithoutLayoutOpensEmptyAndCountsFourAnchorsByDefault) {
+    auto& a = anchors();
+    a.NumAnchors = 0;
+    a.AnchorsAlongX = 0;
+    a.AnchorsAlongZ = 0;
+    a.BoltCircleStartAngle = 30;
+    auto& p = open();
+    EXPECT_FALSE(p.bLoading);
+    EXPECT_EQ(p.cboOffAngle->Text(), "0");
+    EXPECT_EQ(a.BoltCircleStartAngle, 0);
+    EXPECT_FALSE(p.cboSpacing[0]->isEnabled());
+    EXPECT_FALSE(p.cboSpacing[1]->isEnabled());
+    EXPECT_TRUE(p.optConcCondition[0]->isEnabled());
+    EXPECT_FALSE(p.optConcCondition[0]->Value());
+    EXPECT_FALSE(p.optConcCondition[1]->Value());
+    EXPECT_FALSE(p.Picture1->displayList().empty()); // the member outline
+
+    // A pattern chosen before any count makes four anchors.
+    p.optAnchorPattern[1]->setValue(true);
+    EXPECT_EQ(a.AnchorPattern, 1);
+    EXPECT_EQ(a.NumAnchors, 4);
+    EXPECT_EQ(a.AnchorProps.size(), 5u);
+    EXPECT_TRUE(p.frameCircularPattern->isVisibleTo(&p));
+}
+
+TEST_F(AnchorLayoutPage, CountChangesRecountThroughTheRefresh) {
+    auto& a = anchors();
+    auto& p = open();
+    a.Anchors[1].Embedment = 9;
+    programState().ProjectChanged = 0;
+
+    // 3 x 4 edge pattern: 2 (3 + 4 - 2) = 10 anchors, each taking anchor 1's records.
+    p.cboNumAnchors[0]->setText("3");
+    p.cboNumAnchors[1]->setText("4");
+    EXPECT_EQ(a.NumAnchors, 10);
+    EXPECT_EQ(a.Anchors.size(), 11u);
+    EXPECT_EQ(a.Anchors[10].Embedment, 9);
+    EXPECT_EQ(programState().ProjectChanged, flagTrue);
+    // The refresh placed the anchors and filled the grid: X from -6 to 6, 6 apart.
+    EXPECT_EQ(a.AnchorCoords[1].X, -6);
+    EXPECT_EQ(p.vaSpread1->Text(5, 13), "10");
+    // Solid pattern: 12.
+    p.optRectPattern[1]->setValue(true);
+    EXPECT_EQ(a.NumAnchors, 12);
+
+    // One anchor along X: the X spacing is shown as 0 and not asked for.
+    p.cboNumAnchors[0]->setText("1");
+    EXPECT_EQ(a.NumAnchors, 4);
+    EXPECT_EQ(p.cboSpacing[0]->Text(), "0");
+    EXPECT_FALSE(p.cboSpacing[0]->isEnabled());
+    p.cboNumAnchors[0]->setText("2");
+    EXPECT_TRUE(p.cboSpacing[0]->isEnabled());
+
+    // 0 along X with 4 along Z: 4 anchors in one column, X stored as 1 while the box shows 0.
+    p.optRectPattern[0]->setValue(true);
+    p.cboNumAnchors[0]->setText("0");
+    EXPECT_EQ(a.NumAnchors, 4);
+    EXPECT_EQ(a.AnchorsAlongX, 1);
+    EXPECT_EQ(p.cboNumAnchors[0]->Text(), "0");
+    // Then 0 along Z as well: refused, nothing changes.
+    p.cboNumAnchors[1]->setText("0");
+    EXPECT_EQ(a.NumAnchors, 4);
+    EXPECT_EQ(a.AnchorsAlongX, 1);
+    EXPECT_EQ(a.AnchorsAlongZ, 4);
+    EXPECT_FALSE(shell.reports.empty());
+    EXPECT_EQ(shell.reports.back().procedureName, "ChangeNumberAnchors");
+
+    // A negative count keeps the stored one; a spacing of at most half a unit is ignored.
+    p.cboNumAnchors[1]->setText("-3");
+    EXPECT_EQ(a.AnchorsAlongZ, 4);
+    p.cboSpacing[1]->setText("0.5");
+    EXPECT_EQ(a.SpacingZ, 6);
+    p.cboSpacing[1]->setText("0.51");
+    EXPECT_FLOAT_EQ(a.SpacingZ, 0.51f);
+
+    // An emptied offset box shows "0" and stores 0; a lone "-" keeps the offset.
+    auto& centre = projectData().GroupCentre;
+    p.txtOffset[1]->setText("2");
+    EXPECT_EQ(centre.CentreZ, 2);
+    p.txtOffset[1]->setText("-");
+    EXPECT_EQ(centre.CentreZ, 2);
+    p.txtOffset[1]->setText("");
+    EXPECT_EQ(p.txtOffset[1]->Text(), "0");
+    EXPECT_EQ(centre.CentreZ, 0);
+
+    // Typed coordinates: a new count neither re-counts nor moves them, but refreshes the page.
+    a.AnchorCoordsEdited = flagTrue;
+    a.AnchorCoords[2] = {7, 8};
+    const auto count = a.NumAnchors;
+    programState().ProjectChanged = 0;
+    p.cboNumAnchors[1]->setText("6");
+    EXPECT_EQ(a.NumAnchors, count);
+    EXPECT_EQ(a.AnchorCoords[2].X, 7);
+    EXPECT_EQ(programState().ProjectChanged, flagTrue);
+}
+
+TEST_F(AnchorLayoutPage, CustomPatternAsksBeforeTypedCoordinatesAreLost) {
+    auto& a = anchors();
+    auto& p = open();
+    p.optAnchorPattern[2]->setValue(true);
+    EXPECT_EQ(a.AnchorPattern, 2);
+    // "Modify" re-counts from the custom count box (4) with every coordinate at the centre.
+    EXPECT_EQ(a.NumAnchors, 4);
+    EXPECT_EQ(a.AnchorCoords[3].X, 0);
+    a.AnchorCoords[3] = {5, 7};
+    a.AnchorCoordsEdited = flagTrue;
+
+    // Clicking "Modify" again asks nothing.
+    p.optAnchorPattern[2]->setValue(true);
+    EXPECT_TRUE(shell.messages.empty());
+
+    shell.prompts.answer(platform::MsgResult::No);
+    p.optAnchorPattern[0]->setValue(true);
+    ASSERT_EQ(shell.messages.size(), 1u);
+    EXPECT_EQ(shell.messages[0], "If you change to another anchor layout pattern, you will lose\r"
+                                 "the changes you made to the anchor coordinates.\r"
+                                 "Do you want to continue?");
+    EXPECT_EQ(shell.titles[0], "Custom Coordinate System");
+    EXPECT_TRUE(p.optAnchorPattern[2]->Value());
+    EXPECT_EQ(a.AnchorPattern, 2);
+    EXPECT_EQ(a.AnchorCoords[3].X, 5);
+    EXPECT_NE(a.AnchorCoordsEdited, 0);
+
+    shell.prompts.answer(platform::MsgResult::Yes);
+    p.optAnchorPattern[0]->setValue(true);
+    EXPECT_EQ(shell.messages.size(), 2u);
+    EXPECT_EQ(a.AnchorPattern, 0);
+    EXPECT_EQ(a.AnchorCoordsEdited, 0);
+    EXPECT_EQ(a.AnchorCoords[1].X, -3); // the rectangular layout computed afresh
+}
+
+TEST_F(AnchorLayoutPage, AnchorTypeAndTheGroupsDimensions) {
+    auto& a = anchors();
+    auto& p = open();
+    p.optType[2]->setValue(true);
+    EXPECT_TRUE(p.cboHook->isEnabled());
+    EXPECT_TRUE(p.lblHook->isEnabled());
+    EXPECT_EQ(a.AnchorProps[4].AnchorKind, "Hooked Bolt");
+    p.cboHook->setText("0");
+    EXPECT_EQ(a.AnchorProps[3].HookLength, 0);
+    p.cboHook->setText("4.5");
+    EXPECT_EQ(a.AnchorProps[3].HookLength, 4.5f);
+    p.optType[4]->setValue(true);
+    EXPECT_FALSE(p.cboHook->isEnabled());
+    EXPECT_EQ(a.AnchorProps[3].HookLength, 4.5f); // stays
+    for (std::size_t i = 1; i <= 4; ++i) {
+        EXPECT_EQ(a.AnchorProps[i].AnchorClass, "Post-Installed");
+        EXPECT_EQ(a.AnchorProps[i].AnchorKind, "Post-installed Bonded Anchor");
+    }
+
+    // Embedment: 0 refused, 6 into every anchor's default and actual embedment.
+    p.cboEmbedmentDepth->setText("0");
+    EXPECT_EQ(a.Anchors[2].Embedment, 12);
+    p.cboEmbedmentDepth->setText("6");
+    for (std::size_t i = 1; i <= 4; ++i) {
+        EXPECT_EQ(a.Anchors[i].DefaultEmbedment, 6);
+        EXPECT_EQ(a.Anchors[i].Embedment, 6);
+    }
+    // Grout 0 is taken without marking the project changed; a projection of -1 is taken.
+    programState().ProjectChanged = 0;
+    p.cboGroutThickness->setText("0");
+    EXPECT_EQ(a.AnchorProps[4].GroutThickness, 0);
+    EXPECT_EQ(programState().ProjectChanged, 0);
+    p.cboProjectionHeight->setText("-1");
+    EXPECT_EQ(a.AnchorProps[4].ProjectionHeight, -1);
+    EXPECT_EQ(programState().ProjectChanged, flagTrue);
+
+    // Category: "2" stored and the product copied again; an emptied box changes nothing.
+    a.AnchorProps[2].Diameter = 99;
+    p.cboPostInstalledCategory->setText("2");
+    EXPECT_EQ(projectData().PostInstalledCategory, 2);
+    EXPECT_EQ(a.AnchorProps[2].Diameter, 0.75f);
+    p.cboPostInstalledCategory->setText("");
+    EXPECT_EQ(projectData().PostInstalledCategory, 2);
+}
+
+TEST_F(AnchorLayoutPage, ConcreteConditionFrame) {
+    auto& m = projectData();
+    auto& p = open();
+    p.chkConcCondition->setValue(1);
+    EXPECT_EQ(m.SelectConcreteCondition, flagTrue);
+    EXPECT_TRUE(p.optConcCondition[1]->isEnabled());
+    p.optConcCondition[0]->setValue(true);
+    EXPECT_EQ(m.ConcreteUncracked, 0);
+    EXPECT_TRUE(p.lstYcv->isEnabled());
+    p.lstYcv->setListIndex(1);
+    EXPECT_FLOAT_EQ(m.CrackedPsiCV, 1.2f);
+    p.optConcCondition[1]->setValue(true);
+    EXPECT_EQ(m.ConcreteUncracked, 1);
+    EXPECT_FALSE(p.lstYcv->isEnabled());
+    EXPECT_FALSE(p.lblY->isEnabled());
+    p.chkConcCondition->setValue(0);
+    EXPECT_EQ(m.SelectConcreteCondition, 0);
+    EXPECT_FALSE(p.optConcCondition[0]->isEnabled());
+
+    // Restored: cracked with psi c,V 1.1 keeps it and selects no item; 1.5 becomes 1.0.
+    p.Unload();
+    m.SelectConcreteCondition = flagTrue;
+    m.ConcreteUncracked = 0;
+    m.CrackedPsiCV = 1.1f;
+    p.Load();
+    EXPECT_TRUE(p.optConcCondition[0]->Value());
+    EXPECT_EQ(p.lstYcv->ListIndex(), -1);
+    EXPECT_FLOAT_EQ(m.CrackedPsiCV, 1.1f);
+    p.Unload();
+    m.CrackedPsiCV = 1.5f;
+    p.Load();
+    EXPECT_EQ(p.lstYcv->ListIndex(), 0);
+    EXPECT_FLOAT_EQ(m.CrackedPsiCV, 1.0f);
+}
+
+TEST_F(AnchorLayoutPage, ApplyWritesThePageBack) {
+    auto& m = projectData();
+    auto& a = anchors();
+    auto& p = open();
+    p.optType[1]->setValue(true);
+    p.cboEmbedmentDepth->setText("8");
+    p.chkConcCondition->setValue(1);
+    p.optConcCondition[1]->setValue(true);
+    p.chkConsiderConflict->setValue(1);
+    p.cboConflict[0]->setText("3");
+    p.cboConflict[1]->setListIndex(1);
+    p.chkDefShearEdgeDist->setValue(0);
+    p.txtShearC1->setText("5");
+    p.txtShearC2->setText("6");
+    p.txtShearC4->setText("7");
+    a.AnchorTableName = "";
+    m.PsiFactorOverrides = {};
+
+    p.Unload();
+    EXPECT_EQ(a.AnchorTableName, "English");
+    EXPECT_EQ(platform::GetSetting(platform::applicationTitle, anchorOptionsSection,
+                                   anchorDataBaseNameKey, "?"),
+              "Anchors.mdb");
+    for (std::size_t i = 1; i <= 4; ++i) {
+        EXPECT_EQ(a.AnchorProps[i].AnchorKind, "Headed Stud");
+        EXPECT_EQ(a.AnchorProps[i].AnchorClass, "Cast-In");
+        EXPECT_EQ(a.Anchors[i].DefaultEmbedment, 8);
+    }
+    // Uncracked concrete, cast-in anchors: psi c,N 1.25, psi c,P and psi c,V 1.4.
+    EXPECT_FLOAT_EQ(m.PsiFactorOverrides.PsiCN, 1.25f);
+    EXPECT_FLOAT_EQ(m.PsiFactorOverrides.PsiCP, 1.4f);
+    EXPECT_FLOAT_EQ(m.PsiFactorOverrides.PsiCV, 1.4f);
+    EXPECT_EQ(a.AnchorsAlongX, 2);
+    EXPECT_EQ(a.UseDefaultShearEdgeDist, 0);
+    EXPECT_EQ(a.UserShearEdgeC1, 5);
+    EXPECT_EQ(a.UserShearEdgeC4, 7);
+    EXPECT_EQ(a.ConsiderRebarConflict, flagTrue);
+    EXPECT_EQ(a.ConflictBasis, 0);
+    EXPECT_EQ(a.ConflictMultiplier, 3);
+    EXPECT_EQ(a.ConflictBasisText, "Rebar Diameters");
+    EXPECT_EQ(nodeMarks, (std::vector<std::string>{"Anchor Layout changed"}));
+
+    // An empty shear box falls back on the default edge distances; an empty embedment keeps
+    // the stored one and the steps after it are still written.
+    p.Load();
+    p.txtShearC2->setText("");
+    p.cboEmbedmentDepth->setText("");
+    p.optType[0]->setValue(true);
+    p.chkConsiderConflict->setValue(0);
+    p.Unload();
+    EXPECT_NE(a.UseDefaultShearEdgeDist, 0);
+    EXPECT_EQ(a.Anchors[1].DefaultEmbedment, 8);
+    EXPECT_EQ(a.AnchorProps[1].AnchorKind, "Headed Bolt");
+    EXPECT_EQ(a.ConsiderRebarConflict, 0);
+
+    // Written back quietly: no explorer mark.
+    p.Load();
+    p.writeBackNow();
+    EXPECT_EQ(nodeMarks.size(), 2u);
+}
+
+TEST_F(AnchorLayoutPage, OpeningKeepsTypedCoordinatesPerAnchorValuesAndABondedCategory) {
+    // A saved circular layout whose coordinates were typed, with embedments given per anchor,
+    // a bonded product of category 2 and a hook length on anchor 3 only.
+    auto& m = projectData();
+    auto& a = anchors();
+    a.AnchorPattern = 1;
+    a.CircularAnchorCount = 6; // typed after the coordinates: not re-counted
+
+    a.BoltCircleDiameter = 10;
+    a.AnchorCoordsEdited = flagTrue;
+    const std::vector<PlanPoint> typed = {{0, 0}, {-4, -1}, {4, -2}, {-3, 5}, {2.5f, 6}};
+    a.AnchorCoords = typed;
+    for (std::size_t i = 1; i <= 4; ++i)
+        a.Anchors[i].Embedment = 10 + static_cast<float>(i);
+    designtest::makePostInstalled("Post-installed Bonded Anchor");
+    m.PostInstalledCategory = 2;
+    a.AnchorProps[3].GroutThickness = 0.5f;
+    a.AnchorTableName = "Bonded";
+
+    auto& p = open();
+    EXPECT_TRUE(p.optAnchorPattern[1]->Value());
+    EXPECT_TRUE(p.optType[4]->Value());
+    EXPECT_EQ(p.cboPostInstalledCategory->Text(), "2");
+    EXPECT_EQ(p.cboNumAnchors[2]->Text(), "6");
+    EXPECT_EQ(a.NumAnchors, 4);
+    EXPECT_EQ(a.Anchors.size(), 5u);
+    EXPECT_NE(a.AnchorCoordsEdited, 0);
+    for (std::size_t i = 1; i <= 4; ++i) {
+        EXPECT_EQ(a.AnchorCoords[i].X, typed[i].X) << i;
+        EXPECT_EQ(a.AnchorCoords[i].Z, typed[i].Z) << i;
+        EXPECT_EQ(a.Anchors[i].Embedment, 10 + static_cast<float>(i)) << i;
+    }
+    EXPECT_EQ(a.AnchorProps[3].GroutThickness, 0.5f);
+
+    p.Unload();
+    EXPECT_EQ(m.PostInstalledCategory, 2);
+    EXPECT_EQ(a.AnchorCoords[4].X, 2.5f);
+    EXPECT_EQ(a.Anchors[4].Embedment, 14);
+    EXPECT_EQ(a.AnchorProps[1].AnchorKind, "Post-installed Bonded Anchor");
+}
+
+TEST_F(AnchorLayoutPage, AnIncompleteSavedPatternStillLeavesThePageTakingInput) {
+    auto& a = anchors();
+    a.AnchorsAlongX = 0;
+    a.AnchorsAlongZ = 0;
+    auto& p = open();
+    EXPECT_FALSE(p.bLoading);
+    ASSERT_FALSE(shell.reports.empty());
+    EXPECT_EQ(shell.reports.front().procedureName, "Form_Load");
+    EXPECT_EQ(p.fraAnchorDatabase->cvPlovane1->CurrentTableName(), "English");
+    p.cboNumAnchors[0]->setText("3");
+    p.cboNumAnchors[1]->setText("1");
+    EXPECT_EQ(a.NumAnchors, 3);
+}
+
+TEST_F(AnchorLayoutPage, StoredValuesOutsideThePagesOptionsAreCheckedOnOpening) {
+    auto& m = projectData();
+    auto& a = anchors();
+    a.ConsiderRebarConflict = flagTrue;
+    a.ConflictBasis = 7;
+    a.ConflictMultiplier = 2;
+    m.SelectConcreteCondition = flagTrue;
+    m.ConcreteUncracked = 5;
+    m.GroupCentre.AllGridNodes = 9;
+    auto& p = open();
+    // The basis the page does not offer: the multiplier criterion, the field highlighted.
+    EXPECT_EQ(a.ConflictBasis, 0);
+    EXPECT_TRUE(p.optConflict[0]->Value());
+    EXPECT_EQ(p.cboConflict[0]->Text(), "2");
+    EXPECT_NE(p.cboConflict[0]->BackColor(), 0xFFFFFFu);
+    EXPECT_FALSE(p.optConcCondition[0]->Value());
+    EXPECT_FALSE(p.optConcCondition[1]->Value());
+    EXPECT_EQ(m.ConcreteUncracked, 5);
+    // Next time the basis is in range: no highlight.
+    p.Unload();
+    p.Load();
+    EXPECT_EQ(p.cboConflict[0]->BackColor(), 0xFFFFFFu);
+
+    // A file that counts more anchors than its records hold is refused step by step, never
+    // read past its arrays.
+    p.Unload();
+    a.NumAnchors = 9;
+    p.Load();
+    EXPECT_FALSE(p.bLoading);
+    p.cboEmbedmentDepth->setText("5");
+    EXPECT_EQ(a.Anchors.size(), 5u);
+    p.Unload();
+}
+
+TEST_F(AnchorLayoutPage, KeyFilterAndPointerOverThePage) {
+    auto& p = open();
+    p.show();
+    p.txtOffset[0]->selectAll();
+    QTest::keyClicks(p.txtOffset[0], "a-1.5x");
+    EXPECT_EQ(p.txtOffset[0]->Text(), "-1.5");
+    EXPECT_FLOAT_EQ(projectData().GroupCentre.CentreX, -1.5f);
+    p.txtRadiusToAnchors->selectAll();
+    QTest::keyClicks(p.txtRadiusToAnchors, "-2.5");
+    EXPECT_EQ(p.txtRadiusToAnchors->Text(), "2.5");
+    EXPECT_EQ(anchors().BoltCircleDiameter, 5);
+
+    p.lblFollowCursor->setCaption("(3, 4)");
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), p.mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&p, &move);
+    EXPECT_EQ(p.lblFollowCursor->Caption(), " ");
+}
+
+TEST_F(AnchorLayoutPage, WithoutADatabaseRowLeavingStillWritesThePage) {
+    platform::SaveSetting(platform::applicationTitle, anchorOptionsSection, anchorDataBaseNameKey,
+                          "Missing.mdb");
+    auto& a = anchors();
+    auto& p = open();
+    p.optType[1]->setValue(true);
+    p.cboNumAnchors[0]->setText("3"); // no product to copy: the re-count fails after sizing
+    p.Unload();
+    // The failure is reported, and the type, the counts and the node mark are still written.
+    EXPECT_EQ(a.AnchorProps[1].AnchorKind, "Headed Stud");
+    EXPECT_EQ(a.AnchorsAlongX, 3);
+    EXPECT_EQ(nodeMarks, (std::vector<std::string>{"Anchor Layout changed"}));
+    bool applyReported = false;
+    for (const auto& r : shell.reports)
+        applyReported = applyReported || r.procedureName == "ApplySettings";
+    EXPECT_TRUE(applyReported);
+}
+
+TEST_F(AnchorLayoutPage, BoltCircleRadiusAndUnknownUnitSystem) {
+    // A saved diameter comes back as twice its half rounded to three decimals: 2.50035 -> 2.5.
+    auto& a = anchors();
+    a.AnchorPattern = 1;
+    a.CircularAnchorCount = 4;
+    a.BoltCircleDiameter = 5.0007f;
+    auto& p = open();
+    EXPECT_EQ(p.txtRadiusToAnchors->Text(), "2.5");
+    EXPECT_EQ(a.BoltCircleDiameter, 5);
+    p.Unload();
+
+    // A unit system the page does not know: no value lists, an empty unit in the radius caption.
+    a.UnitSystem = 5;
+    p.Load();
+    EXPECT_EQ(p.cboSpacing[0]->ListCount(), 0);
+    EXPECT_EQ(p.cboEmbedmentDepth->ListCount(), 0);
+    EXPECT_EQ(p.lblAnchorDiameter->Caption(), "Radius to Anchors: () ");
+    EXPECT_EQ(p.cboNumAnchors[2]->ListCount(), 10);
+}

@@ -1,0 +1,370 @@
+// The anchor parameters page: every field loaded and saved with its clamps, the fields enabled by
+// the anchor class and kind, the seismic factor by risk and code edition, the user values
+// (bearing area, steel load factor, cac), the per-anchor grid with its check-box columns, the
+// key filter, the cursor label, the explorer mark, and counts and indexes from a file that do not
+// match the records.
+
+#include "tests/app/design/project_builder.h"
+#include "tests/support/fresh_program.h"
+#include "tests/support/qt_application.h"
+#include "tests/support/testsupport.h"
+
+#include "app/input/anchor_params/frminput.h"
+#include "app/input/sketch/plan_sketch.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include <memory>
+
+using namespace kelvarin;
+using kelvarin::input::frmInput;
+
+namespace {
+
+// Four 3/4 in headed bolts at +-3 in on the 24 x 30 in pedestal of the design tests, default
+// embedment 10 in and actual embedments 11 to 14 in.
+class AnchorParametersPage : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testsupport::freshProgram();
+        input::planSketch() = input::PlanSketchRecord{};
+        designtest::newCastInProject({{-3, -3}, {3, -3}, {-3, 3}, {3, 3}});
+        for (std::size_t i = 1; i <= 4; ++i) {
+            anchors().Anchors[i].DefaultEmbedment = 10;
+            anchors().Anchors[i].Embedment = 10 + static_cast<float>(i);
+        }
+        auto& m = projectData();
+        m.AnchorData.Criteria.AllowableInteractionRatio = 1.2f;
+        m.SteelElementLoadFactor = 1;
+        m.BondSeismicReduction = 1;
+        m.BondSeismicShearReduction = 1;
+    }
+    void TearDown() override {
+        page.reset();
+        testsupport::freshProgram();
+        input::planSketch() = input::PlanSketchRecord{};
+    }
+
+    frmInput& open() {
+        page = std::make_unique<frmInput>();
+        page->setPageNodeStatus = [this](const std::string& caption, bool changed) {
+            nodeMarks.push_back(caption + (changed ? " changed" : " unchanged"));
+        };
+        page->Load();
+        return *page;
+    }
+    static AnchorStruct& anchors() { return projectData().AnchorData; }
+
+    designtest::Shell shell;
+    std::unique_ptr<frmInput> page;
+    std::vector<std::string> nodeMarks;
+};
+
+} // namespace
+
+TEST_F(AnchorParametersPage, LoadsEveryFieldWithItsClamps) {
+    auto& m = projectData();
+    auto& a = anchors();
+    a.Criteria.AllowableInteractionRatio = 0; // none yet: 1.2
+    a.SeismicRisk = 2;
+    a.ConsiderTensileDuctility = flagTrue;
+    a.ConsiderShearReinf = flagTrue;
+    a.GroutPadUsed = flagTrue;
+    m.ConsiderShearBreakOut = flagFalse;
+    m.ConsiderParallelShearBreakOut = flagTrue;
+    a.ConsiderUserGroupArea = flagTrue;
+    a.UserTensionGroupArea = 400;
+    a.UserShearGroupArea = 250;
+    m.UseSteelElementLoadFactor = flagTrue;
+    m.SteelElementLoadFactor = 0; // becomes 1
+    m.UseUserBearingArea = flagTrue;
+    m.UserBearingArea = 0.8f;
+    m.BondIncreaseCompStrengthPct = 10;
+    m.BondIncreaseShortTermPct = 20;
+    m.BondSeismicReduction = 0.8f;
+    m.BondSeismicShearReduction = 1.5f; // becomes 1
+    programState().ProjectChanged = 0;
+
+    auto& p = open();
+    EXPECT_EQ(p.Caption(), "Input Parameters");
+    EXPECT_EQ(p.SSTab1->Tab(), 0);
+    EXPECT_EQ(p.cboInteractionRatio->Text(), "1.2");
+    EXPECT_FLOAT_EQ(a.Criteria.AllowableInteractionRatio, 1.2f);
+    EXPECT_TRUE(p.optSeisRisk[2]->Value());
+    EXPECT_EQ(programState().ProjectChanged, flagTrue); // the risk's Click marks the project
+    EXPECT_TRUE(p.optDuctileTension[1]->Value());
+    EXPECT_TRUE(p.optDuctileShear[0]->Value());
+    EXPECT_TRUE(p.optReinftShear[1]->Value());
+    EXPECT_TRUE(p.optGroutPad[1]->Value());
+    EXPECT_TRUE(p.optRigidAttachment[0]->Value());
+    EXPECT_TRUE(p.optConsiderShearBreakout[1]->Value());         // "No"
+    EXPECT_TRUE(p.optConsiderParallelShearBreakout[0]->Value()); // "Yes"
+    EXPECT_EQ(p.chkUserGroupArea->Value(), 1);
+    EXPECT_TRUE(p.txtTensGroupArea->isEnabled());
+    EXPECT_EQ(p.txtTensGroupArea->Text(), "400");
+    EXPECT_EQ(p.txtShearGroupArea->Text(), "250");
+    EXPECT_EQ(p.txtSteelLoadFactor->Text(), "1");
+    EXPECT_EQ(m.SteelElementLoadFactor, 1);
+    EXPECT_EQ(p.txtBoltBearingArea->Text(), "0.8");
+    for (std::size_t i = 1; i <= 4; ++i)
+        EXPECT_FLOAT_EQ(a.AnchorProps[i].BearingArea, 0.8f);
+    EXPECT_EQ(p.cboPercIncrCompStrength->Text(), "10");
+    EXPECT_EQ(p.cboPercIncrShortTermLoads->Text(), "20");
+    EXPECT_EQ(p.txtSeismicRedFactor->Text(), "0.8");
+    EXPECT_EQ(p.txtSeisShearReductionFactor->Text(), "1");
+    EXPECT_EQ(m.BondIncreaseShortTermPct, 20);
+    EXPECT_FLOAT_EQ(m.BondSeismicReduction, 0.8f);
+    EXPECT_EQ(m.BondSeismicShearReduction, 1);
+    // The grid: one row per anchor with its actual embedment.
+    EXPECT_EQ(p.vaSpreadAB->MaxRows(), 4);
+    EXPECT_EQ(p.vaSpreadAB->Text(0, 0), "Anchor #");
+    EXPECT_EQ(p.vaSpreadAB->Text(1, 3), "13");
+    EXPECT_TRUE(p.vaSpreadAB->Checked(2, 1)); // the design tests' anchors resist tension
+    EXPECT_FALSE(p.Picture1->displayList().empty());
+    for (int tab : {0, 1}) {
+        p.SSTab1->setTab(tab);
+        p.grab().save(
+            QString::fromStdString((testsupport::testOutputDir() /
+                                    (tab == 0 ? "frmInput-code.png" : "frmInput-additional.png"))
+                                       .string()));
+    }
+
+    // Shown again after a visit: exactly the same values.
+    p.Unload();
+    p.Load();
+    EXPECT_EQ(p.cboPercIncrCompStrength->Text(), "10");
+    EXPECT_EQ(p.cboPercIncrShortTermLoads->Text(), "20");
+    EXPECT_EQ(p.txtSeismicRedFactor->Text(), "0.8");
+    EXPECT_EQ(m.BondIncreaseCompStrengthPct, 10);
+}
+
+TEST_F(AnchorParametersPage, SavesEveryFieldWithItsClamps) {
+    auto& m = projectData();
+    auto& a = anchors();
+    designtest::makePostInstalled("Post-installed Bonded Anchor");
+    m.ConsiderShearBreakOut = flagTrue;
+    a.SeismicRisk = -1;
+    auto& p = open();
+    p.cboInteractionRatio->setText("");
+    p.cboPercIncrCompStrength->setText("150");
+    p.cboPercIncrShortTermLoads->setText("30");
+    p.txtSeismicRedFactor->setText("1.5");
+    p.txtSeisShearReductionFactor->setText("0.7");
+    p.optReinftTension[1]->setValue(true);
+    p.optRigidAttachment[1]->setValue(true);
+    p.optConsiderParallelShearBreakout[1]->setValue(true);
+    p.chkSteelElementLoadFactor->setValue(1);
+    p.txtSteelLoadFactor->setText("0");
+    EXPECT_EQ(p.txtSteelLoadFactor->Text(), "1");
+    p.txtSteelLoadFactor->setText("1.3");
+    p.chkUseCritEdgeDistCac->setValue(1);
+    p.txtCritEdgeDistCac->setText("9");
+    EXPECT_EQ(programState().UserCritEdgeDist, 9);
+    p.chkUserGroupArea->setValue(1);
+    p.txtTensGroupArea->setText("5");
+    p.txtTensGroupArea->setText("");
+    EXPECT_EQ(p.txtTensGroupArea->Text(), "0");
+    p.txtShearGroupArea->setText("300");
+    p.Unload();
+
+    EXPECT_FLOAT_EQ(a.Criteria.AllowableInteractionRatio, 1.2f);
+    EXPECT_EQ(m.BondIncreaseCompStrengthPct, 100);
+    EXPECT_EQ(m.BondIncreaseShortTermPct, 30);
+    EXPECT_EQ(m.BondSeismicReduction, 1);
+    EXPECT_FLOAT_EQ(m.BondSeismicShearReduction, 0.7f);
+    EXPECT_EQ(a.ConsiderTensileReinf, flagTrue);
+    EXPECT_EQ(m.AnchorsRigidlyConnected, flagTrue);
+    EXPECT_EQ(m.ConsiderParallelShearBreakOut, 0);
+    EXPECT_EQ(m.ConsiderShearBreakOut, flagTrue);
+    EXPECT_EQ(m.UseSteelElementLoadFactor, flagTrue);
+    EXPECT_FLOAT_EQ(m.SteelElementLoadFactor, 1.3f);
+    EXPECT_EQ(programState().UseUserCritEdgeDist, flagTrue);
+    EXPECT_EQ(programState().UserCritEdgeDist, 9);
+    EXPECT_EQ(a.ConsiderUserGroupArea, flagTrue);
+    EXPECT_EQ(a.UserShearGroupArea, 300);
+    EXPECT_EQ(a.SeismicRisk, -1); // no risk chosen
+    EXPECT_EQ(nodeMarks, (std::vector<std::string>{"Anchor Parameters changed"}));
+
+    // Clearing the cac box with its switch on turns the switch off, the box still checked.
+    p.Load();
+    EXPECT_EQ(p.txtCritEdgeDistCac->Text(), "9");
+    p.txtCritEdgeDistCac->setText("");
+    EXPECT_EQ(programState().UseUserCritEdgeDist, 0);
+    EXPECT_EQ(p.chkUseCritEdgeDistCac->Value(), 1);
+    EXPECT_EQ(programState().UserCritEdgeDist, 0);
+    // Unchecking the load factor shows 1 and stores 1; a quiet write-back marks nothing.
+    p.chkSteelElementLoadFactor->setValue(0);
+    EXPECT_EQ(p.txtSteelLoadFactor->Text(), "1");
+    EXPECT_EQ(m.SteelElementLoadFactor, 1);
+    p.writeBackNow();
+    EXPECT_EQ(nodeMarks.size(), 1u);
+}
+
+TEST_F(AnchorParametersPage, SeismicFactorByRiskAndCodeEdition) {
+    auto& m = projectData();
+    auto& a = anchors();
+    struct Case {
+        int risk;
+        std::int16_t codeIndex;
+        bool enabled;
+        std::int16_t saved;
+    };
+    for (const Case c : {Case{0, 0, false, 0}, Case{2, 1, false, 0}, Case{2, 0, true, flagTrue},
+                         Case{1, 0, true, flagTrue}}) {
+        a.DesignCodeIndex = c.codeIndex;
+        auto& p = open();
+        p.optSeisRisk[static_cast<std::size_t>(c.risk)]->setValue(true);
+        EXPECT_EQ(p.chkSeismicFactor->isEnabled(), c.enabled) << c.risk << " " << c.codeIndex;
+        p.chkSeismicFactor->setValue(1);
+        p.Unload();
+        EXPECT_EQ(a.SeismicRisk, c.risk);
+        EXPECT_EQ(m.ConsiderSeismicFactorForDuctility, c.saved) << c.risk << " " << c.codeIndex;
+        m.ConsiderSeismicFactorForDuctility = 0;
+    }
+}
+
+TEST_F(AnchorParametersPage, BearingAreaFromTheUserOrTheDatabase) {
+    auto& m = projectData();
+    auto& a = anchors();
+    m.DatabaseBearingArea = 0.654f;
+    m.UseUserBearingArea = flagTrue;
+    m.UserBearingArea = 1.1f;
+    auto& p = open();
+    EXPECT_FLOAT_EQ(a.AnchorProps[2].BearingArea, 1.1f);
+    // Unchecked: "0", no user area, the database area in every anchor.
+    p.chkBoltBearingArea->setValue(0);
+    EXPECT_EQ(p.txtBoltBearingArea->Text(), "0");
+    EXPECT_EQ(m.UserBearingArea, 0);
+    EXPECT_FALSE(p.txtBoltBearingArea->isEnabled());
+    for (std::size_t i = 1; i <= 4; ++i)
+        EXPECT_FLOAT_EQ(a.AnchorProps[i].BearingArea, 0.654f);
+    // Checked again: "0" until typed, and a user area of 0 still means the database's.
+    p.chkBoltBearingArea->setValue(1);
+    EXPECT_EQ(p.txtBoltBearingArea->Text(), "0");
+    EXPECT_FLOAT_EQ(a.AnchorProps[4].BearingArea, 0.654f);
+    p.txtBoltBearingArea->setText("0.9");
+    EXPECT_FLOAT_EQ(a.AnchorProps[4].BearingArea, 0.9f);
+    // An empty box takes the database area as the user's.
+    p.txtBoltBearingArea->setText("");
+    EXPECT_FLOAT_EQ(m.UserBearingArea, 0.654f);
+}
+
+TEST_F(AnchorParametersPage, FieldsEnabledByAnchorClassAndKind) {
+    struct Case {
+        const char* kind;
+        bool cac, bonded;
+    };
+    for (const Case c :
+         {Case{"Headed Bolt", false, false}, Case{"Post-installed Mechanical Anchor", true, false},
+          Case{"Post-installed Bonded Anchor", true, true}}) {
+        if (std::string(c.kind) != "Headed Bolt")
+            designtest::makePostInstalled(c.kind);
+        auto& p = open();
+        // (The cac box itself follows its own switch.)
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{p.fraCritEdgeDistCac, p.chkUseCritEdgeDistCac})
+            EXPECT_EQ(w->isEnabled(), c.cac) << c.kind;
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 p.fraBondedAnchorProp, p.cboPercIncrCompStrength, p.txtSeismicRedFactor,
+                 p.lblSeisReductionFactorShear, p.txtSeisShearReductionFactor})
+            EXPECT_EQ(w->isEnabled(), c.bonded) << c.kind;
+        p.Unload();
+    }
+}
+
+TEST_F(AnchorParametersPage, PerAnchorGridAndItsCheckBoxColumns) {
+    auto& a = anchors();
+    a.Anchors[3].ResistsShear = flagFalse;
+    auto& p = open();
+    auto& g = *p.vaSpreadAB;
+    EXPECT_EQ(g.cellType(2, 1), platform::CellType::CheckBox);
+    EXPECT_EQ(g.cellType(3, 4), platform::CellType::CheckBox);
+    EXPECT_FALSE(g.Checked(3, 3));
+
+    // Default embedments shown; unchecking leaves them; a click in the column unchecks.
+    p.chkUseDefValues->setValue(1);
+    EXPECT_EQ(a.UseDefaultEmbedment, flagTrue);
+    EXPECT_EQ(g.Text(1, 2), "10");
+    p.vaSpreadAB_Click(1, 0);
+    EXPECT_EQ(p.chkUseDefValues->Value(), 0);
+    EXPECT_EQ(a.UseDefaultEmbedment, 0);
+    EXPECT_EQ(g.Text(1, 2), "10");
+
+    // All anchors in shear: every row checked and every anchor's switch set at once.
+    p.chkDefAllShearAnchors->setValue(1);
+    EXPECT_TRUE(g.Checked(3, 3));
+    EXPECT_EQ(a.Anchors[3].ResistsShear, flagTrue);
+    // A cell click unchecks the box and keeps the rows; a toggled cell writes through at once.
+    p.vaSpreadAB_Click(3, 2);
+    EXPECT_EQ(p.chkDefAllShearAnchors->Value(), 0);
+    EXPECT_TRUE(g.Checked(3, 4));
+    g.setChecked(3, 2, false);
+    p.vaSpreadAB_ButtonClicked(3, 2, false);
+    EXPECT_EQ(a.Anchors[2].ResistsShear, 0);
+    g.setChecked(2, 4, false);
+    p.vaSpreadAB_ButtonClicked(2, 4, false);
+    EXPECT_EQ(a.Anchors[4].ResistsTension, 0);
+    // A row without an anchor record changes nothing.
+    p.vaSpreadAB_ButtonClicked(2, 9, true);
+
+    // Saving reads the embedment column: the default embedments shown become the actual ones;
+    // a cell that is no number keeps that anchor's embedment only.
+    g.setText(1, 1, "8.5");
+    g.setText(1, 3, ".");
+    p.Unload();
+    EXPECT_EQ(a.Anchors[1].Embedment, 8.5f);
+    EXPECT_EQ(a.Anchors[2].Embedment, 10);
+    EXPECT_EQ(a.Anchors[3].Embedment, 13);
+    EXPECT_EQ(a.Anchors[4].Embedment, 10);
+    EXPECT_EQ(a.Anchors[2].ResistsShear, 0);
+    EXPECT_EQ(a.AllAnchorsInShear, 0);
+    EXPECT_EQ(shell.reports.back().procedureName, "SaveParameters");
+}
+
+TEST_F(AnchorParametersPage, CountsAndIndexesThatDoNotMatchTheRecords) {
+    auto& a = anchors();
+    a.NumAnchors = 6; // the file holds records for four
+    a.SeismicRisk = 9;
+    a.AllAnchorsInTension = flagTrue;
+    auto& p = open();
+    for (auto* option : p.optSeisRisk)
+        EXPECT_FALSE(option->Value());
+    EXPECT_EQ(p.vaSpreadAB->Text(1, 4), "14");
+    p.Unload();
+    EXPECT_EQ(a.Anchors.size(), 5u);
+    EXPECT_EQ(a.Anchors[4].Embedment, 14);
+    EXPECT_FALSE(shell.reports.empty());
+
+    // No anchors: no rows, and the three switches saved off.
+    a.NumAnchors = 0;
+    a.UseDefaultEmbedment = flagTrue;
+    p.Load();
+    EXPECT_EQ(p.vaSpreadAB->MaxRows(), 0);
+    p.Unload();
+    EXPECT_EQ(a.UseDefaultEmbedment, 0);
+    EXPECT_EQ(a.AllAnchorsInTension, 0);
+    EXPECT_EQ(projectData().BondSeismicReduction, 1);
+}
+
+TEST_F(AnchorParametersPage, KeyFilterAndCursorLabel) {
+    auto& p = open();
+    p.show();
+    p.SSTab1->setTab(1);
+    p.chkUserGroupArea->setValue(1);
+    p.txtShearGroupArea->selectAll();
+    QTest::keyClicks(p.txtShearGroupArea, "-a12 .5");
+    EXPECT_EQ(p.txtShearGroupArea->Text(), "12 .5");
+
+    // The load drew the plan; before any sketch the label stays.
+    EXPECT_NE(input::planSketch().MemberSketchDrawn, 0);
+    input::planSketch().MemberSketchDrawn = 0;
+    p.lblFollowCursor->setCaption("x");
+    p.Picture1_MouseMove(0, 0, 1, 1);
+    EXPECT_EQ(p.lblFollowCursor->Caption(), "x");
+    input::planSketch().MemberSketchDrawn = flagTrue;
+    p.Picture1->Scale(-50, 50, 50, -50);
+    p.Picture1_MouseMove(0, 0, 30.6, 10.5);
+    EXPECT_EQ(p.lblFollowCursor->Caption(), "(31, 10)");
+}

@@ -1,0 +1,194 @@
+// The Run button: the completeness check's messages, a complete design run and marked in the
+// explorer, a failed run told once and marked out of date, and the anchor page refreshed after the
+// anchor database was edited.
+
+#include "app/data/program_state.h"
+#include "app/data/project_data.h"
+#include "app/design/run_results.h"
+#include "app/shell/designs.h"
+#include "app/shell/frmdocument.h"
+#include "app/shell/frmmain.h"
+#include "app/shell/input_check.h"
+#include "app/shell/node_marks.h"
+#include "controls/nappelo/cvnappelo.h"
+#include "fake_shell.h"
+#include "fresh_program.h"
+#include "qt_application.h"
+#include "tests/fixtures/result_fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <QMouseEvent>
+#include <QTest>
+
+using namespace kelvarin::shell;
+using kelvarin::programState;
+using kelvarin::projectData;
+
+namespace {
+
+constexpr const char* bullet = "     \u2022";
+
+std::string incompleteList(const std::vector<std::string>& items) {
+    std::string text = "The following input is incomplete: \r\n";
+    for (const auto& item : items)
+        text += bullet + item + "\r\n";
+    return text + "\r\nAll input fields must be completed before performing the analysis.";
+}
+
+class RunCommand : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testsupport::freshProgram();
+        main = std::make_unique<frmMain>();
+        main->Show();
+    }
+    void TearDown() override {
+        main.reset();
+        ReleaseAllCollections();
+        NewDocumentForm().reset();
+    }
+
+    platform::Explorer& explorer() { return *DocumentForms().Item("AD 1")->PVExplorer1; }
+    platform::ExplorerNode& node(const std::string& caption) {
+        return *explorer().findNode(caption);
+    }
+
+    // A complete design of the result fixtures: a 2 x 2 grid under two factored combinations.
+    static void completeDesign() {
+        resultfixtures::writeProject(resultfixtures::castInGrid());
+        projectData().AnchorData.Criteria.AllowableInteractionRatio = 1.2f;
+        projectData().MemberData.EnableReinfParameters = 0;
+    }
+
+    // The Run button as a person presses and releases it.
+    void pressRun() {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+        const QPoint at = main->cmdRun->mapTo(main->window(), QPoint(100, 3));
+        QTest::mousePress(main->window()->windowHandle(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(main->window()->windowHandle(), Qt::LeftButton, {}, at);
+    }
+
+    testsupport::FakeShell shell;
+    std::unique_ptr<frmMain> main;
+};
+
+} // namespace
+
+TEST_F(RunCommand, FreshProjectListsWhatIsMissingAndRunsNothing) {
+    pressRun();
+    // The run's list, then the document's own shorter one as it shows its node again.
+    ASSERT_EQ(shell.messages.size(), 2u);
+    EXPECT_EQ(shell.messages[1],
+              incompleteList({" Member Geometry", " Reinforcement Input", " Anchor Properties"}));
+    EXPECT_EQ(shell.messages[0], incompleteList({" Member Geometry", " Reinforcement Input",
+                                                 " Anchor Properties in Anchor Layout dialog",
+                                                 " No factored load combinations specified"}));
+    EXPECT_EQ(shell.titles[0], "Input Incomplete");
+    EXPECT_EQ(programState().ResultsAvailable, 0);
+    EXPECT_EQ(projectData().Designs.Items[1].Settings.CodeText, "American");
+    EXPECT_EQ(projectData().Designs.Items[1].Settings.CodeEdition, "ACI318-2008");
+}
+
+TEST_F(RunCommand, EachIncompleteCaseIsToldAndStopsTheRun) {
+    struct Case {
+        const char* what;
+        std::function<void(kelvarin::ProjectData&)> change;
+        std::vector<std::string> messages;
+    };
+    const std::string embedment =
+        "Anchor embedment depth greater than concrete member height or thickness.\r"
+        "Please change embedment depth or concrete member height or thickness.";
+    const std::vector<Case> cases = {
+        {"embedment deeper than the member",
+         [](auto& p) {
+             p.AnchorData.Anchors[1].DefaultEmbedment = p.AnchorData.Concrete.Height + 1;
+         },
+         {embedment, embedment}}, // the run's check, then the document's
+        {"no anchor resists shear",
+         [](auto& p) {
+             for (auto& anchor : p.AnchorData.Anchors)
+                 anchor.ResistsShear = 0;
+         },
+         {incompleteList({" No anchors selected to resist shear"})}},
+        {"a combination with zero factors only",
+         [](auto& p) {
+             for (auto& factor : p.Designs.Items[1].UltimateCombs[2].Factors)
+                 factor = 0;
+         },
+         {"Enter at least one non-zero load combination factor for load combination 2",
+          incompleteList({" Load combination factors"})}},
+        {"an interaction limit of 0",
+         [](auto& p) { p.AnchorData.Criteria.AllowableInteractionRatio = 0; },
+         {allowableRatioMessage}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        completeDesign();
+        c.change(projectData());
+        shell.messages.clear();
+        main->cmdRun_Click();
+        EXPECT_EQ(shell.messages, c.messages);
+        EXPECT_EQ(programState().ResultsAvailable, 0);
+    }
+}
+
+TEST_F(RunCommand, LoadsThatNeitherPullNorShearNeedNoAnchorChosen) {
+    completeDesign();
+    auto& design = projectData().Designs.Items[1];
+    for (long i = 1; i <= design.LoadCaseCount; ++i)
+        design.LoadCases[i] = {design.LoadCases[i].Name, 5, 0, 0, 0, 0}; // compression only
+    for (auto& anchor : projectData().AnchorData.Anchors)
+        anchor.ResistsShear = anchor.ResistsTension = 0;
+    kelvarin::shell::InputItems items{};
+    main->CheckLoadInput(items);
+    EXPECT_FALSE(items[5]);
+    EXPECT_FALSE(items[6]);
+}
+
+TEST_F(RunCommand, CompleteDesignRunsAndOpensTheTensionCapacity) {
+    completeDesign();
+    pressRun();
+    EXPECT_TRUE(shell.messages.empty()) << shell.messages.front();
+    EXPECT_EQ(programState().ResultsAvailable, -1);
+    EXPECT_TRUE(kelvarin::design::lastRun().available());
+    platform::ExplorerNode& tension = explorer().node(10);
+    EXPECT_EQ(tension.Caption(), "Anchor Tension Capacity");
+    EXPECT_TRUE(tension.Selected());
+    EXPECT_TRUE(tension.Checked());
+    EXPECT_EQ(node("Results").Image(), pictureResultsCurrent);
+    EXPECT_TRUE(pageOf(PageKind::AnchorStrength, "AD 1")->isLoaded());
+}
+
+TEST_F(RunCommand, FailedRunIsToldOnceAndLeavesTheResultsOutOfDate) {
+    completeDesign();
+    main->cmdRun_Click();
+    ASSERT_EQ(programState().ResultsAvailable, -1);
+    // Combined values beyond the range of 32-bit floats.
+    projectData().Designs.Items[1].LoadCases[1].Axial = -3e38f;
+    projectData().Designs.Items[1].UltimateCombs[1].Factors[1] = 2;
+    shell.messages.clear();
+    main->cmdRun_Click();
+    EXPECT_EQ(shell.messages.size(), 1u);
+    EXPECT_EQ(programState().ResultsAvailable, 0);
+    EXPECT_EQ(node("Results").Image(), pictureResultsOutOfDate);
+    EXPECT_EQ(node("Anchor Tension Capacity").Image(), pictureResultsOutOfDate);
+}
+
+TEST_F(RunCommand, HidingTheToolbarHidesTheRunButton) {
+    EXPECT_TRUE(main->cmdRun->isVisible());
+    main->mnuViewToolbar->click();
+    EXPECT_FALSE(main->cmdRun->isVisible());
+}
+
+TEST_F(RunCommand, AnEditedDatabaseRefreshesAnOpenAnchorLayoutPage) {
+    completeDesign();
+    programState().AnchorDatabaseFolder = "stale";
+    main->EditDB_DatabaseUpdated(); // no page shown: nothing to refresh
+    EXPECT_EQ(programState().AnchorDatabaseFolder, "stale");
+
+    node("Anchor Layout").setSelected(true);
+    programState().AnchorDatabaseFolder = "stale";
+    main->EditDB_DatabaseUpdated();
+    EXPECT_NE(programState().AnchorDatabaseFolder, "stale"); // read again from the settings
+}

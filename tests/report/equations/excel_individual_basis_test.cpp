@@ -1,0 +1,223 @@
+// The basis of the individual anchor capacities: the lines of each block for cast-in,
+// mechanical and bonded anchors, the edition's formulas, symbols and equation numbers, the
+// anchor each value comes from, the N/A cases, the user's kc mark and the edge distances of
+// grid and circular patterns.
+
+#include "engine/model/anchor.h"
+#include "engine/model/anchor_group.h"
+#include "engine/model/capacity.h"
+#include "engine/model/main.h"
+#include "platform/text/text.h"
+#include "report/frame/excel_report.h"
+#include "tests/report/frame/excel_run_support.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace vantrel {
+namespace {
+
+using Row = clsExcelReport::Row;
+
+class IndividualBasis : public reporttest::ExcelRunSheet {
+protected:
+    // Runs the connection and writes the section at row 100 under the edition given.
+    Row write(const resultfixtures::Connection& c, const std::string& code,
+              const std::function<void(grendolt::Main&)>& edit = {}) {
+        runUnder(c, code, edit);
+        return writeSection(&clsExcelReport::WriteIndividualBasis);
+    }
+    // Anchor 1's single-anchor strengths of the run.
+    const grendolt::cAnchorCapacity& firstAnchor() {
+        return *resultfixtures::engine().Anchors()->Item(1)->Capacity;
+    }
+};
+
+TEST_F(IndividualBasis, CastInAnchorUnderTheEditionOf2008) {
+    EXPECT_EQ(write(resultfixtures::castInGrid(), "ACI 318 - 2008"), 139);
+    const grendolt::cAnchorCapacity& c = firstAnchor();
+    expectCells({
+        {"A100", "BASIS - INDIVIDUAL ANCHOR CAPACITIES"},
+        {"I100", "EQUATIONS"},
+        {"A102", "STRENGTH IN TENSION"},
+        {"B104", "Steel Strength"},
+        {"C105", "Ase = Anchor Area ="},
+        {"G105", "0.334"},
+        {"C106", "Ns = Ase*fut ="},
+        {"G106", "19.372"}, // 0.334 sq in x 58 ksi
+        {"I106", "(D-3)"},
+        {"B108", "Concrete Breakout Strength"},
+        {"C109", "hef = Effective embedment depth = "},
+        // Four edges 9 in away, under 1.5 x 8: hef' = 9 / 1.5 = 6 in (ACI 318 D.5.2.3).
+        {"G109", "6.00"},
+        {"I109", "(D.5.2.3)"},
+        {"C110", "Kc = Basic concrete breakout strength in tension coefficient = "},
+        {"G110", "24.00"}, // cast-in, D.5.2.2
+        {"C111", "Nb = (Kc)*sqr(fc')*(hef^1.5) or 16*sqr(fc')*(hef^5/3) = "},
+        {"G111", platform::floatText(static_cast<float>(platform::val(
+                     platform::formatNumber(c.TensileConcBreakOutStrength, "##0.00#"))))},
+        {"I111", "(D-7) / (D-8)"},
+        {"B113", "Concrete Pullout Strength"},
+        {"C114", "Abrg = Anchor bearing area ="},
+        {"G114", "0.654"},
+        {"C115", "Np = (Abrg*8*fc') or (0.9*fc'*eh*do) = "},
+        {"G115", "20.928"}, // 8 x 0.654 sq in x 4000 psi, cracked (D-14)
+        {"I115", "(D-14) / (D-15) / (D-16)"},
+        {"B117", "Concrete Side-face Blowout Strength"},
+        {"C118", "Nsb = (160*c*sqr(Abrg)*(sqr(fc')) "},
+        {"G118", "N/A"}, // hef 8 is not over 2.5 c: no side-face blowout (D.5.4.1)
+        {"I118", "(D-17)"},
+        {"A120", "STRENGTH IN SHEAR"},
+        {"B122", "Steel Strength"},
+        {"C123", "Vs = (Ase*fut) or (0.6*Ase*fut)="},
+        {"G123", "11.623"}, // 0.6 x 0.334 x 58 = 11.6232
+        {"I123", "(D-19) / (D-20)"},
+        {"B125", "Concrete Breakout Strength"},
+        {"C126", "Ca1"},
+        {"D126", "Governing effective edge distance = "},
+        {"I126", "(D.6.2.4)"},
+        {"C127", "Ca2"},
+        {"D127", "Perpendicular edge distance = "},
+        {"C128", "Vb = "},
+        {"D128", "7*(l/do)^0.2 *sqr(do) *sqr(fc') *("},
+        {"F128", "Ca1^1.5)"},
+        {"G128", platform::formatNumber(c.ShearConcBreakOutStrength, "##0.00#")},
+        {"I128", "(D-21)"},
+        {"B130", "Concrete Pryout Strength"},
+        {"C131", "Vcp = (Kcp*Nb) "},
+        {"I131", "(D-30)"},
+        {"A132", ""},
+    });
+    EXPECT_TRUE(sheet->Range("A102").Font().Bold());
+    EXPECT_EQ(sheet->Range("G118").HorizontalAlignment(), platform::CellAlignment::Right);
+    // The values are the texts written, not numbers.
+    EXPECT_TRUE(std::holds_alternative<std::string>(value("G106")));
+    // The edge symbols' indices and the closing text's as subscripts.
+    EXPECT_FALSE(runFont("C126", 1).Subscript());
+    EXPECT_TRUE(runFont("C126", 2).Subscript());
+    EXPECT_TRUE(runFont("C126", 3).Subscript());
+    EXPECT_TRUE(runFont("F128", 3).Subscript());
+    EXPECT_FALSE(runFont("F128", 4).Subscript());
+    // The edge distances are those of the governing strip, both present.
+    EXPECT_FALSE(shown("G126").empty());
+    EXPECT_FALSE(shown("G127").empty());
+    // Column I from 101 to 131: right, size 8, blue; the heading keeps its own.
+    for (const char* cell : {"I101", "I118", "I131"}) {
+        EXPECT_EQ(sheet->Range(cell).HorizontalAlignment(), platform::CellAlignment::Right);
+        EXPECT_EQ(sheet->Range(cell).Font().Size(), 8);
+        EXPECT_EQ(sheet->Range(cell).Font().Color(), 0xFF0000);
+    }
+    EXPECT_EQ(sheet->Range("I100").Font().Size(), 10);
+    EXPECT_TRUE(sheet->Range("I100").Font().Bold());
+    EXPECT_EQ(sheet->Range("I132").Font().Color(), 0);
+}
+
+TEST_F(IndividualBasis, PostInstalledAnchorsChangeThePulloutBlock) {
+    // Mechanical: one Np line, every later row one higher.
+    EXPECT_EQ(write(resultfixtures::mechanical(), "ACI 318 - 2008"), 138);
+    expectCells({{"B113", "Concrete Pullout Strength"},
+                 {"C114", "Np = "},
+                 {"I114", "(D-14) / (D-15) / (D-16)"},
+                 {"B116", "Concrete Side-face Blowout Strength"},
+                 {"C130", "Vcp = (Kcp*Nb) "}});
+
+    freshSheet();
+    testsupport::freshProgram();
+    // Bonded: the bond strength, tau k of the product and Nao, no equation numbers.
+    EXPECT_EQ(write(resultfixtures::bonded(), "ACI 318 - 2008"), 140);
+    expectCells({{"B113", "Bond Strength"},
+                 {"C114", ""},
+                 {"C115", "Tk"},
+                 {"G115", "1.00"}, // the product's tau cr, ksi
+                 {"C116", "Nao = "},
+                 {"I115", ""},
+                 {"I116", ""},
+                 {"B118", "Concrete Side-face Blowout Strength"},
+                 {"C132", "Vcp = (Kcp*Nb) "}});
+    EXPECT_EQ(runFont("C115", 1).Name(), "Symbol"); // T shows as tau
+    EXPECT_TRUE(runFont("C115", 2).Subscript());
+    EXPECT_NE(shown("G116"), "");
+}
+
+TEST_F(IndividualBasis, EditionsOf2005And2002) {
+    write(resultfixtures::edition2005(), "ACI 318 - 2005");
+    expectCells(
+        {{"C126", "Ca1"}, {"F128", "Ca1^1.5)"}, {"I131", "(D-29)"}, {"I123", "(D-19) / (D-20)"}});
+
+    freshSheet();
+    testsupport::freshProgram();
+    write(resultfixtures::castInGrid(), "ACI 318 - 2002");
+    expectCells({{"C123", "Vs = (Ase*fut) or (0.6*Ase*fut) or (0.6*Ase*fut + 0.4*Asl*futsl)="},
+                 {"C126", "C1"},
+                 {"C127", "C2"},
+                 {"F128", "C1 ^1.5)"},
+                 {"I115", "(D-13) / (D-14)"},
+                 {"I118", "(D-15) / (D.5.4.1)"},
+                 {"I131", "(D-28)"}});
+    EXPECT_TRUE(runFont("F128", 3).Subscript()); // the blank after the 1
+
+    freshSheet();
+    testsupport::freshProgram();
+    write(resultfixtures::castInGrid(), "");
+    expectCells({{"C123", ""}, {"F128", ""}, {"I106", ""}, {"C105", "Ase = Anchor Area ="}});
+}
+
+TEST_F(IndividualBasis, ValuesComeFromTheFirstAnchorTakingTheLoad) {
+    // Anchors 1 and 2 take no tension: the tension lines read anchor 3, the areas anchor 1.
+    write(resultfixtures::castInGrid(), "ACI 318 - 2008", [](grendolt::Main& main) {
+        auto& group = *main.Anchors();
+        group.Item(1)->HasTension = false;
+        group.Item(2)->HasTension = false;
+        group.Item(3)->Capacity->TensileSteelStrength = 17.25f;
+        group.Item(3)->Capacity->TensileConcSideFaceBlowoutStrength = -1.5f;
+        group.Item(1)->RootArea = 0.5f;
+    });
+    expectCells({{"G105", "0.50"}, {"G106", "17.25"}, {"G118", "-1.5"}});
+
+    freshSheet();
+    testsupport::freshProgram();
+    // No anchor takes tension or shear: anchor 1's values, without the N/A tests.
+    write(resultfixtures::castInGrid(), "ACI 318 - 2008", [](grendolt::Main& main) {
+        for (const auto& a : *main.Anchors()) {
+            a->HasTension = false;
+            a->HasShear = false;
+        }
+        main.Anchors()->Item(1)->Capacity->TensileConcSideFaceBlowoutStrength = 0;
+        main.Anchors()->Item(1)->Capacity->ShearSteelStrength = 9.5f;
+    });
+    expectCells({{"G118", "0"}, {"G123", "9.50"}, {"G106", "19.372"}});
+}
+
+TEST_F(IndividualBasis, UserKcMarkRigidAttachmentAndCircularPattern) {
+    // kc is marked as the person's unless the computed factors or the computed kc were used.
+    for (const auto& [computedPsi, computedKc] : {std::pair{true, false}, std::pair{false, true}}) {
+        write(resultfixtures::castInGrid(), "ACI 318 - 2008", [&](grendolt::Main& main) {
+            main.Anchors()->UseComputedPsiValues = computedPsi;
+            main.Anchors()->UseComputedkcForPostinstalledTensConcBreakout = computedKc;
+        });
+        EXPECT_EQ(shown("H110"), "");
+        freshSheet();
+        testsupport::freshProgram();
+    }
+    write(resultfixtures::boltCircle(), "ACI 318 - 2008", [](grendolt::Main& main) {
+        main.Anchors()->UseComputedPsiValues = false;
+        main.Anchors()->UseComputedkcForPostinstalledTensConcBreakout = false;
+        main.Anchors()->AnchorsRigidlyConnected = true;
+    });
+    const grendolt::collAnchors& group = *resultfixtures::engine().Anchors();
+    expectCells({
+        {"H110", "***"},
+        {"D126", "Effective edge distance - Radial Dir = "},
+        {"G126", platform::formatNumber(group.LimitingShearEdgeDistanceC1X(), "##0.00#")},
+        {"D127", "Effective edge distance - Tangential Dir = "},
+        {"G127", platform::formatNumber(group.LimitingShearEdgeDistanceC1Z(), "##0.00#")},
+        {"D128", "8*(l/do)^0.2 *sqr(do) *sqr(fc') *("},
+    });
+    EXPECT_EQ(sheet->Range("H110").Font().Color(), 255);
+    EXPECT_TRUE(sheet->Range("H110").Font().Bold());
+}
+
+} // namespace
+} // namespace vantrel

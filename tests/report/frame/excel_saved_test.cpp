@@ -1,0 +1,352 @@
+// The workbook report as the person gets it: the saved file read back after the driver ran with
+// a design (header and repeated title rows, project information, member properties, anchor
+// information and options, load tables, page breaks, print scale, footer, plan picture, the
+// standard font), the report without project information, without a design and without a
+// spreadsheet, and the full and summary kinds made through the report object.
+
+#include "engine/model/anchor_group.h"
+#include "engine/model/loads.h"
+#include "engine/model/main.h"
+#include "engine/model/member.h"
+#include "platform/workbook/workbook.h"
+#include "report/frame/excel_report.h"
+#include "report/frame/report.h"
+#include "report_test_support.h"
+#include "tests/fixtures/engine_fixtures.h"
+#include "tests/platform/workbook/xlsx_reader.h"
+#include "tests/support/responder.h"
+#include "tests/support/testsupport.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vantrel {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+// Reports of the test made on 7/4/2026 at 2:30:15 PM; the workbooks they hand over are kept.
+class SavedExcelReport : public ::testing::Test {
+protected:
+    void SetUp() override {
+        reportClock() = [] { return ReportDate{2026, 7, 4, 14, 30, 15}; };
+        platform::WorkbookServices services;
+        services.open = [this](const fs::path& file) { opened.push_back(file); };
+        platform::setWorkbookServices(services);
+        SetUnitLabels(cvUnitSystem::English, InputUnitLabels());
+        SetUnitLabels(cvUnitSystem::English, OutputUnitLabels());
+    }
+    void TearDown() override {
+        platform::setWorkbookServices({});
+        reportClock() = clockBefore;
+    }
+
+    // The pedestal of four bolts with two load cases, run as the program runs it.
+    std::shared_ptr<grendolt::Main> pedestal() {
+        auto main = std::make_shared<grendolt::Main>();
+        grendolt::fixtures::fourAnchorPedestal(*main);
+        main->Concrete()->UnitWeight = 150;
+        main->Reinforcement->YieldStrength = 60000;
+        main->AppliedLoads->Add(1, -10, 1.5f, 0, 0, 0, "Dead");
+        main->AppliedLoads->Add(2, -5, 0.75f, 0, 0, 0, "Live & roof");
+        float shearArea = 0;
+        float tensileArea = 0;
+        main->Anchors()->ComputeGroupCapacity(shearArea, tensileArea);
+        return main;
+    }
+
+    // A writer with the frame's sections chosen and the result sections left out.
+    void frameOnly(clsExcelReport& w) {
+        w.Pier = pedestal();
+        w.DesignCode = "ACI 318 - 2008";
+        w.Version = "4.3.0";
+        w.ProjectName = "Pedestal P-4";
+        w.ProjectNumber = "007";
+        w.ProjectClient = "Brandt & Sons";
+        w.ProjectLocation = "Graz";
+        w.ReportTitle = "Anchor bolts of the pump skid";
+        w.DesignFilePath = "/home/engineer/P-4.kvn";
+        w.AllowableInteractionRatio = 1.2f;
+        w.IncludeProjectInformation = true;
+        w.IncludePierProperties = true;
+        w.IncludeAnchorProperties = true;
+        w.IncludeAppliedLoads = true;
+        w.IncludeFactoredLoads = true;
+        w.IncludePlanView = true;
+    }
+
+    fs::path planPicture() {
+        const fs::path file = testsupport::testHome() / "KelvarinPlan.bmp";
+        QImage plan(120, 90, QImage::Format_RGB888);
+        plan.fill(Qt::white);
+        EXPECT_TRUE(plan.save(QString::fromStdString(file.string()), "BMP"));
+        return file;
+    }
+
+    std::vector<fs::path> opened;
+    std::function<ReportDate()> clockBefore = reportClock();
+};
+
+TEST_F(SavedExcelReport, FrameSectionsReadBackFromTheFile) {
+    testsupport::Responder nobodyAsked;
+    {
+        clsExcelReport w;
+        frameOnly(w);
+        w.FilePath = planPicture().string();
+        EXPECT_TRUE(w.GenerateReport());
+        EXPECT_FALSE(w.ExcelApp); // dropped, so the workbook is saved
+    }
+    EXPECT_TRUE(nobodyAsked.asked().empty());
+    ASSERT_EQ(opened.size(), 1u);
+    fs::copy_file(opened.front(), testsupport::testOutputDir() / "clsExcelReport-frame.xlsx",
+                  fs::copy_options::overwrite_existing);
+    const xlsxtest::SavedSheet saved(opened.front());
+
+    // One sheet, named, with rows 1 to 5 printed on every page.
+    EXPECT_TRUE(contains(saved.workbook, "<sheet name=\"Kelvarin Report\""));
+    EXPECT_FALSE(contains(saved.workbook, "Sheet2"));
+    EXPECT_FALSE(contains(saved.workbook, "Sheet3"));
+    EXPECT_TRUE(contains(saved.workbook, "'Kelvarin Report'!$1:$5"));
+
+    // The header block.
+    const std::vector<std::pair<std::string, std::string>> header = {
+        {"A1", "Corvalin Kelvarin Report"},
+        {"D1", "Version:"},
+        {"E1", "4.3.0"},
+        {"F1", "Date:"},
+        {"H1", "Time"},
+        {"A2", "Project Name"},
+        {"C2", "Pedestal P-4"},
+        {"F2", "Project No."},
+        {"G2", "007"}, // the number as typed, leading zeros kept
+        {"A3", "Project Description"},
+        {"C3", "Anchor bolts of the pump skid"},
+        {"F3", "Engineer:"},
+        {"H3", "Checker:"},
+        {"A5", "File Path"},
+        {"C5", "/home/engineer/P-4.kvn"},
+    };
+    for (const auto& [cell, text] : header) {
+        EXPECT_EQ(saved.text(cell), text) << cell;
+        EXPECT_TRUE(contains(saved.font(cell), "<b/>")) << cell;
+    }
+    EXPECT_EQ(saved.text("G3"), "");
+    EXPECT_DOUBLE_EQ(std::stod(saved.cellRawValue("G1")),
+                     platform::CellDateTime::date(2026, 7, 4).serial);
+    EXPECT_EQ(saved.numberFormat("G1"), "m/d/yyyy");
+    // 14:30:15 is 52215 of the day's 86400 seconds.
+    EXPECT_NEAR(std::stod(saved.cellRawValue("I1")), 52215.0 / 86400, 1e-9);
+    EXPECT_TRUE(contains(saved.border("A1"), "<left style=\"medium\">"));
+    EXPECT_TRUE(contains(saved.border("A1"), "<top style=\"medium\">"));
+    EXPECT_TRUE(contains(saved.border("I5"), "<right style=\"medium\">"));
+    EXPECT_TRUE(contains(saved.border("I5"), "<bottom style=\"medium\">"));
+    EXPECT_FALSE(contains(saved.border("E3"), "style="));
+
+    // Project information, rows 6 to 23.
+    const std::vector<std::pair<std::string, std::string>> project = {
+        {"A6", "PROJECT INFORMATION"},
+        {"A8", "Name:"},
+        {"D8", "Pedestal P-4"},
+        {"D9", "007"},
+        {"D10", "Brandt & Sons"},
+        {"D11", "Graz"},
+        {"A13", "DESIGN CODE:"},
+        {"C13", "ACI 318 - 2008"},
+        {"E13", "INPUT UNITS: "},
+        {"F13", "English"},
+        {"H13", "OUTPUT UNITS: "},
+        {"I13", "English"},
+        {"A15", "CONCRETE PARAMETERS"},
+        {"A17", "Compressive Strength  (psi)"},
+        {"D17", "4000"},
+        {"A18", "Unit Weight  (pcf)"},
+        {"D18", "150"},
+        {"A20", "REINFORCING STEEL PARAMETERS"},
+        {"A22", "Yield Strength  (psi)"},
+        {"D22", "60000"},
+        {"G15", "ANCHOR PARAMETERS"},
+        {"G17", "Yield Strength  (ksi)"},
+        {"I17", "36"},
+        {"G18", "Tensile Strength  (ksi)"},
+        {"I18", "58"},
+        {"G20", "REBAR PARAMETERS"},
+        {"G22", "Longitudinal Bar Size"},
+        {"I22", ""}, // no member bars given
+        {"G23", "Tie Bar Size"},
+        {"I23", ""},
+    };
+    for (const auto& [cell, text] : project)
+        EXPECT_EQ(saved.text(cell), text) << cell;
+    EXPECT_EQ(saved.numberFormat("I17"), "0.00");
+    EXPECT_EQ(saved.numberFormat("D17"), "General");
+    EXPECT_TRUE(contains(saved.font("A6"), "<sz val=\"10\"/>"));
+    EXPECT_TRUE(contains(saved.font("A6"), "<color rgb=\"FF0000FF\"/>")) << saved.font("A6");
+
+    // Member properties from row 26; anchor information from 44 (4 + 3 rows fit below 44);
+    // the options need a new page: a break above 56, the options from 58; the loads after a
+    // break above 80, the factored combinations from 92; a last break above 101 and the plan
+    // picture at 103. Sections left out add no pages of their own.
+    const std::vector<std::pair<std::string, std::string>> sections = {
+        {"A26", "CONCRETE MEMBER PROPERTIES"},
+        {"B31", "Member Shape"},
+        {"E31", "Rectangular"},
+        {"A44", "ANCHOR INFORMATION"},
+        {"D46", "Headed Bolt"},
+        {"B49", "Description"},
+        {"A52", "1"},
+        {"C52", "F1554 Gr. 36"},
+        {"D52", "0.75"},
+        {"E52", "-6"},
+        {"H52", "Y"},
+        {"A55", "4"},
+        {"A58", "ANCHOR OPTIONS"},
+        {"B62", "Ductility in Tension:"},
+        {"E62", "1"},
+        {"E69", "1.2"},
+        {"A82", "APPLIED LOADS"},
+        {"A84", "Load Case"},
+        {"E85", "(kip)"},
+        {"A87", "1 - Dead"},
+        {"A88", "2 - Live & roof"},
+        {"F88", "0.75"},
+        {"A92", "FACTORED (ULTIMATE) LOAD COMBINATIONS"},
+        {"A97", "1 - 1.2D + 1.6L"},
+        {"E97", "-20"},
+    };
+    for (const auto& [cell, text] : sections)
+        EXPECT_EQ(saved.text(cell), text) << cell;
+    EXPECT_EQ(saved.cellType("E62"), "b");
+    EXPECT_EQ(saved.cellType("E52"), ""); // a number, shown "-6." under the table's format
+    EXPECT_EQ(saved.numberFormat("E52"), "##0.###");
+    EXPECT_EQ(saved.numberFormat("A52"), "0");
+    EXPECT_EQ(saved.numberFormat("E69"), "##0.00");
+    EXPECT_TRUE(contains(saved.border("C50"), "<bottom style=\"double\">")) << saved.border("C50");
+    EXPECT_TRUE(contains(saved.border("C50"), "<top style=\"thin\">"));
+    EXPECT_TRUE(
+        contains(saved.sheet, "<row r=\"50\" spans=\"1:10\" ht=\"13.5\" customHeight=\"1\""))
+        << "the unit row is a fifth taller than 11.25";
+    EXPECT_TRUE(contains(saved.sheet, "<rowBreaks count=\"3\" manualBreakCount=\"3\">"));
+    for (const char* brk : {"<brk id=\"55\"", "<brk id=\"79\"", "<brk id=\"100\""})
+        EXPECT_TRUE(contains(saved.sheet, brk)) << brk;
+
+    // Printed at 90 % with the breaks kept, never fitted to the page; the footer and margins.
+    EXPECT_TRUE(contains(saved.sheet, "scale=\"90\""))
+        << saved.sheet.substr(saved.sheet.find("<pageSetup"), 120);
+    EXPECT_FALSE(contains(saved.sheet, "fitToPage"));
+    EXPECT_TRUE(contains(saved.sheet, "<oddFooter>&amp;C&amp;\"Arial,Bold\"Page &amp;P of "
+                                      "&amp;N</oddFooter>"));
+    EXPECT_TRUE(contains(saved.sheet, "<pageMargins left=\"0.75\" right=\"0.75\" top=\"1\" "
+                                      "bottom=\"1\" header=\"0.5\" footer=\"0.5\"/>"));
+    EXPECT_TRUE(contains(saved.sheet, "showGridLines=\"0\""));
+    EXPECT_TRUE(contains(saved.sheet, "<selection activeCell=\"Z1\""));
+
+    // Arial 8 is the file's own font: every cell without one, below row 500 too.
+    const std::string normal = xlsxtest::nthElement(saved.styles, "fonts", "font", 0);
+    EXPECT_TRUE(contains(normal, "<sz val=\"8\"/>")) << normal;
+    EXPECT_TRUE(contains(normal, "<name val=\"Arial\"/>")) << normal;
+    EXPECT_TRUE(contains(saved.font("B62"), "<sz val=\"8\"/>"));
+    EXPECT_TRUE(contains(saved.sheet, "defaultRowHeight=\"11.25\""));
+
+    // The plan picture at A103 (rows counted from 0 in the file).
+    const std::string drawing = xlsxtest::readZipMember(opened.front(), "xl/drawings/drawing1.xml");
+    EXPECT_TRUE(contains(drawing, "<xdr:from><xdr:col>0</xdr:col><xdr:colOff>0</xdr:colOff>"
+                                  "<xdr:row>102</xdr:row><xdr:rowOff>0</xdr:rowOff>"))
+        << drawing.substr(0, 400);
+}
+
+TEST_F(SavedExcelReport, WithoutProjectInformationTheFirstSectionStartsBelowTheHeader) {
+    {
+        clsExcelReport w;
+        frameOnly(w);
+        w.IncludeProjectInformation = false;
+        w.IncludeAnchorProperties = false;
+        w.IncludeAppliedLoads = false;
+        w.IncludeFactoredLoads = false;
+        w.IncludePlanView = false;
+        w.GenerateReport();
+    }
+    ASSERT_EQ(opened.size(), 1u);
+    const xlsxtest::SavedSheet saved(opened.front());
+    EXPECT_EQ(saved.text("A5"), "File Path"); // not written over
+    EXPECT_EQ(saved.text("A7"), "CONCRETE MEMBER PROPERTIES");
+    EXPECT_EQ(saved.text("A6"), "");
+    EXPECT_FALSE(contains(saved.sheet, "rowBreaks"));
+}
+
+TEST_F(SavedExcelReport, AllSectionsLeftOutGiveTheHeaderAlone) {
+    {
+        clsExcelReport w;
+        w.Pier = pedestal();
+        w.GenerateReport();
+    }
+    ASSERT_EQ(opened.size(), 1u);
+    const xlsxtest::SavedSheet saved(opened.front());
+    EXPECT_EQ(saved.text("A1"), "Corvalin Kelvarin Report");
+    EXPECT_EQ(saved.text("A5"), "File Path");
+    EXPECT_FALSE(contains(saved.sheet, "<row r=\"6\""));
+    EXPECT_FALSE(contains(saved.sheet, "<row r=\"7\""));
+    EXPECT_FALSE(contains(saved.workbook, "Sheet2"));
+    EXPECT_FALSE(contains(saved.sheet, "<drawing"));
+}
+
+TEST_F(SavedExcelReport, NoDesignOrNoSpreadsheetMakesNoWorkbook) {
+    {
+        testsupport::Responder person;
+        person.answer(platform::MsgResult::OK);
+        clsExcelReport w;
+        EXPECT_FALSE(w.GenerateReport());
+        EXPECT_EQ(
+            person.messages(),
+            std::vector<std::string>{"There was an unknown error generating a report in Excel."});
+    }
+    {
+        testsupport::Responder nobodyAsked;
+        platform::WorkbookServices services = platform::workbookServices();
+        services.unavailable = true;
+        platform::setWorkbookServices(services);
+        clsExcelReport w;
+        w.Pier = pedestal();
+        EXPECT_FALSE(w.GenerateReport());
+        EXPECT_TRUE(nobodyAsked.asked().empty());
+    }
+    EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(SavedExcelReport, ReportObjectMakesTheFullAndTheSummaryWorkbooks) {
+    testsupport::Responder nobodyAsked;
+    for (cvReportType kind : {cvReportType::enExcelReport, cvReportType::enSummaryReport}) {
+        clsReport report;
+        report.setPier(pedestal());
+        report.setDesignCode("ACI 318 - 2008");
+        report.Version = "4.3.0";
+        report.SavePath = planPicture().string();
+        report.GenerateReport(kind);
+    }
+    EXPECT_TRUE(nobodyAsked.asked().empty());
+    ASSERT_EQ(opened.size(), 2u);
+    const xlsxtest::SavedSheet full(opened[0]);
+    const xlsxtest::SavedSheet summary(opened[1]);
+    EXPECT_EQ(full.text("A26"), "CONCRETE MEMBER PROPERTIES");
+    EXPECT_TRUE(contains(full.sharedStrings, "ANCHOR INFORMATION"));
+    EXPECT_TRUE(contains(full.sharedStrings, "APPLIED LOADS"));
+    // The summary leaves out the member and the anchors: its loads follow the project.
+    EXPECT_FALSE(contains(summary.sharedStrings, "CONCRETE MEMBER PROPERTIES"));
+    EXPECT_FALSE(contains(summary.sharedStrings, "ANCHOR INFORMATION"));
+    EXPECT_EQ(summary.text("A26"), "APPLIED LOADS");
+    for (const auto& file : opened)
+        EXPECT_TRUE(
+            contains(xlsxtest::SavedSheet(file).workbook, "<sheet name=\"Kelvarin Report\""));
+}
+
+} // namespace
+} // namespace vantrel

@@ -1,0 +1,266 @@
+// The group capacity tables after a run: the family's rows, captions and values, the tension
+// breakout table with its psi label, the shear breakout tables along X and Z for grid patterns
+// (none for a bolt circle), the strip capacity with phi and the seismic factor, the user's
+// group area, and the message when the factored combinations cannot be counted.
+
+#include "engine/model/anchor.h"
+#include "engine/model/anchor_group.h"
+#include "engine/model/breakout.h"
+#include "engine/model/capacity.h"
+#include "engine/model/loads.h"
+#include "engine/model/main.h"
+#include "platform/text/text.h"
+#include "report/frame/excel_report.h"
+#include "tests/report/frame/excel_run_support.h"
+#include "tests/support/responder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace vantrel {
+namespace {
+
+using platform::CellAlignment;
+using Row = clsExcelReport::Row;
+
+std::string number(float value) {
+    return platform::formatNumber(value, "##0.###");
+}
+
+class GroupCapacities : public reporttest::ExcelRunSheet {
+protected:
+    void designUnder2008(const resultfixtures::Connection& c) {
+        runDesign(c);
+        w.DesignCode = "ACI 318 - 2008";
+        w.SetNotation();
+        w.SetPsiLabels();
+    }
+    const grendolt::cAnchorCapacity& combination(long id) {
+        return resultfixtures::groupCapacity(id);
+    }
+};
+
+TEST_F(GroupCapacities, FamilyTableHasARowPerCombinationInIdOrder) {
+    designUnder2008(resultfixtures::castInGrid());
+    Row current = 100;
+    Row end = 100;
+    w.WriteGroupTensionSteel(*sheet, current, end);
+    EXPECT_EQ(current, 110); // 100 + 2 combinations + 8
+    EXPECT_EQ(end, 110);
+    expectCells({
+        {"A100", "GROUP ANCHOR CAPACITY IN TENSION - STEEL STRENGTH"},
+        {"A102", "Load Combination"},
+        {"C102", "Steel"},
+        {"D102", "f"},
+        {"E102", "Group"},
+        {"C103", "Capacity"},
+        {"D103", "Factor"},
+        {"E103", "Capacity"},
+        {"C104", "(kip)"},
+        {"D104", ""},
+        {"E104", "(kip)"},
+        {"A105", ""},
+        {"A106", "1 - 1.2D + 1.6L"},
+        {"B106", ""},
+        {"C106", number(combination(1).TensileSteelStrength)},
+        {"D106", "0.75"},   // ductile steel in tension, ACI 318 D.4.4
+        {"E106", "58.116"}, // 0.75 x 4 x 0.334 sq in x 58 ksi
+        {"A107", "2 - 1.2D + 1.6L + 0.5S"},
+        {"A108", ""},
+    });
+    // Captions right-aligned over the numbers, bold, size 8; the phi keeps its Symbol font.
+    EXPECT_EQ(sheet->Range("C102").HorizontalAlignment(), CellAlignment::Right);
+    EXPECT_EQ(sheet->Range("A102").HorizontalAlignment(), CellAlignment::Left);
+    EXPECT_EQ(sheet->Range("D102").Font().Name(), "Symbol");
+    EXPECT_EQ(sheet->Range("D102").Font().Size(), 8);
+    EXPECT_TRUE(sheet->Range("D102").Font().Bold());
+    EXPECT_EQ(line("I104", platform::BorderEdge::Bottom), platform::BorderLineStyle::Double);
+    EXPECT_EQ(sheet->Range("A106").HorizontalAlignment(), CellAlignment::Left);
+    EXPECT_EQ(sheet->Range("E106").HorizontalAlignment(), CellAlignment::Right);
+    EXPECT_EQ(sheet->Range("E106").NumberFormat(), "##0.###");
+    EXPECT_TRUE(std::holds_alternative<double>(value("E106")));
+    EXPECT_FALSE(sheet->Range("E106").Font().Bold());
+
+    // The pullout table follows the anchor type; a bonded group is titled for its bond.
+    w.WriteGroupTensionPullout(*sheet, current, end);
+    EXPECT_EQ(shown("A110"), "GROUP ANCHOR CAPACITY IN TENSION - CONCRETE PULLOUT STRENGTH");
+    EXPECT_EQ(shown("C112"), "Pullout");
+    resultfixtures::engine().Anchors()->Item(1)->AnchorType =
+        grendolt::cvAnchorType::PostInstalledBonded;
+    w.WriteGroupTensionPullout(*sheet, current, end);
+    EXPECT_EQ(shown("A120"), "GROUP ANCHOR CAPACITY IN TENSION - BOND STRENGTH");
+    EXPECT_EQ(shown("C122"), "Bond");
+    EXPECT_EQ(current, 130);
+}
+
+TEST_F(GroupCapacities, TensionBreakoutTableShowsEccentricitiesAndTheGroupArea) {
+    designUnder2008(resultfixtures::castInGrid());
+    Row current = 20;
+    Row end = 20;
+    w.WriteGroupTensionBreakout(*sheet, current, end);
+    EXPECT_EQ(current, 30);
+    const auto& record = *resultfixtures::engine().Anchors()->oTensionBreakOutObject()->Item(2);
+    expectCells({
+        {"A20", "GROUP ANCHOR CAPACITY IN TENSION - CONCRETE BREAKOUT STRENGTH"},
+        {"C22", "Eccentricity"},
+        {"D22", "Eccentricity"},
+        {"E22", "Yec,N"},
+        {"F22", "Group"},
+        {"G22", "f"},
+        {"H22", "Group"},
+        {"C23", "X Dir"},
+        {"D23", "Z Dir"},
+        {"F23", "Area"},
+        {"C24", "(in.)"},
+        {"F24", "(sq. in.)"},
+        {"H24", "(kip)"},
+        {"A27", "2 - 1.2D + 1.6L + 0.5S"},
+        {"C27", number(record.TensionEccentricityX)},
+        {"E27", number(record.PsiEccentricityFactorYecc)},
+        // A 24 in square pedestal with the anchors 9 in from every face and hef' 6 in: the
+        // projected area is the whole 24 x 24 = 576 sq in (ACI 318 D.5.2.1).
+        {"F27", "576."},
+        {"G27", number(combination(2).PhiTensileConcreteBreakout)},
+        {"H27", number(combination(2).GroupTensileConcBreakoutStrength)},
+        {"I27", ""},
+    });
+    EXPECT_EQ(runFont("E22", 1).Name(), "Symbol");
+    EXPECT_TRUE(runFont("E22", 2).Subscript());
+    EXPECT_TRUE(runFont("E22", 2).Bold()); // the header block's bold covers the label
+}
+
+TEST_F(GroupCapacities, ShearBreakoutTablesAlongXThenZ) {
+    designUnder2008(resultfixtures::castInGrid());
+    grendolt::Main& main = resultfixtures::engine();
+    const auto& breakout = *main.Anchors()->oShearBreakOutObject();
+    const int k = breakout.Item(1)->GroupStripXResults->CombWithMaxShearLoadRatio;
+    ASSERT_GE(k, 1);
+    const auto& strips = *breakout.Item(k)->GroupStripXResults;
+    const int n = static_cast<int>(strips.Count()) - 1;
+    ASSERT_GE(n, 1);
+    // A seismic critical combination: Vcbg 40 x phi 0.75 x 0.75 = 22.5.
+    strips.Item(1)->GroupStrengthVcbg = 40;
+    auto& critical = *main.ResolvedUltimateLoads()->Item(k)->GroupCapacity;
+    critical.PhiShearBreakoutConcrete = 0.75f;
+    critical.SeismicRiskFactor = 0.75f;
+    main.Anchors()->ConsiderUserGroupArea = true;
+    main.Anchors()->UserShearGroupArea = 12.5f;
+
+    Row current = 100;
+    Row end = 100;
+    w.WriteGroupShearBreakout(*sheet, current, end);
+    const int s = 100 + n + 11;
+    expectCells({
+        {"A100", "GROUP ANCHOR CAPACITY IN SHEAR - CONCRETE BREAKOUT STRENGTH - X DIR"},
+        {"A102", "Critical Combination"},
+        {"D102", std::to_string(k)},
+        {"F102", "Total Applied Shear"},
+        {"H102", platform::shortestFloatText(main.ResolvedUltimateLoads()->Item(k)->ShearX)},
+        {"I102", "(kip)"},
+        {"A104", "Failure"},
+        {"I105", "Demand"},
+        {"C106", "Ca1"},
+        {"G106", "Yed,V"},
+        {"H106", "Vcbg"},
+        {"C107", "(in.)"},
+        {"D107", "(sq. in.)"},
+        {"A109", "1"},
+        {"H109", "22.5"},
+        {"D109", number(strips.Item(1)->GroupAnchorAreaAv)}, // the strip's own area
+        {"A" + std::to_string(s), "Load Combination"},
+        {"E" + std::to_string(s + 1), "X DIR"},
+        {"F" + std::to_string(s + 2), "Yec,V"},
+        {"G" + std::to_string(s), "f"},
+        {"A" + std::to_string(s + 5), "1 - 1.2D + 1.6L"},
+        {"D" + std::to_string(s + 5), "12.5"}, // the person's group area
+        {"G" + std::to_string(s + 6), number(combination(2).PhiShearBreakoutConcrete)},
+        {"H" + std::to_string(s + 5), number(combination(1).ShearConcBreakOutStrengthX)},
+    });
+    EXPECT_TRUE(sheet->Range("H102").Font().Bold());
+    EXPECT_TRUE(runFont("C106", 2).Subscript());
+    EXPECT_TRUE(runFont("C106", 3).Subscript());
+    EXPECT_EQ(sheet->Range("H109").NumberFormat(), "##0.###");
+    EXPECT_EQ(sheet->Range("A" + std::to_string(s)).HorizontalAlignment(), CellAlignment::Left);
+    // The Z table starts where the X table's advance left the cursors: r + n + NC + 18.
+    const int z = 100 + n + 2 + 18;
+    EXPECT_EQ(shown("A" + std::to_string(z)),
+              "GROUP ANCHOR CAPACITY IN SHEAR - CONCRETE BREAKOUT STRENGTH - Z DIR");
+    const auto& zStrips =
+        *breakout.Item(breakout.Item(1)->GroupStripZResults->CombWithMaxShearLoadRatio)
+             ->GroupStripZResults;
+    const int nz = static_cast<int>(zStrips.Count()) - 1;
+    EXPECT_EQ(current, z + nz + 2 + 18);
+    EXPECT_EQ(end, current);
+    const int sz = z + nz + 11;
+    EXPECT_EQ(shown("E" + std::to_string(sz + 1)), "Z DIR");
+    EXPECT_EQ(shown("E" + std::to_string(sz + 5)), number(combination(1).ShearEccentricityZ));
+}
+
+TEST_F(GroupCapacities, NoShearBreakoutTablesForABoltCircle) {
+    designUnder2008(resultfixtures::boltCircle());
+    Row current = 50;
+    Row end = 48;
+    w.WriteGroupShearBreakout(*sheet, current, end);
+    EXPECT_EQ(current, 50);
+    EXPECT_EQ(end, 48);
+    EXPECT_EQ(shown("A50"), "");
+}
+
+TEST_F(GroupCapacities, WholeBlockInOrderWithPageFitsBetweenTables) {
+    designUnder2008(resultfixtures::castInGrid());
+    w.LastPageBreakRow = 100;
+    Row current = 102;
+    Row end = 102;
+    testsupport::Responder nobodyAsked;
+    EXPECT_TRUE(w.WriteGroupCapacities(*sheet, current, end));
+    EXPECT_TRUE(nobodyAsked.asked().empty());
+    // Tables of 2 combinations take 10 rows: steel, breakout, pullout and blowout fit on the
+    // page begun at 100; the shear steel table (142 + 8 + 3 - 100 = 53) too; the X breakout
+    // table would pass it and starts a page.
+    expectCells({{"A102", "GROUP ANCHOR CAPACITY IN TENSION - STEEL STRENGTH"},
+                 {"A112", "GROUP ANCHOR CAPACITY IN TENSION - CONCRETE BREAKOUT STRENGTH"},
+                 {"A122", "GROUP ANCHOR CAPACITY IN TENSION - CONCRETE PULLOUT STRENGTH"},
+                 {"A132", "GROUP ANCHOR CAPACITY IN TENSION - CONCRETE SIDEFACE BLOWOUT STRENGTH"},
+                 {"A142", "GROUP ANCHOR CAPACITY IN SHEAR - STEEL STRENGTH"},
+                 {"A154", "GROUP ANCHOR CAPACITY IN SHEAR - CONCRETE BREAKOUT STRENGTH - X DIR"}});
+    ASSERT_GE(sheet->HPageBreaks().Count(), 1);
+    EXPECT_EQ(sheet->HPageBreaks().Item(1), 152);
+    EXPECT_EQ(shown("A" + std::to_string(current - 10)),
+              "GROUP ANCHOR CAPACITY IN SHEAR - PRYOUT STRENGTH");
+    EXPECT_EQ(w.PsiEcN, "Yec,N"); // set by the block itself
+}
+
+TEST_F(GroupCapacities, CombinationsThatCannotBeCountedEndTheBlockWithAMessage) {
+    designUnder2008(resultfixtures::castInGrid());
+    const std::string message = "There was an error retrieving group anchor capacity.";
+    {
+        auto combinations = resultfixtures::engine().UltimateLoads();
+        resultfixtures::engine().setUltimateLoads(nullptr);
+        testsupport::Responder person;
+        person.answer(platform::MsgResult::OK);
+        Row current = 10;
+        Row end = 10;
+        EXPECT_FALSE(w.WriteGroupCapacities(*sheet, current, end));
+        EXPECT_EQ(person.messages(), std::vector<std::string>{message});
+        EXPECT_EQ(shown("A10"), "GROUP ANCHOR CAPACITY IN TENSION - STEEL STRENGTH");
+        EXPECT_EQ(current, 20); // where the written table left it
+        resultfixtures::engine().setUltimateLoads(combinations);
+    }
+    {
+        // A count whose rows overflow the 16-bit row count: 32762 + 6 > 32767.
+        auto& combinations = *resultfixtures::engine().UltimateLoads();
+        while (combinations.Count() < 32762)
+            combinations.Add(static_cast<std::int32_t>(combinations.Count() + 1));
+        testsupport::Responder person;
+        person.answer(platform::MsgResult::OK);
+        Row current = 10;
+        Row end = 10;
+        EXPECT_FALSE(w.WriteGroupCapacities(*sheet, current, end));
+        EXPECT_EQ(person.messages(), std::vector<std::string>{message});
+    }
+}
+
+} // namespace
+} // namespace vantrel

@@ -1,0 +1,237 @@
+// The group strength tables and the notes: layout and rows of the four tables, the strict
+// checks behind "No Good" (equal demand passes, tension only for tension, shear whatever its
+// sign, the failing ratio 999 included) in red, the governing combinations' lines, the
+// messages when the combinations cannot be read, and the notes by reinforcement option.
+
+#include "engine/model/anchor_group.h"
+#include "engine/model/capacity.h"
+#include "engine/model/loads.h"
+#include "engine/model/main.h"
+#include "platform/text/text.h"
+#include "report/frame/excel_report.h"
+#include "tests/report/frame/excel_run_support.h"
+#include "tests/support/responder.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vantrel {
+namespace {
+
+using Row = clsExcelReport::Row;
+
+std::string number(float value) {
+    return platform::formatNumber(value, "##0.###");
+}
+
+class GroupStrength : public reporttest::ExcelRunSheet {
+protected:
+    void designOnAPage(const resultfixtures::Connection& c) {
+        runDesign(c);
+        w.LastPageBreakRow = 100;
+        w.AllowableInteractionRatio = 1;
+    }
+    bool write(Row& current, Row& end) {
+        return w.WriteGroupStrength(resultfixtures::engine().ResolvedUltimateLoads().get(),
+                                    "ULTIMATE", *sheet, current, end);
+    }
+    bool red(const std::string& cell) { return sheet->Range(cell).Font().Color() == 255; }
+};
+
+TEST_F(GroupStrength, FourTablesInOrderWithTheirRows) {
+    designOnAPage(resultfixtures::castInGrid());
+    grendolt::Main& main = resultfixtures::engine();
+    const long tension = main.Anchors()->GoverningTensileLoadComb();
+    const long shear = main.Anchors()->GoverningShearLoadComb();
+    const grendolt::cAnchorCapacity& c1 = resultfixtures::groupCapacity(1);
+    Row current = 100;
+    Row end = 100;
+    testsupport::Responder nobodyAsked;
+    EXPECT_TRUE(write(current, end));
+    EXPECT_TRUE(nobodyAsked.asked().empty());
+    EXPECT_EQ(current, 149);
+    EXPECT_EQ(end, 149);
+    expectCells({
+        {"A100", "GROUP ANCHOR STRENGTH - ULTIMATE LOAD COMBINATIONS"},
+        // Tension from 101.
+        {"B102", "TENSILE STRENGTH"},
+        {"A104", "Seismic Risk Factor"},
+        {"D104", "1"},
+        {"F104", "for governing load combination " + std::to_string(tension)},
+        {"A106", "Load Combination"},
+        {"H106", "Controlling Strength"},
+        {"E107", "Ratio"},
+        {"D108", "Capacity"},
+        {"C109", "(kip)"},
+        {"D109", "(kip)"},
+        {"A111", "1 - 1.2D + 1.6L"},
+        {"C111", "-10."},
+        {"D111", number(c1.GovernTensileCapacity)},
+        {"E111", number(c1.TensileInteractionRatio())},
+        {"F111", ""},
+        {"H111", c1.GovernTensileConcStrength},
+        {"A112", "2 - 1.2D + 1.6L + 0.5S"},
+        {"A113", ""},
+        // Shear from 113: the heading, then X from 118 and Z from 128.
+        {"B114", "SHEAR STRENGTH"},
+        {"A116", "Seismic Risk Factor"},
+        {"F116", "for governing load combination " + std::to_string(shear)},
+        {"B119", "SHEAR STRENGTH - X DIRECTION"},
+        {"C121", "Shear"},
+        {"C124", "(kip)"},
+        {"A126", "1 - 1.2D + 1.6L"},
+        {"C126", "2."},
+        {"D126", number(c1.GovernShearCapacityX)},
+        {"H126", c1.GovernShearConcStrength},
+        {"B129", "SHEAR STRENGTH - Z DIRECTION"},
+        {"C137", "1."}, // combination 2's shear along Z
+        // Combined from 138.
+        {"B139", "COMBINED TENSION AND SHEAR STRENGTH"},
+        {"C141", "Interaction"},
+        {"D143", "Ratio"},
+        {"C144", ""},
+        {"D146", "1."},
+        {"H146", ""},
+    });
+    EXPECT_EQ(sheet->Range("A106").HorizontalAlignment(), platform::CellAlignment::Left);
+    EXPECT_EQ(sheet->Range("C106").HorizontalAlignment(), platform::CellAlignment::Right);
+    EXPECT_EQ(sheet->Range("A111").HorizontalAlignment(), platform::CellAlignment::Left);
+    EXPECT_EQ(sheet->Range("F111").HorizontalAlignment(), platform::CellAlignment::Right);
+    EXPECT_EQ(sheet->Range("A113").HorizontalAlignment(), platform::CellAlignment::Right);
+    EXPECT_EQ(sheet->Range("C111").NumberFormat(), "##0.###");
+    EXPECT_EQ(line("I144", platform::BorderEdge::Bottom), platform::BorderLineStyle::Double);
+}
+
+TEST_F(GroupStrength, NoGoodWhereTheStrictChecksFail) {
+    designOnAPage(resultfixtures::castInGrid());
+    grendolt::Main& main = resultfixtures::engine();
+    // Combination 1: tension equal to the capacity, shear -5 along X against 4.
+    grendolt::cAnchorCapacity& c1 = resultfixtures::groupCapacity(1);
+    c1.GovernTensileCapacity = 10;
+    c1.GovernShearCapacityX = 4;
+    main.ResolvedUltimateLoads()->Item(1)->ShearX = -5;
+    // Combination 2: no strength in tension at all, its ratio the failing 999.
+    resultfixtures::failCombination(2);
+    // The allowable interaction equals combination 1's sum: it passes.
+    w.AllowableInteractionRatio = c1.TensileInteractionRatio() + c1.ShearInteractionRatio();
+    Row current = 100;
+    Row end = 100;
+    write(current, end);
+    expectCells({{"F111", ""},
+                 {"F112", "No Good"},
+                 {"F126", "No Good"},
+                 {"C126", "-5."},
+                 {"F127", ""},
+                 {"F146", ""},
+                 {"F147", "No Good"}});
+    EXPECT_NE(shown("C147").find("999"), std::string::npos) << shown("C147");
+    for (const char* cell : {"F112", "F126", "F147"})
+        EXPECT_TRUE(red(cell)) << cell;
+    for (const char* cell : {"F111", "F127", "F146", "C147", "A112"})
+        EXPECT_FALSE(red(cell)) << cell;
+
+    // A compressive axial load never fails in tension, even with no tensile strength.
+    freshSheet();
+    designOnAPage(resultfixtures::castInGrid());
+    resultfixtures::engine().ResolvedUltimateLoads()->Item(1)->Axial = 5;
+    resultfixtures::groupCapacity(1).GovernTensileCapacity = 0;
+    current = 100;
+    end = 100;
+    write(current, end);
+    EXPECT_EQ(shown("C111"), "5.");
+    EXPECT_EQ(shown("F111"), "");
+}
+
+TEST_F(GroupStrength, CombinationsThatCannotBeReadAreTold) {
+    designOnAPage(resultfixtures::castInGrid());
+    grendolt::Main& main = resultfixtures::engine();
+    // The tables list a copy; the engine's own list, which names the governing combinations,
+    // is emptied: the shear heading cannot find its combination.
+    auto listed = std::make_shared<grendolt::collLoads>();
+    for (const auto& load : *main.ResolvedUltimateLoads())
+        listed->Insert(load, "", std::nullopt, std::nullopt);
+    while (main.ResolvedUltimateLoads()->Count() > 0)
+        main.ResolvedUltimateLoads()->Remove(1);
+    {
+        testsupport::Responder person;
+        person.answer(platform::MsgResult::OK);
+        Row current = 100;
+        Row end = 100;
+        EXPECT_TRUE(w.WriteGroupStrength(listed.get(), "ULTIMATE", *sheet, current, end));
+        EXPECT_EQ(
+            person.messages(),
+            std::vector<std::string>{"There was an error retrieving group shear anchor strength."});
+        expectCells({{"D104", ""}, // the tension line's factor, not found
+                     {"A111", "1 - 1.2D + 1.6L"},
+                     {"B114", "SHEAR STRENGTH"},
+                     {"A116", "Seismic Risk Factor"},
+                     {"B119", ""},
+                     // The combined table starts at the heading's third row.
+                     {"B117", "COMBINED TENSION AND SHEAR STRENGTH"}});
+    }
+    const std::shared_ptr<grendolt::Main> pier = kelvarin::design::DesignEngine();
+    freshSheet(); // a new writer, and a fresh program: the design is kept here
+    {
+        w.Pier = pier;
+        pier->setUltimateLoads(nullptr);
+        testsupport::Responder person;
+        person.answer(platform::MsgResult::OK);
+        Row current = 100;
+        Row end = 100;
+        EXPECT_FALSE(w.WriteGroupStrength(listed.get(), "ULTIMATE", *sheet, current, end));
+        EXPECT_EQ(person.messages(),
+                  std::vector<std::string>{"There was an error retrieving group anchor strength."});
+        EXPECT_EQ(shown("B102"), "TENSILE STRENGTH");
+        EXPECT_EQ(shown("B114"), "");
+    }
+}
+
+TEST_F(GroupStrength, NotesByReinforcementOption) {
+    struct Case {
+        bool tension, shear;
+        std::vector<std::string> lines; // B from R + 2 to the line before the legend
+    } cases[] = {
+        {false, false, {}},
+        {true,
+         false,
+         {"Reinforcement is assumed to resist tension and therefore it must be designed "
+          "appropriately to resist tensile forces",
+          "resulting from the governing mode of failure."}},
+        {true,
+         true,
+         {"Reinforcement is assumed to resist tension and therefore it must be designed "
+          "appropriately to resist tensile forces",
+          "resulting from the governing mode of failure.",
+          "Reinforcement is assumed to resist shear and therefore it must be designed "
+          "appropriately to resist shear forces",
+          "resulting from the governing mode of failure."}},
+    };
+    for (const Case& c : cases) {
+        freshSheet();
+        grendolt::Main& main = design();
+        main.Anchors()->ConsiderTensileReinf = c.tension;
+        main.Anchors()->ConsiderShearReinf = c.shear;
+        w.SetNotation();
+        Row current = 120;
+        Row end = 120;
+        EXPECT_TRUE(w.WriteStrengthNotes(*sheet, current, end));
+        EXPECT_EQ(shown("A121"), "Note: ");
+        EXPECT_EQ(shown("B121"), "Group capacities include seismic risk factor where required.");
+        for (std::size_t i = 0; i < c.lines.size(); ++i)
+            EXPECT_EQ(shown("B" + std::to_string(122 + i)), c.lines[i]);
+        const std::string legend = std::to_string(122 + c.lines.size());
+        EXPECT_EQ(shown("A" + legend), "***");
+        EXPECT_TRUE(red("A" + legend));
+        EXPECT_TRUE(sheet->Range("A" + legend).Font().Bold());
+        EXPECT_EQ(shown("B" + legend), " indicates user specified value or a value based on user "
+                                       "selection of uncracked/cracked concrete section.");
+        EXPECT_EQ(current, 123 + static_cast<int>(c.lines.size()));
+        EXPECT_EQ(end, current);
+    }
+}
+
+} // namespace
+} // namespace vantrel
