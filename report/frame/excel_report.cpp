@@ -27,6 +27,15 @@ constexpr int FirstRowWithoutProjectInformation = HeaderRows + 2;
 constexpr const char* ReportCaption = "Kelvarin Excel Report";
 } // namespace
 
+clsExcelReport::clsExcelReport() {
+    for (bool* section : {&IncludeGeneralInput, &IncludeAnchorProperties, &IncludePierProperties,
+                          &IncludeAppliedLoads, &IncludeFactoredLoads,
+                          &IncludeSingleAnchorCapacities, &IncludeGroupAnchorCapacities,
+                          &IncludePlanView, &IncludeFailureDiagrams, &IncludeReinforcementDiagrams,
+                          &IncludeProjectInformation, &IncludeUltimateGroupAnchorStrength})
+        *section = true;
+}
+
 bool clsExcelReport::GenerateReport() {
     if (!Pier) {
         platform::msgBox(UnknownError, platform::MsgButtons::OK, platform::MsgIcon::None,

@@ -50,6 +50,11 @@ public:
     static constexpr const char* UnknownError =
         "There was an unknown error generating a report in Excel.";
 
+    // Starts with every section but the two service-load ones, as the report object does: the
+    // layout dialog leaves the sections it never lists (general input, plan view, diagrams) as
+    // they start.
+    clsExcelReport();
+
     // Writes the report into a new workbook; false when there is nothing to report (no design,
     // with a message) or no spreadsheet could be started (quietly).
     bool GenerateReport() override;

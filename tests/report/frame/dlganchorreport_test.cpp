@@ -1,16 +1,19 @@
 // The report layout dialog run modally from the report object, offscreen: its layout and lists,
-// moving sections between the lists and the flags they set, a workbook and an HTML report made
-// through it with the plan picture and the project path, and every way of closing it without a
-// report.
+// moving sections between the lists and the flags they set, a workbook (read back from the saved
+// file) and an HTML report made through it with the plan picture and the project path, and every
+// way of closing it without a report.
 
 #include "engine/model/loads.h"
 #include "engine/model/main.h"
+#include "platform/workbook/workbook.h"
 #include "report/frame/report.h"
 #include "report/frame/viewer.h"
 #include "report/frame/windows/dlganchorreport.h"
 #include "report/frame/windows/frmbrowser.h"
 #include "report/frame/windows/report_windows.h"
 #include "report_test_support.h"
+#include "tests/fixtures/engine_fixtures.h"
+#include "tests/platform/workbook/xlsx_reader.h"
 #include "tests/support/qt_application.h"
 #include "tests/support/responder.h"
 #include "tests/support/testsupport.h"
@@ -20,6 +23,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -69,7 +73,7 @@ protected:
         report.ProjectName = "Pier P-4";
         report.SavePath = planPicturePath();
         report.DesignFilePath = "/projects/pier.cvk";
-        QImage plan(120, 80, QImage::Format_RGB32);
+        QImage plan(120, 80, QImage::Format_RGB888);
         plan.fill(Qt::white);
         ASSERT_TRUE(plan.save(QString::fromStdString(planPicturePath()), "BMP"));
     }
@@ -198,30 +202,46 @@ TEST_F(LayoutDialog, RestoreDefaultIncludesEverySection) {
     EXPECT_EQ(flagsOf(*ListedWriter::lastOne()), all);
 }
 
-// The workbook writer is stood in for by one that keeps its request: the dialog hands it the
-// plan picture to embed and the project file for its header.
-TEST_F(LayoutDialog, AWorkbookMadeThroughTheDialogGetsThePlanAndTheProjectPath) {
-    ListedWriters writers;
+// The workbook as saved: the plan picture embedded, the project file in the header, and the
+// sections of the lists, also when the caller asked for the summary kind.
+TEST_F(LayoutDialog, AWorkbookMadeThroughTheDialogHasThePlanAndTheProjectPath) {
+    std::vector<fs::path> opened;
+    platform::WorkbookServices services;
+    services.open = [&](const fs::path& file) { opened.push_back(file); };
+    platform::setWorkbookServices(services);
+    grendolt::fixtures::fourAnchorPedestal(*main);
+    main->AppliedLoads->Add(1, -10, 1.5f, 0, 0, 0, "Dead");
     const cvReportType kind = runDialog(
         [](dlgAnchorReport& d) {
-            select(*d.lstReport[0], {"   Project Information", "   Applied Loads"});
+            select(*d.lstReport[0],
+                   {"   Project Information", "   Pier Properties", "   Applied Loads"});
             d.cmdMove[0]->click();
             d.OKButton->click();
         },
         cvReportType::enSummaryReport);
+    platform::setWorkbookServices({});
     EXPECT_EQ(kind, cvReportType::enSummaryReport);
     EXPECT_FALSE(stillOpen);
-    ASSERT_TRUE(ListedWriter::lastOne().has_value());
-    const ListedWriter& w = *ListedWriter::lastOne();
-    EXPECT_EQ(w.kind, cvReportType::enExcelReport);
-    EXPECT_EQ(w.FilePath, planPicturePath());
-    EXPECT_TRUE(fs::exists(w.FilePath));
-    EXPECT_EQ(w.DesignFilePath, "/projects/pier.cvk");
-    EXPECT_EQ(w.ProjectName, "Pier P-4");
-    EXPECT_TRUE(w.IncludeProjectInformation);
-    EXPECT_TRUE(w.IncludeAppliedLoads);
-    EXPECT_FALSE(w.IncludeFactoredLoads); // a summary's rule does not apply: the lists decide
+    EXPECT_TRUE(person_.messages().empty());
     EXPECT_EQ(openViewer(), nullptr);
+    ASSERT_EQ(opened.size(), 1u);
+    fs::copy_file(opened.front(), testsupport::testOutputDir() / "dlgAnchorReport-workbook.xlsx",
+                  fs::copy_options::overwrite_existing);
+    const xlsxtest::SavedSheet saved(opened.front());
+    EXPECT_EQ(saved.text("C5"), "/projects/pier.cvk");
+    EXPECT_EQ(saved.text("A6"), "PROJECT INFORMATION");
+    const auto has = [&](const char* title) {
+        return saved.sharedStrings.find(title) != std::string::npos;
+    };
+    EXPECT_TRUE(has("Pier P-4"));
+    // Included: the member (which a summary leaves out) and the applied loads.
+    EXPECT_TRUE(has("CONCRETE MEMBER PROPERTIES"));
+    EXPECT_TRUE(has("APPLIED LOADS"));
+    // Left in the Available list: the anchors and the factored combinations.
+    EXPECT_FALSE(has("ANCHOR INFORMATION"));
+    EXPECT_FALSE(has("FACTORED LOAD COMBINATIONS"));
+    const auto parts = xlsxtest::zipMembers(opened.front());
+    EXPECT_NE(std::find(parts.begin(), parts.end(), "xl/drawings/drawing1.xml"), parts.end());
 }
 
 TEST_F(LayoutDialog, AnHtmlReportMadeThroughTheDialogIsWrittenBesideThePlanAndShown) {

@@ -65,8 +65,15 @@ protected:
         return main;
     }
 
+    // A writer starts with the full report's sections; these reports choose their own.
+    static void leaveAllOut(clsExcelReport& w) {
+        for (int code = 1; code <= 14; ++code)
+            setSectionFlag(w, code, false);
+    }
+
     // A writer with the frame's sections chosen and the result sections left out.
     void frameOnly(clsExcelReport& w) {
+        leaveAllOut(w);
         w.Pier = pedestal();
         w.DesignCode = "ACI 318 - 2008";
         w.Version = "4.3.0";
@@ -286,6 +293,7 @@ TEST_F(SavedExcelReport, WithoutProjectInformationTheFirstSectionStartsBelowTheH
 TEST_F(SavedExcelReport, AllSectionsLeftOutGiveTheHeaderAlone) {
     {
         clsExcelReport w;
+        leaveAllOut(w);
         w.Pier = pedestal();
         w.GenerateReport();
     }

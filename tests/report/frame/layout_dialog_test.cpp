@@ -3,6 +3,8 @@
 // path (what it hands the dialog, the kind it reads back, and when the viewer opens).
 
 #include "engine/model/main.h"
+#include "report/frame/excel_report.h"
+#include "report/frame/html_report.h"
 #include "report/frame/layout_dialog.h"
 #include "report/frame/report.h"
 #include "report/frame/viewer.h"
@@ -121,6 +123,12 @@ TEST(LayoutSections, AMovedSectionLandsBeforeTheFirstEqualOrGreaterCode) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(sectionInsertPosition(c.codes, c.moved), c.position) << c.moved;
+}
+
+// What the dialog leaves of a writer's own start: the workbook's full report, HTML's nothing.
+TEST(LayoutSections, WritersStartAsTheirKindsReport) {
+    EXPECT_EQ(flagsOf(clsExcelReport{}), workbookStart);
+    EXPECT_EQ(flagsOf(clsHTMLReport{}), reporttest::htmlStart);
 }
 
 class LayoutWriter : public ::testing::Test {
