@@ -10,6 +10,7 @@
 #include "fake_shell.h"
 #include "fresh_program.h"
 #include "platform/prompts/prompts.h"
+#include "platform/workbook/workbook.h"
 #include "qt_application.h"
 #include "report/frame/report.h"
 #include "report/frame/windows/report_windows.h"
@@ -98,6 +99,29 @@ TEST_F(ReportsMenu, HtmlAfterARunWritesTheReportAndShowsIt) {
     EXPECT_NE(html.find("(kip)"), std::string::npos);
     EXPECT_NE(html.find("4.3.0"), std::string::npos);
     EXPECT_NE(html.find("KelvarinPlan.bmp"), std::string::npos);
+}
+
+TEST_F(ReportsMenu, WorkbookReportsAfterARunAreSavedAndOpenedForThePerson) {
+    std::vector<fs::path> opened;
+    platform::setWorkbookServices(
+        {[&](const fs::path& path) { opened.push_back(path); }, {}, {}, false});
+    ASSERT_TRUE(resultfixtures::run(resultfixtures::castInGrid()));
+    testsupport::Responder person;
+    person.acknowledgeMessages = true;
+
+    main->mnuReports->arrayItem(0).click(); // Excel
+    main->mnuReports->arrayItem(4).click(); // Summary
+    main->tbrToolbar_ButtonClick("Print");  // the Excel report again
+    main->mnuFilePrint->Click.raise();      // the hidden File > Print, as the toolbar reaches it
+    platform::setWorkbookServices({});
+
+    ASSERT_EQ(opened.size(), 4u);
+    for (const auto& path : opened) {
+        EXPECT_EQ(path.extension(), ".xlsx");
+        EXPECT_TRUE(fs::exists(path)) << path;
+    }
+    EXPECT_TRUE(fs::exists(vantrel::planPicturePath()));
+    EXPECT_TRUE(person.messages().empty());
 }
 
 TEST(ReportVersion, JoinsMajorMinorAndRevision) {
