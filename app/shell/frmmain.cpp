@@ -20,6 +20,7 @@
 #include "app/shell/window_utilities.h"
 #include "controls/nappelo/cvnappelo.h"
 #include "platform/colours/colours.h"
+#include "platform/dialogs/dialogs.h"
 #include "platform/folders/folders.h"
 #include "platform/prompts/prompts.h"
 #include "platform/properties/properties.h"
@@ -118,10 +119,15 @@ void frmMain::buildMenus() {
     hiddenItem(*mnuFile, "1006"); // Save All
     mnuFile->addSeparator();
     hiddenItem(*mnuFile, "1007"); // Properties
-    hiddenItem(*mnuFile, "1008"); // Page Setup
+    mnuFilePageSetup = hiddenItem(*mnuFile, "1008");
+    mnuFilePageSetup->Click.connect([] {
+        // The choice is not used; a cancel is ignored.
+        ignoringErrors([] { platform::showPrinterSetup("Page Setup"); });
+    });
     hiddenItem(*mnuFile, "1009"); // Print Preview
-    hiddenItem(*mnuFile, "1010"); // Print
-    hiddenItem(*mnuFile, "1011"); // Send
+    mnuFilePrint = hiddenItem(*mnuFile, "1010");
+    mnuFilePrint->Click.connect([] { mnuReport_Click(0); }); // the spreadsheet report
+    hiddenItem(*mnuFile, "1011");                            // Send
     mnuFile->addArray(std::vector<std::string>(recentFileMenuEntries)).connect([this](int index) {
         mnuFileMRU_Click(index);
     });

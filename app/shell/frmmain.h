@@ -161,6 +161,7 @@ public:
         mnuUltLoadCombs;
     platform::MenuItem *mnuFileNew = nullptr, *mnuFileOpen = nullptr, *mnuFileClose = nullptr,
                        *mnuFileSave = nullptr, *mnuFileSaveAs = nullptr, *mnuFileExit = nullptr;
+    platform::MenuItem *mnuFilePageSetup = nullptr, *mnuFilePrint = nullptr; // hidden
     std::vector<platform::MenuItem*> mnuFileMRU;
     platform::MenuItem *mnuViewToolbar = nullptr, *mnuViewStatusBar = nullptr,
                        *mnuViewCurrentDesign = nullptr, *mnuViewWebBrowser = nullptr;

@@ -1,7 +1,7 @@
 // The Reports menu: before a run it only tells the person to run the project; after a run the HTML
-// item writes the report from the run and the project and opens it in the viewer, and the Custom
-// item opens the layout dialog with the plan picture and the project path, whose report is made
-// as chosen there.
+// item writes the report from the run and the project and opens it in the viewer, the Custom item
+// opens the layout dialog with the plan picture and the project path, whose report is made as
+// chosen there, and the workbook items hand the person a saved workbook each.
 
 #include "app/data/program_state.h"
 #include "app/data/project_data.h"
@@ -12,6 +12,7 @@
 #include "fake_shell.h"
 #include "fresh_program.h"
 #include "platform/prompts/prompts.h"
+#include "platform/workbook/workbook.h"
 #include "qt_application.h"
 #include "report/frame/report.h"
 #include "report/frame/windows/dlganchorreport.h"
@@ -200,6 +201,29 @@ TEST_F(ReportsMenu, CustomWorkbookGetsThePlanPictureAndTheProjectPathAndCancelMa
     vantrel::clsReport::writerFactory() = before;
     EXPECT_EQ(handed.writers, 1);
     EXPECT_FALSE(fs::exists(vantrel::htmlReportPath()));
+    EXPECT_TRUE(person.messages().empty());
+}
+
+TEST_F(ReportsMenu, WorkbookReportsAfterARunAreSavedAndOpenedForThePerson) {
+    std::vector<fs::path> opened;
+    platform::setWorkbookServices(
+        {[&](const fs::path& path) { opened.push_back(path); }, {}, {}, false});
+    ASSERT_TRUE(resultfixtures::run(resultfixtures::castInGrid()));
+    testsupport::Responder person;
+    person.acknowledgeMessages = true;
+
+    main->mnuReports->arrayItem(0).click(); // Excel
+    main->mnuReports->arrayItem(4).click(); // Summary
+    main->tbrToolbar_ButtonClick("Print");  // the Excel report again
+    main->mnuFilePrint->Click.raise();      // the hidden File > Print, as the toolbar reaches it
+    platform::setWorkbookServices({});
+
+    ASSERT_EQ(opened.size(), 4u);
+    for (const auto& path : opened) {
+        EXPECT_EQ(path.extension(), ".xlsx");
+        EXPECT_TRUE(fs::exists(path)) << path;
+    }
+    EXPECT_TRUE(fs::exists(vantrel::planPicturePath()));
     EXPECT_TRUE(person.messages().empty());
 }
 
