@@ -18,6 +18,7 @@
 #include <limits>
 #include <map>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace grendolt {
@@ -58,15 +59,17 @@ DirectionNames namesOf(MomentAxis direction) {
 // numbered otherwise is searched for its first record with that ID. The records of one
 // collection carry distinct IDs (their keys, or the keyed strip members they come from), so
 // both ways find the same record.
+// The record is handed back by address: the collection holds it, and the loops that look records
+// up need no pointer copies.
 template <class Collection, class Field>
 auto recordWithId(const Collection& records, Field idField, long id, long* position = nullptr) {
-    using Pointer = decltype(records.Item(1));
+    using Record = std::remove_reference_t<decltype(records.At(1))>;
     if (id >= 1 && id <= records.Count()) {
-        Pointer atPosition = records.Item(id);
-        if (atPosition && (*atPosition).*idField == id) {
+        Record& atPosition = records.At(id);
+        if (atPosition.*idField == id) {
             if (position)
                 *position = id;
-            return atPosition;
+            return &atPosition;
         }
     }
     long at = 0;
@@ -75,20 +78,19 @@ auto recordWithId(const Collection& records, Field idField, long id, long* posit
         if ((*record).*idField == id) {
             if (position)
                 *position = at;
-            return Pointer(record);
+            return record.get();
         }
     }
-    return Pointer();
+    return static_cast<Record*>(nullptr);
 }
 
 // The axial record of a combination, found by its ID, and its position.
-std::shared_ptr<cAxialLoads> recordOfLoad(const collAxialLoads& records, long loadId,
-                                          long* position = nullptr) {
+cAxialLoads* recordOfLoad(const collAxialLoads& records, long loadId, long* position = nullptr) {
     return recordWithId(records, &cAxialLoads::LoadID, loadId, position);
 }
 
 // The anchor-load record of an anchor, found by its ID.
-std::shared_ptr<cAnchorLoads> recordOfAnchor(const collAnchorLoads& records, long anchorId) {
+cAnchorLoads* recordOfAnchor(const collAnchorLoads& records, long anchorId) {
     return recordWithId(records, &cAnchorLoads::AnchorID, anchorId);
 }
 

@@ -204,12 +204,18 @@ private:
     // hash folds each character as sameKey does.
     static std::size_t hashKey(std::string_view key) {
         std::uint64_t hash = 14695981039346656037ull;
-        for (const char c : key)
-            hash = (hash ^ static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(c)))) *
+        for (const char c : key) {
+            // Digits and small letters are their own folded form in every locale.
+            const auto u = static_cast<unsigned char>(c);
+            const bool plain = (u >= '0' && u <= '9') || (u >= 'a' && u <= 'z');
+            hash = (hash ^ (plain ? u : static_cast<unsigned char>(std::tolower(u)))) *
                    1099511628211ull;
+        }
         return static_cast<std::size_t>(hash ^ (hash >> 29));
     }
-    static bool sameKey(std::string_view a, std::string_view b) { return equalsNoCase(a, b); }
+    static bool sameKey(std::string_view a, std::string_view b) {
+        return a.size() == b.size() && (a == b || equalsNoCase(a, b));
+    }
 
     // The slot that holds the key, or the empty slot where it would go. The table always has an
     // empty slot.
