@@ -8,8 +8,10 @@
 #include "engine/run/strip_areas.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace grendolt {
@@ -18,6 +20,7 @@ class collAnchors;
 class collLoads;
 class cLoads;
 class cAxialLoads;
+class cAnchorLoads;
 struct AnchorGroupRunFields;
 
 class AnchorGroupRun {
@@ -122,6 +125,28 @@ private:
     };
     // The share of an axial record: from the shares above while they are kept, else its text.
     float pureAxialShare(long anchorPosition, long recordPosition, const cAxialLoads& record);
+
+    // The load-resolution steps anchor by anchor, so that ResolveGridPatternLoads can run them
+    // all while one anchor's records are at hand: each combination's share of its axial load
+    // (and the share's text), the kept floats of an anchor's texts, an anchor's pure axial
+    // shares, and an anchor's axial loads due to the moment about an axis.
+    struct CombinationShare {
+        bool known = false;
+        float value = 0;
+        std::string text;
+    };
+    std::vector<CombinationShare> CombinationShares(const collLoads& combinations);
+    void KeepPureAxialTexts(long anchorPosition, const cAnchorLoads& anchor);
+    void SharePureAxial(long anchorPosition, const cAnchorLoads& anchor,
+                        const collLoads& combinations, const std::vector<CombinationShare>& shares);
+    // The sum of the squared anchor distances across the axis; 0 or less when the moment loads
+    // no anchor (all anchors on one line across it).
+    float MomentDistanceSum(MomentAxis direction);
+    void ShareMomentAxial(const cAnchorLoads& anchor, const collLoads& combinations,
+                          MomentAxis direction, float distanceSum);
+    // The tension eccentricities about the axes, the axes worked out together per combination.
+    void TensionEccentricitiesAbout(const collLoads& combinations,
+                                    std::initializer_list<MomentAxis> directions);
 
     // Everything a run computes starts again from nothing: the run fields (the user's shear edge
     // distances aside) and the resolved combinations of an earlier run.

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <map>
 #include <string>
@@ -196,115 +197,141 @@ float AnchorGroupRun::pureAxialShare(long anchorPosition, long recordPosition,
 }
 
 void AnchorGroupRun::ResolveGridPatternLoads(const collLoads& combinations, collLoads& resolved) {
-    // The records' texts read once; the shares written below are kept as floats beside them.
-    carryOn([&] {
-        const auto& anchorLoads = require(engineState().gCentroidAnchorLoads);
-        PureAxialShares shares;
-        for (const auto& anchor : anchorLoads)
-            if (anchor->oUltLoadCombs)
-                shares.stride = std::max(shares.stride, anchor->oUltLoadCombs->Count() + 1);
-        shares.values.assign(static_cast<std::size_t>(anchorLoads.Count() * shares.stride), 0.0f);
-        long anchorPosition = 0;
-        for (const auto& anchor : anchorLoads) {
-            ++anchorPosition;
-            if (!anchor->oUltLoadCombs)
-                continue;
-            long position = 0;
-            for (const auto& record : *anchor->oUltLoadCombs) {
-                float& kept = *shares.at(anchorPosition, ++position);
-                if (record->PureAxialLoad == "0")
-                    continue;
-                try {
-                    kept = pureAxialOf(*record);
-                } catch (const std::exception&) {
-                    kept = std::numeric_limits<float>::quiet_NaN();
-                }
-            }
-        }
-        pureAxial_ = std::move(shares);
-    });
+    // The steps that share the combinations out to the anchors go anchor by anchor, each anchor's
+    // records read and written by all of them while they are at hand: the records' texts read
+    // once (the shares written are kept as floats beside them), the pure axial shares, and the
+    // moment loads about Z and X. Each keeps its own failures, as when run one after the other.
     struct Forget {
         std::optional<PureAxialShares>& shares;
         ~Forget() { shares.reset(); }
     } forget{pureAxial_};
+    if (const collAnchorLoads* anchorLoads = engineState().gCentroidAnchorLoads.get()) {
+        carryOn([&] {
+            PureAxialShares shares;
+            for (const auto& anchor : *anchorLoads)
+                if (anchor->oUltLoadCombs)
+                    shares.stride = std::max(shares.stride, anchor->oUltLoadCombs->Count() + 1);
+            shares.values.assign(static_cast<std::size_t>(anchorLoads->Count() * shares.stride),
+                                 0.0f);
+            pureAxial_ = std::move(shares);
+        });
+        const std::vector<CombinationShare> shares = CombinationShares(combinations);
+        float distanceSumZ = 0;
+        float distanceSumX = 0;
+        carryOn([&] { distanceSumZ = MomentDistanceSum(MomentAxis::AboutZ); });
+        carryOn([&] { distanceSumX = MomentDistanceSum(MomentAxis::AboutX); });
+        long anchorPosition = 0;
+        for (const auto& anchor : *anchorLoads) {
+            ++anchorPosition;
+            carryOn([&] { KeepPureAxialTexts(anchorPosition, *anchor); });
+            carryOn([&] { SharePureAxial(anchorPosition, *anchor, combinations, shares); });
+            if (distanceSumZ > 0)
+                ShareMomentAxial(*anchor, combinations, MomentAxis::AboutZ, distanceSumZ);
+            if (distanceSumX > 0)
+                ShareMomentAxial(*anchor, combinations, MomentAxis::AboutX, distanceSumX);
+        }
+    }
 
-    carryOn([&] { ComputePureAxialLoads(combinations); });
-    carryOn([&] { ComputeAxialLoadsDueToMoment(combinations, MomentAxis::AboutZ); });
-    carryOn([&] { ComputeAxialLoadsDueToMoment(combinations, MomentAxis::AboutX); });
     carryOn([&] { RedistributeStripTension(MomentAxis::AboutZ); });
     carryOn([&] { RedistributeStripTension(MomentAxis::AboutX); });
-    carryOn([&] { ComputeTensionEccentricities(combinations, MomentAxis::AboutZ); });
-    carryOn([&] { ComputeTensionEccentricities(combinations, MomentAxis::AboutX); });
+    carryOn([&] {
+        TensionEccentricitiesAbout(combinations, {MomentAxis::AboutZ, MomentAxis::AboutX});
+    });
     carryOn([&] { BuildResolvedCombinations(combinations, resolved); });
     group_.centroidAnchorLoads_ = engineState().gCentroidAnchorLoads;
 }
 
-void AnchorGroupRun::ComputePureAxialLoads(const collLoads& combinations) {
-    const auto& anchorLoads = require(engineState().gCentroidAnchorLoads);
-    const std::int16_t tensionAnchors = group_.run_.TensionAnchorCount;
-    // The axial load is shared equally by the anchors that take tension, whatever its sign; with
-    // none, nothing is shared. Each combination's share and its text, worked out once.
-    struct Share {
-        bool known = false;
-        float value = 0;
-        std::string text;
-    };
-    std::vector<Share> shares(static_cast<std::size_t>(combinations.Count()));
-    {
-        std::size_t i = 0;
-        for (const auto& combination : combinations) {
-            Share& share = shares[i++];
-            carryOn([&] {
-                share.value = toSingle(divide(combination->Axial, tensionAnchors));
-                share.text = platform::shortestFloatText(share.value);
-                share.known = true;
-            });
-        }
-    }
-    long anchorPosition = 0;
-    for (const auto& anchor : anchorLoads) {
-        ++anchorPosition;
-        if (!anchor->HasTension || !anchor->oUltLoadCombs)
+void AnchorGroupRun::KeepPureAxialTexts(long anchorPosition, const cAnchorLoads& anchor) {
+    if (!pureAxial_ || !anchor.oUltLoadCombs)
+        return;
+    long position = 0;
+    for (const auto& record : *anchor.oUltLoadCombs) {
+        float* kept = pureAxial_->at(anchorPosition, ++position);
+        if (!kept || record->PureAxialLoad == "0")
             continue;
-        std::size_t i = 0;
-        for (const auto& combination : combinations) {
-            const Share& share = shares[i++];
-            if (!share.known)
-                continue;
-            carryOn([&] {
-                long position = 0;
-                if (auto record =
-                        recordOfLoad(*anchor->oUltLoadCombs, combination->ID, &position)) {
-                    record->PureAxialLoad = share.text;
-                    if (pureAxial_)
-                        if (float* kept = pureAxial_->at(anchorPosition, position))
-                            *kept = share.value;
-                }
-            });
+        try {
+            *kept = pureAxialOf(*record);
+        } catch (const std::exception&) {
+            *kept = std::numeric_limits<float>::quiet_NaN();
         }
     }
 }
 
+std::vector<AnchorGroupRun::CombinationShare>
+AnchorGroupRun::CombinationShares(const collLoads& combinations) {
+    const std::int16_t tensionAnchors = group_.run_.TensionAnchorCount;
+    // The axial load is shared equally by the anchors that take tension, whatever its sign; with
+    // none, nothing is shared.
+    std::vector<CombinationShare> shares(static_cast<std::size_t>(combinations.Count()));
+    std::size_t i = 0;
+    for (const auto& combination : combinations) {
+        CombinationShare& share = shares[i++];
+        carryOn([&] {
+            share.value = toSingle(divide(combination->Axial, tensionAnchors));
+            share.text = platform::shortestFloatText(share.value);
+            share.known = true;
+        });
+    }
+    return shares;
+}
+
+void AnchorGroupRun::SharePureAxial(long anchorPosition, const cAnchorLoads& anchor,
+                                    const collLoads& combinations,
+                                    const std::vector<CombinationShare>& shares) {
+    if (!anchor.HasTension || !anchor.oUltLoadCombs)
+        return;
+    std::size_t i = 0;
+    for (const auto& combination : combinations) {
+        const CombinationShare& share = shares[i++];
+        if (!share.known)
+            continue;
+        carryOn([&] {
+            long position = 0;
+            if (auto record = recordOfLoad(*anchor.oUltLoadCombs, combination->ID, &position)) {
+                record->PureAxialLoad = share.text;
+                if (pureAxial_)
+                    if (float* kept = pureAxial_->at(anchorPosition, position))
+                        *kept = share.value;
+            }
+        });
+    }
+}
+
+void AnchorGroupRun::ComputePureAxialLoads(const collLoads& combinations) {
+    const auto& anchorLoads = require(engineState().gCentroidAnchorLoads);
+    const std::vector<CombinationShare> shares = CombinationShares(combinations);
+    long anchorPosition = 0;
+    for (const auto& anchor : anchorLoads)
+        SharePureAxial(++anchorPosition, *anchor, combinations, shares);
+}
+
+float AnchorGroupRun::MomentDistanceSum(MomentAxis direction) {
+    return require(group_.run_.StripMembers).*namesOf(direction).distanceSquareSum;
+}
+
+void AnchorGroupRun::ShareMomentAxial(const cAnchorLoads& anchor, const collLoads& combinations,
+                                      MomentAxis direction, float distanceSum) {
+    if (!anchor.oUltLoadCombs)
+        return;
+    const DirectionNames names = namesOf(direction);
+    const float coordinate = anchor.*names.coordinate;
+    for (const auto& combination : combinations)
+        carryOn([&] {
+            const float load =
+                momentAxialLoad(coordinate, distanceSum, (*combination).*names.moment);
+            if (auto record = recordOfLoad(*anchor.oUltLoadCombs, combination->ID))
+                (*record).*names.result = load;
+        });
+}
+
 void AnchorGroupRun::ComputeAxialLoadsDueToMoment(const collLoads& combinations,
                                                   MomentAxis direction) {
-    const DirectionNames names = namesOf(direction);
-    const auto& members = require(group_.run_.StripMembers);
-    const float distanceSum = members.*names.distanceSquareSum;
+    const float distanceSum = MomentDistanceSum(direction);
     // All anchors on one line across this axis: the moment loads no anchor.
     if (!(distanceSum > 0))
         return;
-    for (const auto& anchor : require(engineState().gCentroidAnchorLoads)) {
-        if (!anchor->oUltLoadCombs)
-            continue;
-        const float coordinate = (*anchor).*names.coordinate;
-        for (const auto& combination : combinations)
-            carryOn([&] {
-                const float load =
-                    momentAxialLoad(coordinate, distanceSum, (*combination).*names.moment);
-                if (auto record = recordOfLoad(*anchor->oUltLoadCombs, combination->ID))
-                    (*record).*names.result = load;
-            });
-    }
+    for (const auto& anchor : require(engineState().gCentroidAnchorLoads))
+        ShareMomentAxial(*anchor, combinations, direction, distanceSum);
 }
 
 void AnchorGroupRun::RedistributeStripTension(MomentAxis direction) {
@@ -361,33 +388,48 @@ void AnchorGroupRun::RedistributeStripTension(MomentAxis direction) {
 
 void AnchorGroupRun::ComputeTensionEccentricities(const collLoads& combinations,
                                                   MomentAxis direction) {
-    const DirectionNames names = namesOf(direction);
+    TensionEccentricitiesAbout(combinations, {direction});
+}
+
+void AnchorGroupRun::TensionEccentricitiesAbout(const collLoads& combinations,
+                                                std::initializer_list<MomentAxis> directions) {
     const auto& anchorLoads = require(engineState().gCentroidAnchorLoads);
     if (anchorLoads.Count() == 0)
         return;
     const auto& firstRecords = require(anchorLoads.Item(1)->oUltLoadCombs);
     const long combinationCount = firstRecords.Count();
-    for (long i = 1; i <= combinationCount; ++i)
-        carryOn([&] {
-            TensionResultant resultant;
-            long anchorPosition = 0;
-            for (const auto& anchor : anchorLoads) {
-                ++anchorPosition;
-                if (!anchor->HasTension)
-                    continue;
+    // The axes in one pass over the records; each keeps its own resultant and its own failures.
+    std::vector<DirectionNames> axes;
+    for (const MomentAxis direction : directions)
+        axes.push_back(namesOf(direction));
+    std::vector<TensionResultant> resultants(axes.size());
+    for (long i = 1; i <= combinationCount; ++i) {
+        std::fill(resultants.begin(), resultants.end(), TensionResultant());
+        long anchorPosition = 0;
+        for (const auto& anchor : anchorLoads) {
+            ++anchorPosition;
+            if (!anchor->HasTension)
+                continue;
+            for (std::size_t axis = 0; axis < axes.size(); ++axis)
                 carryOn([&] {
+                    const DirectionNames& names = axes[axis];
                     const auto& records = require(anchor->oUltLoadCombs);
                     const auto& record = records.At(i);
                     // This axis's moment part only.
-                    const float tension = toSingle(
-                        double(pureAxialShare(anchorPosition, i, record)) + (record.*names.result));
+                    const float tension =
+                        toSingle(double(pureAxialShare(anchorPosition, i, record)) +
+                                 (record.*names.result));
                     if (tension < 0)
-                        resultant.add((*anchor).*names.coordinate, tension);
+                        resultants[axis].add((*anchor).*names.coordinate, tension);
                 });
-            }
-            const auto& combination = *combinations.Item(i);
-            (*combination.GroupCapacity).*names.eccentricity = resultant.eccentricity();
-        });
+        }
+        for (std::size_t axis = 0; axis < axes.size(); ++axis)
+            carryOn([&] {
+                const auto& combination = *combinations.Item(i);
+                (*combination.GroupCapacity).*axes[axis].eccentricity =
+                    resultants[axis].eccentricity();
+            });
+    }
 }
 
 void AnchorGroupRun::BuildResolvedCombinations(const collLoads& combinations, collLoads& resolved) {
