@@ -35,6 +35,7 @@ struct DirectionNames {
     float cAxialLoads::*result;
     float cAnchorCapacity::*eccentricity;
     bool alongXStrips; // the strips whose members share this direction's coordinate
+    MomentAxis axis;
 };
 
 DirectionNames namesOf(MomentAxis direction) {
@@ -45,14 +46,16 @@ DirectionNames namesOf(MomentAxis direction) {
                 &skelmar::collMembers::DistanceSquareX,
                 &cAxialLoads::AxialLoadDueToMomentZ,
                 &cAnchorCapacity::TensionEccentricityX,
-                true};
+                true,
+                MomentAxis::AboutZ};
     return {&cLoads::MomentX,
             &cAnchorLoads::ZCoord,
             &cAnchorLoads::XCoord,
             &skelmar::collMembers::DistanceSquareZ,
             &cAxialLoads::AxialLoadDueToMomentX,
             &cAnchorCapacity::TensionEccentricityZ,
-            false};
+            false,
+            MomentAxis::AboutX};
 }
 
 // The record with an ID: the one at the position equal to the ID, as the program numbers its
@@ -91,8 +94,9 @@ cAxialLoads* recordOfLoad(const collAxialLoads& records, long loadId, long* posi
 }
 
 // The anchor-load record of an anchor, found by its ID.
-cAnchorLoads* recordOfAnchor(const collAnchorLoads& records, long anchorId) {
-    return recordWithId(records, &cAnchorLoads::AnchorID, anchorId);
+cAnchorLoads* recordOfAnchor(const collAnchorLoads& records, long anchorId,
+                             long* position = nullptr) {
+    return recordWithId(records, &cAnchorLoads::AnchorID, anchorId, position);
 }
 
 float pureAxialOf(const cAxialLoads& record) {
@@ -211,8 +215,11 @@ void AnchorGroupRun::ResolveGridPatternLoads(const collLoads& combinations, coll
             for (const auto& anchor : *anchorLoads)
                 if (anchor->oUltLoadCombs)
                     shares.stride = std::max(shares.stride, anchor->oUltLoadCombs->Count() + 1);
-            shares.values.assign(static_cast<std::size_t>(anchorLoads->Count() * shares.stride),
-                                 0.0f);
+            const auto size = static_cast<std::size_t>(anchorLoads->Count() * shares.stride);
+            shares.values.assign(size, 0.0f);
+            shares.dueToMomentX.assign(size, 0.0f);
+            shares.dueToMomentZ.assign(size, 0.0f);
+            shares.anchorKept.assign(static_cast<std::size_t>(anchorLoads->Count()), 0);
             pureAxial_ = std::move(shares);
         });
         const std::vector<CombinationShare> shares = CombinationShares(combinations);
@@ -226,9 +233,11 @@ void AnchorGroupRun::ResolveGridPatternLoads(const collLoads& combinations, coll
             carryOn([&] { KeepPureAxialTexts(anchorPosition, *anchor); });
             carryOn([&] { SharePureAxial(anchorPosition, *anchor, combinations, shares); });
             if (distanceSumZ > 0)
-                ShareMomentAxial(*anchor, combinations, MomentAxis::AboutZ, distanceSumZ);
+                ShareMomentAxial(anchorPosition, *anchor, combinations, MomentAxis::AboutZ,
+                                 distanceSumZ);
             if (distanceSumX > 0)
-                ShareMomentAxial(*anchor, combinations, MomentAxis::AboutX, distanceSumX);
+                ShareMomentAxial(anchorPosition, *anchor, combinations, MomentAxis::AboutX,
+                                 distanceSumX);
         }
     }
 
@@ -244,17 +253,42 @@ void AnchorGroupRun::ResolveGridPatternLoads(const collLoads& combinations, coll
 void AnchorGroupRun::KeepPureAxialTexts(long anchorPosition, const cAnchorLoads& anchor) {
     if (!pureAxial_ || !anchor.oUltLoadCombs)
         return;
+    PureAxialShares& kept = *pureAxial_;
     long position = 0;
     for (const auto& record : *anchor.oUltLoadCombs) {
-        float* kept = pureAxial_->at(anchorPosition, ++position);
-        if (!kept || record->PureAxialLoad == "0")
+        if (++position >= kept.stride)
+            return; // not all records copied: the anchor's floats are not kept
+        const auto i = static_cast<std::size_t>((anchorPosition - 1) * kept.stride + position);
+        kept.dueToMomentX[i] = record->AxialLoadDueToMomentX;
+        kept.dueToMomentZ[i] = record->AxialLoadDueToMomentZ;
+        if (record->PureAxialLoad == "0")
             continue;
         try {
-            *kept = pureAxialOf(*record);
+            kept.values[i] = pureAxialOf(*record);
         } catch (const std::exception&) {
-            *kept = std::numeric_limits<float>::quiet_NaN();
+            kept.values[i] = std::numeric_limits<float>::quiet_NaN();
         }
     }
+    kept.anchorKept[static_cast<std::size_t>(anchorPosition - 1)] = 1;
+}
+
+AnchorGroupRun::AxialParts AnchorGroupRun::axialParts(long anchorPosition,
+                                                      const cAnchorLoads& anchor,
+                                                      long recordPosition) {
+    const auto& records = require(anchor.oUltLoadCombs);
+    if (pureAxial_ && recordPosition >= 1 && recordPosition <= records.Count()) {
+        const long i = pureAxial_->indexOf(anchorPosition, recordPosition);
+        if (i >= 0) {
+            const auto at = static_cast<std::size_t>(i);
+            const float pure = pureAxial_->values[at];
+            if (std::isnan(pure)) // a text that did not read as a float
+                platform::raiseError(platform::ErrorNumber::Overflow, "grendolt");
+            return {pure, pureAxial_->dueToMomentX[at], pureAxial_->dueToMomentZ[at]};
+        }
+    }
+    const cAxialLoads& record = records.At(recordPosition);
+    return {pureAxialShare(anchorPosition, recordPosition, record), record.AxialLoadDueToMomentX,
+            record.AxialLoadDueToMomentZ};
 }
 
 std::vector<AnchorGroupRun::CombinationShare>
@@ -309,8 +343,9 @@ float AnchorGroupRun::MomentDistanceSum(MomentAxis direction) {
     return require(group_.run_.StripMembers).*namesOf(direction).distanceSquareSum;
 }
 
-void AnchorGroupRun::ShareMomentAxial(const cAnchorLoads& anchor, const collLoads& combinations,
-                                      MomentAxis direction, float distanceSum) {
+void AnchorGroupRun::ShareMomentAxial(long anchorPosition, const cAnchorLoads& anchor,
+                                      const collLoads& combinations, MomentAxis direction,
+                                      float distanceSum) {
     if (!anchor.oUltLoadCombs)
         return;
     const DirectionNames names = namesOf(direction);
@@ -319,8 +354,13 @@ void AnchorGroupRun::ShareMomentAxial(const cAnchorLoads& anchor, const collLoad
         carryOn([&] {
             const float load =
                 momentAxialLoad(coordinate, distanceSum, (*combination).*names.moment);
-            if (auto record = recordOfLoad(*anchor.oUltLoadCombs, combination->ID))
+            long position = 0;
+            if (auto record = recordOfLoad(*anchor.oUltLoadCombs, combination->ID, &position)) {
                 (*record).*names.result = load;
+                if (pureAxial_)
+                    if (float* kept = pureAxial_->moment(direction, anchorPosition, position))
+                        *kept = load;
+            }
         });
 }
 
@@ -330,8 +370,9 @@ void AnchorGroupRun::ComputeAxialLoadsDueToMoment(const collLoads& combinations,
     // All anchors on one line across this axis: the moment loads no anchor.
     if (!(distanceSum > 0))
         return;
+    long anchorPosition = 0;
     for (const auto& anchor : require(engineState().gCentroidAnchorLoads))
-        ShareMomentAxial(*anchor, combinations, direction, distanceSum);
+        ShareMomentAxial(++anchorPosition, *anchor, combinations, direction, distanceSum);
 }
 
 void AnchorGroupRun::RedistributeStripTension(MomentAxis direction) {
@@ -358,19 +399,31 @@ void AnchorGroupRun::RedistributeStripTension(MomentAxis direction) {
             continue;
 
         for (const auto& member : *strip->oMembers) {
-            auto anchor = recordOfAnchor(anchorLoads, member->OriginalID);
+            long anchorPosition = 0;
+            auto anchor = recordOfAnchor(anchorLoads, member->OriginalID, &anchorPosition);
             if (!anchor || !anchor->oUltLoadCombs)
                 continue;
             const float c1 = (*anchor).*names.coordinate;
             const float c2 = (*anchor).*names.otherCoordinate;
             // The matching anchor on the other side of the centroid, in the mirrored strip.
             std::shared_ptr<cAnchorLoads> mirror;
-            for (const auto& other : anchorLoads)
+            long mirrorPosition = 0;
+            for (const auto& other : anchorLoads) {
+                ++mirrorPosition;
                 if ((*other).*names.coordinate == -c1 && (*other).*names.otherCoordinate == c2) {
                     mirror = other;
                     break;
                 }
-            for (const auto& record : *anchor->oUltLoadCombs)
+            }
+            // The kept copies of the moment parts follow every write.
+            auto keep = [&](long atAnchor, long atRecord, float value) {
+                if (pureAxial_)
+                    if (float* kept = pureAxial_->moment(direction, atAnchor, atRecord))
+                        *kept = value;
+            };
+            long position = 0;
+            for (const auto& record : *anchor->oUltLoadCombs) {
+                ++position;
                 carryOn([&] {
                     const float v = (*record).*names.result;
                     if (!(v < 0))
@@ -378,10 +431,14 @@ void AnchorGroupRun::RedistributeStripTension(MomentAxis direction) {
                     const float carried = toSingle(double(v) * n / tensionAnchors);
                     const float own = anchor->HasTension ? carried : 0.0f;
                     (*record).*names.result = own;
-                    if (mirror && mirror->oUltLoadCombs)
-                        (*mirror->oUltLoadCombs->Item(record->LoadID)).*names.result =
-                            own == 0 ? 0.0f : -own;
+                    keep(anchorPosition, position, own);
+                    if (mirror && mirror->oUltLoadCombs) {
+                        const float mirrored = own == 0 ? 0.0f : -own;
+                        (*mirror->oUltLoadCombs->Item(record->LoadID)).*names.result = mirrored;
+                        keep(mirrorPosition, record->LoadID, mirrored);
+                    }
                 });
+            }
         }
     }
 }
@@ -413,12 +470,9 @@ void AnchorGroupRun::TensionEccentricitiesAbout(const collLoads& combinations,
             for (std::size_t axis = 0; axis < axes.size(); ++axis)
                 carryOn([&] {
                     const DirectionNames& names = axes[axis];
-                    const auto& records = require(anchor->oUltLoadCombs);
-                    const auto& record = records.At(i);
+                    const AxialParts parts = axialParts(anchorPosition, *anchor, i);
                     // This axis's moment part only.
-                    const float tension =
-                        toSingle(double(pureAxialShare(anchorPosition, i, record)) +
-                                 (record.*names.result));
+                    const float tension = toSingle(double(parts.pure) + parts.of(names.axis));
                     if (tension < 0)
                         resultants[axis].add((*anchor).*names.coordinate, tension);
                 });
@@ -476,10 +530,9 @@ void AnchorGroupRun::BuildResolvedCombinations(const collLoads& combinations, co
             ++anchorPosition;
             bool inTension = false;
             carryOn([&] {
-                const auto& record = require(anchor->oUltLoadCombs).At(id);
-                const float load =
-                    toSingle(double(pureAxialShare(anchorPosition, id, record)) +
-                             record.AxialLoadDueToMomentX + record.AxialLoadDueToMomentZ);
+                const AxialParts parts = axialParts(anchorPosition, *anchor, id);
+                const float load = toSingle(double(parts.pure) + parts.dueToMomentX +
+                                            parts.dueToMomentZ);
                 if (load < 0) {
                     inTension = true;
                     totalTension = toSingle(double(totalTension) + load);
