@@ -227,16 +227,17 @@ void AnchorGroupRun::ResolveGridPatternLoads(const collLoads& combinations, coll
         float distanceSumX = 0;
         carryOn([&] { distanceSumZ = MomentDistanceSum(MomentAxis::AboutZ); });
         carryOn([&] { distanceSumX = MomentDistanceSum(MomentAxis::AboutX); });
-        long anchorPosition = 0;
-        for (const auto& anchor : *anchorLoads) {
-            ++anchorPosition;
-            carryOn([&] { KeepPureAxialTexts(anchorPosition, *anchor); });
-            carryOn([&] { SharePureAxial(anchorPosition, *anchor, combinations, shares); });
+        // Each anchor's records are its own, so the order of the anchors changes nothing: the
+        // last made go first, while they are likeliest still in the cache.
+        for (long anchorPosition = anchorLoads->Count(); anchorPosition >= 1; --anchorPosition) {
+            const cAnchorLoads& anchor = anchorLoads->At(anchorPosition);
+            carryOn([&] { KeepPureAxialTexts(anchorPosition, anchor); });
+            carryOn([&] { SharePureAxial(anchorPosition, anchor, combinations, shares); });
             if (distanceSumZ > 0)
-                ShareMomentAxial(anchorPosition, *anchor, combinations, MomentAxis::AboutZ,
+                ShareMomentAxial(anchorPosition, anchor, combinations, MomentAxis::AboutZ,
                                  distanceSumZ);
             if (distanceSumX > 0)
-                ShareMomentAxial(anchorPosition, *anchor, combinations, MomentAxis::AboutX,
+                ShareMomentAxial(anchorPosition, anchor, combinations, MomentAxis::AboutX,
                                  distanceSumX);
         }
     }
