@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,9 +36,43 @@ private:
 };
 
 template <class Record> class KeyedCollection {
+    // A record's key as the list holds it: up to seven characters in place (the common short
+    // key), a longer one in the collection's list of long keys. The list stays small, so that
+    // walking the records reads little besides the records.
+    class StoredKey {
+    public:
+        static constexpr std::size_t kInPlace = 7;
+        bool empty() const { return bytes_[kInPlace] == 0; }
+        bool isLong() const { return bytes_[kInPlace] == kLong; }
+        std::size_t longIndex() const {
+            std::uint32_t index = 0;
+            std::memcpy(&index, bytes_, sizeof index);
+            return index;
+        }
+        std::string_view inPlace() const {
+            return std::string_view(bytes_, static_cast<unsigned char>(bytes_[kInPlace]));
+        }
+        static StoredKey shortKey(std::string_view key) {
+            StoredKey stored;
+            std::memcpy(stored.bytes_, key.data(), key.size());
+            stored.bytes_[kInPlace] = static_cast<char>(key.size());
+            return stored;
+        }
+        static StoredKey longKey(std::size_t index) {
+            StoredKey stored;
+            const auto at = static_cast<std::uint32_t>(index);
+            std::memcpy(stored.bytes_, &at, sizeof at);
+            stored.bytes_[kInPlace] = kLong;
+            return stored;
+        }
+
+    private:
+        static constexpr char kLong = static_cast<char>(0x7f);
+        char bytes_[kInPlace + 1] = {};
+    };
     struct Entry {
         std::shared_ptr<Record> record;
-        std::string key;
+        StoredKey key;
     };
     using Entries = std::vector<Entry>;
 
@@ -66,7 +101,7 @@ public:
     Pointer Append(Pointer record, const std::string& sKey = {}) {
         const std::size_t at = entries_.size();
         if (sKey.empty()) {
-            entries_.push_back({std::move(record), sKey});
+            entries_.push_back({std::move(record), StoredKey()});
             return entries_.back().record;
         }
         // One look-up both checks the key and finds its slot.
@@ -74,7 +109,13 @@ public:
         const std::size_t slot = slotOf(sKey);
         if (slots_[slot] != 0)
             raiseError(ErrorNumber::KeyAlreadyAssociated, "KeyedCollection");
-        entries_.push_back({std::move(record), sKey});
+        const StoredKey stored = storeKey(sKey);
+        try {
+            entries_.push_back({std::move(record), stored});
+        } catch (...) {
+            dropKey(stored);
+            throw;
+        }
         slots_[slot] = static_cast<std::uint32_t>(at + 1);
         ++keyCount_;
         return entries_.back().record;
@@ -95,7 +136,13 @@ public:
             if (slots_[slotOf(sKey)] != 0)
                 raiseError(ErrorNumber::KeyAlreadyAssociated, "KeyedCollection");
         }
-        entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(at), Entry{record, sKey});
+        const StoredKey stored = sKey.empty() ? StoredKey() : storeKey(sKey);
+        try {
+            entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(at), Entry{record, stored});
+        } catch (...) {
+            dropKey(stored);
+            throw;
+        }
         shiftPositionsFrom(at, +1);
         if (!sKey.empty()) {
             slots_[slotOf(sKey)] = static_cast<std::uint32_t>(at + 1);
@@ -130,14 +177,18 @@ public:
     void Remove(const CollectionIndex& vntIndexKey) {
         const std::size_t position = indexOf(vntIndexKey);
         auto at = entries_.begin() + static_cast<std::ptrdiff_t>(position);
-        if (!at->key.empty())
-            eraseSlot(slotOf(at->key));
+        if (!at->key.empty()) {
+            eraseSlot(slotOf(keyText(at->key)));
+            dropKey(at->key);
+        }
         entries_.erase(at);
         shiftPositionsFrom(position, -1);
     }
 
     // The key the record at a position carries, or the empty text.
-    std::string KeyAt(long position) const { return entries_[indexOf(position)].key; }
+    std::string KeyAt(long position) const {
+        return std::string(keyText(entries_[indexOf(position)].key));
+    }
 
     class const_iterator {
     public:
@@ -191,6 +242,10 @@ private:
     };
 
     Entries entries_;
+    // The keys longer than a StoredKey holds in place, and the places of removed ones, to use
+    // again.
+    std::vector<std::string> longKeys_;
+    std::vector<std::size_t> freeLongKeys_;
     // The key index: an open-addressed table of list positions (1-based; 0 is an empty slot),
     // found by the folded key's hash. One flat list, so that keying a record costs no heap
     // block of its own.
@@ -199,6 +254,28 @@ private:
     // The count the last Reserve asked room for.
     std::size_t reserved_ = 0;
     Pool pool_;
+
+    std::string_view keyText(const StoredKey& key) const {
+        return key.isLong() ? std::string_view(longKeys_[key.longIndex()]) : key.inPlace();
+    }
+    StoredKey storeKey(const std::string& key) {
+        if (key.size() <= StoredKey::kInPlace)
+            return StoredKey::shortKey(key);
+        if (!freeLongKeys_.empty()) {
+            const std::size_t at = freeLongKeys_.back();
+            longKeys_[at] = key;
+            freeLongKeys_.pop_back();
+            return StoredKey::longKey(at);
+        }
+        longKeys_.push_back(key);
+        return StoredKey::longKey(longKeys_.size() - 1);
+    }
+    void dropKey(const StoredKey& key) {
+        if (!key.isLong())
+            return;
+        longKeys_[key.longIndex()].clear();
+        freeLongKeys_.push_back(key.longIndex());
+    }
 
     // Keys compare without regard to letter case, as the collections have always done: the
     // hash folds each character as sameKey does.
@@ -223,7 +300,7 @@ private:
         const std::size_t mask = slots_.size() - 1;
         for (std::size_t i = hashKey(key) & mask;; i = (i + 1) & mask) {
             const std::uint32_t at = slots_[i];
-            if (at == 0 || sameKey(entries_[at - 1].key, key))
+            if (at == 0 || sameKey(keyText(entries_[at - 1].key), key))
                 return i;
         }
     }
@@ -238,14 +315,14 @@ private:
         slots_.assign(size, 0);
         for (std::size_t i = 0; i < entries_.size(); ++i)
             if (!entries_[i].key.empty())
-                slots_[slotOf(entries_[i].key)] = static_cast<std::uint32_t>(i + 1);
+                slots_[slotOf(keyText(entries_[i].key))] = static_cast<std::uint32_t>(i + 1);
     }
 
     // Empties a slot and moves up the keys after it that would otherwise no longer be found.
     void eraseSlot(std::size_t slot) {
         const std::size_t mask = slots_.size() - 1;
         for (std::size_t next = (slot + 1) & mask; slots_[next] != 0; next = (next + 1) & mask) {
-            const std::size_t home = hashKey(entries_[slots_[next] - 1].key) & mask;
+            const std::size_t home = hashKey(keyText(entries_[slots_[next] - 1].key)) & mask;
             // The key at next may fill the gap unless its home lies cyclically in (slot, next].
             const bool homeBetween =
                 slot <= next ? (home > slot && home <= next) : (home > slot || home <= next);

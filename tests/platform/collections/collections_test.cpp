@@ -111,7 +111,10 @@ TEST(KeyedCollection, KeysFollowTheirRecordsThroughEveryChange) {
     KeyedCollection<Rec> c;
     std::vector<std::pair<int, std::string>> expected; // id and key, in list order
     std::mt19937 random(20);
-    auto keyOf = [&](int n) { return (n % 3 ? "k" : "K") + std::to_string(n); };
+    // Short keys and keys too long to be held in place.
+    auto keyOf = [&](int n) {
+        return (n % 3 ? "k" : "K") + std::to_string(n) + (n % 2 ? "" : "-Long-Key");
+    };
     int nextId = 0;
     for (int step = 0; step < 3000; ++step) {
         const int what = static_cast<int>(random() % 6);
@@ -154,6 +157,11 @@ TEST(KeyedCollection, KeysFollowTheirRecordsThroughEveryChange) {
         }
     }
     EXPECT_EQ(errorOf([&] { c.Item("k401"); }), ErrorNumber::InvalidProcedureCall);
+    // A copy keeps every key, short or long.
+    const KeyedCollection<Rec> copy = c;
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        if (!expected[i].second.empty())
+            EXPECT_EQ(copy.Item(expected[i].second)->id, expected[i].first);
 }
 
 // Records made by the collection are the caller's like any other: each its own, valid after
