@@ -273,9 +273,8 @@ void AnchorGroupRun::KeepPureAxialTexts(long anchorPosition, const cAnchorLoads&
     kept.anchorKept[static_cast<std::size_t>(anchorPosition - 1)] = 1;
 }
 
-AnchorGroupRun::AxialParts AnchorGroupRun::axialParts(long anchorPosition,
-                                                      const cAnchorLoads& anchor,
-                                                      long recordPosition) {
+AnchorGroupRun::AxialParts
+AnchorGroupRun::axialParts(long anchorPosition, const cAnchorLoads& anchor, long recordPosition) {
     const auto& records = require(anchor.oUltLoadCombs);
     if (pureAxial_ && recordPosition >= 1 && recordPosition <= records.Count()) {
         const long i = pureAxial_->indexOf(anchorPosition, recordPosition);
@@ -532,8 +531,8 @@ void AnchorGroupRun::BuildResolvedCombinations(const collLoads& combinations, co
             bool inTension = false;
             carryOn([&] {
                 const AxialParts parts = axialParts(anchorPosition, *anchor, id);
-                const float load = toSingle(double(parts.pure) + parts.dueToMomentX +
-                                            parts.dueToMomentZ);
+                const float load =
+                    toSingle(double(parts.pure) + parts.dueToMomentX + parts.dueToMomentZ);
                 if (load < 0) {
                     inTension = true;
                     totalTension = toSingle(double(totalTension) + load);

@@ -87,8 +87,8 @@ public:
     Pointer NewRecord() {
         if (pool_.used == pool_.size) {
             const std::size_t count = entries_.size();
-            std::size_t size = reserved_ > count ? reserved_ - count
-                                                 : std::clamp<std::size_t>(count, 4, 256);
+            std::size_t size =
+                reserved_ > count ? reserved_ - count : std::clamp<std::size_t>(count, 4, 256);
             pool_.block = std::make_shared<Record[]>(size);
             pool_.size = size;
             pool_.used = 0;
@@ -138,7 +138,8 @@ public:
         }
         const StoredKey stored = sKey.empty() ? StoredKey() : storeKey(sKey);
         try {
-            entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(at), Entry{record, stored});
+            entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(at),
+                            Entry{record, stored});
         } catch (...) {
             dropKey(stored);
             throw;

@@ -120,11 +120,10 @@ TEST(KeyedCollection, KeysFollowTheirRecordsThroughEveryChange) {
         const int what = static_cast<int>(random() % 6);
         const int count = static_cast<int>(expected.size());
         const std::string key = random() % 4 ? keyOf(static_cast<int>(random() % 400)) : "";
-        const bool taken = !key.empty() && std::any_of(expected.begin(), expected.end(),
-                                                       [&](const auto& e) {
-                                                           return platform::equalsNoCase(e.second,
-                                                                                         key);
-                                                       });
+        const bool taken =
+            !key.empty() && std::any_of(expected.begin(), expected.end(), [&](const auto& e) {
+                return platform::equalsNoCase(e.second, key);
+            });
         if (what <= 2 || count == 0) {
             const int id = ++nextId;
             if (taken) {
