@@ -10,7 +10,7 @@ std::shared_ptr<clsStripResult> collStripResults::Add(
     float ModFactorPsi8, float SingleAnchorAreaAvo, float GroupAnchorAreaAv, float AppliedShearLoad,
     float AppliedToGroupLoadRatio, float EffEdgeDistanceCa1, float MinPerpEdgeDistanceCa2Min,
     float MaxPerpEdgeDistanceCa2Max, float ParallelShearBreakOutCapacity, const std::string& sKey) {
-    auto record = std::make_shared<clsStripResult>();
+    auto record = NewRecord();
     record->ID = ID;
     record->ShearDirection = ShearDirection;
     record->BasicStrengthVb = BasicStrengthVb;
@@ -36,7 +36,7 @@ collShearBreakOutLoads::Add(std::int16_t ID, std::shared_ptr<collStripResults> S
                             std::shared_ptr<collStripResults> GroupStripXResults,
                             std::shared_ptr<collStripResults> GroupStripZResults,
                             float MaxXShearRatio, float MaxZShearRatio, const std::string& sKey) {
-    auto record = std::make_shared<clsShearBreakOutLoad>();
+    auto record = NewRecord();
     record->ID = ID;
     record->StripXResults = std::move(StripXResults);
     record->StripZResults = std::move(StripZResults);
@@ -52,7 +52,7 @@ collTensionBreakOutLoads::Add(std::int16_t LoadCombID, float TensionEccentricity
                               float TensionEccentricityZ, float PsiEccentricityFactorYecc,
                               float TensileGroupBreakOutArea, float TensileGroupBreakoutStrength,
                               const std::string& sKey) {
-    auto record = std::make_shared<clsTensionBreakOutLoad>();
+    auto record = NewRecord();
     record->LoadCombID = LoadCombID;
     record->TensionEccentricityX = TensionEccentricityX;
     record->TensionEccentricityZ = TensionEccentricityZ;

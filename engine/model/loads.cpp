@@ -22,7 +22,7 @@ std::shared_ptr<cAxialLoads>
 collAxialLoads::Add(std::int16_t LoadID, const std::string& Description,
                     const std::string& PureAxialLoad, float AxialLoadDueToMomentX,
                     float AxialLoadDueToMomentZ, const std::string& sKey) {
-    auto record = std::make_shared<cAxialLoads>();
+    auto record = NewRecord();
     record->LoadID = LoadID;
     record->Description = Description;
     record->PureAxialLoad = PureAxialLoad;
@@ -36,7 +36,7 @@ std::shared_ptr<cAnchorLoads> collAnchorLoads::Add(std::int16_t AnchorID, float 
                                                    std::shared_ptr<collAxialLoads> oAllLoadCombs,
                                                    std::shared_ptr<collAxialLoads> oUltLoadCombs,
                                                    const std::string& sKey) {
-    auto record = std::make_shared<cAnchorLoads>();
+    auto record = NewRecord();
     record->AnchorID = AnchorID;
     record->XCoord = XCoord;
     record->ZCoord = ZCoord;
@@ -49,7 +49,7 @@ std::shared_ptr<cAnchorLoads> collAnchorLoads::Add(std::int16_t AnchorID, float 
 
 std::shared_ptr<cTensionAnchor>
 collTensionAnchors::Add(std::int16_t AnchorID, bool HasTensionFromLoad, const std::string& sKey) {
-    auto record = std::make_shared<cTensionAnchor>();
+    auto record = NewRecord();
     record->AnchorID = AnchorID;
     record->HasTensionFromLoad = HasTensionFromLoad;
     return Append(std::move(record), sKey);
@@ -59,7 +59,7 @@ std::shared_ptr<cCombWithAnchors>
 collCombsWithAnchors::Add(std::int16_t CombID, const std::string& CombDescription,
                           std::shared_ptr<collTensionAnchors> oTensionAnchors,
                           const std::string& sKey) {
-    auto record = std::make_shared<cCombWithAnchors>();
+    auto record = NewRecord();
     record->CombID = CombID;
     record->CombDescription = CombDescription;
     record->oTensionAnchors = std::move(oTensionAnchors);

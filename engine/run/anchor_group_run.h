@@ -8,8 +8,10 @@
 #include "engine/run/strip_areas.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace grendolt {
@@ -18,6 +20,7 @@ class collAnchors;
 class collLoads;
 class cLoads;
 class cAxialLoads;
+class cAnchorLoads;
 struct AnchorGroupRunFields;
 
 class AnchorGroupRun {
@@ -107,21 +110,72 @@ public:
     void TensileGroupAreaOfRun(float& TensileGroupArea);
 
 private:
-    // The anchors' shares of the combinations' axial loads while ResolveGridPatternLoads runs:
-    // the floats whose shortest texts the axial records hold (PureAxialLoad), by anchor-load
-    // record and axial record position, so that the steps after it need not read the texts back.
+    // The parts of the anchors' axial loads while ResolveGridPatternLoads runs, by anchor-load
+    // record and axial record position: the floats whose shortest texts the axial records hold
+    // (PureAxialLoad) and copies of the records' moment parts, written with the records, so that
+    // the steps after the shares are written need neither read the texts back nor walk the
+    // records again. Only anchors whose records were all copied have entries.
     struct PureAxialShares {
         std::vector<float> values;
+        std::vector<float> dueToMomentX;
+        std::vector<float> dueToMomentZ;
+        std::vector<char> anchorKept;
         long stride = 0;
+        // The place of a record's floats, or -1 when they are not kept.
+        long indexOf(long anchorPosition, long recordPosition) const {
+            if (recordPosition < 1 || recordPosition >= stride || anchorPosition < 1 ||
+                anchorPosition > static_cast<long>(anchorKept.size()) ||
+                !anchorKept[static_cast<std::size_t>(anchorPosition - 1)])
+                return -1;
+            return (anchorPosition - 1) * stride + recordPosition;
+        }
         float* at(long anchorPosition, long recordPosition) {
-            if (recordPosition < 1 || recordPosition >= stride)
+            const long i = indexOf(anchorPosition, recordPosition);
+            return i < 0 ? nullptr : &values[static_cast<std::size_t>(i)];
+        }
+        float* moment(MomentAxis direction, long anchorPosition, long recordPosition) {
+            const long i = indexOf(anchorPosition, recordPosition);
+            if (i < 0)
                 return nullptr;
-            return &values[static_cast<std::size_t>((anchorPosition - 1) * stride +
-                                                    recordPosition)];
+            return &(direction == MomentAxis::AboutZ ? dueToMomentZ
+                                                     : dueToMomentX)[static_cast<std::size_t>(i)];
         }
     };
     // The share of an axial record: from the shares above while they are kept, else its text.
     float pureAxialShare(long anchorPosition, long recordPosition, const cAxialLoads& record);
+    // The parts of an anchor's axial load in the record at a position, read as pureAxialShare
+    // and the record would give them; a missing record list or position raises as At does.
+    struct AxialParts {
+        float pure = 0;
+        float dueToMomentX = 0;
+        float dueToMomentZ = 0;
+        float of(MomentAxis direction) const {
+            return direction == MomentAxis::AboutZ ? dueToMomentZ : dueToMomentX;
+        }
+    };
+    AxialParts axialParts(long anchorPosition, const cAnchorLoads& anchor, long recordPosition);
+
+    // The load-resolution steps anchor by anchor, so that ResolveGridPatternLoads can run them
+    // all while one anchor's records are at hand: each combination's share of its axial load
+    // (and the share's text), the kept floats of an anchor's texts, an anchor's pure axial
+    // shares, and an anchor's axial loads due to the moment about an axis.
+    struct CombinationShare {
+        bool known = false;
+        float value = 0;
+        std::string text;
+    };
+    std::vector<CombinationShare> CombinationShares(const collLoads& combinations);
+    void KeepPureAxialTexts(long anchorPosition, const cAnchorLoads& anchor);
+    void SharePureAxial(long anchorPosition, const cAnchorLoads& anchor,
+                        const collLoads& combinations, const std::vector<CombinationShare>& shares);
+    // The sum of the squared anchor distances across the axis; 0 or less when the moment loads
+    // no anchor (all anchors on one line across it).
+    float MomentDistanceSum(MomentAxis direction);
+    void ShareMomentAxial(long anchorPosition, const cAnchorLoads& anchor,
+                          const collLoads& combinations, MomentAxis direction, float distanceSum);
+    // The tension eccentricities about the axes, the axes worked out together per combination.
+    void TensionEccentricitiesAbout(const collLoads& combinations,
+                                    std::initializer_list<MomentAxis> directions);
 
     // Everything a run computes starts again from nothing: the run fields (the user's shear edge
     // distances aside) and the resolved combinations of an earlier run.

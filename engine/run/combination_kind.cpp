@@ -26,18 +26,13 @@ bool matchesAt(std::string_view text, std::size_t at, std::string_view keyword) 
     return platform::equalsNoCase(text.substr(at, keyword.size()), keyword);
 }
 
-// A keyword found inside a word ("eq" in "Frequent") does not count.
-bool beginsAWord(std::string_view text, std::string_view keyword) {
-    for (std::size_t at = 0; at < text.size(); ++at)
-        if ((at == 0 || !isLetter(text[at - 1])) && matchesAt(text, at, keyword))
-            return true;
-    return false;
-}
-
+// The first keyword of the list that begins at a place; the places are word starts, as a keyword
+// found inside a word ("eq" in "Frequent") does not count.
 template <std::size_t N>
-bool containsAny(std::string_view text, const std::array<std::string_view, N>& keywords) {
+bool anyBeginsAt(std::string_view text, std::size_t at,
+                 const std::array<std::string_view, N>& keywords) {
     for (std::string_view keyword : keywords)
-        if (beginsAWord(text, keyword))
+        if (matchesAt(text, at, keyword))
             return true;
     return false;
 }
@@ -46,8 +41,17 @@ bool containsAny(std::string_view text, const std::array<std::string_view, N>& k
 
 CombinationKind classifyCombination(std::string_view description) {
     CombinationKind kind;
-    kind.isSeismic = containsAny(description, kSeismicKeywords);
-    kind.isShortTerm = containsAny(description, kShortTermKeywords);
+    // One pass over the word starts for both lists.
+    for (std::size_t at = 0; at < description.size(); ++at) {
+        if (at > 0 && isLetter(description[at - 1]))
+            continue;
+        if (!kind.isSeismic)
+            kind.isSeismic = anyBeginsAt(description, at, kSeismicKeywords);
+        if (!kind.isShortTerm)
+            kind.isShortTerm = anyBeginsAt(description, at, kShortTermKeywords);
+        if (kind.isSeismic && kind.isShortTerm)
+            break;
+    }
     return kind;
 }
 

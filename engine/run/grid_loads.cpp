@@ -15,9 +15,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <map>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace grendolt {
@@ -33,6 +35,7 @@ struct DirectionNames {
     float cAxialLoads::*result;
     float cAnchorCapacity::*eccentricity;
     bool alongXStrips; // the strips whose members share this direction's coordinate
+    MomentAxis axis;
 };
 
 DirectionNames namesOf(MomentAxis direction) {
@@ -43,14 +46,16 @@ DirectionNames namesOf(MomentAxis direction) {
                 &skelmar::collMembers::DistanceSquareX,
                 &cAxialLoads::AxialLoadDueToMomentZ,
                 &cAnchorCapacity::TensionEccentricityX,
-                true};
+                true,
+                MomentAxis::AboutZ};
     return {&cLoads::MomentX,
             &cAnchorLoads::ZCoord,
             &cAnchorLoads::XCoord,
             &skelmar::collMembers::DistanceSquareZ,
             &cAxialLoads::AxialLoadDueToMomentX,
             &cAnchorCapacity::TensionEccentricityZ,
-            false};
+            false,
+            MomentAxis::AboutX};
 }
 
 // The record with an ID: the one at the position equal to the ID, as the program numbers its
@@ -58,15 +63,17 @@ DirectionNames namesOf(MomentAxis direction) {
 // numbered otherwise is searched for its first record with that ID. The records of one
 // collection carry distinct IDs (their keys, or the keyed strip members they come from), so
 // both ways find the same record.
+// The record is handed back by address: the collection holds it, and the loops that look records
+// up need no pointer copies.
 template <class Collection, class Field>
 auto recordWithId(const Collection& records, Field idField, long id, long* position = nullptr) {
-    using Pointer = decltype(records.Item(1));
+    using Record = std::remove_reference_t<decltype(records.At(1))>;
     if (id >= 1 && id <= records.Count()) {
-        Pointer atPosition = records.Item(id);
-        if (atPosition && (*atPosition).*idField == id) {
+        Record& atPosition = records.At(id);
+        if (atPosition.*idField == id) {
             if (position)
                 *position = id;
-            return atPosition;
+            return &atPosition;
         }
     }
     long at = 0;
@@ -75,21 +82,21 @@ auto recordWithId(const Collection& records, Field idField, long id, long* posit
         if ((*record).*idField == id) {
             if (position)
                 *position = at;
-            return Pointer(record);
+            return record.get();
         }
     }
-    return Pointer();
+    return static_cast<Record*>(nullptr);
 }
 
 // The axial record of a combination, found by its ID, and its position.
-std::shared_ptr<cAxialLoads> recordOfLoad(const collAxialLoads& records, long loadId,
-                                          long* position = nullptr) {
+cAxialLoads* recordOfLoad(const collAxialLoads& records, long loadId, long* position = nullptr) {
     return recordWithId(records, &cAxialLoads::LoadID, loadId, position);
 }
 
 // The anchor-load record of an anchor, found by its ID.
-std::shared_ptr<cAnchorLoads> recordOfAnchor(const collAnchorLoads& records, long anchorId) {
-    return recordWithId(records, &cAnchorLoads::AnchorID, anchorId);
+cAnchorLoads* recordOfAnchor(const collAnchorLoads& records, long anchorId,
+                             long* position = nullptr) {
+    return recordWithId(records, &cAnchorLoads::AnchorID, anchorId, position);
 }
 
 float pureAxialOf(const cAxialLoads& record) {
@@ -194,115 +201,178 @@ float AnchorGroupRun::pureAxialShare(long anchorPosition, long recordPosition,
 }
 
 void AnchorGroupRun::ResolveGridPatternLoads(const collLoads& combinations, collLoads& resolved) {
-    // The records' texts read once; the shares written below are kept as floats beside them.
-    carryOn([&] {
-        const auto& anchorLoads = require(engineState().gCentroidAnchorLoads);
-        PureAxialShares shares;
-        for (const auto& anchor : anchorLoads)
-            if (anchor->oUltLoadCombs)
-                shares.stride = std::max(shares.stride, anchor->oUltLoadCombs->Count() + 1);
-        shares.values.assign(static_cast<std::size_t>(anchorLoads.Count() * shares.stride), 0.0f);
-        long anchorPosition = 0;
-        for (const auto& anchor : anchorLoads) {
-            ++anchorPosition;
-            if (!anchor->oUltLoadCombs)
-                continue;
-            long position = 0;
-            for (const auto& record : *anchor->oUltLoadCombs) {
-                float& kept = *shares.at(anchorPosition, ++position);
-                if (record->PureAxialLoad == "0")
-                    continue;
-                try {
-                    kept = pureAxialOf(*record);
-                } catch (const std::exception&) {
-                    kept = std::numeric_limits<float>::quiet_NaN();
-                }
-            }
-        }
-        pureAxial_ = std::move(shares);
-    });
+    // The steps that share the combinations out to the anchors go anchor by anchor, each anchor's
+    // records read and written by all of them while they are at hand: the records' texts read
+    // once (the shares written are kept as floats beside them), the pure axial shares, and the
+    // moment loads about Z and X. Each keeps its own failures, as when run one after the other.
     struct Forget {
         std::optional<PureAxialShares>& shares;
         ~Forget() { shares.reset(); }
     } forget{pureAxial_};
+    if (const collAnchorLoads* anchorLoads = engineState().gCentroidAnchorLoads.get()) {
+        carryOn([&] {
+            PureAxialShares shares;
+            for (const auto& anchor : *anchorLoads)
+                if (anchor->oUltLoadCombs)
+                    shares.stride = std::max(shares.stride, anchor->oUltLoadCombs->Count() + 1);
+            const auto size = static_cast<std::size_t>(anchorLoads->Count() * shares.stride);
+            shares.values.assign(size, 0.0f);
+            shares.dueToMomentX.assign(size, 0.0f);
+            shares.dueToMomentZ.assign(size, 0.0f);
+            shares.anchorKept.assign(static_cast<std::size_t>(anchorLoads->Count()), 0);
+            pureAxial_ = std::move(shares);
+        });
+        const std::vector<CombinationShare> shares = CombinationShares(combinations);
+        float distanceSumZ = 0;
+        float distanceSumX = 0;
+        carryOn([&] { distanceSumZ = MomentDistanceSum(MomentAxis::AboutZ); });
+        carryOn([&] { distanceSumX = MomentDistanceSum(MomentAxis::AboutX); });
+        // Each anchor's records are its own, so the order of the anchors changes nothing: the
+        // last made go first, while they are likeliest still in the cache.
+        for (long anchorPosition = anchorLoads->Count(); anchorPosition >= 1; --anchorPosition) {
+            const cAnchorLoads& anchor = anchorLoads->At(anchorPosition);
+            carryOn([&] { KeepPureAxialTexts(anchorPosition, anchor); });
+            carryOn([&] { SharePureAxial(anchorPosition, anchor, combinations, shares); });
+            if (distanceSumZ > 0)
+                ShareMomentAxial(anchorPosition, anchor, combinations, MomentAxis::AboutZ,
+                                 distanceSumZ);
+            if (distanceSumX > 0)
+                ShareMomentAxial(anchorPosition, anchor, combinations, MomentAxis::AboutX,
+                                 distanceSumX);
+        }
+    }
 
-    carryOn([&] { ComputePureAxialLoads(combinations); });
-    carryOn([&] { ComputeAxialLoadsDueToMoment(combinations, MomentAxis::AboutZ); });
-    carryOn([&] { ComputeAxialLoadsDueToMoment(combinations, MomentAxis::AboutX); });
     carryOn([&] { RedistributeStripTension(MomentAxis::AboutZ); });
     carryOn([&] { RedistributeStripTension(MomentAxis::AboutX); });
-    carryOn([&] { ComputeTensionEccentricities(combinations, MomentAxis::AboutZ); });
-    carryOn([&] { ComputeTensionEccentricities(combinations, MomentAxis::AboutX); });
+    carryOn([&] {
+        TensionEccentricitiesAbout(combinations, {MomentAxis::AboutZ, MomentAxis::AboutX});
+    });
     carryOn([&] { BuildResolvedCombinations(combinations, resolved); });
     group_.centroidAnchorLoads_ = engineState().gCentroidAnchorLoads;
 }
 
-void AnchorGroupRun::ComputePureAxialLoads(const collLoads& combinations) {
-    const auto& anchorLoads = require(engineState().gCentroidAnchorLoads);
+void AnchorGroupRun::KeepPureAxialTexts(long anchorPosition, const cAnchorLoads& anchor) {
+    if (!pureAxial_ || !anchor.oUltLoadCombs)
+        return;
+    PureAxialShares& kept = *pureAxial_;
+    long position = 0;
+    for (const auto& record : *anchor.oUltLoadCombs) {
+        if (++position >= kept.stride)
+            return; // not all records copied: the anchor's floats are not kept
+        const auto i = static_cast<std::size_t>((anchorPosition - 1) * kept.stride + position);
+        kept.dueToMomentX[i] = record->AxialLoadDueToMomentX;
+        kept.dueToMomentZ[i] = record->AxialLoadDueToMomentZ;
+        if (record->PureAxialLoad == "0")
+            continue;
+        try {
+            kept.values[i] = pureAxialOf(*record);
+        } catch (const std::exception&) {
+            kept.values[i] = std::numeric_limits<float>::quiet_NaN();
+        }
+    }
+    kept.anchorKept[static_cast<std::size_t>(anchorPosition - 1)] = 1;
+}
+
+AnchorGroupRun::AxialParts
+AnchorGroupRun::axialParts(long anchorPosition, const cAnchorLoads& anchor, long recordPosition) {
+    const auto& records = require(anchor.oUltLoadCombs);
+    if (pureAxial_ && recordPosition >= 1 && recordPosition <= records.Count()) {
+        const long i = pureAxial_->indexOf(anchorPosition, recordPosition);
+        if (i >= 0) {
+            const auto at = static_cast<std::size_t>(i);
+            const float pure = pureAxial_->values[at];
+            if (std::isnan(pure)) // a text that did not read as a float
+                platform::raiseError(platform::ErrorNumber::Overflow, "grendolt");
+            return {pure, pureAxial_->dueToMomentX[at], pureAxial_->dueToMomentZ[at]};
+        }
+    }
+    const cAxialLoads& record = records.At(recordPosition);
+    return {pureAxialShare(anchorPosition, recordPosition, record), record.AxialLoadDueToMomentX,
+            record.AxialLoadDueToMomentZ};
+}
+
+std::vector<AnchorGroupRun::CombinationShare>
+AnchorGroupRun::CombinationShares(const collLoads& combinations) {
     const std::int16_t tensionAnchors = group_.run_.TensionAnchorCount;
     // The axial load is shared equally by the anchors that take tension, whatever its sign; with
-    // none, nothing is shared. Each combination's share and its text, worked out once.
-    struct Share {
-        bool known = false;
-        float value = 0;
-        std::string text;
-    };
-    std::vector<Share> shares(static_cast<std::size_t>(combinations.Count()));
-    {
-        std::size_t i = 0;
-        for (const auto& combination : combinations) {
-            Share& share = shares[i++];
-            carryOn([&] {
-                share.value = toSingle(divide(combination->Axial, tensionAnchors));
-                share.text = platform::shortestFloatText(share.value);
-                share.known = true;
-            });
-        }
+    // none, nothing is shared.
+    std::vector<CombinationShare> shares(static_cast<std::size_t>(combinations.Count()));
+    std::size_t i = 0;
+    for (const auto& combination : combinations) {
+        CombinationShare& share = shares[i++];
+        carryOn([&] {
+            share.value = toSingle(divide(combination->Axial, tensionAnchors));
+            share.text = platform::shortestFloatText(share.value);
+            share.known = true;
+        });
     }
-    long anchorPosition = 0;
-    for (const auto& anchor : anchorLoads) {
-        ++anchorPosition;
-        if (!anchor->HasTension || !anchor->oUltLoadCombs)
+    return shares;
+}
+
+void AnchorGroupRun::SharePureAxial(long anchorPosition, const cAnchorLoads& anchor,
+                                    const collLoads& combinations,
+                                    const std::vector<CombinationShare>& shares) {
+    if (!anchor.HasTension || !anchor.oUltLoadCombs)
+        return;
+    std::size_t i = 0;
+    for (const auto& combination : combinations) {
+        const CombinationShare& share = shares[i++];
+        if (!share.known)
             continue;
-        std::size_t i = 0;
-        for (const auto& combination : combinations) {
-            const Share& share = shares[i++];
-            if (!share.known)
-                continue;
-            carryOn([&] {
-                long position = 0;
-                if (auto record =
-                        recordOfLoad(*anchor->oUltLoadCombs, combination->ID, &position)) {
-                    record->PureAxialLoad = share.text;
-                    if (pureAxial_)
-                        if (float* kept = pureAxial_->at(anchorPosition, position))
-                            *kept = share.value;
-                }
-            });
-        }
+        carryOn([&] {
+            long position = 0;
+            if (auto record = recordOfLoad(*anchor.oUltLoadCombs, combination->ID, &position)) {
+                record->PureAxialLoad = share.text;
+                if (pureAxial_)
+                    if (float* kept = pureAxial_->at(anchorPosition, position))
+                        *kept = share.value;
+            }
+        });
     }
+}
+
+void AnchorGroupRun::ComputePureAxialLoads(const collLoads& combinations) {
+    const auto& anchorLoads = require(engineState().gCentroidAnchorLoads);
+    const std::vector<CombinationShare> shares = CombinationShares(combinations);
+    long anchorPosition = 0;
+    for (const auto& anchor : anchorLoads)
+        SharePureAxial(++anchorPosition, *anchor, combinations, shares);
+}
+
+float AnchorGroupRun::MomentDistanceSum(MomentAxis direction) {
+    return require(group_.run_.StripMembers).*namesOf(direction).distanceSquareSum;
+}
+
+void AnchorGroupRun::ShareMomentAxial(long anchorPosition, const cAnchorLoads& anchor,
+                                      const collLoads& combinations, MomentAxis direction,
+                                      float distanceSum) {
+    if (!anchor.oUltLoadCombs)
+        return;
+    const DirectionNames names = namesOf(direction);
+    const float coordinate = anchor.*names.coordinate;
+    for (const auto& combination : combinations)
+        carryOn([&] {
+            const float load =
+                momentAxialLoad(coordinate, distanceSum, (*combination).*names.moment);
+            long position = 0;
+            if (auto record = recordOfLoad(*anchor.oUltLoadCombs, combination->ID, &position)) {
+                (*record).*names.result = load;
+                if (pureAxial_)
+                    if (float* kept = pureAxial_->moment(direction, anchorPosition, position))
+                        *kept = load;
+            }
+        });
 }
 
 void AnchorGroupRun::ComputeAxialLoadsDueToMoment(const collLoads& combinations,
                                                   MomentAxis direction) {
-    const DirectionNames names = namesOf(direction);
-    const auto& members = require(group_.run_.StripMembers);
-    const float distanceSum = members.*names.distanceSquareSum;
+    const float distanceSum = MomentDistanceSum(direction);
     // All anchors on one line across this axis: the moment loads no anchor.
     if (!(distanceSum > 0))
         return;
-    for (const auto& anchor : require(engineState().gCentroidAnchorLoads)) {
-        if (!anchor->oUltLoadCombs)
-            continue;
-        const float coordinate = (*anchor).*names.coordinate;
-        for (const auto& combination : combinations)
-            carryOn([&] {
-                const float load =
-                    momentAxialLoad(coordinate, distanceSum, (*combination).*names.moment);
-                if (auto record = recordOfLoad(*anchor->oUltLoadCombs, combination->ID))
-                    (*record).*names.result = load;
-            });
-    }
+    long anchorPosition = 0;
+    for (const auto& anchor : require(engineState().gCentroidAnchorLoads))
+        ShareMomentAxial(++anchorPosition, *anchor, combinations, direction, distanceSum);
 }
 
 void AnchorGroupRun::RedistributeStripTension(MomentAxis direction) {
@@ -329,19 +399,31 @@ void AnchorGroupRun::RedistributeStripTension(MomentAxis direction) {
             continue;
 
         for (const auto& member : *strip->oMembers) {
-            auto anchor = recordOfAnchor(anchorLoads, member->OriginalID);
+            long anchorPosition = 0;
+            auto anchor = recordOfAnchor(anchorLoads, member->OriginalID, &anchorPosition);
             if (!anchor || !anchor->oUltLoadCombs)
                 continue;
             const float c1 = (*anchor).*names.coordinate;
             const float c2 = (*anchor).*names.otherCoordinate;
             // The matching anchor on the other side of the centroid, in the mirrored strip.
             std::shared_ptr<cAnchorLoads> mirror;
-            for (const auto& other : anchorLoads)
+            long mirrorPosition = 0;
+            for (const auto& other : anchorLoads) {
+                ++mirrorPosition;
                 if ((*other).*names.coordinate == -c1 && (*other).*names.otherCoordinate == c2) {
                     mirror = other;
                     break;
                 }
-            for (const auto& record : *anchor->oUltLoadCombs)
+            }
+            // The kept copies of the moment parts follow every write.
+            auto keep = [&](long atAnchor, long atRecord, float value) {
+                if (pureAxial_)
+                    if (float* kept = pureAxial_->moment(direction, atAnchor, atRecord))
+                        *kept = value;
+            };
+            long position = 0;
+            for (const auto& record : *anchor->oUltLoadCombs) {
+                ++position;
                 carryOn([&] {
                     const float v = (*record).*names.result;
                     if (!(v < 0))
@@ -349,43 +431,59 @@ void AnchorGroupRun::RedistributeStripTension(MomentAxis direction) {
                     const float carried = toSingle(double(v) * n / tensionAnchors);
                     const float own = anchor->HasTension ? carried : 0.0f;
                     (*record).*names.result = own;
-                    if (mirror && mirror->oUltLoadCombs)
-                        (*mirror->oUltLoadCombs->Item(record->LoadID)).*names.result =
-                            own == 0 ? 0.0f : -own;
+                    keep(anchorPosition, position, own);
+                    if (mirror && mirror->oUltLoadCombs) {
+                        const float mirrored = own == 0 ? 0.0f : -own;
+                        (*mirror->oUltLoadCombs->Item(record->LoadID)).*names.result = mirrored;
+                        keep(mirrorPosition, record->LoadID, mirrored);
+                    }
                 });
+            }
         }
     }
 }
 
 void AnchorGroupRun::ComputeTensionEccentricities(const collLoads& combinations,
                                                   MomentAxis direction) {
-    const DirectionNames names = namesOf(direction);
+    TensionEccentricitiesAbout(combinations, {direction});
+}
+
+void AnchorGroupRun::TensionEccentricitiesAbout(const collLoads& combinations,
+                                                std::initializer_list<MomentAxis> directions) {
     const auto& anchorLoads = require(engineState().gCentroidAnchorLoads);
     if (anchorLoads.Count() == 0)
         return;
     const auto& firstRecords = require(anchorLoads.Item(1)->oUltLoadCombs);
     const long combinationCount = firstRecords.Count();
-    for (long i = 1; i <= combinationCount; ++i)
-        carryOn([&] {
-            TensionResultant resultant;
-            long anchorPosition = 0;
-            for (const auto& anchor : anchorLoads) {
-                ++anchorPosition;
-                if (!anchor->HasTension)
-                    continue;
+    // The axes in one pass over the records; each keeps its own resultant and its own failures.
+    std::vector<DirectionNames> axes;
+    for (const MomentAxis direction : directions)
+        axes.push_back(namesOf(direction));
+    std::vector<TensionResultant> resultants(axes.size());
+    for (long i = 1; i <= combinationCount; ++i) {
+        std::fill(resultants.begin(), resultants.end(), TensionResultant());
+        long anchorPosition = 0;
+        for (const auto& anchor : anchorLoads) {
+            ++anchorPosition;
+            if (!anchor->HasTension)
+                continue;
+            for (std::size_t axis = 0; axis < axes.size(); ++axis)
                 carryOn([&] {
-                    const auto& records = require(anchor->oUltLoadCombs);
-                    const auto& record = records.At(i);
+                    const DirectionNames& names = axes[axis];
+                    const AxialParts parts = axialParts(anchorPosition, *anchor, i);
                     // This axis's moment part only.
-                    const float tension = toSingle(
-                        double(pureAxialShare(anchorPosition, i, record)) + (record.*names.result));
+                    const float tension = toSingle(double(parts.pure) + parts.of(names.axis));
                     if (tension < 0)
-                        resultant.add((*anchor).*names.coordinate, tension);
+                        resultants[axis].add((*anchor).*names.coordinate, tension);
                 });
-            }
-            const auto& combination = *combinations.Item(i);
-            (*combination.GroupCapacity).*names.eccentricity = resultant.eccentricity();
-        });
+        }
+        for (std::size_t axis = 0; axis < axes.size(); ++axis)
+            carryOn([&] {
+                const auto& combination = *combinations.Item(i);
+                (*combination.GroupCapacity).*axes[axis].eccentricity =
+                    resultants[axis].eccentricity();
+            });
+    }
 }
 
 void AnchorGroupRun::BuildResolvedCombinations(const collLoads& combinations, collLoads& resolved) {
@@ -432,10 +530,9 @@ void AnchorGroupRun::BuildResolvedCombinations(const collLoads& combinations, co
             ++anchorPosition;
             bool inTension = false;
             carryOn([&] {
-                const auto& record = require(anchor->oUltLoadCombs).At(id);
+                const AxialParts parts = axialParts(anchorPosition, *anchor, id);
                 const float load =
-                    toSingle(double(pureAxialShare(anchorPosition, id, record)) +
-                             record.AxialLoadDueToMomentX + record.AxialLoadDueToMomentZ);
+                    toSingle(double(parts.pure) + parts.dueToMomentX + parts.dueToMomentZ);
                 if (load < 0) {
                     inTension = true;
                     totalTension = toSingle(double(totalTension) + load);

@@ -29,7 +29,7 @@ double psi6Divisor(float psi6) {
 
 const clsStripResult& lastEntry(const std::shared_ptr<collStripResults>& list) {
     const collStripResults& results = require(list);
-    return *results.Item(results.Count());
+    return results.At(results.Count());
 }
 
 template <class T> T at(const std::vector<T>& values, long index) {

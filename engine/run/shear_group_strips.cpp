@@ -174,6 +174,27 @@ long AnchorGroupShearRun::GoverningStripPosition(const collStripResults& single,
 
 const clsStripResult& AnchorGroupShearRun::ParallelBreakoutStrip(const clsShearBreakOutLoad& record,
                                                                  ShearAxis axis) {
+    StepMemo::ParallelStrips* memo = nullptr;
+    if (memo_ && record.ID >= 0) {
+        auto& known = memo_->parallelStrips;
+        const auto at = static_cast<std::size_t>(record.ID);
+        if (known.size() <= at)
+            known.resize(at + 1);
+        if (known[at].record != &record)
+            known[at] = {&record, {nullptr, nullptr}};
+        memo = &known[at];
+        if (const clsStripResult* chosen = memo->strip[axis == ShearAxis::X ? 0 : 1])
+            return *chosen;
+    }
+    const clsStripResult& chosen = ChooseParallelBreakoutStrip(record, axis);
+    if (memo)
+        memo->strip[axis == ShearAxis::X ? 0 : 1] = &chosen;
+    return chosen;
+}
+
+const clsStripResult&
+AnchorGroupShearRun::ChooseParallelBreakoutStrip(const clsShearBreakOutLoad& record,
+                                                 ShearAxis axis) {
     const auto& groupPointer =
         axis == ShearAxis::X ? record.GroupStripXResults : record.GroupStripZResults;
     const clsStripResult& entry = lastEntry(require(groupPointer));

@@ -166,9 +166,19 @@ private:
         std::vector<StripGeometryOfDirection> stripGeometry;
         std::vector<signed char> shearFlags;
         bool shearFlagsKnown = false;
+        // The strips ParallelBreakoutStrip chose, by combination ID and axis: the strip lists
+        // of a combination do not change once built, and the step asks for each choice twice.
+        struct ParallelStrips {
+            const clsShearBreakOutLoad* record = nullptr;
+            const clsStripResult* strip[2] = {nullptr, nullptr};
+        };
+        std::vector<ParallelStrips> parallelStrips;
     };
 
     AnchorGroupRunFields& run();
+    // ParallelBreakoutStrip's choice itself, without the step's memo.
+    const clsStripResult& ChooseParallelBreakoutStrip(const clsShearBreakOutLoad& record,
+                                                      ShearAxis axis);
     // HasShear of the first anchor-load record of every anchor ID (see shear_strips.cpp).
     const std::vector<signed char>& shearFlags(std::vector<signed char>& scratch);
     bool computesPsi5() const;

@@ -8,11 +8,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -35,33 +36,88 @@ private:
 };
 
 template <class Record> class KeyedCollection {
+    // A record's key as the list holds it: up to seven characters in place (the common short
+    // key), a longer one in the collection's list of long keys. The list stays small, so that
+    // walking the records reads little besides the records.
+    class StoredKey {
+    public:
+        static constexpr std::size_t kInPlace = 7;
+        bool empty() const { return bytes_[kInPlace] == 0; }
+        bool isLong() const { return bytes_[kInPlace] == kLong; }
+        std::size_t longIndex() const {
+            std::uint32_t index = 0;
+            std::memcpy(&index, bytes_, sizeof index);
+            return index;
+        }
+        std::string_view inPlace() const {
+            return std::string_view(bytes_, static_cast<unsigned char>(bytes_[kInPlace]));
+        }
+        static StoredKey shortKey(std::string_view key) {
+            StoredKey stored;
+            std::memcpy(stored.bytes_, key.data(), key.size());
+            stored.bytes_[kInPlace] = static_cast<char>(key.size());
+            return stored;
+        }
+        static StoredKey longKey(std::size_t index) {
+            StoredKey stored;
+            const auto at = static_cast<std::uint32_t>(index);
+            std::memcpy(stored.bytes_, &at, sizeof at);
+            stored.bytes_[kInPlace] = kLong;
+            return stored;
+        }
+
+    private:
+        static constexpr char kLong = static_cast<char>(0x7f);
+        char bytes_[kInPlace + 1] = {};
+    };
     struct Entry {
         std::shared_ptr<Record> record;
-        std::string key;
+        StoredKey key;
     };
     using Entries = std::vector<Entry>;
 
 public:
     using Pointer = std::shared_ptr<Record>;
 
+    // A new record, default-made, for the caller to fill and then Append or Insert. Records are
+    // made a block at a time (the room Reserve asked for, else a growing share of the count), so
+    // that a collection of many small records does not go to the heap once for each. A record
+    // made here lives as long as anyone holds it, as any other; its block is given back when
+    // the last record of it is let go.
+    Pointer NewRecord() {
+        if (pool_.used == pool_.size) {
+            const std::size_t count = entries_.size();
+            std::size_t size =
+                reserved_ > count ? reserved_ - count : std::clamp<std::size_t>(count, 4, 256);
+            pool_.block = std::make_shared<Record[]>(size);
+            pool_.size = size;
+            pool_.used = 0;
+        }
+        return Pointer(pool_.block, &pool_.block[pool_.used++]);
+    }
+
     // Appends a record; an empty key means none. A key that another record carries already
     // fails, and the collection is unchanged.
     Pointer Append(Pointer record, const std::string& sKey = {}) {
         const std::size_t at = entries_.size();
         if (sKey.empty()) {
-            entries_.push_back({std::move(record), sKey});
+            entries_.push_back({std::move(record), StoredKey()});
             return entries_.back().record;
         }
-        // One look-up both checks the key and indexes it.
-        auto [slot, added] = keys_.try_emplace(foldKey(sKey), at);
-        if (!added)
+        // One look-up both checks the key and finds its slot.
+        makeRoomForKeys(std::max(keyCount_ + 1, reserved_));
+        const std::size_t slot = slotOf(sKey);
+        if (slots_[slot] != 0)
             raiseError(ErrorNumber::KeyAlreadyAssociated, "KeyedCollection");
+        const StoredKey stored = storeKey(sKey);
         try {
-            entries_.push_back({std::move(record), sKey});
+            entries_.push_back({std::move(record), stored});
         } catch (...) {
-            keys_.erase(slot);
+            dropKey(stored);
             throw;
         }
+        slots_[slot] = static_cast<std::uint32_t>(at + 1);
+        ++keyCount_;
         return entries_.back().record;
     }
 
@@ -75,29 +131,39 @@ public:
             at = indexOf(*Before);
         else if (After)
             at = indexOf(*After) + 1;
-        checkNewKey(sKey);
-        entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(at), Entry{record, sKey});
+        if (!sKey.empty()) {
+            makeRoomForKeys(keyCount_ + 1);
+            if (slots_[slotOf(sKey)] != 0)
+                raiseError(ErrorNumber::KeyAlreadyAssociated, "KeyedCollection");
+        }
+        const StoredKey stored = sKey.empty() ? StoredKey() : storeKey(sKey);
+        try {
+            entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(at),
+                            Entry{record, stored});
+        } catch (...) {
+            dropKey(stored);
+            throw;
+        }
         shiftPositionsFrom(at, +1);
-        if (!sKey.empty())
-            keys_.emplace(foldKey(sKey), at);
+        if (!sKey.empty()) {
+            slots_[slotOf(sKey)] = static_cast<std::uint32_t>(at + 1);
+            ++keyCount_;
+        }
         return record;
     }
 
-    // Makes room for a number of records, so that adding them does not move the list again.
+    // Makes room for a number of records, so that adding them does not move the list again
+    // and NewRecord makes them in one block.
     void Reserve(long count) {
         if (count <= 0)
             return;
         entries_.reserve(static_cast<std::size_t>(count));
-        keys_.reserve(static_cast<std::size_t>(count));
+        reserved_ = static_cast<std::size_t>(count);
+        if (keyCount_ > 0)
+            makeRoomForKeys(reserved_);
     }
 
     Pointer Item(const CollectionIndex& vntIndexKey) const {
-        if (!vntIndexKey.isPosition()) {
-            auto found = keys_.find(foldKey(vntIndexKey.key()));
-            if (vntIndexKey.key().empty() || found == keys_.end())
-                raiseError(ErrorNumber::InvalidProcedureCall, "KeyedCollection");
-            return entries_[found->second].record;
-        }
         return entries_[indexOf(vntIndexKey)].record;
     }
     Pointer operator[](const CollectionIndex& vntIndexKey) const { return Item(vntIndexKey); }
@@ -112,14 +178,18 @@ public:
     void Remove(const CollectionIndex& vntIndexKey) {
         const std::size_t position = indexOf(vntIndexKey);
         auto at = entries_.begin() + static_cast<std::ptrdiff_t>(position);
-        if (!at->key.empty())
-            keys_.erase(foldKey(at->key));
+        if (!at->key.empty()) {
+            eraseSlot(slotOf(keyText(at->key)));
+            dropKey(at->key);
+        }
         entries_.erase(at);
         shiftPositionsFrom(position, -1);
     }
 
     // The key the record at a position carries, or the empty text.
-    std::string KeyAt(long position) const { return entries_[indexOf(position)].key; }
+    std::string KeyAt(long position) const {
+        return std::string(keyText(entries_[indexOf(position)].key));
+    }
 
     class const_iterator {
     public:
@@ -149,29 +219,132 @@ public:
     const_iterator end() const { return const_iterator(entries_.cend()); }
 
 private:
-    Entries entries_;
-    // The list positions (0-based) of the keyed records by folded key, so that adding and
-    // finding by key do not search the list.
-    std::unordered_map<std::string, std::size_t> keys_;
+    // The block NewRecord hands records out of. A copy of the collection starts its own: two
+    // collections never hand out the same record.
+    struct Pool {
+        std::shared_ptr<Record[]> block;
+        std::size_t size = 0;
+        std::size_t used = 0;
+        Pool() = default;
+        Pool(const Pool&) {}
+        Pool(Pool&&) noexcept {}
+        Pool& operator=(const Pool&) {
+            clear();
+            return *this;
+        }
+        Pool& operator=(Pool&&) noexcept {
+            clear();
+            return *this;
+        }
+        void clear() {
+            block.reset();
+            size = used = 0;
+        }
+    };
 
-    // Keys compare without regard to letter case, as the collections have always done. A key
-    // without capitals and of plain ASCII (the common numeric key) is its own folded form.
-    static std::string foldKey(std::string_view key) {
-        for (const char c : key)
-            if ((c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80)
-                return toLower(key);
-        return std::string(key);
+    Entries entries_;
+    // The keys longer than a StoredKey holds in place, and the places of removed ones, to use
+    // again.
+    std::vector<std::string> longKeys_;
+    std::vector<std::size_t> freeLongKeys_;
+    // The key index: an open-addressed table of list positions (1-based; 0 is an empty slot),
+    // found by the folded key's hash. One flat list, so that keying a record costs no heap
+    // block of its own.
+    std::vector<std::uint32_t> slots_;
+    std::size_t keyCount_ = 0;
+    // The count the last Reserve asked room for.
+    std::size_t reserved_ = 0;
+    Pool pool_;
+
+    std::string_view keyText(const StoredKey& key) const {
+        return key.isLong() ? std::string_view(longKeys_[key.longIndex()]) : key.inPlace();
     }
-    static bool sameKey(std::string_view a, std::string_view b) { return equalsNoCase(a, b); }
+    StoredKey storeKey(const std::string& key) {
+        if (key.size() <= StoredKey::kInPlace)
+            return StoredKey::shortKey(key);
+        if (!freeLongKeys_.empty()) {
+            const std::size_t at = freeLongKeys_.back();
+            longKeys_[at] = key;
+            freeLongKeys_.pop_back();
+            return StoredKey::longKey(at);
+        }
+        longKeys_.push_back(key);
+        return StoredKey::longKey(longKeys_.size() - 1);
+    }
+    void dropKey(const StoredKey& key) {
+        if (!key.isLong())
+            return;
+        longKeys_[key.longIndex()].clear();
+        freeLongKeys_.push_back(key.longIndex());
+    }
+
+    // Keys compare without regard to letter case, as the collections have always done: the
+    // hash folds each character as sameKey does.
+    static std::size_t hashKey(std::string_view key) {
+        std::uint64_t hash = 14695981039346656037ull;
+        for (const char c : key) {
+            // Digits and small letters are their own folded form in every locale.
+            const auto u = static_cast<unsigned char>(c);
+            const bool plain = (u >= '0' && u <= '9') || (u >= 'a' && u <= 'z');
+            hash = (hash ^ (plain ? u : static_cast<unsigned char>(std::tolower(u)))) *
+                   1099511628211ull;
+        }
+        return static_cast<std::size_t>(hash ^ (hash >> 29));
+    }
+    static bool sameKey(std::string_view a, std::string_view b) {
+        return a.size() == b.size() && (a == b || equalsNoCase(a, b));
+    }
+
+    // The slot that holds the key, or the empty slot where it would go. The table always has an
+    // empty slot.
+    std::size_t slotOf(std::string_view key) const {
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = hashKey(key) & mask;; i = (i + 1) & mask) {
+            const std::uint32_t at = slots_[i];
+            if (at == 0 || sameKey(keyText(entries_[at - 1].key), key))
+                return i;
+        }
+    }
+
+    // Room for count keys at most three quarters full; the table is made anew when it grows.
+    void makeRoomForKeys(std::size_t count) {
+        if (count * 4 < slots_.size() * 3)
+            return;
+        std::size_t size = 8;
+        while (size * 3 <= count * 4)
+            size *= 2;
+        slots_.assign(size, 0);
+        for (std::size_t i = 0; i < entries_.size(); ++i)
+            if (!entries_[i].key.empty())
+                slots_[slotOf(keyText(entries_[i].key))] = static_cast<std::uint32_t>(i + 1);
+    }
+
+    // Empties a slot and moves up the keys after it that would otherwise no longer be found.
+    void eraseSlot(std::size_t slot) {
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t next = (slot + 1) & mask; slots_[next] != 0; next = (next + 1) & mask) {
+            const std::size_t home = hashKey(keyText(entries_[slots_[next] - 1].key)) & mask;
+            // The key at next may fill the gap unless its home lies cyclically in (slot, next].
+            const bool homeBetween =
+                slot <= next ? (home > slot && home <= next) : (home > slot || home <= next);
+            if (!homeBetween) {
+                slots_[slot] = slots_[next];
+                slot = next;
+            }
+        }
+        slots_[slot] = 0;
+        --keyCount_;
+    }
 
     // After a record was placed or taken out at a position, the keyed records behind it moved
     // by one. Nothing moves when the position was the last.
     void shiftPositionsFrom(std::size_t position, int by) {
         if (by > 0 ? position + 1 >= entries_.size() : position >= entries_.size())
             return;
-        for (auto& [key, at] : keys_)
-            if (by > 0 ? at >= position : at > position)
-                at = static_cast<std::size_t>(static_cast<long>(at) + by);
+        // The table holds 1-based positions: those of the records at or behind position.
+        for (auto& at : slots_)
+            if (at != 0 && (by > 0 ? at >= position + 1 : at > position + 1))
+                at = static_cast<std::uint32_t>(static_cast<long>(at) + by);
     }
 
     std::size_t indexOf(const CollectionIndex& index) const {
@@ -182,17 +355,10 @@ private:
             return static_cast<std::size_t>(position - 1);
         }
         const std::string& key = index.key();
-        if (!key.empty()) {
-            for (std::size_t i = 0; i < entries_.size(); ++i)
-                if (!entries_[i].key.empty() && sameKey(entries_[i].key, key))
-                    return i;
-        }
+        if (!key.empty() && keyCount_ > 0)
+            if (const std::uint32_t at = slots_[slotOf(key)]; at != 0)
+                return at - 1;
         raiseError(ErrorNumber::InvalidProcedureCall, "KeyedCollection");
-    }
-
-    void checkNewKey(const std::string& key) const {
-        if (!key.empty() && keys_.count(foldKey(key)))
-            raiseError(ErrorNumber::KeyAlreadyAssociated, "KeyedCollection");
     }
 };
 

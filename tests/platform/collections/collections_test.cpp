@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <string>
 #include <vector>
 
 using platform::Error;
@@ -100,6 +103,93 @@ TEST(KeyedCollection, InsertBeforeAndAfter) {
     EXPECT_EQ(errorOf([&] { c.Insert(rec(8), "ONE", std::nullopt, std::nullopt); }),
               ErrorNumber::KeyAlreadyAssociated);
     EXPECT_EQ(c.Count(), 5);
+}
+
+// Keys stay found, in any letter case, at their records' positions through a long mix of
+// appends, insertions and removals (checked against a plain list after every step).
+TEST(KeyedCollection, KeysFollowTheirRecordsThroughEveryChange) {
+    KeyedCollection<Rec> c;
+    std::vector<std::pair<int, std::string>> expected; // id and key, in list order
+    std::mt19937 random(20);
+    // Short keys and keys too long to be held in place.
+    auto keyOf = [&](int n) {
+        return (n % 3 ? "k" : "K") + std::to_string(n) + (n % 2 ? "" : "-Long-Key");
+    };
+    int nextId = 0;
+    for (int step = 0; step < 3000; ++step) {
+        const int what = static_cast<int>(random() % 6);
+        const int count = static_cast<int>(expected.size());
+        const std::string key = random() % 4 ? keyOf(static_cast<int>(random() % 400)) : "";
+        const bool taken =
+            !key.empty() && std::any_of(expected.begin(), expected.end(), [&](const auto& e) {
+                return platform::equalsNoCase(e.second, key);
+            });
+        if (what <= 2 || count == 0) {
+            const int id = ++nextId;
+            if (taken) {
+                EXPECT_EQ(errorOf([&] { c.Append(rec(id), key); }),
+                          ErrorNumber::KeyAlreadyAssociated);
+                continue;
+            }
+            if (what == 2 && count > 0) {
+                const int before = static_cast<int>(random() % count);
+                c.Insert(rec(id), key, platform::CollectionIndex(before + 1), std::nullopt);
+                expected.insert(expected.begin() + before, {id, key});
+            } else {
+                c.Append(rec(id), key);
+                expected.push_back({id, key});
+            }
+        } else {
+            const int at = static_cast<int>(random() % count);
+            if (!expected[at].second.empty() && what == 3)
+                c.Remove(platform::toUpper(expected[at].second));
+            else
+                c.Remove(at + 1);
+            expected.erase(expected.begin() + at);
+        }
+        ASSERT_EQ(c.Count(), static_cast<long>(expected.size()));
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            ASSERT_EQ(c.Item(static_cast<long>(i + 1))->id, expected[i].first);
+            ASSERT_EQ(c.KeyAt(static_cast<long>(i + 1)), expected[i].second);
+            if (!expected[i].second.empty())
+                ASSERT_EQ(c.Item(platform::toUpper(expected[i].second))->id, expected[i].first);
+        }
+    }
+    EXPECT_EQ(errorOf([&] { c.Item("k401"); }), ErrorNumber::InvalidProcedureCall);
+    // A copy keeps every key, short or long.
+    const KeyedCollection<Rec> copy = c;
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        if (!expected[i].second.empty())
+            EXPECT_EQ(copy.Item(expected[i].second)->id, expected[i].first);
+}
+
+// Records made by the collection are the caller's like any other: each its own, valid after
+// removal and after the collection is gone, and never handed out twice by a copy.
+TEST(KeyedCollection, MadeRecordsAreOwnedByTheirHolders) {
+    std::shared_ptr<Rec> kept;
+    std::vector<Rec*> made;
+    {
+        KeyedCollection<Rec> c;
+        c.Reserve(3);
+        for (int i = 1; i <= 10; ++i) {
+            auto r = c.NewRecord();
+            r->id = i;
+            made.push_back(c.Append(r, std::to_string(i)).get());
+        }
+        kept = c.Item(2);
+        c.Remove(2);
+        KeyedCollection<Rec> copy = c;
+        auto fromCopy = copy.NewRecord();
+        auto fromOriginal = c.NewRecord();
+        EXPECT_NE(fromCopy.get(), fromOriginal.get());
+        for (Rec* r : made) {
+            EXPECT_NE(r, fromCopy.get());
+            EXPECT_NE(r, fromOriginal.get());
+        }
+        EXPECT_EQ(copy.Item("10")->id, 10);
+        EXPECT_EQ(ids(copy), (std::vector<int>{1, 3, 4, 5, 6, 7, 8, 9, 10}));
+    }
+    EXPECT_EQ(kept->id, 2);
 }
 
 } // namespace
