@@ -116,8 +116,10 @@ bool takesLongitudinalBars(const ProjectData& project) {
     return type == "Pedestal" || type == "Column";
 }
 
+// Worked from the project itself (as the member page and the file reader store it), so a sketch
+// never reads an index left from another project.
 std::int16_t LongBarTableIndex(const ProjectData& project) {
-    return GetBarID(project.BarTables.EngBars, project.AnchorData.Reinforcement.LongBarSize);
+    return englishBarRow(project.BarTables, project.AnchorData.Reinforcement.LongBarSize);
 }
 
 std::vector<PlanPoint> proposedTensionBars(const ReinforcementState& state,
