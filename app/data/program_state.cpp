@@ -1,6 +1,7 @@
 #include "app/data/program_state.h"
 
 #include "app/data/project_data.h"
+#include "platform/errors/errors.h"
 #include "platform/text/text.h"
 
 namespace kelvarin {
@@ -16,14 +17,26 @@ ProgramState& programState() {
     return state;
 }
 
+DesignRecord* findCurrentDesign() {
+    auto& designs = projectData().Designs.Items;
+    const int index = programState().CurrentDesignIndex;
+    if (index < 0 || static_cast<std::size_t>(index) >= designs.size())
+        return nullptr;
+    return &designs[static_cast<std::size_t>(index)];
+}
+
+DesignRecord& currentDesign() {
+    DesignRecord* design = findCurrentDesign();
+    if (!design)
+        platform::raiseError(platform::ErrorNumber::SubscriptOutOfRange);
+    return *design;
+}
+
 void SetAllowableCheckFlag() {
-    auto& state = programState();
-    const auto& designs = projectData().Designs.Items;
-    const int index = state.CurrentDesignIndex;
     // Without a current design the code text is not "American": the check stays on.
-    const bool american = index >= 0 && static_cast<std::size_t>(index) < designs.size() &&
-                          designs[static_cast<std::size_t>(index)].Settings.CodeText == "American";
-    state.CheckAllowableInteraction = american ? flagFalse : flagTrue;
+    const DesignRecord* design = findCurrentDesign();
+    const bool american = design && design->Settings.CodeText == "American";
+    programState().CheckAllowableInteraction = american ? flagFalse : flagTrue;
 }
 
 } // namespace kelvarin

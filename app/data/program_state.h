@@ -61,6 +61,13 @@ struct ProgramState {
 
 ProgramState& programState();
 
+struct DesignRecord;
+// The current design: element CurrentDesignIndex of the project's design list (element 0 is
+// never used); null when the list has no such element.
+DesignRecord* findCurrentDesign();
+// The same; raises SubscriptOutOfRange when the list has no such element.
+DesignRecord& currentDesign();
+
 // CheckAllowableInteraction := 0 when the current design's code text is "American", else -1.
 void SetAllowableCheckFlag();
 

@@ -121,12 +121,6 @@ QPixmap disc(const QColor& colour) {
     return picture;
 }
 
-DesignRecord* currentDesign() {
-    auto& items = projectData().Designs.Items;
-    const auto index = static_cast<std::size_t>(programState().CurrentDesignIndex);
-    return index < items.size() ? &items[index] : nullptr;
-}
-
 } // namespace
 
 frmDocument::frmDocument() {
@@ -235,7 +229,7 @@ void frmDocument::PVExplorer1_BeforeDisplayResultsPane(platform::ExplorerNode* n
         node->LowerWindow = nullptr;
         if (auto page = pageNode(caption)) {
             if (page->gate == Gate::LoadCases) {
-                const DesignRecord* design = currentDesign();
+                const DesignRecord* design = findCurrentDesign();
                 if (!design || design->LoadCaseCount == 0) {
                     platform::msgBox("Please enter load cases prior to load combinations");
                     return;
@@ -311,7 +305,8 @@ void LoadAppropriateAnchorDesign(frmDocument& document) {
         explorer.setImageList(&document.imglst);
         explorer.clearNodes();
         for (const TreeEntry& entry : tree)
-            explorer.addNode(entry.caption, entry.parent < 0 ? nullptr : &explorer.node(entry.parent));
+            explorer.addNode(entry.caption,
+                             entry.parent < 0 ? nullptr : &explorer.node(entry.parent));
         for (const TreeEntry& entry : tree)
             if (entry.kind == NodeKind::Group && std::string(entry.caption) != "Loads")
                 StyleGroupNode(*explorer.findNode(entry.caption));

@@ -33,15 +33,6 @@ bool savePlanPicture() {
     return saved;
 }
 
-const DesignRecord* currentDesign() {
-    const auto& designs = projectData().Designs.Items;
-    const int index = programState().CurrentDesignIndex;
-    // The list is 1-based: element 0 is never used.
-    if (index < 1 || static_cast<std::size_t>(index) >= designs.size())
-        return nullptr;
-    return &designs[static_cast<std::size_t>(index)];
-}
-
 void fillRequest(vantrel::clsReport& report, bool planSaved) {
     const ProjectData& project = projectData();
     const AnchorStruct& anchorData = project.AnchorData;
@@ -54,7 +45,7 @@ void fillRequest(vantrel::clsReport& report, bool planSaved) {
         report.setDesignCode("ACI 318 - 2005");
     report.InputUnitSystem = static_cast<vantrel::cvUnitSystem>(anchorData.UnitSystem);
     report.OutputUnitSystem = static_cast<vantrel::cvUnitSystem>(anchorData.UnitSystem);
-    if (const DesignRecord* design = currentDesign()) {
+    if (const DesignRecord* design = findCurrentDesign()) {
         report.ProjectName = design->Info.ProjectName;
         report.ProjectClient = design->Info.Client;
         report.ProjectLocation = design->Info.ProjectLocation;

@@ -31,14 +31,6 @@ constexpr int itemZeroFactors = 8;
 // The explorer position of "Anchor Tension Capacity", the page a run opens.
 constexpr int tensionCapacityNode = 10;
 
-DesignRecord* currentDesign() {
-    auto& items = projectData().Designs.Items;
-    const int index = programState().CurrentDesignIndex;
-    if (index < 1 || static_cast<std::size_t>(index) >= items.size())
-        return nullptr;
-    return &items[static_cast<std::size_t>(index)];
-}
-
 template <class Vector> auto* element(Vector& items, long index) {
     return index >= 0 && static_cast<std::size_t>(index) < items.size()
                ? &items[static_cast<std::size_t>(index)]
@@ -46,7 +38,7 @@ template <class Vector> auto* element(Vector& items, long index) {
 }
 
 void writeCodeTexts() {
-    DesignRecord* design = currentDesign();
+    DesignRecord* design = findCurrentDesign();
     if (!design)
         return;
     design->Settings.CodeText = "American";
@@ -62,7 +54,7 @@ void writeCodeTexts() {
 
 bool frmMain::CheckCombinationFactors() {
     try {
-        const DesignRecord* design = currentDesign();
+        const DesignRecord* design = findCurrentDesign();
         if (!design || design->LoadCaseCount <= 0)
             return false;
         for (long a = 1; a <= design->UltimateCombCount; ++a) {
@@ -87,7 +79,7 @@ bool frmMain::CheckCombinationFactors() {
 
 void frmMain::CheckLoadInput(InputItems& items) {
     try {
-        const DesignRecord* design = currentDesign();
+        const DesignRecord* design = findCurrentDesign();
         const AnchorStruct& anchors = projectData().AnchorData;
         bool shear = false;
         bool tension = false;

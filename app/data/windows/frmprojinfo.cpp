@@ -41,11 +41,7 @@ template <class Step> void reportingStep(const char* procedure, Step&& step) noe
 }
 
 ProjectInfoRecord& currentInfo() {
-    auto& designs = projectData().Designs.Items;
-    const auto index = static_cast<std::size_t>(programState().CurrentDesignIndex);
-    if (programState().CurrentDesignIndex < 0 || index >= designs.size())
-        platform::raiseError(platform::ErrorNumber::SubscriptOutOfRange);
-    return designs[index].Info;
+    return currentDesign().Info;
 }
 
 void boldCaption(platform::Frame& frame, const char* name) {

@@ -53,14 +53,6 @@ void fail(const char* procedure, const std::string& message, const std::exceptio
     report(procedure);
 }
 
-DesignRecord& currentDesign() {
-    auto& designs = projectData().Designs.Items;
-    const auto index = static_cast<std::size_t>(programState().CurrentDesignIndex);
-    if (programState().CurrentDesignIndex < 0 || index >= designs.size())
-        platform::raiseError(platform::ErrorNumber::SubscriptOutOfRange);
-    return designs[index];
-}
-
 void boldCaption(platform::Frame& frame, const char* name) {
     frame.setObjectName(name);
     frame.setStyleSheet(QString("QGroupBox#%1 { font-weight: bold; color: %2; }")

@@ -25,11 +25,7 @@ template <class Step> void tryStep(Step&& step) noexcept {
 
 // The settings of the current design; an error when the project has no such design.
 inline DesignSettings& currentDesignSettings() {
-    auto& designs = projectData().Designs.Items;
-    const auto index = static_cast<std::size_t>(programState().CurrentDesignIndex);
-    if (programState().CurrentDesignIndex < 0 || index >= designs.size())
-        platform::raiseError(platform::ErrorNumber::SubscriptOutOfRange);
-    return designs[index].Settings;
+    return currentDesign().Settings;
 }
 
 } // namespace kelvarin::design

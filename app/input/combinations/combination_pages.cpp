@@ -109,8 +109,7 @@ CombinationPage::CombinationPage(CombinationKind kind, QWidget* parent)
 CombinationPage::~CombinationPage() = default;
 
 DesignRecord& CombinationPage::design() const {
-    auto& items = projectData().Designs.Items;
-    return items.at(static_cast<std::size_t>(programState().CurrentDesignIndex));
+    return currentDesign();
 }
 
 int CombinationPage::caseCount() const {

@@ -84,8 +84,7 @@ frmAppLoads::frmAppLoads(QWidget* parent) : PageWindow(parent) {
 frmAppLoads::~frmAppLoads() = default;
 
 DesignRecord& frmAppLoads::design() const {
-    auto& items = projectData().Designs.Items;
-    return items.at(static_cast<std::size_t>(programState().CurrentDesignIndex));
+    return currentDesign();
 }
 
 // ---- Load and unload -------------------------------------------------------------------------

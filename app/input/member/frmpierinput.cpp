@@ -482,8 +482,7 @@ void frmPierInput::Form_KeyPress(std::int16_t& KeyAscii) {
 // ---- Small helpers -----------------------------------------------------------------------------
 
 DesignSettings& frmPierInput::settings() const {
-    auto& items = projectData().Designs.Items;
-    return geometry::detail::element(items, programState().CurrentDesignIndex).Settings;
+    return currentDesign().Settings;
 }
 
 // The shape the box's text names: 0 to 2, or -1 when it names none.

@@ -138,7 +138,7 @@ void frmAnchorGroup::PopulateTables() {
     try {
         using results::valueText;
         const auto run = design::lastRun();
-        const DesignRecord& design = results::currentDesign();
+        const DesignRecord& design = currentDesign();
         const int n = design.UltimateCombCount;
         const float allowable = projectData().AnchorData.Criteria.AllowableInteractionRatio;
         auto combination = [&](int i) -> const grendolt::cLoads& {

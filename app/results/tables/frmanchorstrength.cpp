@@ -32,7 +32,6 @@ namespace kelvarin {
 namespace {
 
 using results::capacityAt;
-using results::currentDesign;
 using results::require;
 using results::setBold;
 using results::skip;

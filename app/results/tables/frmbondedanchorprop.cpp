@@ -119,7 +119,7 @@ void frmBondedAnchorProp::Form_Load() {
         label->setCaption(kDesignedLeft);
     for (auto* label : {lblNaoValue, lblY2, lblY3, lblYcpN, lblYgN})
         label->setCaption(kDesignedRight);
-    const int m = results::currentDesign().UltimateCombCount;
+    const int m = currentDesign().UltimateCombCount;
     results::FormatTable(*vaSpreadGroupTension1, 8, m, kWindow);
     FillBondStrengthTable(m);
     FillBondParameters();
@@ -131,7 +131,7 @@ void frmBondedAnchorProp::FillBondStrengthTable(int m) {
     using results::skip;
     using results::valueText;
     const auto run = design::lastRun();
-    const DesignRecord& design = results::currentDesign();
+    const DesignRecord& design = currentDesign();
     const auto pattern = projectData().AnchorData.AnchorPattern;
     auto& grid = *vaSpreadGroupTension1;
     for (int i = 1; i <= m; ++i) {
@@ -213,7 +213,7 @@ void frmBondedAnchorProp::AlignParameterLabels() {
 
 void showBondStrengthWindow() {
     results::skip([] {
-        results::currentDesign(); // a design number outside the list: nothing to show
+        currentDesign(); // a design number outside the list: nothing to show
         frmBondedAnchorProp window(platform::mainForm());
         window.Show(platform::ShowMode::Modal);
         window.Unload();

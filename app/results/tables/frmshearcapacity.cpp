@@ -145,7 +145,7 @@ void frmShearCapacity::Form_Load() {
 void frmShearCapacity::GetACIResults() {
     try {
         const int anchors = projectData().AnchorData.NumAnchors;
-        const int n = results::currentDesign().UltimateCombCount;
+        const int n = currentDesign().UltimateCombCount;
         results::FormatTable(*vaSpread1, 4, 1, kWindow);
         FillBasicShearStrength(anchors);
         FillCombinationList(n);
@@ -194,7 +194,7 @@ void frmShearCapacity::FillCombinationList(int n) {
     for (int r = 2; r <= n + 1; ++r)
         grid.setRowHeight(r, results::kRowHeight);
     grid.clearText({1, 2, 2, std::max(n + 1, 2)});
-    const auto& combinations = results::currentDesign().UltimateCombs;
+    const auto& combinations = currentDesign().UltimateCombs;
     for (int i = 1; i <= n; ++i) {
         results::SetCellText(grid, i + 1, 1, std::to_string(i));
         results::skip([&] {

@@ -37,10 +37,4 @@ inline const grendolt::cAnchorCapacity& capacityAt(const design::RunResults& run
     return require(require(require(run.resolvedCombinations()).Item(i)).GroupCapacity);
 }
 
-// The current design; an error when the design list has no such design.
-inline const DesignRecord& currentDesign() {
-    return projectData().Designs.Items.at(
-        static_cast<std::size_t>(programState().CurrentDesignIndex));
-}
-
 } // namespace kelvarin::results
