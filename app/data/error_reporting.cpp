@@ -32,4 +32,16 @@ void RecordError(const std::string& projectName, const std::string& procedureNam
     }
 }
 
+std::string currentErrorDescription() {
+    try {
+        throw;
+    } catch (const platform::Error& e) {
+        return e.description();
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "Unknown error";
+    }
+}
+
 } // namespace kelvarin

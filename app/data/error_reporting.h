@@ -29,4 +29,8 @@ bool reportingErrors(const char* procedure, const char* module, Statement&& stat
     }
 }
 
+// The description of the exception being handled (called inside a handler): a platform::Error's
+// description, another exception's text, else "Unknown error".
+std::string currentErrorDescription();
+
 } // namespace kelvarin

@@ -61,23 +61,6 @@ void showMessage(const std::string& text, platform::MsgIcon icon = platform::Msg
     platform::msgBox(text, platform::MsgButtons::OK, icon, platform::applicationTitle);
 }
 
-void setCaption(const std::string& caption) {
-    if (auto* port = shellPort())
-        port->setMainCaption(caption);
-}
-
-std::string currentErrorDescription() {
-    try {
-        throw;
-    } catch (const platform::Error& e) {
-        return e.description();
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "Unknown error";
-    }
-}
-
 // Whether another open file description holds a lock on the file.
 bool heldByAnother(int descriptor) {
     struct flock probe {};
@@ -333,7 +316,7 @@ std::int16_t SaveFile(const std::string& path, std::int16_t captionFlag) {
         return -1;
     }
     if (captionFlag != 0)
-        setCaption(projectCaption(path));
+        showMainCaption(projectCaption(path));
     state.ProjectChanged = 0;
     LockFileAccess(path, lockTake);
     return 0;

@@ -10,6 +10,11 @@ ShellPort* shellPort() {
     return installedPort;
 }
 
+void showMainCaption(const std::string& caption) {
+    if (ShellPort* port = shellPort())
+        port->setMainCaption(caption);
+}
+
 ShellPortScope::ShellPortScope(ShellPort* port) : previous_(installedPort) {
     installedPort = port;
 }

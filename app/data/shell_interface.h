@@ -40,6 +40,9 @@ public:
 // The installed port, or nullptr.
 ShellPort* shellPort();
 
+// The main window's caption through the installed port; nothing without one.
+void showMainCaption(const std::string& caption);
+
 // Installs a port (nullptr: none) for as long as it lives, then puts back the one before.
 class ShellPortScope {
 public:

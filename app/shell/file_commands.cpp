@@ -23,23 +23,6 @@ namespace {
 
 constexpr const char* moduleName = "Filemod";
 
-void setMainCaption(const std::string& caption) {
-    if (ShellPort* port = shellPort())
-        port->setMainCaption(caption);
-}
-
-std::string errorDescription() {
-    try {
-        throw;
-    } catch (const platform::Error& e) {
-        return e.description();
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "Unknown error";
-    }
-}
-
 void releaseLock() {
     const std::string& path = programState().CurrentProjectPath;
     if (!path.empty())
@@ -67,7 +50,7 @@ std::int16_t FileCheckForReadOnly(const std::string& path) {
         return 0;
     } catch (...) {
         platform::msgBox("There was an error in function FileCheckForReadOnly.  The error was " +
-                         errorDescription());
+                         currentErrorDescription());
         RecordError("Kelvarin", "FileCheckForReadOnly", moduleName);
         return -1;
     }
@@ -184,7 +167,7 @@ std::int16_t FileOpenProc() {
         const auto chosen = platform::showOpen(options);
         if (!chosen) {
             state.CurrentProjectPath.clear();
-            setMainCaption(programName);
+            showMainCaption(programName);
             return -1;
         }
         if (chosen->empty())
@@ -209,13 +192,13 @@ std::int16_t PerformFileAndNodeOperations(const std::string& path) {
     step([&] { status = OpenFile(path); });
     if (status != fileOpenOk) {
         state.CurrentProjectPath.clear();
-        step([] { setMainCaption(programName); });
+        step([] { showMainCaption(programName); });
         ReselectMemberGeometryNode();
         return status;
     }
     step([] { ShowDesignCodeInStatusBar(); });
     state.CurrentProjectPath = path;
-    step([&] { setMainCaption(projectCaption(path)); });
+    step([&] { showMainCaption(projectCaption(path)); });
     step([] {
         platform::Explorer* explorer = currentExplorer();
         if (!explorer || explorer->nodeCount() == 0)
