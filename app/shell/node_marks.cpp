@@ -140,16 +140,10 @@ std::int16_t GetNodeIndex(const std::string& caption) {
     return 0;
 }
 
+// Both trap their own failures; "Results" is one of the result nodes.
 void MarkResultsOutOfDate() {
-    try {
-        SetResultNodesImage(pictureResultsOutOfDate);
-    } catch (...) {
-    }
-    try {
-        ChangeNodeCheckedValue(false);
-    } catch (...) {
-    }
-    SetNodeImage("Results", pictureResultsOutOfDate);
+    SetResultNodesImage(pictureResultsOutOfDate);
+    ChangeNodeCheckedValue(false);
 }
 
 void SetNodeImage(const std::string& caption, std::int32_t image) {

@@ -166,7 +166,6 @@ void frmMain::RunAnalysis() {
         if (node)
             node->setChecked(true);
     });
-    ignoringErrors([] { SetNodeImage("Results", pictureResultsCurrent); });
 }
 
 void frmMain::cmdRun_Click() {
