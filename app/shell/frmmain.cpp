@@ -13,6 +13,7 @@
 #include "app/shell/exit_application.h"
 #include "app/shell/file_commands.h"
 #include "app/shell/frmdocument.h"
+#include "app/shell/installation_folder.h"
 #include "app/shell/node_marks.h"
 #include "app/shell/reports_command.h"
 #include "app/shell/statement_guards.h"
@@ -570,42 +571,13 @@ void frmMain::mnuFileMRU_Click(int index) {
 }
 
 void frmMain::mnuExample_Click(int index) {
-    namespace fs = std::filesystem;
     try {
-        const std::string& installType = programState().InstallType;
-        std::string folder;
-        if (installType.empty() || installType == "cvServer") {
-            // The examples installed with the program, beside the executable.
-            folder = (platform::programFolder() / "Examples").string() + "/";
-        } else if (installType == "cvClient") {
-            // A client reaches the server's examples through a mounted folder: "Server Machine"
-            // names where the server is mounted, "Sharename" the shared folder within it.
-            auto readValue = [](const char* name, std::string& value) {
-                return GetRemoteKeyValue(LocalMachineRoot, installationKey, name, value,
-                                         readAccessMask) &&
-                       !value.empty();
-            };
-            if (sExamplesServer.empty() && !readValue("Server Machine", sExamplesServer)) {
-                sExamplesServer.clear();
-                platform::msgBox(
-                    "Unable to locate Examples because server machine name is not available.");
-                return;
-            }
-            sExamplesServerPath = sExamplesServer;
-            if (sExamplesShare.empty() && !readValue("Sharename", sExamplesShare)) {
-                sExamplesShare.clear();
-                platform::msgBox("Unable to locate Examples because share name is not available.");
-                return;
-            }
-            const fs::path share = fs::path(sExamplesServerPath) / sExamplesShare;
-            std::error_code error;
-            if (!fs::is_directory(share, error)) {
-                platform::msgBox("Unable to locate Examples because share name is not available.");
-                return;
-            }
-            folder = (share / "Examples").string() + "/";
-        }
-        std::string path = folder;
+        const std::optional<std::string> folder =
+            installationFolder("Examples", {sExamplesServer, sExamplesServerPath, sExamplesShare},
+                               "Unable to locate Examples");
+        if (!folder)
+            return;
+        std::string path = *folder;
         if (index >= 0 && index < static_cast<int>(std::size(exampleFiles)))
             path += exampleFiles[index];
         UpdateRecentFiles(path);

@@ -183,9 +183,6 @@ private:
     void mnuAdd_Click();
     void mnuDelete_Click();
     void ShowAnchorDatabaseEditor();
-    // The folder of the help set for this installation; nothing when a server name is missing
-    // (the person has been told).
-    std::optional<std::string> helpFolder();
 
     std::map<std::string, DesignNodeLook> looks_;
     std::vector<std::string> nodeOrder_;

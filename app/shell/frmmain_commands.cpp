@@ -12,6 +12,7 @@
 #include "app/shell/frmabout.h"
 #include "app/shell/frmbrowser.h"
 #include "app/shell/frmmain.h"
+#include "app/shell/installation_folder.h"
 #include "app/shell/reports_command.h"
 #include "app/shell/statement_guards.h"
 #include "platform/folders/folders.h"
@@ -25,14 +26,7 @@ namespace kelvarin::shell {
 
 namespace {
 
-constexpr const char* anchorOptionsSection = "AnchorOptions";
 constexpr const char* helpFolderName = "Help";
-
-std::string withSeparator(std::string folder) {
-    if (folder.empty() || folder.back() != '/')
-        folder += '/';
-    return folder;
-}
 
 } // namespace
 
@@ -77,33 +71,12 @@ void frmMain::mnuWindowArrange_Click(platform::ArrangeMode mode) {
 
 // ---- Help ----
 
-std::optional<std::string> frmMain::helpFolder() {
-    const std::string& installType = programState().InstallType;
-    // A server installation, and one that names no kind, keep the help beside the program.
-    if (installType.empty() || installType == "cvServer")
-        return withSeparator((platform::programFolder() / helpFolderName).string());
-    if (installType != "cvClient")
-        return std::string();
-    // A client reads the help from the server's shared folder, mounted here: the names are read
-    // once and kept; a failed read is tried again next time.
-    if (sHelpServer.empty() && !GetRemoteKeyValue(LocalMachineRoot, installationKey,
-                                                  "Server Machine", sHelpServer, readAccessMask)) {
-        platform::msgBox(
-            "Unable to display Help Contents because server machine name is not available.");
-        return std::nullopt;
-    }
-    sHelpServerPath = sHelpServer;
-    if (sHelpShare.empty() && !GetRemoteKeyValue(LocalMachineRoot, installationKey, "Sharename",
-                                                 sHelpShare, readAccessMask)) {
-        platform::msgBox("Unable to display Help Contents because share name is not available.");
-        return std::nullopt;
-    }
-    return withSeparator(withSeparator(sHelpServerPath) + sHelpShare) + helpFolderName + "/";
-}
-
 void frmMain::mnuHelpContents_Click() {
     recordingErrors("mnuHelpContents_Click", "frmMain", [&] {
-        const std::optional<std::string> folder = helpFolder();
+        // A client reads the help from the server's shared folder.
+        const std::optional<std::string> folder =
+            installationFolder(helpFolderName, {sHelpServer, sHelpServerPath, sHelpShare},
+                               "Unable to display Help Contents");
         if (!folder)
             return;
         // The help set is a folder of pages opened at its contents page.
@@ -149,16 +122,16 @@ void frmMain::ShowAnchorDatabaseEditor() {
     ignoringErrors([&] {
         if (state.AnchorDatabaseFolder.empty())
             state.AnchorDatabaseFolder = platform::GetSetting(
-                platform::applicationTitle, anchorOptionsSection, "AnchorDataBasePath",
-                withSeparator(durnixa::defaultDatabaseFolder().string()));
+                platform::applicationTitle, anchorOptionsSection, anchorDataBasePathKey,
+                withTrailingSeparator(durnixa::defaultDatabaseFolder().string()));
     });
     ignoringErrors([&] {
         if (state.AnchorDatabaseFileName.empty())
             state.AnchorDatabaseFileName =
                 platform::GetSetting(platform::applicationTitle, anchorOptionsSection,
-                                     "AnchorDataBaseName", durnixa::DefaultDatabaseFileName);
+                                     anchorDataBaseNameKey, durnixa::DefaultDatabaseFileName);
     });
-    state.AnchorDatabaseFolder = withSeparator(state.AnchorDatabaseFolder);
+    state.AnchorDatabaseFolder = withTrailingSeparator(state.AnchorDatabaseFolder);
     ignoringErrors([&] {
         EditDB->setDataFileName(state.AnchorDatabaseFolder + state.AnchorDatabaseFileName);
     });
