@@ -58,21 +58,23 @@ void LoadDesignCodeSetting() {
     ShowDesignCodeInStatusBar();
 }
 
+std::string designCodeText(std::int16_t DesignCodeIndex) {
+    switch (DesignCodeIndex) {
+    case 0:
+        return "ACI 318 - 2008";
+    case 1:
+        return "ACI 318 - 2005";
+    default:
+        return {};
+    }
+}
+
 void ShowDesignCodeInStatusBar() {
     ShellPort* port = shellPort();
     if (!port)
         return;
-    std::string text;
-    switch (projectData().AnchorData.DesignCodeIndex) {
-    case 0:
-        text = "Design Code: ACI 318 - 2008";
-        break;
-    case 1:
-        text = "Design Code: ACI 318 - 2005";
-        break;
-    default:
-        break;
-    }
+    const std::string code = designCodeText(projectData().AnchorData.DesignCodeIndex);
+    const std::string text = code.empty() ? code : "Design Code: " + code;
     try {
         port->setPanelText(1, text);
     } catch (...) {

@@ -29,6 +29,9 @@ bool GetRemoteKeyValue(std::int32_t RootKey, const std::string& SubKey,
 // texts exactly (any other text, or none, keeps the index), then shows it on the status bar.
 void LoadDesignCodeSetting();
 
+// The code edition of a DesignCodeIndex: "ACI 318 - 2008" (0), "ACI 318 - 2005" (1), else "".
+std::string designCodeText(std::int16_t DesignCodeIndex);
+
 // Panel 1 of the status bar: "Design Code: ACI 318 - 2008" (index 0), "Design Code: ACI 318 -
 // 2005" (index 1), the empty text for any other index.
 void ShowDesignCodeInStatusBar();

@@ -6,6 +6,7 @@
 
 #include "app/data/program_state.h"
 #include "app/data/project_data.h"
+#include "app/data/settings_readers.h"
 #include "app/design/design_run.h"
 #include "app/design/run_results.h"
 #include "app/input/sketch/frmsketch.h"
@@ -39,10 +40,9 @@ void fillRequest(vantrel::clsReport& report, bool planSaved) {
     ignoringErrors([&] { report.setPier(design::DesignEngine()); });
     ignoringErrors(
         [&] { report.AllowableInteractionRatio = anchorData.Criteria.AllowableInteractionRatio; });
-    if (anchorData.DesignCodeIndex == 0)
-        report.setDesignCode("ACI 318 - 2008");
-    else if (anchorData.DesignCodeIndex == 1)
-        report.setDesignCode("ACI 318 - 2005");
+    // Any other edition leaves the report's own.
+    if (const std::string code = designCodeText(anchorData.DesignCodeIndex); !code.empty())
+        report.setDesignCode(code);
     report.InputUnitSystem = static_cast<vantrel::cvUnitSystem>(anchorData.UnitSystem);
     report.OutputUnitSystem = static_cast<vantrel::cvUnitSystem>(anchorData.UnitSystem);
     if (const DesignRecord* design = findCurrentDesign()) {
@@ -80,33 +80,20 @@ void mnuReport_Click(int Index) {
     vantrel::clsReport report;
     fillRequest(report, planSaved);
     ignoringErrors([&] {
-        const std::string projectPath = programState().CurrentProjectPath;
-        switch (Index) {
-        case 0:
-            report.SavePath = vantrel::planPicturePath();
-            report.DesignFilePath = projectPath;
-            report.GenerateReport(vantrel::cvReportType::enExcelReport);
-            break;
-        case 1:
-            report.SavePath = vantrel::htmlReportPath();
-            report.DesignFilePath = projectPath;
-            report.GenerateReport(vantrel::cvReportType::enHTMLReport);
-            break;
-        case 3: {
-            report.SavePath = vantrel::planPicturePath();
-            report.DesignFilePath = projectPath;
+        if (Index != 0 && Index != 1 && Index != 3 && Index != 4)
+            return;
+        // The HTML page is written to its own file; the workbook kinds are given the plan
+        // picture.
+        report.SavePath = Index == 1 ? vantrel::htmlReportPath() : vantrel::planPicturePath();
+        report.DesignFilePath = programState().CurrentProjectPath;
+        if (Index == 3) {
             // The dialog may change the kind; it hands it back here.
             vantrel::cvReportType kind = vantrel::cvReportType::enExcelReport;
             report.ShowReportLayoutDialog(kind);
-            break;
-        }
-        case 4:
-            report.SavePath = vantrel::planPicturePath();
-            report.DesignFilePath = projectPath;
-            report.GenerateReport(vantrel::cvReportType::enSummaryReport);
-            break;
-        default:
-            break;
+        } else {
+            report.GenerateReport(Index == 0   ? vantrel::cvReportType::enExcelReport
+                                  : Index == 1 ? vantrel::cvReportType::enHTMLReport
+                                               : vantrel::cvReportType::enSummaryReport);
         }
     });
 }
