@@ -27,6 +27,24 @@ void clsReport::setPier(std::shared_ptr<const grendolt::Main> value) {
     SetUnitLabels(OutputUnitSystem, OutputUnitLabels());
 }
 
+ReportRequest clsReport::request() const {
+    ReportRequest r;
+    r.ReportTitle = ReportTitle;
+    r.AllowableInteractionRatio = AllowableInteractionRatio;
+    r.DesignCode = designCode_;
+    r.ProjectName = ProjectName;
+    r.ProjectNumber = ProjectNumber;
+    r.ProjectClient = ProjectClient;
+    r.ProjectLocation = ProjectLocation;
+    r.Pier = pier_;
+    r.ShearGroupArea = ShearGroupArea;
+    r.TensileGroupArea = TensileGroupArea;
+    r.GroutPadThickness = GroutPadThickness;
+    r.Version = Version;
+    r.DesignFilePath = DesignFilePath;
+    return r;
+}
+
 clsReport::WriterFactory& clsReport::writerFactory() {
     static WriterFactory factory = [](cvReportType kind) -> std::unique_ptr<IAnchorReport> {
         if (kind == cvReportType::enHTMLReport)
@@ -54,18 +72,7 @@ void clsReport::GenerateReport(cvReportType NewReportType) {
     if (!writer)
         return;
     IAnchorReport& w = *writer;
-    if (pier_)
-        w.Pier = pier_;
-    w.AllowableInteractionRatio = AllowableInteractionRatio;
-    w.DesignCode = designCode_;
-    w.ProjectClient = ProjectClient;
-    w.ProjectLocation = ProjectLocation;
-    w.ProjectName = ProjectName;
-    w.ProjectNumber = ProjectNumber;
-    w.ReportTitle = ReportTitle;
-    w.TensileGroupArea = TensileGroupArea;
-    w.ShearGroupArea = ShearGroupArea;
-    w.GroutPadThickness = GroutPadThickness;
+    static_cast<ReportRequest&>(w) = request();
     // The kind decides the detail flags; the other six are the caller's choice.
     w.IncludeGeneralInput = IncludeGeneralInput;
     w.IncludeAnchorProperties = detail;
@@ -82,8 +89,6 @@ void clsReport::GenerateReport(cvReportType NewReportType) {
     w.IncludeAllowableGroupAnchorStrength = detail;
     w.IncludeUltimateGroupAnchorStrength = IncludeUltimateGroupAnchorStrength;
     w.FilePath = SavePath;
-    w.DesignFilePath = DesignFilePath;
-    w.Version = Version;
     const bool made = w.GenerateReport();
     // Only a report just written is shown: never an old file under the same name.
     if (made && NewReportType == cvReportType::enHTMLReport)
