@@ -69,7 +69,7 @@ template <typename Step> void arrowSteps(SketchPane pane, const char* procedure,
     if (pane == SketchPane::Bottom)
         reportingErrors(pane, procedure, step);
     else
-        skippingErrors(step);
+        skip(step);
 }
 
 } // namespace
@@ -92,14 +92,14 @@ bool ShowAnchorsOK(DrawingSurface& target, SketchState& state, const ElevationCo
         return false;
     ElevationContext passing = context;
     passing.boltPasses = true;
-    skippingErrors([&] { drawBolt(target, state, passing); });
-    skippingErrors([&] {
+    skip([&] { drawBolt(target, state, passing); });
+    skip([&] {
         if (context.pane == SketchPane::Top)
             DrawTensileForce(target, state, context.pane, state.rBoltX, state.rNutTop);
         else
             DrawShearForce(target, state, context.pane, state.rBoltX, state.rNutTop);
     });
-    skippingErrors([&] {
+    skip([&] {
         target.CurrentX = state.rBoltX + 5.5 * state.rBoltDia;
         target.CurrentY = 0.5 * target.ScaleHeight();
         target.Print("Anchors OK in " + kind);
