@@ -2,6 +2,8 @@
 
 #include "app/data/bar_tables.h"
 #include "app/data/element.h"
+#include "app/input/geometry/geometry_support.h"
+#include "app/input/sketch/sketch_support.h"
 #include "app/results/sketches/sketch_errors.h"
 #include "platform/errors/errors.h"
 #include "platform/text/text.h"
@@ -112,8 +114,7 @@ void GetTensionAreaAndEffEmbedmentDepth(ReinforcementState& state, SketchPane pa
 }
 
 bool takesLongitudinalBars(const ProjectData& project) {
-    const auto type = platform::trim(project.MemberData.MemberType.str());
-    return type == "Pedestal" || type == "Column";
+    return input::memberKindOf(project.MemberData) == input::MemberKind::PedestalOrColumn;
 }
 
 // Worked from the project itself (as the member page and the file reader store it), so a sketch
@@ -162,8 +163,8 @@ std::vector<PlanPoint> proposedTensionBars(const ReinforcementState& state,
 bool insideCage(const PlanPoint& bar, const ProjectData& project) {
     const auto& a = project.AnchorData;
     const auto& r = a.Reinforcement;
-    // The centre of the existing corner bars: cover, tie and half a longitudinal bar in.
-    const float e = r.ClearCover + r.TieBarDiameter + r.LongBarDiameter / 2;
+    // The centre of the existing corner bars.
+    const float e = geometry::detail::barCentreInset(r);
     const float limit = std::sqrt(std::pow(a.Concrete.Width / 2 - e, 2.0f) +
                                   std::pow(a.Concrete.Length / 2 - e, 2.0f));
     return std::sqrt(bar.X * bar.X + bar.Z * bar.Z) < limit;
