@@ -8,11 +8,6 @@
 
 namespace vantrel {
 
-namespace {
-constexpr const char* htmlReportName = "Kelvarin Report.htm";
-constexpr const char* planPictureName = "KelvarinPlan.bmp";
-} // namespace
-
 void clsReport::setDesignCode(const std::string& value) {
     designCode_ = value;
     if (withoutServiceLoadSections(value)) {
@@ -96,17 +91,17 @@ void clsReport::GenerateReport(cvReportType NewReportType) {
 }
 
 std::string htmlReportPath() {
-    return (platform::userDataFolder() / htmlReportName).string();
+    return (platform::userDataFolder() / htmlReportFileName).string();
 }
 
 std::string planPicturePath() {
-    return (platform::userDataFolder() / planPictureName).string();
+    return (platform::userDataFolder() / planPictureFileName).string();
 }
 
 std::string htmlReportBeside(const std::string& planPicture) {
     if (planPicture.empty())
         return {};
-    return (std::filesystem::path(planPicture).parent_path() / htmlReportName).string();
+    return (std::filesystem::path(planPicture).parent_path() / htmlReportFileName).string();
 }
 
 } // namespace vantrel
