@@ -32,12 +32,6 @@ std::string squareInches(double value) {
     return platform::formatNumber(value, "##0.00") + " sq in";
 }
 
-void drawBolt(DrawingSurface& pic, SketchState& state, const ElevationContext& context) {
-    DrawBoltInElev(pic, state, context, state.sFailureMode, state.rBoltX, state.rNutTop,
-                   state.rBoltDia, state.rWasherWidth, state.rNutWidth, state.rWasherThick,
-                   state.rNutThick, state.rShaftLength, state.rHeadWidth, state.rHeadThick);
-}
-
 void increaseBoltSize(DrawingSurface& pic, const SketchState& state) {
     PrintHighlightedText(pic, state, SketchPane::Bottom, state.rBoltX + 5.5f * state.rBoltDia,
                          state.rNutTop, "Increase bolt size");
@@ -100,7 +94,7 @@ void SetTensionReinfLayout(DrawingSurface& pic, SketchState& state,
             return;
         const float x0 = state.rBoltX;
         const float y0 = state.rNutTop;
-        drawBolt(pic, state, context);
+        DrawBoltInElev(pic, state, context);
         DrawTensileForce(pic, state, SketchPane::Bottom, x0, y0);
         if (steel) {
             increaseBoltSize(pic, state);
@@ -127,11 +121,11 @@ void SetShearReinfLayout(DrawingSurface& pic, SketchState& state, const Elevatio
         const float x0 = state.rBoltX;
         const float y0 = state.rNutTop;
         if (mode == modes::shearSteel) {
-            drawBolt(pic, state, context);
+            DrawBoltInElev(pic, state, context);
             DrawShearForce(pic, state, SketchPane::Bottom, x0, y0);
             increaseBoltSize(pic, state);
         } else if (mode == modes::shearBreakout || mode == modes::pryout) {
-            drawBolt(pic, state, context);
+            DrawBoltInElev(pic, state, context);
             if (project.MemberData.EnableReinfParameters == 0)
                 return; // the bolt alone
             DrawPierShearReinforcement(pic, state, x0, y0);

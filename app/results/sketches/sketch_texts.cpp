@@ -205,11 +205,7 @@ bool ShowAnchorsOKInPlan(DrawingSurface& picture, SketchState& state,
         return false;
     ElevationContext passing = context;
     passing.boltPasses = true;
-    skip([&] {
-        DrawBoltInElev(picture, state, passing, state.sFailureMode, state.rBoltX, state.rNutTop,
-                       state.rBoltDia, state.rWasherWidth, state.rNutWidth, state.rWasherThick,
-                       state.rNutThick, state.rShaftLength, state.rHeadWidth, state.rHeadThick);
-    });
+    skip([&] { DrawBoltInElev(picture, state, passing); });
     if (kind == "tension")
         DrawTensileForce(picture, state, context.pane, state.rBoltX, state.rNutTop);
     else if (kind == "shear")
