@@ -1,6 +1,6 @@
 #pragma once
-// IAnchorReport: the writer interface. The report object hands a writer the request property by
-// property and then tells it to generate; every property is a plain store.
+// IAnchorReport: the writer interface. The report object hands a writer the request (directly or
+// through the layout dialog) and then tells it to generate; every property is a plain store.
 
 #include "report/frame/report_definitions.h"
 
@@ -13,10 +13,9 @@ class Main;
 
 namespace vantrel {
 
-class IAnchorReport {
-public:
-    virtual ~IAnchorReport() = default;
-
+// What the report object, the layout dialog and a writer pass on alike: the project, the design
+// run and the figures the report shows beside it.
+struct ReportRequest {
     std::string ReportTitle;
     float AllowableInteractionRatio = 0;
     std::string DesignCode;
@@ -24,10 +23,22 @@ public:
     std::string ProjectNumber;
     std::string ProjectClient;
     std::string ProjectLocation;
-    cvUnitSystem InputUnitSystem = cvUnitSystem::English;
-    cvUnitSystem OutputUnitSystem = cvUnitSystem::English;
     // The design run whose results are reported.
     std::shared_ptr<const grendolt::Main> Pier;
+    float ShearGroupArea = 0;
+    float TensileGroupArea = 0;
+    // Thickness of the built-up grout pad (in.), shown when the group uses one.
+    float GroutPadThickness = 0;
+    std::string Version;
+    std::string DesignFilePath;
+};
+
+class IAnchorReport : public ReportRequest {
+public:
+    virtual ~IAnchorReport() = default;
+
+    cvUnitSystem InputUnitSystem = cvUnitSystem::English;
+    cvUnitSystem OutputUnitSystem = cvUnitSystem::English;
     bool IncludeGeneralInput = false;
     bool IncludeAnchorProperties = false;
     bool IncludePierProperties = false;
@@ -42,13 +53,7 @@ public:
     bool IncludeReinforcementDiagrams = false;
     bool IncludeProjectInformation = false;
     bool IncludeUltimateGroupAnchorStrength = false;
-    float ShearGroupArea = 0;
-    float TensileGroupArea = 0;
-    // Thickness of the built-up grout pad (in.), shown when the group uses one.
-    float GroutPadThickness = 0;
     std::string FilePath;
-    std::string Version;
-    std::string DesignFilePath;
 
     // Writes the report; true when it was made. A writer that fails tells the person itself.
     virtual bool GenerateReport() = 0;

@@ -21,8 +21,6 @@ namespace {
 
 constexpr const char* writeFailed = "There was an error writing the report to a text file.";
 constexpr const char* writeFailedCaption = "Kelvarin HTML Report";
-constexpr const char* reportFileName = "Kelvarin Report.htm";
-constexpr const char* planPictureName = "KelvarinPlan.bmp";
 constexpr const char* framedTable = "<TABLE ALIGN=CENTER BORDER=1  BORDERCOLORLIGHT = Navy  "
                                     "BORDERCOLORDARK = Navy WIDTH=90%  CELLSPACING = 0>";
 constexpr const char* blank = "&nbsp;";
@@ -598,10 +596,10 @@ void clsHTMLReport::WritePlanView() {
     line(anchorName(layoutSketch));
     if (FilePath.empty())
         return;
-    const std::size_t position = platform::findNoCase(FilePath, reportFileName);
+    const std::size_t position = platform::findNoCase(FilePath, htmlReportFileName);
     if (position == 0)
         return;
-    const std::string picture = FilePath.substr(0, position - 1) + planPictureName;
+    const std::string picture = FilePath.substr(0, position - 1) + planPictureFileName;
     line("<CENTER><IMG SRC = \"" + htmlText(picture) + "\"> </CENTER>");
 }
 

@@ -118,18 +118,7 @@ void ReportLayoutDialog::CreateReportWriter(const std::vector<int>& includedCode
     w.DesignFilePath = DesignFilePath;
     if (!Pier)
         return;
-    w.Pier = Pier;
-    w.AllowableInteractionRatio = AllowableInteractionRatio;
-    w.DesignCode = DesignCode;
-    w.ProjectClient = ProjectClient;
-    w.ProjectLocation = ProjectLocation;
-    w.ProjectName = ProjectName;
-    w.ProjectNumber = ProjectNumber;
-    w.ReportTitle = ReportTitle;
-    w.Version = Version;
-    w.TensileGroupArea = TensileGroupArea;
-    w.ShearGroupArea = ShearGroupArea;
-    w.GroutPadThickness = GroutPadThickness;
+    static_cast<ReportRequest&>(w) = *this;
     if (withoutServiceLoadSections(DesignCode)) {
         w.IncludeUnfactoredLoads = false;
         w.IncludeAllowableGroupAnchorStrength = false;
@@ -152,21 +141,8 @@ void clsReport::ShowReportLayoutDialog(cvReportType& ReportType) {
         return;
     ReportLayoutDialog& d = *dialog;
     d.ReportType = ReportType;
-    if (Pier())
-        d.Pier = Pier();
-    d.AllowableInteractionRatio = AllowableInteractionRatio;
-    d.DesignCode = DesignCode();
-    d.ProjectClient = ProjectClient;
-    d.ProjectLocation = ProjectLocation;
-    d.ProjectName = ProjectName;
-    d.ProjectNumber = ProjectNumber;
-    d.ReportTitle = ReportTitle;
-    d.TensileGroupArea = TensileGroupArea;
-    d.ShearGroupArea = ShearGroupArea;
-    d.Version = Version;
+    static_cast<ReportRequest&>(d) = request();
     d.SavePath = SavePath;
-    d.DesignFilePath = DesignFilePath;
-    d.GroutPadThickness = GroutPadThickness;
     const bool made = d.showModal();
     ReportType = d.ReportType;
     dialog.reset();

@@ -12,10 +12,6 @@
 #include <string>
 #include <vector>
 
-namespace grendolt {
-class Main;
-}
-
 namespace vantrel {
 
 // An entry of the dialog's lists: its text and its section code, 0 for a heading or the number
@@ -37,29 +33,17 @@ std::size_t sectionInsertPosition(const std::vector<int>& codes, int code);
 // Sets the writer's Include flag of a section code; a heading or any other code sets nothing.
 void setSectionFlag(IAnchorReport& writer, int code, bool on);
 
-class ReportLayoutDialog {
+// The request (set by the caller) goes on to the writer made on OK.
+class ReportLayoutDialog : public ReportRequest {
 public:
     virtual ~ReportLayoutDialog();
 
     // Set by the caller and by the toolbar; read back by the caller once the dialog has closed,
     // whether it closed by OK or by Cancel.
     cvReportType ReportType = cvReportType::enExcelReport;
-    std::shared_ptr<const grendolt::Main> Pier;
-    float AllowableInteractionRatio = 0;
-    std::string DesignCode;
-    std::string ProjectName;
-    std::string ProjectNumber;
-    std::string ProjectClient;
-    std::string ProjectLocation;
-    std::string ReportTitle;
-    std::string Version;
-    float ShearGroupArea = 0;
-    float TensileGroupArea = 0;
     // So that a report made here is the menu's own: the plan picture (a workbook embeds it, an
-    // HTML report is written beside it), the project file and the grout pad.
+    // HTML report is written beside it).
     std::string SavePath;
-    std::string DesignFilePath;
-    float GroutPadThickness = 0;
     // Made on OK, released when the dialog unloads.
     std::unique_ptr<IAnchorReport> ReportWriter;
 

@@ -8,11 +8,6 @@
 
 namespace vantrel {
 
-namespace {
-constexpr const char* htmlReportName = "Kelvarin Report.htm";
-constexpr const char* planPictureName = "KelvarinPlan.bmp";
-} // namespace
-
 void clsReport::setDesignCode(const std::string& value) {
     designCode_ = value;
     if (withoutServiceLoadSections(value)) {
@@ -25,6 +20,24 @@ void clsReport::setPier(std::shared_ptr<const grendolt::Main> value) {
     pier_ = std::move(value);
     SetUnitLabels(InputUnitSystem, InputUnitLabels());
     SetUnitLabels(OutputUnitSystem, OutputUnitLabels());
+}
+
+ReportRequest clsReport::request() const {
+    ReportRequest r;
+    r.ReportTitle = ReportTitle;
+    r.AllowableInteractionRatio = AllowableInteractionRatio;
+    r.DesignCode = designCode_;
+    r.ProjectName = ProjectName;
+    r.ProjectNumber = ProjectNumber;
+    r.ProjectClient = ProjectClient;
+    r.ProjectLocation = ProjectLocation;
+    r.Pier = pier_;
+    r.ShearGroupArea = ShearGroupArea;
+    r.TensileGroupArea = TensileGroupArea;
+    r.GroutPadThickness = GroutPadThickness;
+    r.Version = Version;
+    r.DesignFilePath = DesignFilePath;
+    return r;
 }
 
 clsReport::WriterFactory& clsReport::writerFactory() {
@@ -54,18 +67,7 @@ void clsReport::GenerateReport(cvReportType NewReportType) {
     if (!writer)
         return;
     IAnchorReport& w = *writer;
-    if (pier_)
-        w.Pier = pier_;
-    w.AllowableInteractionRatio = AllowableInteractionRatio;
-    w.DesignCode = designCode_;
-    w.ProjectClient = ProjectClient;
-    w.ProjectLocation = ProjectLocation;
-    w.ProjectName = ProjectName;
-    w.ProjectNumber = ProjectNumber;
-    w.ReportTitle = ReportTitle;
-    w.TensileGroupArea = TensileGroupArea;
-    w.ShearGroupArea = ShearGroupArea;
-    w.GroutPadThickness = GroutPadThickness;
+    static_cast<ReportRequest&>(w) = request();
     // The kind decides the detail flags; the other six are the caller's choice.
     w.IncludeGeneralInput = IncludeGeneralInput;
     w.IncludeAnchorProperties = detail;
@@ -82,8 +84,6 @@ void clsReport::GenerateReport(cvReportType NewReportType) {
     w.IncludeAllowableGroupAnchorStrength = detail;
     w.IncludeUltimateGroupAnchorStrength = IncludeUltimateGroupAnchorStrength;
     w.FilePath = SavePath;
-    w.DesignFilePath = DesignFilePath;
-    w.Version = Version;
     const bool made = w.GenerateReport();
     // Only a report just written is shown: never an old file under the same name.
     if (made && NewReportType == cvReportType::enHTMLReport)
@@ -91,17 +91,17 @@ void clsReport::GenerateReport(cvReportType NewReportType) {
 }
 
 std::string htmlReportPath() {
-    return (platform::userDataFolder() / htmlReportName).string();
+    return (platform::userDataFolder() / htmlReportFileName).string();
 }
 
 std::string planPicturePath() {
-    return (platform::userDataFolder() / planPictureName).string();
+    return (platform::userDataFolder() / planPictureFileName).string();
 }
 
 std::string htmlReportBeside(const std::string& planPicture) {
     if (planPicture.empty())
         return {};
-    return (std::filesystem::path(planPicture).parent_path() / htmlReportName).string();
+    return (std::filesystem::path(planPicture).parent_path() / htmlReportFileName).string();
 }
 
 } // namespace vantrel

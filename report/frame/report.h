@@ -76,6 +76,9 @@ public:
     static WriterFactory& writerFactory();
 
 private:
+    // The request as a writer or the layout dialog takes it over.
+    ReportRequest request() const;
+
     std::string designCode_;
     std::shared_ptr<const grendolt::Main> pier_;
 };

@@ -18,6 +18,10 @@ enum class cvReportType : std::int32_t {
 // Any 32-bit value can be held; only these three have captions.
 enum class cvUnitSystem : std::int32_t { English = 0, Metric = 1, SI = 2 };
 
+// The HTML report's file and, beside it in the same folder, the plan picture it shows.
+inline constexpr const char* htmlReportFileName = "Kelvarin Report.htm";
+inline constexpr const char* planPictureFileName = "KelvarinPlan.bmp";
+
 // Whether the code edition is one without service-load checks: "ACI 318 - 2002" or
 // "ACI 318 - 2005", exactly as written (case counts). Their reports leave out the unfactored
 // combinations and the allowable group strength.

@@ -92,6 +92,12 @@ void SizeBoltParts(SketchState& state, SketchPane pane, const DrawingSurface& ta
     SizeBoltParts(state, pane, target.ScaleWidth(), target.ScaleHeight());
 }
 
+void DrawBoltInElev(DrawingSurface& picture, SketchState& state, const ElevationContext& context) {
+    DrawBoltInElev(picture, state, context, state.sFailureMode, state.rBoltX, state.rNutTop,
+                   state.rBoltDia, state.rWasherWidth, state.rNutWidth, state.rWasherThick,
+                   state.rNutThick, state.rShaftLength, state.rHeadWidth, state.rHeadThick);
+}
+
 void DrawBoltInElev(DrawingSurface& picture, SketchState& state, const ElevationContext& context,
                     const std::string& mode, float x0, float y0, float d, float washerWidth,
                     float nutWidth, float washerThick, float nutThick, float shaftLength,

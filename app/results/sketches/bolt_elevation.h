@@ -41,6 +41,9 @@ void DrawBoltInElev(platform::DrawingSurface& picture, SketchState& state,
                     const ElevationContext& context, const std::string& mode, float x0, float y0,
                     float d, float washerWidth, float nutWidth, float washerThick, float nutThick,
                     float shaftLength, float headWidth, float headThick);
+// The same, in the state's governing mode and with the state's own proportions.
+void DrawBoltInElev(platform::DrawingSurface& picture, SketchState& state,
+                    const ElevationContext& context);
 
 void DrawNut(platform::DrawingSurface& picture, float left, float right, float top,
              float thickness);

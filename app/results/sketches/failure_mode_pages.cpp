@@ -37,12 +37,6 @@ bool isShearMode(const std::string& mode) {
     return mode == modes::shearSteel || mode == modes::shearBreakout || mode == modes::pryout;
 }
 
-void drawBolt(DrawingSurface& target, SketchState& state, const ElevationContext& context) {
-    DrawBoltInElev(target, state, context, state.sFailureMode, state.rBoltX, state.rNutTop,
-                   state.rBoltDia, state.rWasherWidth, state.rNutWidth, state.rWasherThick,
-                   state.rNutThick, state.rShaftLength, state.rHeadWidth, state.rHeadThick);
-}
-
 // The steps both panes' "Failure Mode" pages share; they differ in the side they show.
 void failureModePage(DrawingSurface& target, SketchState& state, const ElevationContext& context,
                      bool ok, const char* kind, const char* procedure) {
@@ -56,7 +50,7 @@ void failureModePage(DrawingSurface& target, SketchState& state, const Elevation
         const float y0 = state.rNutTop;
         // A keyword without a surface (none when no run has results) gets no bolt either.
         if (hasFailureMark(state.sFailureMode)) {
-            drawBolt(target, state, context);
+            DrawBoltInElev(target, state, context);
             DrawFailureMark(target, state, context.pane, state.sFailureMode, x0, y0);
             DrawForceOfMode(target, state, context.pane, state.sFailureMode, x0, y0);
         }
@@ -69,7 +63,7 @@ template <typename Step> void arrowSteps(SketchPane pane, const char* procedure,
     if (pane == SketchPane::Bottom)
         reportingErrors(pane, procedure, step);
     else
-        skippingErrors(step);
+        skip(step);
 }
 
 } // namespace
@@ -92,14 +86,14 @@ bool ShowAnchorsOK(DrawingSurface& target, SketchState& state, const ElevationCo
         return false;
     ElevationContext passing = context;
     passing.boltPasses = true;
-    skippingErrors([&] { drawBolt(target, state, passing); });
-    skippingErrors([&] {
+    skip([&] { DrawBoltInElev(target, state, passing); });
+    skip([&] {
         if (context.pane == SketchPane::Top)
             DrawTensileForce(target, state, context.pane, state.rBoltX, state.rNutTop);
         else
             DrawShearForce(target, state, context.pane, state.rBoltX, state.rNutTop);
     });
-    skippingErrors([&] {
+    skip([&] {
         target.CurrentX = state.rBoltX + 5.5 * state.rBoltDia;
         target.CurrentY = 0.5 * target.ScaleHeight();
         target.Print("Anchors OK in " + kind);

@@ -32,12 +32,6 @@ std::string squareInches(double value) {
     return platform::formatNumber(value, "##0.00") + " sq in";
 }
 
-void drawBolt(DrawingSurface& pic, SketchState& state, const ElevationContext& context) {
-    DrawBoltInElev(pic, state, context, state.sFailureMode, state.rBoltX, state.rNutTop,
-                   state.rBoltDia, state.rWasherWidth, state.rNutWidth, state.rWasherThick,
-                   state.rNutThick, state.rShaftLength, state.rHeadWidth, state.rHeadThick);
-}
-
 void increaseBoltSize(DrawingSurface& pic, const SketchState& state) {
     PrintHighlightedText(pic, state, SketchPane::Bottom, state.rBoltX + 5.5f * state.rBoltDia,
                          state.rNutTop, "Increase bolt size");
@@ -100,7 +94,7 @@ void SetTensionReinfLayout(DrawingSurface& pic, SketchState& state,
             return;
         const float x0 = state.rBoltX;
         const float y0 = state.rNutTop;
-        drawBolt(pic, state, context);
+        DrawBoltInElev(pic, state, context);
         DrawTensileForce(pic, state, SketchPane::Bottom, x0, y0);
         if (steel) {
             increaseBoltSize(pic, state);
@@ -127,11 +121,11 @@ void SetShearReinfLayout(DrawingSurface& pic, SketchState& state, const Elevatio
         const float x0 = state.rBoltX;
         const float y0 = state.rNutTop;
         if (mode == modes::shearSteel) {
-            drawBolt(pic, state, context);
+            DrawBoltInElev(pic, state, context);
             DrawShearForce(pic, state, SketchPane::Bottom, x0, y0);
             increaseBoltSize(pic, state);
         } else if (mode == modes::shearBreakout || mode == modes::pryout) {
-            drawBolt(pic, state, context);
+            DrawBoltInElev(pic, state, context);
             if (project.MemberData.EnableReinfParameters == 0)
                 return; // the bolt alone
             DrawPierShearReinforcement(pic, state, x0, y0);
@@ -149,12 +143,12 @@ void DrawPierTensionReinforcement(DrawingSurface& pic, const SketchState& state,
     const float leftBar = x0 - n * d / 2;
     const float rightBar = x0 + n * d / 2;
 
-    skippingErrors([&] {
+    skip([&] {
         heavyPen(pic);
         pic.Line({leftBar, y0 + 0.55f * L}, {leftBar, y0 + 1.4f * L}, proposedColour);
         pic.Line({rightBar, y0 + 0.55f * L}, {rightBar, y0 + 1.4f * L}, proposedColour);
     });
-    skippingErrors([&] { // the embedment
+    skip([&] { // the embedment
         pic.setDrawWidth(1);
         const float dimensionLeft = x0 - 1.3f * n * d;
         pic.Line({blockLeft - u, blockTop}, {dimensionLeft, blockTop});
@@ -164,7 +158,7 @@ void DrawPierTensionReinforcement(DrawingSurface& pic, const SketchState& state,
         const std::string text = inches(reinforcement.rShownEmbedment);
         label(pic, xe - 1.2 * pic.TextWidth(text), (blockTop + state.rShaftBottom) / 2, text);
     });
-    skippingErrors([&] { // the bar offset, from the underside of the head
+    skip([&] { // the bar offset, from the underside of the head
         const float headLeft = x0 - state.rHeadWidth / 2;
         const float yh = state.rShaftBottom + state.rHeadThick;
         pic.Line({headLeft, yh + 2 * u}, Step(0, 10 * u));
@@ -174,7 +168,7 @@ void DrawPierTensionReinforcement(DrawingSurface& pic, const SketchState& state,
         label(pic, leftBar + (headLeft - leftBar - pic.TextWidth(text)) / 2,
               line + 0.1 * pic.TextHeight(text), text);
     });
-    skippingErrors([&] { // the bolt edge distance, when the bars alone do not keep it
+    skip([&] { // the bolt edge distance, when the bars alone do not keep it
         if (!(reinforcement.rBarOffset + 1 < reinforcement.rBoltEdgeDistance))
             return;
         const float ye = y0 + 1.4f * L;
@@ -186,7 +180,7 @@ void DrawPierTensionReinforcement(DrawingSurface& pic, const SketchState& state,
         label(pic, blockLeft + (x0 - blockLeft - pic.TextWidth(text)) / 2,
               line + 0.1 * pic.TextHeight(text), text);
     });
-    skippingErrors([&] { // the areas, when the existing bars are smaller than required
+    skip([&] { // the areas, when the existing bars are smaller than required
         const std::int16_t longBar = LongBarTableIndex(project);
         if (longBar == 0)
             platform::raiseError(platform::ErrorNumber::SubscriptOutOfRange,
@@ -221,7 +215,7 @@ void DrawPierTensionReinforcement(DrawingSurface& pic, const SketchState& state,
         y = y + 1.2 * pic.TextHeight(formula);
         label(pic, valueX, y, formula);
     });
-    skippingErrors([&] { // two ties across the bars
+    skip([&] { // two ties across the bars
         pic.setDrawWidth(barPen);
         pic.FillColor = proposedColour;
         tie(pic, leftBar - d / 4, rightBar + d / 4, y0 + 0.65f * L, u);
@@ -236,11 +230,11 @@ void DrawPierShearReinforcement(DrawingSurface& pic, const SketchState& state, f
     const ElevationUnits e(state, x0, y0);
     const float d = e.d, L = e.L, u = e.u, blockLeft = e.blockLeft, blockTop = e.blockTop;
 
-    skippingErrors([&] {
+    skip([&] {
         heavyPen(pic);
         pic.Font.Size = labelSize;
     });
-    skippingErrors([&] { // the formula for the hairpin's area and its symbols
+    skip([&] { // the formula for the hairpin's area and its symbols
         const double x = blockLeft - 52.5 * u;
         const std::string first = "Shear rebar area required Asv = \"Vu / (phi * Fy) n\"";
         double y = blockTop - 8.5 * pic.TextHeight(first);
@@ -258,11 +252,11 @@ void DrawPierShearReinforcement(DrawingSurface& pic, const SketchState& state, f
     const float yh = blockTop + 0.1f * L;
     const float xh1 = x0 - 0.75f * d;
     const float xh2 = xh1 + 3 * d;
-    skippingErrors([&] { // the hairpin, seen end on at its bend
+    skip([&] { // the hairpin, seen end on at its bend
         pic.Line({xh1, yh}, {xh2, yh}, proposedColour);
         pic.Circle({xh1, yh}, u, proposedColour);
     });
-    skippingErrors([&] { // its development length beyond the bolt
+    skip([&] { // its development length beyond the bolt
         pic.setDrawWidth(1);
         pic.Line({x0, yh + 3 * u}, Step(0, L));
         pic.Line({xh2, yh + 3 * u}, Step(0, L));
@@ -271,7 +265,7 @@ void DrawPierShearReinforcement(DrawingSurface& pic, const SketchState& state, f
         label(pic, x0 + (xh2 - x0 - pic.TextWidth("ld")) / 2, line + 0.1 * pic.TextHeight("ld"),
               "ld");
     });
-    skippingErrors([&] { // the leader to its name
+    skip([&] { // the leader to its name
         pic.Line({xh1 - 0.2f * d, yh + u}, {x0 - 2.5f * d, y0 + L});
         pic.Line(Step(-3 * d, 0));
         label(pic, x0 - 5.5 * d - 1.5 * pic.TextWidth("Hairpin"), y0 + L, "Hairpin");
@@ -308,7 +302,7 @@ std::vector<std::vector<std::string>> shearElevationNotes(std::int16_t anchorCou
 
 void FillTensionTextStrings(DrawingSurface& pic, const ReinforcementState& reinforcement, float x,
                             float y) {
-    skippingErrors([&] { printNotes(pic, x, y, tensionElevationNotes(reinforcement)); });
+    skip([&] { printNotes(pic, x, y, tensionElevationNotes(reinforcement)); });
 }
 
 void FillTextStrings(DrawingSurface& pic, std::int16_t anchorCount, float x, float y) {

@@ -2,6 +2,8 @@
 
 #include "app/data/bar_tables.h"
 #include "app/data/element.h"
+#include "app/input/geometry/geometry_support.h"
+#include "app/input/sketch/sketch_support.h"
 #include "app/results/sketches/sketch_errors.h"
 #include "platform/errors/errors.h"
 #include "platform/text/text.h"
@@ -108,12 +110,11 @@ void GetTensionAreaAndEffEmbedmentDepth(ReinforcementState& state, SketchPane pa
         reportingErrors(pane, "GetTensionAreaAndEffEmbedmentDepth",
                         [&] { state = sizeTension(project, pane); });
     else
-        skippingErrors([&] { state = sizeTension(project, pane); });
+        skip([&] { state = sizeTension(project, pane); });
 }
 
 bool takesLongitudinalBars(const ProjectData& project) {
-    const auto type = platform::trim(project.MemberData.MemberType.str());
-    return type == "Pedestal" || type == "Column";
+    return input::memberKindOf(project.MemberData) == input::MemberKind::PedestalOrColumn;
 }
 
 // Worked from the project itself (as the member page and the file reader store it), so a sketch
@@ -162,8 +163,8 @@ std::vector<PlanPoint> proposedTensionBars(const ReinforcementState& state,
 bool insideCage(const PlanPoint& bar, const ProjectData& project) {
     const auto& a = project.AnchorData;
     const auto& r = a.Reinforcement;
-    // The centre of the existing corner bars: cover, tie and half a longitudinal bar in.
-    const float e = r.ClearCover + r.TieBarDiameter + r.LongBarDiameter / 2;
+    // The centre of the existing corner bars.
+    const float e = geometry::detail::barCentreInset(r);
     const float limit = std::sqrt(std::pow(a.Concrete.Width / 2 - e, 2.0f) +
                                   std::pow(a.Concrete.Length / 2 - e, 2.0f));
     return std::sqrt(bar.X * bar.X + bar.Z * bar.Z) < limit;
@@ -179,9 +180,9 @@ AnchorGridRecord BuildAnchorGrid(std::int16_t columns, std::int16_t rows, std::i
     grid.Columns.resize(static_cast<std::size_t>(std::max<std::int16_t>(columns, 0)));
     // A coordinate that cannot be read ends that direction's grouping with what it had.
     if (columns > 1)
-        skippingErrors([&] { grid.Rows = groupAnchors(true, rows, anchorCount, coords); });
+        skip([&] { grid.Rows = groupAnchors(true, rows, anchorCount, coords); });
     if (rows > 1)
-        skippingErrors([&] { grid.Columns = groupAnchors(false, columns, anchorCount, coords); });
+        skip([&] { grid.Columns = groupAnchors(false, columns, anchorCount, coords); });
     return grid;
 }
 

@@ -4,24 +4,16 @@
 // Neither shows anything: a sketch that cannot be finished stays as far as it was drawn.
 
 #include "app/data/error_reporting.h"
-#include "app/data/program_state.h"
 #include "app/results/sketches/sketch_state.h"
+#include "app/results/tables/result_reading.h"
+
+#include <utility>
 
 namespace kelvarin::results {
 
+// Reports under the pane's module name; passing over a step is results::skip.
 template <typename Step> void reportingErrors(SketchPane pane, const char* procedure, Step&& step) {
-    try {
-        step();
-    } catch (...) {
-        RecordError(programName, procedure, paneModuleName(pane));
-    }
-}
-
-template <typename Step> void skippingErrors(Step&& step) {
-    try {
-        step();
-    } catch (...) {
-    }
+    kelvarin::reportingErrors(procedure, paneModuleName(pane), std::forward<Step>(step));
 }
 
 } // namespace kelvarin::results

@@ -50,7 +50,7 @@ ResultSketchPane::ResultSketchPane(SketchPane pane, QWidget* parent)
 
 std::string ResultSketchPane::selectedNode() const {
     std::string caption;
-    skippingErrors([&] {
+    skip([&] {
         if (SelectedNodeCaption)
             caption = SelectedNodeCaption();
     });
@@ -101,14 +101,14 @@ frmGraphicalResults::frmGraphicalResults(QWidget* parent)
 }
 
 void frmGraphicalResults::DrawSelectedResult() {
-    skippingErrors([&] { surface_->Cls(); }); // the notes beside the plans go too
-    skippingErrors([&] { Picture1->Cls(); });
-    skippingErrors([&] { picLegend->hide(); });
+    skip([&] { surface_->Cls(); }); // the notes beside the plans go too
+    skip([&] { Picture1->Cls(); });
+    skip([&] { picLegend->hide(); });
     const std::string node = selectedNode();
     const auto& group = design::lastRun().groupCapacity();
     const double sw = ScaleWidth();
     const double sh = ScaleHeight();
-    skippingErrors([&] {
+    skip([&] {
         if (node == failureModeNode) {
             sketchState().sFailureMode = group.GoverningTensionMode;
             centrePicture(pictureShare * sw, pictureShare * sh);
@@ -149,13 +149,12 @@ frmShearResult::frmShearResult(QWidget* parent) : ResultSketchPane(SketchPane::B
 }
 
 void frmShearResult::DrawSelectedResult() {
-    skippingErrors([&] { Picture1->Cls(); });
+    skip([&] { Picture1->Cls(); });
     // Placed alike for every node, before the node is read.
-    skippingErrors(
-        [&] { centrePicture(pictureShare * ScaleWidth(), pictureShare * ScaleHeight()); });
+    skip([&] { centrePicture(pictureShare * ScaleWidth(), pictureShare * ScaleHeight()); });
     const std::string node = selectedNode();
     const auto& group = design::lastRun().groupCapacity();
-    skippingErrors([&] {
+    skip([&] {
         if (node == failureModeNode) {
             sketchState().sFailureMode = group.GoverningShearMode;
             SetShearFailureMode(*Picture1);

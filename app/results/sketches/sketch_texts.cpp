@@ -131,7 +131,7 @@ void PlaceText(DrawingSurface& target, const SketchState& state, const Elevation
     if (upper) {
         // The upper pane passes over a failing line: what could be printed is printed, and the
         // target still ends in regular black.
-        skippingErrors(steps);
+        skip(steps);
         regularBlack(target);
     } else {
         reportingErrors(context.pane, "PlaceText", steps);
@@ -185,7 +185,7 @@ void PlaceReinfText(DrawingSurface& target, SketchPane pane, float x, float& y,
     if (pane == SketchPane::Bottom)
         reportingErrors(pane, "PlaceReinfText", steps);
     else
-        skippingErrors(steps);
+        skip(steps);
 }
 
 bool ShowAnchorsOKInPlan(PlanTarget target, const SketchState& state, bool ok, bool reinforced,
@@ -205,11 +205,7 @@ bool ShowAnchorsOKInPlan(DrawingSurface& picture, SketchState& state,
         return false;
     ElevationContext passing = context;
     passing.boltPasses = true;
-    skippingErrors([&] {
-        DrawBoltInElev(picture, state, passing, state.sFailureMode, state.rBoltX, state.rNutTop,
-                       state.rBoltDia, state.rWasherWidth, state.rNutWidth, state.rWasherThick,
-                       state.rNutThick, state.rShaftLength, state.rHeadWidth, state.rHeadThick);
-    });
+    skip([&] { DrawBoltInElev(picture, state, passing); });
     if (kind == "tension")
         DrawTensileForce(picture, state, context.pane, state.rBoltX, state.rNutTop);
     else if (kind == "shear")

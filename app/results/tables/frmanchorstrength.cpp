@@ -403,10 +403,7 @@ void frmAnchorStrength::cmdBondStrengthParameters_Click() {
 
 void frmAnchorStrength::PrintAnchorForces() {
     try {
-        const auto* group = design::lastRun().anchors();
-        if (!group)
-            platform::raiseError(platform::ErrorNumber::ObjectVariableNotSet);
-        results::writeAnchorForces(*group);
+        results::writeAnchorForces(require(design::lastRun().anchors()));
     } catch (const platform::Error& e) {
         platform::msgBox(results::anchorForcesFailure(e.number(), e.description()));
     } catch (const std::exception& e) {

@@ -1,6 +1,7 @@
 #include "report/frame/windows/frmbrowser.h"
 
 #include "platform/dialogs/dialogs.h"
+#include "platform/units/twips.h"
 #include "report/frame/viewer.h"
 #include "report/frame/windows/report_windows.h"
 
@@ -14,7 +15,6 @@ namespace {
 // Twips of the window's design size, before its first resize.
 constexpr int designWidthTwips = 6540;
 constexpr int designHeightTwips = 5130;
-constexpr int twipsPerPixel = 15;
 constexpr int timerIntervalMs = 5;
 } // namespace
 
@@ -22,7 +22,7 @@ frmBrowser::frmBrowser(std::string startingAddress)
     : brwWebBrowser(new platform::Browser(this)), timTimer(new QTimer(this)),
       startingAddress_(std::move(startingAddress)) {
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(designWidthTwips / twipsPerPixel, designHeightTwips / twipsPerPixel);
+    resize(platform::twipsToPixels(designWidthTwips), platform::twipsToPixels(designHeightTwips));
     timTimer->setInterval(timerIntervalMs);
     QObject::connect(timTimer, &QTimer::timeout, this, [this] { timTimer_Timer(); });
     brwWebBrowser->DownloadComplete.connect([this] { brwWebBrowser_DownloadComplete(); });
