@@ -15,7 +15,6 @@ namespace kelvarin {
 namespace {
 
 const char* const moduleName = "frmProjinfo";
-const char* const programName = "Kelvarin";
 
 constexpr platform::OleColour captionBlue = platform::rgb(0, 0, 192);
 constexpr platform::OleColour companyPurple = platform::rgb(128, 0, 128);
@@ -26,18 +25,6 @@ std::string setting(const std::string& key, const std::string& fallback = {}) {
 
 void saveSetting(const std::string& key, const std::string& value) {
     platform::SaveSetting(platform::applicationTitle, projInfoSection, key, value);
-}
-
-// Runs one step of a procedure; an error in it is reported and the next step follows.
-template <class Step> void reportingStep(const char* procedure, Step&& step) noexcept {
-    try {
-        step();
-    } catch (...) {
-        try {
-            RecordError(programName, procedure, moduleName);
-        } catch (...) {
-        }
-    }
 }
 
 ProjectInfoRecord& currentInfo() {
@@ -161,8 +148,8 @@ void frmProjinfo::markEdited() {
 
 void frmProjinfo::Form_Load() {
     bDirty = false;
-    reportingStep("Form_Load", [this] { loadClients(); });
-    reportingStep("Form_Load", [this] { fill(currentInfo()); });
+    reportingErrors("Form_Load", moduleName, [this] { loadClients(); });
+    reportingErrors("Form_Load", moduleName, [this] { fill(currentInfo()); });
     bDirty = false;
 }
 
@@ -220,7 +207,7 @@ void frmProjinfo::Form_Unload(std::int16_t& Cancel) {
 
 void frmProjinfo::ApplyChanges() {
     SaveParameters();
-    reportingStep("ApplyChanges", [this] {
+    reportingErrors("ApplyChanges", moduleName, [this] {
         if (markResultsOutOfDate)
             markResultsOutOfDate();
     });
@@ -232,16 +219,16 @@ void frmProjinfo::WriteBackNow() {
 
 void frmProjinfo::SaveParameters() {
     const char* procedure = "SaveParameters";
-    reportingStep(procedure, [this] { store(currentInfo()); });
-    reportingStep(procedure, [this] {
+    reportingErrors(procedure, moduleName, [this] { store(currentInfo()); });
+    reportingErrors(procedure, moduleName, [this] {
         saveSetting("CompanyName", txtCoName->Text());
         saveSetting("CompanyAdd", txtCoAdd->Text());
         saveSetting("ProjName", txtProjname->Text());
         saveSetting("ProjLoc", txtlocation->Text());
         saveSetting("ClientName", cboClient->Text());
     });
-    reportingStep(procedure, [this] { saveClients(); });
-    reportingStep(procedure, [this] {
+    reportingErrors(procedure, moduleName, [this] { saveClients(); });
+    reportingErrors(procedure, moduleName, [this] {
         saveSetting("ProjNo", txtProjno->Text());
         saveSetting("PlantType", cboPlantype->Text());
         saveSetting("ProjYear", txtPlantyear->Text());

@@ -21,7 +21,6 @@ namespace kelvarin {
 namespace {
 
 const char* const moduleName = "frmRebarTable";
-const char* const programName = "Kelvarin";
 
 constexpr platform::OleColour captionBlue = platform::rgb(0, 0, 192);
 constexpr platform::OleColour grey = platform::rgb(192, 192, 192);
@@ -31,13 +30,6 @@ constexpr platform::OleColour clickedRow = platform::rgb(0, 225, 225);
 constexpr platform::OleColour refusedField = platform::rgb(0, 255, 0);
 
 frmRebarTable* openTable = nullptr;
-
-void report(const char* procedure) noexcept {
-    try {
-        RecordError(programName, procedure, moduleName);
-    } catch (...) {
-    }
-}
 
 // Shows the procedure's message with the error, then reports it.
 void fail(const char* procedure, const std::string& message, const std::exception& e) {
@@ -50,7 +42,7 @@ void fail(const char* procedure, const std::string& message, const std::exceptio
         platform::msgBox(message + "\rError - " + detail);
     } catch (...) {
     }
-    report(procedure);
+    RecordError(programName, procedure, moduleName);
 }
 
 void boldCaption(platform::Frame& frame, const char* name) {
@@ -280,11 +272,7 @@ bool frmRebarTable::GetDefaultValuesFromReg() {
 void frmRebarTable::UpdateRebarSpreadsheet(int table) {
     // A failing step is reported and the fill goes on with the next.
     auto step = [](auto&& action) {
-        try {
-            action();
-        } catch (...) {
-            report("UpdateRebarSpreadsheet");
-        }
+        reportingErrors("UpdateRebarSpreadsheet", moduleName, action);
     };
     const bool english = table == 0;
     const BarTableState& s = barTableState();
@@ -553,7 +541,7 @@ void frmRebarTable::cmdOK_Click() {
         programState().ProjectChanged = flagTrue;
         Unload();
     } catch (...) {
-        report("cmdOK_Click");
+        RecordError(programName, "cmdOK_Click", moduleName);
     }
 }
 

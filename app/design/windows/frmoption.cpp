@@ -43,20 +43,13 @@ constexpr int boxOffset = 2700;
 constexpr int boxWidth = 1500;
 constexpr int rowHeight = 315;
 
-void report(const char* procedure) noexcept {
-    try {
-        RecordError(programName, procedure, moduleName);
-    } catch (...) {
-    }
-}
-
 // Shows the procedure's own message, then reports the error.
 void fail(const char* procedure, const std::string& message) {
     try {
         platform::msgBox(message);
     } catch (...) {
     }
-    report(procedure);
+    RecordError(programName, procedure, moduleName);
 }
 
 std::string setting(const char* section, const char* key, const char* fallback) {
@@ -210,7 +203,7 @@ void frmOption::Form_Load() {
         PopulateMaxMinBarSizes();
         changed_ = false;
     } catch (...) {
-        report("Form_Load");
+        RecordError(programName, "Form_Load", moduleName);
     }
 }
 
@@ -444,7 +437,7 @@ void frmOption::storeBarSize(platform::ComboBox* box, const char* procedure) {
         if (field)
             *field = size;
     } catch (...) {
-        report(procedure);
+        RecordError(programName, procedure, moduleName);
     }
 }
 
@@ -458,7 +451,7 @@ void frmOption::ComputeDefaultElasticModulus() {
         if (modulus)
             cboElasModulus->setText(platform::doubleText(*modulus));
     } catch (...) {
-        report("ComputeDefaultElasticModulus");
+        RecordError(programName, "ComputeDefaultElasticModulus", moduleName);
     }
 }
 
@@ -557,7 +550,7 @@ void frmOption::ApplySettings() {
         settingsApplied_ = true;
         programState().ProjectChanged = flagTrue;
     } catch (...) {
-        report("ApplySettings");
+        RecordError(programName, "ApplySettings", moduleName);
     }
 }
 
