@@ -37,12 +37,6 @@ void boldCaption(platform::Frame& frame, const char* name) {
                             .arg(name, platform::toQColor(captionBlue).name()));
 }
 
-void textColour(QWidget& w, platform::OleColour colour) {
-    QPalette p = w.palette();
-    p.setColor(QPalette::Text, platform::toQColor(colour));
-    w.setPalette(p);
-}
-
 // Selects from the caret to the end of the text, as the boxes do when they take the focus.
 void selectFromCaret(platform::TextBox& box) {
     int start = box.hasSelectedText() ? box.selectionStart() : box.cursorPosition();
@@ -76,11 +70,11 @@ frmProjinfo::frmProjinfo(QWidget* parent) : PageWindow(parent) {
     label("Name:", fraCompany, 0);
     txtCoName = new platform::TextBox(fraCompany);
     platform::placeTwips(*txtCoName, boxX, rowTop, companyBoxWidth, rowHeight);
-    textColour(*txtCoName, companyPurple);
+    txtCoName->setForeColor(companyPurple);
     label("Address:", fraCompany, 1);
     txtCoAdd = new platform::MultiLineTextBox(fraCompany);
     platform::placeTwips(*txtCoAdd, boxX, rowTop + rowStep, companyBoxWidth, rowStep - 60);
-    textColour(*txtCoAdd, companyPurple);
+    txtCoAdd->setForeColor(companyPurple);
     label("Designed By:", fraCompany, 2);
     txtEngineer = new platform::TextBox(fraCompany);
     platform::placeTwips(*txtEngineer, boxX, rowTop + 2 * rowStep, 3840 - boxX - 120, rowHeight);
