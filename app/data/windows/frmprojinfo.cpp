@@ -2,6 +2,7 @@
 
 #include "app/data/error_reporting.h"
 #include "app/data/program_state.h"
+#include "app/data/windows/dialog_fields.h"
 #include "platform/errors/errors.h"
 #include "platform/folders/folders.h"
 #include "platform/settings/settings.h"
@@ -16,7 +17,6 @@ namespace {
 
 const char* const moduleName = "frmProjinfo";
 
-constexpr platform::OleColour captionBlue = platform::rgb(0, 0, 192);
 constexpr platform::OleColour companyPurple = platform::rgb(128, 0, 128);
 
 std::string setting(const std::string& key, const std::string& fallback = {}) {
@@ -29,12 +29,6 @@ void saveSetting(const std::string& key, const std::string& value) {
 
 ProjectInfoRecord& currentInfo() {
     return currentDesign().Info;
-}
-
-void boldCaption(platform::Frame& frame, const char* name) {
-    frame.setObjectName(name);
-    frame.setStyleSheet(QString("QGroupBox#%1 { font-weight: bold; color: %2; }")
-                            .arg(name, platform::toQColor(captionBlue).name()));
 }
 
 // Selects from the caret to the end of the text, as the boxes do when they take the focus.

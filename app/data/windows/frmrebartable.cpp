@@ -4,6 +4,7 @@
 #include "app/data/error_reporting.h"
 #include "app/data/program_state.h"
 #include "app/data/project_data.h"
+#include "app/data/windows/dialog_fields.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/errors/errors.h"
 #include "platform/folders/folders.h"
@@ -22,12 +23,8 @@ namespace {
 
 const char* const moduleName = "frmRebarTable";
 
-constexpr platform::OleColour captionBlue = platform::rgb(0, 0, 192);
 constexpr platform::OleColour grey = platform::rgb(192, 192, 192);
-constexpr platform::OleColour white = platform::rgb(255, 255, 255);
 constexpr platform::OleColour clickedRow = platform::rgb(0, 225, 225);
-// A field that fails the input check shows this background until it is changed.
-constexpr platform::OleColour refusedField = platform::rgb(0, 255, 0);
 
 frmRebarTable* openTable = nullptr;
 
@@ -43,12 +40,6 @@ void fail(const char* procedure, const std::string& message, const std::exceptio
     } catch (...) {
     }
     RecordError(programName, procedure, moduleName);
-}
-
-void boldCaption(platform::Frame& frame, const char* name) {
-    frame.setObjectName(name);
-    frame.setStyleSheet(QString("QGroupBox#%1 { font-weight: bold; color: %2; }")
-                            .arg(name, platform::toQColor(captionBlue).name()));
 }
 
 void bold(QWidget& w) {
@@ -174,11 +165,7 @@ frmRebarTable::frmRebarTable(std::function<void()> markResultsOutOfDate, QWidget
         };
         box->Change.connect(backToWhite);
         box->Click.connect(backToWhite);
-        // Only Backspace, the full stop and the digits reach the box.
-        box->KeyPress.connect([](std::int16_t& k) {
-            if (!(k == 8 || k == 46 || (k >= 48 && k <= 57)))
-                k = 0;
-        });
+        box->KeyPress.connect(numberKeysOnly);
         box->GotFocus.connect([box] { box->setSelLength(static_cast<int>(box->Text().size())); });
     }
     cboSteelwt->LostFocus.connect([this] { cboSteelwt->setSelLength(0); });

@@ -52,13 +52,6 @@ void paint(QWidget& w, platform::OleColour colour, bool bold) {
     w.setFont(f);
 }
 
-// A frame whose caption alone is bold (and coloured); its controls keep the dialog's font.
-void boldCaption(platform::Frame& frame, const char* name, platform::OleColour colour) {
-    frame.setObjectName(name);
-    frame.setStyleSheet(QString("QGroupBox#%1 { font-weight: bold; color: %2; }")
-                            .arg(name, platform::toQColor(colour).name()));
-}
-
 platform::ComboBox* phiBox(const char* listItem, QWidget* parent) {
     auto* box = new platform::ComboBox(true, parent);
     box->AddItem(listItem);
@@ -424,9 +417,7 @@ void frmDesignOptions::Form_Load() {
 
 // Only digits, the point and backspace reach the controls; Enter and Escape do nothing.
 void frmDesignOptions::Form_KeyPress(std::int16_t& KeyAscii) {
-    const bool digit = KeyAscii >= '0' && KeyAscii <= '9';
-    if (!(digit || KeyAscii == 8 || KeyAscii == '.'))
-        KeyAscii = 0;
+    numberKeysOnly(KeyAscii);
 }
 
 void frmDesignOptions::pvcboDesignCode_Click() {

@@ -25,8 +25,6 @@ namespace {
 
 const char* const moduleName = "frmOption";
 
-constexpr platform::OleColour captionBlue = platform::rgb(0, 0, 192);
-
 const char* const concOptionsSection = "ConcOptions";
 
 // Frames and their rows, in twips: the frames are drawn wider than designed so that the longer
@@ -93,9 +91,7 @@ frmOption::frmOption(std::function<void()> markResultsOutOfDate, QWidget* owner)
 
     auto frame = [this](const char* caption, const char* name, int row) {
         auto* f = new platform::Frame(caption, this);
-        f->setObjectName(name);
-        f->setStyleSheet(QString("QGroupBox#%1 { font-weight: bold; color: %2; }")
-                             .arg(name, platform::toQColor(captionBlue).name()));
+        boldCaption(*f, name);
         f->setFont(platform::makeFont("MS Sans Serif", 8.25, true));
         platform::placeTwips(*f, frameLeft, frameTops[row], frameWidth, frameHeight);
         return f;
@@ -148,11 +144,7 @@ frmOption::frmOption(std::function<void()> markResultsOutOfDate, QWidget* owner)
                                  cboSteelStr, cboRebsp,    cboMaxbars,     cboMinReinf,
                                  cboRebarmax, cboRebarmin, cboTieBarMax,   cboTieBarMin};
     for (platform::ComboBox* box : all) {
-        // Only Backspace, the full stop and the digits reach the box.
-        box->KeyPress.connect([](std::int16_t& k) {
-            if (!(k == 8 || k == 46 || (k >= 48 && k <= 57)))
-                k = 0;
-        });
+        box->KeyPress.connect(numberKeysOnly);
         box->GotFocus.connect([box] { box->setSelLength(static_cast<int>(box->Text().size())); });
     }
     for (platform::ComboBox* box : {cboConcStr, cboConcwt}) {
