@@ -1,5 +1,7 @@
 #include "app/data/windows/dialog_fields.h"
 
+#include <string>
+
 namespace kelvarin {
 
 void boldCaption(platform::Frame& frame, const char* name, platform::OleColour colour) {
@@ -13,6 +15,21 @@ void numberKeysOnly(std::int16_t& key) {
     const bool digit = key >= '0' && key <= '9';
     if (!(digit || key == backspace || key == '.'))
         key = 0;
+}
+
+void numberBox(platform::ComboBox& box) {
+    box.KeyPress.connect(numberKeysOnly);
+    box.GotFocus.connect([&box] { box.setSelLength(static_cast<int>(box.Text().size())); });
+}
+
+void addNumbers(platform::ComboBox& box, std::initializer_list<int> values) {
+    for (int v : values)
+        box.AddItem(std::to_string(v));
+}
+
+void addNumbers(platform::ComboBox& box, int from, int to, int step) {
+    for (int v = from; v <= to; v += step)
+        box.AddItem(std::to_string(v));
 }
 
 } // namespace kelvarin

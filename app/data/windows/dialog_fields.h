@@ -1,12 +1,14 @@
 #pragma once
 // What the pages and dialogs of the data and design windows share: the bold, coloured captions of
 // their frames, the background of a field that an input check refused, and the number boxes that
-// take digits and the point only.
+// take digits and the point only, with their lists of numbers.
 
 #include "platform/colours/colours.h"
+#include "platform/combos/combos.h"
 #include "platform/widgets/widgets.h"
 
 #include <cstdint>
+#include <initializer_list>
 
 namespace kelvarin {
 
@@ -23,5 +25,13 @@ void boldCaption(platform::Frame& frame, const char* name,
 // A key typed into a number box: Backspace, the full stop and the digits pass, any other key is
 // discarded (set to 0).
 void numberKeysOnly(std::int16_t& key);
+
+// A combo for a number: only the number keys reach it, and taking the focus selects from the
+// caret to the end of its text.
+void numberBox(platform::ComboBox& box);
+
+// Adds the numbers to the combo's list: the given ones, or from..to by step.
+void addNumbers(platform::ComboBox& box, std::initializer_list<int> values);
+void addNumbers(platform::ComboBox& box, int from, int to, int step);
 
 } // namespace kelvarin

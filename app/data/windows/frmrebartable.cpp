@@ -165,8 +165,7 @@ frmRebarTable::frmRebarTable(std::function<void()> markResultsOutOfDate, QWidget
         };
         box->Change.connect(backToWhite);
         box->Click.connect(backToWhite);
-        box->KeyPress.connect(numberKeysOnly);
-        box->GotFocus.connect([box] { box->setSelLength(static_cast<int>(box->Text().size())); });
+        numberBox(*box);
     }
     cboSteelwt->LostFocus.connect([this] { cboSteelwt->setSelLength(0); });
     vaSpreadRebar->Click.connect([this](int, int row) { SetRowColorOnClick(row); });
@@ -205,29 +204,24 @@ bool frmRebarTable::PopulateControls() {
     try {
         if (!ClearControlValues())
             platform::raiseError(platform::ErrorNumber::InvalidProcedureCall);
-        auto fill = [](platform::ComboBox* box, std::initializer_list<std::int32_t> values) {
-            for (std::int32_t v : values)
-                box->AddItem(std::to_string(v));
-        };
         switch (currentDesign().Settings.InputUnits) {
         case 0:
             lblSteelunitwt->setCaption("Unit Weight: (pcf)");
-            fill(cboSteelwt, {490, 492, 494, 496, 498, 500});
+            addNumbers(*cboSteelwt, {490, 492, 494, 496, 498, 500});
             lblSteelelas->setCaption("Modulus of Elasticity: (ksi)");
-            fill(cboSteelelas, {29000, 30000});
+            addNumbers(*cboSteelelas, {29000, 30000});
             break;
         case 1:
             lblSteelunitwt->setCaption("Unit Weight: (kg/cu m)");
-            for (int v = 7850; v <= 8010; v += 16)
-                cboSteelwt->AddItem(std::to_string(v));
+            addNumbers(*cboSteelwt, 7850, 8010, 16);
             lblSteelelas->setCaption("Modulus of Elasticity: (kg/sq cm)");
-            fill(cboSteelelas, {2030890, 2100920});
+            addNumbers(*cboSteelelas, {2030890, 2100920});
             break;
         case 2:
             lblSteelunitwt->setCaption("Unit Weight: (kN/cu m)");
-            fill(cboSteelwt, {77, 78, 79, 80});
+            addNumbers(*cboSteelwt, {77, 78, 79, 80});
             lblSteelelas->setCaption("Modulus of Elasticity: (GPa)");
-            fill(cboSteelelas, {200, 210});
+            addNumbers(*cboSteelelas, {200, 210});
             break;
         default:
             break;

@@ -63,16 +63,6 @@ std::string shown(double value) {
     return platform::floatText(static_cast<float>(value));
 }
 
-void fill(platform::ComboBox* box, std::initializer_list<int> values) {
-    for (int v : values)
-        box->AddItem(std::to_string(v));
-}
-
-void fillRange(platform::ComboBox* box, int from, int to, int step) {
-    for (int v = from; v <= to; v += step)
-        box->AddItem(std::to_string(v));
-}
-
 // The bar yield strength: stored in psi, shown in the design's unit.
 std::string yieldShown(const std::string& psiText, std::int16_t units) {
     return shown(platform::val(psiText) / yieldPsiPerShownUnit(units));
@@ -143,10 +133,8 @@ frmOption::frmOption(std::function<void()> markResultsOutOfDate, QWidget* owner)
     platform::ComboBox* all[] = {cboConcStr,  cboConcwt,   cboElasModulus, cboClearCover,
                                  cboSteelStr, cboRebsp,    cboMaxbars,     cboMinReinf,
                                  cboRebarmax, cboRebarmin, cboTieBarMax,   cboTieBarMin};
-    for (platform::ComboBox* box : all) {
-        box->KeyPress.connect(numberKeysOnly);
-        box->GotFocus.connect([box] { box->setSelLength(static_cast<int>(box->Text().size())); });
-    }
+    for (platform::ComboBox* box : all)
+        numberBox(*box);
     for (platform::ComboBox* box : {cboConcStr, cboConcwt}) {
         auto changed = [this, box] {
             tryStep([&] { ComputeDefaultElasticModulus(); });
@@ -247,12 +235,12 @@ bool frmOption::PopulateControls() {
             lblRebspac->setCaption("Min Rebar spacing: (in)");
         });
         step([&] {
-            fillRange(cboConcStr, 2000, 6000, 500);
-            fillRange(cboConcwt, 140, 160, 5);
-            fillRange(cboClearCover, 1, 6, 1);
-            fillRange(cboElasModulus, 3000000, 6000000, 1000000);
-            fillRange(cboSteelStr, 30, 70, 10);
-            fillRange(cboRebsp, 1, 6, 1);
+            addNumbers(*cboConcStr, 2000, 6000, 500);
+            addNumbers(*cboConcwt, 140, 160, 5);
+            addNumbers(*cboClearCover, 1, 6, 1);
+            addNumbers(*cboElasModulus, 3000000, 6000000, 1000000);
+            addNumbers(*cboSteelStr, 30, 70, 10);
+            addNumbers(*cboRebsp, 1, 6, 1);
         });
         break;
     case 1:
@@ -265,12 +253,12 @@ bool frmOption::PopulateControls() {
             lblRebspac->setCaption("Min Rebar spacing: (mm)");
         });
         step([&] {
-            fillRange(cboConcStr, 140, 420, 35);
-            fillRange(cboConcwt, 2243, 2563, 80);
-            fillRange(cboClearCover, 25, 150, 25);
-            fillRange(cboElasModulus, 200000, 600000, 100000);
-            fill(cboSteelStr, {2100, 2803, 3506, 4209, 4912});
-            fillRange(cboRebsp, 25, 150, 25);
+            addNumbers(*cboConcStr, 140, 420, 35);
+            addNumbers(*cboConcwt, 2243, 2563, 80);
+            addNumbers(*cboClearCover, 25, 150, 25);
+            addNumbers(*cboElasModulus, 200000, 600000, 100000);
+            addNumbers(*cboSteelStr, {2100, 2803, 3506, 4209, 4912});
+            addNumbers(*cboRebsp, 25, 150, 25);
         });
         break;
     case 2:
@@ -283,12 +271,12 @@ bool frmOption::PopulateControls() {
             lblRebspac->setCaption("Min Rebar spacing: (mm)");
         });
         step([&] {
-            fillRange(cboConcStr, 20, 50, 5);
-            fillRange(cboConcwt, 22, 25, 1);
-            fillRange(cboClearCover, 25, 150, 25);
-            fillRange(cboElasModulus, 20000, 40000, 5000);
-            fill(cboSteelStr, {250, 300, 350, 400, 450, 460});
-            fillRange(cboRebsp, 25, 150, 25);
+            addNumbers(*cboConcStr, 20, 50, 5);
+            addNumbers(*cboConcwt, 22, 25, 1);
+            addNumbers(*cboClearCover, 25, 150, 25);
+            addNumbers(*cboElasModulus, 20000, 40000, 5000);
+            addNumbers(*cboSteelStr, {250, 300, 350, 400, 450, 460});
+            addNumbers(*cboRebsp, 25, 150, 25);
         });
         break;
     default:
