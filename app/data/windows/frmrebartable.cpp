@@ -50,9 +50,7 @@ void bold(QWidget& w) {
 
 void greyButton(platform::CommandButton& b) {
     bold(b);
-    QPalette p = b.palette();
-    p.setColor(QPalette::Button, platform::toQColor(grey));
-    b.setPalette(p);
+    platform::setPaletteColour(b, QPalette::Button, grey);
 }
 
 std::string saveText(float value) {

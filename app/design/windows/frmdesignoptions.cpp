@@ -43,13 +43,11 @@ constexpr int buttonHeight = 375;
 
 const char* const unitNames[] = {"English", "Metric", "SI"};
 
-void paint(QWidget& w, platform::OleColour colour, bool bold) {
-    QPalette p = w.palette();
-    p.setColor(QPalette::WindowText, platform::toQColor(colour));
-    w.setPalette(p);
-    QFont f = w.font();
+void paint(platform::Label& label, platform::OleColour colour, bool bold) {
+    label.setForeColor(colour);
+    QFont f = label.font();
     f.setBold(bold);
-    w.setFont(f);
+    label.setFont(f);
 }
 
 platform::ComboBox* phiBox(const char* listItem, QWidget* parent) {
