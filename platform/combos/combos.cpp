@@ -60,11 +60,12 @@ void ComboBox::showPopup() {
 
 void ComboBox::setBackColor(OleColour colour) {
     back_ = colour;
+    const QColor qtColour(redOf(colour), greenOf(colour), blueOf(colour));
     QPalette p = palette();
-    p.setColor(QPalette::Base, QColor(redOf(colour), greenOf(colour), blueOf(colour)));
+    p.setColor(QPalette::Base, qtColour);
     // A list-only box draws its text on a button face: it takes the colour there.
     if (!isEditable())
-        p.setColor(QPalette::Button, QColor(redOf(colour), greenOf(colour), blueOf(colour)));
+        p.setColor(QPalette::Button, qtColour);
     setPalette(p);
     if (QLineEdit* edit = lineEdit())
         edit->setPalette(p);

@@ -3,6 +3,8 @@
 
 #include "platform/forms/forms.h"
 
+#include "platform/events/mouse.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -384,22 +386,8 @@ void Form::mouseMoveEvent(QMouseEvent* event) {
     // A move that a control passed on is over that control, not over the form.
     if (QWidget* under = childAt(at); under && under != this)
         return;
-    int button = 0;
-    if (event->buttons() & Qt::LeftButton)
-        button |= 1;
-    if (event->buttons() & Qt::RightButton)
-        button |= 2;
-    if (event->buttons() & Qt::MiddleButton)
-        button |= 4;
-    int shift = 0;
-    if (event->modifiers() & Qt::ShiftModifier)
-        shift |= 1;
-    if (event->modifiers() & Qt::ControlModifier)
-        shift |= 2;
-    if (event->modifiers() & Qt::AltModifier)
-        shift |= 4;
-    Form_MouseMove(button, shift, pixelsToTwips(event->position().x()),
-                   pixelsToTwips(event->position().y()));
+    Form_MouseMove(mouseButtonArgument(*event), shiftArgument(*event),
+                   pixelsToTwips(event->position().x()), pixelsToTwips(event->position().y()));
 }
 
 void Form::resizeEvent(QResizeEvent* event) {

@@ -3,6 +3,7 @@
 #include "platform/picture/picture.h"
 
 #include "platform/errors/errors.h"
+#include "platform/events/mouse.h"
 #include "platform/units/twips.h"
 
 #include <QApplication>
@@ -115,22 +116,9 @@ QSize PictureBox::liveClientSize() const {
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event) {
-    int button = 0;
-    if (event->buttons() & Qt::LeftButton)
-        button |= 1;
-    if (event->buttons() & Qt::RightButton)
-        button |= 2;
-    if (event->buttons() & Qt::MiddleButton)
-        button |= 4;
-    int shift = 0;
-    if (event->modifiers() & Qt::ShiftModifier)
-        shift |= 1;
-    if (event->modifiers() & Qt::ControlModifier)
-        shift |= 2;
-    if (event->modifiers() & Qt::AltModifier)
-        shift |= 4;
     QPointF inner = event->position() - QPointF(contentsRect().topLeft());
-    emit mouseMoved(button, shift, fromPixelX(inner.x()), fromPixelY(inner.y()));
+    emit mouseMoved(mouseButtonArgument(*event), shiftArgument(*event), fromPixelX(inner.x()),
+                    fromPixelY(inner.y()));
 }
 
 void PictureBox::surfaceChanged() {

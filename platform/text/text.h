@@ -1,12 +1,14 @@
 #pragma once
 // Number text without locale: display patterns, the program's own text of a number, parsing of
-// typed and stored numbers, and conversion to integers. The decimal point is always ".".
+// typed and stored numbers, and conversion to integers. The decimal point is always ".". Also the
+// program's plain text rules: case, trimming and UTF-8 characters.
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -56,5 +58,11 @@ std::string_view trim(std::string_view text, std::string_view characters = space
 // Letter case of ASCII text.
 std::string toUpper(std::string_view text);
 std::string toLower(std::string_view text);
+
+// Whether the bytes are UTF-8 as files and databases store it: shortest forms, no surrogates,
+// nothing above U+10FFFF.
+bool isValidUtf8(std::string_view text);
+// Characters of UTF-8 text (code points); a byte that starts no valid sequence is one character.
+std::vector<std::string> splitCharacters(const std::string& text);
 
 } // namespace platform

@@ -17,40 +17,17 @@ OleColour oleColourOf(const QColor& c) {
     return rgb(c.red(), c.green(), c.blue());
 }
 
-TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+void setPaletteColour(QWidget& widget, QPalette::ColorRole role, OleColour colour) {
+    QPalette p = widget.palette();
+    p.setColor(role, toQColor(colour));
+    widget.setPalette(p);
+}
+
+TextBox::TextBox(QWidget* parent) : TextControl(parent) {
     QObject::connect(this, &QLineEdit::textChanged, this, [this] { Change.raise(); });
 }
 
-void TextBox::setBackColor(OleColour colour) {
-    back_ = colour;
-    QPalette p = palette();
-    p.setColor(QPalette::Base, toQColor(colour));
-    setPalette(p);
-}
-
-void TextBox::setForeColor(OleColour colour) {
-    fore_ = colour;
-    QPalette p = palette();
-    p.setColor(QPalette::Text, toQColor(colour));
-    setPalette(p);
-}
-
-void TextBox::focusInEvent(QFocusEvent* e) {
-    QLineEdit::focusInEvent(e);
-    GotFocus.raise();
-}
-
-void TextBox::focusOutEvent(QFocusEvent* e) {
-    QLineEdit::focusOutEvent(e);
-    LostFocus.raise();
-}
-
-void TextBox::mouseReleaseEvent(QMouseEvent* e) {
-    QLineEdit::mouseReleaseEvent(e);
-    Click.raise();
-}
-
-MultiLineTextBox::MultiLineTextBox(QWidget* parent) : QPlainTextEdit(parent) {
+MultiLineTextBox::MultiLineTextBox(QWidget* parent) : TextControl(parent) {
     setTabChangesFocus(true);
     QObject::connect(this, &QPlainTextEdit::textChanged, this, [this] { Change.raise(); });
 }
@@ -59,13 +36,6 @@ void MultiLineTextBox::setText(const std::string& t) {
     QString text = QString::fromStdString(t);
     if (text != toPlainText())
         setPlainText(text);
-}
-
-void MultiLineTextBox::setBackColor(OleColour colour) {
-    back_ = colour;
-    QPalette p = palette();
-    p.setColor(QPalette::Base, toQColor(colour));
-    setPalette(p);
 }
 
 int MultiLineTextBox::SelStart() const {
@@ -91,21 +61,6 @@ void MultiLineTextBox::setSelLength(int length) {
     c.setPosition(start);
     c.setPosition(end, QTextCursor::KeepAnchor);
     setTextCursor(c);
-}
-
-void MultiLineTextBox::focusInEvent(QFocusEvent* e) {
-    QPlainTextEdit::focusInEvent(e);
-    GotFocus.raise();
-}
-
-void MultiLineTextBox::focusOutEvent(QFocusEvent* e) {
-    QPlainTextEdit::focusOutEvent(e);
-    LostFocus.raise();
-}
-
-void MultiLineTextBox::mouseReleaseEvent(QMouseEvent* e) {
-    QPlainTextEdit::mouseReleaseEvent(e);
-    Click.raise();
 }
 
 CheckBox::CheckBox(const std::string& caption, QWidget* parent)
@@ -165,9 +120,7 @@ Label::Label(const std::string& caption, QWidget* parent)
 
 void Label::setForeColor(OleColour colour) {
     fore_ = colour;
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, toQColor(colour));
-    setPalette(p);
+    setPaletteColour(*this, QPalette::WindowText, colour);
 }
 
 Frame::Frame(const std::string& caption, QWidget* parent)

@@ -36,18 +36,26 @@
 
 namespace platform {
 
-class TextBox : public QLineEdit, public KeyPressing, public Validating {
+// One colour of a widget's palette, from the program's colour value.
+void setPaletteColour(QWidget& widget, QPalette::ColorRole role, OleColour colour);
+
+// What the single-line and the multi-line text box share: the lock, the colours, and the events
+// that a page's handlers take.
+template <class Edit> class TextControl : public Edit, public KeyPressing, public Validating {
 public:
-    explicit TextBox(QWidget* parent = nullptr);
-    std::string Text() const { return text().toStdString(); }
-    void setText(const std::string& t) { QLineEdit::setText(QString::fromStdString(t)); }
-    bool Locked() const { return isReadOnly(); }
-    void setLocked(bool on) { setReadOnly(on); }
+    using Edit::Edit;
+    bool Locked() const { return this->isReadOnly(); }
+    void setLocked(bool on) { this->setReadOnly(on); }
     OleColour BackColor() const { return back_; }
-    void setBackColor(OleColour colour);
+    void setBackColor(OleColour colour) {
+        back_ = colour;
+        setPaletteColour(*this, QPalette::Base, colour);
+    }
     OleColour ForeColor() const { return fore_; }
-    void setForeColor(OleColour colour);
-    void selectAllText() { selectAll(); }
+    void setForeColor(OleColour colour) {
+        fore_ = colour;
+        setPaletteColour(*this, QPalette::Text, colour);
+    }
 
     Event<> Change;
     Event<std::int16_t&> KeyPress;
@@ -60,48 +68,43 @@ public:
     void raiseValidate(bool& cancel) override { Validate.raise(cancel); }
 
 protected:
-    void focusInEvent(QFocusEvent* e) override;
-    void focusOutEvent(QFocusEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override {
+        Edit::focusInEvent(e);
+        GotFocus.raise();
+    }
+    void focusOutEvent(QFocusEvent* e) override {
+        Edit::focusOutEvent(e);
+        LostFocus.raise();
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        Edit::mouseReleaseEvent(e);
+        Click.raise();
+    }
 
 private:
     OleColour back_ = 0xFFFFFF;
     OleColour fore_ = 0x000000;
 };
 
+class TextBox : public TextControl<QLineEdit> {
+public:
+    explicit TextBox(QWidget* parent = nullptr);
+    std::string Text() const { return text().toStdString(); }
+    void setText(const std::string& t) { QLineEdit::setText(QString::fromStdString(t)); }
+    void selectAllText() { selectAll(); }
+};
+
 // A text box of several lines (addresses, notes), with the events of TextBox. Enter starts a new
 // line. The selection runs from SelStart over SelLength characters.
-class MultiLineTextBox : public QPlainTextEdit, public KeyPressing, public Validating {
+class MultiLineTextBox : public TextControl<QPlainTextEdit> {
 public:
     explicit MultiLineTextBox(QWidget* parent = nullptr);
     std::string Text() const { return toPlainText().toStdString(); }
     void setText(const std::string& t);
-    bool Locked() const { return isReadOnly(); }
-    void setLocked(bool on) { setReadOnly(on); }
-    OleColour BackColor() const { return back_; }
-    void setBackColor(OleColour colour);
     int SelStart() const;
     int SelLength() const;
     void setSelStart(int start);
     void setSelLength(int length); // from SelStart, cut at the end of the text
-
-    Event<> Change;
-    Event<std::int16_t&> KeyPress;
-    Event<bool&> Validate;
-    Event<> GotFocus;
-    Event<> LostFocus;
-    Event<> Click;
-
-    void raiseKeyPress(std::int16_t& k) override { KeyPress.raise(k); }
-    void raiseValidate(bool& cancel) override { Validate.raise(cancel); }
-
-protected:
-    void focusInEvent(QFocusEvent* e) override;
-    void focusOutEvent(QFocusEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-
-private:
-    OleColour back_ = 0xFFFFFF;
 };
 
 class CheckBox : public QCheckBox {

@@ -1,4 +1,4 @@
-// Cell addresses, characters of UTF-8 text, and the text a cell shows under its number format.
+// Cell addresses, and the text a cell shows under its number format.
 
 #include "platform/workbook/model.h"
 
@@ -98,66 +98,6 @@ std::optional<CellArea> parseAddress(std::string_view address) {
     if (area.firstColumn > area.lastColumn)
         std::swap(area.firstColumn, area.lastColumn);
     return area;
-}
-
-// ---------------------------------------------------------------- characters
-
-namespace {
-// Length of the UTF-8 sequence starting at text[i], 0 when it is not well formed.
-std::size_t sequenceLength(std::string_view text, std::size_t i) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    std::size_t length = 0;
-    std::uint32_t code = 0;
-    if (lead < 0x80)
-        return 1;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        code = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        code = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        code = lead & 0x07;
-    } else {
-        return 0;
-    }
-    if (i + length > text.size())
-        return 0;
-    for (std::size_t k = 1; k < length; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80)
-            return 0;
-        code = (code << 6) | (byte(i + k) & 0x3F);
-    }
-    const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
-    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-    if (overlong || surrogate || code > 0x10FFFF)
-        return 0;
-    return length;
-}
-} // namespace
-
-bool isValidUtf8(std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t length = sequenceLength(text, i);
-        if (length == 0)
-            return false;
-        i += length;
-    }
-    return true;
-}
-
-std::vector<std::string> splitCharacters(const std::string& text) {
-    std::vector<std::string> characters;
-    for (std::size_t i = 0; i < text.size();) {
-        std::size_t length = sequenceLength(text, i);
-        if (length == 0)
-            length = 1;
-        characters.push_back(text.substr(i, length));
-        i += length;
-    }
-    return characters;
 }
 
 // ---------------------------------------------------------------- display

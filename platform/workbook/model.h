@@ -29,8 +29,8 @@ double standardRowHeightFor(double fontSize);
 // A font with no name or no size takes that of the workbook's standard font, so that changing
 // the standard font changes every cell that was not given its own.
 struct RunFont {
-    std::string name;  // empty: the standard font's
-    double size = 0;   // 0: the standard font's
+    std::string name; // empty: the standard font's
+    double size = 0;  // 0: the standard font's
     bool bold = false;
     bool italic = false;
     std::optional<long> color; // &HBBGGRR; none: automatic
@@ -113,10 +113,6 @@ struct WorkbookBookData {
 std::string columnLetters(int column);
 // Parses "A1", "$B$7", "A1:C4", "A:A", "B:I"; nothing when it is not an address.
 std::optional<CellArea> parseAddress(std::string_view address);
-
-// Characters of UTF-8 text (code points); the text is valid UTF-8.
-std::vector<std::string> splitCharacters(const std::string& text);
-bool isValidUtf8(std::string_view text);
 
 // Width of a column of the given characters in points, as the sheet lays it out.
 double columnWidthPoints(double characters);

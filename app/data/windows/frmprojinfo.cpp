@@ -2,6 +2,7 @@
 
 #include "app/data/error_reporting.h"
 #include "app/data/program_state.h"
+#include "app/data/windows/dialog_fields.h"
 #include "platform/errors/errors.h"
 #include "platform/folders/folders.h"
 #include "platform/settings/settings.h"
@@ -15,9 +16,7 @@ namespace kelvarin {
 namespace {
 
 const char* const moduleName = "frmProjinfo";
-const char* const programName = "Kelvarin";
 
-constexpr platform::OleColour captionBlue = platform::rgb(0, 0, 192);
 constexpr platform::OleColour companyPurple = platform::rgb(128, 0, 128);
 
 std::string setting(const std::string& key, const std::string& fallback = {}) {
@@ -28,32 +27,8 @@ void saveSetting(const std::string& key, const std::string& value) {
     platform::SaveSetting(platform::applicationTitle, projInfoSection, key, value);
 }
 
-// Runs one step of a procedure; an error in it is reported and the next step follows.
-template <class Step> void reportingStep(const char* procedure, Step&& step) noexcept {
-    try {
-        step();
-    } catch (...) {
-        try {
-            RecordError(programName, procedure, moduleName);
-        } catch (...) {
-        }
-    }
-}
-
 ProjectInfoRecord& currentInfo() {
     return currentDesign().Info;
-}
-
-void boldCaption(platform::Frame& frame, const char* name) {
-    frame.setObjectName(name);
-    frame.setStyleSheet(QString("QGroupBox#%1 { font-weight: bold; color: %2; }")
-                            .arg(name, platform::toQColor(captionBlue).name()));
-}
-
-void textColour(QWidget& w, platform::OleColour colour) {
-    QPalette p = w.palette();
-    p.setColor(QPalette::Text, platform::toQColor(colour));
-    w.setPalette(p);
 }
 
 // Selects from the caret to the end of the text, as the boxes do when they take the focus.
@@ -89,11 +64,11 @@ frmProjinfo::frmProjinfo(QWidget* parent) : PageWindow(parent) {
     label("Name:", fraCompany, 0);
     txtCoName = new platform::TextBox(fraCompany);
     platform::placeTwips(*txtCoName, boxX, rowTop, companyBoxWidth, rowHeight);
-    textColour(*txtCoName, companyPurple);
+    txtCoName->setForeColor(companyPurple);
     label("Address:", fraCompany, 1);
     txtCoAdd = new platform::MultiLineTextBox(fraCompany);
     platform::placeTwips(*txtCoAdd, boxX, rowTop + rowStep, companyBoxWidth, rowStep - 60);
-    textColour(*txtCoAdd, companyPurple);
+    txtCoAdd->setForeColor(companyPurple);
     label("Designed By:", fraCompany, 2);
     txtEngineer = new platform::TextBox(fraCompany);
     platform::placeTwips(*txtEngineer, boxX, rowTop + 2 * rowStep, 3840 - boxX - 120, rowHeight);
@@ -161,8 +136,8 @@ void frmProjinfo::markEdited() {
 
 void frmProjinfo::Form_Load() {
     bDirty = false;
-    reportingStep("Form_Load", [this] { loadClients(); });
-    reportingStep("Form_Load", [this] { fill(currentInfo()); });
+    reportingErrors("Form_Load", moduleName, [this] { loadClients(); });
+    reportingErrors("Form_Load", moduleName, [this] { fill(currentInfo()); });
     bDirty = false;
 }
 
@@ -220,7 +195,7 @@ void frmProjinfo::Form_Unload(std::int16_t& Cancel) {
 
 void frmProjinfo::ApplyChanges() {
     SaveParameters();
-    reportingStep("ApplyChanges", [this] {
+    reportingErrors("ApplyChanges", moduleName, [this] {
         if (markResultsOutOfDate)
             markResultsOutOfDate();
     });
@@ -232,16 +207,16 @@ void frmProjinfo::WriteBackNow() {
 
 void frmProjinfo::SaveParameters() {
     const char* procedure = "SaveParameters";
-    reportingStep(procedure, [this] { store(currentInfo()); });
-    reportingStep(procedure, [this] {
+    reportingErrors(procedure, moduleName, [this] { store(currentInfo()); });
+    reportingErrors(procedure, moduleName, [this] {
         saveSetting("CompanyName", txtCoName->Text());
         saveSetting("CompanyAdd", txtCoAdd->Text());
         saveSetting("ProjName", txtProjname->Text());
         saveSetting("ProjLoc", txtlocation->Text());
         saveSetting("ClientName", cboClient->Text());
     });
-    reportingStep(procedure, [this] { saveClients(); });
-    reportingStep(procedure, [this] {
+    reportingErrors(procedure, moduleName, [this] { saveClients(); });
+    reportingErrors(procedure, moduleName, [this] {
         saveSetting("ProjNo", txtProjno->Text());
         saveSetting("PlantType", cboPlantype->Text());
         saveSetting("ProjYear", txtPlantyear->Text());

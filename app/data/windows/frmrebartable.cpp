@@ -4,6 +4,7 @@
 #include "app/data/error_reporting.h"
 #include "app/data/program_state.h"
 #include "app/data/project_data.h"
+#include "app/data/windows/dialog_fields.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/errors/errors.h"
 #include "platform/folders/folders.h"
@@ -21,23 +22,11 @@ namespace kelvarin {
 namespace {
 
 const char* const moduleName = "frmRebarTable";
-const char* const programName = "Kelvarin";
 
-constexpr platform::OleColour captionBlue = platform::rgb(0, 0, 192);
 constexpr platform::OleColour grey = platform::rgb(192, 192, 192);
-constexpr platform::OleColour white = platform::rgb(255, 255, 255);
 constexpr platform::OleColour clickedRow = platform::rgb(0, 225, 225);
-// A field that fails the input check shows this background until it is changed.
-constexpr platform::OleColour refusedField = platform::rgb(0, 255, 0);
 
 frmRebarTable* openTable = nullptr;
-
-void report(const char* procedure) noexcept {
-    try {
-        RecordError(programName, procedure, moduleName);
-    } catch (...) {
-    }
-}
 
 // Shows the procedure's message with the error, then reports it.
 void fail(const char* procedure, const std::string& message, const std::exception& e) {
@@ -50,13 +39,7 @@ void fail(const char* procedure, const std::string& message, const std::exceptio
         platform::msgBox(message + "\rError - " + detail);
     } catch (...) {
     }
-    report(procedure);
-}
-
-void boldCaption(platform::Frame& frame, const char* name) {
-    frame.setObjectName(name);
-    frame.setStyleSheet(QString("QGroupBox#%1 { font-weight: bold; color: %2; }")
-                            .arg(name, platform::toQColor(captionBlue).name()));
+    RecordError(programName, procedure, moduleName);
 }
 
 void bold(QWidget& w) {
@@ -67,9 +50,7 @@ void bold(QWidget& w) {
 
 void greyButton(platform::CommandButton& b) {
     bold(b);
-    QPalette p = b.palette();
-    p.setColor(QPalette::Button, platform::toQColor(grey));
-    b.setPalette(p);
+    platform::setPaletteColour(b, QPalette::Button, grey);
 }
 
 std::string saveText(float value) {
@@ -182,12 +163,7 @@ frmRebarTable::frmRebarTable(std::function<void()> markResultsOutOfDate, QWidget
         };
         box->Change.connect(backToWhite);
         box->Click.connect(backToWhite);
-        // Only Backspace, the full stop and the digits reach the box.
-        box->KeyPress.connect([](std::int16_t& k) {
-            if (!(k == 8 || k == 46 || (k >= 48 && k <= 57)))
-                k = 0;
-        });
-        box->GotFocus.connect([box] { box->setSelLength(static_cast<int>(box->Text().size())); });
+        numberBox(*box);
     }
     cboSteelwt->LostFocus.connect([this] { cboSteelwt->setSelLength(0); });
     vaSpreadRebar->Click.connect([this](int, int row) { SetRowColorOnClick(row); });
@@ -226,29 +202,24 @@ bool frmRebarTable::PopulateControls() {
     try {
         if (!ClearControlValues())
             platform::raiseError(platform::ErrorNumber::InvalidProcedureCall);
-        auto fill = [](platform::ComboBox* box, std::initializer_list<std::int32_t> values) {
-            for (std::int32_t v : values)
-                box->AddItem(std::to_string(v));
-        };
         switch (currentDesign().Settings.InputUnits) {
         case 0:
             lblSteelunitwt->setCaption("Unit Weight: (pcf)");
-            fill(cboSteelwt, {490, 492, 494, 496, 498, 500});
+            addNumbers(*cboSteelwt, {490, 492, 494, 496, 498, 500});
             lblSteelelas->setCaption("Modulus of Elasticity: (ksi)");
-            fill(cboSteelelas, {29000, 30000});
+            addNumbers(*cboSteelelas, {29000, 30000});
             break;
         case 1:
             lblSteelunitwt->setCaption("Unit Weight: (kg/cu m)");
-            for (int v = 7850; v <= 8010; v += 16)
-                cboSteelwt->AddItem(std::to_string(v));
+            addNumbers(*cboSteelwt, 7850, 8010, 16);
             lblSteelelas->setCaption("Modulus of Elasticity: (kg/sq cm)");
-            fill(cboSteelelas, {2030890, 2100920});
+            addNumbers(*cboSteelelas, {2030890, 2100920});
             break;
         case 2:
             lblSteelunitwt->setCaption("Unit Weight: (kN/cu m)");
-            fill(cboSteelwt, {77, 78, 79, 80});
+            addNumbers(*cboSteelwt, {77, 78, 79, 80});
             lblSteelelas->setCaption("Modulus of Elasticity: (GPa)");
-            fill(cboSteelelas, {200, 210});
+            addNumbers(*cboSteelelas, {200, 210});
             break;
         default:
             break;
@@ -280,11 +251,7 @@ bool frmRebarTable::GetDefaultValuesFromReg() {
 void frmRebarTable::UpdateRebarSpreadsheet(int table) {
     // A failing step is reported and the fill goes on with the next.
     auto step = [](auto&& action) {
-        try {
-            action();
-        } catch (...) {
-            report("UpdateRebarSpreadsheet");
-        }
+        reportingErrors("UpdateRebarSpreadsheet", moduleName, action);
     };
     const bool english = table == 0;
     const BarTableState& s = barTableState();
@@ -553,7 +520,7 @@ void frmRebarTable::cmdOK_Click() {
         programState().ProjectChanged = flagTrue;
         Unload();
     } catch (...) {
-        report("cmdOK_Click");
+        RecordError(programName, "cmdOK_Click", moduleName);
     }
 }
 

@@ -43,20 +43,11 @@ constexpr int buttonHeight = 375;
 
 const char* const unitNames[] = {"English", "Metric", "SI"};
 
-void paint(QWidget& w, platform::OleColour colour, bool bold) {
-    QPalette p = w.palette();
-    p.setColor(QPalette::WindowText, platform::toQColor(colour));
-    w.setPalette(p);
-    QFont f = w.font();
+void paint(platform::Label& label, platform::OleColour colour, bool bold) {
+    label.setForeColor(colour);
+    QFont f = label.font();
     f.setBold(bold);
-    w.setFont(f);
-}
-
-// A frame whose caption alone is bold (and coloured); its controls keep the dialog's font.
-void boldCaption(platform::Frame& frame, const char* name, platform::OleColour colour) {
-    frame.setObjectName(name);
-    frame.setStyleSheet(QString("QGroupBox#%1 { font-weight: bold; color: %2; }")
-                            .arg(name, platform::toQColor(colour).name()));
+    label.setFont(f);
 }
 
 platform::ComboBox* phiBox(const char* listItem, QWidget* parent) {
@@ -424,9 +415,7 @@ void frmDesignOptions::Form_Load() {
 
 // Only digits, the point and backspace reach the controls; Enter and Escape do nothing.
 void frmDesignOptions::Form_KeyPress(std::int16_t& KeyAscii) {
-    const bool digit = KeyAscii >= '0' && KeyAscii <= '9';
-    if (!(digit || KeyAscii == 8 || KeyAscii == '.'))
-        KeyAscii = 0;
+    numberKeysOnly(KeyAscii);
 }
 
 void frmDesignOptions::pvcboDesignCode_Click() {

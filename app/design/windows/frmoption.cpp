@@ -25,8 +25,6 @@ namespace {
 
 const char* const moduleName = "frmOption";
 
-constexpr platform::OleColour captionBlue = platform::rgb(0, 0, 192);
-
 const char* const concOptionsSection = "ConcOptions";
 
 // Frames and their rows, in twips: the frames are drawn wider than designed so that the longer
@@ -43,20 +41,13 @@ constexpr int boxOffset = 2700;
 constexpr int boxWidth = 1500;
 constexpr int rowHeight = 315;
 
-void report(const char* procedure) noexcept {
-    try {
-        RecordError(programName, procedure, moduleName);
-    } catch (...) {
-    }
-}
-
 // Shows the procedure's own message, then reports the error.
 void fail(const char* procedure, const std::string& message) {
     try {
         platform::msgBox(message);
     } catch (...) {
     }
-    report(procedure);
+    RecordError(programName, procedure, moduleName);
 }
 
 std::string setting(const char* section, const char* key, const char* fallback) {
@@ -70,16 +61,6 @@ void saveSetting(const char* section, const char* key, const std::string& value)
 // A number as the dialog shows a single-precision value.
 std::string shown(double value) {
     return platform::floatText(static_cast<float>(value));
-}
-
-void fill(platform::ComboBox* box, std::initializer_list<int> values) {
-    for (int v : values)
-        box->AddItem(std::to_string(v));
-}
-
-void fillRange(platform::ComboBox* box, int from, int to, int step) {
-    for (int v = from; v <= to; v += step)
-        box->AddItem(std::to_string(v));
 }
 
 // The bar yield strength: stored in psi, shown in the design's unit.
@@ -100,9 +81,7 @@ frmOption::frmOption(std::function<void()> markResultsOutOfDate, QWidget* owner)
 
     auto frame = [this](const char* caption, const char* name, int row) {
         auto* f = new platform::Frame(caption, this);
-        f->setObjectName(name);
-        f->setStyleSheet(QString("QGroupBox#%1 { font-weight: bold; color: %2; }")
-                             .arg(name, platform::toQColor(captionBlue).name()));
+        boldCaption(*f, name);
         f->setFont(platform::makeFont("MS Sans Serif", 8.25, true));
         platform::placeTwips(*f, frameLeft, frameTops[row], frameWidth, frameHeight);
         return f;
@@ -154,14 +133,8 @@ frmOption::frmOption(std::function<void()> markResultsOutOfDate, QWidget* owner)
     platform::ComboBox* all[] = {cboConcStr,  cboConcwt,   cboElasModulus, cboClearCover,
                                  cboSteelStr, cboRebsp,    cboMaxbars,     cboMinReinf,
                                  cboRebarmax, cboRebarmin, cboTieBarMax,   cboTieBarMin};
-    for (platform::ComboBox* box : all) {
-        // Only Backspace, the full stop and the digits reach the box.
-        box->KeyPress.connect([](std::int16_t& k) {
-            if (!(k == 8 || k == 46 || (k >= 48 && k <= 57)))
-                k = 0;
-        });
-        box->GotFocus.connect([box] { box->setSelLength(static_cast<int>(box->Text().size())); });
-    }
+    for (platform::ComboBox* box : all)
+        numberBox(*box);
     for (platform::ComboBox* box : {cboConcStr, cboConcwt}) {
         auto changed = [this, box] {
             tryStep([&] { ComputeDefaultElasticModulus(); });
@@ -210,7 +183,7 @@ void frmOption::Form_Load() {
         PopulateMaxMinBarSizes();
         changed_ = false;
     } catch (...) {
-        report("Form_Load");
+        RecordError(programName, "Form_Load", moduleName);
     }
 }
 
@@ -262,12 +235,12 @@ bool frmOption::PopulateControls() {
             lblRebspac->setCaption("Min Rebar spacing: (in)");
         });
         step([&] {
-            fillRange(cboConcStr, 2000, 6000, 500);
-            fillRange(cboConcwt, 140, 160, 5);
-            fillRange(cboClearCover, 1, 6, 1);
-            fillRange(cboElasModulus, 3000000, 6000000, 1000000);
-            fillRange(cboSteelStr, 30, 70, 10);
-            fillRange(cboRebsp, 1, 6, 1);
+            addNumbers(*cboConcStr, 2000, 6000, 500);
+            addNumbers(*cboConcwt, 140, 160, 5);
+            addNumbers(*cboClearCover, 1, 6, 1);
+            addNumbers(*cboElasModulus, 3000000, 6000000, 1000000);
+            addNumbers(*cboSteelStr, 30, 70, 10);
+            addNumbers(*cboRebsp, 1, 6, 1);
         });
         break;
     case 1:
@@ -280,12 +253,12 @@ bool frmOption::PopulateControls() {
             lblRebspac->setCaption("Min Rebar spacing: (mm)");
         });
         step([&] {
-            fillRange(cboConcStr, 140, 420, 35);
-            fillRange(cboConcwt, 2243, 2563, 80);
-            fillRange(cboClearCover, 25, 150, 25);
-            fillRange(cboElasModulus, 200000, 600000, 100000);
-            fill(cboSteelStr, {2100, 2803, 3506, 4209, 4912});
-            fillRange(cboRebsp, 25, 150, 25);
+            addNumbers(*cboConcStr, 140, 420, 35);
+            addNumbers(*cboConcwt, 2243, 2563, 80);
+            addNumbers(*cboClearCover, 25, 150, 25);
+            addNumbers(*cboElasModulus, 200000, 600000, 100000);
+            addNumbers(*cboSteelStr, {2100, 2803, 3506, 4209, 4912});
+            addNumbers(*cboRebsp, 25, 150, 25);
         });
         break;
     case 2:
@@ -298,12 +271,12 @@ bool frmOption::PopulateControls() {
             lblRebspac->setCaption("Min Rebar spacing: (mm)");
         });
         step([&] {
-            fillRange(cboConcStr, 20, 50, 5);
-            fillRange(cboConcwt, 22, 25, 1);
-            fillRange(cboClearCover, 25, 150, 25);
-            fillRange(cboElasModulus, 20000, 40000, 5000);
-            fill(cboSteelStr, {250, 300, 350, 400, 450, 460});
-            fillRange(cboRebsp, 25, 150, 25);
+            addNumbers(*cboConcStr, 20, 50, 5);
+            addNumbers(*cboConcwt, 22, 25, 1);
+            addNumbers(*cboClearCover, 25, 150, 25);
+            addNumbers(*cboElasModulus, 20000, 40000, 5000);
+            addNumbers(*cboSteelStr, {250, 300, 350, 400, 450, 460});
+            addNumbers(*cboRebsp, 25, 150, 25);
         });
         break;
     default:
@@ -444,7 +417,7 @@ void frmOption::storeBarSize(platform::ComboBox* box, const char* procedure) {
         if (field)
             *field = size;
     } catch (...) {
-        report(procedure);
+        RecordError(programName, procedure, moduleName);
     }
 }
 
@@ -458,7 +431,7 @@ void frmOption::ComputeDefaultElasticModulus() {
         if (modulus)
             cboElasModulus->setText(platform::doubleText(*modulus));
     } catch (...) {
-        report("ComputeDefaultElasticModulus");
+        RecordError(programName, "ComputeDefaultElasticModulus", moduleName);
     }
 }
 
@@ -557,7 +530,7 @@ void frmOption::ApplySettings() {
         settingsApplied_ = true;
         programState().ProjectChanged = flagTrue;
     } catch (...) {
-        report("ApplySettings");
+        RecordError(programName, "ApplySettings", moduleName);
     }
 }
 

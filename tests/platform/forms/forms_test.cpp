@@ -2,6 +2,7 @@
 // order, modal show through the responder, the main window's child windows (active child,
 // cascade, tiles, window list, unload order), key preview, twips and timers.
 
+#include "mouse_events.h"
 #include "platform/forms/forms.h"
 #include "qt_application.h"
 #include "responder.h"
@@ -307,25 +308,18 @@ protected:
     }
 };
 
-void movePointer(QWidget& target, QPoint at, Qt::MouseButtons buttons,
-                 Qt::KeyboardModifiers modifiers) {
-    QMouseEvent move(QEvent::MouseMove, at, target.mapToGlobal(at), Qt::NoButton, buttons,
-                     modifiers);
-    QApplication::sendEvent(&target, &move);
-}
-
 } // namespace
 
 TEST(Forms, MouseMoveOverTheFormOutsideItsControlsInTwips) {
     frmPointer form;
     form.Load();
-    movePointer(form, {10, 20}, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
+    testsupport::moveMouse(form, {10, 20}, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
     // 10 and 20 pixels are 150 and 300 twips.
     ASSERT_EQ(form.moves.size(), 1u);
     EXPECT_EQ(form.moves[0], (std::array<double, 4>{1, 3, 150, 300}));
 
     // Over a control the form hears nothing, even when the control passes the move on.
-    movePointer(form, {150, 10}, Qt::NoButton, Qt::NoModifier);
-    movePointer(*form.control, {5, 5}, Qt::NoButton, Qt::NoModifier);
+    testsupport::moveMouse(form, {150, 10});
+    testsupport::moveMouse(*form.control, {5, 5});
     EXPECT_EQ(form.moves.size(), 1u);
 }

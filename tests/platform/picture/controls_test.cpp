@@ -6,13 +6,13 @@
 
 #include "platform/errors/errors.h"
 
+#include "mouse_events.h"
 #include "testsupport.h"
 
 #include <QClipboard>
 #include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QMouseEvent>
 
 #include <algorithm>
 #include <array>
@@ -52,12 +52,6 @@ protected:
                      BoxStyle::BoxFilled);
     }
 };
-
-void sendMouseMove(QWidget* w, QPoint at, Qt::MouseButtons buttons, Qt::KeyboardModifiers mods) {
-    QMouseEvent event(QEvent::MouseMove, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::NoButton,
-                      buttons, mods);
-    QCoreApplication::sendEvent(w, &event);
-}
 
 int bitsPerPixel(const std::filesystem::path& bmp) {
     QFile file(QString::fromStdString(bmp.string()));
@@ -110,8 +104,9 @@ TEST_F(PictureTest, MousePositionAndChildLabelsInDrawingUnits) {
     QObject::connect(&pic, &PictureBox::mouseMoved, [&](int button, int shift, double x, double y) {
         seen.push_back({double(button), double(shift), x, y});
     });
-    sendMouseMove(&pic, QPoint(2 + 123, 2 + 123), Qt::NoButton, Qt::NoModifier);
-    sendMouseMove(&pic, QPoint(2, 2), Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
+    testsupport::moveMouse(pic, QPoint(2 + 123, 2 + 123));
+    testsupport::moveMouse(pic, QPoint(2, 2), Qt::LeftButton,
+                           Qt::ShiftModifier | Qt::ControlModifier);
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_NEAR(seen[0][2], 0, 1e-9);
     EXPECT_NEAR(seen[0][3], 0, 1e-9);

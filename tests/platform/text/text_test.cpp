@@ -1,5 +1,5 @@
 // Number text: display patterns and their rounding, the program's own text of a number,
-// Val-style and strict parsing, 16-bit conversion and case-insensitive search.
+// Val-style and strict parsing, 16-bit conversion, case-insensitive search and UTF-8 characters.
 
 #include "platform/text/text.h"
 
@@ -115,6 +115,27 @@ TEST(NumberText, CaseInsensitiveSearch) {
     EXPECT_TRUE(containsNoCase("Adhesive Anchor", "adhesive"));
     EXPECT_FALSE(containsNoCase("Expansion", "adhesive"));
     EXPECT_EQ(toUpper("aCi 318"), "ACI 318");
+}
+
+TEST(PlainText, Utf8CharactersAndTheirValidity) {
+    const std::pair<const char*, bool> cases[] = {
+        {"", true},
+        {"psi \xCF\x88, kappa \xCE\xBA", true},
+        {"\xF0\x9F\x94\xA9", true},  // U+1F529, four bytes
+        {"\xC0\xAF", false},         // "/" in an overlong form
+        {"\xE0\x80\xAF", false},     // the same, three bytes
+        {"\xED\xA0\x80", false},     // a surrogate
+        {"\xF4\x90\x80\x80", false}, // above U+10FFFF
+        {"\xCF", false},             // cut short
+        {"a\x80", false},            // a continuation byte alone
+    };
+    for (const auto& [text, valid] : cases)
+        EXPECT_EQ(isValidUtf8(text), valid) << text;
+    const std::vector<std::string> expected = {"\xCF\x88", "a", "\x80", "b"};
+    EXPECT_EQ(splitCharacters("\xCF\x88"
+                              "a\x80"
+                              "b"),
+              expected);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "app/data/program_state.h"
 #include "app/data/project_data.h"
 #include "app/data/windows/frmprojinfo.h"
+#include "combo_items.h"
 #include "fake_shell.h"
 #include "fresh_program.h"
 #include "qt_application.h"
@@ -21,6 +22,8 @@ using kelvarin::frmProjinfo;
 using kelvarin::programState;
 using kelvarin::projectData;
 
+using testsupport::listOf;
+
 namespace {
 
 const char* const unset = "<not written>";
@@ -31,13 +34,6 @@ std::string setting(const std::string& key) {
 
 void remember(const std::string& key, const std::string& value) {
     platform::SaveSetting(platform::applicationTitle, kelvarin::projInfoSection, key, value);
-}
-
-std::vector<std::string> listOf(const platform::ComboBox& box) {
-    std::vector<std::string> items;
-    for (int i = 0; i < box.ListCount(); ++i)
-        items.push_back(box.List(i));
-    return items;
 }
 
 class ProjInfoTest : public ::testing::Test {

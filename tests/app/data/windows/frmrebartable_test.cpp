@@ -6,6 +6,7 @@
 #include "app/data/program_state.h"
 #include "app/data/project_data.h"
 #include "app/data/windows/frmrebartable.h"
+#include "combo_items.h"
 #include "fake_shell.h"
 #include "fresh_program.h"
 #include "qt_application.h"
@@ -26,19 +27,14 @@ using kelvarin::programState;
 using kelvarin::projectData;
 using platform::MsgResult;
 
+using testsupport::listOf;
+
 namespace {
 
 const char* const unset = "<not written>";
 
 std::string setting(const char* section, const std::string& key) {
     return platform::GetSetting(platform::applicationTitle, section, key, unset);
-}
-
-std::vector<std::string> listOf(const platform::ComboBox& box) {
-    std::vector<std::string> items;
-    for (int i = 0; i < box.ListCount(); ++i)
-        items.push_back(box.List(i));
-    return items;
 }
 
 std::vector<std::string> rowOf(const platform::Grid& grid, int row) {

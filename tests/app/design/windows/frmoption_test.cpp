@@ -7,6 +7,7 @@
 #include "app/data/project_data.h"
 #include "app/data/windows/frmrebartable.h"
 #include "app/design/windows/frmoption.h"
+#include "combo_items.h"
 #include "fake_shell.h"
 #include "fresh_program.h"
 #include "qt_application.h"
@@ -25,6 +26,8 @@ using kelvarin::programState;
 using kelvarin::projectData;
 using kelvarin::design::frmOption;
 
+using testsupport::listOf;
+
 namespace {
 
 const char* const unset = "<not written>";
@@ -39,13 +42,6 @@ std::string setting(const char* section, const char* key) {
 
 void save(const char* section, const char* key, const std::string& value) {
     platform::SaveSetting(platform::applicationTitle, section, key, value);
-}
-
-std::vector<std::string> listOf(const platform::ComboBox& box) {
-    std::vector<std::string> items;
-    for (int i = 0; i < box.ListCount(); ++i)
-        items.push_back(box.List(i));
-    return items;
 }
 
 // A pick from the box's list.
