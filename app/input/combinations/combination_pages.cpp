@@ -36,15 +36,6 @@ struct Place {
     double left, top, width, height;
 };
 
-// Runs a step; an error is reported with the procedure's and the module's names and ends it.
-template <typename F> void trapped(const char* procedure, const char* module, F&& f) {
-    try {
-        f();
-    } catch (...) {
-        RecordError(programName, procedure, module);
-    }
-}
-
 } // namespace
 
 // What tells the two pages apart.
@@ -124,7 +115,7 @@ int CombinationPage::combinationRows() const {
 
 void CombinationPage::Form_Load() {
     const auto& l = layout();
-    trapped("Form_Load", l.module, [&] {
+    reportingErrors("Form_Load", l.module, [&] {
         iVisibleCols = 8;
         auto& rec = design();
         auto& g = *vaSpread1;
@@ -179,7 +170,7 @@ void CombinationPage::Form_QueryUnload(std::int16_t& Cancel, platform::UnloadMod
     // The check only informs: the page always goes.
     Cancel = 0;
     const auto& l = layout();
-    trapped("Form_QueryUnload", l.module, [&] {
+    reportingErrors("Form_QueryUnload", l.module, [&] {
         auto& g = *vaSpread1;
         if (g.EditMode())
             g.setEditMode(false);
@@ -244,7 +235,7 @@ void CombinationPage::Form_Resize() {
 }
 
 void CombinationPage::Form_GotFocus() {
-    trapped("Form_GotFocus", layout().module, [] {
+    reportingErrors("Form_GotFocus", layout().module, [] {
         if (auto& mark = explorerMarks().checkWhenChildrenChecked)
             mark("Loads");
     });
@@ -252,7 +243,7 @@ void CombinationPage::Form_GotFocus() {
 
 void CombinationPage::Form_LostFocus() {
     const auto& l = layout();
-    trapped("Form_LostFocus", l.module, [&] {
+    reportingErrors("Form_LostFocus", l.module, [&] {
         if (auto& mark = explorerMarks().setNodeImage)
             mark(l.nodeCaption, 3);
     });
@@ -261,7 +252,7 @@ void CombinationPage::Form_LostFocus() {
 // ---- Grid and records ------------------------------------------------------------------------
 
 void CombinationPage::ResizeRowsCols() {
-    trapped("ResizeRowsCols", layout().module, [&] {
+    reportingErrors("ResizeRowsCols", layout().module, [&] {
         const int m = combinationRows();
         if (m < 1)
             return;
@@ -300,7 +291,7 @@ void CombinationPage::ResizeRowsCols() {
 }
 
 void CombinationPage::SelectDefaultCombs() {
-    trapped("SelectDefaultCombs", layout().module, [&] {
+    reportingErrors("SelectDefaultCombs", layout().module, [&] {
         auto& rec = design();
         auto& g = *vaSpread1;
         const int n = rec.LoadCaseCount;
@@ -332,7 +323,7 @@ void CombinationPage::SelectDefaultCombs() {
 }
 
 void CombinationPage::AddLoadCombToListBox(bool withEdit) {
-    trapped("AddLoadCombToListBox", layout().module, [&] {
+    reportingErrors("AddLoadCombToListBox", layout().module, [&] {
         auto& rec = design();
         if (combinationCount(rec, kind_) == 0)
             return;
@@ -352,7 +343,7 @@ void CombinationPage::AddLoadCombToListBox(bool withEdit) {
 void CombinationPage::SetRowColorOnClick(int row) {
     if (row < 1)
         return;
-    trapped("SetRowColorOnClick", layout().module, [&] {
+    reportingErrors("SetRowColorOnClick", layout().module, [&] {
         auto& g = *vaSpread1;
         const int n = caseCount();
         if (n < 1)
@@ -453,7 +444,7 @@ void CombinationPage::determineAction(std::int16_t& code) {
     if (!isLoaded())
         return; // the commands act on the grid that is shown
     QScopedValueRollback<bool> running(commandRunning_, true);
-    trapped("DetermineLCombAction", layout().actionModule, [&] {
+    reportingErrors("DetermineLCombAction", layout().actionModule, [&] {
         if (code == 0)
             addCombination();
         else if (code == 1)
@@ -558,7 +549,7 @@ namespace {
 // A pop-up entry: an error (a design without the page among them) is reported under the main
 // window's name, as the entries have always been.
 template <typename F> void popupEntry(const char* procedure, F&& f) {
-    trapped(procedure, "frmMain", std::forward<F>(f));
+    reportingErrors(procedure, "frmMain", std::forward<F>(f));
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace kelvarin::input {
 
@@ -39,11 +40,7 @@ constexpr Place sketchPlace{2520, 4320, 3135, 3135};
 
 // Runs a handler step; an error is reported with the procedure's name and the step ends.
 template <typename F> void trapped(const char* procedure, F&& f) {
-    try {
-        f();
-    } catch (...) {
-        RecordError(programName, procedure, moduleName);
-    }
+    reportingErrors(procedure, moduleName, std::forward<F>(f));
 }
 
 std::string inQuotes(const std::string& text) {
