@@ -40,6 +40,18 @@ template <class Array> auto& element(Array& array, long index) {
     return array[static_cast<std::size_t>(index)];
 }
 
+// The number of the error being handled, for a routine that traps its errors and returns it:
+// called only from inside a catch block.
+inline long numberOfCurrentError() {
+    try {
+        throw;
+    } catch (const platform::Error& e) {
+        return e.number();
+    } catch (...) {
+        return platform::ErrorNumber::InvalidProcedureCall;
+    }
+}
+
 // Re-dimensions a project array to 0..upperBound with every element cleared; a negative bound
 // raises Subscript out of range and leaves the array as it was.
 template <class T> void redimChecked(std::vector<T>& array, long upperBound) {

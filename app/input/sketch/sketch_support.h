@@ -3,10 +3,8 @@
 
 #include "app/data/project_data.h"
 #include "app/input/geometry/geometry_support.h"
-#include "platform/errors/errors.h"
 
 #include <cstdint>
-#include <exception>
 
 namespace kelvarin::input {
 
@@ -37,17 +35,6 @@ inline MemberKind memberKindOf(const MemberRecord& member) {
     if (type == "Footing")
         return MemberKind::Footing;
     return MemberKind::Other;
-}
-
-// The number of the error being handled, for a routine that returns it.
-inline long numberOfCurrentError() {
-    try {
-        throw;
-    } catch (const platform::Error& e) {
-        return e.number();
-    } catch (...) {
-        return platform::ErrorNumber::InvalidProcedureCall;
-    }
 }
 
 } // namespace kelvarin::input
