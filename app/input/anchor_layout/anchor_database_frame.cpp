@@ -208,6 +208,16 @@ bool AnchorDatabaseFrame::GetDatabaseFileName(std::string& sFileName) {
     return chosen.has_value();
 }
 
+void AnchorDatabaseFrame::SaveDatabaseSettings() {
+    const auto& state = programState();
+    if (!state.AnchorDatabaseFolder.empty())
+        platform::SaveSetting(platform::applicationTitle, anchorOptionsSection,
+                              anchorDataBasePathKey, state.AnchorDatabaseFolder);
+    if (!state.AnchorDatabaseFileName.empty())
+        platform::SaveSetting(platform::applicationTitle, anchorOptionsSection,
+                              anchorDataBaseNameKey, state.AnchorDatabaseFileName);
+}
+
 void AnchorDatabaseFrame::cmdDatabasePath_Click() {
     try {
         std::string name;
@@ -218,12 +228,7 @@ void AnchorDatabaseFrame::cmdDatabasePath_Click() {
         auto& state = programState();
         state.AnchorDatabaseFolder = GetDirNameFromFilePath(name);
         state.AnchorDatabaseFileName = name.substr(state.AnchorDatabaseFolder.size());
-        if (!state.AnchorDatabaseFolder.empty())
-            platform::SaveSetting(platform::applicationTitle, anchorOptionsSection,
-                                  anchorDataBasePathKey, state.AnchorDatabaseFolder);
-        if (!state.AnchorDatabaseFileName.empty())
-            platform::SaveSetting(platform::applicationTitle, anchorOptionsSection,
-                                  anchorDataBaseNameKey, state.AnchorDatabaseFileName);
+        SaveDatabaseSettings();
         UpdateDataControls();
     } catch (const platform::Error& e) {
         platform::msgBox("Error " + std::to_string(e.number()) + " (" + e.description() +
