@@ -67,9 +67,7 @@ bool isDigit(std::int16_t key) {
 
 // The number value of a box's text; nothing for a text that is no number.
 std::optional<float> numberOf(const platform::ComboBox* box) {
-    if (auto value = platform::parseNumber(box->Text()))
-        return static_cast<float>(*value);
-    return std::nullopt;
+    return numberInBox(box->Text());
 }
 
 // The count of a box's text, rounded half to even; nothing for a text that is no number or
