@@ -29,4 +29,13 @@ bool reportingErrors(const char* procedure, const char* module, Statement&& stat
     }
 }
 
+// A statement whose failure is of no consequence: an error ends the statement silently and the
+// next one runs.
+template <class Statement> void ignoringErrors(Statement&& statement) noexcept {
+    try {
+        statement();
+    } catch (...) {
+    }
+}
+
 } // namespace kelvarin
