@@ -226,12 +226,11 @@ void CombinationPage::Form_Resize() {
         place(*picDirection, l.direction);
     if (!isLoaded())
         return;
-    try {
+    ignoringErrors([&] {
         if (picDirection)
             drawSignConvention();
         DrawLoadSketch(vaSpread1->ActiveRow());
-    } catch (...) {
-    }
+    });
 }
 
 void CombinationPage::Form_GotFocus() {
@@ -363,7 +362,7 @@ void CombinationPage::drawSignConvention() {
 
 void CombinationPage::DrawLoadSketch(int row) {
     // A sketch that cannot be drawn keeps what was drawn so far; nothing is reported.
-    try {
+    ignoringErrors([&] {
         if (row == 0)
             row = 1;
         picLoadComb->Cls();
@@ -383,8 +382,7 @@ void CombinationPage::DrawLoadSketch(int row) {
             setSketchOutline(display, project);
         }
         display.DrawPierLoads(sketchLargestDimension(*picLoadComb), *picLoadComb, project.Designs);
-    } catch (...) {
-    }
+    });
 }
 
 void CombinationPage::ApplyGridChanges(int row) {
@@ -421,10 +419,7 @@ void CombinationPage::vaSpread1_LeaveCell(int, int row, int, int, bool& cancel) 
 }
 
 void CombinationPage::vaSpread1_RightClick(int, int) {
-    try {
-        popupMenu().popup(this);
-    } catch (...) {
-    }
+    ignoringErrors([&] { popupMenu().popup(this); });
 }
 
 // ---- Commands --------------------------------------------------------------------------------
@@ -497,16 +492,13 @@ void CombinationPage::renumberRows() {
 void CombinationPage::CopyLoadComb() {
     if (!isLoaded())
         return;
-    try {
-        copySelectedBlock(*vaSpread1);
-    } catch (...) {
-    }
+    ignoringErrors([&] { copySelectedBlock(*vaSpread1); });
 }
 
 void CombinationPage::CutLoadComb() {
     if (!isLoaded())
         return;
-    try {
+    ignoringErrors([&] {
         bool cut = false;
         if (vaSpread1->isBlockSelected()) {
             if (!blockClearOfCaptions(*vaSpread1, unselectColumnHeader, unselectRowHeader))
@@ -518,14 +510,13 @@ void CombinationPage::CutLoadComb() {
             vaSpread1->ChangeMade = false;
             markInputChanged();
         }
-    } catch (...) {
-    }
+    });
 }
 
 void CombinationPage::PasteLoadComb() {
     if (!isLoaded())
         return;
-    try {
+    ignoringErrors([&] {
         if (vaSpread1->isBlockSelected() &&
             !blockClearOfCaptions(*vaSpread1, "Cannot paste data to a Column header",
                                   "Cannot paste data to a Row header"))
@@ -538,8 +529,7 @@ void CombinationPage::PasteLoadComb() {
         AddLoadCombToListBox();
         if (changed)
             markInputChanged();
-    } catch (...) {
-    }
+    });
 }
 
 // ---- The two pages ---------------------------------------------------------------------------

@@ -261,7 +261,7 @@ void frmAppLoads::SetRowColorOnClick(int row) {
 
 void frmAppLoads::DrawLoadCaseSketch(int row) {
     // A sketch that cannot be drawn keeps what was drawn so far; nothing is reported.
-    try {
+    ignoringErrors([&] {
         if (row == 0)
             row = 1;
         picLoadCase->Cls();
@@ -272,8 +272,7 @@ void frmAppLoads::DrawLoadCaseSketch(int row) {
         display.setLoadNumber(static_cast<std::int16_t>(row));
         display.setFormName("Loads");
         display.DrawPierLoads(sketchLargestDimension(*picLoadCase), *picLoadCase, project.Designs);
-    } catch (...) {
-    }
+    });
 }
 
 void frmAppLoads::ApplyGridChanges(int row) {
@@ -311,10 +310,7 @@ void frmAppLoads::vaSpread1_LeaveCell(int, int row, int, int, bool& cancel) {
 }
 
 void frmAppLoads::vaSpread1_RightClick(int, int) {
-    try {
-        mnuLoadButtons.popup(this);
-    } catch (...) {
-    }
+    ignoringErrors([&] { mnuLoadButtons.popup(this); });
 }
 
 // ---- Pop-up commands -------------------------------------------------------------------------
