@@ -606,7 +606,7 @@ void frmPierInput::InitializeComboBox(platform::ComboBox* box, float step, float
 }
 
 void frmPierInput::ChangeUnitsLabels() {
-    try {
+    reportingErrors("ChangeUnitsLabels", moduleName, [&] {
         std::string length, pressure, weight;
         switch (settings().InputUnits) {
         case 0:
@@ -626,9 +626,7 @@ void frmPierInput::ChangeUnitsLabels() {
         for (auto* label : lblPressureUnit)
             label->setCaption(pressure);
         lblUnitWeight->setCaption(weight);
-    } catch (...) {
-        RecordError(programName, "ChangeUnitsLabels", moduleName);
-    }
+    });
 }
 
 bool frmPierInput::GetDefaultValuesFromReg() {
@@ -738,12 +736,8 @@ void frmPierInput::WriteBackNow() {
 
 std::int16_t frmPierInput::ApplySettings() {
     bool applied = false;
-    try {
-        applied = CheckInput() && SaveRegistryValues() && SaveStructure();
-    } catch (...) {
-        RecordError(programName, "ApplySettings", moduleName);
-        applied = false;
-    }
+    reportingErrors("ApplySettings", moduleName,
+                    [&] { applied = CheckInput() && SaveRegistryValues() && SaveStructure(); });
     ignoringErrors([&] {
         if (setPageNodeStatus)
             setPageNodeStatus(memberPageCaption, applied);
