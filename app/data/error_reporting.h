@@ -29,6 +29,15 @@ bool reportingErrors(const char* procedure, const char* module, Statement&& stat
     }
 }
 
+// A statement whose failure is of no consequence: an error ends the statement silently and the
+// next one runs.
+template <class Statement> void ignoringErrors(Statement&& statement) noexcept {
+    try {
+        statement();
+    } catch (...) {
+    }
+}
+
 // The description of the exception being handled (called inside a handler): a platform::Error's
 // description, another exception's text, else "Unknown error".
 std::string currentErrorDescription();

@@ -125,12 +125,7 @@ void AnchorDatabaseFrame::UpdateDataControls() {
     auto& state = programState();
     auto& anchors = project_.AnchorData;
     // Each step goes on when the one before failed.
-    auto step = [](auto&& action) {
-        try {
-            action();
-        } catch (...) {
-        }
-    };
+    const auto step = [](auto&& action) { ignoringErrors(action); };
     step([&] {
         cvPlovane1->DisplayField = anchorcolumn::AnchorDescription;
         cvPlovane1->MenuTitle = "Anchor Options";
@@ -208,6 +203,16 @@ bool AnchorDatabaseFrame::GetDatabaseFileName(std::string& sFileName) {
     return chosen.has_value();
 }
 
+void AnchorDatabaseFrame::SaveDatabaseSettings() {
+    const auto& state = programState();
+    if (!state.AnchorDatabaseFolder.empty())
+        platform::SaveSetting(platform::applicationTitle, anchorOptionsSection,
+                              anchorDataBasePathKey, state.AnchorDatabaseFolder);
+    if (!state.AnchorDatabaseFileName.empty())
+        platform::SaveSetting(platform::applicationTitle, anchorOptionsSection,
+                              anchorDataBaseNameKey, state.AnchorDatabaseFileName);
+}
+
 void AnchorDatabaseFrame::cmdDatabasePath_Click() {
     try {
         std::string name;
@@ -218,12 +223,7 @@ void AnchorDatabaseFrame::cmdDatabasePath_Click() {
         auto& state = programState();
         state.AnchorDatabaseFolder = GetDirNameFromFilePath(name);
         state.AnchorDatabaseFileName = name.substr(state.AnchorDatabaseFolder.size());
-        if (!state.AnchorDatabaseFolder.empty())
-            platform::SaveSetting(platform::applicationTitle, anchorOptionsSection,
-                                  anchorDataBasePathKey, state.AnchorDatabaseFolder);
-        if (!state.AnchorDatabaseFileName.empty())
-            platform::SaveSetting(platform::applicationTitle, anchorOptionsSection,
-                                  anchorDataBaseNameKey, state.AnchorDatabaseFileName);
+        SaveDatabaseSettings();
         UpdateDataControls();
     } catch (const platform::Error& e) {
         platform::msgBox("Error " + std::to_string(e.number()) + " (" + e.description() +
@@ -235,7 +235,7 @@ void AnchorDatabaseFrame::cmdDatabasePath_Click() {
 }
 
 void AnchorDatabaseFrame::ChangeAnchorTable() {
-    try {
+    reportingErrors("ChangeAnchorTable", moduleName, [&] {
         auto& anchors = project_.AnchorData;
         const std::string text = cboAnchorTables->Text();
         anchors.AnchorTableName = text;
@@ -259,13 +259,11 @@ void AnchorDatabaseFrame::ChangeAnchorTable() {
         }
         FindUniqueAnchorDiameters();
         markProjectChanged();
-    } catch (...) {
-        RecordError(programName, "ChangeAnchorTable", moduleName);
-    }
+    });
 }
 
 void AnchorDatabaseFrame::FindUniqueAnchorDiameters() {
-    try {
+    reportingErrors("FindUniqueAnchorDiameters", moduleName, [&] {
         const auto rows = cvPlovane1->ItemData();
         if (!rows)
             return;
@@ -282,20 +280,17 @@ void AnchorDatabaseFrame::FindUniqueAnchorDiameters() {
         for (const auto& text : diameterListTexts(diameters))
             cboDiameter->AddItem(text);
         cboDiameter->setListIndex(-1);
-    } catch (...) {
-        RecordError(programName, "FindUniqueAnchorDiameters", moduleName);
-    }
+    });
 }
 
 void AnchorDatabaseFrame::cboDiameter_Click() {
-    try {
+    ignoringErrors([&] {
         const std::string text = cboDiameter->Text();
         if (text.empty())
             return;
         programState().DiameterFilterSet = flagTrue;
         FilterByDiameter(static_cast<float>(platform::val(text)));
-    } catch (...) {
-    }
+    });
 }
 
 void AnchorDatabaseFrame::FilterByDiameter(float diameter) {
@@ -303,21 +298,14 @@ void AnchorDatabaseFrame::FilterByDiameter(float diameter) {
     if (!rows)
         return;
     std::optional<platform::FieldValue> key;
-    try {
-        key = rows->field(anchorcolumn::AnchorId);
-    } catch (...) {
-    }
-    try {
-        rows->setFilter(diameterFilter(diameter));
-    } catch (...) {
-    }
-    try {
+    ignoringErrors([&] { key = rows->field(anchorcolumn::AnchorId); });
+    ignoringErrors([&] { rows->setFilter(diameterFilter(diameter)); });
+    ignoringErrors([&] {
         // Back to the chosen anchor when it has this diameter, else past the last row.
         for (rows->moveFirst(); !rows->isEof(); rows->moveNext())
             if (key && rows->field(anchorcolumn::AnchorId) == key)
                 break;
-    } catch (...) {
-    }
+    });
     markProjectChanged();
 }
 
@@ -336,37 +324,22 @@ std::shared_ptr<platform::Recordset> AnchorDatabaseFrame::GetCurrentAnchorRecord
 
 bool AnchorDatabaseFrame::GetAnchorProperties() {
     AnchorTypeIndex type = AnchorTypeIndex::HeadedBolt;
-    try {
-        type = GetSelectedAnchorType();
-    } catch (...) {
-    }
+    ignoringErrors([&] { type = GetSelectedAnchorType(); });
     const auto rows = GetCurrentAnchorRecord();
     if (!rows) {
         RecordError(programName, "GetAnchorProperties", moduleName);
         return true;
     }
     const ProductRow row = rowOf(rows);
-    try {
-        tell(copyAnchorProduct(row, type, project_));
-    } catch (...) {
-    }
-    try {
-        lblYieldStrength->setCaption(yieldLabelText(row));
-    } catch (...) {
-    }
-    try {
-        lblDesignation->setCaption(designationLabelText(row));
-    } catch (...) {
-    }
-    try {
-        UpdateInput();
-    } catch (...) {
-    }
+    ignoringErrors([&] { tell(copyAnchorProduct(row, type, project_)); });
+    ignoringErrors([&] { lblYieldStrength->setCaption(yieldLabelText(row)); });
+    ignoringErrors([&] { lblDesignation->setCaption(designationLabelText(row)); });
+    ignoringErrors([&] { UpdateInput(); });
     return false;
 }
 
 void AnchorDatabaseFrame::DisplayMaterialPropertyValues() {
-    try {
+    reportingErrors("DisplayMaterialPropertyValues", moduleName, [&] {
         lblYieldStrength->setCaption("");
         lblDesignation->setCaption("");
         const auto rows = GetCurrentAnchorRecord();
@@ -375,15 +348,13 @@ void AnchorDatabaseFrame::DisplayMaterialPropertyValues() {
         const ProductRow row = rowOf(rows);
         lblYieldStrength->setCaption(yieldLabelText(row));
         lblDesignation->setCaption(designationLabelText(row));
-    } catch (...) {
-        RecordError(programName, "DisplayMaterialPropertyValues", moduleName);
-    }
+    });
 }
 
 void AnchorDatabaseFrame::cvPlovane1_DataChanged() {
     if (restoring_)
         return;
-    try {
+    ignoringErrors([&] {
         const std::int32_t key = cvPlovane1->CurrentRecordIndex();
         std::int16_t index = 0;
         try {
@@ -397,8 +368,7 @@ void AnchorDatabaseFrame::cvPlovane1_DataChanged() {
         project_.AnchorData.AnchorRecordIndex = index;
         acceptedKey_ = index;
         GetAnchorProperties();
-    } catch (...) {
-    }
+    });
 }
 
 // A row whose key the project file cannot hold is not taken: the person is told, and the
@@ -412,11 +382,10 @@ void AnchorDatabaseFrame::refusePick(std::int64_t key) {
         return;
     }
     if (const auto rows = cvPlovane1->ItemData()) {
-        try {
+        ignoringErrors([&] {
             rows->moveLast();
             rows->moveNext();
-        } catch (...) {
-        }
+        });
     }
     cvPlovane1->PVComboBox->setListIndex(-1);
     cvPlovane1->txtDescription->setText("");

@@ -51,6 +51,8 @@ public:
     // stored anchor and refills the table list. Called by the page's load and by the main window
     // when the anchor database was edited.
     void UpdateDataControls();
+    // Stores the program's database folder and file name in the settings, each one that is set.
+    static void SaveDatabaseSettings();
     // The folder part of a full file name, up to and including the last separator; "" when none.
     static std::string GetDirNameFromFilePath(const std::string& sFilePath);
     // Applies the table named in cboAnchorTables.

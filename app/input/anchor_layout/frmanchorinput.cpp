@@ -13,7 +13,6 @@
 #include "platform/errors/errors.h"
 #include "platform/folders/folders.h"
 #include "platform/fonts/fonts.h"
-#include "platform/settings/settings.h"
 #include "platform/text/text.h"
 #include "platform/units/twips.h"
 
@@ -682,15 +681,7 @@ void frmAnchorInput::WriteBackNow() {
 void frmAnchorInput::ApplySettings(bool quiet) {
     auto& a = project_.AnchorData;
     const auto step = [](auto&& statement) { trapped("ApplySettings", statement); };
-    step([&] {
-        const auto& state = programState();
-        if (!state.AnchorDatabaseFolder.empty())
-            platform::SaveSetting(platform::applicationTitle, anchorOptionsSection,
-                                  anchorDataBasePathKey, state.AnchorDatabaseFolder);
-        if (!state.AnchorDatabaseFileName.empty())
-            platform::SaveSetting(platform::applicationTitle, anchorOptionsSection,
-                                  anchorDataBaseNameKey, state.AnchorDatabaseFileName);
-    });
+    step([&] { AnchorDatabaseFrame::SaveDatabaseSettings(); });
     step([&] { a.AnchorTableName = fraAnchorDatabase->cvPlovane1->CurrentTableName(); });
     step([&] {
         if (GetAnchorProperties())

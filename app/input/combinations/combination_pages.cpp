@@ -36,15 +36,6 @@ struct Place {
     double left, top, width, height;
 };
 
-// Runs a step; an error is reported with the procedure's and the module's names and ends it.
-template <typename F> void trapped(const char* procedure, const char* module, F&& f) {
-    try {
-        f();
-    } catch (...) {
-        RecordError(programName, procedure, module);
-    }
-}
-
 } // namespace
 
 // What tells the two pages apart.
@@ -124,7 +115,7 @@ int CombinationPage::combinationRows() const {
 
 void CombinationPage::Form_Load() {
     const auto& l = layout();
-    trapped("Form_Load", l.module, [&] {
+    reportingErrors("Form_Load", l.module, [&] {
         iVisibleCols = 8;
         auto& rec = design();
         auto& g = *vaSpread1;
@@ -179,7 +170,7 @@ void CombinationPage::Form_QueryUnload(std::int16_t& Cancel, platform::UnloadMod
     // The check only informs: the page always goes.
     Cancel = 0;
     const auto& l = layout();
-    trapped("Form_QueryUnload", l.module, [&] {
+    reportingErrors("Form_QueryUnload", l.module, [&] {
         auto& g = *vaSpread1;
         if (g.EditMode())
             g.setEditMode(false);
@@ -235,16 +226,15 @@ void CombinationPage::Form_Resize() {
         place(*picDirection, l.direction);
     if (!isLoaded())
         return;
-    try {
+    ignoringErrors([&] {
         if (picDirection)
             drawSignConvention();
         DrawLoadSketch(vaSpread1->ActiveRow());
-    } catch (...) {
-    }
+    });
 }
 
 void CombinationPage::Form_GotFocus() {
-    trapped("Form_GotFocus", layout().module, [] {
+    reportingErrors("Form_GotFocus", layout().module, [] {
         if (auto& mark = explorerMarks().checkWhenChildrenChecked)
             mark("Loads");
     });
@@ -252,7 +242,7 @@ void CombinationPage::Form_GotFocus() {
 
 void CombinationPage::Form_LostFocus() {
     const auto& l = layout();
-    trapped("Form_LostFocus", l.module, [&] {
+    reportingErrors("Form_LostFocus", l.module, [&] {
         if (auto& mark = explorerMarks().setNodeImage)
             mark(l.nodeCaption, 3);
     });
@@ -261,7 +251,7 @@ void CombinationPage::Form_LostFocus() {
 // ---- Grid and records ------------------------------------------------------------------------
 
 void CombinationPage::ResizeRowsCols() {
-    trapped("ResizeRowsCols", layout().module, [&] {
+    reportingErrors("ResizeRowsCols", layout().module, [&] {
         const int m = combinationRows();
         if (m < 1)
             return;
@@ -300,7 +290,7 @@ void CombinationPage::ResizeRowsCols() {
 }
 
 void CombinationPage::SelectDefaultCombs() {
-    trapped("SelectDefaultCombs", layout().module, [&] {
+    reportingErrors("SelectDefaultCombs", layout().module, [&] {
         auto& rec = design();
         auto& g = *vaSpread1;
         const int n = rec.LoadCaseCount;
@@ -332,7 +322,7 @@ void CombinationPage::SelectDefaultCombs() {
 }
 
 void CombinationPage::AddLoadCombToListBox(bool withEdit) {
-    trapped("AddLoadCombToListBox", layout().module, [&] {
+    reportingErrors("AddLoadCombToListBox", layout().module, [&] {
         auto& rec = design();
         if (combinationCount(rec, kind_) == 0)
             return;
@@ -352,7 +342,7 @@ void CombinationPage::AddLoadCombToListBox(bool withEdit) {
 void CombinationPage::SetRowColorOnClick(int row) {
     if (row < 1)
         return;
-    trapped("SetRowColorOnClick", layout().module, [&] {
+    reportingErrors("SetRowColorOnClick", layout().module, [&] {
         auto& g = *vaSpread1;
         const int n = caseCount();
         if (n < 1)
@@ -372,7 +362,7 @@ void CombinationPage::drawSignConvention() {
 
 void CombinationPage::DrawLoadSketch(int row) {
     // A sketch that cannot be drawn keeps what was drawn so far; nothing is reported.
-    try {
+    ignoringErrors([&] {
         if (row == 0)
             row = 1;
         picLoadComb->Cls();
@@ -392,8 +382,7 @@ void CombinationPage::DrawLoadSketch(int row) {
             setSketchOutline(display, project);
         }
         display.DrawPierLoads(sketchLargestDimension(*picLoadComb), *picLoadComb, project.Designs);
-    } catch (...) {
-    }
+    });
 }
 
 void CombinationPage::ApplyGridChanges(int row) {
@@ -430,10 +419,7 @@ void CombinationPage::vaSpread1_LeaveCell(int, int row, int, int, bool& cancel) 
 }
 
 void CombinationPage::vaSpread1_RightClick(int, int) {
-    try {
-        popupMenu().popup(this);
-    } catch (...) {
-    }
+    ignoringErrors([&] { popupMenu().popup(this); });
 }
 
 // ---- Commands --------------------------------------------------------------------------------
@@ -453,7 +439,7 @@ void CombinationPage::determineAction(std::int16_t& code) {
     if (!isLoaded())
         return; // the commands act on the grid that is shown
     QScopedValueRollback<bool> running(commandRunning_, true);
-    trapped("DetermineLCombAction", layout().actionModule, [&] {
+    reportingErrors("DetermineLCombAction", layout().actionModule, [&] {
         if (code == 0)
             addCombination();
         else if (code == 1)
@@ -506,16 +492,13 @@ void CombinationPage::renumberRows() {
 void CombinationPage::CopyLoadComb() {
     if (!isLoaded())
         return;
-    try {
-        copySelectedBlock(*vaSpread1);
-    } catch (...) {
-    }
+    ignoringErrors([&] { copySelectedBlock(*vaSpread1); });
 }
 
 void CombinationPage::CutLoadComb() {
     if (!isLoaded())
         return;
-    try {
+    ignoringErrors([&] {
         bool cut = false;
         if (vaSpread1->isBlockSelected()) {
             if (!blockClearOfCaptions(*vaSpread1, unselectColumnHeader, unselectRowHeader))
@@ -527,14 +510,13 @@ void CombinationPage::CutLoadComb() {
             vaSpread1->ChangeMade = false;
             markInputChanged();
         }
-    } catch (...) {
-    }
+    });
 }
 
 void CombinationPage::PasteLoadComb() {
     if (!isLoaded())
         return;
-    try {
+    ignoringErrors([&] {
         if (vaSpread1->isBlockSelected() &&
             !blockClearOfCaptions(*vaSpread1, "Cannot paste data to a Column header",
                                   "Cannot paste data to a Row header"))
@@ -547,8 +529,7 @@ void CombinationPage::PasteLoadComb() {
         AddLoadCombToListBox();
         if (changed)
             markInputChanged();
-    } catch (...) {
-    }
+    });
 }
 
 // ---- The two pages ---------------------------------------------------------------------------
@@ -558,7 +539,7 @@ namespace {
 // A pop-up entry: an error (a design without the page among them) is reported under the main
 // window's name, as the entries have always been.
 template <typename F> void popupEntry(const char* procedure, F&& f) {
-    trapped(procedure, "frmMain", std::forward<F>(f));
+    reportingErrors(procedure, "frmMain", std::forward<F>(f));
 }
 
 } // namespace

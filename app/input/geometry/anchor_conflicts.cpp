@@ -53,16 +53,6 @@ std::int16_t coverZoneState(const AnchorStruct& a, const PlanPoint& p, float ra)
     }
 }
 
-long numberOfCurrentError() {
-    try {
-        throw;
-    } catch (const platform::Error& e) {
-        return e.number();
-    } catch (...) {
-        return platform::ErrorNumber::InvalidProcedureCall;
-    }
-}
-
 } // namespace
 
 AnchorConflictRecord& anchorConflicts() {

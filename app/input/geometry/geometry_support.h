@@ -3,6 +3,7 @@
 // and checked array access, so that counts read from a project file or changed by a page apart
 // from their arrays raise a clean error instead of reaching past an array.
 
+#include "app/data/element.h"
 #include "app/data/project_data.h"
 #include "platform/errors/errors.h"
 #include "platform/text/text.h"
@@ -34,10 +35,18 @@ inline std::int16_t int16Result(long value) {
 }
 
 // Element `index` of a 0-based project array; a missing one raises Subscript out of range.
-template <class Array> auto& element(Array& array, long index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= array.size())
-        platform::raiseError(platform::ErrorNumber::SubscriptOutOfRange);
-    return array[static_cast<std::size_t>(index)];
+using kelvarin::element;
+
+// The number of the error being handled, for a routine that traps its errors and returns it:
+// called only from inside a catch block.
+inline long numberOfCurrentError() {
+    try {
+        throw;
+    } catch (const platform::Error& e) {
+        return e.number();
+    } catch (...) {
+        return platform::ErrorNumber::InvalidProcedureCall;
+    }
 }
 
 // Re-dimensions a project array to 0..upperBound with every element cleared; a negative bound

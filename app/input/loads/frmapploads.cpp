@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace kelvarin::input {
 
@@ -39,11 +40,7 @@ constexpr Place sketchPlace{2520, 4320, 3135, 3135};
 
 // Runs a handler step; an error is reported with the procedure's name and the step ends.
 template <typename F> void trapped(const char* procedure, F&& f) {
-    try {
-        f();
-    } catch (...) {
-        RecordError(programName, procedure, moduleName);
-    }
+    reportingErrors(procedure, moduleName, std::forward<F>(f));
 }
 
 std::string inQuotes(const std::string& text) {
@@ -264,7 +261,7 @@ void frmAppLoads::SetRowColorOnClick(int row) {
 
 void frmAppLoads::DrawLoadCaseSketch(int row) {
     // A sketch that cannot be drawn keeps what was drawn so far; nothing is reported.
-    try {
+    ignoringErrors([&] {
         if (row == 0)
             row = 1;
         picLoadCase->Cls();
@@ -275,8 +272,7 @@ void frmAppLoads::DrawLoadCaseSketch(int row) {
         display.setLoadNumber(static_cast<std::int16_t>(row));
         display.setFormName("Loads");
         display.DrawPierLoads(sketchLargestDimension(*picLoadCase), *picLoadCase, project.Designs);
-    } catch (...) {
-    }
+    });
 }
 
 void frmAppLoads::ApplyGridChanges(int row) {
@@ -314,10 +310,7 @@ void frmAppLoads::vaSpread1_LeaveCell(int, int row, int, int, bool& cancel) {
 }
 
 void frmAppLoads::vaSpread1_RightClick(int, int) {
-    try {
-        mnuLoadButtons.popup(this);
-    } catch (...) {
-    }
+    ignoringErrors([&] { mnuLoadButtons.popup(this); });
 }
 
 // ---- Pop-up commands -------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "app/input/loads/grid_page_support.h"
 
+#include "app/data/error_reporting.h"
 #include "app/data/program_state.h"
 #include "app/data/project_data.h"
 #include "app/input/loads/explorer_marks.h"
@@ -9,11 +10,10 @@
 namespace kelvarin::input {
 
 void markResultsOutOfDate() {
-    try {
+    ignoringErrors([&] {
         if (auto& mark = explorerMarks().resultsOutOfDate)
             mark();
-    } catch (...) {
-    }
+    });
 }
 
 void markInputChanged() {

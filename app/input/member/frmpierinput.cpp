@@ -4,6 +4,7 @@
 #include "app/data/error_reporting.h"
 #include "app/data/program_state.h"
 #include "app/data/project_data.h"
+#include "app/input/anchor_layout/anchor_layout_rules.h"
 #include "app/input/geometry/bar_layout.h"
 #include "app/input/geometry/geometry_support.h"
 #include "app/input/member/member_rules.h"
@@ -59,7 +60,6 @@ constexpr float defaultTopClearCover = 3;
 const double tanEighthPi = std::tan(geometry::detail::pi / 8);
 
 constexpr std::int16_t keyBackspace = 8;
-constexpr std::int16_t keyFullStop = 46;
 
 bool isDigit(std::int16_t key) {
     return key >= '0' && key <= '9';
@@ -67,9 +67,7 @@ bool isDigit(std::int16_t key) {
 
 // The number value of a box's text; nothing for a text that is no number.
 std::optional<float> numberOf(const platform::ComboBox* box) {
-    if (auto value = platform::parseNumber(box->Text()))
-        return static_cast<float>(*value);
-    return std::nullopt;
+    return numberInBox(box->Text());
 }
 
 // The count of a box's text, rounded half to even; nothing for a text that is no number or
@@ -385,10 +383,9 @@ void frmPierInput::connectNumericBox(platform::ComboBox* box, ApplyStep step, bo
         bDirty = true;
     });
     box->KeyPress.connect([this, step](std::int16_t& key) {
-        if (key != keyBackspace && key != keyFullStop && !isDigit(key)) {
-            key = 0;
+        FilterUnsignedNumberKey(key);
+        if (key == 0)
             return;
-        }
         // The step sees the text from before the key: a Backspace in an empty, highlighted box
         // turns it white although its text does not change.
         (this->*step)();
@@ -475,8 +472,7 @@ void frmPierInput::connectControls() {
 }
 
 void frmPierInput::Form_KeyPress(std::int16_t& KeyAscii) {
-    if (KeyAscii != keyBackspace && KeyAscii != keyFullStop && !isDigit(KeyAscii))
-        KeyAscii = 0;
+    FilterUnsignedNumberKey(KeyAscii);
 }
 
 // ---- Small helpers -----------------------------------------------------------------------------
@@ -610,7 +606,7 @@ void frmPierInput::InitializeComboBox(platform::ComboBox* box, float step, float
 }
 
 void frmPierInput::ChangeUnitsLabels() {
-    try {
+    reportingErrors("ChangeUnitsLabels", moduleName, [&] {
         std::string length, pressure, weight;
         switch (settings().InputUnits) {
         case 0:
@@ -630,9 +626,7 @@ void frmPierInput::ChangeUnitsLabels() {
         for (auto* label : lblPressureUnit)
             label->setCaption(pressure);
         lblUnitWeight->setCaption(weight);
-    } catch (...) {
-        RecordError(programName, "ChangeUnitsLabels", moduleName);
-    }
+    });
 }
 
 bool frmPierInput::GetDefaultValuesFromReg() {
@@ -742,12 +736,8 @@ void frmPierInput::WriteBackNow() {
 
 std::int16_t frmPierInput::ApplySettings() {
     bool applied = false;
-    try {
-        applied = CheckInput() && SaveRegistryValues() && SaveStructure();
-    } catch (...) {
-        RecordError(programName, "ApplySettings", moduleName);
-        applied = false;
-    }
+    reportingErrors("ApplySettings", moduleName,
+                    [&] { applied = CheckInput() && SaveRegistryValues() && SaveStructure(); });
     ignoringErrors([&] {
         if (setPageNodeStatus)
             setPageNodeStatus(memberPageCaption, applied);

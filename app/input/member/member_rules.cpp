@@ -25,7 +25,7 @@ constexpr double eighthsPerInch = 8.0;
 } // namespace
 
 void ComputeConcreteCrackingStrength(ConcreteMemberRecord& concrete) {
-    try {
+    reportingErrors("ComputeConcreteCrackingStrength", "modAnchorDesign", [&] {
         float lambda = 1.0f;
         if (concrete.ConcreteType == allLightweight)
             lambda = allLightweightFactor;
@@ -38,9 +38,7 @@ void ComputeConcreteCrackingStrength(ConcreteMemberRecord& concrete) {
             static_cast<float>(std::sqrt(double{concrete.CompressiveStrength}));
         if (!(concrete.UnitWeight >= normalWeightFrom))
             concrete.CrackingStrength = concrete.CrackingStrength * lambda;
-    } catch (...) {
-        RecordError(programName, "ComputeConcreteCrackingStrength", "modAnchorDesign");
-    }
+    });
 }
 
 float storedLightweightFactor(std::string_view text) {

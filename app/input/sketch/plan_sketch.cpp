@@ -67,7 +67,7 @@ template <class Steps> std::int16_t drawnOrReported(const char* procedure, Steps
     try {
         return steps();
     } catch (...) {
-        const long number = numberOfCurrentError();
+        const long number = geometry::detail::numberOfCurrentError();
         RecordError(programName, procedure, moduleName);
         return static_cast<std::int16_t>(number);
     }

@@ -1,27 +1,19 @@
 #pragma once
-// Private helpers of the sketch routines.
+// Private helpers of the sketch routines. A sketch statement whose failure (a size that is not a
+// number, a record that is missing) only leaves its own part out of the drawing: the sketches
+// report nothing of their own and run such statements through ignoringErrors.
 
+#include "app/data/error_reporting.h"
 #include "app/data/project_data.h"
 #include "app/input/geometry/geometry_support.h"
-#include "platform/errors/errors.h"
 
 #include <cstdint>
-#include <exception>
 
 namespace kelvarin::input {
 
 // AnchorLocation: the anchors in the member's top face or in a side face.
 inline constexpr std::int32_t topFace = 0;
 inline constexpr std::int32_t sideFace = 1;
-
-// A sketch statement whose failure (a size that is not a number, a record that is missing) only
-// leaves its own part out of the drawing: the sketches report nothing of their own.
-template <class Statement> void ignoringErrors(Statement&& statement) noexcept {
-    try {
-        statement();
-    } catch (...) {
-    }
-}
 
 // The member types that the sketches draw apart.
 enum class MemberKind { PedestalOrColumn, Wall, Beam, Footing, Other };
@@ -37,17 +29,6 @@ inline MemberKind memberKindOf(const MemberRecord& member) {
     if (type == "Footing")
         return MemberKind::Footing;
     return MemberKind::Other;
-}
-
-// The number of the error being handled, for a routine that returns it.
-inline long numberOfCurrentError() {
-    try {
-        throw;
-    } catch (const platform::Error& e) {
-        return e.number();
-    } catch (...) {
-        return platform::ErrorNumber::InvalidProcedureCall;
-    }
 }
 
 } // namespace kelvarin::input
