@@ -1,6 +1,6 @@
 #include "app/shell/error_reporter.h"
 
-#include "app/shell/statement_guards.h"
+#include "app/data/error_reporting.h"
 
 #include "platform/folders/folders.h"
 #include "platform/text/text.h"

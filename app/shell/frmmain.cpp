@@ -16,7 +16,6 @@
 #include "app/shell/installation_folder.h"
 #include "app/shell/node_marks.h"
 #include "app/shell/reports_command.h"
-#include "app/shell/statement_guards.h"
 #include "app/shell/string_table.h"
 #include "app/shell/window_utilities.h"
 #include "controls/nappelo/cvnappelo.h"
@@ -58,7 +57,7 @@ constexpr const char* settingsSection = "Settings";
 
 // Runs one statement of a step; a failure is reported for the procedure and the next runs.
 template <class Statement> void guarded(const char* procedure, Statement&& statement) {
-    recordingErrors(procedure, "frmMain", std::forward<Statement>(statement));
+    reportingErrors(procedure, "frmMain", std::forward<Statement>(statement));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "anchordb/connection/databasefiles.h"
 #include "anchordb/editor/editdatabase.h"
+#include "app/data/error_reporting.h"
 #include "app/data/program_state.h"
 #include "app/data/settings_readers.h"
 #include "app/data/windows/frmrebartable.h"
@@ -14,7 +15,6 @@
 #include "app/shell/frmmain.h"
 #include "app/shell/installation_folder.h"
 #include "app/shell/reports_command.h"
-#include "app/shell/statement_guards.h"
 #include "platform/folders/folders.h"
 #include "platform/prompts/prompts.h"
 #include "platform/settings/settings.h"
@@ -72,7 +72,7 @@ void frmMain::mnuWindowArrange_Click(platform::ArrangeMode mode) {
 // ---- Help ----
 
 void frmMain::mnuHelpContents_Click() {
-    recordingErrors("mnuHelpContents_Click", "frmMain", [&] {
+    reportingErrors("mnuHelpContents_Click", "frmMain", [&] {
         // A client reads the help from the server's shared folder.
         const std::optional<std::string> folder =
             installationFolder(helpFolderName, {sHelpServer, sHelpServerPath, sHelpShare},

@@ -4,6 +4,7 @@
 
 #include "app/shell/reports_command.h"
 
+#include "app/data/error_reporting.h"
 #include "app/data/program_state.h"
 #include "app/data/project_data.h"
 #include "app/data/settings_readers.h"
@@ -11,7 +12,6 @@
 #include "app/design/run_results.h"
 #include "app/input/sketch/frmsketch.h"
 #include "app/shell/designs.h"
-#include "app/shell/statement_guards.h"
 #include "platform/prompts/prompts.h"
 #include "report/frame/report.h"
 

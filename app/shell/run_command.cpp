@@ -1,6 +1,7 @@
 // The Run command: the input completeness check, the design run, and the explorer's marks of its
 // results.
 
+#include "app/data/error_reporting.h"
 #include "app/data/program_state.h"
 #include "app/data/project_data.h"
 #include "app/design/design_run.h"
@@ -9,7 +10,6 @@
 #include "app/shell/frmmain.h"
 #include "app/shell/input_check.h"
 #include "app/shell/node_marks.h"
-#include "app/shell/statement_guards.h"
 #include "platform/prompts/prompts.h"
 
 namespace kelvarin::shell {

@@ -394,18 +394,18 @@ std::array<platform::ComboBox*, phiBoxCount> frmDesignOptions::phiBoxList() cons
 
 // Opening: each step ignores its own errors and the next follows.
 void frmDesignOptions::Form_Load() {
-    tryStep([&] {
+    ignoringErrors([&] {
         sstabOptions->setTabVisible(generalTab, false);
         sstabOptions->setTabVisible(concreteTab, false);
         sstabOptions->setTab(designFactorsTab);
     });
-    tryStep([&] { SetPsiFactorLabels(); });
-    tryStep([&] {
+    ignoringErrors([&] { SetPsiFactorLabels(); });
+    ignoringErrors([&] {
         chkPsiFactors->setValue(0);
         chkPsiFactors_Click();
     });
-    tryStep([&] { LoadStructure(); });
-    tryStep([&] {
+    ignoringErrors([&] { LoadStructure(); });
+    ignoringErrors([&] {
         if (QScreen* screen = QGuiApplication::primaryScreen()) {
             const QRect s = screen->geometry();
             move((s.width() - width()) / 2, (s.height() - height()) / 2);
@@ -421,12 +421,12 @@ void frmDesignOptions::Form_KeyPress(std::int16_t& KeyAscii) {
 void frmDesignOptions::pvcboDesignCode_Click() {
     if (loading_)
         return;
-    tryStep([&] {
+    ignoringErrors([&] {
         projectData().AnchorData.DesignCodeIndex =
             static_cast<std::int16_t>(pvcboDesignCode->ListIndex());
     });
-    tryStep([&] { SetPsiFactorLabels(); });
-    tryStep([&] { ShowDesignCodeInStatusBar(); });
+    ignoringErrors([&] { SetPsiFactorLabels(); });
+    ignoringErrors([&] { ShowDesignCodeInStatusBar(); });
 }
 
 void frmDesignOptions::cmdAction_Click(int Index) {
@@ -508,7 +508,7 @@ bool frmDesignOptions::SaveStructure() {
 }
 
 void frmDesignOptions::LoadStructure() {
-    tryStep([&] {
+    ignoringErrors([&] {
         QScopedValueRollback<bool> quiet(loading_, true);
         pvcboDesignCode->Clear();
         pvcboDesignCode->AddItem(designCode2008Item);
@@ -518,7 +518,7 @@ void frmDesignOptions::LoadStructure() {
 
     const ProjectData& model = projectData();
     FactorFields fields = readFactorFields();
-    tryStep([&] {
+    ignoringErrors([&] {
         chkPsiFactors->setValue(0);
         loadPsiFields(model, fields);
         if (fields.overrideTicked)
@@ -527,9 +527,9 @@ void frmDesignOptions::LoadStructure() {
         loadPsiFields(model, fields);
         showFactorFields(fields);
     });
-    tryStep([&] { SetConcreteConditionFactors(); });
-    tryStep([&] { SetPhiCategoryLabels(); });
-    tryStep([&] {
+    ignoringErrors([&] { SetConcreteConditionFactors(); });
+    ignoringErrors([&] { SetPhiCategoryLabels(); });
+    ignoringErrors([&] {
         fields = readFactorFields();
         loadPhiBoxes(model, fields);
         showFactorFields(fields);
@@ -540,11 +540,11 @@ void frmDesignOptions::SetPsiFactorLabels() {
     const char* subscripts[] = {"",     "ec,N", "ed,N", "c,N", "c,P",
                                 "ec,V", "ed,V", "c,V",  "h,V", "cp,N"};
     for (int i = 1; i <= 9; ++i)
-        tryStep([&] {
+        ignoringErrors([&] {
             lblPsi[i]->setCaption("Y");
             lblPsi[i]->setSubscript(subscripts[i]);
         });
-    tryStep([&] {
+    ignoringErrors([&] {
         const bool on = chkPsiFactors->Value() != 0;
         for (int k = 10; k <= 12; ++k)
             lblDef[k]->setEnabled(on);
@@ -556,7 +556,7 @@ void frmDesignOptions::SetPsiFactorLabels() {
 }
 
 void frmDesignOptions::chkPsiFactors_Click() {
-    tryStep([&] {
+    ignoringErrors([&] {
         const bool on = chkPsiFactors->Value() != 0;
         for (int i = 1; i <= psiFieldCount; ++i) {
             txtPsiFactors[i]->setEnabled(on);
@@ -565,8 +565,8 @@ void frmDesignOptions::chkPsiFactors_Click() {
         for (int k : {0, 1, 2, 3, 7, 8, 9, 10, 11, 12})
             lblDef[k]->setEnabled(on);
     });
-    tryStep([&] { SetConcreteConditionFactors(); });
-    tryStep([&] { SetDefaultPsiFactors(); });
+    ignoringErrors([&] { SetConcreteConditionFactors(); });
+    ignoringErrors([&] { SetDefaultPsiFactors(); });
 }
 
 void frmDesignOptions::SetConcreteConditionFactors() {
@@ -612,7 +612,7 @@ void frmDesignOptions::SetDefaultPhiFactors() {
     const auto texts = defaultPhiTexts(isBondedAnchor_);
     const auto boxes = phiBoxList();
     for (std::size_t b = 0; b < boxes.size(); ++b)
-        tryStep([&] { boxes[b]->setText(texts[b]); });
+        ignoringErrors([&] { boxes[b]->setText(texts[b]); });
 }
 
 FactorFields frmDesignOptions::readFactorFields() const {
@@ -809,7 +809,7 @@ bool frmDesignOptions::GetDefaultValuesFromReg() {
 }
 
 void frmDesignOptions::cmdColor_Click(int Index) {
-    tryStep([&] {
+    ignoringErrors([&] {
         if (auto colour = platform::showColour(txtColor[Index]->BackColor()))
             txtColor[Index]->setBackColor(*colour);
     });

@@ -137,7 +137,7 @@ frmOption::frmOption(std::function<void()> markResultsOutOfDate, QWidget* owner)
         numberBox(*box);
     for (platform::ComboBox* box : {cboConcStr, cboConcwt}) {
         auto changed = [this, box] {
-            tryStep([&] { ComputeDefaultElasticModulus(); });
+            ignoringErrors([&] { ComputeDefaultElasticModulus(); });
             edited(box);
         };
         box->Change.connect(changed);
@@ -166,7 +166,7 @@ frmOption::frmOption(std::function<void()> markResultsOutOfDate, QWidget* owner)
 }
 
 void frmOption::edited(platform::ComboBox* box) {
-    tryStep([&] {
+    ignoringErrors([&] {
         if (box->BackColor() == refusedField)
             box->setBackColor(white);
     });

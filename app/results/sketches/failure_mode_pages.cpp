@@ -63,7 +63,7 @@ template <typename Step> void arrowSteps(SketchPane pane, const char* procedure,
     if (pane == SketchPane::Bottom)
         reportingErrors(pane, procedure, step);
     else
-        skip(step);
+        ignoringErrors(step);
 }
 
 } // namespace
@@ -86,14 +86,14 @@ bool ShowAnchorsOK(DrawingSurface& target, SketchState& state, const ElevationCo
         return false;
     ElevationContext passing = context;
     passing.boltPasses = true;
-    skip([&] { DrawBoltInElev(target, state, passing); });
-    skip([&] {
+    ignoringErrors([&] { DrawBoltInElev(target, state, passing); });
+    ignoringErrors([&] {
         if (context.pane == SketchPane::Top)
             DrawTensileForce(target, state, context.pane, state.rBoltX, state.rNutTop);
         else
             DrawShearForce(target, state, context.pane, state.rBoltX, state.rNutTop);
     });
-    skip([&] {
+    ignoringErrors([&] {
         target.CurrentX = state.rBoltX + 5.5 * state.rBoltDia;
         target.CurrentY = 0.5 * target.ScaleHeight();
         target.Print("Anchors OK in " + kind);

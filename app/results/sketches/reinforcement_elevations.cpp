@@ -143,12 +143,12 @@ void DrawPierTensionReinforcement(DrawingSurface& pic, const SketchState& state,
     const float leftBar = x0 - n * d / 2;
     const float rightBar = x0 + n * d / 2;
 
-    skip([&] {
+    ignoringErrors([&] {
         heavyPen(pic);
         pic.Line({leftBar, y0 + 0.55f * L}, {leftBar, y0 + 1.4f * L}, proposedColour);
         pic.Line({rightBar, y0 + 0.55f * L}, {rightBar, y0 + 1.4f * L}, proposedColour);
     });
-    skip([&] { // the embedment
+    ignoringErrors([&] { // the embedment
         pic.setDrawWidth(1);
         const float dimensionLeft = x0 - 1.3f * n * d;
         pic.Line({blockLeft - u, blockTop}, {dimensionLeft, blockTop});
@@ -158,7 +158,7 @@ void DrawPierTensionReinforcement(DrawingSurface& pic, const SketchState& state,
         const std::string text = inches(reinforcement.rShownEmbedment);
         label(pic, xe - 1.2 * pic.TextWidth(text), (blockTop + state.rShaftBottom) / 2, text);
     });
-    skip([&] { // the bar offset, from the underside of the head
+    ignoringErrors([&] { // the bar offset, from the underside of the head
         const float headLeft = x0 - state.rHeadWidth / 2;
         const float yh = state.rShaftBottom + state.rHeadThick;
         pic.Line({headLeft, yh + 2 * u}, Step(0, 10 * u));
@@ -168,7 +168,7 @@ void DrawPierTensionReinforcement(DrawingSurface& pic, const SketchState& state,
         label(pic, leftBar + (headLeft - leftBar - pic.TextWidth(text)) / 2,
               line + 0.1 * pic.TextHeight(text), text);
     });
-    skip([&] { // the bolt edge distance, when the bars alone do not keep it
+    ignoringErrors([&] { // the bolt edge distance, when the bars alone do not keep it
         if (!(reinforcement.rBarOffset + 1 < reinforcement.rBoltEdgeDistance))
             return;
         const float ye = y0 + 1.4f * L;
@@ -180,7 +180,7 @@ void DrawPierTensionReinforcement(DrawingSurface& pic, const SketchState& state,
         label(pic, blockLeft + (x0 - blockLeft - pic.TextWidth(text)) / 2,
               line + 0.1 * pic.TextHeight(text), text);
     });
-    skip([&] { // the areas, when the existing bars are smaller than required
+    ignoringErrors([&] { // the areas, when the existing bars are smaller than required
         const std::int16_t longBar = LongBarTableIndex(project);
         if (longBar == 0)
             platform::raiseError(platform::ErrorNumber::SubscriptOutOfRange,
@@ -215,7 +215,7 @@ void DrawPierTensionReinforcement(DrawingSurface& pic, const SketchState& state,
         y = y + 1.2 * pic.TextHeight(formula);
         label(pic, valueX, y, formula);
     });
-    skip([&] { // two ties across the bars
+    ignoringErrors([&] { // two ties across the bars
         pic.setDrawWidth(barPen);
         pic.FillColor = proposedColour;
         tie(pic, leftBar - d / 4, rightBar + d / 4, y0 + 0.65f * L, u);
@@ -230,11 +230,11 @@ void DrawPierShearReinforcement(DrawingSurface& pic, const SketchState& state, f
     const ElevationUnits e(state, x0, y0);
     const float d = e.d, L = e.L, u = e.u, blockLeft = e.blockLeft, blockTop = e.blockTop;
 
-    skip([&] {
+    ignoringErrors([&] {
         heavyPen(pic);
         pic.Font.Size = labelSize;
     });
-    skip([&] { // the formula for the hairpin's area and its symbols
+    ignoringErrors([&] { // the formula for the hairpin's area and its symbols
         const double x = blockLeft - 52.5 * u;
         const std::string first = "Shear rebar area required Asv = \"Vu / (phi * Fy) n\"";
         double y = blockTop - 8.5 * pic.TextHeight(first);
@@ -252,11 +252,11 @@ void DrawPierShearReinforcement(DrawingSurface& pic, const SketchState& state, f
     const float yh = blockTop + 0.1f * L;
     const float xh1 = x0 - 0.75f * d;
     const float xh2 = xh1 + 3 * d;
-    skip([&] { // the hairpin, seen end on at its bend
+    ignoringErrors([&] { // the hairpin, seen end on at its bend
         pic.Line({xh1, yh}, {xh2, yh}, proposedColour);
         pic.Circle({xh1, yh}, u, proposedColour);
     });
-    skip([&] { // its development length beyond the bolt
+    ignoringErrors([&] { // its development length beyond the bolt
         pic.setDrawWidth(1);
         pic.Line({x0, yh + 3 * u}, Step(0, L));
         pic.Line({xh2, yh + 3 * u}, Step(0, L));
@@ -265,7 +265,7 @@ void DrawPierShearReinforcement(DrawingSurface& pic, const SketchState& state, f
         label(pic, x0 + (xh2 - x0 - pic.TextWidth("ld")) / 2, line + 0.1 * pic.TextHeight("ld"),
               "ld");
     });
-    skip([&] { // the leader to its name
+    ignoringErrors([&] { // the leader to its name
         pic.Line({xh1 - 0.2f * d, yh + u}, {x0 - 2.5f * d, y0 + L});
         pic.Line(Step(-3 * d, 0));
         label(pic, x0 - 5.5 * d - 1.5 * pic.TextWidth("Hairpin"), y0 + L, "Hairpin");
@@ -302,7 +302,7 @@ std::vector<std::vector<std::string>> shearElevationNotes(std::int16_t anchorCou
 
 void FillTensionTextStrings(DrawingSurface& pic, const ReinforcementState& reinforcement, float x,
                             float y) {
-    skip([&] { printNotes(pic, x, y, tensionElevationNotes(reinforcement)); });
+    ignoringErrors([&] { printNotes(pic, x, y, tensionElevationNotes(reinforcement)); });
 }
 
 void FillTextStrings(DrawingSurface& pic, std::int16_t anchorCount, float x, float y) {

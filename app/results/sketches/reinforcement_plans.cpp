@@ -63,7 +63,7 @@ void showLegend(frmGraphicalResults& frm, double left) {
 
 void printNotes(DrawingSurface& window, float x, float y,
                 const std::vector<std::vector<std::string>>& notes) {
-    skip([&] {
+    ignoringErrors([&] {
         window.Font.Size = 8;
         window.CurrentX = x;
         window.CurrentY = y;
@@ -207,7 +207,7 @@ void DrawHairpinsInDirection(const std::string& direction, DrawingSurface& pictu
     for (const auto& line : rows ? grid.Rows : grid.Columns) {
         if (line.empty())
             continue;
-        skip([&] {
+        ignoringErrors([&] {
             const auto& a = element(coords, line.front());
             const auto& b = element(coords, line.back());
             const float r = element(props, line.front()).Diameter;

@@ -110,7 +110,7 @@ void GetTensionAreaAndEffEmbedmentDepth(ReinforcementState& state, SketchPane pa
         reportingErrors(pane, "GetTensionAreaAndEffEmbedmentDepth",
                         [&] { state = sizeTension(project, pane); });
     else
-        skip([&] { state = sizeTension(project, pane); });
+        ignoringErrors([&] { state = sizeTension(project, pane); });
 }
 
 bool takesLongitudinalBars(const ProjectData& project) {
@@ -180,9 +180,9 @@ AnchorGridRecord BuildAnchorGrid(std::int16_t columns, std::int16_t rows, std::i
     grid.Columns.resize(static_cast<std::size_t>(std::max<std::int16_t>(columns, 0)));
     // A coordinate that cannot be read ends that direction's grouping with what it had.
     if (columns > 1)
-        skip([&] { grid.Rows = groupAnchors(true, rows, anchorCount, coords); });
+        ignoringErrors([&] { grid.Rows = groupAnchors(true, rows, anchorCount, coords); });
     if (rows > 1)
-        skip([&] { grid.Columns = groupAnchors(false, columns, anchorCount, coords); });
+        ignoringErrors([&] { grid.Columns = groupAnchors(false, columns, anchorCount, coords); });
     return grid;
 }
 

@@ -50,7 +50,7 @@ ResultSketchPane::ResultSketchPane(SketchPane pane, QWidget* parent)
 
 std::string ResultSketchPane::selectedNode() const {
     std::string caption;
-    skip([&] {
+    ignoringErrors([&] {
         if (SelectedNodeCaption)
             caption = SelectedNodeCaption();
     });
@@ -101,14 +101,14 @@ frmGraphicalResults::frmGraphicalResults(QWidget* parent)
 }
 
 void frmGraphicalResults::DrawSelectedResult() {
-    skip([&] { surface_->Cls(); }); // the notes beside the plans go too
-    skip([&] { Picture1->Cls(); });
-    skip([&] { picLegend->hide(); });
+    ignoringErrors([&] { surface_->Cls(); }); // the notes beside the plans go too
+    ignoringErrors([&] { Picture1->Cls(); });
+    ignoringErrors([&] { picLegend->hide(); });
     const std::string node = selectedNode();
     const auto& group = design::lastRun().groupCapacity();
     const double sw = ScaleWidth();
     const double sh = ScaleHeight();
-    skip([&] {
+    ignoringErrors([&] {
         if (node == failureModeNode) {
             sketchState().sFailureMode = group.GoverningTensionMode;
             centrePicture(pictureShare * sw, pictureShare * sh);
@@ -149,12 +149,13 @@ frmShearResult::frmShearResult(QWidget* parent) : ResultSketchPane(SketchPane::B
 }
 
 void frmShearResult::DrawSelectedResult() {
-    skip([&] { Picture1->Cls(); });
+    ignoringErrors([&] { Picture1->Cls(); });
     // Placed alike for every node, before the node is read.
-    skip([&] { centrePicture(pictureShare * ScaleWidth(), pictureShare * ScaleHeight()); });
+    ignoringErrors(
+        [&] { centrePicture(pictureShare * ScaleWidth(), pictureShare * ScaleHeight()); });
     const std::string node = selectedNode();
     const auto& group = design::lastRun().groupCapacity();
-    skip([&] {
+    ignoringErrors([&] {
         if (node == failureModeNode) {
             sketchState().sFailureMode = group.GoverningShearMode;
             SetShearFailureMode(*Picture1);

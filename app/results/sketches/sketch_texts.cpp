@@ -131,7 +131,7 @@ void PlaceText(DrawingSurface& target, const SketchState& state, const Elevation
     if (upper) {
         // The upper pane passes over a failing line: what could be printed is printed, and the
         // target still ends in regular black.
-        skip(steps);
+        ignoringErrors(steps);
         regularBlack(target);
     } else {
         reportingErrors(context.pane, "PlaceText", steps);
@@ -185,7 +185,7 @@ void PlaceReinfText(DrawingSurface& target, SketchPane pane, float x, float& y,
     if (pane == SketchPane::Bottom)
         reportingErrors(pane, "PlaceReinfText", steps);
     else
-        skip(steps);
+        ignoringErrors(steps);
 }
 
 bool ShowAnchorsOKInPlan(PlanTarget target, const SketchState& state, bool ok, bool reinforced,
@@ -205,7 +205,7 @@ bool ShowAnchorsOKInPlan(DrawingSurface& picture, SketchState& state,
         return false;
     ElevationContext passing = context;
     passing.boltPasses = true;
-    skip([&] { DrawBoltInElev(picture, state, passing); });
+    ignoringErrors([&] { DrawBoltInElev(picture, state, passing); });
     if (kind == "tension")
         DrawTensileForce(picture, state, context.pane, state.rBoltX, state.rNutTop);
     else if (kind == "shear")

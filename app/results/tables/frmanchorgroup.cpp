@@ -111,7 +111,7 @@ frmAnchorGroup::frmAnchorGroup(QWidget* parent) : PageWindow(parent) {
 }
 
 void frmAnchorGroup::Form_Load() {
-    results::skip([&] {
+    ignoringErrors([&] {
         resetGrids();
         PopulateTables();
     });
@@ -189,7 +189,7 @@ void frmAnchorGroup::PopulateTables() {
 }
 
 void frmAnchorGroup::PositionTensionGrid() {
-    results::skip([&] {
+    ignoringErrors([&] {
         const QRect under = lblLoadComb[1]->geometry();
         vaSpreadComb[kTension]->move(vaSpreadComb[kShear]->x(),
                                      under.bottom() + 1 + platform::twipsToPixels(kGridGap));

@@ -34,7 +34,6 @@ namespace {
 using results::capacityAt;
 using results::require;
 using results::setBold;
-using results::skip;
 
 constexpr const char* kWindow = "frmAnchorStrength";
 constexpr const char* kDesigned = "Label1"; // a value label's caption until it is filled
@@ -178,14 +177,15 @@ void frmAnchorStrength::Form_Load() {
     cmdBondStrengthParameters->setVisible(false);
 
     const auto& a = projectData().AnchorData;
-    skip([&] {
+    ignoringErrors([&] {
         if (a.AnchorPattern == 0 || a.AnchorPattern == 2)
             cmdPrintAnchorForces->setVisible(true);
         else if (a.AnchorPattern == 1)
             cmdPrintAnchorForces->setVisible(false);
     });
-    skip([&] { cmdBondStrengthParameters->setVisible(a.AnchorProps.at(1).AnchorKind == kBonded); });
-    skip([&] { GetACIResults(); });
+    ignoringErrors(
+        [&] { cmdBondStrengthParameters->setVisible(a.AnchorProps.at(1).AnchorKind == kBonded); });
+    ignoringErrors([&] { GetACIResults(); });
 }
 
 void frmAnchorStrength::GetACIResults() {
@@ -227,20 +227,20 @@ void frmAnchorStrength::FillBasicStrengths(int n) {
     // strength of 0 is not written and leaves the one before it.
     for (int i = 1; i <= n; ++i) {
         const auto id = static_cast<std::size_t>(i);
-        skip([&] {
+        ignoringErrors([&] {
             results::SetCellText(grid, kDataRow, 1, n > 1 ? "1 - " + std::to_string(n) : "1");
         });
-        skip([&] {
+        ignoringErrors([&] {
             const float steel = run.anchorCapacities().at(id).TensileSteelStrength;
             if (steel > 0)
                 results::SetCellText(grid, kDataRow, 2, results::valueText(steel));
         });
-        skip([&] {
+        ignoringErrors([&] {
             results::SetCellText(
                 grid, kDataRow, 3,
                 results::valueText(run.anchorCapacities().at(id).TensileBreakoutStrength));
         });
-        skip([&] {
+        ignoringErrors([&] {
             const float pullout = run.anchorCapacities().at(id).PullOutStrength;
             const auto& cls = anchorClass(id);
             if (cls == kCastIn)
@@ -249,7 +249,7 @@ void frmAnchorStrength::FillBasicStrengths(int n) {
                 results::SetCellText(grid, kDataRow, 4,
                                      pullout > 0 ? results::valueText(pullout) : kNotApplicable);
         });
-        skip([&] {
+        ignoringErrors([&] {
             const float blowout = run.anchorCapacities().at(id).SideFaceBlowoutStrength;
             results::SetCellText(grid, kDataRow, 5,
                                  run.groupCapacity().SideFaceBlowoutStrength != 0
@@ -273,16 +273,16 @@ void frmAnchorStrength::FillGroupTensionTables(int m) {
         auto cap = [&]() -> const grendolt::cAnchorCapacity& { return capacityAt(run, i); };
         auto governing = [&] { return cap().GovernTensileConcStrength; };
 
-        skip([&] { SetCellText(g1, row, 2, valueText(cap().TensileSteelStrength)); });
-        skip([&] { SetCellText(g1, row, 3, valueText(cap().PhiTensileSteel)); });
-        skip([&] {
+        ignoringErrors([&] { SetCellText(g1, row, 2, valueText(cap().TensileSteelStrength)); });
+        ignoringErrors([&] { SetCellText(g1, row, 3, valueText(cap().PhiTensileSteel)); });
+        ignoringErrors([&] {
             SetCellText(g1, row, 4, valueText(cap().GroupTensileSteelStrength));
             results::highlightStrength(g1, row, 4, governing(), "TENSILESTEEL");
         });
-        skip([&] { SetCellText(g1, row, 5, valueText(cap().TensionEccentricityX)); });
-        skip([&] { SetCellText(g1, row, 6, valueText(cap().TensionEccentricityZ)); });
-        skip([&] { SetCellText(g1, row, 7, valueText(cap().Psi1)); });
-        skip([&] {
+        ignoringErrors([&] { SetCellText(g1, row, 5, valueText(cap().TensionEccentricityX)); });
+        ignoringErrors([&] { SetCellText(g1, row, 6, valueText(cap().TensionEccentricityZ)); });
+        ignoringErrors([&] { SetCellText(g1, row, 7, valueText(cap().Psi1)); });
+        ignoringErrors([&] {
             if (a.AnchorPattern == 0 || a.AnchorPattern == 2) {
                 const auto& areas = require(require(run.anchors()).oTensionBreakOutObject());
                 SetCellText(g1, row, 8, valueText(require(areas.Item(i)).TensileGroupBreakOutArea));
@@ -290,13 +290,14 @@ void frmAnchorStrength::FillGroupTensionTables(int m) {
                 SetCellText(g1, row, 8, valueText(run.tensileGroupArea()));
             }
         });
-        skip([&] { SetCellText(g1, row, 9, valueText(cap().PhiTensileConcreteBreakout)); });
-        skip([&] {
+        ignoringErrors(
+            [&] { SetCellText(g1, row, 9, valueText(cap().PhiTensileConcreteBreakout)); });
+        ignoringErrors([&] {
             SetCellText(g1, row, 10, valueText(cap().GroupTensileConcBreakoutStrength));
             results::highlightStrength(g1, row, 10, governing(), "TENSILECONCBREAKOUT");
         });
 
-        skip([&] {
+        ignoringErrors([&] {
             const auto& cls = anchorClass(1);
             const auto& c = cap();
             if (cls == kCastIn) {
@@ -318,14 +319,15 @@ void frmAnchorStrength::FillGroupTensionTables(int m) {
             }
         });
         // Pullout governs whatever the class shows, so the mark stands even on "N/A".
-        skip([&] {
+        ignoringErrors([&] {
             if (governing() == "PULLOUT")
                 results::SetCellHighlight(g2, row, 4, results::kGoverning);
         });
         const float blowout = run.groupCapacity().SideFaceBlowoutStrength;
         SetCellText(g2, row, 5, blowout != 0 ? valueText(blowout) : kNotApplicable);
-        skip([&] { SetCellText(g2, row, 6, valueText(cap().PhiTensileConcreteSidefaceBlowout)); });
-        skip([&] {
+        ignoringErrors(
+            [&] { SetCellText(g2, row, 6, valueText(cap().PhiTensileConcreteSidefaceBlowout)); });
+        ignoringErrors([&] {
             if (blowout != 0) {
                 SetCellText(g2, row, 7, valueText(cap().GroupTensileSidefaceBlowoutStrength));
                 results::highlightStrength(g2, row, 7, governing(), "SIDEFACEBLOWOUT");
@@ -363,17 +365,21 @@ void frmAnchorStrength::FillTensionControlParameters() {
         symbol->setSubscript(subscripts[k]);
     }
     using results::valueText;
-    skip([&] { lblhef->setCaption(valueText(require(run.anchors()).EffEmbedmentDepthUsed())); });
-    skip([&] { lblAno->setCaption(valueText(require(run.anchors()).SingleAnchorTensionArea())); });
-    skip([&] { lblY2->setCaption(valueText(require(require(run.anchors()).Item(1)).Psi2)); });
-    skip([&] { lblY3->setCaption(valueText(require(require(run.anchors()).Item(1)).Psi3)); });
-    skip([&] { lblY4->setCaption(valueText(capacityAt(run, 1).Psi4)); });
-    skip([&] { lblYcpN->setCaption(valueText(require(run.anchors()).PsiCpValue())); });
-    skip([&] {
+    ignoringErrors(
+        [&] { lblhef->setCaption(valueText(require(run.anchors()).EffEmbedmentDepthUsed())); });
+    ignoringErrors(
+        [&] { lblAno->setCaption(valueText(require(run.anchors()).SingleAnchorTensionArea())); });
+    ignoringErrors(
+        [&] { lblY2->setCaption(valueText(require(require(run.anchors()).Item(1)).Psi2)); });
+    ignoringErrors(
+        [&] { lblY3->setCaption(valueText(require(require(run.anchors()).Item(1)).Psi3)); });
+    ignoringErrors([&] { lblY4->setCaption(valueText(capacityAt(run, 1).Psi4)); });
+    ignoringErrors([&] { lblYcpN->setCaption(valueText(require(run.anchors()).PsiCpValue())); });
+    ignoringErrors([&] {
         lblSeismicFactorValue->setCaption(
             valueText(results::GetSeismicFactor(run, currentDesign().UltimateCombCount)));
     });
-    skip([&] {
+    ignoringErrors([&] {
         const auto& cls = anchorClass(1);
         if (cls == kCastIn)
             lblKcValue->setCaption(std::to_string(kCastInKc));
@@ -395,7 +401,7 @@ void frmAnchorStrength::cmdPrintAnchorForces_Click() {
 }
 
 void frmAnchorStrength::cmdBondStrengthParameters_Click() {
-    skip([&] {
+    ignoringErrors([&] {
         if (showBondStrength)
             showBondStrength();
     });

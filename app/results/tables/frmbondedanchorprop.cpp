@@ -128,7 +128,6 @@ void frmBondedAnchorProp::Form_Load() {
 void frmBondedAnchorProp::FillBondStrengthTable(int m) {
     using results::require;
     using results::SetCellText;
-    using results::skip;
     using results::valueText;
     const auto run = design::lastRun();
     const DesignRecord& design = currentDesign();
@@ -140,13 +139,13 @@ void frmBondedAnchorProp::FillBondStrengthTable(int m) {
             return results::capacityAt(run, i);
         };
         SetCellText(grid, row, 1, std::to_string(i));
-        skip([&] {
+        ignoringErrors([&] {
             SetCellText(grid, row, 2, design.UltimateCombs.at(static_cast<std::size_t>(i)).Name);
         });
-        skip([&] { SetCellText(grid, row, 3, valueText(cap().TensionEccentricityX)); });
-        skip([&] { SetCellText(grid, row, 4, valueText(cap().TensionEccentricityZ)); });
-        skip([&] { SetCellText(grid, row, 5, valueText(cap().Psi1)); });
-        skip([&] {
+        ignoringErrors([&] { SetCellText(grid, row, 3, valueText(cap().TensionEccentricityX)); });
+        ignoringErrors([&] { SetCellText(grid, row, 4, valueText(cap().TensionEccentricityZ)); });
+        ignoringErrors([&] { SetCellText(grid, row, 5, valueText(cap().Psi1)); });
+        ignoringErrors([&] {
             if (pattern == 0 || pattern == 2) {
                 const auto& bond = require(require(run.anchors()).oTensionBondStrengthObject());
                 SetCellText(grid, row, 6,
@@ -155,9 +154,10 @@ void frmBondedAnchorProp::FillBondStrengthTable(int m) {
                 SetCellText(grid, row, 6, valueText(run.tensileGroupArea()));
             }
         });
-        skip([&] { SetCellText(grid, row, 7, valueText(cap().PhiTensileConcretePullout)); });
+        ignoringErrors(
+            [&] { SetCellText(grid, row, 7, valueText(cap().PhiTensileConcretePullout)); });
         // Written whatever its size: a bond strength of 0 shows as 0.000.
-        skip([&] {
+        ignoringErrors([&] {
             SetCellText(grid, row, 8, valueText(cap().GroupTensilePulloutStrength));
             results::highlightStrength(grid, row, 8, cap().GovernTensileConcStrength, "PULLOUT");
         });
@@ -166,11 +166,10 @@ void frmBondedAnchorProp::FillBondStrengthTable(int m) {
 
 void frmBondedAnchorProp::FillBondParameters() {
     using results::require;
-    using results::skip;
     using results::valueText;
     const char* subscripts[] = {"ed,N", "c,N", "p,Na", "g,N"};
     for (int k = 0; k < 4; ++k)
-        skip([&] {
+        ignoringErrors([&] {
             auto* symbol = cvTensionModFactors[static_cast<std::size_t>(k)];
             symbol->setCaption("Y");
             symbol->setSubscript(subscripts[k]);
@@ -180,28 +179,32 @@ void frmBondedAnchorProp::FillBondParameters() {
     auto product = [&]() -> const grendolt::clsPostInstalledAnchors& {
         return require(projectData().PostInstalledAnchorData);
     };
-    skip([&] { lblBondHefvalue->setCaption(valueText(group().EffEmbedmentDepthUsed())); });
-    skip([&] {
+    ignoringErrors(
+        [&] { lblBondHefvalue->setCaption(valueText(group().EffEmbedmentDepthUsed())); });
+    ignoringErrors([&] {
         lblBondAnaValue->setCaption(valueText(product().TensionSingleAnchorBondStrengthArea));
     });
-    skip([&] { lblScrValue->setCaption(valueText(product().CriticalBondedAnchorSpacing)); });
-    skip([&] { lblCcrValue->setCaption(valueText(product().CriticalBondedAnchorEdgeDistance)); });
-    skip([&] { lblCacValue->setCaption(valueText(product().CritEdgeDistanceCac)); });
-    skip([&] {
+    ignoringErrors(
+        [&] { lblScrValue->setCaption(valueText(product().CriticalBondedAnchorSpacing)); });
+    ignoringErrors(
+        [&] { lblCcrValue->setCaption(valueText(product().CriticalBondedAnchorEdgeDistance)); });
+    ignoringErrors([&] { lblCacValue->setCaption(valueText(product().CritEdgeDistanceCac)); });
+    ignoringErrors([&] {
         const double bondStress =
             require(require(run.engine()).PostInstalledAnchorProperties()).PullOutStrength;
         const double diameter = require(group().Item(1)).Diameter;
         lblNaoValue->setCaption(
             valueText(basicBondStrength(bondStress, diameter, group().EffEmbedmentDepthUsed())));
     });
-    skip([&] {
+    ignoringErrors([&] {
         lblY2->setCaption(valueText(product().BondStrengthEdgeModificationFactorPsiedN()));
     });
-    skip([&] { lblY3->setCaption(valueText(require(group().Item(1)).Psi3)); });
-    skip([&] {
+    ignoringErrors([&] { lblY3->setCaption(valueText(require(group().Item(1)).Psi3)); });
+    ignoringErrors([&] {
         lblYcpN->setCaption(valueText(product().BondStrengthCrackingModificationFactorPsipNa()));
     });
-    skip([&] { lblYgN->setCaption(valueText(group().BondStrengthGroupModificationFactorPsiG)); });
+    ignoringErrors(
+        [&] { lblYgN->setCaption(valueText(group().BondStrengthGroupModificationFactorPsiG)); });
     AlignParameterLabels();
 }
 
@@ -212,7 +215,7 @@ void frmBondedAnchorProp::AlignParameterLabels() {
 }
 
 void showBondStrengthWindow() {
-    results::skip([] {
+    ignoringErrors([] {
         currentDesign(); // a design number outside the list: nothing to show
         frmBondedAnchorProp window(platform::mainForm());
         window.Show(platform::ShowMode::Modal);

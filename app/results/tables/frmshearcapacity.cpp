@@ -139,7 +139,7 @@ void frmShearCapacity::Form_Load() {
     lblDuctility->setCaption({});
     lblDuctility->setForeColor(0);
     setBold(*lblDuctility, false);
-    results::skip([&] { GetACIResults(); });
+    ignoringErrors([&] { GetACIResults(); });
 }
 
 void frmShearCapacity::GetACIResults() {
@@ -161,7 +161,6 @@ void frmShearCapacity::GetACIResults() {
 }
 
 void frmShearCapacity::FillBasicShearStrength(int n) {
-    using results::skip;
     using results::valueText;
     const auto run = design::lastRun();
     auto& grid = *vaSpread1;
@@ -169,19 +168,19 @@ void frmShearCapacity::FillBasicShearStrength(int n) {
     // strength of 0 is not written and leaves the one before it.
     for (int k = 1; k <= n; ++k) {
         const auto id = static_cast<std::size_t>(k);
-        skip([&] {
+        ignoringErrors([&] {
             results::SetCellText(grid, kDataRow, 1, n > 1 ? "1 - " + std::to_string(n) : "1");
         });
-        skip([&] {
+        ignoringErrors([&] {
             const float steel = run.anchorCapacities().at(id).ShearSteelStrength;
             if (steel > 0)
                 results::SetCellText(grid, kDataRow, 2, valueText(steel));
         });
-        skip([&] {
+        ignoringErrors([&] {
             results::SetCellText(grid, kDataRow, 3,
                                  valueText(run.anchorCapacities().at(id).ShearBreakoutStrength));
         });
-        skip([&] {
+        ignoringErrors([&] {
             results::SetCellText(grid, kDataRow, 4,
                                  valueText(run.anchorCapacities().at(id).PryOutStrength));
         });
@@ -197,7 +196,7 @@ void frmShearCapacity::FillCombinationList(int n) {
     const auto& combinations = currentDesign().UltimateCombs;
     for (int i = 1; i <= n; ++i) {
         results::SetCellText(grid, i + 1, 1, std::to_string(i));
-        results::skip([&] {
+        ignoringErrors([&] {
             results::SetCellText(grid, i + 1, 2, combinations.at(static_cast<std::size_t>(i)).Name);
         });
     }
@@ -208,7 +207,6 @@ void frmShearCapacity::FillCombinationList(int n) {
 
 void frmShearCapacity::FillGroupShearTable(int n) {
     using results::SetCellText;
-    using results::skip;
     using results::valueText;
     const auto run = design::lastRun();
     auto& grid = *vaSpreadGroupShear;
@@ -218,15 +216,16 @@ void frmShearCapacity::FillGroupShearTable(int n) {
             return results::capacityAt(run, i);
         };
         SetCellText(grid, row, 1, std::to_string(i));
-        skip([&] { SetCellText(grid, row, 2, valueText(cap().ShearSteelStrength)); });
-        skip([&] { SetCellText(grid, row, 3, valueText(cap().PhiShearSteel)); });
-        skip([&] {
+        ignoringErrors([&] { SetCellText(grid, row, 2, valueText(cap().ShearSteelStrength)); });
+        ignoringErrors([&] { SetCellText(grid, row, 3, valueText(cap().PhiShearSteel)); });
+        ignoringErrors([&] {
             SetCellText(grid, row, 4, valueText(cap().GroupShearSteelStrength));
             results::highlightStrength(grid, row, 4, cap().GovernShearConcStrength, "SHEARSTEEL");
         });
-        skip([&] { SetCellText(grid, row, 5, valueText(cap().ShearConcPryOutStrength)); });
-        skip([&] { SetCellText(grid, row, 6, valueText(cap().PhiShearPryoutConcrete)); });
-        skip([&] {
+        ignoringErrors(
+            [&] { SetCellText(grid, row, 5, valueText(cap().ShearConcPryOutStrength)); });
+        ignoringErrors([&] { SetCellText(grid, row, 6, valueText(cap().PhiShearPryoutConcrete)); });
+        ignoringErrors([&] {
             SetCellText(grid, row, 7, valueText(cap().GroupShearPryoutStrength));
             results::highlightStrength(grid, row, 7, cap().GovernShearConcStrength, "PRYOUT");
         });
@@ -234,7 +233,7 @@ void frmShearCapacity::FillGroupShearTable(int n) {
 }
 
 void frmShearCapacity::FillShearDirectionTables(int n) {
-    results::skip([&] {
+    ignoringErrors([&] {
         lblSeismicFactorValue->setCaption(
             results::valueText(results::GetSeismicFactor(design::lastRun(), n)));
     });
@@ -256,7 +255,6 @@ void frmShearCapacity::FillShearDirectionTables(int n) {
 void frmShearCapacity::FillShearBreakoutTable(Direction direction, platform::Grid& grid, int n) {
     using results::require;
     using results::SetCellText;
-    using results::skip;
     using results::valueText;
     const auto run = design::lastRun();
     const ProjectData& project = projectData();
@@ -275,38 +273,42 @@ void frmShearCapacity::FillShearBreakoutTable(Direction direction, platform::Gri
             return results::capacityAt(run, i);
         };
         SetCellText(grid, row, 1, std::to_string(i));
-        skip([&] { SetCellText(grid, row, 2, valueText(groupEntry(i).EffEdgeDistanceCa1)); });
-        skip([&] { SetCellText(grid, row, 3, valueText(groupEntry(i).SingleAnchorAreaAvo)); });
-        skip([&] {
+        ignoringErrors(
+            [&] { SetCellText(grid, row, 2, valueText(groupEntry(i).EffEdgeDistanceCa1)); });
+        ignoringErrors(
+            [&] { SetCellText(grid, row, 3, valueText(groupEntry(i).SingleAnchorAreaAvo)); });
+        ignoringErrors([&] {
             const bool userArea = a.ConsiderUserGroupArea != 0 && a.UserShearGroupArea > 0;
             SetCellText(
                 grid, row, 4,
                 valueText(userArea ? run.shearGroupArea() : groupEntry(i).GroupAnchorAreaAv));
         });
-        skip([&] {
+        ignoringErrors([&] {
             SetCellText(grid, row, 5,
                         valueText(alongX ? cap().ShearEccentricityX : cap().ShearEccentricityZ));
         });
-        skip([&] { SetCellText(grid, row, 6, valueText(groupEntry(i).ModFactorPsi5)); });
-        skip([&] { SetCellText(grid, row, 7, valueText(groupEntry(i).ModFactorPsi6)); });
-        skip([&] { SetCellText(grid, row, 8, valueText(groupEntry(i).GroupStrengthVcbg)); });
-        skip([&] { SetCellText(grid, row, 9, valueText(cap().PhiShearBreakoutConcrete)); });
+        ignoringErrors([&] { SetCellText(grid, row, 6, valueText(groupEntry(i).ModFactorPsi5)); });
+        ignoringErrors([&] { SetCellText(grid, row, 7, valueText(groupEntry(i).ModFactorPsi6)); });
+        ignoringErrors(
+            [&] { SetCellText(grid, row, 8, valueText(groupEntry(i).GroupStrengthVcbg)); });
+        ignoringErrors(
+            [&] { SetCellText(grid, row, 9, valueText(cap().PhiShearBreakoutConcrete)); });
         // The engine holds these design strengths with phi and the seismic factor applied.
         float perpendicular = 0;
         float parallel = 0;
-        skip([&] {
+        ignoringErrors([&] {
             perpendicular = shownValue(alongX ? cap().ShearConcBreakOutStrengthX
                                               : cap().ShearConcBreakOutStrengthZ);
             SetCellText(grid, row, 10, valueText(perpendicular));
             results::SetCellHighlight(grid, row, 10, results::kDesignStrength);
         });
-        skip([&] {
+        ignoringErrors([&] {
             parallel = shownValue(alongX ? cap().ShearParallelConcBreakOutStrengthX
                                          : cap().ShearParallelConcBreakOutStrengthZ);
             SetCellText(grid, row, 11, valueText(parallel));
             results::SetCellHighlight(grid, row, 11, results::kDesignStrength);
         });
-        skip([&] {
+        ignoringErrors([&] {
             if (cap().GovernShearConcStrength != "SHEARCONCBREAKOUT")
                 return;
             int column = 0;
@@ -317,7 +319,7 @@ void frmShearCapacity::FillShearBreakoutTable(Direction direction, platform::Gri
             results::SetCellHighlight(grid, row, column, results::kGoverning);
         });
     }
-    skip([&] {
+    ignoringErrors([&] {
         lblPerpEdgeDistValue[alongX ? 0 : 1]->setCaption(
             valueText(groupEntry(n).MinPerpEdgeDistanceCa2Min));
     });
@@ -326,12 +328,11 @@ void frmShearCapacity::FillShearBreakoutTable(Direction direction, platform::Gri
 void frmShearCapacity::FillShearBreakoutTableCircular(platform::Grid& grid, int n) {
     using results::require;
     using results::SetCellText;
-    using results::skip;
     using results::valueText;
     const auto run = design::lastRun();
     auto group = [&]() -> const grendolt::collAnchors& { return require(run.anchors()); };
     // A bolt circle has no strips: one edge distance stands for both directions.
-    skip([&] {
+    ignoringErrors([&] {
         const std::string edge = valueText(group().LimitingShearEdgeDistanceC1Z());
         lblPerpEdgeDistValue[0]->setCaption(edge);
         lblPerpEdgeDistValue[1]->setCaption(edge);
@@ -342,22 +343,26 @@ void frmShearCapacity::FillShearBreakoutTableCircular(platform::Grid& grid, int 
             return results::capacityAt(run, i);
         };
         SetCellText(grid, row, 1, std::to_string(i));
-        skip([&] { SetCellText(grid, row, 2, valueText(group().LimitingShearEdgeDistanceC1X())); });
-        skip([&] { SetCellText(grid, row, 3, valueText(group().SingleAnchorShearArea())); });
-        skip([&] { SetCellText(grid, row, 4, valueText(run.shearGroupArea())); });
+        ignoringErrors(
+            [&] { SetCellText(grid, row, 2, valueText(group().LimitingShearEdgeDistanceC1X())); });
+        ignoringErrors(
+            [&] { SetCellText(grid, row, 3, valueText(group().SingleAnchorShearArea())); });
+        ignoringErrors([&] { SetCellText(grid, row, 4, valueText(run.shearGroupArea())); });
         SetCellText(grid, row, 5, valueText(0));
-        skip([&] { SetCellText(grid, row, 6, valueText(cap().Psi5)); });
-        skip([&] { SetCellText(grid, row, 7, valueText(group().Psi6Value)); });
-        skip([&] { SetCellText(grid, row, 8, valueText(cap().ShearConcBreakOutStrength)); });
-        skip([&] { SetCellText(grid, row, 9, valueText(cap().PhiShearBreakoutConcrete)); });
+        ignoringErrors([&] { SetCellText(grid, row, 6, valueText(cap().Psi5)); });
+        ignoringErrors([&] { SetCellText(grid, row, 7, valueText(group().Psi6Value)); });
+        ignoringErrors(
+            [&] { SetCellText(grid, row, 8, valueText(cap().ShearConcBreakOutStrength)); });
+        ignoringErrors(
+            [&] { SetCellText(grid, row, 9, valueText(cap().PhiShearBreakoutConcrete)); });
         // The engine's own design strength (phi and the seismic factor applied), not the nominal
         // strength times phi again on the page.
-        skip([&] {
+        ignoringErrors([&] {
             SetCellText(grid, row, 10, valueText(cap().ShearConcBreakOutStrengthX));
             results::highlightStrength(grid, row, 10, cap().GovernShearConcStrength,
                                        "SHEARCONCBREAKOUT");
         });
-        skip([&] {
+        ignoringErrors([&] {
             SetCellText(grid, row, 11, valueText(cap().ShearParallelConcBreakOutStrengthX));
             results::SetCellHighlight(grid, row, 11, results::kDesignStrength);
         });

@@ -1,8 +1,9 @@
 #pragma once
-// How the result tables read the last run: a statement whose failure is skipped (the cell or
-// label it fills stays as it was), a part of the run that must be there, the group result of a
-// factored combination by its place in the run's list, and the current design.
+// How the result tables read the last run: a part of the run that must be there, and the group
+// result of a factored combination by its place in the run's list. A statement whose failure is
+// skipped (the cell or label it fills stays as it was) goes through ignoringErrors.
 
+#include "app/data/error_reporting.h"
 #include "app/data/program_state.h"
 #include "app/data/project_data.h"
 #include "app/design/run_results.h"
@@ -14,13 +15,6 @@
 #include <memory>
 
 namespace kelvarin::results {
-
-template <class Statement> void skip(Statement&& statement) noexcept {
-    try {
-        statement();
-    } catch (...) {
-    }
-}
 
 // The object, or error 91 (object variable not set) when the run left none.
 template <class T> const T& require(const T* p) {
