@@ -17,6 +17,10 @@ ProgramState& programState() {
     return state;
 }
 
+void markProjectChanged() {
+    programState().ProjectChanged = flagTrue;
+}
+
 DesignRecord* findCurrentDesign() {
     auto& designs = projectData().Designs.Items;
     const int index = programState().CurrentDesignIndex;

@@ -61,6 +61,9 @@ struct ProgramState {
 
 ProgramState& programState();
 
+// The project has unsaved changes.
+void markProjectChanged();
+
 struct DesignRecord;
 // The current design: element CurrentDesignIndex of the project's design list (element 0 is
 // never used); null when the list has no such element.

@@ -131,7 +131,7 @@ void frmProjinfo::markEdited() {
     if (filling_)
         return;
     bDirty = true;
-    programState().ProjectChanged = flagTrue;
+    markProjectChanged();
 }
 
 void frmProjinfo::Form_Load() {

@@ -517,7 +517,7 @@ void frmRebarTable::cmdOK_Click() {
             return;
         if (markResultsOutOfDate_)
             markResultsOutOfDate_();
-        programState().ProjectChanged = flagTrue;
+        markProjectChanged();
         Unload();
     } catch (...) {
         RecordError(programName, "cmdOK_Click", moduleName);

@@ -459,7 +459,7 @@ void frmDesignOptions::ApplySettings() {
         if (markResultsOutOfDate_)
             markResultsOutOfDate_();
         settingsApplied_ = true;
-        programState().ProjectChanged = flagTrue;
+        markProjectChanged();
     } catch (...) {
         RecordError(programName, "ApplySettings", moduleName);
     }

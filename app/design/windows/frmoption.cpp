@@ -528,7 +528,7 @@ void frmOption::ApplySettings() {
             markResultsOutOfDate_();
         changed_ = false;
         settingsApplied_ = true;
-        programState().ProjectChanged = flagTrue;
+        markProjectChanged();
     } catch (...) {
         RecordError(programName, "ApplySettings", moduleName);
     }

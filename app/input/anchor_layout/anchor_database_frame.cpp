@@ -400,8 +400,4 @@ void AnchorDatabaseFrame::tell(const std::vector<ProductNotice>& notices) {
     }
 }
 
-void AnchorDatabaseFrame::markProjectChanged() {
-    programState().ProjectChanged = flagTrue;
-}
-
 } // namespace kelvarin

@@ -97,7 +97,6 @@ private:
     std::shared_ptr<platform::Recordset> GetCurrentAnchorRecord();
     void refusePick(std::int64_t key);
     void tell(const std::vector<ProductNotice>& notices);
-    void markProjectChanged();
 };
 
 } // namespace kelvarin

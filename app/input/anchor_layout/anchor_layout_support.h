@@ -18,8 +18,4 @@ template <class Statement> bool trapped(const char* procedure, Statement&& state
     return reportingErrors(procedure, moduleName, std::forward<Statement>(statement));
 }
 
-inline void markProjectChanged() {
-    programState().ProjectChanged = flagTrue;
-}
-
 } // namespace kelvarin::input::anchorlayout

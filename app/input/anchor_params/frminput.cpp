@@ -44,10 +44,6 @@ template <class Statement> void reported(const char* procedure, Statement&& stat
     reportingErrors(procedure, moduleName, std::forward<Statement>(statement));
 }
 
-void markProjectChanged() {
-    programState().ProjectChanged = flagTrue;
-}
-
 platform::Frame* heading(const std::string& caption, QWidget* parent) {
     auto* frame = new platform::Frame(caption, parent);
     frame->setForeColor(headingColour);

@@ -18,7 +18,7 @@ void markResultsOutOfDate() {
 
 void markInputChanged() {
     markResultsOutOfDate();
-    programState().ProjectChanged = flagTrue;
+    markProjectChanged();
 }
 
 bool blockClearOfCaptions(const platform::Grid& grid, const std::string& columnMessage,

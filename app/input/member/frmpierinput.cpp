@@ -498,10 +498,6 @@ void frmPierInput::paintInvalid(platform::ComboBox* box) {
         box->setBackColor(invalidFieldColour);
 }
 
-void frmPierInput::markProjectChanged() {
-    programState().ProjectChanged = flagTrue;
-}
-
 void frmPierInput::redraw() {
     ignoringErrors([this] { DrawPier(*this, projectData()); });
 }

@@ -195,7 +195,6 @@ private:
     void redraw();
     void reset(platform::ComboBox* box);
     void paintInvalid(platform::ComboBox* box);
-    void markProjectChanged();
     DesignSettings& settings() const;
     std::int16_t selectedShape() const;
 
