@@ -55,20 +55,11 @@ void registerProgramPages() {
 void connectPage(PageWindow& page, const std::string& designKey) {
     if (auto* projinfo = dynamic_cast<kelvarin::frmProjinfo*>(&page)) {
         projinfo->markResultsOutOfDate = [] { MarkResultsOutOfDate(); };
-        projinfo->setPageNodeStatus = [](const std::string& caption, bool changed) {
-            SetPageNodeStatus(caption, changed);
-        };
     }
     // The input pages tell the explorer when they are left.
-    const auto nodeStatus = [](const std::string& caption, bool changed) {
+    page.setPageNodeStatus = [](const std::string& caption, bool changed) {
         SetPageNodeStatus(caption, changed);
     };
-    if (auto* member = dynamic_cast<kelvarin::input::frmPierInput*>(&page))
-        member->setPageNodeStatus = nodeStatus;
-    if (auto* layout = dynamic_cast<kelvarin::input::frmAnchorInput*>(&page))
-        layout->setPageNodeStatus = nodeStatus;
-    if (auto* parameters = dynamic_cast<kelvarin::input::frmInput*>(&page))
-        parameters->setPageNodeStatus = nodeStatus;
     if (auto* sketch = dynamic_cast<kelvarin::results::ResultSketchPane*>(&page)) {
         // The design's own explorer, looked up on each redraw: the document may be made anew.
         sketch->SelectedNodeCaption = [designKey]() -> std::string {

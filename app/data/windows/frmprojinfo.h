@@ -31,9 +31,8 @@ public:
     static constexpr int designHeight = 6255;
 
     // Supplied by the document window: the result and sketch nodes marked out of date (image 5,
-    // unchecked), and the page's own node marked with the page's changed flag.
+    // unchecked); the page's own node is marked through setPageNodeStatus.
     std::function<void()> markResultsOutOfDate;
-    std::function<void(const std::string& caption, bool changed)> setPageNodeStatus;
 
     // The page's controls into a record, unchanged, and a record into the controls (the nine
     // remembered texts fall back to the settings where the record's text is empty).

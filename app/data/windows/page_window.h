@@ -14,11 +14,19 @@
 
 #include "platform/forms/forms.h"
 
+#include <functional>
+#include <string>
+
 namespace kelvarin {
 
 class PageWindow : public platform::Form {
 public:
     using platform::Form::Form;
+
+    // Supplied by the document window, for the input pages to call when they are left: the
+    // result and sketch nodes marked out of date (image 5, unchecked), and the page's own node
+    // marked with whether the page was changed (applied).
+    std::function<void(const std::string& caption, bool changed)> setPageNodeStatus;
 
     void writeBackNow() {
         if (isLoaded())

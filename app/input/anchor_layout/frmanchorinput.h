@@ -46,9 +46,6 @@ public:
     static constexpr int designWidth = 11970;
     static constexpr int designHeight = 9315;
 
-    // Supplied by the document window: the page's explorer node marked with its changed flag.
-    std::function<void(const std::string& caption, bool changed)> setPageNodeStatus;
-
     // The sketches see the page through these.
     std::string Caption() const override;
     platform::DrawingSurface& PlanPicture() override { return *Picture1; }

@@ -35,9 +35,6 @@ public:
     explicit frmInput(ProjectData& project, QWidget* parent = nullptr);
     ~frmInput() override;
 
-    // Supplied by the document window: the page's explorer node marked with its changed flag.
-    std::function<void(const std::string& caption, bool changed)> setPageNodeStatus;
-
     std::string Caption() const override;
     platform::DrawingSurface& PlanPicture() override { return *Picture1; }
 

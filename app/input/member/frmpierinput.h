@@ -47,10 +47,6 @@ public:
     static constexpr int designWidth = 10815;
     static constexpr int designHeight = 9600;
 
-    // Supplied by the document window: the page's node marked applied (true) or not, with the
-    // result and sketch nodes marked out of date.
-    std::function<void(const std::string& caption, bool applied)> setPageNodeStatus;
-
     // Page state: an entry changed since the load; the load is running.
     bool bDirty = false;
     bool bLoading = false;
