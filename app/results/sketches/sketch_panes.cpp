@@ -6,9 +6,12 @@
 #include "app/results/sketches/reinforcement_elevations.h"
 #include "app/results/sketches/reinforcement_plans.h"
 #include "app/results/sketches/sketch_errors.h"
+#include "platform/fonts/fonts.h"
 #include "platform/units/twips.h"
 
 #include <QString>
+
+#include <algorithm>
 
 namespace kelvarin::results {
 
@@ -30,6 +33,8 @@ struct LegendEntry {
 };
 
 constexpr double legendCircle = 135; // twips
+constexpr const char* legendFont = "MS Sans Serif";
+constexpr double legendPoints = 8.25;
 constexpr LegendEntry legendEntries[] = {
     {0, 60, 120, Color{0, 255, 0}, 3, 360, 90, 1995, 195, "Anchors"},
     {2, 60, 600, Color{255, 0, 0}, 1, 360, 570, 2235, 435,
@@ -91,9 +96,12 @@ frmGraphicalResults::frmGraphicalResults(QWidget* parent)
         Shape1[entry.shape] = circle;
 
         auto* label = new QLabel(QString::fromLatin1(entry.text), picLegend);
+        label->setFont(platform::makeFont(legendFont, legendPoints));
         label->setWordWrap(true);
-        label->resize(platform::twipsToPixels(entry.labelWidth),
-                      platform::twipsToPixels(entry.labelHeight));
+        // The wrapped text keeps all its lines where the font runs wider than the designed one.
+        const int width = platform::twipsToPixels(entry.labelWidth);
+        label->resize(width, std::max(platform::twipsToPixels(entry.labelHeight),
+                                      label->heightForWidth(width)));
         picLegend->placeChild(label, entry.labelLeft, entry.labelTop);
         Label5[entry.label] = label;
     }
