@@ -10,13 +10,6 @@ void boldCaption(platform::Frame& frame, const char* name, platform::OleColour c
                             .arg(name, platform::toQColor(colour).name()));
 }
 
-void numberKeysOnly(std::int16_t& key) {
-    constexpr std::int16_t backspace = 8;
-    const bool digit = key >= '0' && key <= '9';
-    if (!(digit || key == backspace || key == '.'))
-        key = 0;
-}
-
 void numberBox(platform::ComboBox& box) {
     box.KeyPress.connect(numberKeysOnly);
     box.GotFocus.connect([&box] { box.setSelLength(static_cast<int>(box.Text().size())); });

@@ -3,6 +3,7 @@
 // their frames, the background of a field that an input check refused, and the number boxes that
 // take digits and the point only, with their lists of numbers.
 
+#include "app/data/key_filters.h"
 #include "platform/colours/colours.h"
 #include "platform/combos/combos.h"
 #include "platform/widgets/widgets.h"
@@ -21,10 +22,6 @@ inline constexpr platform::OleColour white = platform::rgb(255, 255, 255);
 // font and colour.
 void boldCaption(platform::Frame& frame, const char* name,
                  platform::OleColour colour = captionBlue);
-
-// A key typed into a number box: Backspace, the full stop and the digits pass, any other key is
-// discarded (set to 0).
-void numberKeysOnly(std::int16_t& key);
 
 // A combo for a number: only the number keys reach it, and taking the focus selects from the
 // caret to the end of its text.

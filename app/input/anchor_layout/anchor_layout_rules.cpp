@@ -1,5 +1,7 @@
 #include "app/input/anchor_layout/anchor_layout_rules.h"
 
+#include "app/data/key_filters.h"
+
 #include "app/input/geometry/geometry_support.h"
 #include "platform/errors/errors.h"
 #include "platform/text/text.h"
@@ -11,18 +13,10 @@ using geometry::detail::int16Result;
 
 namespace {
 
-constexpr std::int16_t keyBackspace = 8;
 constexpr std::int16_t keyMinus = 45;
-constexpr std::int16_t keyPoint = 46;
-constexpr std::int16_t keyDigit0 = 48;
-constexpr std::int16_t keyDigit9 = 57;
 
 constexpr float lowestCrackedPsiCV = 1.0f;
 constexpr float highestCrackedPsiCV = 1.4f;
-
-bool isDigit(std::int16_t key) {
-    return key >= keyDigit0 && key <= keyDigit9;
-}
 
 } // namespace
 
@@ -88,14 +82,9 @@ void resizeAnchorRecords(ProjectData& project, std::int16_t count) {
     }
 }
 
-void FilterUnsignedNumberKey(std::int16_t& KeyAscii) {
-    if (KeyAscii != keyBackspace && KeyAscii != keyPoint && !isDigit(KeyAscii))
-        KeyAscii = 0;
-}
-
 void FilterNumberKey(std::int16_t& KeyAscii) {
     if (KeyAscii != keyMinus)
-        FilterUnsignedNumberKey(KeyAscii);
+        numberKeysOnly(KeyAscii);
 }
 
 float crackedPsiCVInRange(float stored) {

@@ -37,11 +37,7 @@ std::optional<GridCount> gridAnchorCount(std::int16_t nx, std::int16_t nz,
 // platform::Error (Subscript out of range) for a count below 1, changing nothing.
 void resizeAnchorRecords(ProjectData& project, std::int16_t count);
 
-// The key filter of boxes that take a number without a sign (the radius box, the parameter and
-// member pages): only Backspace, the decimal point and digits pass.
-void FilterUnsignedNumberKey(std::int16_t& KeyAscii);
-
-// The page-wide key filter: Backspace, "-", "." and digits pass.
+// The page-wide key filter: Backspace, "-", "." and digits pass (numberKeysOnly with the minus).
 void FilterNumberKey(std::int16_t& KeyAscii);
 
 // The modification factors follow the concrete condition only within 1.0 to 1.4 for psi c,V of

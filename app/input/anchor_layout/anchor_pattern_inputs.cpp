@@ -2,6 +2,7 @@
 // edge or solid grid, counts, spacings, offsets, the bolt circle, the re-count of the anchors,
 // the anchor type and the dimensions given for the whole group.
 
+#include "app/data/key_filters.h"
 #include "app/input/anchor_layout/anchor_database_frame.h"
 #include "app/input/anchor_layout/anchor_layout_rules.h"
 #include "app/input/anchor_layout/anchor_layout_support.h"
@@ -85,7 +86,7 @@ void frmAnchorInput::connectAll() {
     for (std::size_t i = 0; i < txtOffset.size(); ++i)
         txtOffset[i]->Change.connect([this, i] { txtOffset_Change(static_cast<int>(i)); });
     txtRadiusToAnchors->Change.connect([this] { txtRadiusToAnchors_Change(); });
-    txtRadiusToAnchors->KeyPress.connect([](std::int16_t& key) { FilterUnsignedNumberKey(key); });
+    txtRadiusToAnchors->KeyPress.connect([](std::int16_t& key) { numberKeysOnly(key); });
     cboOffAngle->Change.connect([this] { cboOffAngle_Change(); });
     cboOffAngle->Click.connect([this] { cboOffAngle_Change(); });
 

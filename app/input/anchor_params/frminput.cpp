@@ -1,6 +1,7 @@
 #include "app/input/anchor_params/frminput.h"
 
 #include "app/data/error_reporting.h"
+#include "app/data/key_filters.h"
 #include "app/data/program_state.h"
 #include "app/input/anchor_layout/anchor_layout_rules.h"
 #include "app/input/geometry/geometry_support.h"
@@ -86,7 +87,7 @@ void filterParameterKey(std::int16_t& key) {
     constexpr std::int16_t space = 32;
     if (key == enter || key == space)
         return;
-    FilterUnsignedNumberKey(key);
+    numberKeysOnly(key);
 }
 
 float clampPercent(float value) {

@@ -2,6 +2,7 @@
 
 #include "app/data/bar_tables.h"
 #include "app/data/error_reporting.h"
+#include "app/data/key_filters.h"
 #include "app/data/program_state.h"
 #include "app/data/project_data.h"
 #include "app/input/anchor_layout/anchor_layout_rules.h"
@@ -383,7 +384,7 @@ void frmPierInput::connectNumericBox(platform::ComboBox* box, ApplyStep step, bo
         bDirty = true;
     });
     box->KeyPress.connect([this, step](std::int16_t& key) {
-        FilterUnsignedNumberKey(key);
+        numberKeysOnly(key);
         if (key == 0)
             return;
         // The step sees the text from before the key: a Backspace in an empty, highlighted box
@@ -472,7 +473,7 @@ void frmPierInput::connectControls() {
 }
 
 void frmPierInput::Form_KeyPress(std::int16_t& KeyAscii) {
-    FilterUnsignedNumberKey(KeyAscii);
+    numberKeysOnly(KeyAscii);
 }
 
 // ---- Small helpers -----------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // rectangular grid, the per-anchor records re-sized for a new count, the key filters and the
 // range of psi c,V for cracked concrete.
 
+#include "app/data/key_filters.h"
 #include "app/input/anchor_layout/anchor_layout_rules.h"
 
 #include "platform/errors/errors.h"
@@ -94,7 +95,7 @@ TEST(AnchorLayoutRules, KeyFiltersAndCrackedPsiCV) {
         auto page = static_cast<std::int16_t>(key);
         auto radius = page;
         FilterNumberKey(page);
-        FilterUnsignedNumberKey(radius);
+        numberKeysOnly(radius);
         const bool digit = key >= '0' && key <= '9';
         const bool common = digit || key == 8 || key == '.';
         EXPECT_EQ(page != 0, common || key == '-') << key;
