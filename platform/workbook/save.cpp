@@ -279,6 +279,9 @@ void writeCell(lxw_worksheet* ws, FormatCache& formats, int row, int column, con
     } else if (const auto* number = std::get_if<double>(&cell.value)) {
         check(problems, worksheet_write_number(ws, r, c, *number, formats.cell(format)), where);
     } else if (const auto* flag = std::get_if<bool>(&cell.value)) {
+        // A number format is for numbers: some spreadsheet programs apply it to a Boolean and
+        // show TRUE as 1.00, so the cell keeps its font, alignment and borders but not that.
+        format.numberFormat = CellFormat{}.numberFormat;
         check(problems, worksheet_write_boolean(ws, r, c, *flag ? 1 : 0, formats.cell(format)),
               where);
     } else if (const auto* when = std::get_if<CellDateTime>(&cell.value)) {

@@ -2,6 +2,7 @@
 
 #include "platform/workbook/workbook_open.h"
 
+#include "platform/prompts/prompts.h"
 #include "platform/workbook/workbook.h"
 
 #include <QDesktopServices>
@@ -9,20 +10,37 @@
 #include <QString>
 #include <QUrl>
 
+#include <utility>
+
 namespace platform {
 
-bool openWorkbookOnDesktop(const std::filesystem::path& file) {
+DesktopOpening openOnDesktop(const std::filesystem::path& file) {
     if (!QGuiApplication::instance())
-        return false;
+        return DesktopOpening::Headless;
     const QString platformName = QGuiApplication::platformName();
     if (platformName == QLatin1String("offscreen") || platformName == QLatin1String("minimal"))
-        return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+        return DesktopOpening::Headless;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())))
+               ? DesktopOpening::Opened
+               : DesktopOpening::NoProgram;
 }
 
-void installDesktopWorkbookOpener() {
+bool openWorkbookOnDesktop(const std::filesystem::path& file) {
+    return openOnDesktop(file) == DesktopOpening::Opened;
+}
+
+std::string notOpenedMessage(const std::filesystem::path& file) {
+    return "No spreadsheet program could be started to open the workbook. It was saved as:\n" +
+           file.string();
+}
+
+void installDesktopWorkbookOpener(
+    std::function<DesktopOpening(const std::filesystem::path&)> desktop) {
     WorkbookServices services = workbookServices();
-    services.open = [](const std::filesystem::path& file) { openWorkbookOnDesktop(file); };
+    services.open = [desktop = std::move(desktop)](const std::filesystem::path& file) {
+        if (desktop(file) == DesktopOpening::NoProgram)
+            msgBox(notOpenedMessage(file), MsgButtons::OK, MsgIcon::Information);
+    };
     setWorkbookServices(std::move(services));
 }
 

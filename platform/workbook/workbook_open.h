@@ -3,15 +3,30 @@
 // from the workbook model so that the model stays free of Qt.
 
 #include <filesystem>
+#include <functional>
+#include <string>
 
 namespace platform {
 
-// Hands the file to the desktop; false when running headless (no GUI application, or the
-// offscreen or minimal platform) or when the desktop refuses.
+// What the desktop did with a file handed to it.
+enum class DesktopOpening {
+    Opened,
+    Headless,  // no GUI application, or the offscreen or minimal platform: nobody to show it to
+    NoProgram, // the desktop has no program for the file, or refused it
+};
+
+DesktopOpening openOnDesktop(const std::filesystem::path& file);
+
+// Hands the file to the desktop; false when running headless or when the desktop refuses.
 bool openWorkbookOnDesktop(const std::filesystem::path& file);
 
-// Makes openWorkbookOnDesktop the opener of every workbook saved from now on; the program calls
-// it once at start-up.
-void installDesktopWorkbookOpener();
+// What the person is told when no program opened a saved file: where it is.
+std::string notOpenedMessage(const std::filesystem::path& file);
+
+// Makes the desktop the opener of every workbook saved from now on; when the desktop has no
+// program for a workbook, the person is told where it was saved (platform/prompts). The program
+// calls it once at start-up; a test may hand its own desktop.
+void installDesktopWorkbookOpener(
+    std::function<DesktopOpening(const std::filesystem::path&)> desktop = openOnDesktop);
 
 } // namespace platform

@@ -5,7 +5,9 @@
 
 namespace grendolt {
 class cAnchor;
+class clsStripResult;
 class collAnchors;
+class Main;
 } // namespace grendolt
 
 namespace vantrel::excel {
@@ -21,5 +23,19 @@ std::string plainValue(float value);
 // found set false. Throws when the group has no anchor.
 const grendolt::cAnchor& loadedAnchor(const grendolt::collAnchors& group, bool tension,
                                       bool* found = nullptr);
+
+// A shear breakout strip's own nominal strength, (Av/Avo) psi Vb (ACI 318 D.6.2.1). The run keeps
+// a loaded strip's strength divided by its share of the direction's shear TotalShear (the total
+// shear at which the strip reaches its strength); this undoes that. Without shear in the
+// direction the strip's demand stands in for it, and the strip's ratio gives the strength.
+double stripOwnStrength(const grendolt::clsStripResult& strip, double totalShear);
+
+// Whether the run took kc as given (the person's or the anchor product's) rather than the code's:
+// only a post-installed anchor's kc can be given; a cast-in anchor's is always 24 (D.5.2.2).
+bool givenKc(const grendolt::collAnchors& group);
+// Whether the run took psi cp,N as given: only for a post-installed mechanical or bonded anchor
+// whose product names no critical edge distance, under 2005 and 2008 (D.5.2.7); cast-in anchors
+// take 1.0.
+bool givenPsiCpN(const grendolt::Main& pier, const std::string& designCode);
 
 } // namespace vantrel::excel

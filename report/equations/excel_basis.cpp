@@ -15,6 +15,7 @@
 #include "report/equations/basis_values.h"
 #include "report/frame/excel_steps.h"
 
+#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -50,6 +51,39 @@ const grendolt::cAnchor& loadedAnchor(const grendolt::collAnchors& group, bool t
     return require(group.Item(1));
 }
 
+double stripOwnStrength(const grendolt::clsStripResult& strip, double totalShear) {
+    const double kept = strip.GroupStrengthVcbg;
+    const double demand = strip.AppliedShearLoad;
+    if (demand == 0)
+        return kept; // an unloaded strip's strength is kept as it is
+    if (totalShear != 0)
+        return std::fabs(kept * demand / totalShear);
+    return strip.AppliedToGroupLoadRatio != 0
+               ? std::fabs(demand / strip.AppliedToGroupLoadRatio)
+               : kept;
+}
+
+bool givenKc(const grendolt::collAnchors& group) {
+    const grendolt::cAnchor& first = require(group.Item(1));
+    return first.InstallMethod == grendolt::cvInstallMethod::PostInstalled &&
+           !group.UseComputedPsiValues && !group.UseComputedkcForPostinstalledTensConcBreakout;
+}
+
+bool givenPsiCpN(const grendolt::Main& pier, const std::string& designCode) {
+    const grendolt::collAnchors& group = require(pier.Anchors());
+    const grendolt::cAnchor& first = require(group.Item(1));
+    const bool mechanicalOrBonded =
+        first.AnchorType == grendolt::cvAnchorType::PostInstalledMechanical ||
+        first.AnchorType == grendolt::cvAnchorType::PostInstalledBonded;
+    if (first.InstallMethod != grendolt::cvInstallMethod::PostInstalled || !mechanicalOrBonded ||
+        !laterEdition(designCode))
+        return false;
+    const auto product = pier.PostInstalledAnchorProperties();
+    if (product && product->CritEdgeDistanceCac > 0)
+        return false; // computed from the product's cac
+    return !group.UseComputedPsiValues && !group.UseComputedPsiForPostInstalledCracking;
+}
+
 } // namespace excel
 
 bool clsExcelReport::WriteIndividualBasis(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow) {
@@ -67,6 +101,8 @@ bool clsExcelReport::WriteBasisSection(platform::Worksheet Sheet, Row& CurrentRo
     const Row S = CurrentRow;
     WriteSectionTitle(Sheet, "A", std::to_string(S), Title);
     WriteSectionTitle(Sheet, "I", std::to_string(S), "EQUATIONS");
+    // From the right, so that the title runs over H rather than past the printed page.
+    alignCell(Sheet, cellAt("I", S), platform::CellAlignment::Right);
     // Each block starts two rows below the last line of the one before.
     for (BasisBlock block : Blocks)
         (this->*block)(Sheet, CurrentRow, EndRow);
@@ -92,7 +128,7 @@ bool clsExcelReport::WriteBasisTensionSteel(platform::Worksheet Sheet, Row& Curr
         putText(Sheet, cellAt("G", E + 6),
                 excel::plainValue(require(a.Capacity).TensileSteelStrength));
     });
-    putText(Sheet, cellAt("I", E + 6), EquationReferences[16]);
+    putText(Sheet, cellAt("I", E + 6), EquationReferences[Equation::Ns]);
     step([&] { CurrentRow = row16(E + 6); });
     EndRow = CurrentRow;
     return true;
@@ -107,18 +143,16 @@ bool clsExcelReport::WriteBasisTensionBreakout(platform::Worksheet Sheet, Row& C
         putText(Sheet, cellAt("G", E + 3),
                 excel::formattedValue(require(Pier->Anchors()).EffEmbedmentDepthUsed()));
     });
-    putText(Sheet, cellAt("I", E + 3), EquationReferences[10]);
+    putText(Sheet, cellAt("I", E + 3), EquationReferences[Equation::Hef]);
     putText(Sheet, cellAt("C", E + 4),
-            "Kc = Basic concrete breakout strength in tension coefficient = ");
+            "Kc = Coefficient for basic breakout strength = ");
     step([&] {
         putText(Sheet, cellAt("G", E + 4),
                 excel::formattedValue(
                     require(require(Pier->Anchors()).Item(1)).BasicConcBreakoutTensionCoeffKc()));
     });
     step([&] {
-        // kc is the person's when neither the computed factors nor the computed kc are used.
-        const grendolt::collAnchors& group = require(Pier->Anchors());
-        if (!group.UseComputedPsiValues && !group.UseComputedkcForPostinstalledTensConcBreakout)
+        if (excel::givenKc(require(Pier->Anchors())))
             WriteUserValueMark(Sheet, static_cast<Row>(E + 4), "H", UserValueMark);
     });
     putText(Sheet, cellAt("C", E + 5), "Nb = (Kc)*sqr(fc')*(hef^1.5) or 16*sqr(fc')*(hef^5/3) = ");
@@ -127,7 +161,7 @@ bool clsExcelReport::WriteBasisTensionBreakout(platform::Worksheet Sheet, Row& C
         putText(Sheet, cellAt("G", E + 5),
                 excel::roundedShortValue(require(a.Capacity).TensileConcBreakOutStrength));
     });
-    putText(Sheet, cellAt("I", E + 5), EquationReferences[17]);
+    putText(Sheet, cellAt("I", E + 5), EquationReferences[Equation::Nb]);
     step([&] { CurrentRow = row16(E + 5); });
     EndRow = CurrentRow;
     return true;
@@ -154,7 +188,7 @@ bool clsExcelReport::WriteBasisPullout(platform::Worksheet Sheet, Row& CurrentRo
             return std::string("N/A");
         return value;
     };
-    const std::string reference = bonded ? std::string() : EquationReferences[18];
+    const std::string reference = bonded ? std::string() : EquationReferences[Equation::Np];
     int last = E + 2;
     if (method == grendolt::cvInstallMethod::CastIn) {
         putText(Sheet, cellAt("C", E + 3), "Abrg = Anchor bearing area =");
@@ -208,7 +242,7 @@ bool clsExcelReport::WriteBasisSideFaceBlowout(platform::Worksheet Sheet, Row& C
             putText(Sheet, address, value);
         }
     });
-    putText(Sheet, cellAt("I", E + 3), EquationReferences[19]);
+    putText(Sheet, cellAt("I", E + 3), EquationReferences[Equation::Nsb]);
     step([&] { CurrentRow = row16(E + 3); });
     EndRow = CurrentRow;
     return true;
@@ -221,7 +255,7 @@ bool clsExcelReport::WriteBasisShearSteel(platform::Worksheet Sheet, Row& Curren
     putText(Sheet, cellAt("B", E + 4), "Steel Strength");
     std::string formula;
     if (DesignCode == Aci2002)
-        formula = "Vs = (Ase*fut) or (0.6*Ase*fut) or (0.6*Ase*fut + 0.4*Asl*futsl)=";
+        formula = "Vs = Ase*fut, 0.6Ase*fut or 0.6Ase*fut+0.4Asl*futsl =";
     else if (laterEdition(DesignCode))
         formula = "Vs = (Ase*fut) or (0.6*Ase*fut)=";
     putText(Sheet, cellAt("C", E + 5), formula);
@@ -230,7 +264,7 @@ bool clsExcelReport::WriteBasisShearSteel(platform::Worksheet Sheet, Row& Curren
         putText(Sheet, cellAt("G", E + 5),
                 excel::formattedValue(require(a.Capacity).ShearSteelStrength));
     });
-    putText(Sheet, cellAt("I", E + 5), EquationReferences[20]);
+    putText(Sheet, cellAt("I", E + 5), EquationReferences[Equation::Vs]);
     step([&] { CurrentRow = row16(E + 5); });
     EndRow = CurrentRow;
     return true;
@@ -277,7 +311,7 @@ bool clsExcelReport::WriteBasisShearBreakout(platform::Worksheet Sheet, Row& Cur
                           : governingStrip().EffEdgeDistanceCa1;
          }},
         {EdgeC2Symbol,
-         round ? "Effective edge distance - Tangential Dir = " : "Perpendicular edge distance = ",
+         round ? "Effective edge dist. - Tangential Dir = " : "Perpendicular edge distance = ",
          [&] {
              return round ? require(Pier->Anchors()).LimitingShearEdgeDistanceC1Z()
                           : governingStrip().MinPerpEdgeDistanceCa2Min;
@@ -289,14 +323,15 @@ bool clsExcelReport::WriteBasisShearBreakout(platform::Worksheet Sheet, Row& Cur
         FormatSubscriptRun(Sheet, static_cast<Row>(row), "C", 2, 2);
         putText(Sheet, cellAt("D", row), lines[i].caption);
         step([&] { putText(Sheet, cellAt("G", row), excel::formattedValue(lines[i].value())); });
-        putText(Sheet, cellAt("I", row), EquationReferences[13]);
+        putText(Sheet, cellAt("I", row), EquationReferences[Equation::ShearEdgeDistance]);
     }
-    putText(Sheet, cellAt("C", E + 5), "Vb = ");
     bool rigid = false;
     step([&] { rigid = require(Pier->Anchors()).AnchorsRigidlyConnected; });
-    // ACI 318 D.6.2.3: 8 for anchors welded or rigidly fixed to the attachment, else 7.
-    putText(Sheet, cellAt("D", E + 5),
-            rigid ? "8*(l/do)^0.2 *sqr(do) *sqr(fc') *(" : "7*(l/do)^0.2 *sqr(do) *sqr(fc') *(");
+    // ACI 318 D.6.2.3: 8 for anchors welded or rigidly fixed to the attachment, else 7. The
+    // formula starts in C, so that it runs over D and E to its closing part in F.
+    putText(Sheet, cellAt("C", E + 5),
+            rigid ? "Vb = 8*(l/do)^0.2 *sqr(do) *sqr(fc') *("
+                  : "Vb = 7*(l/do)^0.2 *sqr(do) *sqr(fc') *(");
     putText(Sheet, cellAt("F", E + 5), closing);
     FormatSubscriptRun(Sheet, static_cast<Row>(E + 5), "F", 2, 2);
     step([&] {
@@ -304,7 +339,7 @@ bool clsExcelReport::WriteBasisShearBreakout(platform::Worksheet Sheet, Row& Cur
         putText(Sheet, cellAt("G", E + 5),
                 excel::formattedValue(require(a.Capacity).ShearConcBreakOutStrength));
     });
-    putText(Sheet, cellAt("I", E + 5), EquationReferences[21]);
+    putText(Sheet, cellAt("I", E + 5), EquationReferences[Equation::Vb]);
     step([&] { CurrentRow = row16(E + 5); });
     EndRow = CurrentRow;
     return true;
@@ -319,7 +354,7 @@ bool clsExcelReport::WriteBasisPryout(platform::Worksheet Sheet, Row& CurrentRow
         putText(Sheet, cellAt("G", E + 3),
                 excel::roundedShortValue(require(a.Capacity).ShearConcPryOutStrength));
     });
-    putText(Sheet, cellAt("I", E + 3), EquationReferences[22]);
+    putText(Sheet, cellAt("I", E + 3), EquationReferences[Equation::Vcp]);
     step([&] { CurrentRow = row16(E + 3); });
     EndRow = CurrentRow;
     return true;

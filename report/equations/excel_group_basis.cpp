@@ -17,6 +17,7 @@
 #include "report/equations/basis_values.h"
 #include "report/frame/excel_steps.h"
 
+#include <cmath>
 #include <optional>
 
 namespace vantrel {
@@ -92,16 +93,15 @@ struct BasisLines {
         if (user)
             report.WriteUserValueMark(sheet, row, "H", report.UserValueMark);
     }
-    // The phi of a strength equation followed by the rest of the equation in plain text.
-    void phiEquation(const std::string& equation, int plainLength,
-                     platform::CellAlignment alignment) const {
-        report.WritePhiSymbol(sheet, row, "D", report.PhiSymbol, 1, 1);
-        step([&] {
-            platform::CellRange cell = sheet.Range(cellAt("D", row));
-            cell.setValue(platform::CellInput::literalText(cell.Text() + equation));
-        });
-        report.FormatPlainRun(sheet, row, "D", 2, static_cast<clsExcelReport::Row>(plainLength));
-        alignCell(sheet, cellAt("D", row), alignment);
+    // A strength equation in column C, its name, the phi and the rest in plain text, as wide as
+    // columns C and D allow (the psi labels follow in E and F).
+    void phiEquation(const std::string& name, const std::string& equation) const {
+        const std::string text = name + report.PhiSymbol + equation;
+        putText(sheet, cellAt("C", row), text);
+        const auto phiAt = static_cast<clsExcelReport::Row>(name.size() + 1);
+        report.FormatPlainRun(sheet, row, "C", 1, static_cast<clsExcelReport::Row>(text.size()));
+        report.FormatPhiRun(sheet, row, "C", phiAt);
+        alignCell(sheet, cellAt("C", row), platform::CellAlignment::Left);
     }
 };
 
@@ -152,7 +152,7 @@ bool clsExcelReport::WriteGroupBasisTensionSteel(platform::Worksheet Sheet, Row&
                           return c ? Value(c->TensileSteelStrength) : Value();
                       }),
                       Form::Plain));
-    line.reference(EquationReferences[16]);
+    line.reference(EquationReferences[Equation::Ns]);
     EndRow = CurrentRow;
     return true;
 }
@@ -190,40 +190,41 @@ bool clsExcelReport::WriteGroupBasisTensionBreakout(platform::Worksheet Sheet, R
                               .TensileGroupBreakOutArea;
                       }),
                       Form::RoundedShort));
-    line.reference(EquationReferences[12]);
+    line.reference(EquationReferences[Equation::ANc]);
     line.next(1);
     line.text("C", "Ano = 9*(hef^2) = ");
     line.value(
         textOf(readValue([&]() -> Value { return require(anchors).SingleAnchorTensionArea(); }),
                Form::Formatted));
-    line.reference(EquationReferences[11]);
+    line.reference(EquationReferences[Equation::ANco]);
     line.next(1);
     line.psi("C", PsiEcN);
     line.mark(userFactor(&grendolt::collAnchors::UseComputedPsi1));
     line.text("D", " 1/(1 + 2*eN'/3hef)");
     line.value(textOf(governing ? Value(governing->Psi1) : Value(), Form::Formatted));
-    line.reference(EquationReferences[1]);
+    line.reference(EquationReferences[Equation::PsiEcN]);
     line.next(1);
     line.psi("C", PsiEdN);
     line.mark(userFactor(&grendolt::collAnchors::UseComputedPsi2));
     line.text("D", " 0.7 + 0.3*(Ca,min/1.5hef)");
     line.value(textOf(psi2, Form::Formatted));
-    line.reference(EquationReferences[2]);
+    line.reference(EquationReferences[Equation::PsiEdN]);
     line.next(1);
     line.psi("C", PsiCN);
     line.mark(userFactor(&grendolt::collAnchors::UseComputedPsi3));
     line.value(textOf(psi3, Form::Formatted));
-    line.reference(EquationReferences[3]);
+    line.reference(EquationReferences[Equation::PsiCN]);
     if (laterEdition(DesignCode)) {
         line.next(1);
         line.psi("C", PsiCpN);
-        line.mark(userFactor(&grendolt::collAnchors::UseComputedPsiForPostInstalledCracking));
+        bool givenPsiCp = false;
+        step([&] { givenPsiCp = excel::givenPsiCpN(*Pier, DesignCode); });
+        line.mark(givenPsiCp);
         line.value(textOf(psiCp, Form::Formatted));
-        line.reference(EquationReferences[8]);
+        line.reference(EquationReferences[Equation::PsiCpN]);
     }
     line.next(1);
-    line.text("C", "Ncbg = ");
-    line.phiEquation("(An/Ano)*Nb ", 11, platform::CellAlignment::Left);
+    line.phiEquation("Ncbg = ", "(An/Ano)*Nb");
     if (DesignCode == Aci2002) {
         line.psi("E", PsiEcN + LabelPad + PsiEdN + LabelPad + PsiCN + LabelPad, true);
     } else if (laterEdition(DesignCode)) {
@@ -232,7 +233,7 @@ bool clsExcelReport::WriteGroupBasisTensionBreakout(platform::Worksheet Sheet, R
     }
     line.value(textOf(governing ? Value(governing->GroupTensileConcBreakoutStrength) : Value(),
                       Form::Formatted));
-    line.reference(EquationReferences[24]);
+    line.reference(EquationReferences[Equation::Ncbg]);
     EndRow = CurrentRow;
     return true;
 }
@@ -259,7 +260,7 @@ bool clsExcelReport::WriteGroupBasisPullout(platform::Worksheet Sheet, Row& Curr
         line.psi("C", PsiCP);
         line.mark(userFactor(&grendolt::collAnchors::UseComputedPsi4));
         line.value(textOf(governing ? Value(governing->Psi4) : Value(), Form::RoundedShort));
-        line.reference(EquationReferences[4]);
+        line.reference(EquationReferences[Equation::PsiCP]);
         line.next(1);
         line.text("C", "Npn = ");
         line.psi("D", PsiCP);
@@ -268,7 +269,7 @@ bool clsExcelReport::WriteGroupBasisPullout(platform::Worksheet Sheet, Row& Curr
         alignCell(Sheet, cellAt("E", CurrentRow), platform::CellAlignment::Left);
         line.value(textOf(governing ? Value(governing->GroupTensilePulloutStrength) : Value(),
                           Form::Formatted));
-        line.reference(EquationReferences[25]);
+        line.reference(EquationReferences[Equation::Npn]);
     } else if (bonded) {
         std::shared_ptr<grendolt::clsPostInstalledAnchors> product;
         step([&] { product = Pier->PostInstalledAnchorProperties(); });
@@ -277,8 +278,15 @@ bool clsExcelReport::WriteGroupBasisPullout(platform::Worksheet Sheet, Row& Curr
         };
         using P = grendolt::clsPostInstalledAnchors;
         line.next(1);
-        line.text("C", "Ana = Projected group tension concrete area for bond strength = ");
-        line.value(textOf(fromProduct([](const P& p) { return p.TensionGroupBondStrengthArea; }),
+        line.text("C", "Ana = Projected group area for bond strength = ");
+        // The governing combination's own area: the product keeps only the last one computed.
+        line.value(textOf(readValue([&]() -> Value {
+                              if (!governingLoad)
+                                  return {};
+                              return require(require(require(anchors).oTensionBondStrengthObject())
+                                                 .Item(GoverningTensionComb))
+                                  .TensileGroupBreakOutArea;
+                          }),
                           Form::RoundedShort));
         line.next(1);
         line.text("C", "Anao = (Scr^2) = ");
@@ -341,8 +349,7 @@ bool clsExcelReport::WriteGroupBasisPullout(platform::Worksheet Sheet, Row& Curr
                 Form::Formatted));
         }
         line.next(1);
-        line.text("C", "Nag = ");
-        line.phiEquation("(Ana/Anao)Nao", 13, platform::CellAlignment::Left);
+        line.phiEquation("Nag = ", "(Ana/Anao)Nao");
         if (DesignCode == Aci2002) {
             line.psi("E", PsiEcN + LabelPad + PsiEdN + LabelPad + PsiCN + LabelPad, true);
         } else if (laterEdition(DesignCode)) {
@@ -372,7 +379,7 @@ bool clsExcelReport::WriteGroupBasisSideFaceBlowout(platform::Worksheet Sheet, R
             textOf(governing ? Value(governing->TensileConcSideFaceBlowoutStrength) : Value(),
                    Form::RoundedShort));
     }
-    line.reference(EquationReferences[26]);
+    line.reference(EquationReferences[Equation::Nsbg]);
     EndRow = CurrentRow;
     return true;
 }
@@ -396,84 +403,220 @@ bool clsExcelReport::WriteGroupBasisShearSteel(platform::Worksheet Sheet, Row& C
     line.next(1);
     line.text("C", "Vs = (n*Ase*fut) or (n*0.6*Ase*fut)=");
     line.value(textOf(governing ? Value(governing->ShearSteelStrength) : Value(), Form::Formatted));
-    line.reference(EquationReferences[27]);
+    line.reference(EquationReferences[Equation::GroupVs]);
     EndRow = CurrentRow;
     return true;
 }
 
+namespace {
+
+// The values of the shear breakout lines of the group basis, each as the run left it.
+struct ShearBreakoutBasis {
+    Value psiEcV, psiEdV, psiCV, psiHV, av, avo, vb, phi, seismic;
+    // phi (Av/Avo) psi Vb of the governing strip, or of the bolt circle.
+    Value vcbg;
+    // The governing strip's share of the direction's shear (Vstrip / V), by which the run divides
+    // the strip's strength to express it as the total shear the group takes; 1 for a bolt
+    // circle.
+    Value share;
+    // The group's design strength in the governing direction, as the capacity tables give it.
+    Value groupStrength;
+    Value parallel;
+    std::string direction;
+    std::optional<std::string> combination;
+    bool strips = false;
+};
+
+// The strip of a group list that its group entry (the last item) was copied from: the first
+// with the same strength, areas, edge distance and basic strength; nothing when none is.
+const grendolt::clsStripResult* sourceStrip(const grendolt::collStripResults& list) {
+    const long n = list.Count();
+    if (n < 2)
+        return nullptr;
+    const grendolt::clsStripResult& entry = list.At(n);
+    for (long i = 1; i < n; ++i) {
+        const grendolt::clsStripResult& s = list.At(i);
+        if (s.GroupStrengthVcbg == entry.GroupStrengthVcbg &&
+            s.GroupAnchorAreaAv == entry.GroupAnchorAreaAv &&
+            s.SingleAnchorAreaAvo == entry.SingleAnchorAreaAvo &&
+            s.EffEdgeDistanceCa1 == entry.EffEdgeDistanceCa1 &&
+            s.BasicStrengthVb == entry.BasicStrengthVb && s.ModFactorPsi6 == entry.ModFactorPsi6)
+            return &s;
+    }
+    return nullptr;
+}
+
+// Grid and user patterns: the governing strip of the governing combination in the controlling
+// direction (ACI 318 D.6.2.1).
+void readStripBasis(const grendolt::Main& pier, const grendolt::collAnchors& group,
+                    ShearBreakoutBasis& b) {
+    const grendolt::collShearBreakOutLoads& breakout = require(group.oShearBreakOutObject());
+    const long k = breakout.GoverningLoadCombination;
+    b.combination = std::to_string(k);
+    const std::string d = breakout.ControllingShearDirection;
+    if (d != "X" && d != "Z")
+        return; // no controlling direction: nothing to show
+    const bool alongX = d == "X";
+    b.direction = d;
+    const grendolt::clsShearBreakOutLoad& record = require(breakout.Item(k));
+    const grendolt::collStripResults& list =
+        require(alongX ? record.GroupStripXResults : record.GroupStripZResults);
+    const grendolt::clsStripResult& s = require(list.Item(breakout.GoverningStrip));
+    b.psiEcV = roundedToPattern(s.ModFactorPsi5);
+    b.psiEdV = roundedToPattern(s.ModFactorPsi6);
+    b.psiCV = roundedToPattern(s.ModFactorPsi7);
+    b.psiHV = roundedToPattern(s.ModFactorPsi8);
+    b.avo = roundedToPattern(s.SingleAnchorAreaAvo);
+    b.av = roundedToPattern(group.ConsiderUserGroupArea && group.UserShearGroupArea > 0
+                                ? group.UserShearGroupArea
+                                : s.GroupAnchorAreaAv);
+    b.vb = roundedToPattern(s.BasicStrengthVb);
+    const grendolt::cAnchorCapacity* c = groupResultAt(pier, k);
+    if (!c)
+        return;
+    b.phi = c->PhiShearBreakoutConcrete;
+    b.seismic = c->SeismicRiskFactor;
+    // The strip's own strength and its share of the direction's shear, by which the run divided
+    // that strength: its demand over the total, or the two strengths where there is no shear.
+    const grendolt::cLoads& load = *combinationAt(pier, k);
+    const double total = alongX ? load.ShearX : load.ShearZ;
+    double own = s.GroupStrengthVcbg;
+    double share = 1;
+    if (const grendolt::clsStripResult* source = sourceStrip(list)) {
+        own = excel::stripOwnStrength(*source, total);
+        if (source->AppliedShearLoad != 0 && total != 0)
+            share = std::fabs(source->AppliedShearLoad / total);
+        else if (s.GroupStrengthVcbg != 0)
+            share = own / s.GroupStrengthVcbg;
+    }
+    b.share = share;
+    b.vcbg = roundedToPattern(own * c->PhiShearBreakoutConcrete);
+    b.groupStrength =
+        roundedToPattern(alongX ? c->ShearConcBreakOutStrengthX : c->ShearConcBreakOutStrengthZ);
+    b.parallel = roundedToPattern(alongX ? c->ShearParallelConcBreakOutStrengthX
+                                         : c->ShearParallelConcBreakOutStrengthZ);
+}
+
+// Bolt circles: the group strength is the mean of the anchors' strengths, which the run takes
+// from the combination that governs the breakout; the factors are that combination's.
+void readCircleBasis(const grendolt::Main& pier, const grendolt::collAnchors& group,
+                     long governingShear, float groupArea, ShearBreakoutBasis& b) {
+    long breakoutCombination = group.GoverningUltLoadCombShearBreakOut();
+    if (!groupResultAt(pier, breakoutCombination))
+        breakoutCombination = governingShear;
+    if (const grendolt::cAnchorCapacity* f = groupResultAt(pier, breakoutCombination)) {
+        b.psiEcV = f->Psi5;
+        b.psiCV = f->Psi7;
+        b.psiHV = f->Psi8;
+    }
+    step([&] {
+        for (const auto& anchor : group)
+            if (anchor && anchor->HasShear) {
+                b.psiEdV = roundedToPattern(group.Psi6Value);
+                break;
+            }
+    });
+    step([&] { b.avo = roundedToPattern(group.SingleAnchorShearArea()); });
+    b.av = roundedToPattern(groupArea);
+    step([&] {
+        b.vb = roundedToPattern(
+            require(excel::loadedAnchor(group, false).Capacity).ShearConcBreakOutStrength);
+    });
+    // The engine gives the parallel breakout strength of a circular pattern along X.
+    if (const grendolt::cAnchorCapacity* c = groupResultAt(pier, governingShear)) {
+        b.phi = c->PhiShearBreakoutConcrete;
+        b.seismic = c->SeismicRiskFactor;
+        b.share = 1;
+        b.vcbg = roundedToPattern(double(c->ShearConcBreakOutStrength) *
+                                  c->PhiShearBreakoutConcrete);
+        b.groupStrength = roundedToPattern(c->ShearConcBreakOutStrengthX);
+        b.parallel = roundedToPattern(c->ShearParallelConcBreakOutStrengthX);
+    }
+}
+
+// The areas, Vb and phi, the strength of the governing strip (or bolt circle) that they give,
+// and from it the group's strength in the capacity tables: divided by the strip's share of the
+// shear and multiplied by the seismic factor where the run applies them.
+void writeBreakoutStrengthLines(BasisLines& line, const ShearBreakoutBasis& b) {
+    clsExcelReport& report = line.report;
+    const platform::Worksheet& sheet = line.sheet;
+    line.next(1);
+    line.text("C", "Av = Projected group shear concrete failure area ");
+    line.value(textOf(b.av, Form::RoundedShort));
+    line.reference(report.EquationReferences[Equation::AVc]);
+    line.next(1);
+    line.text("C", "Avo = ");
+    line.text("D", "4.5 * (");
+    alignCell(sheet, cellAt("D", line.row), platform::CellAlignment::Right); // against E
+    line.text("E", report.EdgeC1SquaredText);
+    report.FormatSubscriptRun(sheet, line.row, "E", 2, 2);
+    line.value(textOf(b.avo, Form::Formatted));
+    line.reference(report.EquationReferences[Equation::AVco]);
+    line.next(1);
+    line.text("C", "Vb = Basic breakout strength of one anchor = ");
+    line.value(textOf(b.vb, Form::Formatted));
+    line.reference(report.EquationReferences[Equation::Vb]);
+    line.next(1);
+    report.WritePhiSymbol(sheet, line.row, "C", report.PhiSymbol, 1, 1);
+    line.text("D", "= Strength reduction factor = ");
+    line.value(textOf(b.phi, Form::Formatted));
+    line.next(1);
+    line.phiEquation("Vcbg = ", "(Av/Avo)*Vb");
+    if (report.DesignCode == Aci2002) {
+        line.psi("E",
+                 report.PsiEcV + LabelPad + report.PsiEdV + LabelPad + report.PsiCV + LabelPad,
+                 true);
+    } else if (laterEdition(report.DesignCode)) {
+        line.psi("E", report.PsiEcV + report.PsiEdV + report.PsiCV, true);
+        line.psi("F", report.PsiHV, true);
+    }
+    line.value(textOf(b.vcbg, Form::Formatted));
+    line.reference(report.EquationReferences[Equation::Vcbg]);
+    const bool shared = b.share && *b.share != 1;
+    const bool seismic = b.seismic && *b.seismic != 1;
+    if (shared) {
+        line.next(1);
+        line.text("C", "Vstrip/V = Share of the governing strip = ");
+        line.value(textOf(b.share, Form::Plain));
+    }
+    if (seismic) {
+        line.next(1);
+        line.text("C", "Seismic reduction factor = ");
+        line.value(textOf(b.seismic, Form::Formatted));
+    }
+    if (shared || seismic) {
+        std::string formula = "Vcbg";
+        if (seismic)
+            formula += "*Seismic";
+        if (shared)
+            formula += "/(Vstrip/V)";
+        line.next(1);
+        line.text("C", "Group Vcbg = " + formula + " = ");
+        line.value(textOf(b.groupStrength, Form::Formatted));
+    }
+    line.next(1);
+    line.text("C", "Vcbg (Parallel capacity) = ");
+    line.value(textOf(b.parallel, Form::Formatted));
+}
+
+} // namespace
+
 bool clsExcelReport::WriteGroupBasisShearBreakout(platform::Worksheet Sheet, Row& CurrentRow,
                                                   Row& EndRow) {
-    Value psiEcV, psiEdV, psiCV, psiHV, av, avo, vcbg, parallel;
-    std::string directionText;
-    std::optional<std::string> breakoutCombination;
-    std::optional<grendolt::cvShape> shape;
+    ShearBreakoutBasis b;
     const std::shared_ptr<grendolt::collAnchors> anchors = Pier->Anchors();
     const grendolt::collAnchors* group = anchors.get();
+    std::optional<grendolt::cvShape> shape;
     if (group)
         shape = group->PatternShape;
-    const bool strips =
-        shape == grendolt::cvShape::Rectangular || shape == grendolt::cvShape::Other;
+    b.strips = shape == grendolt::cvShape::Rectangular || shape == grendolt::cvShape::Other;
     const bool round =
         shape == grendolt::cvShape::Circular || shape == grendolt::cvShape::Octagonal;
-    if (strips) {
-        step([&] {
-            const grendolt::collShearBreakOutLoads& breakout =
-                require(require(anchors).oShearBreakOutObject());
-            breakoutCombination = std::to_string(breakout.GoverningLoadCombination);
-            const std::string d = breakout.ControllingShearDirection;
-            if (d != "X" && d != "Z")
-                return; // no controlling direction: nothing to show
-            const bool alongX = d == "X";
-            auto stripsOf = [&](const grendolt::clsShearBreakOutLoad& record) {
-                return alongX ? record.GroupStripXResults : record.GroupStripZResults;
-            };
-            directionText = d;
-            step([&] {
-                const grendolt::clsStripResult& s = require(
-                    require(stripsOf(require(breakout.Item(breakout.GoverningLoadCombination))))
-                        .Item(breakout.GoverningStrip));
-                psiEcV = roundedToPattern(s.ModFactorPsi5);
-                psiEdV = roundedToPattern(s.ModFactorPsi6);
-                psiCV = roundedToPattern(s.ModFactorPsi7);
-                avo = roundedToPattern(s.SingleAnchorAreaAvo);
-                av = roundedToPattern(s.GroupAnchorAreaAv);
-                psiHV = roundedToPattern(s.ModFactorPsi8);
-            });
-            step([&] {
-                const int k =
-                    require(stripsOf(require(breakout.Item(1)))).CombWithMaxShearLoadRatio;
-                const grendolt::cAnchorCapacity* found = groupResultAt(*Pier, k);
-                if (!found)
-                    return;
-                const grendolt::cAnchorCapacity& c = *found;
-                vcbg = roundedToPattern(alongX ? c.ShearConcBreakOutStrengthX
-                                               : c.ShearConcBreakOutStrengthZ);
-                parallel = roundedToPattern(alongX ? c.ShearParallelConcBreakOutStrengthX
-                                                   : c.ShearParallelConcBreakOutStrengthZ);
-            });
-        });
-    } else if (round) {
-        // The governing shear combination's factors and strengths; the engine gives the parallel
-        // breakout strength of a circular pattern along X.
-        const grendolt::cAnchorCapacity* governing = groupResultAt(*Pier, GoverningShearComb);
-        if (governing) {
-            psiEcV = governing->Psi5;
-            psiCV = governing->Psi7;
-            psiHV = governing->Psi8;
-            vcbg = roundedToPattern(governing->ShearConcBreakOutStrength);
-            parallel = roundedToPattern(governing->ShearParallelConcBreakOutStrengthX);
-        }
-        step([&] {
-            for (const auto& anchor : require(anchors))
-                if (anchor && anchor->HasShear) {
-                    psiEdV = roundedToPattern(anchors->Psi6Value);
-                    break;
-                }
-        });
-        step([&] { avo = roundedToPattern(require(anchors).SingleAnchorShearArea()); });
-        av = roundedToPattern(ShearGroupArea);
-    }
-    const Form factorForm = strips ? Form::RoundedShort : Form::Plain;
+    if (b.strips)
+        step([&] { readStripBasis(*Pier, *group, b); });
+    else if (round)
+        step([&] { readCircleBasis(*Pier, *group, GoverningShearComb, ShearGroupArea, b); });
+    const Form factorForm = b.strips ? Form::RoundedShort : Form::Plain;
     auto userFactor = [&](bool grendolt::collAnchors::*computed) {
         return group && !group->UseComputedPsiValues && !(group->*computed);
     };
@@ -481,70 +624,47 @@ bool clsExcelReport::WriteGroupBasisShearBreakout(platform::Worksheet Sheet, Row
     BasisLines line{*this, Sheet, CurrentRow};
     line.next(2);
     line.text("B", "Concrete Breakout Strength");
-    if (strips) {
+    if (b.strips) {
         line.next(1);
         line.text("C", "Governing Direction");
-        line.value(directionText.empty() ? std::string(NotAvailable) : directionText);
+        line.value(b.direction.empty() ? std::string(NotAvailable) : b.direction);
         alignCell(Sheet, cellAt("G", CurrentRow), platform::CellAlignment::Right);
-        if (breakoutCombination && *breakoutCombination != std::to_string(GoverningShearComb)) {
+        if (b.combination && *b.combination != std::to_string(GoverningShearComb)) {
             line.next(1);
             line.text("C", "Governing Load Combination");
-            line.value(*breakoutCombination);
+            line.value(*b.combination);
         }
     }
+    // The modification factors (ACI 318 D.6.2.5 to D.6.2.8).
     line.next(1);
     line.psi("C", PsiEcV);
     line.mark(userFactor(&grendolt::collAnchors::UseComputedPsi5));
-    line.value(textOf(psiEcV, factorForm));
-    line.reference(EquationReferences[5]);
+    line.value(textOf(b.psiEcV, factorForm));
+    line.reference(EquationReferences[Equation::PsiEcV]);
     line.next(1);
     line.psi("C", PsiEdV);
     line.mark(userFactor(&grendolt::collAnchors::UseComputedPsi6));
     line.text("D", "0.7 + 0.3*(Ca2/1.5Ca1)");
-    line.value(textOf(psiEdV, Form::RoundedShort));
-    line.reference(EquationReferences[6]);
+    line.value(textOf(b.psiEdV, Form::RoundedShort));
+    line.reference(EquationReferences[Equation::PsiEdV]);
     line.next(1);
     line.psi("C", PsiCV);
     line.mark(userFactor(&grendolt::collAnchors::UseComputedPsi7));
-    line.value(textOf(psiCV, factorForm));
-    line.reference(EquationReferences[7]);
+    line.value(textOf(b.psiCV, factorForm));
+    line.reference(EquationReferences[Equation::PsiCV]);
     if (laterEdition(DesignCode)) {
         line.next(1);
         line.psi("C", PsiHV);
         line.mark(userFactor(&grendolt::collAnchors::UseComputedPsi8));
-        line.value(textOf(psiHV, factorForm));
-        line.reference(EquationReferences[9]);
+        line.value(textOf(b.psiHV, factorForm));
+        line.reference(EquationReferences[Equation::PsiHV]);
     }
     if (DesignCode == Aci2005) {
         line.next(1);
-        line.text("C", "(See online help for thickness modification factor ");
+        line.text("C", "(See online help for the factor ");
         line.psi("F", PsiHV + ")");
     }
-    line.next(1);
-    line.text("C", "Av = Projected group shear concrete failure area ");
-    line.value(textOf(av, Form::RoundedShort));
-    line.reference(EquationReferences[15]);
-    line.next(1);
-    line.text("C", "Avo = ");
-    line.text("D", "               4.5 * (");
-    line.text("E", EdgeC1SquaredText);
-    FormatSubscriptRun(Sheet, CurrentRow, "E", 2, 2);
-    line.value(textOf(avo, Form::Formatted));
-    line.reference(EquationReferences[14]);
-    line.next(1);
-    line.text("C", "Vcbg = ");
-    line.phiEquation("(Av/Avo)*Vb", 11, platform::CellAlignment::Right);
-    if (DesignCode == Aci2002) {
-        line.psi("E", PsiEcV + LabelPad + PsiEdV + LabelPad + PsiCV + LabelPad, true);
-    } else if (laterEdition(DesignCode)) {
-        line.psi("E", PsiEcV + PsiEdV + PsiCV, true);
-        line.psi("F", PsiHV, true);
-    }
-    line.value(textOf(vcbg, Form::Formatted));
-    line.reference(EquationReferences[28]);
-    line.next(1);
-    line.text("C", "Vcbg (Parallel capacity) = ");
-    line.value(textOf(parallel, Form::Formatted));
+    writeBreakoutStrengthLines(line, b);
     EndRow = CurrentRow;
     return true;
 }
@@ -561,7 +681,7 @@ bool clsExcelReport::WriteGroupBasisPryout(platform::Worksheet Sheet, Row& Curre
     line.text("C", "Vcp = (Kcp*Ncbg) ");
     line.value(textOf(governing ? Value(governing->ShearConcPryOutStrength) : Value(),
                       Form::RoundedShort));
-    line.reference(EquationReferences[29]);
+    line.reference(EquationReferences[Equation::GroupVcp]);
     EndRow = CurrentRow;
     return true;
 }

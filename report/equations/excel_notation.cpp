@@ -70,84 +70,12 @@ void clsExcelReport::SetPsiLabels() {
 }
 
 void clsExcelReport::SetEquationReferences() {
-    // ACI 318 Appendix D: equation and section numbers of each edition, by slot.
-    static const std::array<const char*, 30> aci2005 = {
-        "",
-        "(D-9)",                    // 1  psi ec,N
-        "(D-10) / (D-11)",          // 2  psi ed,N
-        "(D.5.2.6)",                // 3  psi c,N
-        "(D.5.3.6)",                // 4  psi c,P
-        "(D-26)",                   // 5  psi ec,V
-        "(D-27) / (D-28)",          // 6  psi ed,V
-        "(D.6.2.7)",                // 7  psi c,V
-        "(D-12) / (D-13)",          // 8  psi cp,N
-        "",                         // 9  psi h,V
-        "(D.5.2.3)",                // 10 hef
-        "(D-6)",                    // 11 ANo
-        "(D.5.2.1)",                // 12 AN
-        "(D.6.2.4)",                // 13 edge distance in shear
-        "(D-23)",                   // 14 AVo
-        "(D.6.2.1)",                // 15 AV
-        "(D-3)",                    // 16 Ns
-        "(D-7) / (D-8)",            // 17 Nb
-        "(D-14) / (D-15) / (D-16)", // 18 Np
-        "(D-17)",                   // 19 Nsb
-        "(D-19) / (D-20)",          // 20 Vs
-        "(D-21)",                   // 21 Vb
-        "(D-29)",                   // 22 Vcp
-        "(D-3)",                    // 23 Ns of the group
-        "(D-5)",                    // 24 Ncbg
-        "(D-14)",                   // 25 Npn
-        "(D-18)",                   // 26 Nsbg
-        "(D-19) / (D-20)",          // 27 Vs of the group
-        "(D-22)",                   // 28 Vcbg
-        "(D-30)",                   // 29 Vcp of the group
-    };
-    if (laterEdition(DesignCode)) {
-        for (std::size_t slot = 1; slot < aci2005.size(); ++slot)
-            EquationReferences[slot] = aci2005[slot];
-        if (DesignCode == Aci2008) {
-            // 2008 added the member thickness factor psi h,V (D-29) and renumbered after it.
-            EquationReferences[9] = "(D-29)";
-            EquationReferences[22] = "(D-30)";
-            EquationReferences[29] = "(D-31)";
-        }
-    } else if (DesignCode == Aci2002) {
-        static const std::array<const char*, 30> aci2002 = {
-            "",
-            "(D-9)",
-            "(D-10) / (D-11)",
-            "(D.5.2.6)",
-            "(D.5.3.6)",
-            "(D-25)",
-            "(D-26) / (D-27)",
-            "(D.6.2.7)",
-            nullptr, // psi cp,N is not printed under 2002: the slot keeps its text
-            "",
-            "(D.5.2.3)",
-            "(D-6)",
-            "(D.5.2.1)",
-            "(D.6.2.4)",
-            "(D-22)",
-            "(D.6.2.1)",
-            "(D-3)",
-            "(D-7) / (D-8)",
-            "(D-13) / (D-14)",
-            "(D-15) / (D.5.4.1)",
-            "(D-17) / (D-18) / (D-19)",
-            "(D-21) / (D-22)",
-            "(D-28)",
-            "(D-3)",
-            "(D-5)",
-            "(D-12)",
-            "(D-16)",
-            "(D-17) / (D-18) / (D-19)",
-            "(D-21)",
-            "(D-28)",
-        };
-        for (std::size_t slot = 1; slot < aci2002.size(); ++slot)
-            if (aci2002[slot])
-                EquationReferences[slot] = aci2002[slot];
+    // An edition the table does not know sets nothing; psi cp,N, not printed under 2002, keeps
+    // its text.
+    for (std::size_t i = 0; i < EquationCount; ++i) {
+        const auto equation = static_cast<Equation>(i);
+        if (const auto reference = equationReference(DesignCode, equation))
+            EquationReferences[equation] = *reference;
     }
 }
 
@@ -196,6 +124,11 @@ void clsExcelReport::WritePhiSymbol(platform::Worksheet Sheet, Row TableRow,
         Sheet.Range(ColumnLetter + std::to_string(TableRow))
             .setValue(platform::CellInput::literalText(Text));
     });
+}
+
+void clsExcelReport::FormatPhiRun(platform::Worksheet Sheet, Row TableRow,
+                                  const std::string& ColumnLetter, Row Start) {
+    formatRun(Sheet, TableRow, ColumnLetter, Start, 1, "Symbol", 12, false, std::nullopt);
 }
 
 void clsExcelReport::SetFontColor(platform::Worksheet Sheet, Row TableRow,

@@ -152,9 +152,13 @@ bool clsExcelReport::GenerateReport() {
     }
     breakCheck();
     if (IncludeUltimateGroupAnchorStrength) {
-        pageFit(9);
         std::shared_ptr<grendolt::collLoads> resolved;
         step([&] { resolved = Pier->ResolvedUltimateLoads(); });
+        // The section's title with its first table, whole.
+        long long combinations = 0;
+        step([&] { combinations = excel::require(resolved).Count(); });
+        pageFit(1 + StrengthTableRows(TensileStrengthHeadingRow, StrengthHeadingLines,
+                                      combinations));
         if (!section([&](Worksheet s) {
                 return WriteGroupStrength(resolved.get(), "ULTIMATE", s, CurrentRow, EndRow);
             }))

@@ -13,6 +13,7 @@
 // The frame sections live in report/frame, the capacity and strength tables in report/results,
 // the basis equations and the notation in report/equations.
 
+#include "report/equations/equation_references.h"
 #include "report/frame/anchor_report.h"
 
 #include <array>
@@ -72,11 +73,29 @@ public:
     std::string EdgeC1SquaredText;
     // The psi labels of the modification factors, the letter Y shown as psi in the Symbol font.
     std::string PsiEcN, PsiEdN, PsiCN, PsiCP, PsiEcV, PsiEdV, PsiCV, PsiHV, PsiCpN, PsiPNa, PsiGN;
-    // Slots 1 to 29 (slot 0 unused): the code equation or section printed beside each basis
-    // equation.
-    std::array<std::string, 30> EquationReferences;
+    // The code equation or section printed beside each basis equation.
+    EquationReferenceTable EquationReferences;
     Row GoverningTensionComb = 0;
     Row GoverningShearComb = 0;
+
+    // The strength tables' layout: the offset of the first heading row from a table's start,
+    // the heading lines (the unit row the last), and the rows above the shear block's first
+    // table (its title and the governing line).
+    static constexpr int TensileStrengthHeadingRow = 5;
+    static constexpr int ShearStrengthHeadingRow = 3;
+    static constexpr int StrengthHeadingLines = 4;
+    static constexpr int ShearStrengthLeadRows = 5;
+    // The printed rows of a strength table from its start to the empty row that closes its body.
+    static constexpr long long StrengthTableRows(int HeadingRow, int HeadingLines,
+                                                 long long Combinations) {
+        return HeadingRow + HeadingLines + Combinations + 2;
+    }
+    // The printed rows of a group shear breakout table of one direction: the title and the
+    // critical combination, the strip table of Strips rows and the combination table (Strips is
+    // -2 when there is no strip list: the combination table follows the strip header).
+    static constexpr long long ShearBreakoutTableRows(long long Strips, long long Combinations) {
+        return Strips + Combinations + 16;
+    }
 
     // ---- page layout and the shared helpers
     bool FormatPage(platform::Worksheet Sheet);
@@ -162,6 +181,9 @@ public:
                          Row Start, Row Length);
     void FormatPlainRun(platform::Worksheet Sheet, Row TableRow, const std::string& ColumnLetter,
                         Row Start, Row Length);
+    // Formats the character at Start of a written text as the phi symbol.
+    void FormatPhiRun(platform::Worksheet Sheet, Row TableRow, const std::string& ColumnLetter,
+                      Row Start);
     // Formats the run as the phi symbol, then writes Text (PhiSymbol) into the cell.
     void WritePhiSymbol(platform::Worksheet Sheet, Row TableRow, const std::string& ColumnLetter,
                         const std::string& Text, Row Start, Row Length);
@@ -196,12 +218,14 @@ public:
 
 private:
     // One table of the group capacity family: the title, the upper caption of column C, and the
-    // nominal strength, phi and design strength of each combination.
+    // nominal strength, phi and design strength of each combination; with NotApplicableWhenZero
+    // a combination without the nominal strength shows N/A for both strengths.
     void WriteGroupCapacityTable(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow,
                                  const std::string& Title, const std::string& Caption,
                                  float grendolt::cAnchorCapacity::*Strength,
                                  float grendolt::cAnchorCapacity::*Phi,
-                                 float grendolt::cAnchorCapacity::*GroupStrength);
+                                 float grendolt::cAnchorCapacity::*GroupStrength,
+                                 bool NotApplicableWhenZero = false);
     // The end of a group capacity table begun at T whose captions stand: the header frame, a
     // row per combination (Fill gives its columns from 3 on), and the row advance.
     void WriteCapacityRows(

@@ -61,6 +61,12 @@ std::string plainCell(const std::string& number) {
     return "<TD>" + number + "</TD>";
 }
 
+// Side-face blowout applies only to deep anchors near an edge (ACI 318 D.5.4.1): without a
+// nominal strength the cell reads N/A, as on the result pages and in the spreadsheet.
+std::string sideFaceCell(float nominal, float shown) {
+    return valueCell(nominal != 0 ? fixed(shown) : std::string("N/A"));
+}
+
 } // namespace
 
 bool combinationFails(const grendolt::cLoads& combination) {
@@ -452,8 +458,10 @@ void clsHTMLReport::WriteIndividualCapacities() {
             line("<TD ALIGN = CENTER >" + std::to_string(anchor->ID) + " </TD>");
             if (anchor->HasTension) {
                 for (float value : {c.TensileSteelStrength, c.TensileConcBreakOutStrength,
-                                    c.TensilePullOutStrength, c.TensileConcSideFaceBlowoutStrength})
+                                    c.TensilePullOutStrength})
                     line(valueCell(fixed(value)));
+                line(sideFaceCell(c.TensileConcSideFaceBlowoutStrength,
+                                  c.TensileConcSideFaceBlowoutStrength));
             } else {
                 for (int i = 0; i < 4; ++i)
                     line("<TD>0</TD>");
@@ -502,9 +510,12 @@ void clsHTMLReport::WriteGroupCapacities() {
             line("<!-- start of row definition -->");
             line("<TD ALIGN = CENTER >" + std::to_string(load->ID) + " </TD>");
             for (float value : {c.GroupTensileSteelStrength, c.GroupTensileConcBreakoutStrength,
-                                c.GroupTensilePulloutStrength,
-                                c.GroupTensileSidefaceBlowoutStrength, c.GroupShearSteelStrength,
-                                c.GroupShearConcBreakOutStrength, c.GroupShearPryoutStrength})
+                                c.GroupTensilePulloutStrength})
+                line(valueCell(fixed(value)));
+            line(sideFaceCell(c.TensileConcSideFaceBlowoutStrength,
+                              c.GroupTensileSidefaceBlowoutStrength));
+            for (float value : {c.GroupShearSteelStrength, c.GroupShearConcBreakOutStrength,
+                                c.GroupShearPryoutStrength})
                 line(valueCell(fixed(value)));
             line("</TR>");
             line("<!-- end of row definition -->");

@@ -12,6 +12,7 @@
 #include "platform/prompts/prompts.h"
 #include "platform/text/text.h"
 #include "platform/workbook/workbook.h"
+#include "report/equations/basis_values.h"
 #include "report/frame/excel_steps.h"
 #include "report/frame/report_definitions.h"
 
@@ -26,6 +27,10 @@ namespace {
 
 constexpr const char* CapacityFailed = "There was an error retrieving group anchor capacity.";
 constexpr const char* CapacityCaption = "Kelvarin Excel Report";
+constexpr const char* NotApplicable = "N/A";
+// The printed rows of a group capacity table besides its combinations: the title, the header's
+// three rows and the rows around them.
+constexpr long long CapacityTableRows = 6;
 
 // A caption block of rows by 10 columns from A(row): right-aligned, size 8, bold.
 void rightCaptions(const platform::Worksheet& sheet, int row, int rows) {
@@ -54,18 +59,17 @@ std::string combinationName(const grendolt::cLoads& load) {
 bool clsExcelReport::WriteGroupCapacities(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow) {
     SetPsiLabels();
     WriteGroupTensionSteel(Sheet, CurrentRow, EndRow);
-    // Each further table starts a new page when its title, header and rows would not fit.
-    auto fit = [&] {
-        const long long combinations = require(Pier->UltimateLoads()).Count();
-        CheckPageFit(Sheet, CurrentRow, EndRow, row16(combinations + 6));
-    };
+    // Each further table starts a new page when its title, header and rows would not fit; the
+    // shear breakout tables, taller, measure themselves.
     using Writer = void (clsExcelReport::*)(platform::Worksheet, Row&, Row&);
     for (Writer writer :
          {&clsExcelReport::WriteGroupTensionBreakout, &clsExcelReport::WriteGroupTensionPullout,
           &clsExcelReport::WriteGroupSideFaceBlowout, &clsExcelReport::WriteGroupShearSteel,
           &clsExcelReport::WriteGroupShearBreakout, &clsExcelReport::WriteGroupPryout}) {
         try {
-            fit();
+            const long long combinations = require(Pier->UltimateLoads()).Count();
+            if (writer != &clsExcelReport::WriteGroupShearBreakout)
+                CheckPageFit(Sheet, CurrentRow, EndRow, row16(combinations + CapacityTableRows));
         } catch (const std::exception&) {
             platform::msgBox(CapacityFailed, platform::MsgButtons::OK, platform::MsgIcon::None,
                              CapacityCaption);
@@ -81,7 +85,8 @@ void clsExcelReport::WriteGroupCapacityTable(platform::Worksheet Sheet, Row& Cur
                                              const std::string& Caption,
                                              float grendolt::cAnchorCapacity::*Strength,
                                              float grendolt::cAnchorCapacity::*Phi,
-                                             float grendolt::cAnchorCapacity::*GroupStrength) {
+                                             float grendolt::cAnchorCapacity::*GroupStrength,
+                                             bool NotApplicableWhenZero) {
     const int T = CurrentRow;
     if (!Title.empty())
         WriteSectionTitle(Sheet, "A", std::to_string(T), Title);
@@ -101,9 +106,12 @@ void clsExcelReport::WriteGroupCapacityTable(platform::Worksheet Sheet, Row& Cur
     WriteCapacityRows(Sheet, CurrentRow, EndRow, T, 5,
                       [&](const grendolt::cLoads& load, CellArray& values, int row) {
                           const grendolt::cAnchorCapacity& c = require(load.GroupCapacity);
-                          values(row, 3) = tableNumber(c.*Strength);
+                          // A mode that does not apply (no strength at all, as side-face blowout
+                          // away from an edge) reads N/A, as on the result pages.
+                          const bool applies = !NotApplicableWhenZero || c.*Strength != 0;
+                          values(row, 3) = applies ? tableNumber(c.*Strength) : NotApplicable;
                           values(row, 4) = tableNumber(c.*Phi);
-                          values(row, 5) = tableNumber(c.*GroupStrength);
+                          values(row, 5) = applies ? tableNumber(c.*GroupStrength) : NotApplicable;
                       });
 }
 
@@ -143,7 +151,7 @@ void clsExcelReport::WriteGroupSideFaceBlowout(platform::Worksheet Sheet, Row& C
                             "GROUP ANCHOR CAPACITY IN TENSION - CONCRETE SIDEFACE BLOWOUT STRENGTH",
                             "Blowout", &C::TensileConcSideFaceBlowoutStrength,
                             &C::PhiTensileConcreteSidefaceBlowout,
-                            &C::GroupTensileSidefaceBlowoutStrength);
+                            &C::GroupTensileSidefaceBlowoutStrength, true);
 }
 
 void clsExcelReport::WriteGroupShearSteel(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow) {
@@ -244,7 +252,30 @@ void clsExcelReport::WriteGroupShearBreakout(platform::Worksheet Sheet, Row& Cur
             group.PatternShape != grendolt::cvShape::Other)
             return;
         const grendolt::collShearBreakOutLoads& breakout = require(group.oShearBreakOutObject());
+        // Each table is measured whole, title to its last combination, before it is placed:
+        // its strips are those of the combination with the largest ratio in its direction.
+        auto fit = [&](bool alongX) {
+            step([&] {
+                const grendolt::clsShearBreakOutLoad& first = require(breakout.Item(1));
+                const long k =
+                    require(alongX ? first.GroupStripXResults : first.GroupStripZResults)
+                        .CombWithMaxShearLoadRatio;
+                long strips = -2; // no strip list: no strip rows
+                step([&] {
+                    const grendolt::clsShearBreakOutLoad& critical = require(breakout.Item(k));
+                    strips = require(alongX ? critical.GroupStripXResults
+                                            : critical.GroupStripZResults)
+                                 .Count() -
+                             1;
+                });
+                const long long combinations = require(Pier->ResolvedUltimateLoads()).Count();
+                CheckPageFit(Sheet, CurrentRow, EndRow,
+                             row16(ShearBreakoutTableRows(strips, combinations)));
+            });
+        };
+        fit(true);
         WriteGroupShearBreakoutDirection(Sheet, CurrentRow, EndRow, breakout, "GroupStripXResults");
+        fit(false);
         WriteGroupShearBreakoutDirection(Sheet, CurrentRow, EndRow, breakout, "GroupStripZResults");
     });
 }
@@ -257,7 +288,6 @@ void clsExcelReport::WriteGroupShearBreakoutDirection(
     auto stripsOf = [&](const grendolt::clsShearBreakOutLoad& record) {
         return alongX ? record.GroupStripXResults : record.GroupStripZResults;
     };
-    const int r = CurrentRow;
 
     // The combination with the largest breakout load ratio in this direction, and its strips;
     // the last item of a strip list is the combination's group result.
@@ -269,6 +299,7 @@ void clsExcelReport::WriteGroupShearBreakoutDirection(
     step([&] { critical = stripsOf(require(BreakoutResults.Item(k))); });
     if (critical)
         n = static_cast<int>(critical->Count()) - 1;
+    const int r = CurrentRow;
 
     WriteSectionTitle(Sheet, "A", std::to_string(r),
                       "GROUP ANCHOR CAPACITY IN SHEAR - CONCRETE BREAKOUT STRENGTH - " + direction);
@@ -331,13 +362,18 @@ void clsExcelReport::WriteGroupShearBreakoutDirection(
         step([&] {
             // The design capacity of a strip: Vcbg x phi x the seismic factor of the critical
             // combination (ACI 318 D.4.4, D.3.3.3), in single precision.
+            // Capacity and demand are both the strip's own, so that their ratio is the strip's;
+            // a direction without shear has no demand.
             float phi = 0;
             float seismic = 0;
+            double total = 0;
             step([&] {
-                const grendolt::cAnchorCapacity& c =
-                    require(require(require(Pier->ResolvedUltimateLoads()).Item(k)).GroupCapacity);
+                const grendolt::cLoads& load =
+                    require(require(Pier->ResolvedUltimateLoads()).Item(k));
+                const grendolt::cAnchorCapacity& c = require(load.GroupCapacity);
                 phi = c.PhiShearBreakoutConcrete;
                 seismic = c.SeismicRiskFactor;
+                total = alongX ? load.ShearX : load.ShearZ;
             });
             CellArray strips(n, 7);
             for (int i = 1; i <= n; ++i) {
@@ -349,8 +385,9 @@ void clsExcelReport::WriteGroupShearBreakoutDirection(
                     strips(i, 3) = s.SingleAnchorAreaAvo;
                     strips(i, 4) = s.BasicStrengthVb;
                     strips(i, 5) = s.ModFactorPsi6;
-                    strips(i, 6) = s.GroupStrengthVcbg * phi * seismic;
-                    strips(i, 7) = s.AppliedShearLoad;
+                    strips(i, 6) =
+                        static_cast<float>(excel::stripOwnStrength(s, total) * phi * seismic);
+                    strips(i, 7) = total != 0 ? s.AppliedShearLoad : 0.0f;
                 });
             }
             platform::CellRange block = Sheet.Range(cellAt("C", r + 9)).Resize(n, 7);

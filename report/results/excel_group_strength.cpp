@@ -65,14 +65,14 @@ bool clsExcelReport::WriteGroupStrength(const grendolt::collLoads* Loads, const 
         CurrentRow = row16(R + 1);
         EndRow = CurrentRow;
         WriteGroupTensileStrength(Loads, Kind, Sheet, CurrentRow, EndRow);
-        // Each further table starts a page when its rows would not fit.
-        auto fit = [&] {
-            const long long combinations = require(Pier->UltimateLoads()).Count();
-            CheckPageFit(Sheet, CurrentRow, EndRow, row16(combinations + 6));
-        };
-        fit();
+        // Each table starts a page when it would not fit whole (writeStrengthTable); the shear
+        // block's title and governing line go with its first table.
+        const long long combinations = require(Pier->UltimateLoads()).Count();
+        CheckPageFit(Sheet, CurrentRow, EndRow,
+                     row16(ShearStrengthLeadRows + StrengthTableRows(ShearStrengthHeadingRow,
+                                                                     StrengthHeadingLines,
+                                                                     combinations)));
         WriteGroupShearStrength(Loads, Kind, Sheet, CurrentRow, EndRow);
-        fit();
         WriteCombinedStrength(Loads, Kind, Sheet, CurrentRow, EndRow);
         return true;
     } catch (const std::exception&) {
@@ -96,6 +96,14 @@ void writeStrengthTable(clsExcelReport& report, const StrengthTable& table,
         else
             step(statement);
     };
+    long count = 0;
+    run([&] { count = require(loads).Count(); });
+    // The table is measured whole, title to the body's closing row, before it is placed.
+    run([&] {
+        report.CheckPageFit(sheet, CurrentRow, EndRow,
+                            row16(clsExcelReport::StrengthTableRows(
+                                table.headingRow, static_cast<int>(table.headings.size()), count)));
+    });
     const int S = CurrentRow;
     report.WriteSectionTitle(sheet, "B", std::to_string(S + 1), table.title);
     const int first = S + table.headingRow;
@@ -120,8 +128,6 @@ void writeStrengthTable(clsExcelReport& report, const StrengthTable& table,
     const int d0 = units + 2;
     run([&] { CurrentRow = row16(d0); });
 
-    long count = 0;
-    run([&] { count = require(loads).Count(); });
     // One row more than the combinations: the body ends on an empty row.
     CellArray body(static_cast<int>(count) + 1, excel::TableColumns);
     run([&] {
@@ -201,7 +207,7 @@ bool clsExcelReport::WriteGroupTensileStrength(const grendolt::collLoads* Loads,
     const std::string force = OutputUnitLabels().Force;
     StrengthTable table;
     table.title = "TENSILE STRENGTH";
-    table.headingRow = 5;
+    table.headingRow = TensileStrengthHeadingRow;
     table.headings = {
         {{"A", "Load Combination"},
          {"C", "Axial"},
@@ -240,7 +246,7 @@ bool clsExcelReport::WriteGroupShearStrength(const grendolt::collLoads* Loads,
         CurrentRow = row16(S + 3);
         const long governing = require(Pier->Anchors()).GoverningShearLoadComb();
         writeGoverningLine(*Pier, governing, Sheet, S + 3, true);
-        CurrentRow = row16(S + 5);
+        CurrentRow = row16(S + ShearStrengthLeadRows);
     } catch (const std::exception&) {
         tell(ShearStrengthFailed);
         return false;
@@ -258,7 +264,7 @@ bool clsExcelReport::WriteGroupShearStrengthDirection(const std::string& Directi
     const std::string force = OutputUnitLabels().Force;
     StrengthTable table;
     table.title = "SHEAR STRENGTH - " + Direction + " DIRECTION";
-    table.headingRow = 3;
+    table.headingRow = ShearStrengthHeadingRow;
     table.headings = {
         {{"A", "Load Combination"},
          {"C", "Shear"},

@@ -10,7 +10,10 @@
 #include "report/frame/excel_steps.h"
 #include "report/frame/report_definitions.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
+#include <vector>
 
 namespace vantrel {
 
@@ -29,6 +32,46 @@ std::string loadRemark(bool hasShear, bool hasTension) {
     if (!hasTension)
         return "No Tension";
     return {};
+}
+
+// The printed cells of an anchor's row from the steel strength in tension to the remark, and the
+// anchors that share them.
+struct AnchorRow {
+    long first = 0;
+    long last = 0;
+    std::array<std::string, excel::TableColumns - 1> cells;
+};
+
+std::array<std::string, excel::TableColumns - 1> anchorCells(const grendolt::cAnchor& anchor) {
+    std::array<std::string, excel::TableColumns - 1> cells;
+    const grendolt::cAnchorCapacity& c = require(anchor.Capacity);
+    cells[0] = tableNumber(c.TensileSteelStrength);
+    cells[1] = tableNumber(c.TensileConcBreakOutStrength);
+    cells[2] = tableNumber(c.TensilePullOutStrength);
+    cells[3] = c.TensileConcSideFaceBlowoutStrength == 0
+                   ? std::string("N/A")
+                   : tableNumber(c.TensileConcSideFaceBlowoutStrength);
+    cells[4] = tableNumber(c.ShearSteelStrength);
+    cells[5] = tableNumber(c.ShearConcBreakOutStrength);
+    cells[6] = tableNumber(c.ShearConcPryOutStrength);
+    cells[7] = loadRemark(anchor.HasShear, anchor.HasTension);
+    return cells;
+}
+
+// The rows of the group in anchor order; an anchor that cannot be read is left out.
+std::vector<AnchorRow> anchorRows(const grendolt::collAnchors& group) {
+    std::vector<AnchorRow> rows;
+    for (const auto& anchor : group) {
+        step([&] {
+            const grendolt::cAnchor& a = require(anchor);
+            const auto cells = anchorCells(a);
+            if (!rows.empty() && rows.back().cells == cells && rows.back().last + 1 == a.ID)
+                rows.back().last = a.ID;
+            else
+                rows.push_back({a.ID, a.ID, cells});
+        });
+    }
+    return rows;
 }
 
 } // namespace
@@ -66,55 +109,45 @@ bool clsExcelReport::WriteIndividualCapacities(platform::Worksheet Sheet, Row& C
     });
     step([&] { CurrentRow = row16(CurrentRow + 1); });
 
-    // One row for every anchor of the group: the strengths of the first.
-    platform::CellArray values(1, excel::TableColumns);
-    step([&] {
-        const grendolt::collAnchors& group = require(Pier->Anchors());
-        const grendolt::cAnchor& first = require(group.Item(1));
-        const int row = first.ID;
-        if (group.Count() == 1)
-            step([&] { values(row, 1) = first.ID; });
+    // One row per run of neighbouring anchors whose printed values are all the same ("1 To 4"
+    // when every anchor is alike), so that no anchor is shown with another's strengths.
+    std::vector<AnchorRow> rows;
+    step([&] { rows = anchorRows(require(Pier->Anchors())); });
+    const int count = std::max<int>(1, static_cast<int>(rows.size()));
+    platform::CellArray values(count, excel::TableColumns);
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+        const AnchorRow& r = rows[static_cast<std::size_t>(i)];
+        if (r.first == r.last)
+            values(i + 1, 1) = r.first;
         else
-            step([&] { values(row, 1) = "1 To " + std::to_string(group.Count()); });
-        const grendolt::cAnchorCapacity& c = require(first.Capacity);
-        step([&] { values(row, 2) = tableNumber(c.TensileSteelStrength); });
-        step([&] { values(row, 3) = tableNumber(c.TensileConcBreakOutStrength); });
-        step([&] { values(row, 4) = tableNumber(c.TensilePullOutStrength); });
-        step([&] {
-            values(row, 5) = c.TensileConcSideFaceBlowoutStrength == 0
-                                 ? std::string("N/A")
-                                 : tableNumber(c.TensileConcSideFaceBlowoutStrength);
-        });
-        step([&] { values(row, 6) = tableNumber(c.ShearSteelStrength); });
-        step([&] { values(row, 7) = tableNumber(c.ShearConcBreakOutStrength); });
-        step([&] { values(row, 8) = tableNumber(c.ShearConcPryOutStrength); });
-        step([&] {
-            const std::string remark = loadRemark(first.HasShear, first.HasTension);
-            if (!remark.empty())
-                values(row, 9) = remark;
-        });
-    });
+            values(i + 1, 1) = std::to_string(r.first) + " To " + std::to_string(r.last);
+        for (int column = 2; column <= excel::TableColumns; ++column)
+            if (!r.cells[static_cast<std::size_t>(column - 2)].empty())
+                values(i + 1, column) = r.cells[static_cast<std::size_t>(column - 2)];
+    }
     const int d = S + 6;
     step([&] {
-        platform::CellRange block = Sheet.Range(cellAt("A", d)).Resize(1, excel::TableColumns);
+        platform::CellRange block =
+            Sheet.Range(cellAt("A", d)).Resize(count, excel::TableColumns);
         excel::formatBlock(block, CellAlignment::Right, false, excel::TableFormat);
         block.setValue(values);
     });
     step([&] {
-        platform::CellRange id = Sheet.Range(cellAt("A", d));
+        platform::CellRange id = Sheet.Range(cellAt("A", d)).Resize(count, 1);
         step([&] { id.setHorizontalAlignment(CellAlignment::Center); });
         step([&] { id.setNumberFormat("0"); });
     });
     step([&] {
-        // The rule under the value row.
-        platform::CellRange below = Sheet.Range(cellAt("A", d + 1)).Resize(1, excel::TableColumns);
+        // The rule under the value rows.
+        platform::CellRange below =
+            Sheet.Range(cellAt("A", d + count)).Resize(1, excel::TableColumns);
         step([&] { below.Font().setBold(true); });
         step([&] {
             below.Borders(platform::BorderEdge::Top)
                 .setLineStyle(platform::BorderLineStyle::Continuous);
         });
     });
-    AdvanceRowAfterTable(CurrentRow, EndRow, S, 1, 0);
+    AdvanceRowAfterTable(CurrentRow, EndRow, S, count, 0);
     return true;
 }
 

@@ -4,6 +4,9 @@
 #include "app/results/sketches/sketch_errors.h"
 
 #include "platform/errors/errors.h"
+#include "report/equations/equation_references.h"
+
+#include <vector>
 
 namespace kelvarin::results {
 
@@ -73,32 +76,46 @@ std::optional<std::string> governingModeName(SketchPane pane, const std::string&
 
 std::string GetGoverningEquation(const std::string& mode, std::int16_t designCodeIndex,
                                  bool bonded) {
-    const bool laterEdition = designCodeIndex == edition2008 || designCodeIndex == edition2005;
+    using vantrel::Equation;
+    // The strength equations of the single anchor and of the group that the reports cite for
+    // the mode; the bond strength of adhesive anchors has no equation of its own.
+    std::vector<Equation> equations;
     if (mode == modes::tensileSteel)
-        return "Governing Equation: D-3";
-    if (mode == modes::tensileBreakout)
-        return "Governing Equation: D-4 or D-5";
-    if (mode == modes::pullout) {
-        // The bond strength of adhesive anchors has no equation of its own in these editions.
-        if (bonded)
-            return "";
-        if (laterEdition)
-            return "Governing Equation: D-14";
-        return designCodeIndex == edition2002 ? "Governing Equation: D-12" : "";
-    }
-    if (mode == modes::sideFaceBlowout) {
-        if (laterEdition)
-            return "Governing Equation: D-17 or D-18";
-        return designCodeIndex == edition2002 ? "Governing Equation: D-15 or D-16" : "";
-    }
-    if (mode == modes::shearSteel)
-        return "Governing Equation: D-17 or D-18 or D-19";
-    if (mode == modes::shearBreakout)
-        return "Governing Equation: D-20 or D-21";
-    if (mode == modes::pryout)
-        return designCodeIndex == edition2008 ? "Governing Equation: D-30 or D-31"
-                                              : "Governing Equation: D-28 or D-29";
-    return "";
+        equations = {Equation::Ns, Equation::GroupNs};
+    else if (mode == modes::tensileBreakout)
+        equations = {Equation::Ncb, Equation::Ncbg};
+    else if (mode == modes::pullout && !bonded)
+        equations = {Equation::Npn};
+    else if (mode == modes::sideFaceBlowout)
+        equations = {Equation::Nsb, Equation::Nsbg};
+    else if (mode == modes::shearSteel)
+        equations = {Equation::Vs, Equation::GroupVs};
+    else if (mode == modes::shearBreakout)
+        equations = {Equation::Vb, Equation::Vcbg};
+    else if (mode == modes::pryout)
+        equations = {Equation::Vcp, Equation::GroupVcp};
+    auto numbersUnder = [&](const char* edition) {
+        std::vector<std::string> references;
+        for (Equation e : equations)
+            references.push_back(vantrel::equationReference(edition, e).value_or(""));
+        return vantrel::equationNumbers(references);
+    };
+    std::vector<std::string> numbers;
+    if (designCodeIndex == edition2008)
+        numbers = numbersUnder(vantrel::Aci2008Edition);
+    else if (designCodeIndex == edition2005)
+        numbers = numbersUnder(vantrel::Aci2005Edition);
+    else if (designCodeIndex == edition2002)
+        numbers = numbersUnder(vantrel::Aci2002Edition);
+    else if (numbersUnder(vantrel::Aci2008Edition) == numbersUnder(vantrel::Aci2005Edition) &&
+             numbersUnder(vantrel::Aci2005Edition) == numbersUnder(vantrel::Aci2002Edition))
+        numbers = numbersUnder(vantrel::Aci2008Edition); // no edition: only what all three share
+    if (numbers.empty())
+        return "";
+    std::string text = "Governing Equation: " + numbers.front();
+    for (std::size_t i = 1; i < numbers.size(); ++i)
+        text += " or " + numbers[i];
+    return text;
 }
 
 void PlaceText(DrawingSurface& target, const SketchState& state, const ElevationContext& context,

@@ -1,7 +1,9 @@
 // The Reports menu: before a run it only tells the person to run the project; after a run the HTML
-// item writes the report from the run and the project and opens it in the viewer, the Custom item
+// item writes the report from the run and the project (N/A where side-face blowout does not apply)
+// and opens it in the viewer, the Custom item
 // opens the layout dialog with the plan picture and the project path, whose report is made as
-// chosen there, and the workbook items hand the person a saved workbook each.
+// chosen there, and the workbook items hand the person a saved workbook each, saying where it is
+// when no spreadsheet program opens it.
 
 #include "app/data/program_state.h"
 #include "app/data/project_data.h"
@@ -13,6 +15,7 @@
 #include "fresh_program.h"
 #include "platform/prompts/prompts.h"
 #include "platform/workbook/workbook.h"
+#include "platform/workbook/workbook_open.h"
 #include "qt_application.h"
 #include "report/frame/report.h"
 #include "report/frame/windows/dlganchorreport.h"
@@ -126,6 +129,13 @@ TEST_F(ReportsMenu, HtmlAfterARunWritesTheReportAndShowsIt) {
     EXPECT_NE(html.find("(kip)"), std::string::npos);
     EXPECT_NE(html.find("4.3.0"), std::string::npos);
     EXPECT_NE(html.find("KelvarinPlan.bmp"), std::string::npos);
+    // No side-face blowout in this pedestal (ACI 318 D.5.4.1): N/A in the individual and the
+    // group tables, as on the result pages; each anchor row and each combination row has one.
+    std::size_t notApplicable = 0;
+    for (auto at = html.find("<TD>N/A </TD>"); at != std::string::npos;
+         at = html.find("<TD>N/A </TD>", at + 1))
+        ++notApplicable;
+    EXPECT_EQ(notApplicable, 4u + 2u) << "four anchors, two combinations";
 }
 
 TEST_F(ReportsMenu, CustomMakesTheHtmlReportChosenInTheDialogBesideThePlan) {
@@ -225,6 +235,28 @@ TEST_F(ReportsMenu, WorkbookReportsAfterARunAreSavedAndOpenedForThePerson) {
     }
     EXPECT_TRUE(fs::exists(vantrel::planPicturePath()));
     EXPECT_TRUE(person.messages().empty());
+}
+
+TEST_F(ReportsMenu, WithoutASpreadsheetProgramThePersonIsToldWhereTheWorkbookIs) {
+    // The desktop of a machine with no program for .xlsx files.
+    std::vector<fs::path> handed;
+    platform::setWorkbookServices({});
+    platform::installDesktopWorkbookOpener([&](const fs::path& path) {
+        handed.push_back(path);
+        return platform::DesktopOpening::NoProgram;
+    });
+    ASSERT_TRUE(resultfixtures::run(resultfixtures::castInGrid()));
+    testsupport::Responder person;
+    person.acknowledgeMessages = true;
+    main->mnuReports->arrayItem(0).click(); // Excel
+    platform::setWorkbookServices({});
+
+    ASSERT_EQ(handed.size(), 1u);
+    EXPECT_TRUE(fs::exists(handed.front())) << handed.front();
+    ASSERT_EQ(person.messages().size(), 1u);
+    EXPECT_EQ(person.messages().front(),
+              "No spreadsheet program could be started to open the workbook. It was saved as:\n" +
+                  handed.front().string());
 }
 
 TEST(ReportVersion, JoinsMajorMinorAndRevision) {

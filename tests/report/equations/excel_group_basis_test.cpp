@@ -74,12 +74,12 @@ TEST_F(GroupBasis, TensionBlocksOfAHeadedBoltGroupUnder2008) {
         {"G111", formatted(c.Psi1)},
         {"I111", "(D-9)"},
         {"C112", "Yed,N"},
-        {"I112", "(D-10) / (D-11)"},
+        {"I112", "(D-10)/(D-11)"},
         {"C113", "Yc,N"},
         {"C114", "Ycp,N"},
-        {"I114", "(D-12) / (D-13)"},
-        {"C115", "Ncbg = "},
-        {"D115", "f(An/Ano)*Nb "},
+        {"I114", "(D-12)/(D-13)"},
+        {"C115", "Ncbg = f(An/Ano)*Nb"}, // in C and D, clear of the psi labels
+        {"D115", ""},
         {"E115", "Yec,NYed,NYc,N"},
         {"F115", "Ycp,N"},
         {"G115", formatted(c.GroupTensileConcBreakoutStrength)},
@@ -103,10 +103,11 @@ TEST_F(GroupBasis, TensionBlocksOfAHeadedBoltGroupUnder2008) {
     EXPECT_EQ(sheet->Range("G103").HorizontalAlignment(), platform::CellAlignment::Right);
     EXPECT_EQ(sheet->Range("G122").HorizontalAlignment(), platform::CellAlignment::Right);
     // The phi equation: phi in the Symbol font, the rest plain, the cell from the left.
-    EXPECT_EQ(runFont("D115", 1).Name(), "Symbol");
-    EXPECT_EQ(runFont("D115", 2).Name(), "Arial");
-    EXPECT_EQ(runFont("D115", 12).Size(), 8);
-    EXPECT_EQ(sheet->Range("D115").HorizontalAlignment(), platform::CellAlignment::Left);
+    EXPECT_EQ(runFont("C115", 7).Name(), "Arial");
+    EXPECT_EQ(runFont("C115", 8).Name(), "Symbol");
+    EXPECT_EQ(runFont("C115", 9).Name(), "Arial");
+    EXPECT_EQ(runFont("C115", 19).Size(), 8);
+    EXPECT_EQ(sheet->Range("C115").HorizontalAlignment(), platform::CellAlignment::Left);
     // The repeated labels: psi at 1, 6 and 11.
     for (int i : {1, 6, 11})
         EXPECT_EQ(runFont("E115", i).Name(), "Symbol") << i;
@@ -155,42 +156,49 @@ TEST_F(GroupBasis, ShearBlocksOfAGridUnder2008) {
         {at("I", 135 + shift), "(D-29)"},
         {at("C", 136 + shift), "Av = Projected group shear concrete failure area "},
         {at("C", 137 + shift), "Avo = "},
-        {at("D", 137 + shift), "               4.5 * ("},
+        {at("D", 137 + shift), "4.5 * ("}, // from the right, against E
         {at("E", 137 + shift), "Ca1 ^2)"},
         {at("I", 137 + shift), "(D-23)"},
-        {at("C", 138 + shift), "Vcbg = "},
-        {at("D", 138 + shift), "f(Av/Avo)*Vb"},
-        {at("E", 138 + shift), "Yec,VYed,VYc,V"},
-        {at("F", 138 + shift), "Yh,V"},
-        {at("I", 138 + shift), "(D-22)"},
-        {at("C", 139 + shift), "Vcbg (Parallel capacity) = "},
-        {at("B", 141 + shift), "Concrete Pryout Strength"},
-        {at("C", 142 + shift), "Vcp = (Kcp*Ncbg) "},
-        {at("G", 142 + shift), "12.5"}, // the governing combination's, rounded short
-        {at("I", 142 + shift), "(D-31)"},
+        // The inputs of the strip's strength printed with it: Vb and phi.
+        {at("C", 138 + shift), "Vb = Basic breakout strength of one anchor = "},
+        {at("I", 138 + shift), "(D-21)"},
+        {at("C", 139 + shift), "f"},
+        {at("D", 139 + shift), "= Strength reduction factor = "},
+        {at("C", 140 + shift), "Vcbg = f(Av/Avo)*Vb"},
+        {at("E", 140 + shift), "Yec,VYed,VYc,V"},
+        {at("F", 140 + shift), "Yh,V"},
+        {at("I", 140 + shift), "(D-22)"},
     });
     if (!sameCombination) {
         EXPECT_EQ(shown("G132"), std::to_string(breakout.GoverningLoadCombination));
     }
     EXPECT_TRUE(runFont(at("E", 137 + shift), 2).Subscript());
-    EXPECT_EQ(sheet->Range(at("D", 138 + shift)).HorizontalAlignment(),
-              platform::CellAlignment::Right);
-    EXPECT_NE(shown(at("G", 139 + shift)), "N/A");
+    EXPECT_EQ(runFont(at("C", 140 + shift), 8).Name(), "Symbol");
+    // The strip's share and the group line where the strip takes part of the shear.
+    const int parallel = rowOf("C", "Vcbg (Parallel capacity) = ");
+    EXPECT_GE(parallel, 141 + shift);
+    EXPECT_NE(shown(at("G", parallel)), "N/A");
+    expectCells({
+        {at("B", parallel + 2), "Concrete Pryout Strength"},
+        {at("C", parallel + 3), "Vcp = (Kcp*Ncbg) "},
+        {at("G", parallel + 3), "12.5"}, // the governing combination's, rounded short
+        {at("I", parallel + 3), "(D-31)"},
+    });
 }
 
 TEST_F(GroupBasis, EditionOf2002And2005Lines) {
     write(resultfixtures::castInGrid(), "ACI 318 - 2002");
     // No psi cp,N line: Ncbg one row earlier, the three 2002 labels padded to five characters.
     expectCells({{"C113", "Y3"},
-                 {"C114", "Ncbg = "},
+                 {"C114", "Ncbg = f(An/Ano)*Nb"},
                  {"E114", "Y1   Y2   Y3   "},
                  {"F114", ""},
                  {"I118", "(D-12)"}});
     EXPECT_EQ(runFont("E114", 6).Name(), "Symbol");
-    const int vcbg = rowOf("C", "Vcbg = ");
+    const int vcbg = rowOf("C", "Vcbg = f(Av/Avo)*Vb");
     EXPECT_EQ(shown("E" + std::to_string(vcbg)), "Y5   Y6   Y7   ");
-    EXPECT_EQ(shown("C" + std::to_string(vcbg - 3)), "Y7"); // no psi h,V line
-    EXPECT_EQ(shown("E" + std::to_string(vcbg - 1)), "C1 ^2)");
+    EXPECT_EQ(shown("C" + std::to_string(vcbg - 5)), "Y7"); // no psi h,V line
+    EXPECT_EQ(shown("E" + std::to_string(vcbg - 3)), "C1 ^2)");
 
     freshSheet();
     testsupport::freshProgram();
@@ -198,7 +206,7 @@ TEST_F(GroupBasis, EditionOf2002And2005Lines) {
     const int psiH = rowOf("C", "Yh,V");
     EXPECT_EQ(shown("I" + std::to_string(psiH)), "");
     EXPECT_EQ(shown("C" + std::to_string(psiH + 1)),
-              "(See online help for thickness modification factor ");
+              "(See online help for the factor ");
     EXPECT_EQ(shown("F" + std::to_string(psiH + 1)), "Yh,V)");
     EXPECT_EQ(shown("I" + std::to_string(rowOf("C", "Vcp = (Kcp*Ncbg) "))), "(D-30)");
 }
@@ -212,10 +220,12 @@ TEST_F(GroupBasis, UnavailableValuesReadNotAvailable) {
         main.Anchors()->oShearBreakOutObject()->ControllingShearDirection = "";
     });
     expectCells({{"G112", "N/A"}, {"G113", "N/A"}, {"G114", "N/A"}, {"G131", "N/A"}});
-    const int vcbg = rowOf("C", "Vcbg = ");
+    const int vcbg = rowOf("C", "Vcbg = f(Av/Avo)*Vb");
     EXPECT_EQ(shown("G" + std::to_string(vcbg)), "N/A");
     EXPECT_EQ(shown("G" + std::to_string(vcbg + 1)), "N/A");
-    EXPECT_EQ(shown("G" + std::to_string(vcbg - 2)), "N/A"); // Av
+    EXPECT_EQ(shown("G" + std::to_string(vcbg - 4)), "N/A"); // Av
+    EXPECT_EQ(shown("G" + std::to_string(vcbg - 2)), "N/A"); // Vb
+    EXPECT_EQ(shown("G" + std::to_string(vcbg - 1)), "N/A"); // phi
     EXPECT_NE(shown("G106"), "N/A");
 }
 
@@ -230,7 +240,7 @@ TEST_F(GroupBasis, CircularPatternTakesTheGoverningShearCombination) {
     EXPECT_EQ(shown("C131"), "Yec,V");                       // no direction lines
     expectCells({{"G131", platform::floatText(6.0f / 7.0f)}, // plain: 0.8571429
                  {"G135", "150.25"},                         // the report's group area
-                 {"G138", "21.50"}});
+                 {"G140", "21.50"}}); // below Avo, Vb, phi and Vcbg
     EXPECT_EQ(shown("G131"), "0.8571429");
 }
 
@@ -248,7 +258,8 @@ TEST_F(GroupBasis, MarksFollowTheFactorsThePersonGave) {
         g.UseComputedPsi7 = false;
         g.UseComputedPsi8 = false;
     });
-    expectCells({{"H111", ""}, {"H112", "***"}, {"H113", ""}, {"H114", "***"}, {"H118", "***"}});
+    // psi cp,N of a cast-in anchor is the code's 1.0 (D.5.2.7), never the person's.
+    expectCells({{"H111", ""}, {"H112", "***"}, {"H113", ""}, {"H114", ""}, {"H118", "***"}});
     const int psiEc = rowOf("C", "Yec,V");
     expectCells({{"H" + std::to_string(psiEc), "***"},
                  {"H" + std::to_string(psiEc + 1), ""},
@@ -281,7 +292,7 @@ TEST_F(GroupBasis, BondLinesByTheKindOfTheGoverningCombination) {
         c.combinations = {{k.description, -8, 2}};
         write(c, "ACI 318 - 2008");
         expectCells({{"B117", "Bond Strength"},
-                     {"C118", "Ana = Projected group tension concrete area for bond strength = "},
+                     {"C118", "Ana = Projected group area for bond strength = "},
                      {"C119", "Anao = (Scr^2) = "},
                      {"C120", "Yec,N"},
                      {"C121", "Yed,N"},
@@ -302,11 +313,42 @@ TEST_F(GroupBasis, BondLinesByTheKindOfTheGoverningCombination) {
                       "Reduction in bond strength for seismic load = ")
                 << k.description;
         }
-        EXPECT_EQ(shown("C" + std::to_string(row)), "Nag = ") << k.description;
-        EXPECT_EQ(shown("D" + std::to_string(row)), "f(Ana/Anao)Nao");
+        EXPECT_EQ(shown("C" + std::to_string(row)), "Nag = f(Ana/Anao)Nao") << k.description;
+        EXPECT_EQ(shown("D" + std::to_string(row)), "");
         EXPECT_EQ(shown("E" + std::to_string(row)), "Yec,NYed,NYg,N");
         EXPECT_EQ(shown("F" + std::to_string(row)), "Ycp,N");
         EXPECT_EQ(shown("I" + std::to_string(row)), "");
+    }
+}
+
+TEST_F(GroupBasis, EveryLineIsReadableInPrint) {
+    // Both basis sections of each kind of connection and edition: no label, equation or
+    // reference runs into the next filled cell.
+    const std::pair<const char*, resultfixtures::Connection> connections[] = {
+        {"grid", resultfixtures::castInGrid()},  {"seismic", resultfixtures::seismicGrid(0.75f)},
+        {"circle", resultfixtures::boltCircle()}, {"mechanical", resultfixtures::mechanical()},
+        {"bonded", resultfixtures::bonded()},
+    };
+    for (const char* code : {"ACI 318 - 2008", "ACI 318 - 2005", "ACI 318 - 2002"}) {
+        for (const auto& [name, c] : connections) {
+            SCOPED_TRACE(std::string(name) + " " + code);
+            freshSheet();
+            testsupport::freshProgram();
+            runUnder(c, code, [](grendolt::Main& main) {
+                // Every factor the person's, so that every mark is printed.
+                auto& g = *main.Anchors();
+                g.UseComputedPsiValues = false;
+                g.UseComputedPsi1 = g.UseComputedPsi2 = g.UseComputedPsi3 = false;
+                g.UseComputedPsi4 = g.UseComputedPsi5 = g.UseComputedPsi6 = false;
+                g.UseComputedPsi7 = g.UseComputedPsi8 = false;
+            });
+            const Row individual = writeSection(&clsExcelReport::WriteIndividualBasis);
+            Row current = individual;
+            Row end = individual;
+            EXPECT_TRUE(w.WriteGroupBasis(*sheet, current, end));
+            const std::vector<std::string> cut = reporttest::cutTexts(*sheet, 100, end);
+            EXPECT_TRUE(cut.empty()) << ::testing::PrintToString(cut);
+        }
     }
 }
 

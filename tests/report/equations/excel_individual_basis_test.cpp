@@ -53,7 +53,7 @@ TEST_F(IndividualBasis, CastInAnchorUnderTheEditionOf2008) {
         // Four edges 9 in away, under 1.5 x 8: hef' = 9 / 1.5 = 6 in (ACI 318 D.5.2.3).
         {"G109", "6.00"},
         {"I109", "(D.5.2.3)"},
-        {"C110", "Kc = Basic concrete breakout strength in tension coefficient = "},
+        {"C110", "Kc = Coefficient for basic breakout strength = "},
         {"G110", "24.00"}, // cast-in, D.5.2.2
         {"C111", "Nb = (Kc)*sqr(fc')*(hef^1.5) or 16*sqr(fc')*(hef^5/3) = "},
         {"G111", platform::floatText(static_cast<float>(platform::val(
@@ -80,8 +80,8 @@ TEST_F(IndividualBasis, CastInAnchorUnderTheEditionOf2008) {
         {"I126", "(D.6.2.4)"},
         {"C127", "Ca2"},
         {"D127", "Perpendicular edge distance = "},
-        {"C128", "Vb = "},
-        {"D128", "7*(l/do)^0.2 *sqr(do) *sqr(fc') *("},
+        {"C128", "Vb = 7*(l/do)^0.2 *sqr(do) *sqr(fc') *("}, // over D and E to F
+        {"D128", ""},
         {"F128", "Ca1^1.5)"},
         {"G128", platform::formatNumber(c.ShearConcBreakOutStrength, "##0.00#")},
         {"I128", "(D-21)"},
@@ -149,7 +149,7 @@ TEST_F(IndividualBasis, EditionsOf2005And2002) {
     freshSheet();
     testsupport::freshProgram();
     write(resultfixtures::castInGrid(), "ACI 318 - 2002");
-    expectCells({{"C123", "Vs = (Ase*fut) or (0.6*Ase*fut) or (0.6*Ase*fut + 0.4*Asl*futsl)="},
+    expectCells({{"C123", "Vs = Ase*fut, 0.6Ase*fut or 0.6Ase*fut+0.4Asl*futsl ="},
                  {"C126", "C1"},
                  {"C127", "C2"},
                  {"F128", "C1 ^1.5)"},
@@ -191,9 +191,10 @@ TEST_F(IndividualBasis, ValuesComeFromTheFirstAnchorTakingTheLoad) {
 }
 
 TEST_F(IndividualBasis, UserKcMarkRigidAttachmentAndCircularPattern) {
-    // kc is marked as the person's unless the computed factors or the computed kc were used.
+    // A post-installed anchor's kc is marked as given unless the computed factors or the
+    // computed kc were used; a cast-in anchor's is the code's 24 (D.5.2.2), never marked.
     for (const auto& [computedPsi, computedKc] : {std::pair{true, false}, std::pair{false, true}}) {
-        write(resultfixtures::castInGrid(), "ACI 318 - 2008", [&](grendolt::Main& main) {
+        write(resultfixtures::mechanical(), "ACI 318 - 2008", [&](grendolt::Main& main) {
             main.Anchors()->UseComputedPsiValues = computedPsi;
             main.Anchors()->UseComputedkcForPostinstalledTensConcBreakout = computedKc;
         });
@@ -201,6 +202,15 @@ TEST_F(IndividualBasis, UserKcMarkRigidAttachmentAndCircularPattern) {
         freshSheet();
         testsupport::freshProgram();
     }
+    write(resultfixtures::mechanical(), "ACI 318 - 2008", [](grendolt::Main& main) {
+        main.Anchors()->UseComputedPsiValues = false;
+        main.Anchors()->UseComputedkcForPostinstalledTensConcBreakout = false;
+    });
+    EXPECT_EQ(shown("H110"), "***");
+    EXPECT_EQ(sheet->Range("H110").Font().Color(), 255);
+    EXPECT_TRUE(sheet->Range("H110").Font().Bold());
+    freshSheet();
+    testsupport::freshProgram();
     write(resultfixtures::boltCircle(), "ACI 318 - 2008", [](grendolt::Main& main) {
         main.Anchors()->UseComputedPsiValues = false;
         main.Anchors()->UseComputedkcForPostinstalledTensConcBreakout = false;
@@ -208,15 +218,14 @@ TEST_F(IndividualBasis, UserKcMarkRigidAttachmentAndCircularPattern) {
     });
     const grendolt::collAnchors& group = *resultfixtures::engine().Anchors();
     expectCells({
-        {"H110", "***"},
+        {"G110", "24.00"},
+        {"H110", ""}, // cast-in
         {"D126", "Effective edge distance - Radial Dir = "},
         {"G126", platform::formatNumber(group.LimitingShearEdgeDistanceC1X(), "##0.00#")},
-        {"D127", "Effective edge distance - Tangential Dir = "},
+        {"D127", "Effective edge dist. - Tangential Dir = "},
         {"G127", platform::formatNumber(group.LimitingShearEdgeDistanceC1Z(), "##0.00#")},
-        {"D128", "8*(l/do)^0.2 *sqr(do) *sqr(fc') *("},
+        {"C128", "Vb = 8*(l/do)^0.2 *sqr(do) *sqr(fc') *("},
     });
-    EXPECT_EQ(sheet->Range("H110").Font().Color(), 255);
-    EXPECT_TRUE(sheet->Range("H110").Font().Bold());
 }
 
 } // namespace

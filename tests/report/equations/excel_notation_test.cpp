@@ -32,9 +32,9 @@ TEST_F(Notation, SymbolsLabelsAndReferencesByEdition) {
         const char* slot22;
         const char* slot29;
     } cases[] = {
-        {"ACI 318 - 2008", "Ca1", "Ca1 ^2)", "Yh,V", "Ycp,N", "Yg,N", "(D-26)", "(D-12) / (D-13)",
+        {"ACI 318 - 2008", "Ca1", "Ca1 ^2)", "Yh,V", "Ycp,N", "Yg,N", "(D-26)", "(D-12)/(D-13)",
          "(D-29)", "(D-30)", "(D-31)"},
-        {"ACI 318 - 2005", "Ca1", "Ca1 ^2)", "Yh,V", "Ycp,N", "Yg,N", "(D-26)", "(D-12) / (D-13)",
+        {"ACI 318 - 2005", "Ca1", "Ca1 ^2)", "Yh,V", "Ycp,N", "Yg,N", "(D-26)", "(D-12)/(D-13)",
          "", "(D-29)", "(D-30)"},
         {"ACI 318 - 2002", "C1", "C1 ^2)", "Y8", "Ycp", "Yg", "(D-25)", "", "", "(D-28)", "(D-28)"},
         // Matched exactly: another spelling sets nothing but the phi and the mark.
@@ -59,24 +59,25 @@ TEST_F(Notation, SymbolsLabelsAndReferencesByEdition) {
         EXPECT_EQ(r.PsiHV, c.psiHV) << c.code;
         EXPECT_EQ(r.PsiCpN, c.psiCpN) << c.code;
         EXPECT_EQ(r.PsiGN, c.psiGN) << c.code;
-        EXPECT_EQ(r.EquationReferences[5], c.slot5) << c.code;
-        EXPECT_EQ(r.EquationReferences[8], c.slot8) << c.code;
-        EXPECT_EQ(r.EquationReferences[9], c.slot9) << c.code;
-        EXPECT_EQ(r.EquationReferences[22], c.slot22) << c.code;
-        EXPECT_EQ(r.EquationReferences[29], c.slot29) << c.code;
+        EXPECT_EQ(r.EquationReferences[Equation::PsiEcV], c.slot5) << c.code;
+        EXPECT_EQ(r.EquationReferences[Equation::PsiCpN], c.slot8) << c.code;
+        EXPECT_EQ(r.EquationReferences[Equation::PsiHV], c.slot9) << c.code;
+        EXPECT_EQ(r.EquationReferences[Equation::Vcp], c.slot22) << c.code;
+        EXPECT_EQ(r.EquationReferences[Equation::GroupVcp], c.slot29) << c.code;
     }
     // The slots the 2005 and 2008 editions share, and 2002's own.
     clsExcelReport r;
     r.DesignCode = "ACI 318 - 2008";
     r.SetEquationReferences();
-    EXPECT_EQ(r.EquationReferences[1], "(D-9)");
-    EXPECT_EQ(r.EquationReferences[18], "(D-14) / (D-15) / (D-16)");
-    EXPECT_EQ(r.EquationReferences[28], "(D-22)");
+    EXPECT_EQ(r.EquationReferences[Equation::PsiEcN], "(D-9)");
+    EXPECT_EQ(r.EquationReferences[Equation::Np], "(D-14) / (D-15) / (D-16)");
+    EXPECT_EQ(r.EquationReferences[Equation::Vcbg], "(D-22)");
     r.DesignCode = "ACI 318 - 2002";
     r.SetEquationReferences();
-    EXPECT_EQ(r.EquationReferences[8], "(D-12) / (D-13)"); // 2002 leaves slot 8 as it was
-    EXPECT_EQ(r.EquationReferences[18], "(D-13) / (D-14)");
-    EXPECT_EQ(r.EquationReferences[19], "(D-15) / (D.5.4.1)");
+    // 2002 does not print psi cp,N: the reference keeps its text.
+    EXPECT_EQ(r.EquationReferences[Equation::PsiCpN], "(D-12)/(D-13)");
+    EXPECT_EQ(r.EquationReferences[Equation::Np], "(D-13) / (D-14)");
+    EXPECT_EQ(r.EquationReferences[Equation::Nsb], "(D-15) / (D.5.4.1)");
 }
 
 TEST_F(Notation, PsiLabelsAndPhiAsRunsAndInTheSavedFile) {

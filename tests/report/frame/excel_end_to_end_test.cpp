@@ -1,6 +1,7 @@
 // The whole workbook report of a run, as a person prints it: the saved file converted to PDF by
 // LibreOffice has as many pages as the report made page breaks, shows the Greek letters of the
-// psi labels and the phi symbol, and carries column I on the first page across.
+// psi labels and the phi symbol, prints the yes/no options as TRUE or FALSE, and carries column I
+// on the first page across.
 
 #include "app/design/design_run.h"
 #include "app/design/run_results.h"
@@ -104,6 +105,11 @@ TEST(ExcelEndToEnd, PrintedReportOfASeismicGrid) {
     const std::string text = output("pdftotext -layout '" + pdf.string() + "' -");
     EXPECT_TRUE(contains(text, "\u03A8")) << "no psi";
     EXPECT_TRUE(contains(text, "\u03C6")) << "no phi";
+    // The yes/no options print as such, not as the block's numbers.
+    const std::size_t ductility = text.find("Ductility in Tension:");
+    ASSERT_NE(ductility, std::string::npos);
+    const std::string option = text.substr(ductility, text.find('\n', ductility) - ductility);
+    EXPECT_TRUE(contains(option, "TRUE") || contains(option, "FALSE")) << option;
     // Column I (the time of the header, the output units) is on the first page across.
     const std::string first = output("pdftotext -layout -f 1 -l 1 '" + pdf.string() + "' -");
     EXPECT_TRUE(contains(first, "2:30:15 PM")) << first;

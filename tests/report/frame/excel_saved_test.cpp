@@ -232,7 +232,12 @@ TEST_F(SavedExcelReport, FrameSectionsReadBackFromTheFile) {
     };
     for (const auto& [cell, text] : sections)
         EXPECT_EQ(saved.text(cell), text) << cell;
-    EXPECT_EQ(saved.cellType("E62"), "b");
+    // The yes/no options are Booleans without the block's number format, which a spreadsheet
+    // program may apply to them and print TRUE as "1.00".
+    for (const char* cell : {"E62", "E63", "E64", "E65", "E66", "E72", "E73"}) {
+        EXPECT_EQ(saved.cellType(cell), "b") << cell;
+        EXPECT_EQ(saved.numberFormat(cell), "General") << cell;
+    }
     EXPECT_EQ(saved.cellType("E52"), ""); // a number, shown "-6." under the table's format
     EXPECT_EQ(saved.numberFormat("E52"), "##0.###");
     EXPECT_EQ(saved.numberFormat("A52"), "0");

@@ -140,7 +140,7 @@ TEST_F(GroupCapacities, ShearBreakoutTablesAlongXThenZ) {
     const auto& strips = *breakout.Item(k)->GroupStripXResults;
     const int n = static_cast<int>(strips.Count()) - 1;
     ASSERT_GE(n, 1);
-    // A seismic critical combination: Vcbg 40 x phi 0.75 x 0.75 = 22.5.
+    // A seismic critical combination: the strip's Vcbg 40 x Vstrip/V x phi 0.75 x 0.75.
     strips.Item(1)->GroupStrengthVcbg = 40;
     auto& critical = *main.ResolvedUltimateLoads()->Item(k)->GroupCapacity;
     critical.PhiShearBreakoutConcrete = 0.75f;
@@ -148,10 +148,15 @@ TEST_F(GroupCapacities, ShearBreakoutTablesAlongXThenZ) {
     main.Anchors()->ConsiderUserGroupArea = true;
     main.Anchors()->UserShearGroupArea = 12.5f;
 
+    w.LastPageBreakRow = 98; // a page begun just above the tables, which both fit on it
     Row current = 100;
     Row end = 100;
     w.WriteGroupShearBreakout(*sheet, current, end);
     const int s = 100 + n + 11;
+    // The strip's own strength: the run keeps it divided by the strip's share of the shear,
+    // Vstrip / V; its capacity stands beside that share as its demand.
+    const double share = strips.Item(1)->AppliedShearLoad /
+                         double(main.ResolvedUltimateLoads()->Item(k)->ShearX);
     expectCells({
         {"A100", "GROUP ANCHOR CAPACITY IN SHEAR - CONCRETE BREAKOUT STRENGTH - X DIR"},
         {"A102", "Critical Combination"},
@@ -167,7 +172,8 @@ TEST_F(GroupCapacities, ShearBreakoutTablesAlongXThenZ) {
         {"C107", "(in.)"},
         {"D107", "(sq. in.)"},
         {"A109", "1"},
-        {"H109", "22.5"},
+        {"H109", number(static_cast<float>(40 * share * 0.75f * 0.75f))},
+        {"I109", number(strips.Item(1)->AppliedShearLoad)},
         {"D109", number(strips.Item(1)->GroupAnchorAreaAv)}, // the strip's own area
         {"A" + std::to_string(s), "Load Combination"},
         {"E" + std::to_string(s + 1), "X DIR"},

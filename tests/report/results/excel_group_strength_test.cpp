@@ -176,6 +176,7 @@ TEST_F(GroupStrength, CombinationsThatCannotBeReadAreTold) {
     freshSheet(); // a new writer, and a fresh program: the design is kept here
     {
         w.Pier = pier;
+        w.LastPageBreakRow = 100; // the new writer's page, as designOnAPage gives the first
         pier->setUltimateLoads(nullptr);
         testsupport::Responder person;
         person.answer(platform::MsgResult::OK);

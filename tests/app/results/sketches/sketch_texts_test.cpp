@@ -11,6 +11,7 @@
 
 #include "app/results/sketches/sketch_panes.h"
 #include "app/results/sketches/sketch_texts.h"
+#include "report/frame/excel_report.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,10 @@ protected:
 
 TEST_F(SketchTexts, ModeNamesAndEquationsByEdition) {
     // DesignCodeIndex 0 is ACI 318-08, 1 ACI 318-05, 2 the 2002 edition's numbering; any other
-    // value leaves the edition-bound equations empty. Shear texts depend on it only for pryout.
+    // value leaves the equations whose numbers differ between editions empty. Each edition cites
+    // the numbers the spreadsheet report prints beside the same strengths: ACI 318-05 and -08
+    // number shear steel (D-19)/(D-20) and shear breakout (D-21)/(D-22), pryout (D-29)/(D-30) in
+    // 2005 and (D-30)/(D-31) in 2008 after psi h,V became (D-29).
     struct Case {
         const char* mode;
         bool bonded;
@@ -85,20 +89,20 @@ TEST_F(SketchTexts, ModeNamesAndEquationsByEdition) {
          false,
          nullptr,
          "Bolt Steel Failure",
-         {"Governing Equation: D-17 or D-18 or D-19", "Governing Equation: D-17 or D-18 or D-19",
-          "Governing Equation: D-17 or D-18 or D-19", "Governing Equation: D-17 or D-18 or D-19"}},
+         {"Governing Equation: D-19 or D-20", "Governing Equation: D-19 or D-20",
+          "Governing Equation: D-17 or D-18 or D-19", ""}},
         {modes::shearBreakout,
          false,
          nullptr,
          "Concrete Breakout",
-         {"Governing Equation: D-20 or D-21", "Governing Equation: D-20 or D-21",
-          "Governing Equation: D-20 or D-21", "Governing Equation: D-20 or D-21"}},
+         {"Governing Equation: D-21 or D-22", "Governing Equation: D-21 or D-22",
+          "Governing Equation: D-21 or D-22", "Governing Equation: D-21 or D-22"}},
         {modes::pryout,
          false,
          nullptr,
          "Pryout",
-         {"Governing Equation: D-30 or D-31", "Governing Equation: D-28 or D-29",
-          "Governing Equation: D-28 or D-29", "Governing Equation: D-28 or D-29"}},
+         {"Governing Equation: D-30 or D-31", "Governing Equation: D-29 or D-30",
+          "Governing Equation: D-28", ""}},
         {"", false, nullptr, nullptr, {"", "", "", ""}},
     };
     for (const auto& c : cases) {
@@ -111,8 +115,45 @@ TEST_F(SketchTexts, ModeNamesAndEquationsByEdition) {
             EXPECT_EQ(GetGoverningEquation(c.mode, index, c.bonded), c.equations[index])
                 << "index " << index;
     }
-    // Pryout: only the 2008 edition numbers it D-30 and D-31, negative indices included.
-    EXPECT_EQ(GetGoverningEquation(modes::pryout, -1, false), "Governing Equation: D-28 or D-29");
+    // An index that names no edition cites only what every edition numbers alike.
+    EXPECT_EQ(GetGoverningEquation(modes::pryout, -1, false), "");
+    EXPECT_EQ(GetGoverningEquation(modes::tensileSteel, -1, false), "Governing Equation: D-3");
+}
+
+TEST_F(SketchTexts, PageCitesTheEquationsTheSpreadsheetPrintsInEachEdition) {
+    // The spreadsheet's references beside the single-anchor and the group line of each mode.
+    using vantrel::Equation;
+    struct Mode {
+        const char* mode;
+        std::vector<Equation> lines;
+    };
+    const Mode modesAndLines[] = {
+        {modes::tensileSteel, {Equation::Ns, Equation::GroupNs}},
+        {modes::pullout, {Equation::Npn}},
+        {modes::sideFaceBlowout, {Equation::Nsb, Equation::Nsbg}},
+        {modes::shearSteel, {Equation::Vs, Equation::GroupVs}},
+        {modes::shearBreakout, {Equation::Vb, Equation::Vcbg}},
+        {modes::pryout, {Equation::Vcp, Equation::GroupVcp}},
+    };
+    const std::pair<std::int16_t, const char*> editions[] = {
+        {0, "ACI 318 - 2008"}, {1, "ACI 318 - 2005"}, {2, "ACI 318 - 2002"}};
+    for (const auto& [index, edition] : editions) {
+        vantrel::clsExcelReport spreadsheet;
+        spreadsheet.DesignCode = edition;
+        spreadsheet.SetEquationReferences();
+        for (const Mode& m : modesAndLines) {
+            SCOPED_TRACE(std::string(edition) + " " + m.mode);
+            std::vector<std::string> printed;
+            for (Equation e : m.lines)
+                printed.push_back(spreadsheet.EquationReferences[e]);
+            const std::vector<std::string> numbers = vantrel::equationNumbers(printed);
+            ASSERT_FALSE(numbers.empty());
+            std::string expected = "Governing Equation: " + numbers.front();
+            for (std::size_t i = 1; i < numbers.size(); ++i)
+                expected += " or " + numbers[i];
+            EXPECT_EQ(GetGoverningEquation(m.mode, index, false), expected);
+        }
+    }
 }
 
 TEST_F(SketchTexts, TextBlockPrintsHeaderNameAndEquationInBothEditions) {
@@ -149,7 +190,7 @@ TEST_F(SketchTexts, TextBlockPrintsHeaderNameAndEquationInBothEditions) {
          modes::pryout,
          "Headed Bolt",
          1,
-         {shearModeHeader, "Pryout", "Governing Equation: D-28 or D-29"}},
+         {shearModeHeader, "Pryout", "Governing Equation: D-29 or D-30"}},
         // The other side's keyword, and none at all: "None", no third line.
         {SketchPane::Bottom, modes::pullout, "Headed Bolt", 0, {shearModeHeader, "None"}},
         {SketchPane::Top, modes::shearSteel, "Headed Bolt", 0, {tensileModeHeader, "None"}},

@@ -1,0 +1,415 @@
+// The printed values of the workbook report as a checking engineer reads them from the saved
+// file: every line of the group shear breakout basis reproduced from the inputs printed above it
+// (grid patterns with the strip's share of the shear, bolt circles, a seismic combination), the
+// strip table's capacity and demand on the same basis, the bond area of the governing
+// combination, no user-value mark beside values the code fixes, N/A where side-face blowout does
+// not apply, one individual row per group of anchors with the same strengths, and a report of
+// 14 combinations whose tables each stay on one printed page.
+
+#include "app/design/design_run.h"
+#include "app/design/run_results.h"
+#include "engine/model/anchor.h"
+#include "engine/model/anchor_group.h"
+#include "engine/model/breakout.h"
+#include "engine/model/capacity.h"
+#include "engine/model/loads.h"
+#include "engine/model/main.h"
+#include "fake_shell.h"
+#include "fresh_program.h"
+#include "platform/text/text.h"
+#include "platform/workbook/workbook.h"
+#include "report/frame/report.h"
+#include "report_test_support.h"
+#include "tests/fixtures/result_fixtures.h"
+#include "tests/platform/workbook/xlsx_reader.h"
+#include "tests/support/responder.h"
+#include "tests/support/testsupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vantrel {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The full workbook report of the last run, saved and read back.
+class PrintedReport : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testsupport::freshProgram();
+        reportClock() = [] { return ReportDate{2026, 7, 4, 14, 30, 15}; };
+    }
+    void TearDown() override {
+        platform::setWorkbookServices({});
+        reportClock() = clockBefore;
+        testsupport::freshProgram();
+    }
+
+    // Runs the connection and makes its report; the saved file is kept under name.
+    fs::path report(const resultfixtures::Connection& c, const std::string& name) {
+        EXPECT_TRUE(resultfixtures::run(c)) << (shell.messages.empty() ? "" : shell.messages[0]);
+        return reportOfLastRun(name);
+    }
+    fs::path reportOfLastRun(const std::string& name) {
+        std::vector<fs::path> opened;
+        platform::WorkbookServices services;
+        services.open = [&](const fs::path& file) { opened.push_back(file); };
+        platform::setWorkbookServices(services);
+        {
+            testsupport::Responder nobodyAsked;
+            clsReport r;
+            r.setPier(kelvarin::design::DesignEngine());
+            r.setDesignCode("ACI 318 - 2008");
+            r.AllowableInteractionRatio = 1.2f;
+            r.ShearGroupArea = kelvarin::design::lastRun().shearGroupArea();
+            r.TensileGroupArea = kelvarin::design::lastRun().tensileGroupArea();
+            r.Version = "4.3.0";
+            r.GenerateReport(cvReportType::enExcelReport);
+        }
+        platform::setWorkbookServices({});
+        if (opened.size() != 1u) {
+            ADD_FAILURE() << "no workbook";
+            return {};
+        }
+        const fs::path kept = testsupport::testOutputDir() / ("clsExcelReport-" + name + ".xlsx");
+        fs::copy_file(opened.front(), kept, fs::copy_options::overwrite_existing);
+        return kept;
+    }
+
+    testsupport::FakeShell shell;
+    std::function<ReportDate()> clockBefore = reportClock();
+};
+
+std::string at(const char* column, int row) {
+    return column + std::to_string(row);
+}
+
+// The first row at or below from whose cell in column starts with text; 0 when none does.
+int rowOf(const xlsxtest::SavedSheet& s, const char* column, const std::string& text,
+          int from = 1) {
+    for (int r = from; r < from + 2000; ++r)
+        if (s.text(at(column, r)).rfind(text, 0) == 0)
+            return r;
+    return 0;
+}
+
+double number(const xlsxtest::SavedSheet& s, const std::string& cell) {
+    const std::string text = s.text(cell);
+    EXPECT_FALSE(text.empty()) << cell;
+    return text.empty() ? 0 : std::stod(text);
+}
+
+// A value recomputed from printed inputs of three decimals agrees with the printed one to their
+// rounding: half a unit of the last place of each of the (up to eight) inputs, relatively.
+void expectReproduced(double printed, double recomputed, const std::string& what) {
+    EXPECT_NEAR(printed, recomputed, 0.006 * std::fabs(recomputed) + 0.002) << what;
+}
+
+// The group shear breakout lines of the basis: each recomputed from the lines above it.
+struct BreakoutLines {
+    double psiEc = 0, psiEd = 0, psiC = 0, psiH = 0, av = 0, avo = 0, vb = 0, phi = 0, vcbg = 0;
+    std::optional<double> share, seismic, group;
+};
+
+BreakoutLines readBreakoutLines(const xlsxtest::SavedSheet& s) {
+    BreakoutLines b;
+    const int shear = rowOf(s, "A", "STRENGTH IN SHEAR", rowOf(s, "A", "BASIS - GROUP"));
+    const int start = rowOf(s, "B", "Concrete Breakout Strength", shear);
+    EXPECT_GT(start, 0);
+    auto valueBeside = [&](const char* column, const std::string& label) {
+        const int row = rowOf(s, column, label, start);
+        EXPECT_GT(row, 0) << label;
+        EXPECT_LT(row, start + 25) << label;
+        return number(s, at("G", row));
+    };
+    b.psiEc = valueBeside("C", "\u03A8ec,V");
+    b.psiEd = valueBeside("C", "\u03A8ed,V");
+    b.psiC = valueBeside("C", "\u03A8c,V");
+    b.psiH = valueBeside("C", "\u03A8h,V");
+    b.av = valueBeside("C", "Av = ");
+    b.avo = valueBeside("C", "Avo = ");
+    b.vb = valueBeside("C", "Vb = ");
+    b.phi = valueBeside("D", "= Strength reduction factor");
+    b.vcbg = valueBeside("C", "Vcbg = ");
+    const int vcbg = rowOf(s, "C", "Vcbg = ", start);
+    for (int r = vcbg + 1; r <= vcbg + 3; ++r) {
+        const std::string label = s.text(at("C", r));
+        if (label.rfind("Vstrip/V", 0) == 0)
+            b.share = number(s, at("G", r));
+        else if (label.rfind("Seismic reduction factor", 0) == 0)
+            b.seismic = number(s, at("G", r));
+        else if (label.rfind("Group Vcbg", 0) == 0)
+            b.group = number(s, at("G", r));
+    }
+    return b;
+}
+
+void expectLinesReproduce(const BreakoutLines& b, double groupCapacity) {
+    expectReproduced(b.vcbg, b.phi * b.av / b.avo * b.vb * b.psiEc * b.psiEd * b.psiC * b.psiH,
+                     "Vcbg = phi (Av/Avo) Vb psi");
+    const double group = b.vcbg * b.seismic.value_or(1) / b.share.value_or(1);
+    if (b.share || b.seismic) {
+        ASSERT_TRUE(b.group.has_value()) << "the group line";
+        expectReproduced(*b.group, group, "Vcbg x seismic / (Vstrip/V)");
+    }
+    // The last line is the group capacity the tables print.
+    expectReproduced(groupCapacity, group, "the group capacity of the capacity table");
+}
+
+TEST_F(PrintedReport, GridShearBreakoutLinesReproduceFromTheirPrintedInputs) {
+    // Two rows of anchors share the shear along X. The back row governs as the run is; the
+    // third case is the run's records as they stand when the row nearer the edge, with half
+    // of the shear, governs: its strength kept divided by that half. In the seismic combination
+    // the design strength takes 0.75 as well (ACI 318 D.3.3.3).
+    enum class Case { BackRow, Seismic, FrontRowWithHalfTheShear };
+    for (const Case k : {Case::BackRow, Case::Seismic, Case::FrontRowWithHalfTheShear}) {
+        const bool seismic = k == Case::Seismic;
+        SCOPED_TRACE(static_cast<int>(k));
+        resultfixtures::Connection c =
+            seismic ? resultfixtures::seismicGrid(0.75f) : resultfixtures::castInGrid();
+        c.combinations = {{seismic ? "1.2D + 1.0EQ" : "1.2D + 1.6L", -2, 6}};
+        ASSERT_TRUE(resultfixtures::run(c));
+        grendolt::Main& main = resultfixtures::engine();
+        const auto& breakout = *main.Anchors()->oShearBreakOutObject();
+        ASSERT_EQ(breakout.ControllingShearDirection, "X");
+        grendolt::cAnchorCapacity& g = resultfixtures::groupCapacity(1);
+        if (k == Case::FrontRowWithHalfTheShear) {
+            auto& strips = *breakout.Item(1)->GroupStripXResults;
+            auto& entry = *strips.Item(strips.Count());
+            for (auto* s : {strips.Item(1).get(), &entry}) {
+                s->AppliedShearLoad = 3; // half of the 6 kips
+                s->GroupStrengthVcbg *= 2;
+            }
+            g.ShearConcBreakOutStrengthX *= 2;
+        }
+        const xlsxtest::SavedSheet s(reportOfLastRun("basis-grid-" + std::to_string(int(k))));
+        const BreakoutLines b = readBreakoutLines(s);
+        EXPECT_EQ(b.share.has_value(), k == Case::FrontRowWithHalfTheShear);
+        if (b.share) {
+            EXPECT_NEAR(*b.share, 0.5, 1e-6);
+        }
+        EXPECT_EQ(b.seismic.has_value(), seismic);
+        expectLinesReproduce(b, g.ShearConcBreakOutStrengthX);
+
+        if (k == Case::FrontRowWithHalfTheShear) {
+            testsupport::freshProgram();
+            continue; // the other row's records are the run's: the strip table is for runs
+        }
+        // The X strip table: capacity and demand both the strip's own, so that the largest
+        // ratio of a strip is the group's, the total shear over the group capacity.
+        const int title = rowOf(s, "A", "GROUP ANCHOR CAPACITY IN SHEAR - CONCRETE BREAKOUT "
+                                        "STRENGTH - X DIR");
+        ASSERT_GT(title, 0);
+        const double total = number(s, at("H", title + 2));
+        double largestRatio = 0;
+        for (int r = title + 9; !s.text(at("A", r)).empty(); ++r) {
+            const double capacity = number(s, at("H", r));
+            const double demand = number(s, at("I", r));
+            if (capacity > 0)
+                largestRatio = std::max(largestRatio, demand / capacity);
+        }
+        expectReproduced(largestRatio, total / g.ShearConcBreakOutStrengthX,
+                         "the governing strip's ratio");
+        testsupport::freshProgram();
+    }
+}
+
+TEST_F(PrintedReport, StripsOfEqualAreasShowEqualCapacitiesAndNoShearNoDemand) {
+    // Three rows of anchors along X at 6 in: the shear of the combination is along X only.
+    resultfixtures::Connection c = resultfixtures::castInGrid();
+    c.alongX = 3;
+    c.alongZ = 3;
+    c.width = 36;
+    c.length = 36;
+    c.combinations = {{"1.2D + 1.6L", -2, 6}};
+    const xlsxtest::SavedSheet s(report(c, "strips"));
+    for (const char* direction : {"X DIR", "Z DIR"}) {
+        SCOPED_TRACE(direction);
+        const int title = rowOf(
+            s, "A", std::string("GROUP ANCHOR CAPACITY IN SHEAR - CONCRETE BREAKOUT STRENGTH - ") +
+                        direction);
+        ASSERT_GT(title, 0);
+        const double total = number(s, at("H", title + 2));
+        std::vector<std::vector<double>> strips;
+        for (int r = title + 9; !s.text(at("A", r)).empty(); ++r) {
+            std::vector<double> row;
+            for (const char* column : {"C", "D", "E", "F", "G", "H", "I"})
+                row.push_back(number(s, at(column, r)));
+            strips.push_back(row);
+        }
+        ASSERT_GE(strips.size(), 2u);
+        for (std::size_t i = 0; i < strips.size(); ++i) {
+            if (total == 0)
+                EXPECT_EQ(strips[i][6], 0) << "strip " << i + 1 << ": no shear, no demand";
+            for (std::size_t j = 0; j < i; ++j)
+                if (strips[i][1] == strips[j][1] && strips[i][2] == strips[j][2] &&
+                    strips[i][3] == strips[j][3] && strips[i][4] == strips[j][4])
+                    EXPECT_NEAR(strips[i][5], strips[j][5], 1e-6)
+                        << "strips " << j + 1 << " and " << i + 1 << " alike";
+        }
+    }
+}
+
+TEST_F(PrintedReport, BoltCircleLinesGiveTheDesignStrengthAsTheGrid) {
+    const xlsxtest::SavedSheet s(report(resultfixtures::boltCircle(), "basis-circle"));
+    const BreakoutLines b = readBreakoutLines(s);
+    const long governing = resultfixtures::engine().Anchors()->GoverningShearLoadComb();
+    ASSERT_GE(governing, 1);
+    const grendolt::cAnchorCapacity& g = resultfixtures::groupCapacity(governing);
+    // The design value under the formula that starts with phi.
+    EXPECT_NEAR(b.vcbg, g.ShearConcBreakOutStrength * g.PhiShearBreakoutConcrete, 0.001);
+    expectLinesReproduce(b, g.ShearConcBreakOutStrengthX);
+}
+
+TEST_F(PrintedReport, BondAreaIsTheGoverningCombinations) {
+    // A moment lifts one side of the group: the governing combination's bond area covers the
+    // anchors in tension alone, smaller than the whole group's.
+    resultfixtures::Connection c = resultfixtures::bonded();
+    c.combinations = {{"1.2D + 1.6L", -1, 1, 0, 0, 30}, {"0.9D", -0.5f, 0.5f}};
+    const xlsxtest::SavedSheet s(report(c, "bond"));
+    grendolt::Main& main = resultfixtures::engine();
+    const long governing = main.Anchors()->GoverningTensileLoadComb();
+    ASSERT_GE(governing, 1);
+    const float record =
+        main.Anchors()->oTensionBondStrengthObject()->Item(governing)->TensileGroupBreakOutArea;
+    const int row = rowOf(s, "C", "Ana = ", rowOf(s, "A", "BASIS - GROUP"));
+    ASSERT_GT(row, 0);
+    EXPECT_NEAR(number(s, at("G", row)), record, 0.001);
+}
+
+TEST_F(PrintedReport, NoMarkBesideTheCodesOwnKcAndPsiCpN) {
+    const xlsxtest::SavedSheet s(report(resultfixtures::castInGrid(), "marks"));
+    const int kc = rowOf(s, "C", "Kc = ");
+    ASSERT_GT(kc, 0);
+    EXPECT_EQ(s.text(at("G", kc)), "24.00");
+    EXPECT_EQ(s.text(at("H", kc)), "");
+    const int psiCp = rowOf(s, "C", "\u03A8cp,N", rowOf(s, "A", "BASIS - GROUP"));
+    ASSERT_GT(psiCp, 0);
+    EXPECT_EQ(s.text(at("G", psiCp)), "1.00");
+    EXPECT_EQ(s.text(at("H", psiCp)), "");
+}
+
+TEST_F(PrintedReport, SideFaceBlowoutThatDoesNotApplyReadsNotAvailable) {
+    const xlsxtest::SavedSheet s(report(resultfixtures::castInGrid(), "side-face"));
+    const int title =
+        rowOf(s, "A", "GROUP ANCHOR CAPACITY IN TENSION - CONCRETE SIDEFACE BLOWOUT STRENGTH");
+    ASSERT_GT(title, 0);
+    for (int r = title + 6; r <= title + 7; ++r) {
+        EXPECT_EQ(s.text(at("C", r)), "N/A") << r;
+        EXPECT_NE(s.text(at("D", r)), "N/A") << r; // phi stands
+        EXPECT_FALSE(s.text(at("D", r)).empty()) << r;
+        EXPECT_EQ(s.text(at("E", r)), "N/A") << r;
+    }
+}
+
+TEST_F(PrintedReport, IndividualRowsGroupAnchorsWithTheSameStrengths) {
+    // Anchor 1 out of tension, as a moment leaves it: no steel or pullout strength of its own,
+    // while anchors 2 to 4 keep theirs.
+    ASSERT_TRUE(resultfixtures::run(resultfixtures::castInGrid()));
+    const grendolt::collAnchors& group = *resultfixtures::engine().Anchors();
+    grendolt::cAnchor& first = *group.Item(1);
+    first.HasTension = false;
+    first.Capacity->TensileSteelStrength = 0;
+    first.Capacity->TensilePullOutStrength = 0;
+    const xlsxtest::SavedSheet s(reportOfLastRun("individual"));
+
+    const int title = rowOf(s, "A", "INDIVIDUAL ANCHOR CAPACITIES");
+    ASSERT_GT(title, 0);
+    long expectedNext = 1;
+    for (int r = title + 6; !s.text(at("A", r)).empty(); ++r) {
+        // "2" or "3 To 4": the anchors the row stands for, in order.
+        const std::string ids = s.text(at("A", r));
+        const auto to = ids.find(" To ");
+        const long first = std::stol(ids.substr(0, to));
+        const long last = to == std::string::npos ? first : std::stol(ids.substr(to + 4));
+        EXPECT_EQ(first, expectedNext) << ids;
+        expectedNext = last + 1;
+        for (long id = first; id <= last; ++id) {
+            const grendolt::cAnchorCapacity& a = *group.Item(id)->Capacity;
+            EXPECT_NEAR(number(s, at("B", r)), a.TensileSteelStrength, 0.001) << id;
+            EXPECT_NEAR(number(s, at("D", r)), a.TensilePullOutStrength, 0.001) << id;
+            EXPECT_NEAR(number(s, at("F", r)), a.ShearSteelStrength, 0.001) << id;
+        }
+    }
+    EXPECT_EQ(expectedNext, group.Count() + 1) << "every anchor has its row";
+    EXPECT_EQ(s.text(at("A", title + 6)), "1");
+    EXPECT_EQ(s.text(at("I", title + 6)), "No Tension");
+    EXPECT_EQ(s.text(at("A", title + 7)), "2 To 4");
+}
+
+// ---------------------------------------------------------------- page breaks
+
+bool installed(const char* program) {
+    return std::system(("command -v " + std::string(program) + " > /dev/null 2>&1").c_str()) == 0;
+}
+
+TEST_F(PrintedReport, FourteenCombinationsKeepEveryTableOnOnePage) {
+    resultfixtures::Connection c = resultfixtures::seismicGrid(0.75f);
+    c.combinations.clear();
+    for (int i = 1; i <= 14; ++i) {
+        const float f = static_cast<float>(i);
+        c.combinations.push_back({"1.2D + 1.6L + " + std::to_string(i) + "W",
+                                  -(2 + f * 0.5f), (i % 3) * 1.5f, (i % 2) * 2.0f});
+    }
+    c.combinations[13].name = "1.2D + 1.0EQ";
+    const fs::path file = report(c, "fourteen");
+    const xlsxtest::SavedSheet s(file);
+
+    std::vector<int> breaks;
+    for (auto p = s.sheet.find("<brk id=\""); p != std::string::npos;
+         p = s.sheet.find("<brk id=\"", p + 1))
+        breaks.push_back(std::stoi(s.sheet.substr(p + 9)));
+    // A table runs from its title to its last combination ("14 - ..." in column A).
+    const std::pair<const char*, const char*> titles[] = {
+        {"A", "GROUP ANCHOR CAPACITY"},
+        {"B", "TENSILE STRENGTH"},
+        {"B", "SHEAR STRENGTH - "},
+        {"B", "COMBINED TENSION AND SHEAR STRENGTH"},
+        {"A", "FACTORED (ULTIMATE) LOAD COMBINATIONS"},
+    };
+    int tables = 0;
+    for (const auto& [column, title] : titles) {
+        for (int r = rowOf(s, column, title); r > 0; r = rowOf(s, column, title, r + 1)) {
+            const int last = rowOf(s, "A", "14 - ", r);
+            ASSERT_GT(last, r) << title;
+            ++tables;
+            for (int b : breaks)
+                // Row b + 1 starts a page (the file counts rows from 0).
+                EXPECT_FALSE(b + 1 > r && b + 1 <= last)
+                    << s.text(at(column, r)) << " at row " << r << " is broken at " << b + 1
+                    << " before its last row " << last;
+        }
+    }
+    EXPECT_GE(tables, 12);
+
+    if (!installed("soffice") || !installed("pdfinfo"))
+        GTEST_SKIP() << "LibreOffice or poppler-utils is not installed (scripts/debian-packages)";
+    const fs::path profile = testsupport::testHome() / "libreoffice-profile";
+    const fs::path folder = testsupport::testHome() / "pdf";
+    fs::create_directories(folder);
+    const std::string convert = "soffice --headless --norestore '-env:UserInstallation=file://" +
+                                profile.string() + "' --convert-to pdf --outdir '" +
+                                folder.string() + "' '" + file.string() + "' > /dev/null 2>&1";
+    ASSERT_EQ(std::system(convert.c_str()), 0);
+    const fs::path pdf = folder / (file.stem().string() + ".pdf");
+    ASSERT_TRUE(fs::exists(pdf));
+    fs::copy_file(pdf, testsupport::testOutputDir() / pdf.filename(),
+                  fs::copy_options::overwrite_existing);
+    // No page runs over: LibreOffice makes exactly the pages the breaks make.
+    const fs::path info = testsupport::testHome() / "pdfinfo.txt";
+    ASSERT_EQ(std::system(("pdfinfo '" + pdf.string() + "' > '" + info.string() + "'").c_str()),
+              0);
+    const std::string text = reporttest::readFile(info);
+    const std::string pages = text.substr(text.find("Pages:") + 6);
+    EXPECT_EQ(std::stoul(pages), breaks.size() + 1);
+}
+
+} // namespace
+} // namespace vantrel
