@@ -27,6 +27,7 @@ namespace grendolt {
 class cAnchorCapacity;
 class cLoads;
 class collLoads;
+class collStripResults;
 class collShearBreakOutLoads;
 } // namespace grendolt
 
@@ -149,6 +150,16 @@ public:
     void WriteGroupShearBreakoutDirection(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow,
                                           const grendolt::collShearBreakOutLoads& BreakoutResults,
                                           const std::string& StripResultsName);
+    // The strip table of a shear breakout table begun at R: the strips of the critical
+    // combination K (N of them, -2 without a strip list), each with its own strength and its
+    // share of the shear.
+    void WriteBreakoutStripTable(platform::Worksheet Sheet, Row& CurrentRow, int R, int K, int N,
+                                 const grendolt::collStripResults* Critical, bool AlongX);
+    // The combination table of a shear breakout table from row S: the group's values of each
+    // combination in the direction.
+    void WriteBreakoutCombinationTable(platform::Worksheet Sheet, Row& CurrentRow, int S,
+                                       const grendolt::collShearBreakOutLoads& BreakoutResults,
+                                       bool AlongX);
     // The strength of the group under each combination in tension, in shear along X and Z and
     // combined, with "No Good" in red where a check fails; false, after a message, when the
     // factored combinations cannot be counted.

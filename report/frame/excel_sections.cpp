@@ -193,6 +193,9 @@ bool clsExcelReport::WriteProjectInformation(Worksheet Sheet, Row& CurrentRow, R
 }
 
 bool clsExcelReport::WriteMemberProperties(Worksheet Sheet, Row& CurrentRow, Row& EndRow) {
+    // The rows of the member table: an empty first row, shape, height, width, length, the
+    // concrete condition and the four edge distances.
+    constexpr int MemberRows = 10;
     std::array<std::string, 4> edge; // first to fourth edge symbol
     if (DesignCode == "ACI 318 - 2002")
         edge = {"C1", "C2", "C3", "C4"};
@@ -221,7 +224,7 @@ bool clsExcelReport::WriteMemberProperties(Worksheet Sheet, Row& CurrentRow, Row
     else if (shape == cvShape::Octagonal)
         widthLabel = "Member O/O Octagon Length  " + length;
     const std::string edgeLabel = "Tension Edge Distance ";
-    const std::string labels[10] = {"",
+    const std::string labels[MemberRows] = {"",
                                     "Member Shape",
                                     "Member Height (Thickness)  " + length,
                                     widthLabel,
@@ -232,14 +235,14 @@ bool clsExcelReport::WriteMemberProperties(Worksheet Sheet, Row& CurrentRow, Row
                                     edgeLabel + edge[2] + "  " + length,
                                     edgeLabel + edge[1] + "  " + length,
                                     edgeLabel + edge[3] + "  " + length};
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < MemberRows; ++i) {
         // Rows without a label (the first, and the shape rows another shape has not) stay empty.
         if (!labels[i].empty() || i == 0)
             putValue(Sheet, cellAt("B", R0 + i), typed(labels[i]));
     }
-    plainList(Sheet, R0 - 2, 10);
+    plainList(Sheet, R0 - 2, MemberRows);
 
-    CellArray values(10, 1);
+    CellArray values(MemberRows, 1);
     values(1, 1) = typed("");
     step([&] {
         const grendolt::cGeometry& member = require(Pier->Geometry());
@@ -271,11 +274,11 @@ bool clsExcelReport::WriteMemberProperties(Worksheet Sheet, Row& CurrentRow, Row
         values(10, 1) = group.TensileC4();
     });
     step([&] {
-        platform::CellRange block = Sheet.Range(cellAt("E", R0)).Resize(10, 1);
+        platform::CellRange block = Sheet.Range(cellAt("E", R0)).Resize(MemberRows, 1);
         excel::formatBlock(block, CellAlignment::Right, false, "##0.00");
         block.setValue(values);
     });
-    AdvanceRowAfterTable(CurrentRow, EndRow, T, 10, 0);
+    AdvanceRowAfterTable(CurrentRow, EndRow, T, MemberRows, 0);
     return true;
 }
 

@@ -304,8 +304,6 @@ void clsExcelReport::WriteGroupShearBreakoutDirection(
     WriteSectionTitle(Sheet, "A", std::to_string(r),
                       "GROUP ANCHOR CAPACITY IN SHEAR - CONCRETE BREAKOUT STRENGTH - " + direction);
     const std::string force = OutputUnitLabels().Force;
-    const std::string length = OutputUnitLabels().Length;
-    const std::string area = OutputUnitLabels().Area;
     putValue(Sheet, cellAt("A", r + 2), "Critical Combination");
     boldCell(Sheet, cellAt("A", r + 2));
     putValue(Sheet, cellAt("D", r + 2), k);
@@ -320,7 +318,24 @@ void clsExcelReport::WriteGroupShearBreakoutDirection(
     putValue(Sheet, cellAt("I", r + 2), force);
     boldCell(Sheet, cellAt("I", r + 2));
 
-    // The strip table.
+    // The strip table, then the combination table below it.
+    WriteBreakoutStripTable(Sheet, CurrentRow, r, k, n, critical.get(), alongX);
+    const int s = r + n + 11;
+    long combinations = 0;
+    step([&] { combinations = require(Pier->ResolvedUltimateLoads()).Count(); });
+    WriteBreakoutCombinationTable(Sheet, CurrentRow, s, BreakoutResults, alongX);
+    if (combinations == 0)
+        return;
+    AdvanceRowAfterTable(CurrentRow, EndRow, r, static_cast<std::int32_t>(combinations) + n, 10);
+}
+
+void clsExcelReport::WriteBreakoutStripTable(platform::Worksheet Sheet, Row& CurrentRow, int r,
+                                             int k, int n,
+                                             const grendolt::collStripResults* critical,
+                                             bool alongX) {
+    const std::string force = OutputUnitLabels().Force;
+    const std::string length = OutputUnitLabels().Length;
+    const std::string area = OutputUnitLabels().Area;
     const std::pair<const char*, const char*> stripHeader[2][8] = {{{"A", "Failure"},
                                                                     {"C", "Effective"},
                                                                     {"D", "Group"},
@@ -396,8 +411,18 @@ void clsExcelReport::WriteGroupShearBreakoutDirection(
         });
     }
 
-    // The combination table.
-    const int s = r + n + 11;
+}
+
+void clsExcelReport::WriteBreakoutCombinationTable(
+    platform::Worksheet Sheet, Row& CurrentRow, int s,
+    const grendolt::collShearBreakOutLoads& BreakoutResults, bool alongX) {
+    const std::string direction = alongX ? "X DIR" : "Z DIR";
+    auto stripsOf = [&](const grendolt::clsShearBreakOutLoad& record) {
+        return alongX ? record.GroupStripXResults : record.GroupStripZResults;
+    };
+    const std::string force = OutputUnitLabels().Force;
+    const std::string length = OutputUnitLabels().Length;
+    const std::string area = OutputUnitLabels().Area;
     step([&] { CurrentRow = row16(s); });
     const std::pair<const char*, const char*> comboHeader[2][7] = {{{"A", "Load Combination"},
                                                                     {"C", "Effective"},
@@ -471,7 +496,6 @@ void clsExcelReport::WriteGroupShearBreakoutDirection(
         }
         writeValues(Sheet, s + 5, values);
     });
-    AdvanceRowAfterTable(CurrentRow, EndRow, r, static_cast<std::int32_t>(combinations) + n, 10);
 }
 
 } // namespace vantrel
