@@ -238,6 +238,111 @@ bool clsExcelReport::WriteGroupBasisTensionBreakout(platform::Worksheet Sheet, R
     return true;
 }
 
+namespace {
+
+// The lines of the bond strength of adhesive anchors: the areas and factors of the governing
+// combination, the basic bond strength of one anchor and the increases and reductions that its
+// kind of load brings.
+void writeBondLines(BasisLines& line, const grendolt::Main& pier, long governingComb) {
+    clsExcelReport& report = line.report;
+    const std::shared_ptr<grendolt::collAnchors> anchors = pier.Anchors();
+    const grendolt::collAnchors* group = anchors.get();
+    auto userFactor = [&](bool grendolt::collAnchors::*computed) {
+        return group && !group->UseComputedPsiValues && !(group->*computed);
+    };
+    const grendolt::cLoads* governingLoad = combinationAt(pier, governingComb);
+    const grendolt::cAnchorCapacity* governing =
+        governingLoad ? governingLoad->GroupCapacity.get() : nullptr;
+    std::shared_ptr<grendolt::clsPostInstalledAnchors> product;
+    step([&] { product = pier.PostInstalledAnchorProperties(); });
+    auto fromProduct = [&](auto read) -> Value {
+        return product ? Value(read(*product)) : Value();
+    };
+    using P = grendolt::clsPostInstalledAnchors;
+    line.next(1);
+    line.text("C", "Ana = Projected group area for bond strength = ");
+    // The governing combination's own area: the product keeps only the last one computed.
+    line.value(textOf(readValue([&]() -> Value {
+                          if (!governingLoad)
+                              return {};
+                          return require(require(require(anchors).oTensionBondStrengthObject())
+                                             .Item(governingComb))
+                              .TensileGroupBreakOutArea;
+                      }),
+                      Form::RoundedShort));
+    line.next(1);
+    line.text("C", "Anao = (Scr^2) = ");
+    line.value(
+        textOf(fromProduct([](const P& p) { return p.TensionSingleAnchorBondStrengthArea; }),
+               Form::Formatted));
+    line.next(1);
+    line.psi("C", report.PsiEcN);
+    line.mark(userFactor(&grendolt::collAnchors::UseComputedPsi1));
+    line.value(textOf(governing ? Value(governing->Psi1) : Value(), Form::Formatted));
+    line.next(1);
+    line.psi("C", report.PsiEdN);
+    line.mark(userFactor(&grendolt::collAnchors::UseComputedPsi2));
+    line.value(textOf(readValue([&] {
+                          return fromProduct([](const P& p) {
+                              return p.BondStrengthEdgeModificationFactorPsiedN();
+                          });
+                      }),
+                      Form::Formatted));
+    if (laterEdition(report.DesignCode)) {
+        line.next(1);
+        line.psi("C", report.PsiPNa);
+        line.mark(userFactor(&grendolt::collAnchors::UseComputedPsiForPostInstalledCracking));
+        line.value(textOf(readValue([&] {
+                              return fromProduct([](const P& p) {
+                                  return p.BondStrengthCrackingModificationFactorPsipNa();
+                              });
+                          }),
+                          Form::Formatted));
+    }
+    line.next(1);
+    line.psi("C", report.PsiGN);
+    line.value(textOf(group ? Value(group->BondStrengthGroupModificationFactorPsiG) : Value(),
+                      Form::Formatted));
+    line.next(1);
+    line.text("C", "Nao = ");
+    // The basic bond strength of one anchor, tau x pi x da x hef, with pi as 3.14159.
+    line.value(textOf(readValue([&]() -> Value {
+                          if (!product)
+                              return {};
+                          const double tau =
+                              platform::val(platform::floatText(product->PullOutStrength));
+                          const double da = require(require(anchors).Item(1)).Diameter;
+                          return tau * 3.14159 * da * require(anchors).EffEmbedmentDepthUsed();
+                      }),
+                      Form::Formatted));
+    const std::string description = governingLoad ? governingLoad->Description : "";
+    if (governingLoad && clsExcelReport::IsShortTermOrSeismicCombination(description)) {
+        line.next(1);
+        line.text("C", "Percent increase in bond strength = ");
+        line.value(textOf(
+            fromProduct([](const P& p) { return p.PercentIncreaseBondStrengthShortTermLoads; }),
+            Form::Formatted));
+    }
+    if (governingLoad && clsExcelReport::IsSeismicCombination(description)) {
+        line.next(1);
+        line.text("C", "Reduction in bond strength for seismic load = ");
+        line.value(textOf(
+            fromProduct([](const P& p) { return p.ReductionFactorBondStrengthSeismicLoads; }),
+            Form::Formatted));
+    }
+    line.next(1);
+    line.phiEquation("Nag = ", "(Ana/Anao)Nao");
+    if (report.DesignCode == Aci2002) {
+        line.psi("E", report.PsiEcN + LabelPad + report.PsiEdN + LabelPad + report.PsiCN + LabelPad, true);
+    } else if (laterEdition(report.DesignCode)) {
+        line.psi("E", report.PsiEcN + report.PsiEdN + report.PsiGN, true);
+        line.psi("F", report.PsiCpN, true);
+    }
+    line.value(textOf(governing ? Value(governing->GroupTensilePulloutStrength) : Value(),
+                      Form::Formatted));}
+
+} // namespace
+
 bool clsExcelReport::WriteGroupBasisPullout(platform::Worksheet Sheet, Row& CurrentRow,
                                             Row& EndRow) {
     const PulloutKind kind = pulloutKindOf(*Pier);
@@ -271,93 +376,7 @@ bool clsExcelReport::WriteGroupBasisPullout(platform::Worksheet Sheet, Row& Curr
                           Form::Formatted));
         line.reference(EquationReferences[Equation::Npn]);
     } else if (bonded) {
-        std::shared_ptr<grendolt::clsPostInstalledAnchors> product;
-        step([&] { product = Pier->PostInstalledAnchorProperties(); });
-        auto fromProduct = [&](auto read) -> Value {
-            return product ? Value(read(*product)) : Value();
-        };
-        using P = grendolt::clsPostInstalledAnchors;
-        line.next(1);
-        line.text("C", "Ana = Projected group area for bond strength = ");
-        // The governing combination's own area: the product keeps only the last one computed.
-        line.value(textOf(readValue([&]() -> Value {
-                              if (!governingLoad)
-                                  return {};
-                              return require(require(require(anchors).oTensionBondStrengthObject())
-                                                 .Item(GoverningTensionComb))
-                                  .TensileGroupBreakOutArea;
-                          }),
-                          Form::RoundedShort));
-        line.next(1);
-        line.text("C", "Anao = (Scr^2) = ");
-        line.value(
-            textOf(fromProduct([](const P& p) { return p.TensionSingleAnchorBondStrengthArea; }),
-                   Form::Formatted));
-        line.next(1);
-        line.psi("C", PsiEcN);
-        line.mark(userFactor(&grendolt::collAnchors::UseComputedPsi1));
-        line.value(textOf(governing ? Value(governing->Psi1) : Value(), Form::Formatted));
-        line.next(1);
-        line.psi("C", PsiEdN);
-        line.mark(userFactor(&grendolt::collAnchors::UseComputedPsi2));
-        line.value(textOf(readValue([&] {
-                              return fromProduct([](const P& p) {
-                                  return p.BondStrengthEdgeModificationFactorPsiedN();
-                              });
-                          }),
-                          Form::Formatted));
-        if (laterEdition(DesignCode)) {
-            line.next(1);
-            line.psi("C", PsiPNa);
-            line.mark(userFactor(&grendolt::collAnchors::UseComputedPsiForPostInstalledCracking));
-            line.value(textOf(readValue([&] {
-                                  return fromProduct([](const P& p) {
-                                      return p.BondStrengthCrackingModificationFactorPsipNa();
-                                  });
-                              }),
-                              Form::Formatted));
-        }
-        line.next(1);
-        line.psi("C", PsiGN);
-        line.value(textOf(group ? Value(group->BondStrengthGroupModificationFactorPsiG) : Value(),
-                          Form::Formatted));
-        line.next(1);
-        line.text("C", "Nao = ");
-        // The basic bond strength of one anchor, tau x pi x da x hef, with pi as 3.14159.
-        line.value(textOf(readValue([&]() -> Value {
-                              if (!product)
-                                  return {};
-                              const double tau =
-                                  platform::val(platform::floatText(product->PullOutStrength));
-                              const double da = require(require(anchors).Item(1)).Diameter;
-                              return tau * 3.14159 * da * require(anchors).EffEmbedmentDepthUsed();
-                          }),
-                          Form::Formatted));
-        const std::string description = governingLoad ? governingLoad->Description : "";
-        if (governingLoad && IsShortTermOrSeismicCombination(description)) {
-            line.next(1);
-            line.text("C", "Percent increase in bond strength = ");
-            line.value(textOf(
-                fromProduct([](const P& p) { return p.PercentIncreaseBondStrengthShortTermLoads; }),
-                Form::Formatted));
-        }
-        if (governingLoad && IsSeismicCombination(description)) {
-            line.next(1);
-            line.text("C", "Reduction in bond strength for seismic load = ");
-            line.value(textOf(
-                fromProduct([](const P& p) { return p.ReductionFactorBondStrengthSeismicLoads; }),
-                Form::Formatted));
-        }
-        line.next(1);
-        line.phiEquation("Nag = ", "(Ana/Anao)Nao");
-        if (DesignCode == Aci2002) {
-            line.psi("E", PsiEcN + LabelPad + PsiEdN + LabelPad + PsiCN + LabelPad, true);
-        } else if (laterEdition(DesignCode)) {
-            line.psi("E", PsiEcN + PsiEdN + PsiGN, true);
-            line.psi("F", PsiCpN, true);
-        }
-        line.value(textOf(governing ? Value(governing->GroupTensilePulloutStrength) : Value(),
-                          Form::Formatted));
+        writeBondLines(line, *Pier, GoverningTensionComb);
     }
     EndRow = CurrentRow;
     return true;

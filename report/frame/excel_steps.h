@@ -4,6 +4,7 @@
 // block formats of the report sheet, and the code editions the sections tell apart.
 
 #include "platform/errors/errors.h"
+#include "platform/errors/require.h"
 #include "platform/workbook/workbook.h"
 
 #include <cstdint>
@@ -28,17 +29,7 @@ template <typename Statement> void step(Statement&& statement) noexcept {
 }
 
 // The object behind an engine reference; a missing one fails the statement that reads it.
-template <typename T> T& require(const std::shared_ptr<T>& object) {
-    if (!object)
-        platform::raiseError(platform::ErrorNumber::ObjectVariableNotSet, "clsExcelReport");
-    return *object;
-}
-
-template <typename T> T& require(T* object) {
-    if (!object)
-        platform::raiseError(platform::ErrorNumber::ObjectVariableNotSet, "clsExcelReport");
-    return *object;
-}
+using platform::require;
 
 // A row number as the report's 16-bit rows hold it; a row past their range fails the statement.
 std::int16_t row16(long long row);
