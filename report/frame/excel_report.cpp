@@ -69,110 +69,139 @@ bool clsExcelReport::GenerateReport() {
     LastPageBreakRow = 0;
     SetNotation();
 
-    auto failWithMessage = [] {
-        platform::msgBox(UnknownError, platform::MsgButtons::OK, platform::MsgIcon::None,
-                         ReportCaption);
-    };
-    // A page that a break has just begun holds nothing yet and is not broken again: sections
-    // left out would otherwise print pages with nothing but the header rows.
-    auto freshPage = [&] {
-        return CurrentRow == LastPageBreakRow ||
-               (LastPageBreakRow > 0 && CurrentRow == LastPageBreakRow + 2);
-    };
-    // Once a manual break has been made, each further section group starts a page of its own.
-    auto breakCheck = [&] {
-        if (LastPageBreakRow > 0 && !freshPage())
-            step([&] { InsertPageBreak(sheet(), CurrentRow, EndRow); });
-    };
-    auto pageFit = [&](long long rows) {
-        step([&] { CheckPageFit(sheet(), CurrentRow, EndRow, row16(rows)); });
-    };
-    auto section = [&](auto&& writer) {
-        step([&] { success = writer(sheet()); });
-        return success;
-    };
+    // The sections in their fixed order; a section that fails ends the report where it stands.
+    if (!WriteInputSections(CurrentRow, EndRow))
+        return true;
+    BreakBeforeSectionGroup(CurrentRow, EndRow);
+    SetEquationReferences();
+    if (!WriteCapacitySections(CurrentRow, EndRow))
+        return true;
+    BreakBeforeSectionGroup(CurrentRow, EndRow);
+    if (!WriteStrengthSections(CurrentRow, EndRow))
+        return true;
+    // The plan picture starts a page of its own; a break with nothing after it would only be
+    // an empty last page.
+    std::error_code noFile;
+    if (IncludePlanView && !FilePath.empty() && std::filesystem::exists(FilePath, noFile)) {
+        BreakBeforeSectionGroup(CurrentRow, EndRow);
+        step([&] { InsertPlanView(ExcelApp->ActiveSheet(), CurrentRow, EndRow); });
+    }
+    FinishWorkbook(ExcelApp);
+    return true;
+}
 
+// ---------------------------------------------------------------- the driver's steps
+
+namespace {
+void tellUnknownError() {
+    platform::msgBox(clsExcelReport::UnknownError, platform::MsgButtons::OK,
+                     platform::MsgIcon::None, ReportCaption);
+}
+} // namespace
+
+bool clsExcelReport::RunSection(const std::function<bool(Worksheet)>& Writer) {
+    // A section that throws is passed over as the report's statements are.
+    bool success = true;
+    step([&] { success = Writer(ExcelApp->ActiveSheet()); });
+    return success;
+}
+
+bool clsExcelReport::FreshPage(Row CurrentRow) const {
+    return CurrentRow == LastPageBreakRow ||
+           (LastPageBreakRow > 0 && CurrentRow == LastPageBreakRow + 2);
+}
+
+void clsExcelReport::BreakBeforeSectionGroup(Row& CurrentRow, Row& EndRow) {
+    if (LastPageBreakRow > 0 && !FreshPage(CurrentRow))
+        step([&] { InsertPageBreak(ExcelApp->ActiveSheet(), CurrentRow, EndRow); });
+}
+
+void clsExcelReport::FitOnPage(Row& CurrentRow, Row& EndRow, long long Rows) {
+    step([&] { CheckPageFit(ExcelApp->ActiveSheet(), CurrentRow, EndRow, row16(Rows)); });
+}
+
+bool clsExcelReport::WriteInputSections(Row& CurrentRow, Row& EndRow) {
     if (IncludeProjectInformation) {
-        if (!section([&](Worksheet s) { return WriteProjectInformation(s, CurrentRow, EndRow); }))
-            return true;
+        if (!RunSection([&](Worksheet s) { return WriteProjectInformation(s, CurrentRow, EndRow); }))
+            return false;
     } else {
         CurrentRow = FirstRowWithoutProjectInformation;
         EndRow = FirstRowWithoutProjectInformation;
     }
     if (IncludePierProperties) {
-        if (!section([&](Worksheet s) { return WriteMemberProperties(s, CurrentRow, EndRow); })) {
-            failWithMessage();
-            return true;
+        if (!RunSection([&](Worksheet s) { return WriteMemberProperties(s, CurrentRow, EndRow); })) {
+            tellUnknownError();
+            return false;
         }
     }
     if (IncludeAnchorProperties) {
         long long anchors = 0;
         step([&] { anchors = excel::require(Pier->Anchors()).Count(); });
-        pageFit(anchors);
-        if (!section([&](Worksheet s) { return WriteAnchorInformation(s, CurrentRow, EndRow); })) {
-            failWithMessage();
-            return true;
+        FitOnPage(CurrentRow, EndRow, anchors);
+        if (!RunSection(
+                [&](Worksheet s) { return WriteAnchorInformation(s, CurrentRow, EndRow); })) {
+            tellUnknownError();
+            return false;
         }
-        pageFit(9);
-        if (!section([&](Worksheet s) { return WriteAnchorOptions(s, CurrentRow, EndRow); })) {
-            failWithMessage();
-            return true;
+        FitOnPage(CurrentRow, EndRow, 9);
+        if (!RunSection([&](Worksheet s) { return WriteAnchorOptions(s, CurrentRow, EndRow); })) {
+            tellUnknownError();
+            return false;
         }
     }
-    breakCheck();
+    BreakBeforeSectionGroup(CurrentRow, EndRow);
     if (IncludeAppliedLoads) {
-        if (!section([&](Worksheet s) { return WriteAppliedLoads(s, CurrentRow, EndRow); }))
-            return true;
+        if (!RunSection([&](Worksheet s) { return WriteAppliedLoads(s, CurrentRow, EndRow); }))
+            return false;
     }
     if (IncludeFactoredLoads) {
         long long combinations = 0;
         step([&] { combinations = excel::require(Pier->UltimateLoads()).Count(); });
-        pageFit(combinations);
-        if (!section(
-                [&](Worksheet s) { return WriteFactoredLoadCombinations(s, CurrentRow, EndRow); }))
-            return true;
-    }
-    breakCheck();
-    SetEquationReferences();
-    if (IncludeSingleAnchorCapacities) {
-        if (!section([&](Worksheet s) { return WriteIndividualCapacities(s, CurrentRow, EndRow); }))
-            return true;
-        if (!section([&](Worksheet s) { return WriteIndividualBasis(s, CurrentRow, EndRow); }))
-            return true;
-    }
-    breakCheck();
-    if (IncludeGroupAnchorCapacities) {
-        if (!section([&](Worksheet s) { return WriteGroupCapacities(s, CurrentRow, EndRow); }))
-            return true;
-        // The group basis always starts a page of its own, even the first break of the report.
-        if (!freshPage())
-            step([&] { InsertPageBreak(sheet(), CurrentRow, EndRow); });
-        if (!section([&](Worksheet s) { return WriteGroupBasis(s, CurrentRow, EndRow); }))
-            return true;
-    }
-    breakCheck();
-    if (IncludeUltimateGroupAnchorStrength) {
-        std::shared_ptr<grendolt::collLoads> resolved;
-        step([&] { resolved = Pier->ResolvedUltimateLoads(); });
-        // The section's title with its first table, whole.
-        long long combinations = 0;
-        step([&] { combinations = excel::require(resolved).Count(); });
-        pageFit(1 + StrengthTableRows(TensileStrengthHeadingRow, StrengthHeadingLines,
-                                      combinations));
-        if (!section([&](Worksheet s) {
-                return WriteGroupStrength(resolved.get(), "ULTIMATE", s, CurrentRow, EndRow);
+        FitOnPage(CurrentRow, EndRow, combinations);
+        if (!RunSection([&](Worksheet s) {
+                return WriteFactoredLoadCombinations(s, CurrentRow, EndRow);
             }))
-            return true;
-        step([&] { WriteStrengthNotes(sheet(), CurrentRow, EndRow); });
+            return false;
     }
-    // The plan picture starts a page of its own; a break with nothing after it would only be
-    // an empty last page.
-    std::error_code noFile;
-    if (IncludePlanView && !FilePath.empty() && std::filesystem::exists(FilePath, noFile)) {
-        breakCheck();
-        step([&] { InsertPlanView(sheet(), CurrentRow, EndRow); });
+    return true;
+}
+
+bool clsExcelReport::WriteCapacitySections(Row& CurrentRow, Row& EndRow) {
+    if (IncludeSingleAnchorCapacities) {
+        if (!RunSection(
+                [&](Worksheet s) { return WriteIndividualCapacities(s, CurrentRow, EndRow); }))
+            return false;
+        if (!RunSection([&](Worksheet s) { return WriteIndividualBasis(s, CurrentRow, EndRow); }))
+            return false;
     }
-    FinishWorkbook(ExcelApp);
+    BreakBeforeSectionGroup(CurrentRow, EndRow);
+    if (IncludeGroupAnchorCapacities) {
+        if (!RunSection([&](Worksheet s) { return WriteGroupCapacities(s, CurrentRow, EndRow); }))
+            return false;
+        // The group basis always starts a page of its own, even the first break of the report.
+        if (!FreshPage(CurrentRow))
+            step([&] { InsertPageBreak(ExcelApp->ActiveSheet(), CurrentRow, EndRow); });
+        if (!RunSection([&](Worksheet s) { return WriteGroupBasis(s, CurrentRow, EndRow); }))
+            return false;
+    }
+    return true;
+}
+
+bool clsExcelReport::WriteStrengthSections(Row& CurrentRow, Row& EndRow) {
+    if (!IncludeUltimateGroupAnchorStrength)
+        return true;
+    std::shared_ptr<grendolt::collLoads> resolved;
+    step([&] { resolved = Pier->ResolvedUltimateLoads(); });
+    // The section's title with its first table, whole.
+    long long combinations = 0;
+    step([&] { combinations = excel::require(resolved).Count(); });
+    FitOnPage(CurrentRow, EndRow,
+              1 + StrengthTableRows(TensileStrengthHeadingRow, StrengthHeadingLines, combinations));
+    if (!RunSection([&](Worksheet s) {
+            return WriteGroupStrength(resolved.get(), "ULTIMATE", s, CurrentRow, EndRow);
+        }))
+        return false;
+    step([&] { WriteStrengthNotes(ExcelApp->ActiveSheet(), CurrentRow, EndRow); });
     return true;
 }
 

@@ -228,6 +228,21 @@ public:
     bool WriteGroupBasisPryout(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
 
 private:
+    // The driver's steps: the section groups in their order, each section run so that one that
+    // throws is passed over, a manual break before a group that does not start a fresh page, and
+    // a page-fit test of a block of Rows rows. A section group is false when a section failed
+    // and the report ends.
+    bool WriteInputSections(Row& CurrentRow, Row& EndRow);
+    bool WriteCapacitySections(Row& CurrentRow, Row& EndRow);
+    bool WriteStrengthSections(Row& CurrentRow, Row& EndRow);
+    bool RunSection(const std::function<bool(platform::Worksheet)>& Writer);
+    // A page that a break has just begun holds nothing yet and is not broken again: sections
+    // left out would otherwise print pages with nothing but the header rows.
+    bool FreshPage(Row CurrentRow) const;
+    // Once a manual break has been made, each further section group starts a page of its own.
+    void BreakBeforeSectionGroup(Row& CurrentRow, Row& EndRow);
+    void FitOnPage(Row& CurrentRow, Row& EndRow, long long Rows);
+
     // One table of the group capacity family: the title, the upper caption of column C, and the
     // nominal strength, phi and design strength of each combination; with NotApplicableWhenZero
     // a combination without the nominal strength shows N/A for both strengths.
