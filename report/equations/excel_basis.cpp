@@ -58,9 +58,8 @@ double stripOwnStrength(const grendolt::clsStripResult& strip, double totalShear
         return kept; // an unloaded strip's strength is kept as it is
     if (totalShear != 0)
         return std::fabs(kept * demand / totalShear);
-    return strip.AppliedToGroupLoadRatio != 0
-               ? std::fabs(demand / strip.AppliedToGroupLoadRatio)
-               : kept;
+    return strip.AppliedToGroupLoadRatio != 0 ? std::fabs(demand / strip.AppliedToGroupLoadRatio)
+                                              : kept;
 }
 
 bool givenKc(const grendolt::collAnchors& group) {
@@ -144,8 +143,7 @@ bool clsExcelReport::WriteBasisTensionBreakout(platform::Worksheet Sheet, Row& C
                 excel::formattedValue(require(Pier->Anchors()).EffEmbedmentDepthUsed()));
     });
     putText(Sheet, cellAt("I", E + 3), EquationReferences[Equation::Hef]);
-    putText(Sheet, cellAt("C", E + 4),
-            "Kc = Coefficient for basic breakout strength = ");
+    putText(Sheet, cellAt("C", E + 4), "Kc = Coefficient for basic breakout strength = ");
     step([&] {
         putText(Sheet, cellAt("G", E + 4),
                 excel::formattedValue(

@@ -262,19 +262,19 @@ void writeBondLines(BasisLines& line, const grendolt::Main& pier, long governing
     line.next(1);
     line.text("C", "Ana = Projected group area for bond strength = ");
     // The governing combination's own area: the product keeps only the last one computed.
-    line.value(textOf(readValue([&]() -> Value {
-                          if (!governingLoad)
-                              return {};
-                          return require(require(require(anchors).oTensionBondStrengthObject())
-                                             .Item(governingComb))
-                              .TensileGroupBreakOutArea;
-                      }),
-                      Form::RoundedShort));
+    line.value(textOf(
+        readValue([&]() -> Value {
+            if (!governingLoad)
+                return {};
+            return require(
+                       require(require(anchors).oTensionBondStrengthObject()).Item(governingComb))
+                .TensileGroupBreakOutArea;
+        }),
+        Form::RoundedShort));
     line.next(1);
     line.text("C", "Anao = (Scr^2) = ");
-    line.value(
-        textOf(fromProduct([](const P& p) { return p.TensionSingleAnchorBondStrengthArea; }),
-               Form::Formatted));
+    line.value(textOf(fromProduct([](const P& p) { return p.TensionSingleAnchorBondStrengthArea; }),
+                      Form::Formatted));
     line.next(1);
     line.psi("C", report.PsiEcN);
     line.mark(userFactor(&grendolt::collAnchors::UseComputedPsi1));
@@ -333,13 +333,15 @@ void writeBondLines(BasisLines& line, const grendolt::Main& pier, long governing
     line.next(1);
     line.phiEquation("Nag = ", "(Ana/Anao)Nao");
     if (report.DesignCode == Aci2002) {
-        line.psi("E", report.PsiEcN + LabelPad + report.PsiEdN + LabelPad + report.PsiCN + LabelPad, true);
+        line.psi("E", report.PsiEcN + LabelPad + report.PsiEdN + LabelPad + report.PsiCN + LabelPad,
+                 true);
     } else if (laterEdition(report.DesignCode)) {
         line.psi("E", report.PsiEcN + report.PsiEdN + report.PsiGN, true);
         line.psi("F", report.PsiCpN, true);
     }
     line.value(textOf(governing ? Value(governing->GroupTensilePulloutStrength) : Value(),
-                      Form::Formatted));}
+                      Form::Formatted));
+}
 
 } // namespace
 
@@ -546,8 +548,8 @@ void readCircleBasis(const grendolt::Main& pier, const grendolt::collAnchors& gr
         b.phi = c->PhiShearBreakoutConcrete;
         b.seismic = c->SeismicRiskFactor;
         b.share = 1;
-        b.vcbg = roundedToPattern(double(c->ShearConcBreakOutStrength) *
-                                  c->PhiShearBreakoutConcrete);
+        b.vcbg =
+            roundedToPattern(double(c->ShearConcBreakOutStrength) * c->PhiShearBreakoutConcrete);
         b.groupStrength = roundedToPattern(c->ShearConcBreakOutStrengthX);
         b.parallel = roundedToPattern(c->ShearParallelConcBreakOutStrengthX);
     }
@@ -582,8 +584,7 @@ void writeBreakoutStrengthLines(BasisLines& line, const ShearBreakoutBasis& b) {
     line.next(1);
     line.phiEquation("Vcbg = ", "(Av/Avo)*Vb");
     if (report.DesignCode == Aci2002) {
-        line.psi("E",
-                 report.PsiEcV + LabelPad + report.PsiEdV + LabelPad + report.PsiCV + LabelPad,
+        line.psi("E", report.PsiEcV + LabelPad + report.PsiEdV + LabelPad + report.PsiCV + LabelPad,
                  true);
     } else if (laterEdition(report.DesignCode)) {
         line.psi("E", report.PsiEcV + report.PsiEdV + report.PsiCV, true);

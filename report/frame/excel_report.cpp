@@ -122,14 +122,16 @@ void clsExcelReport::FitOnPage(Row& CurrentRow, Row& EndRow, long long Rows) {
 
 bool clsExcelReport::WriteInputSections(Row& CurrentRow, Row& EndRow) {
     if (IncludeProjectInformation) {
-        if (!RunSection([&](Worksheet s) { return WriteProjectInformation(s, CurrentRow, EndRow); }))
+        if (!RunSection(
+                [&](Worksheet s) { return WriteProjectInformation(s, CurrentRow, EndRow); }))
             return false;
     } else {
         CurrentRow = FirstRowWithoutProjectInformation;
         EndRow = FirstRowWithoutProjectInformation;
     }
     if (IncludePierProperties) {
-        if (!RunSection([&](Worksheet s) { return WriteMemberProperties(s, CurrentRow, EndRow); })) {
+        if (!RunSection(
+                [&](Worksheet s) { return WriteMemberProperties(s, CurrentRow, EndRow); })) {
             tellUnknownError();
             return false;
         }
@@ -158,9 +160,8 @@ bool clsExcelReport::WriteInputSections(Row& CurrentRow, Row& EndRow) {
         long long combinations = 0;
         step([&] { combinations = excel::require(Pier->UltimateLoads()).Count(); });
         FitOnPage(CurrentRow, EndRow, combinations);
-        if (!RunSection([&](Worksheet s) {
-                return WriteFactoredLoadCombinations(s, CurrentRow, EndRow);
-            }))
+        if (!RunSection(
+                [&](Worksheet s) { return WriteFactoredLoadCombinations(s, CurrentRow, EndRow); }))
             return false;
     }
     return true;

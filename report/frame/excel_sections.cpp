@@ -224,17 +224,17 @@ bool clsExcelReport::WriteMemberProperties(Worksheet Sheet, Row& CurrentRow, Row
     else if (shape == cvShape::Octagonal)
         widthLabel = "Member O/O Octagon Length  " + length;
     const std::string edgeLabel = "Tension Edge Distance ";
-    const std::string labels[MemberRows] = {"",
-                                    "Member Shape",
-                                    "Member Height (Thickness)  " + length,
-                                    widthLabel,
-                                    shape == cvShape::Rectangular ? "Member Length  " + length
-                                                                  : std::string(),
-                                    "Concrete Condition",
-                                    edgeLabel + edge[0] + "  " + length,
-                                    edgeLabel + edge[2] + "  " + length,
-                                    edgeLabel + edge[1] + "  " + length,
-                                    edgeLabel + edge[3] + "  " + length};
+    const std::string labels[MemberRows] = {
+        "",
+        "Member Shape",
+        "Member Height (Thickness)  " + length,
+        widthLabel,
+        shape == cvShape::Rectangular ? "Member Length  " + length : std::string(),
+        "Concrete Condition",
+        edgeLabel + edge[0] + "  " + length,
+        edgeLabel + edge[2] + "  " + length,
+        edgeLabel + edge[1] + "  " + length,
+        edgeLabel + edge[3] + "  " + length};
     for (int i = 0; i < MemberRows; ++i) {
         // Rows without a label (the first, and the shape rows another shape has not) stay empty.
         if (!labels[i].empty() || i == 0)

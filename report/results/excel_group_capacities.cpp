@@ -257,16 +257,15 @@ void clsExcelReport::WriteGroupShearBreakout(platform::Worksheet Sheet, Row& Cur
         auto fit = [&](bool alongX) {
             step([&] {
                 const grendolt::clsShearBreakOutLoad& first = require(breakout.Item(1));
-                const long k =
-                    require(alongX ? first.GroupStripXResults : first.GroupStripZResults)
-                        .CombWithMaxShearLoadRatio;
+                const long k = require(alongX ? first.GroupStripXResults : first.GroupStripZResults)
+                                   .CombWithMaxShearLoadRatio;
                 long strips = -2; // no strip list: no strip rows
                 step([&] {
                     const grendolt::clsShearBreakOutLoad& critical = require(breakout.Item(k));
-                    strips = require(alongX ? critical.GroupStripXResults
-                                            : critical.GroupStripZResults)
-                                 .Count() -
-                             1;
+                    strips =
+                        require(alongX ? critical.GroupStripXResults : critical.GroupStripZResults)
+                            .Count() -
+                        1;
                 });
                 const long long combinations = require(Pier->ResolvedUltimateLoads()).Count();
                 CheckPageFit(Sheet, CurrentRow, EndRow,
@@ -410,7 +409,6 @@ void clsExcelReport::WriteBreakoutStripTable(platform::Worksheet Sheet, Row& Cur
             block.setValue(strips);
         });
     }
-
 }
 
 void clsExcelReport::WriteBreakoutCombinationTable(

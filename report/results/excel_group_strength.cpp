@@ -68,10 +68,10 @@ bool clsExcelReport::WriteGroupStrength(const grendolt::collLoads* Loads, const 
         // Each table starts a page when it would not fit whole (writeStrengthTable); the shear
         // block's title and governing line go with its first table.
         const long long combinations = require(Pier->UltimateLoads()).Count();
-        CheckPageFit(Sheet, CurrentRow, EndRow,
-                     row16(ShearStrengthLeadRows + StrengthTableRows(ShearStrengthHeadingRow,
-                                                                     StrengthHeadingLines,
-                                                                     combinations)));
+        CheckPageFit(
+            Sheet, CurrentRow, EndRow,
+            row16(ShearStrengthLeadRows +
+                  StrengthTableRows(ShearStrengthHeadingRow, StrengthHeadingLines, combinations)));
         WriteGroupShearStrength(Loads, Kind, Sheet, CurrentRow, EndRow);
         WriteCombinedStrength(Loads, Kind, Sheet, CurrentRow, EndRow);
         return true;

@@ -127,8 +127,7 @@ bool clsExcelReport::WriteIndividualCapacities(platform::Worksheet Sheet, Row& C
     }
     const int d = S + 6;
     step([&] {
-        platform::CellRange block =
-            Sheet.Range(cellAt("A", d)).Resize(count, excel::TableColumns);
+        platform::CellRange block = Sheet.Range(cellAt("A", d)).Resize(count, excel::TableColumns);
         excel::formatBlock(block, CellAlignment::Right, false, excel::TableFormat);
         block.setValue(values);
     });

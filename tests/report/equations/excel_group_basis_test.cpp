@@ -205,8 +205,7 @@ TEST_F(GroupBasis, EditionOf2002And2005Lines) {
     write(resultfixtures::edition2005(), "ACI 318 - 2005");
     const int psiH = rowOf("C", "Yh,V");
     EXPECT_EQ(shown("I" + std::to_string(psiH)), "");
-    EXPECT_EQ(shown("C" + std::to_string(psiH + 1)),
-              "(See online help for the factor ");
+    EXPECT_EQ(shown("C" + std::to_string(psiH + 1)), "(See online help for the factor ");
     EXPECT_EQ(shown("F" + std::to_string(psiH + 1)), "Yh,V)");
     EXPECT_EQ(shown("I" + std::to_string(rowOf("C", "Vcp = (Kcp*Ncbg) "))), "(D-30)");
 }
@@ -240,7 +239,7 @@ TEST_F(GroupBasis, CircularPatternTakesTheGoverningShearCombination) {
     EXPECT_EQ(shown("C131"), "Yec,V");                       // no direction lines
     expectCells({{"G131", platform::floatText(6.0f / 7.0f)}, // plain: 0.8571429
                  {"G135", "150.25"},                         // the report's group area
-                 {"G140", "21.50"}}); // below Avo, Vb, phi and Vcbg
+                 {"G140", "21.50"}});                        // below Avo, Vb, phi and Vcbg
     EXPECT_EQ(shown("G131"), "0.8571429");
 }
 
@@ -325,7 +324,7 @@ TEST_F(GroupBasis, EveryLineIsReadableInPrint) {
     // Both basis sections of each kind of connection and edition: no label, equation or
     // reference runs into the next filled cell.
     const std::pair<const char*, resultfixtures::Connection> connections[] = {
-        {"grid", resultfixtures::castInGrid()},  {"seismic", resultfixtures::seismicGrid(0.75f)},
+        {"grid", resultfixtures::castInGrid()},   {"seismic", resultfixtures::seismicGrid(0.75f)},
         {"circle", resultfixtures::boltCircle()}, {"mechanical", resultfixtures::mechanical()},
         {"bonded", resultfixtures::bonded()},
     };

@@ -34,8 +34,8 @@ TEST_F(Notation, SymbolsLabelsAndReferencesByEdition) {
     } cases[] = {
         {"ACI 318 - 2008", "Ca1", "Ca1 ^2)", "Yh,V", "Ycp,N", "Yg,N", "(D-26)", "(D-12)/(D-13)",
          "(D-29)", "(D-30)", "(D-31)"},
-        {"ACI 318 - 2005", "Ca1", "Ca1 ^2)", "Yh,V", "Ycp,N", "Yg,N", "(D-26)", "(D-12)/(D-13)",
-         "", "(D-29)", "(D-30)"},
+        {"ACI 318 - 2005", "Ca1", "Ca1 ^2)", "Yh,V", "Ycp,N", "Yg,N", "(D-26)", "(D-12)/(D-13)", "",
+         "(D-29)", "(D-30)"},
         {"ACI 318 - 2002", "C1", "C1 ^2)", "Y8", "Ycp", "Yg", "(D-25)", "", "", "(D-28)", "(D-28)"},
         // Matched exactly: another spelling sets nothing but the phi and the mark.
         {"aci 318 - 2008", "", "", "", "", "", "", "", "", "", ""},

@@ -204,8 +204,9 @@ TEST_F(PrintedReport, GridShearBreakoutLinesReproduceFromTheirPrintedInputs) {
         }
         // The X strip table: capacity and demand both the strip's own, so that the largest
         // ratio of a strip is the group's, the total shear over the group capacity.
-        const int title = rowOf(s, "A", "GROUP ANCHOR CAPACITY IN SHEAR - CONCRETE BREAKOUT "
-                                        "STRENGTH - X DIR");
+        const int title = rowOf(s, "A",
+                                "GROUP ANCHOR CAPACITY IN SHEAR - CONCRETE BREAKOUT "
+                                "STRENGTH - X DIR");
         ASSERT_GT(title, 0);
         const double total = number(s, at("H", title + 2));
         double largestRatio = 0;
@@ -232,9 +233,10 @@ TEST_F(PrintedReport, StripsOfEqualAreasShowEqualCapacitiesAndNoShearNoDemand) {
     const xlsxtest::SavedSheet s(report(c, "strips"));
     for (const char* direction : {"X DIR", "Z DIR"}) {
         SCOPED_TRACE(direction);
-        const int title = rowOf(
-            s, "A", std::string("GROUP ANCHOR CAPACITY IN SHEAR - CONCRETE BREAKOUT STRENGTH - ") +
-                        direction);
+        const int title =
+            rowOf(s, "A",
+                  std::string("GROUP ANCHOR CAPACITY IN SHEAR - CONCRETE BREAKOUT STRENGTH - ") +
+                      direction);
         ASSERT_GT(title, 0);
         const double total = number(s, at("H", title + 2));
         std::vector<std::vector<double>> strips;
@@ -246,13 +248,16 @@ TEST_F(PrintedReport, StripsOfEqualAreasShowEqualCapacitiesAndNoShearNoDemand) {
         }
         ASSERT_GE(strips.size(), 2u);
         for (std::size_t i = 0; i < strips.size(); ++i) {
-            if (total == 0)
+            if (total == 0) {
                 EXPECT_EQ(strips[i][6], 0) << "strip " << i + 1 << ": no shear, no demand";
-            for (std::size_t j = 0; j < i; ++j)
+            }
+            for (std::size_t j = 0; j < i; ++j) {
                 if (strips[i][1] == strips[j][1] && strips[i][2] == strips[j][2] &&
-                    strips[i][3] == strips[j][3] && strips[i][4] == strips[j][4])
+                    strips[i][3] == strips[j][3] && strips[i][4] == strips[j][4]) {
                     EXPECT_NEAR(strips[i][5], strips[j][5], 1e-6)
                         << "strips " << j + 1 << " and " << i + 1 << " alike";
+                }
+            }
         }
     }
 }
@@ -355,8 +360,8 @@ TEST_F(PrintedReport, FourteenCombinationsKeepEveryTableOnOnePage) {
     c.combinations.clear();
     for (int i = 1; i <= 14; ++i) {
         const float f = static_cast<float>(i);
-        c.combinations.push_back({"1.2D + 1.6L + " + std::to_string(i) + "W",
-                                  -(2 + f * 0.5f), (i % 3) * 1.5f, (i % 2) * 2.0f});
+        c.combinations.push_back({"1.2D + 1.6L + " + std::to_string(i) + "W", -(2 + f * 0.5f),
+                                  (i % 3) * 1.5f, (i % 2) * 2.0f});
     }
     c.combinations[13].name = "1.2D + 1.0EQ";
     const fs::path file = report(c, "fourteen");
@@ -404,8 +409,7 @@ TEST_F(PrintedReport, FourteenCombinationsKeepEveryTableOnOnePage) {
                   fs::copy_options::overwrite_existing);
     // No page runs over: LibreOffice makes exactly the pages the breaks make.
     const fs::path info = testsupport::testHome() / "pdfinfo.txt";
-    ASSERT_EQ(std::system(("pdfinfo '" + pdf.string() + "' > '" + info.string() + "'").c_str()),
-              0);
+    ASSERT_EQ(std::system(("pdfinfo '" + pdf.string() + "' > '" + info.string() + "'").c_str()), 0);
     const std::string text = reporttest::readFile(info);
     const std::string pages = text.substr(text.find("Pages:") + 6);
     EXPECT_EQ(std::stoul(pages), breaks.size() + 1);

@@ -155,8 +155,8 @@ TEST_F(GroupCapacities, ShearBreakoutTablesAlongXThenZ) {
     const int s = 100 + n + 11;
     // The strip's own strength: the run keeps it divided by the strip's share of the shear,
     // Vstrip / V; its capacity stands beside that share as its demand.
-    const double share = strips.Item(1)->AppliedShearLoad /
-                         double(main.ResolvedUltimateLoads()->Item(k)->ShearX);
+    const double share =
+        strips.Item(1)->AppliedShearLoad / double(main.ResolvedUltimateLoads()->Item(k)->ShearX);
     expectCells({
         {"A100", "GROUP ANCHOR CAPACITY IN SHEAR - CONCRETE BREAKOUT STRENGTH - X DIR"},
         {"A102", "Critical Combination"},
