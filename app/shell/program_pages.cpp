@@ -36,7 +36,9 @@ void registerProgramPages() {
         registerPageKind(PageKind::PierInput, [] {
             return std::make_shared<kelvarin::input::frmPierInput>(projectData());
         });
-        registerPage<kelvarin::input::frmSketch>(PageKind::Sketch);
+        registerPageKind(PageKind::Sketch, [] {
+            return std::make_shared<kelvarin::input::frmSketch>(projectData());
+        });
         registerPageKind(PageKind::AnchorStrength, [] {
             auto page = std::make_shared<kelvarin::frmAnchorStrength>();
             page->showBondStrength = kelvarin::showBondStrengthWindow;
