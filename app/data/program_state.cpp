@@ -21,16 +21,28 @@ void markProjectChanged() {
     programState().ProjectChanged = flagTrue;
 }
 
-DesignRecord* findCurrentDesign() {
-    auto& designs = projectData().Designs.Items;
+namespace {
+
+DesignRecord* findCurrentDesignOf(ProjectData& project) {
+    auto& designs = project.Designs.Items;
     const int index = programState().CurrentDesignIndex;
     if (index < 0 || static_cast<std::size_t>(index) >= designs.size())
         return nullptr;
     return &designs[static_cast<std::size_t>(index)];
 }
 
+} // namespace
+
+DesignRecord* findCurrentDesign() {
+    return findCurrentDesignOf(projectData());
+}
+
 DesignRecord& currentDesign() {
-    DesignRecord* design = findCurrentDesign();
+    return currentDesign(projectData());
+}
+
+DesignRecord& currentDesign(ProjectData& project) {
+    DesignRecord* design = findCurrentDesignOf(project);
     if (!design)
         platform::raiseError(platform::ErrorNumber::SubscriptOutOfRange);
     return *design;

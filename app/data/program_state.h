@@ -65,11 +65,14 @@ ProgramState& programState();
 void markProjectChanged();
 
 struct DesignRecord;
+struct ProjectData;
 // The current design: element CurrentDesignIndex of the project's design list (element 0 is
 // never used); null when the list has no such element.
 DesignRecord* findCurrentDesign();
 // The same; raises SubscriptOutOfRange when the list has no such element.
 DesignRecord& currentDesign();
+// The current design of the given project (a page's own record), as currentDesign.
+DesignRecord& currentDesign(ProjectData& project);
 
 // CheckAllowableInteraction := 0 when the current design's code text is "American", else -1.
 void SetAllowableCheckFlag();

@@ -3,6 +3,7 @@
 // (its explorer marks, the selected node) is given to it in connectPage.
 
 #include "app/data/program_state.h"
+#include "app/data/project_data.h"
 #include "app/data/windows/frmprojinfo.h"
 #include "app/input/anchor_layout/frmanchorinput.h"
 #include "app/input/anchor_params/frminput.h"
@@ -25,12 +26,19 @@ void registerProgramPages() {
     static const bool registered = [] {
         registerPage<kelvarin::frmProjinfo>(PageKind::Projinfo);
         registerPage<kelvarin::input::frmAnchorInput>(PageKind::AnchorInput);
-        registerPage<kelvarin::input::frmInput>(PageKind::Input);
+        registerPageKind(PageKind::Input, [] {
+            return std::make_shared<kelvarin::input::frmInput>(projectData());
+        });
         registerPage<kelvarin::input::frmAppLoads>(PageKind::AppLoads);
         registerPage<kelvarin::input::frmLoadComb>(PageKind::LoadComb);
         registerPage<kelvarin::input::frmUltComb>(PageKind::UltComb);
-        registerPage<kelvarin::input::frmPierInput>(PageKind::PierInput);
-        registerPage<kelvarin::input::frmSketch>(PageKind::Sketch);
+        // The member page is given the record it translates.
+        registerPageKind(PageKind::PierInput, [] {
+            return std::make_shared<kelvarin::input::frmPierInput>(projectData());
+        });
+        registerPageKind(PageKind::Sketch, [] {
+            return std::make_shared<kelvarin::input::frmSketch>(projectData());
+        });
         registerPageKind(PageKind::AnchorStrength, [] {
             auto page = std::make_shared<kelvarin::frmAnchorStrength>();
             page->showBondStrength = kelvarin::showBondStrengthWindow;

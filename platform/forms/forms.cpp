@@ -37,6 +37,18 @@ Form* nearestForm(QWidget* w) {
     return nullptr;
 }
 
+// The form that holds w within w's own window: a message box or dialog shown over a form is a
+// window of its own, and the form's key preview and controls never see its keys.
+Form* nearestFormInWindow(QWidget* w) {
+    for (; w; w = w->parentWidget()) {
+        if (auto* f = dynamic_cast<Form*>(w))
+            return f;
+        if (w->isWindow())
+            return nullptr;
+    }
+    return nullptr;
+}
+
 bool isInside(QWidget* w, QWidget* container) {
     for (; w; w = w->parentWidget())
         if (w == container)
@@ -72,17 +84,21 @@ public:
         if (ascii < 0)
             return false;
         auto k = static_cast<std::int16_t>(ascii);
-        for (Form* f = nearestForm(receiver); f; f = nearestForm(f->parentWidget()))
+        for (Form* f = nearestFormInWindow(receiver); f;
+             f = f->isWindow() ? nullptr : nearestFormInWindow(f->parentWidget()))
             if (f->isLoaded() && f->KeyPreview) {
                 if (!f->previewKeyPress(k))
                     return true;
                 break;
             }
-        for (QWidget* w = receiver; w && !dynamic_cast<Form*>(w); w = w->parentWidget())
+        for (QWidget* w = receiver; w && !dynamic_cast<Form*>(w); w = w->parentWidget()) {
             if (auto* control = dynamic_cast<KeyPressing*>(w)) {
                 control->raiseKeyPress(k);
                 break;
             }
+            if (w->isWindow())
+                break;
+        }
         if (k == 0)
             return true;
         if (k != ascii) {

@@ -198,6 +198,13 @@ std::optional<double> parseNumber(std::string_view text) {
     return negative ? -parsed : parsed;
 }
 
+std::optional<float> parseFloat(std::string_view text) {
+    const auto value = parseNumber(text);
+    if (!value || std::fabs(*value) > double{std::numeric_limits<float>::max()})
+        return std::nullopt;
+    return static_cast<float>(*value);
+}
+
 std::int16_t toInt16(double value) {
     return toIntegerHalfEven<std::int16_t>(value);
 }

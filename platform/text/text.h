@@ -37,6 +37,11 @@ double val(std::string_view text);
 // Strict parsing: the whole text (blanks around it aside) must be one number; nothing otherwise.
 std::optional<double> parseNumber(std::string_view text);
 
+// Parse or refuse for a 32-bit float field: the whole text one number (as parseNumber) that a
+// float can hold; nothing for a text that is no number or whose size lies beyond the float
+// range (about 3.4E+38), which would otherwise be stored as infinity.
+std::optional<float> parseFloat(std::string_view text);
+
 // Converts to a 16-bit (32-bit) integer, rounding to the nearest and a half to the even integer.
 // A value outside the range (or not a number) throws platform::Error Overflow.
 std::int16_t toInt16(double value);

@@ -21,10 +21,7 @@ constexpr float highestCrackedPsiCV = 1.4f;
 } // namespace
 
 std::optional<float> numberInBox(const std::string& text) {
-    const auto value = platform::parseNumber(text);
-    if (!value)
-        return std::nullopt;
-    return static_cast<float>(*value);
+    return platform::parseFloat(text);
 }
 
 std::optional<std::int16_t> countInBox(const std::string& text) {

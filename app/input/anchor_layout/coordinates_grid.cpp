@@ -5,6 +5,7 @@
 #include "app/input/anchor_layout/anchor_layout_support.h"
 #include "app/input/anchor_layout/frmanchorinput.h"
 #include "app/input/geometry/anchor_conflicts.h"
+#include "app/input/geometry/bar_layout.h"
 #include "app/input/geometry/edge_distances.h"
 #include "app/input/sketch/cursor_label.h"
 #include "app/input/sketch/plan_sketch.h"
@@ -110,7 +111,10 @@ std::int16_t frmAnchorInput::UpdateSpreadSheet() {
         const std::string unit = "(" + sLengthUnit + ")";
         for (int col : {barXColumn, barZColumn, anchorXColumn, anchorZColumn})
             SetGridCellText(unitRow, col, unit);
-        const int n = std::max<int>(a.NumAnchors, r.TotalBars);
+        // The bars the layout placed (or the person typed): a wall's spacing or a count kept
+        // from an earlier member lists no bars at the centre.
+        const long barCount = geometry::PlacedBarCount(a);
+        const int n = std::max<int>(a.NumAnchors, static_cast<int>(barCount));
         const int rows = n < shortestDataRows ? titleRows + shortestDataRows : n + titleRows;
         const int before = g.MaxRows();
         g.setMaxRows(rows);
@@ -119,8 +123,6 @@ std::int16_t frmAnchorInput::UpdateSpreadSheet() {
             g.setRowHeightInUnits(row, rowHeight);
         g.clearText({1, titleRows + 1, columnCount, rows});
         g.setHAlign({1, 1, columnCount, titleRows}, platform::HAlign::Center);
-        const auto barCount =
-            std::min<long>(r.TotalBars, static_cast<long>(r.BarCoords.size()) - 1);
         for (long i = 1; i <= barCount; ++i) {
             const int row = static_cast<int>(i) + titleRows;
             SetGridCellText(row, barNumberColumn, std::to_string(i));
@@ -159,7 +161,7 @@ void frmAnchorInput::vaSpread1_Click(int Col, int Row) {
         vaSpread1->setEditMode(false);
         const auto& a = project_.AnchorData;
         const int index = Row - titleRows;
-        if ((isBarColumn(Col) && index >= 1 && index <= a.Reinforcement.TotalBars) ||
+        if ((isBarColumn(Col) && index >= 1 && index <= geometry::PlacedBarCount(a)) ||
             (isAnchorColumn(Col) && index >= 1 && index <= a.NumAnchors))
             vaSpread1->setEditMode(true);
     });
@@ -173,7 +175,7 @@ void frmAnchorInput::vaSpread1_LeaveCell(int Col, int Row, int, int, bool&) {
         const auto& a = project_.AnchorData;
         const int index = Row - titleRows;
         std::int16_t status = 0;
-        if (isBarColumn(Col) && index >= 1 && index <= a.Reinforcement.TotalBars) {
+        if (isBarColumn(Col) && index >= 1 && index <= geometry::PlacedBarCount(a)) {
             status = ModifyRebarCoords(index, Col);
         } else if (isAnchorColumn(Col) && index >= 1 && index <= a.NumAnchors) {
             // The whole anchor section is read back, at the precision the grid shows.

@@ -101,8 +101,6 @@ float reductionFactor(float value) {
 
 } // namespace
 
-frmInput::frmInput(QWidget* parent) : frmInput(projectData(), parent) {}
-
 frmInput::frmInput(ProjectData& project, QWidget* parent) : PageWindow(parent), project_(project) {
     build();
     connectAll();

@@ -31,7 +31,6 @@ inline constexpr const char* anchorParametersCaption = "Input Parameters";
 
 class frmInput : public PageWindow, public SketchHost {
 public:
-    explicit frmInput(QWidget* parent = nullptr);
     explicit frmInput(ProjectData& project, QWidget* parent = nullptr);
     ~frmInput() override;
 

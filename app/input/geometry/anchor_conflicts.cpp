@@ -23,10 +23,10 @@ constexpr std::int16_t typedBasis = 1;
 
 // The number in a text box; a text that is not one raises Type mismatch.
 float numberIn(const std::string& text) {
-    const auto value = platform::parseNumber(text);
+    const auto value = platform::parseFloat(text);
     if (!value)
         platform::raiseError(platform::ErrorNumber::TypeMismatch);
-    return static_cast<float>(*value);
+    return *value;
 }
 
 // The cover-zone state of an anchor centred at p with radius ra, or Valid. The depth of the zone

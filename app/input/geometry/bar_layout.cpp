@@ -162,6 +162,12 @@ bool ChangeNumberRebars(MemberRecord& member, AnchorStruct& anchors, std::int16_
                 if (r.BarsXFace <= 0)
                     return false;
             }
+            // A bar spacing is no count: the sketches draw such bars from their spacing, and
+            // no bar is placed (a Z-face count kept from an earlier pedestal counts nothing).
+            if (!waitsForBothFaceCounts(trimmedMemberType(member))) {
+                r.TotalBars = 0;
+                break;
+            }
             r.TotalBars =
                 int16Result(int16Result(2L * int16Result(long{r.BarsXFace} + r.BarsZFace)) - 4L);
             break;

@@ -234,7 +234,7 @@ bool frmAppLoads::PopulateLoadCaseStructure(bool withEdit) {
 }
 
 bool frmAppLoads::acceptLoadText(int col, int, const std::string& text) {
-    if (col < 1 || platform::trim(text).empty() || platform::parseNumber(text))
+    if (col < 1 || platform::trim(text).empty() || platform::parseFloat(text))
         return true;
     if (quiet_) {
         refused_ = true;

@@ -90,10 +90,10 @@ readLoadCases(int count, const std::function<std::string(int column, int row)>& 
                 loadField(cases[row], column) = 0;
                 continue;
             }
-            auto value = platform::parseNumber(t);
+            auto value = platform::parseFloat(t);
             if (!value)
                 return std::nullopt;
-            loadField(cases[row], column) = static_cast<float>(*value);
+            loadField(cases[row], column) = *value;
         }
     }
     return cases;

@@ -60,8 +60,6 @@ constexpr float defaultTopClearCover = 3;
 // An octagon's width across flats from its side: side / tan(pi / 8).
 const double tanEighthPi = std::tan(geometry::detail::pi / 8);
 
-constexpr std::int16_t keyBackspace = 8;
-
 bool isDigit(std::int16_t key) {
     return key >= '0' && key <= '9';
 }
@@ -99,12 +97,30 @@ std::string countText(std::int16_t count) {
     return std::to_string(count);
 }
 
-void saveSetting(const char* section, const char* key, const std::string& text) {
-    ignoringErrors([&] { platform::SaveSetting(platform::applicationTitle, section, key, text); });
+// A box's value as the page accepts it: a number a float holds, above 0 (the boxes take no sign,
+// and the input check refuses 0).
+std::optional<float> acceptedNumber(const platform::ComboBox* box) {
+    const auto value = numberOf(box);
+    if (value && *value > 0)
+        return value;
+    return std::nullopt;
 }
 
+// A box's text becomes the new projects' default only when the box accepts it as a number:
+// letters pasted into f'c must not reach every later File > New.
+void saveSetting(const char* section, const char* key, const platform::ComboBox* box) {
+    if (!acceptedNumber(box))
+        return;
+    ignoringErrors(
+        [&] { platform::SaveSetting(platform::applicationTitle, section, key, box->Text()); });
+}
+
+// A stored default that is no accepted number (written by an older version) gives the factory
+// value instead.
 std::string storedSetting(const char* section, const char* key, const char* fallback) {
-    return platform::GetSetting(platform::applicationTitle, section, key, fallback);
+    const std::string text = platform::GetSetting(platform::applicationTitle, section, key, fallback);
+    const auto value = platform::parseFloat(text);
+    return value && *value > 0 ? text : fallback;
 }
 
 bool isPedestalOrColumn(std::string_view type) {
@@ -114,15 +130,16 @@ bool isWallBeamOrFooting(std::string_view type) {
     return type == "Wall" || type == "Beam" || type == "Footing";
 }
 
-std::string_view memberType() {
-    return geometry::detail::trimmedMemberType(projectData().MemberData);
+std::string_view memberTypeOf(const ProjectData& project) {
+    return geometry::detail::trimmedMemberType(project.MemberData);
 }
 
 } // namespace
 
 // ---- Create, place, connect ----------------------------------------------------------------
 
-frmPierInput::frmPierInput(QWidget* parent) : PageWindow(parent) {
+frmPierInput::frmPierInput(ProjectData& project, QWidget* parent)
+    : PageWindow(parent), project_(project) {
     QScopedValueRollback building(building_, true);
     setCaption(memberPageCaption);
     setFont(platform::makeFont(dialogFont, dialogPoints));
@@ -351,6 +368,9 @@ void frmPierInput::restoreDesignedLayout() {
     Label12[2]->setCaption("No. of Bars per side:");
     Label13[0]->setCaption("No. of Bars in Z-Face:");
     lblTieSpacing->setCaption("Tie Spacing:");
+    // The views as designed: the drawing of another member or project may have swapped them.
+    lblPicture[0]->setCaption("PLAN");
+    lblPicture[1]->setCaption("ELEVATION");
 
     lstMemberType->setListIndex(-1);
     cbopiershape->Clear();
@@ -385,7 +405,8 @@ void frmPierInput::connectNumericBox(platform::ComboBox* box, ApplyStep step, bo
     });
     box->KeyPress.connect([this, step](std::int16_t& key) {
         numberKeysOnly(key);
-        if (key == 0)
+        // Tab and the editing keys do their own work; a paste reaches the step as a change.
+        if (key == 0 || isNavigationOrEditingKey(key))
             return;
         // The step sees the text from before the key: a Backspace in an empty, highlighted box
         // turns it white although its text does not change.
@@ -421,7 +442,9 @@ void frmPierInput::connectControls() {
             bDirty = true;
         });
         box->KeyPress.connect([this](std::int16_t& key) {
-            if (key == keyBackspace || isDigit(key))
+            if (isNavigationOrEditingKey(key))
+                return;
+            if (key == keys::backspace || isDigit(key))
                 bDirty = true;
             else
                 key = 0;
@@ -434,7 +457,9 @@ void frmPierInput::connectControls() {
                 cboRebarSize_Change(i);
         });
         box->KeyPress.connect([this, i, box](std::int16_t& key) {
-            if (key != keyBackspace && !isDigit(key)) {
+            if (isNavigationOrEditingKey(key))
+                return;
+            if (key != keys::backspace && !isDigit(key)) {
                 key = 0;
                 return;
             }
@@ -479,7 +504,7 @@ void frmPierInput::Form_KeyPress(std::int16_t& KeyAscii) {
 // ---- Small helpers -----------------------------------------------------------------------------
 
 DesignSettings& frmPierInput::settings() const {
-    return currentDesign().Settings;
+    return currentDesign(project_).Settings;
 }
 
 // The shape the box's text names: 0 to 2, or -1 when it names none.
@@ -500,11 +525,11 @@ void frmPierInput::paintInvalid(platform::ComboBox* box) {
 }
 
 void frmPierInput::redraw() {
-    ignoringErrors([this] { DrawPier(*this, projectData()); });
+    ignoringErrors([this] { DrawPier(*this, project_); });
 }
 
 void frmPierInput::ComputeRebarCoordinates() {
-    ignoringErrors([] { geometry::ComputeRebarCoordinates(projectData().AnchorData); });
+    ignoringErrors([this] { geometry::ComputeRebarCoordinates(project_.AnchorData); });
 }
 
 // The count of box `index` lays the bars out again; nothing while loading, nor for a text that
@@ -513,7 +538,7 @@ void frmPierInput::ChangeNumberRebars(std::int16_t index, const platform::ComboB
     const auto count = countOf(box);
     if (!count || bLoading || *count <= 0)
         return;
-    auto& project = projectData();
+    auto& project = project_;
     bool renewed = false;
     ignoringErrors([&] {
         renewed =
@@ -546,7 +571,7 @@ void frmPierInput::Form_Load() {
 
 void frmPierInput::PopulateControls() {
     ignoringErrors([this] { SetTabOrder(); });
-    auto& project = projectData();
+    auto& project = project_;
     if (project.AnchorData.UnitSystem == 0) {
         ignoringErrors([&] {
             if (project.MemberData.ReinfParametersSet == 0) {
@@ -585,7 +610,8 @@ void frmPierInput::PopulateControls() {
         });
     }
     ignoringErrors([&] {
-        txtLightWtConcFactor->setText(platform::floatText(project.LightweightConcreteFactor));
+        txtLightWtConcFactor->setText(
+            platform::floatText(lightweightFactorInUse(project.LightweightConcreteFactor)));
     });
 }
 
@@ -646,16 +672,16 @@ bool frmPierInput::GetDefaultValuesFromReg() {
 
 bool frmPierInput::GetSavedValues() {
     try {
-        auto& project = projectData();
+        auto& project = project_;
         auto& member = project.MemberData;
         auto& concrete = project.AnchorData.Concrete;
         auto& bars = project.AnchorData.Reinforcement;
         using platform::floatText;
 
-        if (memberType().empty())
+        if (memberTypeOf(project_).empty())
             member.MemberType = memberTypes[0];
         for (std::size_t i = 0; i < memberTypes.size(); ++i)
-            if (memberType() == memberTypes[i])
+            if (memberTypeOf(project_) == memberTypes[i])
                 lstMemberType->setListIndex(static_cast<int>(i));
         chkEnableReinfParam->setValue(member.EnableReinfParameters != 0 ? 1 : 0);
         EnableReinforcementControls(chkEnableReinfParam->Value() == 1);
@@ -814,7 +840,7 @@ bool frmPierInput::CheckBarSizeInTable(std::int16_t index) {
     if (settings().InputUnits != 0 || box->Text().empty())
         return true;
     const auto count = countOf(box);
-    if (count && englishBarRow(projectData().BarTables, *count) != 0)
+    if (count && englishBarRow(project_.BarTables, *count) != 0)
         return true;
     paintInvalid(box);
     return false;
@@ -836,21 +862,21 @@ bool frmPierInput::SaveRegistryValues() {
 }
 
 void frmPierInput::SaveConcCompStrength() {
-    saveSetting(concOptionsSection, compStrengthKey, cboConcreteCompressiveStrength->Text());
+    saveSetting(concOptionsSection, compStrengthKey, cboConcreteCompressiveStrength);
 }
 void frmPierInput::SaveConcUnitWt() {
-    saveSetting(concOptionsSection, unitWeightKey, cboConcreteUnitWeight->Text());
+    saveSetting(concOptionsSection, unitWeightKey, cboConcreteUnitWeight);
 }
 void frmPierInput::SaveConcCover() {
-    saveSetting(concOptionsSection, coverKey, cboClearCover->Text());
+    saveSetting(concOptionsSection, coverKey, cboClearCover);
 }
 void frmPierInput::SaveYieldStrength() {
-    saveSetting(rebarOptionsSection, yieldStrengthKey, cboRebarYieldStrength->Text());
+    saveSetting(rebarOptionsSection, yieldStrengthKey, cboRebarYieldStrength);
 }
 
 bool frmPierInput::SaveStructure() {
     try {
-        auto& project = projectData();
+        auto& project = project_;
         auto& concrete = project.AnchorData.Concrete;
         auto& bars = project.AnchorData.Reinforcement;
         auto& member = project.MemberData;
@@ -910,7 +936,7 @@ bool frmPierInput::SaveStructure() {
                 break;
             case geometry::detail::rectangular:
                 bars.BarsXFace = requiredCount(cboNumberRebars[0]);
-                if (isPedestalOrColumn(memberType()))
+                if (isPedestalOrColumn(memberTypeOf(project_)))
                     bars.BarsZFace = requiredCount(cboNumberRebars[1]);
                 break;
             default:
@@ -934,7 +960,7 @@ void frmPierInput::ChangeClearCover() {
     const auto value = numberOf(cboClearCover);
     ignoringErrors([&] {
         if (value)
-            projectData().AnchorData.Reinforcement.ClearCover = *value;
+            project_.AnchorData.Reinforcement.ClearCover = *value;
     });
     ignoringErrors([&] {
         if (value)
@@ -952,7 +978,7 @@ void frmPierInput::ChangeClearCover() {
 void frmPierInput::ChangeConcreteStrength() {
     reset(cboConcreteCompressiveStrength);
     const auto value = numberOf(cboConcreteCompressiveStrength);
-    auto& concrete = projectData().AnchorData.Concrete;
+    auto& concrete = project_.AnchorData.Concrete;
     if (value)
         concrete.CompressiveStrength = *value;
     ignoringErrors([&] {
@@ -968,7 +994,7 @@ void frmPierInput::ChangeConcreteStrength() {
 
 void frmPierInput::ChangeConcreteUnitWeight() {
     const auto value = numberOf(cboConcreteUnitWeight);
-    auto& concrete = projectData().AnchorData.Concrete;
+    auto& concrete = project_.AnchorData.Concrete;
     if (value)
         concrete.UnitWeight = *value;
     ignoringErrors([&] {
@@ -985,7 +1011,7 @@ void frmPierInput::ChangeConcreteUnitWeight() {
 void frmPierInput::ChangeRebarYieldStrength() {
     const auto value = numberOf(cboRebarYieldStrength);
     if (value)
-        projectData().AnchorData.Reinforcement.YieldStrength = *value;
+        project_.AnchorData.Reinforcement.YieldStrength = *value;
     ignoringErrors([&] {
         if (value)
             settings().RebarYieldStrength = *value;
@@ -997,7 +1023,7 @@ void frmPierInput::ChangeRebarYieldStrength() {
 
 void frmPierInput::ChangePierHeight() {
     if (const auto value = numberOf(cboPierHeight))
-        projectData().AnchorData.Concrete.Height = *value;
+        project_.AnchorData.Concrete.Height = *value;
     reset(cboPierHeight);
     if (!bLoading)
         redraw();
@@ -1006,7 +1032,7 @@ void frmPierInput::ChangePierHeight() {
 
 void frmPierInput::ChangePierWidth() {
     if (const auto value = numberOf(cboPierDimX))
-        projectData().AnchorData.Concrete.Width = *value;
+        project_.AnchorData.Concrete.Width = *value;
     ChangeNumberRebars(geometry::BarCountBox::XFace, cboNumberRebars[0]);
     if (!bLoading)
         redraw();
@@ -1016,7 +1042,7 @@ void frmPierInput::ChangePierWidth() {
 
 void frmPierInput::ChangePierLength() {
     if (const auto value = numberOf(cboPierDimZ))
-        projectData().AnchorData.Concrete.Length = *value;
+        project_.AnchorData.Concrete.Length = *value;
     ChangeNumberRebars(geometry::BarCountBox::XFace, cboNumberRebars[0]);
     if (!bLoading)
         redraw();
@@ -1025,7 +1051,7 @@ void frmPierInput::ChangePierLength() {
 }
 
 void frmPierInput::ChangePierDiameter() {
-    auto& concrete = projectData().AnchorData.Concrete;
+    auto& concrete = project_.AnchorData.Concrete;
     if (const auto value = numberOf(cboPierDiameter)) {
         concrete.Diameter = *value;
         concrete.Width = concrete.Diameter;
@@ -1039,7 +1065,7 @@ void frmPierInput::ChangePierDiameter() {
 }
 
 void frmPierInput::ChangePierOctSideLength() {
-    auto& concrete = projectData().AnchorData.Concrete;
+    auto& concrete = project_.AnchorData.Concrete;
     if (const auto value = numberOf(cboPierOctSideLength)) {
         concrete.OctSideLength = *value;
         concrete.Width = static_cast<float>(concrete.OctSideLength / tanEighthPi);
@@ -1054,7 +1080,7 @@ void frmPierInput::ChangePierOctSideLength() {
 
 void frmPierInput::ChangeRebarOffsetAngle() {
     if (const auto value = numberOf(cboRebarOffsetAngle))
-        projectData().AnchorData.Reinforcement.BarOffsetAngle = *value;
+        project_.AnchorData.Reinforcement.BarOffsetAngle = *value;
     reset(cboRebarOffsetAngle);
     if (!bLoading)
         ComputeRebarCoordinates();
@@ -1067,13 +1093,13 @@ void frmPierInput::ChangeRebarOffsetAngle() {
 void frmPierInput::ChangeDevelopmentLength() {
     reset(cboDevelopmentLength);
     if (const auto value = numberOf(cboDevelopmentLength))
-        projectData().AnchorData.Reinforcement.DevelopmentLength = *value;
+        project_.AnchorData.Reinforcement.DevelopmentLength = *value;
     markProjectChanged();
 }
 
 void frmPierInput::ChangeTopClearCover() {
     if (const auto value = numberOf(cboTopClearCover))
-        projectData().AnchorData.Reinforcement.TopClearCover = *value;
+        project_.AnchorData.Reinforcement.TopClearCover = *value;
     reset(cboTopClearCover);
     markProjectChanged();
 }
@@ -1097,15 +1123,29 @@ void frmPierInput::cboRebarSize_Change(std::int16_t index) {
 void frmPierInput::ChangeRebarSize(std::int16_t index, float barNumber) {
     if (bLoading)
         return;
-    auto& project = projectData();
+    auto& project = project_;
     // English bar numbers count eighths of an inch; other units give the diameter itself.
     const float diameter =
         project.AnchorData.UnitSystem == 0 ? englishBarDiameter(barNumber) : barNumber;
     auto& bars = project.AnchorData.Reinforcement;
-    if (index == 0)
+    // The bar number too, as leaving the page stores it, when the bar table holds it: the
+    // sketches draw the bars and ties of a member only once it has a bar size, and they are
+    // drawn as they are chosen. A bar the table lacks is refused on leaving and not stored.
+    std::optional<std::int16_t> size;
+    ignoringErrors([&] {
+        const std::int16_t n = platform::toInt16(barNumber);
+        if (settings().InputUnits != 0 || englishBarRow(project_.BarTables, n) != 0)
+            size = n;
+    });
+    if (index == 0) {
         bars.LongBarDiameter = diameter;
-    else if (index == 1)
+        if (size)
+            bars.LongBarSize = *size;
+    } else if (index == 1) {
         bars.TieBarDiameter = diameter;
+        if (size)
+            bars.TieBarSize = *size;
+    }
     if (index == 0 || index == 1)
         reset(cboRebarSize[static_cast<std::size_t>(index)]);
     ComputeRebarCoordinates();
@@ -1116,7 +1156,7 @@ void frmPierInput::cboTieSpacing_Change() {
     const auto value = numberOf(cboTieSpacing);
     if (!value)
         return;
-    projectData().TieSpacing = *value;
+    project_.TieSpacing = *value;
     if (!bLoading)
         redraw();
 }
@@ -1148,7 +1188,7 @@ void frmPierInput::ChangePierShape(std::int16_t s) {
         const Place tie = placeOf(fraTieBar);
         setHeight(fraRebarParameters, tie.top + tie.height + belowTieBar);
     }
-    auto& project = projectData();
+    auto& project = project_;
     if (s == geometry::detail::rectangular) {
         fraAnchorLocation->show();
     } else if (s == geometry::detail::circular || s == geometry::detail::octagonal) {
@@ -1165,7 +1205,7 @@ void frmPierInput::lstMemberType_Click() {
     const int index = lstMemberType->ListIndex();
     if (index < 0)
         return;
-    projectData().MemberData.MemberType = platform::trim(lstMemberType->List(index));
+    project_.MemberData.MemberType = platform::trim(lstMemberType->List(index));
     SetMemberTypeCaptions();
     FillFirstRebarList();
     if (!bLoading)
@@ -1176,9 +1216,9 @@ void frmPierInput::SetMemberTypeCaptions() {
     const int index = lstMemberType->ListIndex();
     if (index < 0)
         return;
-    auto& member = projectData().MemberData;
+    auto& member = project_.MemberData;
     member.MemberType = platform::trim(lstMemberType->List(index));
-    const std::string type(memberType());
+    const std::string type(memberTypeOf(project_));
     struct Captions {
         const char *type, *flexure, *tie, *first, *second, *tieSpacing;
     };
@@ -1212,7 +1252,7 @@ void frmPierInput::SetMemberTypeCaptions() {
         Label13[0]->show();
         setTop(fraRebarLayout[0], 740);
         setHeight(fraRebarLayout[0], 1055);
-        ChangePierShape(projectData().AnchorData.Concrete.MemberShape);
+        ChangePierShape(project_.AnchorData.Concrete.MemberShape);
         FillShapeList(true);
     } else if (isWallBeamOrFooting(type)) {
         setLeft(lblTieBarSize, 95);
@@ -1244,8 +1284,8 @@ void frmPierInput::FillShapeList(bool all) {
 }
 
 void frmPierInput::FillFirstRebarList() {
-    const std::string type(memberType());
-    projectData().MemberData.MemberType = type;
+    const std::string type(memberTypeOf(project_));
+    project_.MemberData.MemberType = type;
     auto* box = cboNumberRebars[0];
     if (isPedestalOrColumn(type)) {
         const auto kept = countOf(box);
@@ -1261,7 +1301,7 @@ void frmPierInput::FillFirstRebarList() {
 void frmPierInput::chkEnableReinfParam_Click() {
     const bool checked = chkEnableReinfParam->Value() == 1;
     EnableReinforcementControls(checked);
-    projectData().MemberData.EnableReinfParameters = toFlag(checked);
+    project_.MemberData.EnableReinfParameters = toFlag(checked);
 }
 
 void frmPierInput::EnableReinforcementControls(bool enabled) {
@@ -1277,7 +1317,7 @@ void frmPierInput::EnableReinforcementControls(bool enabled) {
 }
 
 void frmPierInput::optAnchLocation_Click(std::int16_t index) {
-    projectData().AnchorLocation = index;
+    project_.AnchorLocation = index;
     if (!bLoading)
         redraw();
 }

@@ -10,6 +10,7 @@
 // A design whose f'c was never entered starts from the settings ("ConcOptions", "RebarOptions"),
 // any other from its own data.
 
+#include "app/data/windows/dialog_fields.h"
 #include "app/data/windows/page_window.h"
 #include "app/input/sketch/sketch_host.h"
 #include "platform/colours/colours.h"
@@ -26,6 +27,7 @@
 
 namespace kelvarin {
 struct DesignSettings;
+struct ProjectData;
 }
 
 namespace kelvarin::input {
@@ -34,13 +36,14 @@ inline constexpr const char* memberPageCaption = "Member Geometry";
 inline constexpr const char* concOptionsSection = "ConcOptions";
 inline constexpr const char* rebarOptionsSection = "RebarOptions";
 
-// An invalid field is bright green; a field returns to white when it changes again.
-inline constexpr platform::OleColour invalidFieldColour = platform::rgb(0, 255, 0);
-inline constexpr platform::OleColour validFieldColour = platform::rgb(255, 255, 255);
+// An invalid field shows the program's refused colour; it returns to white when it changes again.
+inline constexpr platform::OleColour invalidFieldColour = refusedField;
+inline constexpr platform::OleColour validFieldColour = white;
 
 class frmPierInput : public PageWindow, public SketchHost {
 public:
-    explicit frmPierInput(QWidget* parent = nullptr);
+    // The page translates the given project (the shell gives the program's).
+    explicit frmPierInput(ProjectData& project, QWidget* parent = nullptr);
     ~frmPierInput() override;
 
     // Designed inner size, in twips.
@@ -194,6 +197,7 @@ private:
     DesignSettings& settings() const;
     std::int16_t selectedShape() const;
 
+    ProjectData& project_;
     std::vector<platform::ComboBox*> fieldOrder_; // the page's control order, for the checks
     std::map<const QWidget*, Place> places_;
     bool building_ = false; // the page restores its designed state: no handler runs

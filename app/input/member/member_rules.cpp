@@ -44,8 +44,11 @@ void ComputeConcreteCrackingStrength(ConcreteMemberRecord& concrete) {
 float storedLightweightFactor(std::string_view text) {
     if (text.empty())
         return 1.0f;
-    const auto value = static_cast<float>(platform::val(text));
-    return value > 0 && value <= 1 ? value : 1.0f;
+    return lightweightFactorInUse(static_cast<float>(platform::val(text)));
+}
+
+float lightweightFactorInUse(float stored) {
+    return stored > 0 && stored <= 1 ? stored : 1.0f;
 }
 
 float englishBarDiameter(float barNumber) {

@@ -19,6 +19,10 @@ void ComputeConcreteCrackingStrength(ConcreteMemberRecord& concrete);
 // when the text is not empty and the number lies in (0, 1], otherwise 1 (normal-weight concrete).
 float storedLightweightFactor(std::string_view text);
 
+// The factor a stored value stands for: the value when it lies in (0, 1], otherwise 1 (a new
+// project stores 0, which the design reads as normal-weight concrete). The page shows this.
+float lightweightFactorInUse(float stored);
+
 // The diameter of an English bar number, which counts eighths of an inch (bar 9: 1.125 in),
 // rounded to three decimals.
 float englishBarDiameter(float barNumber);

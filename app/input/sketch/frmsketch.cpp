@@ -79,7 +79,8 @@ void tellNoPlanPicture(const std::string& why) {
 
 } // namespace
 
-frmSketch::frmSketch(QWidget* parent) : PageWindow(parent), PVResizer1(*this) {
+frmSketch::frmSketch(ProjectData& project, QWidget* parent)
+    : PageWindow(parent), PVResizer1(*this), project_(project) {
     // Create and place (twips).
     setCaption(pageCaption);
     setFont(platform::makeFont(dialogFont, dialogPoints));
@@ -137,12 +138,12 @@ QLabel* frmSketch::MemberDimensionCaption() {
 }
 
 void frmSketch::Form_Load() {
-    LayoutSketchLabels(projectData(), geometry::anchorConflicts());
+    LayoutSketchLabels(project_, geometry::anchorConflicts());
 }
 
 void frmSketch::PVResizer1_AfterResize() {
     if (isLoaded())
-        LayoutSketchLabels(projectData(), geometry::anchorConflicts());
+        LayoutSketchLabels(project_, geometry::anchorConflicts());
 }
 
 void frmSketch::LayoutSketchLabels(ProjectData& project,
@@ -195,7 +196,7 @@ std::optional<std::filesystem::path> SavePlanSketchPicture(frmSketch& sketchPage
         }
         // Drawn anew from the project, as selecting its node would, but never shown.
         if (sketchPage.isLoaded())
-            sketchPage.LayoutSketchLabels(projectData(), geometry::anchorConflicts());
+            sketchPage.LayoutSketchLabels(sketchPage.project(), geometry::anchorConflicts());
         else
             sketchPage.Load();
         const QImage image = sketchPage.CaptureFormImage();

@@ -36,7 +36,8 @@ inline constexpr const char* planPictureFileName = "KelvarinPlan.bmp";
 
 class frmSketch : public PageWindow, public SketchHost {
 public:
-    explicit frmSketch(QWidget* parent = nullptr);
+    // The page draws the given project (the shell gives the program's).
+    explicit frmSketch(ProjectData& project, QWidget* parent = nullptr);
     ~frmSketch() override;
 
     // Designed size in twips.
@@ -69,6 +70,9 @@ public:
     // down to its bottom. Null when the page has no such area.
     QImage CaptureFormImage();
 
+    // The project the page draws.
+    ProjectData& project() const { return project_; }
+
     // Saves the page's picture as "Plansketch.bmp" and puts it on the clipboard. Nothing is
     // shown; a failure leaves the previous file.
     void cmdCaptureImage_Click();
@@ -78,6 +82,8 @@ protected:
 
 private:
     void PVResizer1_AfterResize();
+
+    ProjectData& project_;
 };
 
 // Saves the plan sketch of a design for a report as "KelvarinPlan.bmp" in the per-user data

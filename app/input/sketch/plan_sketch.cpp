@@ -9,6 +9,7 @@
 #include "app/input/sketch/sketch_primitives.h"
 #include "app/input/sketch/sketch_support.h"
 
+#include <QLabel>
 #include <QWidget>
 
 #include <algorithm>
@@ -119,6 +120,13 @@ platform::Color anchorFill(std::int16_t state, std::int16_t conflictDistanceSet)
 }
 
 void DrawPier(SketchHost& host, const ProjectData& project) {
+    // The captions belong to the member drawn now, never to an earlier drawing or project: the
+    // round and octagonal plans set the member-size caption, a rectangular plan has none.
+    ignoringErrors([&] {
+        if (QLabel* caption = host.MemberCaption())
+            caption->clear();
+        SetSketchCaptions(host, project.AnchorLocation);
+    });
     switch (project.AnchorData.Concrete.MemberShape) {
     case geometry::detail::rectangular:
         DrawRectangularPier(host, project);

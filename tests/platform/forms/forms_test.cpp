@@ -8,6 +8,8 @@
 #include "responder.h"
 
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -198,6 +200,36 @@ TEST(Forms, KeyPreviewDiscardsOrChangesKeysBeforeTheControl) {
     form.KeyPreview = false;
     QTest::keyClicks(form.txt, "a");
     EXPECT_EQ(form.txt->text(), "12a");
+}
+
+TEST(Forms, AWindowShownOverAPreviewingFormGetsItsOwnKeys) {
+    // The form discards every key; a message box it owns is a window of its own and is answered
+    // with Enter, Escape and Space as anywhere else.
+    class frmSwallow : public Form {
+    protected:
+        void Form_KeyPress(std::int16_t& KeyAscii) override { KeyAscii = 0; }
+    } form;
+    form.KeyPreview = true;
+    form.Show();
+    const std::pair<Qt::Key, QMessageBox::StandardButton> cases[] = {
+        {Qt::Key_Return, QMessageBox::Yes},
+        {Qt::Key_Escape, QMessageBox::No},
+        {Qt::Key_Space, QMessageBox::Yes}};
+    for (auto [key, answer] : cases) {
+        SCOPED_TRACE(key);
+        QMessageBox box(QMessageBox::Question, "Kelvarin", "Continue?",
+                        QMessageBox::Yes | QMessageBox::No, &form);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::No);
+        box.show();
+        QWidget* target = &box;
+        if (key == Qt::Key_Space)
+            target = box.button(QMessageBox::Yes);
+        target->setFocus();
+        QTest::keyClick(target, key);
+        EXPECT_FALSE(box.isVisible());
+        EXPECT_EQ(box.result(), answer);
+    }
 }
 
 TEST(Forms, PositionsInTwipsAreConvertedOnce) {

@@ -88,6 +88,17 @@ TEST(NumberText, StrictParsingReportsFailure) {
         EXPECT_FALSE(parseNumber(bad).has_value()) << bad;
 }
 
+TEST(NumberText, FloatFieldsRefuseWhatAFloatCannotHold) {
+    const std::pair<const char*, float> taken[] = {
+        {"4000", 4000.0f}, {" 0.75 ", 0.75f}, {"-2.5", -2.5f}, {"3.4E+38", 3.4e38f}, {"0", 0.0f}};
+    for (const auto& [text, expected] : taken)
+        EXPECT_EQ(parseFloat(text), expected) << text;
+    // 1e44 and a 42-digit number overflow a float to infinity; 1e400 overflows even a double.
+    for (const char* refused : {"1e44", "-1e44", "123456789012345678901234567890123456789012",
+                                "1e400", "", "abc", "4 000", "inf"})
+        EXPECT_FALSE(parseFloat(refused).has_value()) << refused;
+}
+
 TEST(NumberText, SixteenBitConversionRoundsHalfToEven) {
     const std::pair<double, int> cases[] = {
         {0.5, 0},       {1.5, 2},         {2.5, 2},         {-2.5, -2},         {-0.5, 0},

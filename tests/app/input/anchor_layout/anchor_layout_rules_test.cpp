@@ -97,7 +97,10 @@ TEST(AnchorLayoutRules, KeyFiltersAndCrackedPsiCV) {
         FilterNumberKey(page);
         numberKeysOnly(radius);
         const bool digit = key >= '0' && key <= '9';
-        const bool common = digit || key == 8 || key == '.';
+        // Tab and Ctrl with a letter move the focus and edit the text as in any text box;
+        // Enter (13) and Escape (27) stay out.
+        const bool navigation = key > 0 && key < 32 && key != 13 && key != 27;
+        const bool common = digit || key == 8 || key == '.' || navigation;
         EXPECT_EQ(page != 0, common || key == '-') << key;
         EXPECT_EQ(radius != 0, common) << key;
     }

@@ -20,8 +20,9 @@ namespace {
 // Grid columns: bars #, X, Z, separator, anchors #, X, Z; data from row 4.
 constexpr int barX = 2, barZ = 3, anchorNumber = 5, anchorX = 6, anchorZ = 7;
 
-// The project's bars: `count` of them, bar i at (i, -i).
+// The project's bars: `count` of them, bar i at (i, -i), which no layout places: typed ones.
 void bars(int count) {
+    anchors().RebarCoordsEdited = flagTrue;
     auto& r = anchors().Reinforcement;
     r.TotalBars = static_cast<std::int16_t>(count);
     redim(r.BarCoords, static_cast<std::size_t>(count));
@@ -118,6 +119,32 @@ TEST_F(AnchorLayoutPage, GridRowsFormatsLocksAndWidths) {
     EXPECT_EQ(g.Text(anchorX, 4), "");
     EXPECT_TRUE(g.Lock(anchorX, 4));
     EXPECT_TRUE(g.Protect());
+}
+
+TEST_F(AnchorLayoutPage, GridListsOnlyTheBarsTheLayoutPlaced) {
+    // Bar totals of older files that place no bar: a wall's spacing of 12 read as a count
+    // (2 x 12 - 4 = 20 bars at the centre), and a pedestal whose Z-face count was never given.
+    struct Case {
+        const char* memberType;
+        std::int16_t xFace, zFace, total;
+    };
+    for (const Case c : {Case{"Wall", 12, 0, 20}, Case{"Pedestal", 4, 0, 4}}) {
+        SCOPED_TRACE(c.memberType);
+        projectData().MemberData.MemberType = c.memberType;
+        auto& r = anchors().Reinforcement;
+        r.BarsXFace = c.xFace;
+        r.BarsZFace = c.zFace;
+        r.TotalBars = c.total;
+        redim(r.BarCoords, static_cast<std::size_t>(c.total));
+        auto& p = open();
+        auto& g = *p.vaSpread1;
+        EXPECT_EQ(g.MaxRows(), 16) << "the 13 rows of the shortest grid";
+        EXPECT_EQ(g.Text(1, 4), "") << "no bar 1";
+        EXPECT_EQ(g.Text(barX, 4), "");
+        EXPECT_TRUE(g.Lock(barX, 4));
+        EXPECT_EQ(g.Text(anchorNumber, 4), "1");
+        page.reset();
+    }
 }
 
 TEST_F(AnchorLayoutPage, MetricGridShowsWholeMillimetres) {

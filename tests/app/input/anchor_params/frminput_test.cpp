@@ -48,7 +48,7 @@ protected:
     }
 
     frmInput& open() {
-        page = std::make_unique<frmInput>();
+        page = std::make_unique<frmInput>(projectData());
         page->setPageNodeStatus = [this](const std::string& caption, bool changed) {
             nodeMarks.push_back(caption + (changed ? " changed" : " unchanged"));
         };
@@ -356,6 +356,16 @@ TEST_F(AnchorParametersPage, KeyFilterAndCursorLabel) {
     p.txtShearGroupArea->selectAll();
     QTest::keyClicks(p.txtShearGroupArea, "-a12 .5");
     EXPECT_EQ(p.txtShearGroupArea->Text(), "12 .5");
+    // Ctrl+A selects for retyping and Tab moves on, as in any text box: "48", Tab, "7" never
+    // gives "487".
+    p.txtTensGroupArea->setFocus();
+    QTest::keyClick(p.focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(p.focusWidget(), "48");
+    EXPECT_EQ(p.txtTensGroupArea->Text(), "48");
+    QTest::keyClick(p.focusWidget(), Qt::Key_Tab);
+    EXPECT_NE(p.focusWidget(), p.txtTensGroupArea);
+    QTest::keyClicks(p.focusWidget(), "7");
+    EXPECT_EQ(p.txtTensGroupArea->Text(), "48");
 
     // The load drew the plan; before any sketch the label stays.
     EXPECT_NE(input::planSketch().MemberSketchDrawn, 0);

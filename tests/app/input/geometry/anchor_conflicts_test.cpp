@@ -184,12 +184,18 @@ TEST(AnchorRebarConflict, MembersWithoutCageGiveValidAnchors) {
     redim(none.Reinforcement.BarCoords, 0);
     EXPECT_EQ(statesOf(none), (std::vector<std::int16_t>{0, 0, 0}));
 
-    AnchorStruct wall = barredSquare({{9.9f, 0}, {0, 0}});
+    // A wall's spacing of 12 places no bars, also with a Z-face count of 3 kept from a pedestal
+    // (once 2 x (12 + 3) - 4 = 26 bars laid out over the plan, which marked anchors with no
+    // bar near).
     MemberRecord member = memberOfType("Wall");
-    wall.Reinforcement.BarsZFace = 0;
-    ChangeNumberRebars(member, wall, BarCountBox::XFace, 12);
-    ASSERT_EQ(wall.Reinforcement.TotalBars, 20); // all at the centre, none placed
-    EXPECT_EQ(statesOf(wall), (std::vector<std::int16_t>{0, 0, 0}));
+    for (std::int16_t zFace : {0, 3}) {
+        SCOPED_TRACE(zFace);
+        AnchorStruct wall = barredSquare({{9.9f, 0}, {0, 0}});
+        wall.Reinforcement.BarsZFace = zFace;
+        ChangeNumberRebars(member, wall, BarCountBox::XFace, 12);
+        ASSERT_EQ(wall.Reinforcement.TotalBars, 0);
+        EXPECT_EQ(statesOf(wall), (std::vector<std::int16_t>{0, 0, 0}));
+    }
 
     AnchorStruct octagon = barredSquare({{9.9f, 0}, {0, 0}});
     octagon.Concrete.MemberShape = 2;

@@ -194,10 +194,13 @@ TEST(ChangeNumberRebars, TotalsByShapeAndMemberType) {
         {"column waits for the Z-face count", 0, "Column", 0, 0, BarCountBox::XFace, 4, false, 3},
         {"a Z-face count waits for the X-face count", 0, "Wall", 0, 0, BarCountBox::ZFace, 3, false,
          3},
-        // A wall's X-face box holds the bar spacing: 2 x 12 - 4.
-        {"wall: the spacing as a count", 0, "Wall", 0, 0, BarCountBox::XFace, 12, true, 20},
-        {"beam with a Z-face count", 0, "Beam", 0, 3, BarCountBox::XFace, 12, true, 26},
-        {"footing", 0, "Footing", 0, 0, BarCountBox::XFace, 6, true, 8},
+        // A wall's X-face box holds the bar spacing, which counts no bars: once read as a count
+        // it gave 2 x 12 - 4 = 20 bars at the centre, and with a Z-face count of 3 kept from a
+        // pedestal 2 x (12 + 3) - 4 = 26 bars laid out over the plan.
+        {"wall: a spacing places no bars", 0, "Wall", 0, 0, BarCountBox::XFace, 12, true, 0},
+        {"beam with a pedestal's Z-face count", 0, "Beam", 0, 3, BarCountBox::XFace, 12, true, 0},
+        {"footing", 0, "Footing", 0, 0, BarCountBox::XFace, 6, true, 0},
+        {"wall spacing 1", 0, "Wall", 0, 0, BarCountBox::XFace, 1, true, 0},
         {"another box keeps the face counts", 0, "Pedestal", 3, 3, BarCountBox::Circular, 9, true,
          8},
         {"a count of 0 changes nothing", 2, "Pedestal", 0, 0, BarCountBox::PerSide, 0, false, 3},
@@ -245,8 +248,6 @@ TEST(ChangeNumberRebars, TotalsOutOfRangeAreReportedAndChangeNoCoordinates) {
          platform::ErrorNumber::Overflow},
         {"pedestal 2 x (20000 + 20000)", 0, "Pedestal", 20000, BarCountBox::XFace, 20000, 3,
          platform::ErrorNumber::Overflow},
-        {"wall spacing 1: 2 x 1 - 4", 0, "Wall", 0, BarCountBox::XFace, 1, -2,
-         platform::ErrorNumber::SubscriptOutOfRange},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -270,18 +271,27 @@ TEST(ChangeNumberRebars, TotalsOutOfRangeAreReportedAndChangeNoCoordinates) {
     }
 }
 
-// A wall, beam or footing keeps its spacing-based total and a zeroed array, but none of those
-// bars has coordinates: the grid and the conflict check see no bars at the member centre.
+// A wall, beam or footing stores its bar spacing and no bars: the grid, the conflict check and
+// the saved file see no bars, also where a pedestal's Z-face count and bars were kept.
 TEST(BarLayout, SpacingCountsLeaveNoPhantomBars) {
-    for (const char* type : {"Wall", "Beam", "Footing"}) {
-        SCOPED_TRACE(type);
-        AnchorStruct a = rectangularMember(24, 96);
-        MemberRecord member = memberOfType(type);
-        ASSERT_TRUE(ChangeNumberRebars(member, a, BarCountBox::XFace, 12));
-        EXPECT_EQ(a.Reinforcement.BarsXFace, 12);
-        EXPECT_EQ(a.Reinforcement.TotalBars, 20);
-        EXPECT_EQ(a.Reinforcement.BarCoords.size(), 21u);
-        EXPECT_EQ(PlacedBarCount(a), 0);
+    for (std::int16_t zFace : {0, 3}) {
+        for (const char* type : {"Wall", "Beam", "Footing"}) {
+            SCOPED_TRACE(std::string(type) + " after Z-face count " + std::to_string(zFace));
+            AnchorStruct a = rectangularMember(24, 96);
+            MemberRecord pedestal = memberOfType("Pedestal");
+            if (zFace > 0) {
+                ChangeNumberRebars(pedestal, a, BarCountBox::XFace, 4);
+                ASSERT_TRUE(ChangeNumberRebars(pedestal, a, BarCountBox::ZFace, zFace));
+                ASSERT_EQ(PlacedBarCount(a), 10);
+            }
+            MemberRecord member = memberOfType(type);
+            ASSERT_TRUE(ChangeNumberRebars(member, a, BarCountBox::XFace, 12));
+            EXPECT_EQ(a.Reinforcement.BarsXFace, 12);
+            EXPECT_EQ(a.Reinforcement.BarsZFace, zFace) << "the pedestal's count is kept";
+            EXPECT_EQ(a.Reinforcement.TotalBars, 0);
+            EXPECT_EQ(a.Reinforcement.BarCoords.size(), 1u);
+            EXPECT_EQ(PlacedBarCount(a), 0);
+        }
     }
 }
 

@@ -179,7 +179,8 @@ TEST_F(LoadCasesPage, TypingANegativeLoadStoresItAtEveryKeystroke) {
 TEST_F(LoadCasesPage, LeavingACellWithANonNumberIsRefused) {
     fourCases();
     show();
-    for (const char* text : {"-", ".", "-."}) {
+    // 42 digits lie beyond a 32-bit float, which would hold it as infinity ("INF").
+    for (const char* text : {"-", ".", "-.", "999999999999999999999999999999999999999999"}) {
         shell.messages.clear();
         auto* editor = startEdit(1, 2);
         ASSERT_NE(editor, nullptr);

@@ -16,6 +16,8 @@
 #include "platform/folders/folders.h"
 #include "platform/settings/settings.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
 
@@ -63,6 +65,23 @@ void pick(platform::ListBox* list, const std::string& entry) {
 // Keys typed into a box.
 void type(platform::ComboBox* box, const char* keys) {
     QTest::keyClicks(box->lineEdit(), keys);
+}
+
+// Keys as a person presses them: to the widget that holds the page's focus.
+void press(QWidget& page, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* focused = page.focusWidget();
+    ASSERT_NE(focused, nullptr);
+    QTest::keyClick(focused, key, modifiers);
+}
+void typeKeys(QWidget& page, const char* keys) {
+    QWidget* focused = page.focusWidget();
+    ASSERT_NE(focused, nullptr);
+    QTest::keyClicks(focused, keys);
+}
+// Whether the focus is in the box (the box or its text field).
+bool hasFocus(QWidget& page, QWidget* box) {
+    QWidget* focused = page.focusWidget();
+    return focused && (focused == box || box->isAncestorOf(focused));
 }
 
 void savePicture(QWidget& page, const std::string& name) {
@@ -128,7 +147,7 @@ protected:
     }
 
     testsupport::FakeShell shell;
-    frmPierInput page;
+    frmPierInput page{projectData()};
     std::vector<std::pair<std::string, bool>> nodeMarks;
 };
 
@@ -163,6 +182,11 @@ TEST_F(PierInputTest, NewProjectStartsFromTheSettingsAndLeavingAtOnceWarns) {
     EXPECT_EQ(page.lblLengthUnit[0]->Caption(), "(in.)");
     EXPECT_EQ(page.lblPressureUnit[1]->Caption(), "(psi)");
     EXPECT_EQ(page.lblUnitWeight->Caption(), "(pcf)");
+    // A new project stores 0 for the lightweight factor, which stands for 1.
+    EXPECT_EQ(projectData().LightweightConcreteFactor, 0.0f);
+    EXPECT_EQ(page.txtLightWtConcFactor->Text(), "1");
+    EXPECT_EQ(page.lblPicture[0]->text(), "PLAN");
+    EXPECT_EQ(page.lblPicture[1]->text(), "ELEVATION");
     // The starting f'c is the design's now, and the settings keep what the page shows.
     EXPECT_EQ(settings().ConcreteStrength, 4000.0f);
     EXPECT_EQ(setting("RebarOptions", "YieldStrength"), "60000");
@@ -509,6 +533,191 @@ TEST_F(PierInputTest, OtherUnitSystemsCaptionTheirUnitsAndFillNoLists) {
     EXPECT_EQ(page.cboPierDimX->ListCount(), 0);
     EXPECT_EQ(page.cboRebarSize[0]->ListCount(), 0);
     EXPECT_EQ(page.cboPierDimX->Text(), "24");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PierInputTest, TabMovesTheFocusAndTheEditingKeysWorkInEveryNumberBox) {
+    page.Show();
+    page.cboConcreteCompressiveStrength->setFocus();
+    ASSERT_TRUE(hasFocus(page, page.cboConcreteCompressiveStrength));
+    // Ctrl+A selects the old value, so retyping replaces it (it once gave 30004000).
+    press(page, Qt::Key_A, Qt::ControlModifier);
+    typeKeys(page, "4000");
+    EXPECT_EQ(page.cboConcreteCompressiveStrength->Text(), "4000");
+    EXPECT_EQ(concrete().CompressiveStrength, 4000.0f);
+    // "48", Tab, "7": the 7 goes to the next box in the page's order.
+    press(page, Qt::Key_End);
+    press(page, Qt::Key_Backspace);
+    press(page, Qt::Key_Backspace);
+    typeKeys(page, "48");
+    press(page, Qt::Key_Tab);
+    EXPECT_TRUE(hasFocus(page, page.cboClearCover));
+    press(page, Qt::Key_A, Qt::ControlModifier);
+    typeKeys(page, "7");
+    EXPECT_EQ(page.cboConcreteCompressiveStrength->Text(), "4048");
+    EXPECT_EQ(page.cboClearCover->Text(), "7");
+    press(page, Qt::Key_Tab);
+    EXPECT_TRUE(hasFocus(page, page.cboConcreteUnitWeight));
+    press(page, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_TRUE(hasFocus(page, page.cboClearCover));
+
+    // Cut, paste, Home, Delete and the arrows, as in any text box.
+    page.cboPierHeight->setFocus();
+    typeKeys(page, "36");
+    press(page, Qt::Key_A, Qt::ControlModifier);
+    press(page, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(page.cboPierHeight->Text(), "");
+    EXPECT_EQ(QApplication::clipboard()->text(), "36");
+    press(page, Qt::Key_V, Qt::ControlModifier);
+    press(page, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(page.cboPierHeight->Text(), "3636");
+    press(page, Qt::Key_Home);
+    press(page, Qt::Key_Delete);
+    press(page, Qt::Key_Right);
+    press(page, Qt::Key_Delete);
+    EXPECT_EQ(page.cboPierHeight->Text(), "66");
+    EXPECT_EQ(concrete().Height, 66.0f);
+    // A bar count takes Tab and Ctrl+A too, and still no point.
+    page.cboNumberRebars[0]->setFocus();
+    typeKeys(page, "4.5");
+    press(page, Qt::Key_A, Qt::ControlModifier);
+    typeKeys(page, "3");
+    EXPECT_EQ(page.cboNumberRebars[0]->Text(), "3");
+    press(page, Qt::Key_Tab);
+    EXPECT_TRUE(hasFocus(page, page.cboNumberRebars[1]));
+    savePicture(page, "keys");
+}
+
+TEST_F(PierInputTest, NumbersBeyondAFloatAreRefusedAtTheField) {
+    savedPedestal();
+    page.Show();
+    // 42 digits and 1e44 lie beyond a 32-bit float, which would hold them as infinity ("INF").
+    const std::string digits42(42, '9');
+    for (const std::string& text : {digits42, std::string("1e44")}) {
+        SCOPED_TRACE(text);
+        page.Show();
+        page.cboPierHeight->setFocus();
+        press(page, Qt::Key_A, Qt::ControlModifier);
+        QApplication::clipboard()->setText(QString::fromStdString(text));
+        press(page, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(page.cboPierHeight->Text(), text);
+        EXPECT_EQ(concrete().Height, 36.0f) << "nothing stored";
+        shell.messages.clear();
+        ASSERT_TRUE(page.Unload());
+        EXPECT_EQ(shell.messages, std::vector<std::string>{invalidInput});
+        EXPECT_EQ(page.cboPierHeight->BackColor(), invalidFieldColour);
+        EXPECT_EQ(concrete().Height, 36.0f);
+        EXPECT_TRUE(std::isfinite(concrete().Height));
+        page.hWnd();
+        EXPECT_EQ(page.cboPierHeight->Text(), "36") << "the stored height comes back";
+    }
+}
+
+TEST_F(PierInputTest, OnlyAcceptedNumbersBecomeTheNewProjectsDefaults) {
+    remember("ConcOptions", "ConcCover", "abc"); // an older version saved whatever was typed
+    page.Show();
+    EXPECT_EQ(page.cboClearCover->Text(), "3") << "a stored text that is no number";
+    struct Case {
+        platform::ComboBox* box;
+        const char *section, *key;
+    };
+    const Case boxes[] = {{page.cboConcreteCompressiveStrength, "ConcOptions", "ConcCompStrength"},
+                          {page.cboConcreteUnitWeight, "ConcOptions", "ConcUnitWt"},
+                          {page.cboClearCover, "ConcOptions", "ConcCover"},
+                          {page.cboRebarYieldStrength, "RebarOptions", "YieldStrength"}};
+    for (const Case& c : boxes) {
+        SCOPED_TRACE(c.key);
+        const std::string before = c.box->Text();
+        EXPECT_EQ(setting(c.section, c.key), before);
+        for (const char* pasted : {"letters", "0", "1e44"}) {
+            c.box->setFocus();
+            press(page, Qt::Key_A, Qt::ControlModifier);
+            QApplication::clipboard()->setText(pasted);
+            press(page, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(c.box->Text(), pasted);
+            EXPECT_EQ(setting(c.section, c.key), before) << pasted;
+        }
+        press(page, Qt::Key_A, Qt::ControlModifier);
+        typeKeys(page, "45");
+        EXPECT_EQ(setting(c.section, c.key), "45");
+        press(page, Qt::Key_A, Qt::ControlModifier);
+        QApplication::clipboard()->setText("letters");
+        press(page, Qt::Key_V, Qt::ControlModifier);
+    }
+    // Leaving with letters in every box keeps the typed 45 as the defaults, and File > New
+    // starts from them.
+    EXPECT_TRUE(page.Unload());
+    for (const Case& c : boxes)
+        EXPECT_EQ(setting(c.section, c.key), "45") << c.key;
+    testsupport::freshProgram();
+    SetUp();
+    page.hWnd();
+    for (const Case& c : boxes)
+        EXPECT_EQ(c.box->Text(), "45") << c.key;
+    EXPECT_EQ(settings().ConcreteStrength, 45.0f);
+}
+
+TEST_F(PierInputTest, ViewCaptionsStartAsDesignedOnEveryLoad) {
+    savedPedestal();
+    projectData().AnchorLocation = 1; // anchors in a side face: the views swap
+    page.hWnd();
+    EXPECT_EQ(page.lblPicture[0]->text(), "ELEVATION");
+    EXPECT_EQ(page.lblPicture[1]->text(), "PLAN");
+    ASSERT_TRUE(page.Unload());
+    // File > New: no member to draw yet, the anchors on top.
+    testsupport::freshProgram();
+    SetUp();
+    page.hWnd();
+    EXPECT_TRUE(page.optAnchLocation[0]->Value());
+    EXPECT_EQ(page.lblPicture[0]->text(), "PLAN");
+    EXPECT_EQ(page.lblPicture[1]->text(), "ELEVATION");
+}
+
+TEST_F(PierInputTest, BarsAndTiesAreDrawnAsANewMemberIsEntered) {
+    buildBarTables();
+    page.Show();
+    const auto circles = [&] {
+        int n = 0;
+        for (const auto& item : page.Picture1->displayList())
+            n += item.kind == platform::DrawnKind::Circle ? 1 : 0;
+        return n;
+    };
+    for (auto [box, text] : {std::pair{page.cboPierHeight, "36"}, {page.cboPierDimX, "24"},
+                             {page.cboPierDimZ, "24"}}) {
+        box->setFocus();
+        typeKeys(page, text);
+    }
+    const int withoutBars = circles();
+    pick(page.cboRebarSize[0], "8");
+    pick(page.cboRebarSize[1], "4");
+    for (auto [box, text] : {std::pair{page.cboNumberRebars[0], "3"}, {page.cboNumberRebars[1], "3"}}) {
+        box->setFocus();
+        typeKeys(page, text);
+    }
+    // 2 x (3 + 3) - 4 = 8 bars, drawn before the page is ever left.
+    EXPECT_EQ(bars().TotalBars, 8);
+    EXPECT_EQ(bars().LongBarSize, 8);
+    EXPECT_EQ(bars().TieBarSize, 4);
+    EXPECT_EQ(circles(), withoutBars + 8);
+    savePicture(page, "new-member-bars");
+}
+
+TEST_F(PierInputTest, AWallKeepsNoPhantomBarsOfAnEarlierPedestal) {
+    savedPedestal(); // 4 and 3 bars a face: 10 bars
+    page.Show();
+    pick(page.lstMemberType, "Wall");
+    page.cboNumberRebars[0]->setFocus();
+    press(page, Qt::Key_A, Qt::ControlModifier);
+    typeKeys(page, "12"); // the vertical bar spacing
+    EXPECT_EQ(bars().BarsXFace, 12);
+    EXPECT_EQ(bars().TotalBars, 0) << "a spacing places no bars; once 2 x (12 + 3) - 4 = 26";
+    ASSERT_TRUE(page.Unload());
+    EXPECT_EQ(bars().TotalBars, 0);
+    EXPECT_EQ(bars().BarCoords.size(), 1u);
+    EXPECT_EQ(kelvarin::geometry::PlacedBarCount(projectData().AnchorData), 0);
 }
 
 } // namespace

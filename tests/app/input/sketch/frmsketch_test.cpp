@@ -61,7 +61,7 @@ TEST_F(SketchPage, LoadDrawsThePlanTheElevationAndTheAnchorLabel) {
     auto& a = projectData().AnchorData;
     a.AnchorProps[1].AnchorDescription = "3/4 in headed bolt";
     a.AnchorProps[1].ASTM = "F1554 Gr. 36";
-    frmSketch page;
+    frmSketch page{projectData()};
     EXPECT_EQ(page.Caption(), "Sketch");
     page.Load();
     EXPECT_FALSE(page.isVisible());
@@ -86,14 +86,14 @@ TEST_F(SketchPage, ReinforcementNoteShowsWhenEitherReinforcementIsConsidered) {
         SCOPED_TRACE(std::to_string(c.tension) + " " + std::to_string(c.shear));
         projectData().AnchorData.ConsiderTensileReinf = c.tension;
         projectData().AnchorData.ConsiderShearReinf = c.shear;
-        frmSketch page;
+        frmSketch page{projectData()};
         page.Load();
         EXPECT_EQ(!page.lblAnchorReinft->isHidden(), c.shown);
     }
 }
 
 TEST_F(SketchPage, ResizedPageKeepsTheAnchorLabelBesideTheElevation) {
-    frmSketch page;
+    frmSketch page{projectData()};
     page.show();
     page.Load();
     page.resize(page.width() * 2, page.height() * 3 / 2);
@@ -108,7 +108,7 @@ TEST_F(SketchPage, ResizedPageKeepsTheAnchorLabelBesideTheElevation) {
 TEST_F(SketchPage, CaptureCoversThePlanElevationAndLabelsFromThePagesTop) {
     QWidget pane;
     pane.resize(800, 700);
-    auto* page = new frmSketch(&pane);
+    auto* page = new frmSketch(projectData(), &pane);
     page->Load();
     page->move(0, 0);
     QImage whole = page->CaptureFormImage();
@@ -137,7 +137,7 @@ TEST_F(SketchPage, ReportPictureIsDrawnOffscreenAndLeavesTheClipboardAlone) {
     }
     QApplication::clipboard()->setText("the person's own copy");
 
-    frmSketch page;
+    frmSketch page{projectData()};
     const auto path = SavePlanSketchPicture(page);
     ASSERT_TRUE(path.has_value());
     EXPECT_EQ(*path, planPicture());
@@ -163,7 +163,7 @@ TEST_F(SketchPage, ReportWithoutAPictureFailsWithAMessage) {
     {
         SCOPED_TRACE("the old picture cannot be removed");
         fs::create_directories(planPicture() / "kept");
-        frmSketch page;
+        frmSketch page{projectData()};
         EXPECT_FALSE(SavePlanSketchPicture(page).has_value());
         ASSERT_EQ(shell.messages.size(), 1u);
         EXPECT_NE(shell.messages[0].find("The plan sketch could not be saved for the report"),
@@ -179,7 +179,7 @@ TEST_F(SketchPage, ReportWithoutAPictureFailsWithAMessage) {
         }
         QWidget pane;
         pane.resize(800, 1400);
-        auto* page = new frmSketch(&pane);
+        auto* page = new frmSketch(projectData(), &pane);
         page->move(0, 700); // lower in its pane than the page is high
         EXPECT_FALSE(SavePlanSketchPicture(*page).has_value());
         EXPECT_FALSE(fs::exists(planPicture())); // the old plan never stands in for the new one
@@ -210,7 +210,7 @@ TEST_F(SketchPage, PictureOfThePageAfterARunForAPerson) {
     sketch_fixtures::layOutFaceBars(p, 3, 3);
     a.ConsiderTensileReinf = kelvarin::flagTrue;
     ASSERT_TRUE(kelvarin::design::RunDesign());
-    frmSketch page;
+    frmSketch page{projectData()};
     page.show();
     page.Load();
     QApplication::processEvents();

@@ -10,6 +10,7 @@
 #include "app/input/geometry/anchor_coordinates.h"
 #include "app/input/sketch/plan_sketch.h"
 #include "app/input/sketch/sketch_primitives.h"
+#include "app/input/sketch/sketch_support.h"
 
 #include <gtest/gtest.h>
 
@@ -236,6 +237,31 @@ TEST_F(PlanSketch, OtherShapeGivesAnEmptyPicture) {
     host.plan().Line({0, 0}, {10, 10});
     DrawPier(host, project);
     EXPECT_TRUE(host.plan().displayList().empty());
+}
+
+TEST_F(PlanSketch, EveryDrawingCaptionsTheMemberItDraws) {
+    // One page draws a 30 in circle with its anchors on top, then a 100 x 100 footing with its
+    // anchors in a side face, then a new member with no size yet and its anchors on top.
+    TestHost page("Anchor Layout");
+    page.withMemberCaption().withViewCaptions();
+    auto circle = projectWith("Column", 1);
+    circle.AnchorData.Concrete.Diameter = 30;
+    auto footing = rectangularMember("Footing", 100, 100, 24);
+    footing.AnchorLocation = sideFace;
+    auto fresh = projectWith("Pedestal", 0);
+    struct Case {
+        const kelvarin::ProjectData* project;
+        const char *member, *plan, *elevation;
+    };
+    for (const Case c : {Case{&circle, "30 in. Diameter Member", "PLAN", "ELEVATION"},
+                         Case{&footing, "", "ELEVATION", "PLAN"},
+                         Case{&fresh, "", "PLAN", "ELEVATION"}}) {
+        SCOPED_TRACE(c.member);
+        DrawPier(page, *c.project);
+        EXPECT_EQ(page.memberCaption()->text().toStdString(), c.member);
+        EXPECT_EQ(page.view(0)->text().toStdString(), c.plan);
+        EXPECT_EQ(page.view(1)->text().toStdString(), c.elevation);
+    }
 }
 
 TEST_F(PlanSketch, CircularPlanHasTheTieRingAndItsCaptionWhereThePageHasOne) {
