@@ -21,11 +21,13 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace kelvarin {
 
@@ -36,7 +38,19 @@ namespace {
 int keptLockDescriptor = -1;
 std::string keptLockPath;
 
-const std::string permissionDeniedText = "Permission denied";
+// An error with the standard description of its number and, for the message, the cause in more
+// words: the system's own ("Read-only file system" where the number says "Permission denied").
+class FileError : public platform::Error {
+public:
+    FileError(long number, std::string cause)
+        : platform::Error(number, platform::standardErrorDescription(number), "Filemod"),
+          cause_(std::move(cause)) {}
+    FileError(long number, int error) : FileError(number, std::string(std::strerror(error))) {}
+    const std::string& cause() const noexcept { return cause_; }
+
+private:
+    std::string cause_;
+};
 
 [[noreturn]] void raiseFromErrno(int error) {
     switch (error) {
@@ -44,17 +58,33 @@ const std::string permissionDeniedText = "Permission denied";
     case EPERM:
     case EROFS:
     case ETXTBSY:
-        platform::raiseError(platform::ErrorNumber::PermissionDenied);
+        throw FileError(platform::ErrorNumber::PermissionDenied, error);
     case ENOENT:
     case ENOTDIR:
-        platform::raiseError(platform::ErrorNumber::PathNotFound);
+        throw FileError(platform::ErrorNumber::PathNotFound, error);
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
-        platform::raiseError(platform::ErrorNumber::DiskFull);
+        throw FileError(platform::ErrorNumber::DiskFull, error);
     default:
-        platform::raiseError(platform::ErrorNumber::PathFileAccessError);
+        throw FileError(platform::ErrorNumber::PathFileAccessError, error);
     }
+}
+
+// The line a message adds to say which file and why (called inside a handler); for an error that
+// did not come from the file (a project that cannot be written), none when onlyFileErrors is set.
+std::string fileAndCause(const std::string& path, bool onlyFileErrors = false) {
+    std::string cause;
+    try {
+        throw;
+    } catch (const FileError& e) {
+        cause = e.cause();
+    } catch (...) {
+        if (onlyFileErrors)
+            return {};
+        cause = currentErrorDescription();
+    }
+    return path + ": " + cause;
 }
 
 void showMessage(const std::string& text, platform::MsgIcon icon = platform::MsgIcon::None) {
@@ -140,10 +170,11 @@ void replaceFile(const fs::path& target, const std::vector<std::uint8_t>& bytes)
     const bool exists = ::stat(target.c_str(), &old) == 0;
     if (exists) {
         if (hasNoWriteBit(old))
-            platform::raiseError(platform::ErrorNumber::PermissionDenied);
+            throw FileError(platform::ErrorNumber::PermissionDenied, "the file is read-only");
         Descriptor current(::open(target.c_str(), O_RDONLY | O_CLOEXEC));
         if (current.get() >= 0 && heldByAnother(current.get()))
-            platform::raiseError(platform::ErrorNumber::PermissionDenied);
+            throw FileError(platform::ErrorNumber::PermissionDenied,
+                            "the file is in use by another program");
     }
     static std::atomic<unsigned> serial{0};
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
@@ -200,6 +231,15 @@ void removeStaleTemporaries(const fs::path& target) {
             continue;
         ::unlink(it->path().c_str());
     }
+}
+
+// Why a path that opened is no file to read a project from.
+std::string notAFile(const struct stat& info) {
+    if (S_ISDIR(info.st_mode))
+        return "The path is a folder, not a file.";
+    if (S_ISFIFO(info.st_mode))
+        return "The path is a named pipe, not a file.";
+    return "The path is not a regular file.";
 }
 
 // Appends to the bytes from the file until they hold limit bytes or the file ends.
@@ -272,17 +312,19 @@ bool FileCheckForReadOnlyEx(const std::string& path) {
     return hasNoWriteBit(info);
 }
 
-bool GetFileOpenErrorStatus(std::int16_t status) {
+bool GetFileOpenErrorStatus(std::int16_t status, const std::string& fileLine) {
+    const std::string more = fileLine.empty() ? "" : "\r\n" + fileLine;
     switch (status) {
     case fileNotValid:
-        showMessage("The file being opened is not a valid Kelvarin file!");
+        showMessage("The file being opened is not a valid Kelvarin file!" + more);
         return true;
     case fileNewerVersion:
         showMessage("The file being opened is created with a higher version.\rPlease install the "
-                    "newer version of Kelvarin.");
+                    "newer version of Kelvarin." +
+                    more);
         return true;
     case fileReadError:
-        showMessage("There was an unknown error opening file!\rPlease check your input.");
+        showMessage("There was an unknown error opening file!\rPlease check your input." + more);
         return false;
     default:
         return false;
@@ -308,7 +350,9 @@ std::int16_t SaveFile(const std::string& path, std::int16_t captionFlag) {
         removeStaleTemporaries(target);
         replaceFile(target, image);
     } catch (...) {
-        showMessage(currentErrorDescription(), platform::MsgIcon::Exclamation);
+        const std::string fileLine = fileAndCause(path, true);
+        showMessage(currentErrorDescription() + (fileLine.empty() ? "" : "\r\n" + fileLine),
+                    platform::MsgIcon::Exclamation);
         state.ProjectChanged = flagTrue;
         RecordError(programName, "SaveFile", "Filemod");
         if (!lockedPath.empty())
@@ -350,8 +394,10 @@ std::int16_t OpenFile(const std::string& path) {
     std::int16_t status = fileOpenOk;
     try {
         if (!regular)
-            throw platform::Error(platform::ErrorNumber::BadFileMode,
-                                  "The path names no regular file.", "OpenFile");
+            throw platform::Error(platform::ErrorNumber::BadFileMode, notAFile(info), "OpenFile");
+        if (info.st_size == 0)
+            throw platform::Error(platform::ErrorNumber::InputPastEndOfFile, "The file is empty.",
+                                  "OpenFile");
         const int flags = ::fcntl(file.get(), F_GETFL);
         if (flags >= 0)
             ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK);
@@ -372,7 +418,7 @@ std::int16_t OpenFile(const std::string& path) {
         }
     } catch (...) {
         RecordError(programName, "OpenFile", "Filemod");
-        GetFileOpenErrorStatus(fileReadError);
+        GetFileOpenErrorStatus(fileReadError, fileAndCause(path));
         return fileReadError;
     }
     if (status != fileOpenOk) {

@@ -37,8 +37,9 @@ std::int16_t SaveFile(const std::string& path, std::int16_t captionFlag = flagTr
 // that cannot be read whole leaves the open project exactly as it was.
 std::int16_t OpenFile(const std::string& path);
 
-// Shows the message of a failed open; true when the caller must stop (-1 and -2).
-bool GetFileOpenErrorStatus(std::int16_t status);
+// Shows the message of a failed open, with fileLine (the file and the cause) as a further line
+// when given; true when the caller must stop (-1 and -2).
+bool GetFileOpenErrorStatus(std::int16_t status, const std::string& fileLine = {});
 
 // Lock modes of LockFileAccess.
 inline constexpr std::int16_t lockTake = 0;
@@ -66,7 +67,8 @@ std::vector<std::uint8_t> buildProjectImage(const ProjectData& model);
 
 // Reads a byte image into the model, which holds the values that the records absent from an
 // older file keep. Returns 0, -1 (not a project file) or -2 (newer than programVersion); throws
-// platform::Error for an image that cannot be read whole. The model may be partly changed then.
+// platform::Error for an image that cannot be read whole or that goes on after its last record.
+// The model may be partly changed then.
 std::int16_t parseProjectImage(std::span<const std::uint8_t> image, ProjectData& model,
                                float programVersion);
 

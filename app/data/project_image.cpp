@@ -80,7 +80,8 @@ private:
 };
 
 [[noreturn]] void imageEnds() {
-    platform::raiseError(platform::ErrorNumber::InputPastEndOfFile);
+    throw platform::Error(platform::ErrorNumber::InputPastEndOfFile,
+                          "The file ends before its last record.", "OpenFile");
 }
 
 class ImageReader {
@@ -819,6 +820,10 @@ std::int16_t parseProjectImage(std::span<const std::uint8_t> image, ProjectData&
         const float psiCV = r.f32();
         model.CrackedPsiCV = (psiCV >= 1.0f && psiCV <= 1.4f) ? psiCV : 1.0f;
     }
+    // The writer leaves nothing after the last record: more bytes are a damaged file, or a newer
+    // file stamped with an older version whose records would be ignored.
+    if (r.remaining() != 0)
+        ImageReader::badImage(std::to_string(r.remaining()) + " bytes after its last record");
     return fileOpenOk;
 }
 

@@ -248,6 +248,11 @@ void refuseUnusableInputs(const ProjectData& model, RunSteps& step) {
         if (!(value > 0 && value <= largestLength))
             refuse(field, value, advice);
     };
+    const auto above = [&](const std::string& field, float value, double largest,
+                           const char* advice) {
+        if (!(value > 0 && value <= largest))
+            refuse(field, value, advice);
+    };
     const auto unbounded = std::numeric_limits<double>::max();
     const AnchorStruct& a = model.AnchorData;
     const auto& c = a.Concrete;
@@ -287,15 +292,24 @@ void refuseUnusableInputs(const ProjectData& model, RunSteps& step) {
         if (index < a.Anchors.size())
             positive("The embedment" + of, a.Anchors[index].Embedment, adviceAnchors);
         if (index < a.AnchorProps.size()) {
+            // Every anchor needs what the input check asks of anchor 1: the engine gives an
+            // anchor without them no strengths, and its ratios would read 999 with no reason.
             const auto& p = a.AnchorProps[index];
             positive("The diameter" + of, p.Diameter, adviceAnchors);
-            finite("The steel area" + of, p.Area, largestArea, adviceAnchors);
+            above("The steel area" + of, p.Area, largestArea, adviceAnchors);
             finite("The bearing area" + of, p.BearingArea, largestArea, adviceAnchors);
             finite("The hook length" + of, p.HookLength, largestLength, adviceAnchors);
-            finite("The tensile strength" + of, p.MinTensile, unbounded, adviceAnchors);
-            finite("The yield strength" + of, p.MinYield, unbounded, adviceAnchors);
+            above("The tensile strength" + of, p.MinTensile, unbounded, adviceAnchors);
+            above("The yield strength" + of, p.MinYield, unbounded, adviceAnchors);
         }
     }
+    // Cast-in anchors bear on their heads (ACI 318 D.5.3.4): every anchor gets the bearing area
+    // the run gives them all (see bearingAreas below), which falls back to anchor 1's.
+    const AnchorPropertyRecord* first = firstAnchorProps(a);
+    if (a.NumAnchors > 0 && first && first->AnchorClass == anchorClassCastIn &&
+        !(model.UseUserBearingArea != 0 && model.UserBearingArea > 0) &&
+        !(model.DatabaseBearingArea > 0))
+        above("The bearing area of anchor 1", first->BearingArea, largestArea, adviceAnchors);
 }
 
 std::size_t anchorCount(const AnchorStruct& a) {

@@ -162,6 +162,10 @@ private:
         std::vector<StripGeometry> geometry; // by the strip's position in its list
     };
     struct StepMemo {
+        // Written out, not defaulted: clang does not count a defaulted constructor of a nested
+        // class with member initializers as usable before the enclosing class is complete, which
+        // memo_.emplace() needs.
+        StepMemo() {}
         std::vector<std::pair<float, AnchorValues>> basicByEdgeDistance;
         std::vector<StripGeometryOfDirection> stripGeometry;
         std::vector<signed char> shearFlags;

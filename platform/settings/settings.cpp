@@ -19,6 +19,7 @@
 #include <iostream>
 #include <set>
 #include <sstream>
+#include <string_view>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,6 +32,8 @@ namespace {
 constexpr const char* settingsFileName = "settings.ini";
 constexpr const char* machineFileName = "machine.ini";
 constexpr const char* setAsideSuffix = ".damaged";
+// The UTF-8 byte-order mark, which some editors write at the start of a file.
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
 SettingsNoticeHandler noticeHandler;
 
@@ -196,9 +199,11 @@ bool validKey(const std::string& key) {
 
 // A well-formed settings file is text in which every line is blank, a comment (";" or "#"
 // first), a section ("[name]") or a key ("name=value"). Returns the 1-based number of the first
-// line that is none of these, or 0.
+// line that is none of these, or 0. One byte-order mark at the start, which another editor may
+// have written, is not part of the first line: SimpleIni drops it too, and only that one.
 std::size_t firstBadLine(const std::string& text) {
-    std::size_t number = 0, start = 0;
+    std::size_t number = 0;
+    std::size_t start = text.starts_with(byteOrderMark) ? byteOrderMark.size() : 0;
     while (start < text.size()) {
         std::size_t end = text.find_first_of("\r\n", start);
         if (end == std::string::npos)
@@ -250,9 +255,6 @@ ReadResult readText(const fs::path& file, std::string& text) {
     if (in.bad())
         return ReadResult::Unreadable;
     text = content.str();
-    // A byte-order mark that another editor may have written is not part of the first line.
-    if (text.rfind("\xEF\xBB\xBF", 0) == 0)
-        text.erase(0, 3);
     return ReadResult::Loaded;
 }
 
@@ -465,6 +467,11 @@ void SaveSetting(const std::string& appName, const std::string& section, const s
     std::string text;
     if (ini.Save(text, false) < 0)
         writeFailed(file, "the settings could not be composed");
+    // A file may hold a key whose name begins with the mark (after blanks, or after a mark of
+    // its own at the start). Written first, that name would begin the file, and the readers
+    // would take its mark for an editor's and drop it: a mark in front keeps the name whole.
+    if (text.starts_with(byteOrderMark))
+        text.insert(0, byteOrderMark);
     writeReplacing(file, text);
 }
 

@@ -611,7 +611,7 @@ void clsHTMLReport::WritePlanView() {
     if (position == 0)
         return;
     const std::string picture = FilePath.substr(0, position - 1) + planPictureFileName;
-    line("<CENTER><IMG SRC = \"" + htmlText(picture) + "\"> </CENTER>");
+    line("<CENTER><IMG SRC = \"" + htmlPathAddress(picture) + "\"> </CENTER>");
 }
 
 } // namespace vantrel

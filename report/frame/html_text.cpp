@@ -29,4 +29,25 @@ std::string htmlText(std::string_view text) {
     return out;
 }
 
+std::string htmlPathAddress(std::string_view path) {
+    std::string address;
+    address.reserve(path.size());
+    for (char c : path) {
+        switch (c) {
+        case '%':
+            address += "%25";
+            break;
+        case '#':
+            address += "%23";
+            break;
+        case '?':
+            address += "%3F";
+            break;
+        default:
+            address += c;
+        }
+    }
+    return htmlText(address);
+}
+
 } // namespace vantrel

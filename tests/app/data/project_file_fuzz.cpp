@@ -1,10 +1,10 @@
-// Fuzz target for the project file reader (libFuzzer, clang only, not part of CI). Every input
-// must either be refused with the program's error type or read into a project that the writer
-// saves (stamped with the current version, as a save does) as a file the reader takes again;
-// after the upgrades of that second reading, a further save and open change nothing. The input
-// is also written to a file and opened as the File commands open it: OpenFile must come to the
-// same verdict, and to the same project when it reads one. Run with -max_len=8388608 so that
-// files with counts of 32767 are reached.
+// Fuzz target for the project file reader (libFuzzer with clang; every build also runs it on its
+// seeds, project_file_fuzz_seeds_test.cpp). Every input must either be refused with the program's
+// error type or read into a project that the writer saves (stamped with the current version, as a
+// save does) as a file the reader takes again; after the upgrades of that second reading, a
+// further save and open change nothing. The input is also written to a file and opened as the
+// File commands open it: OpenFile must come to the same verdict, and to the same project when it
+// reads one. Run with -max_len=8388608 so that files with counts of 32767 are reached.
 
 #include "app/data/program_state.h"
 #include "app/data/project_data.h"

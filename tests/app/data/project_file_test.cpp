@@ -965,6 +965,12 @@ TEST(ProjectFileUpgrades, GroupCentreOfOldRectangularGroups) {
 
 // ---- refused files ----
 
+// The message of a file that could not be read, with the line naming the file and the cause.
+std::string unreadableMessage(const std::string& path, const std::string& cause) {
+    return "There was an unknown error opening file!\rPlease check your input.\r\n" + path +
+           ": " + cause;
+}
+
 TEST_F(ProjectFileTest, WrongMagicAndNewerVersionAreRefusedWithTheirMessages) {
     const std::string path = pathOf("refused.kvn");
     auto bytes = olderFile(4.3f, Group::CastIn).b;
@@ -1014,8 +1020,9 @@ TEST_F(ProjectFileTest, DamagedFilesAreRefusedAndTheProjectIsUntouched) {
         shell.reports.clear();
         EXPECT_EQ(OpenFile(path), -99);
         ASSERT_EQ(shell.messages.size(), 1u);
-        EXPECT_EQ(shell.messages[0],
-                  "There was an unknown error opening file!\rPlease check your input.");
+        // The cause after the path says what is wrong.
+        EXPECT_EQ(shell.messages[0].rfind(unreadableMessage(path, "The "), 0), 0u)
+            << shell.messages[0];
         EXPECT_TRUE(shell.reportsOnlyFrom("OpenFile", "Filemod"));
         EXPECT_EQ(shell.reports.size(), 1u);
         // Nothing changed: compare the saved image of the project.
@@ -1024,6 +1031,81 @@ TEST_F(ProjectFileTest, DamagedFilesAreRefusedAndTheProjectIsUntouched) {
     }
     // The failed open took no lock: the file can be written at once.
     EXPECT_EQ(SaveFile(path, flagFalse), 0);
+}
+
+TEST_F(ProjectFileTest, BytesAfterTheLastRecordAreDamage) {
+    fillEveryRecord();
+    const ProjectData before = projectData();
+    const std::string path = pathOf("trailing.kvn");
+    const Group kind = Group::Bonded;
+    const auto good = olderFile(4.3f, kind).b;
+    const auto withVersion = [&](float version) {
+        auto bytes = good;
+        std::memcpy(bytes.data() + 21, &version, 4);
+        return bytes;
+    };
+    const auto followedBy = [&](std::vector<std::uint8_t> bytes, std::size_t count,
+                                std::uint8_t value) {
+        bytes.insert(bytes.end(), count, value);
+        return bytes;
+    };
+    const struct {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+        std::size_t extra; // bytes after the last record the version holds
+    } cases[] = {
+        {"one stray byte", followedBy(good, 1, 0x41), 1},
+        {"1,000 stray bytes", followedBy(good, 1000, 0xCC), 1000},
+        {"32 MB of zeros", followedBy(good, 32u << 20, 0), 32u << 20},
+        // A newer file stamped with an older version: its later records are left over.
+        {"4.3 stamped 4.0", withVersion(4.0f), 4 * 4 + 4},
+        {"4.3 stamped 2.6", withVersion(2.6f), good.size() - olderFile(2.6f, kind).b.size()},
+        {"4.3 stamped 2.0", withVersion(2.0f), good.size() - olderFile(2.0f, kind).b.size()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeBytes(path, c.bytes);
+        shell.messages.clear();
+        EXPECT_EQ(OpenFile(path), -99);
+        ASSERT_EQ(shell.messages.size(), 1u);
+        EXPECT_EQ(shell.messages[0],
+                  unreadableMessage(path, "The file holds " + std::to_string(c.extra) +
+                                              " bytes after its last record."));
+        EXPECT_EQ(buildProjectImage(projectData()), buildProjectImage(before));
+    }
+    // The same file as written opens.
+    writeBytes(path, good);
+    EXPECT_EQ(resetAndOpen(path), 0);
+}
+
+TEST_F(ProjectFileTest, UnreadableFilesAreNamedWithTheirCause) {
+    fillEveryRecord();
+    const ProjectData before = projectData();
+    const auto good = olderFile(4.3f, Group::CastIn).b;
+    auto absurd = good; // an element count of the designs array far beyond the file
+    absurd[41] = absurd[42] = absurd[43] = 0xFF;
+    absurd[44] = 0x7F;
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        std::string cause;
+    } cases[] = {
+        {"empty.kvn", {}, "The file is empty."},
+        {"header-only.kvn", {good.begin(), good.begin() + 25},
+         "The file ends before its last record."},
+        {"truncated.kvn", {good.begin(), good.end() - 1}, "The file ends before its last record."},
+        {"absurd.kvn", absurd, "The file ends before its last record."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = pathOf(c.name);
+        writeBytes(path, c.bytes);
+        shell.messages.clear();
+        EXPECT_EQ(OpenFile(path), -99);
+        ASSERT_EQ(shell.messages.size(), 1u);
+        EXPECT_EQ(shell.messages[0], unreadableMessage(path, c.cause));
+        EXPECT_EQ(buildProjectImage(projectData()), buildProjectImage(before));
+    }
 }
 
 TEST_F(ProjectFileTest, CountsWithoutTheirElementsAreNeverWritten) {
@@ -1080,7 +1162,7 @@ TEST_F(ProjectFileTest, ReadOnlyTargetIsRefusedAndKeptWhole) {
     projectData().Designs.Items[1].Info.ProjectName = "Changed";
     EXPECT_EQ(SaveFile(path, flagTrue), -1);
     ASSERT_EQ(shell.messages.size(), 1u);
-    EXPECT_EQ(shell.messages[0], "Permission denied");
+    EXPECT_EQ(shell.messages[0], "Permission denied\r\n" + path + ": the file is read-only");
     EXPECT_EQ(readBytes(path), old);
 
     // A read-only file still opens.
@@ -1151,6 +1233,8 @@ TEST_F(ProjectFileTest, LockedFileRefusesASecondOpenerAndWriter) {
     const auto before = readBytes(path);
     EXPECT_EQ(OpenFile(path), -51);
     EXPECT_EQ(SaveFile(path, flagFalse), -1);
+    EXPECT_EQ(shell.messages.back(),
+              "Permission denied\r\n" + path + ": the file is in use by another program");
     EXPECT_EQ(readBytes(path), before);
     ASSERT_EQ(::write(done[1], &c, 1), 1);
     int status = 0;
@@ -1255,8 +1339,8 @@ TEST_F(ProjectFileTest, VersionsNoProgramWroteAreDamage) {
         shell.messages.clear();
         EXPECT_EQ(OpenFile(path), -99);
         ASSERT_EQ(shell.messages.size(), 1u);
-        EXPECT_EQ(shell.messages[0],
-                  "There was an unknown error opening file!\rPlease check your input.");
+        EXPECT_EQ(shell.messages[0], unreadableMessage(path, "The file holds a version number "
+                                                             "that no program ever wrote."));
         EXPECT_EQ(buildProjectImage(projectData()), buildProjectImage(before));
     }
     // The oldest files, which hold records 1 to 4 only, still open.
@@ -1292,11 +1376,11 @@ TEST_F(ProjectFileTest, WhatIsNotARegularProjectFileIsRefusedUnread) {
         std::int16_t status;
         std::string message;
     } cases[] = {
-        {fifo, -99, "There was an unknown error opening file!\rPlease check your input."},
-        {zero, -99, "There was an unknown error opening file!\rPlease check your input."},
+        {fifo, -99, unreadableMessage(fifo, "The path is a named pipe, not a file.")},
+        {zero, -99, unreadableMessage(zero, "The path is not a regular file.")},
         {folder.string(), -99,
-         "There was an unknown error opening file!\rPlease check your input."},
-        {huge, -99, "There was an unknown error opening file!\rPlease check your input."},
+         unreadableMessage(folder.string(), "The path is a folder, not a file.")},
+        {huge, -99, unreadableMessage(huge, "The file is larger than any project.")},
         {hugeNewer, -1,
          "The file being opened is created with a higher version.\rPlease "
          "install the newer version of Kelvarin."},
@@ -1388,7 +1472,8 @@ TEST_F(ProjectFileTest, FileSizeLimitIsReportedAsDiskFull) {
     int status = 0;
     ::waitpid(child, &status, 0);
     ASSERT_GT(n, 0);
-    EXPECT_EQ(std::string(buffer, static_cast<std::size_t>(n)), "failed Disk full 61");
+    EXPECT_EQ(std::string(buffer, static_cast<std::size_t>(n)),
+              "failed Disk full\r\n" + path + ": File too large 61");
     EXPECT_FALSE(fs::exists(path));
 }
 

@@ -722,6 +722,24 @@ TEST_F(DesignRunTest, InputsTheDesignCannotUseStopTheRunNamingTheField) {
              m.AnchorData.ConsiderUserGroupArea = flagTrue;
              m.AnchorData.UserShearGroupArea = inf;
          }},
+        // What the input check asks of anchor 1, asked of every anchor.
+        {"steel area of anchor 3 is 0",
+         [&](ProjectData& m) { m.AnchorData.AnchorProps[3].Area = 0; }},
+        {"steel area of anchor 2 is -0.334",
+         [&](ProjectData& m) { m.AnchorData.AnchorProps[2].Area = -0.334f; }},
+        {"tensile strength of anchor 2 is 0",
+         [&](ProjectData& m) { m.AnchorData.AnchorProps[2].MinTensile = 0; }},
+        {"yield strength of anchor 4 is 0",
+         [&](ProjectData& m) { m.AnchorData.AnchorProps[4].MinYield = 0; }},
+        // No bearing area at all: neither the person's, the database's nor anchor 1's.
+        {"bearing area of anchor 1 is 0",
+         [&](ProjectData& m) {
+             m.DatabaseBearingArea = 0;
+             m.UseUserBearingArea = flagTrue;
+             m.UserBearingArea = 0;
+             for (auto& p : m.AnchorData.AnchorProps)
+                 p.BearingArea = 0;
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.field);
@@ -748,7 +766,11 @@ TEST_F(DesignRunTest, InputsTheDesignCannotUseStopTheRunNamingTheField) {
     a.ConsiderUserGroupArea = flagTrue;
     a.UserTensionGroupArea = 0;
     a.UserShearGroupArea = 0;
+    // Anchors 2 to 4 without a bearing area of their own take the project's.
+    for (int i = 2; i <= 4; ++i)
+        a.AnchorProps[i].BearingArea = 0;
     EXPECT_TRUE(RunDesign()) << (shell.messages.empty() ? "" : shell.messages[0]);
+    EXPECT_EQ(group().Item(4)->BearingArea, 0.654f);
 }
 
 TEST_F(DesignRunTest, TheFailureBoxHasTheProgramsTitleAndLineBreaks) {

@@ -129,6 +129,41 @@ TEST_F(Settings, HandWrittenFilesAreRead) {
     EXPECT_EQ(GetSetting(app, "GeneralOptions", "Code"), "ACI 318 - 2008|0|ACI 318 - 2008");
 }
 
+// Hand-written first lines whose key begins with a byte-order mark: what the file held and what
+// is saved into it both read back, save after save, and the file is never taken for damaged.
+TEST_F(Settings, KeysThatBeginWithAByteOrderMarkSurviveSaves) {
+    const std::string mark = "\xEF\xBB\xBF";
+    const struct {
+        const char* what;
+        std::string firstLine;
+        std::string key; // as the reader names it
+    } cases[] = {
+        {"tab, mark, no name", "\t" + mark + "=old", mark},
+        {"mark and a named key after a tab", "\t" + mark + "Key=old", mark + "Key"},
+        {"two marks", mark + mark + "=old", mark},
+        {"signature, blank, mark", mark + " " + mark + "=old", mark},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        notices.clear();
+        fs::remove_all(settingsFile().parent_path());
+        writeFile(settingsFile(), c.firstLine + "\n[Recent Files]\nRecentFile1=a.kvn\n");
+        const SettingRows hand = {{c.key, "old"}};
+        ASSERT_EQ(GetAllSettings(app, ""), hand);
+
+        SaveSetting(app, "Recent Files", "RecentFile2", "b.kvn");
+        EXPECT_EQ(GetSetting(app, "Recent Files", "RecentFile2", "none"), "b.kvn");
+        SaveSetting(app, "Recent Files", "RecentFile3", "c.kvn");
+        EXPECT_EQ(GetAllSettings(app, "Recent Files"),
+                  (SettingRows{{"RecentFile1", "a.kvn"},
+                               {"RecentFile2", "b.kvn"},
+                               {"RecentFile3", "c.kvn"}}));
+        EXPECT_EQ(GetAllSettings(app, ""), hand);
+        EXPECT_TRUE(notices.empty()) << notices.front();
+        EXPECT_FALSE(fs::exists(settingsFile().string() + ".damaged"));
+    }
+}
+
 TEST_F(Settings, DamagedFileIsSetAsideAndDefaultsAreUsed) {
     const std::vector<std::string> damaged = {
         "[Recent Files]\nRecentFile1=a.kvn\nthis line is no setting\n",

@@ -401,6 +401,14 @@ TEST(HtmlReport, PlanPictureStandsBesideTheReportFile) {
                                "<CENTER><IMG SRC = \"/home/a/data/KelvarinPlan.bmp\"> </CENTER>"},
                           Case{"/home/a&b/Kelvarin Report.htm",
                                "<CENTER><IMG SRC = \"/home/a&amp;b/KelvarinPlan.bmp\"> </CENTER>"},
+                          // A quotation mark or angle bracket keeps the tag whole; "#", "?" and
+                          // "%" in a folder name still lead to the file.
+                          Case{"/home/\"Pier\" <A>/Kelvarin Report.htm",
+                               "<CENTER><IMG SRC = \"/home/&quot;Pier&quot; &lt;A&gt;/"
+                               "KelvarinPlan.bmp\"> </CENTER>"},
+                          Case{"/home/Job #12? 100%/Kelvarin Report.htm",
+                               "<CENTER><IMG SRC = \"/home/Job %2312%3F 100%25/KelvarinPlan.bmp\"> "
+                               "</CENTER>"},
                           Case{"/home/a/data/other.htm", ""}, Case{"", ""}}) {
         clsHTMLReport w;
         w.IncludePlanView = true;
