@@ -3,6 +3,7 @@
 // (its explorer marks, the selected node) is given to it in connectPage.
 
 #include "app/data/program_state.h"
+#include "app/data/project_data.h"
 #include "app/data/windows/frmprojinfo.h"
 #include "app/input/anchor_layout/frmanchorinput.h"
 #include "app/input/anchor_params/frminput.h"
@@ -24,7 +25,9 @@ namespace kelvarin::shell {
 void registerProgramPages() {
     static const bool registered = [] {
         registerPage<kelvarin::frmProjinfo>(PageKind::Projinfo);
-        registerPage<kelvarin::input::frmAnchorInput>(PageKind::AnchorInput);
+        registerPageKind(PageKind::AnchorInput, [] {
+            return std::make_shared<kelvarin::input::frmAnchorInput>(projectData());
+        });
         registerPage<kelvarin::input::frmInput>(PageKind::Input);
         registerPage<kelvarin::input::frmAppLoads>(PageKind::AppLoads);
         registerPage<kelvarin::input::frmLoadComb>(PageKind::LoadComb);
