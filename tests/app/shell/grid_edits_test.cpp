@@ -15,7 +15,6 @@
 #include "fresh_program.h"
 #include "person_input.h"
 #include "qt_application.h"
-#include "testsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -90,10 +89,6 @@ static void typeIntoEveryGridPage() {
         testsupport::clickNode(tree, c.node);
         ASSERT_TRUE(page->isLoaded());
         EXPECT_EQ(c.grid(*page)->Text(c.col, c.row), c.shown);
-        if (c.kind == PageKind::AnchorInput)
-            page->hWnd()->grab().save(QString::fromStdString(
-                (testsupport::testOutputDir() / "frmAnchorInput-typed-coordinate-kept.png")
-                    .string()));
     }
 }
 
