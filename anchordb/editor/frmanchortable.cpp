@@ -234,6 +234,7 @@ void frmAnchorTable::FormButtonBehavior(int index) {
         if (!db)
             objectNotSet();
         if (index == 0 || index == 1) {
+            SSUltraGrid1->commitPendingEdit();
             // With no table shown there is nothing to save.
             if (rs) {
                 db->DataSet = rs->clone(); // on its first row

@@ -325,6 +325,16 @@ bool RecordGrid::editCell(int row, const std::string& field, const std::string& 
     return true;
 }
 
+void RecordGrid::commitPendingEdit() {
+    const QModelIndex current = view_->currentIndex();
+    QWidget* editor = view_->indexWidget(current);
+    QAbstractItemDelegate* delegate = view_->itemDelegateForIndex(current);
+    if (!editor || !delegate)
+        return;
+    emit delegate->commitData(editor);
+    emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
 int RecordGrid::ActiveRow() const {
     const QModelIndex current = view_->currentIndex();
     return current.isValid() ? current.row() : -1;

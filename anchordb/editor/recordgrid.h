@@ -73,6 +73,9 @@ public:
     std::optional<std::string> ActiveCellField() const;
     // Makes a cell active as a click on it would; the data set follows to its row.
     void setActiveCell(int row, const std::string& field);
+    // Ends an edit in progress, taking its text as editCell would (OK and Apply reached by a
+    // key leave the focus in the editor).
+    void commitPendingEdit();
     // Marks the active row selected.
     void selectActiveRow();
     bool rowSelected(int row) const;

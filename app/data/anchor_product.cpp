@@ -436,4 +436,18 @@ std::string keyTooLargeMessage(std::int64_t key) {
            "anchor, or give this anchor a smaller Anchor ID in the anchor database.";
 }
 
+bool holdsAnchorProduct(const AnchorStruct& anchors) {
+    const AnchorPropertyRecord* first = firstAnchorProps(anchors);
+    return first && (!first->ASTM.empty() || !first->AnchorDescription.empty());
+}
+
+std::string storedAnchorNotInTableMessage(const AnchorPropertyRecord& stored,
+                                          const std::string& table) {
+    const std::string name =
+        stored.AnchorDescription.empty() ? stored.ASTM : stored.AnchorDescription;
+    return "The anchor of this design (" + name + ", " + stored.ASTM + ", diameter " +
+           platform::floatText(stored.Diameter) + ") is not in the anchor table \"" + table +
+           "\".\rThe design keeps it. Choose an anchor in the list to replace it.";
+}
+
 } // namespace kelvarin

@@ -14,6 +14,12 @@
 namespace kelvarin {
 
 struct ProjectData;
+struct AnchorStruct;
+struct AnchorPropertyRecord;
+
+// The factory table of headed bolts: the table of a new project, whose anchor type is a headed
+// bolt, and the one shown when neither the project nor the settings name a table.
+inline constexpr const char* defaultAnchorTableName = "English";
 
 // The columns of an anchor table that the program reads (a table may hold more).
 namespace anchorcolumn {
@@ -108,5 +114,14 @@ std::int16_t anchorRecordIndexOf(std::int64_t key);
 
 // The message that refuses a row whose key does not fit the project file.
 std::string keyTooLargeMessage(std::int64_t key);
+
+// Whether the design holds an anchor product: anchor 1, the group's template, names one (its
+// material or description). Such a product is replaced only by a row the person chooses.
+bool holdsAnchorProduct(const AnchorStruct& anchors);
+
+// The message telling that the design's anchor (described by its first anchor's record) is not a
+// row of the table, so the design keeps it as stored.
+std::string storedAnchorNotInTableMessage(const AnchorPropertyRecord& stored,
+                                          const std::string& table);
 
 } // namespace kelvarin

@@ -366,6 +366,69 @@ std::int16_t SaveFile(const std::string& path, std::int16_t captionFlag) {
     return 0;
 }
 
+namespace {
+
+// Reads the whole opened file into the model, which holds the values an older file lacks; the
+// failure is told to the person (and reported) and the status returned: 0, -1 or -99.
+std::int16_t readOpenedProject(int file, const std::string& path, bool regular,
+                               const struct stat& info, ProjectData& model, const char* procedure) {
+    std::int16_t status = fileOpenOk;
+    try {
+        if (!regular)
+            throw platform::Error(platform::ErrorNumber::BadFileMode, notAFile(info), procedure);
+        if (info.st_size == 0)
+            throw platform::Error(platform::ErrorNumber::InputPastEndOfFile, "The file is empty.",
+                                  procedure);
+        const int flags = ::fcntl(file, F_GETFL);
+        if (flags >= 0)
+            ::fcntl(file, F_SETFL, flags & ~O_NONBLOCK);
+        std::vector<std::uint8_t> image;
+        readUpTo(file, image, projectHeaderBytes);
+        status = checkProjectHeader(image, model.FileHeader, programState().ProgramVersion);
+        if (status == fileOpenOk) {
+            if (static_cast<std::uint64_t>(info.st_size) > maxProjectFileBytes)
+                throw platform::Error(platform::ErrorNumber::InputPastEndOfFile,
+                                      "The file is larger than any project.", procedure);
+            image.reserve(static_cast<std::size_t>(info.st_size));
+            // One byte more than the limit shows a file that grew while it was read.
+            readUpTo(file, image, maxProjectFileBytes + 1);
+            if (image.size() > maxProjectFileBytes)
+                throw platform::Error(platform::ErrorNumber::InputPastEndOfFile,
+                                      "The file is larger than any project.", procedure);
+            status = parseProjectImage(image, model, programState().ProgramVersion);
+        }
+    } catch (...) {
+        RecordError(programName, procedure, "Filemod");
+        GetFileOpenErrorStatus(fileReadError, fileAndCause(path));
+        return fileReadError;
+    }
+    if (status != fileOpenOk) {
+        GetFileOpenErrorStatus(status);
+        return fileNotValid;
+    }
+    return fileOpenOk;
+}
+
+} // namespace
+
+std::int16_t ReadProjectCopy(const std::string& path, ProjectData& model) {
+    // Only read: no lock is taken or asked for, so that any number of programs may copy the
+    // same file (an installed example) at once.
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (file.get() < 0) {
+        showMessage("Can't open file: " + path);
+        return fileCannotOpen;
+    }
+    struct stat info {};
+    const bool regular = ::fstat(file.get(), &info) == 0 && S_ISREG(info.st_mode);
+    ProjectData scratch = model;
+    const std::int16_t status =
+        readOpenedProject(file.get(), path, regular, info, scratch, "ReadProjectCopy");
+    if (status == fileOpenOk)
+        model = std::move(scratch);
+    return status;
+}
+
 std::int16_t OpenFile(const std::string& path) {
     // Not blocking: a named pipe must not wait for a writer. A file that is not a regular file is
     // refused below, before anything is read.
@@ -391,40 +454,9 @@ std::int16_t OpenFile(const std::string& path) {
     // Read into a copy of the open project, which keeps the values an older file lacks, and take
     // it only when the whole file was read.
     ProjectData scratch = projectData();
-    std::int16_t status = fileOpenOk;
-    try {
-        if (!regular)
-            throw platform::Error(platform::ErrorNumber::BadFileMode, notAFile(info), "OpenFile");
-        if (info.st_size == 0)
-            throw platform::Error(platform::ErrorNumber::InputPastEndOfFile, "The file is empty.",
-                                  "OpenFile");
-        const int flags = ::fcntl(file.get(), F_GETFL);
-        if (flags >= 0)
-            ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK);
-        std::vector<std::uint8_t> image;
-        readUpTo(file.get(), image, projectHeaderBytes);
-        status = checkProjectHeader(image, scratch.FileHeader, programState().ProgramVersion);
-        if (status == fileOpenOk) {
-            if (static_cast<std::uint64_t>(info.st_size) > maxProjectFileBytes)
-                throw platform::Error(platform::ErrorNumber::InputPastEndOfFile,
-                                      "The file is larger than any project.", "OpenFile");
-            image.reserve(static_cast<std::size_t>(info.st_size));
-            // One byte more than the limit shows a file that grew while it was read.
-            readUpTo(file.get(), image, maxProjectFileBytes + 1);
-            if (image.size() > maxProjectFileBytes)
-                throw platform::Error(platform::ErrorNumber::InputPastEndOfFile,
-                                      "The file is larger than any project.", "OpenFile");
-            status = parseProjectImage(image, scratch, programState().ProgramVersion);
-        }
-    } catch (...) {
-        RecordError(programName, "OpenFile", "Filemod");
-        GetFileOpenErrorStatus(fileReadError, fileAndCause(path));
-        return fileReadError;
-    }
-    if (status != fileOpenOk) {
-        GetFileOpenErrorStatus(status);
-        return fileNotValid;
-    }
+    const std::int16_t status = readOpenedProject(file.get(), path, regular, info, scratch, "OpenFile");
+    if (status != fileOpenOk)
+        return status;
     projectData() = std::move(scratch);
     // The bar rows belong to the program, not the file: work them out for the bars just read.
     SetBarTableIndexes(projectData(), programState());

@@ -37,6 +37,11 @@ std::int16_t SaveFile(const std::string& path, std::int16_t captionFlag = flagTr
 // that cannot be read whole leaves the open project exactly as it was.
 std::int16_t OpenFile(const std::string& path);
 
+// Reads the file into the model given (which holds the values an older file lacks) without
+// taking or asking for its lock and without holding it open: a copy of the file, such as an
+// installed example. Returns and tells as OpenFile does; a failure leaves the model as it was.
+std::int16_t ReadProjectCopy(const std::string& path, ProjectData& model);
+
 // Shows the message of a failed open, with fileLine (the file and the cause) as a further line
 // when given; true when the caller must stop (-1 and -2).
 bool GetFileOpenErrorStatus(std::int16_t status, const std::string& fileLine = {});

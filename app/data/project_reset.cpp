@@ -1,5 +1,6 @@
 #include "app/data/project_reset.h"
 
+#include "app/data/anchor_product.h"
 #include "app/data/error_reporting.h"
 #include "app/data/program_state.h"
 #include "app/data/settings_readers.h"
@@ -28,6 +29,9 @@ template <class T> void growToPsiExtraBounds(std::vector<T>& array) {
 
 std::int16_t InitializeAnchorStruct(AnchorStruct& a) {
     try {
+        // The anchor type of a new layout is a headed bolt: the table starts as the bolts', not
+        // the last project's (a stud table would give the bolt a stud, designed as a bolt).
+        a.AnchorTableName = defaultAnchorTableName;
         a.ConsiderRebarConflict = 0;
         a.Reserved2 = {};
         a.AnchorCoordsEdited = 0;
@@ -78,17 +82,29 @@ void ResetDesignResults() {
 std::int16_t InitializeStructures() {
     try {
         auto& state = programState();
-        auto& model = projectData();
         state.ProjectChanged = 0;
         state.ResultsAvailable = 0;
         // The bar rows name the last project's bars until the member page is applied again.
         state.LongBarTableIndex = 0;
         state.TieBarTableIndex = 0;
+        if (InitializeProjectModel(projectData()) != 0)
+            return -1;
+        ResetDesignResults();
+        // The code edition in force comes from the user's setting, not from the last project.
+        LoadDesignCodeSetting();
+        return 0;
+    } catch (...) {
+        RecordError(programName, "InitializeStructures", "Filemod");
+        return -1;
+    }
+}
+
+std::int16_t InitializeProjectModel(ProjectData& model) {
+    try {
         model.Designs.Count = 0;
         redim(model.Designs.Items, 0);
         if (InitializeAnchorStruct(model.AnchorData) != 0)
             return -1;
-        ResetDesignResults();
         model.FileHeader.Version = 0;
         model.FileHeader.Magic = "";
         model.PsiFactorOverrides.Override = 0;
@@ -108,11 +124,9 @@ std::int16_t InitializeStructures() {
         model.TieSpacing = 0;
         model.AnchorLocation = 0;
         model.PostInstalledCategory = 1;
-        // The code edition in force comes from the user's setting, not from the last project.
-        LoadDesignCodeSetting();
         return 0;
     } catch (...) {
-        RecordError(programName, "InitializeStructures", "Filemod");
+        RecordError(programName, "InitializeProjectModel", "Filemod");
         return -1;
     }
 }

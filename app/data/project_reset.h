@@ -13,6 +13,11 @@ namespace kelvarin {
 // Resets the open project and the shell's project flags; 0 on success, -1 after a reported error.
 std::int16_t InitializeStructures();
 
+// Resets the given project's data as InitializeStructures resets the open one, leaving the
+// program's flags, the run's results and the code edition alone (a project read beside the open
+// one); 0 on success, -1 after a reported error.
+std::int16_t InitializeProjectModel(ProjectData& model);
+
 // Resets one AnchorStruct in place (AnchorData); 0 on success, -1 after a reported error.
 std::int16_t InitializeAnchorStruct(AnchorStruct& record);
 

@@ -2,6 +2,7 @@
 
 #include "app/shell/file_commands.h"
 
+#include "app/data/bar_tables.h"
 #include "app/data/error_reporting.h"
 #include "app/data/program_state.h"
 #include "app/data/project_file.h"
@@ -196,9 +197,66 @@ std::int16_t PerformFileAndNodeOperations(const std::string& path) {
         ReselectMemberGeometryNode();
         return status;
     }
-    step([] { ShowDesignCodeInStatusBar(); });
     state.CurrentProjectPath = path;
-    step([&] { showMainCaption(projectCaption(path)); });
+    ShowOpenedProject(projectCaption(path));
+    step([&] { UpdateRecentFiles(path); });
+    step([&] { MoveRecentFileToTop(path); });
+    return fileOpenOk;
+}
+
+std::int16_t OpenExampleProject(const std::string& path) {
+    auto& state = programState();
+    const char* procedure = "OpenExampleProject";
+    const auto step = [procedure](auto&& action) {
+        try {
+            action();
+        } catch (...) {
+            RecordError("Kelvarin", procedure, moduleName);
+        }
+    };
+    // What is typed on the shown page counts for the save question.
+    step([&] { writeBackLoadedPages(state.CurrentDesignKey); });
+    std::int16_t stop = -1;
+    step([&] { stop = AskToSaveProject(); });
+    if (stop != 0)
+        return -1;
+    // Read beside the open project, from the values a reset would give it: the project on
+    // screen stays as it is when the example cannot be read.
+    ProjectData example = projectData();
+    std::int16_t status = fileReadError;
+    step([&] {
+        if (InitializeProjectModel(example) == 0)
+            status = ReadProjectCopy(path, example);
+    });
+    if (status != fileOpenOk) {
+        // The save question let the open file go; it is held again.
+        step([&] {
+            if (!state.CurrentProjectPath.empty())
+                LockFileAccess(state.CurrentProjectPath, lockTake);
+        });
+        return status;
+    }
+    step([] { UnloadAllListViewForms(); });
+    step([] { InitializeStructures(); });
+    projectData() = std::move(example);
+    step([&] { SetBarTableIndexes(projectData(), state); });
+    // An untitled project: Save asks for a name, and the installed file is never written.
+    state.CurrentProjectPath.clear();
+    state.ProjectChanged = 0;
+    ShowOpenedProject(std::string(programName) + "     ");
+    return fileOpenOk;
+}
+
+void ShowOpenedProject(const std::string& caption) {
+    auto step = [](auto&& action) {
+        try {
+            action();
+        } catch (...) {
+            RecordError("Kelvarin", "ShowOpenedProject", moduleName);
+        }
+    };
+    step([] { ShowDesignCodeInStatusBar(); });
+    step([&] { showMainCaption(caption); });
     step([] {
         platform::Explorer* explorer = currentExplorer();
         if (!explorer || explorer->nodeCount() == 0)
@@ -211,9 +269,6 @@ std::int16_t PerformFileAndNodeOperations(const std::string& path) {
         root.setSelected(true);
     });
     ReselectMemberGeometryNode();
-    step([&] { UpdateRecentFiles(path); });
-    step([&] { MoveRecentFileToTop(path); });
-    return fileOpenOk;
 }
 
 void ReselectMemberGeometryNode() {

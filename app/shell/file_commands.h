@@ -48,6 +48,16 @@ std::int16_t FileOpenProc();
 // file, captioned "Kelvarin". The status of the read: 0, -1, -51 or -99.
 std::int16_t PerformFileAndNodeOperations(const std::string& path);
 
+// Opens an installed example as an untitled copy: the save prompt first, then the example is
+// read without its file being locked, held or ever written (Save asks for a name); only once it
+// has been read whole is the open project closed and replaced. A file that does not read shows
+// its message and leaves the open project as it was. The status of the read: 0, -1, -51 or -99.
+std::int16_t OpenExampleProject(const std::string& path);
+
+// After a project was read: the code edition on the status bar, the caption, the explorer's
+// marks of an opened project, and the "Member Geometry" page shown anew.
+void ShowOpenedProject(const std::string& caption);
+
 // Selects the "Member Geometry" node anew, so that its page shows the project as it is now.
 void ReselectMemberGeometryNode();
 

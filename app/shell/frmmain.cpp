@@ -579,9 +579,11 @@ void frmMain::mnuExample_Click(int index) {
         std::string path = *folder;
         if (index >= 0 && index < static_cast<int>(std::size(exampleFiles)))
             path += exampleFiles[index];
-        UpdateRecentFiles(path);
-        MoveRecentFileToTop(path);
-        mnuFileMRU_Click(0);
+        if (!isDocumentOpen())
+            reshowDocument(true, !programState().CurrentProjectPath.empty());
+        // An untitled copy of the installed file, which stays out of the recent files: opened
+        // from there it would be the installed file itself.
+        OpenExampleProject(path);
     } catch (...) {
         RecordError("Kelvarin", "mnuExample_Click", "frmMain");
     }

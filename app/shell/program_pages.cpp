@@ -25,7 +25,9 @@ namespace kelvarin::shell {
 void registerProgramPages() {
     static const bool registered = [] {
         registerPage<kelvarin::frmProjinfo>(PageKind::Projinfo);
-        registerPage<kelvarin::input::frmAnchorInput>(PageKind::AnchorInput);
+        registerPageKind(PageKind::AnchorInput, [] {
+            return std::make_shared<kelvarin::input::frmAnchorInput>(projectData());
+        });
         registerPageKind(PageKind::Input, [] {
             return std::make_shared<kelvarin::input::frmInput>(projectData());
         });

@@ -135,6 +135,9 @@ bool frmMain::InputValid() {
 }
 
 void frmMain::RunAnalysis() {
+    // What is typed on the shown page (a grid cell still being edited too) is run, as a person
+    // clicking Run expects.
+    ignoringErrors([] { writeBackLoadedPages(programState().CurrentDesignKey); });
     if (!InputValid())
         return;
     // The run tells the person itself what failed and what to do.

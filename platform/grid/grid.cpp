@@ -169,6 +169,10 @@ Grid::Grid(QWidget* parent) : QTableWidget(1, 1, parent), delegate_(new GridDele
                     QAbstractItemView::AnyKeyPressed);
     setTabKeyNavigation(true);
     ensureItems();
+    // The person leaving the grid for another control leaves the edited cell.
+    focusConnection_ =
+        QObject::connect(qApp, &QApplication::focusChanged, this,
+                         [this](QWidget* old, QWidget* now) { focusLeft(old, now); });
     frozenTop_ = makeFrozen();
     frozenLeft_ = makeFrozen();
     frozenCorner_ = makeFrozen();
@@ -192,7 +196,10 @@ Grid::Grid(QWidget* parent) : QTableWidget(1, 1, parent), delegate_(new GridDele
     });
 }
 
-Grid::~Grid() = default;
+Grid::~Grid() {
+    // The focus leaves the grid while it is destroyed; it is no longer a grid by then.
+    QObject::disconnect(focusConnection_);
+}
 
 QTableWidgetItem* Grid::cell(int col, int row) const {
     if (col < 0 || row < 0 || col >= columnCount() || row >= rowCount())
@@ -548,6 +555,8 @@ int Grid::ActiveRow() const {
 }
 
 void Grid::setActiveCell(int col, int row) {
+    // The page has taken the grid over: an earlier edit is no longer left by the person.
+    editedCol_ = editedRow_ = -1;
     moving_ = true;
     setCurrentCell(row, col);
     moving_ = false;
@@ -714,10 +723,35 @@ void Grid::setEditMode(bool on) {
             edit(model()->index(ActiveRow(), ActiveCol()));
         return;
     }
+    // The grid's own view ends the edit: the frozen panes paint the same cells but never edit
+    // them, so the editor is not theirs to close.
     if (QLineEdit* editor = delegate_->currentEditor()) {
-        emit delegate_->commitData(editor);
-        emit delegate_->closeEditor(editor, QAbstractItemDelegate::NoHint);
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
+}
+
+void Grid::commitPendingEdit() {
+    setEditMode(false);
+    leaveEditedCell();
+}
+
+void Grid::leaveEditedCell() {
+    if (editedCol_ < 0)
+        return;
+    const int col = editedCol_, row = editedRow_;
+    // Cleared first: a handler's message box takes the focus and must not leave the cell again.
+    editedCol_ = editedRow_ = -1;
+    bool cancel = false;
+    LeaveCell.raise(col, row, -1, -1, cancel);
+}
+
+void Grid::focusLeft(QWidget* old, QWidget* now) {
+    const auto inside = [this](QWidget* w) { return w == this || isAncestorOf(w); };
+    // A window that loses activation keeps its focus in the grid; the edit goes on on return.
+    if (!old || !now || !inside(old) || inside(now))
+        return;
+    commitPendingEdit();
 }
 
 std::string Grid::EditText() const {
@@ -739,6 +773,8 @@ bool Grid::commitEdit(int col, int row, const std::string& text) {
         return false;
     writeText(col, row, text);
     ChangeMade = true;
+    editedCol_ = col;
+    editedRow_ = row;
     Change.raise(col, row);
     return true;
 }
@@ -748,8 +784,13 @@ void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previou
     if (moving_ || !previous.isValid() || !current.isValid() || current == previous)
         return;
     bool cancel = false;
+    const int editedCol = editedCol_, editedRow = editedRow_;
+    editedCol_ = editedRow_ = -1;
     LeaveCell.raise(previous.column(), previous.row(), current.column(), current.row(), cancel);
     if (cancel) {
+        // The person stays in the refused cell; leaving the grid leaves it again.
+        editedCol_ = editedCol;
+        editedRow_ = editedRow;
         moving_ = true;
         selectionModel()->setCurrentIndex(previous, QItemSelectionModel::ClearAndSelect);
         moving_ = false;
@@ -784,7 +825,8 @@ QTableView* Grid::makeFrozen() {
     auto* v = new QTableView(this);
     v->setModel(model());
     v->setSelectionModel(selectionModel());
-    v->setItemDelegate(delegate_);
+    // A delegate of its own: an editor's commit and close reach only the view that edits.
+    v->setItemDelegate(new GridDelegate(this));
     v->setFocusPolicy(Qt::NoFocus);
     v->setEditTriggers(QAbstractItemView::NoEditTriggers);
     v->horizontalHeader()->hide();

@@ -7,6 +7,9 @@
 //
 // Code that writes a cell raises no event; the person's edits raise EditChange on every
 // keystroke and Change when the cell is left with a new text. LeaveCell can refuse a move.
+// An edited cell is also left when the person moves to another control: the grid then raises
+// LeaveCell with NewCol and NewRow -1 (a refusal cannot hold the focus there), so that what was
+// typed is stored like a move to another cell would store it.
 
 #include "platform/dialogs/dialogs.h"
 #include "platform/events/events.h"
@@ -109,6 +112,10 @@ public:
     void setEditMode(bool on);
     // The text being typed into the active cell while it is edited (what Text gives otherwise).
     std::string EditText() const;
+    // Ends an edit in progress (its text passes the text check) and, when a cell was edited
+    // since it was last left, raises LeaveCell for it with NewCol and NewRow -1. The pages call
+    // it before they write the grid back (unload, save, run).
+    void commitPendingEdit();
 
     bool ChangeMade = false; // set when the person changes a cell; the page clears it
 
@@ -121,7 +128,7 @@ public:
     Event<int, int> RightClick;                 // col, row
     Event<int, int> EditChange;                 // col, row: every keystroke of an edit
     Event<int, int> Change;                     // col, row: an edit left with a new text
-    Event<int, int, int, int, bool&> LeaveCell; // col, row, new col, new row, cancel
+    Event<int, int, int, int, bool&> LeaveCell; // col, row, new col, new row (-1: left), cancel
     Event<int, int, bool> ButtonClicked;        // col, row, checked now
 
     // For the delegate.
@@ -164,6 +171,8 @@ private:
     QTableView* makeFrozen();
     void updateFrozen();
     bool captionPress(const QModelIndex& index, Qt::MouseButton button);
+    void focusLeft(QWidget* old, QWidget* now);
+    void leaveEditedCell();
 
     GridDelegate* delegate_;
     std::map<int, Format> columnDefaults_;
@@ -171,6 +180,10 @@ private:
     bool overflow_ = false;
     bool updating_ = false;
     bool moving_ = false;
+    // The cell whose edit was committed since the person last left a cell (none: -1).
+    int editedCol_ = -1;
+    int editedRow_ = -1;
+    QMetaObject::Connection focusConnection_;
     int visibleRows_ = 0;
     int visibleCols_ = 0;
     QTableView* frozenTop_ = nullptr;

@@ -505,6 +505,8 @@ bool frmRebarTable::SaveStructure() {
 
 void frmRebarTable::cmdOK_Click() {
     try {
+        // A cell still being typed in counts as typed (OK reached by a key keeps the focus).
+        vaSpreadRebar->commitPendingEdit();
         if (!CheckInput())
             return;
         // Both tables are checked before anything is written, so that a bad table never

@@ -56,9 +56,6 @@ ProductRow rowOf(const std::shared_ptr<platform::Recordset>& rows) {
 
 } // namespace
 
-AnchorDatabaseFrame::AnchorDatabaseFrame(QWidget* parent)
-    : AnchorDatabaseFrame(projectData(), parent) {}
-
 AnchorDatabaseFrame::AnchorDatabaseFrame(ProjectData& project, QWidget* parent)
     : platform::Frame("ANCHOR DATABASE", parent), project_(project) {
     build();
@@ -157,9 +154,15 @@ void AnchorDatabaseFrame::UpdateDataControls() {
         // The stored anchor is found again by its material and size; a key the project file
         // cannot hold keeps the stored index.
         std::int32_t key = 0;
-        if (const auto* first = firstAnchorProps(anchors))
+        const auto* first = firstAnchorProps(anchors);
+        if (first)
             key = cvPlovane1->GetAnchorID(first->ASTM, first->Diameter, first->MinYield,
                                           first->MinTensile);
+        // No row is chosen then, and the design keeps its anchor until the person picks one.
+        if (key == 0 && holdsAnchorProduct(anchors))
+            tell({{storedAnchorNotInTableMessage(*first, cvPlovane1->CurrentTableName()),
+                   "stored anchor not in the table\n" + first->AnchorDescription + '\n' +
+                       first->ASTM + '\n' + platform::floatText(first->Diameter)}});
         if (anchors.AnchorRecordIndex != key)
             anchors.AnchorRecordIndex = anchorRecordIndexOf(key);
     });
@@ -309,13 +312,20 @@ void AnchorDatabaseFrame::FilterByDiameter(float diameter) {
     markProjectChanged();
 }
 
+// The row the picker stands on. With none chosen (the stored anchor not in the table, a new
+// table, a diameter without the chosen anchor) a design that holds an anchor keeps it: nothing
+// is copied, rather than the table's first row unasked. A design without one yet starts from
+// the first row.
 std::shared_ptr<platform::Recordset> AnchorDatabaseFrame::GetCurrentAnchorRecord() {
     try {
         auto rows = cvPlovane1->ItemData();
         if (!rows)
             return nullptr;
-        if (rows->isBof() || rows->isEof())
+        if (rows->isBof() || rows->isEof()) {
+            if (holdsAnchorProduct(project_.AnchorData))
+                return nullptr;
             rows->moveFirst();
+        }
         return rows->hasCurrentRow() ? rows : nullptr;
     } catch (...) {
         return nullptr;
@@ -372,14 +382,18 @@ void AnchorDatabaseFrame::cvPlovane1_DataChanged() {
 }
 
 // A row whose key the project file cannot hold is not taken: the person is told, and the
-// picker goes back to the row taken before (or to none).
+// picker goes back to the row taken before, or to none when that row is not among the rows
+// shown (a diameter filter) or there is none; the design keeps its anchor either way.
 void AnchorDatabaseFrame::refusePick(std::int64_t key) {
     platform::msgBox(keyTooLargeMessage(key), platform::MsgButtons::OK,
                      platform::MsgIcon::Exclamation);
     const ScopedFlag restoring(restoring_);
     if (acceptedKey_ != 0) {
         cvPlovane1->setCurrentRecordIndex(acceptedKey_);
-        return;
+        const auto rows = cvPlovane1->ItemData();
+        if (rows && !rows->isBof() && !rows->isEof() &&
+            cvPlovane1->CurrentRecordIndex() == acceptedKey_)
+            return;
     }
     if (const auto rows = cvPlovane1->ItemData()) {
         ignoringErrors([&] {

@@ -30,13 +30,11 @@ inline constexpr const char* anchorOptionsSection = "AnchorOptions";
 inline constexpr const char* anchorDataBasePathKey = "AnchorDataBasePath";
 inline constexpr const char* anchorDataBaseNameKey = "AnchorDataBaseName";
 inline constexpr const char* anchorTableNameKey = "AnchorTableName";
-inline constexpr const char* defaultAnchorTableName = "English";
 
 class AnchorDatabaseFrame : public platform::Frame {
 public:
-    // Works on the given project (the program's by default).
-    explicit AnchorDatabaseFrame(QWidget* parent = nullptr);
-    AnchorDatabaseFrame(ProjectData& project, QWidget* parent = nullptr);
+    // Works on the project it is given.
+    explicit AnchorDatabaseFrame(ProjectData& project, QWidget* parent = nullptr);
 
     // The page's anchor type option (0 to 4); the frame reads it before every copy.
     std::function<AnchorTypeIndex()> GetSelectedAnchorType = [] {
@@ -49,7 +47,8 @@ public:
     void ShowDatabasePathAndName();
     // Binds the picker to the database and table of the settings and the project, selects the
     // stored anchor and refills the table list. Called by the page's load and by the main window
-    // when the anchor database was edited.
+    // when the anchor database was edited. A stored anchor that is no row of the table stays the
+    // design's anchor, with no row chosen; the person is told once.
     void UpdateDataControls();
     // Stores the program's database folder and file name in the settings, each one that is set.
     static void SaveDatabaseSettings();
@@ -59,7 +58,8 @@ public:
     void ChangeAnchorTable();
     // Narrows the picker's rows to one diameter.
     void FilterByDiameter(float diameter);
-    // Copies the current row into the project; true when there is no current row.
+    // Copies the current row into the project; true when there is no current row (the project
+    // is left as it is).
     bool GetAnchorProperties();
     // Fills the two material labels from the current row.
     void DisplayMaterialPropertyValues();

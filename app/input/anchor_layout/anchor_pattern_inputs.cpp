@@ -351,7 +351,9 @@ std::int16_t frmAnchorInput::GetNumberOfAnchors() {
             numAnchors = 4;
         a.NumAnchors = numAnchors;
         resizeAnchorRecords(project_, numAnchors);
-        if (GetAnchorProperties())
+        // With no row chosen the new anchors keep the design's anchor (anchor 1 is their
+        // template); a design without one has nothing to give them.
+        if (GetAnchorProperties() && !holdsAnchorProduct(a))
             throw platform::Error(platform::ErrorNumber::InvalidProcedureCall,
                                   "No anchor of the anchor table is chosen.");
         result = 0;

@@ -65,8 +65,6 @@ bool isPostInstalled(AnchorTypeIndex type) {
 
 } // namespace
 
-frmAnchorInput::frmAnchorInput(QWidget* parent) : frmAnchorInput(projectData(), parent) {}
-
 frmAnchorInput::frmAnchorInput(ProjectData& project, QWidget* parent)
     : PageWindow(parent), project_(project) {
     build();
@@ -681,12 +679,17 @@ void frmAnchorInput::WriteBackNow() {
 void frmAnchorInput::ApplySettings(bool quiet) {
     auto& a = project_.AnchorData;
     const auto step = [](auto&& statement) { trapped("ApplySettings", statement); };
+    // A coordinate still being typed, or typed and not yet stored, counts as typed.
+    step([&] { vaSpread1->commitPendingEdit(); });
     step([&] { AnchorDatabaseFrame::SaveDatabaseSettings(); });
     step([&] { a.AnchorTableName = fraAnchorDatabase->cvPlovane1->CurrentTableName(); });
+    // The chosen row is copied again (the anchor type decides which columns); with no row
+    // chosen the design keeps the anchor it has, and the log says so.
     step([&] {
         if (GetAnchorProperties())
             throw platform::Error(platform::ErrorNumber::InvalidProcedureCall,
-                                  "No anchor of the anchor table is chosen.");
+                                  "No anchor of the anchor table is chosen; the design keeps "
+                                  "its anchor.");
     });
     step([&] {
         for (std::size_t i = 0; i < optAnchorPattern.size(); ++i)

@@ -38,8 +38,7 @@ inline constexpr const char* anchorLayoutCaption = "Anchor Layout";
 
 class frmAnchorInput : public PageWindow, public SketchHost {
 public:
-    // Works on the program's project, or on the one given (tests).
-    explicit frmAnchorInput(QWidget* parent = nullptr);
+    // Works on the project it is given (the shell gives the program's).
     explicit frmAnchorInput(ProjectData& project, QWidget* parent = nullptr);
     ~frmAnchorInput() override;
 

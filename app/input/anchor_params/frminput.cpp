@@ -573,6 +573,8 @@ void frmInput::WriteBackNow() {
 }
 
 void frmInput::ApplySettings(bool quiet) {
+    // An embedment still being typed counts as typed.
+    ignoringErrors([&] { vaSpreadAB->commitPendingEdit(); });
     SaveParameters();
     if (!quiet && setPageNodeStatus)
         ignoringErrors([&] { setPageNodeStatus(anchorParametersNode, true); });

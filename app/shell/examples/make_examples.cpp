@@ -1,9 +1,12 @@
 // Writes an example project file from its readable description: one "key = value" per line,
 // "#" starting a comment. The project starts from the program's defaults (as File New leaves
 // it); the description sets the member, the anchors with their steel and the loads, each load
-// case taken once by a factored combination of its own. Run at build time:
+// case taken once by a factored combination of its own. The anchor product is a row of the
+// factory anchor database, copied as that row holds it, so that the layout page finds it again
+// and a visit changes nothing. Run at build time:
 //     kelvarin_make_examples SingleHeadedBoltInTension.txt Examples/SingleHeadedBoltInTension.kvN
 
+#include "app/data/bar_tables.h"
 #include "app/data/program_state.h"
 #include "app/data/project_data.h"
 #include "app/data/project_file.h"
@@ -202,8 +205,10 @@ void fill(const Example& example) {
          [&](const std::string& v) { eachAnchor([&](auto&, auto& p) { p.Weight = number(v); }); }},
         {"embedment",
          [&](const std::string& v) {
-             eachAnchor([&](auto& r, auto&) { r.Embedment = number(v); });
+             // The layout page shows and applies the default embedment of the group.
+             eachAnchor([&](auto& r, auto&) { r.DefaultEmbedment = r.Embedment = number(v); });
          }},
+        {"anchor table", [&](const std::string& v) { a.AnchorTableName = v; }},
     };
     for (const auto& [key, value] : example.values) {
         auto setter = setters.find(key);
@@ -240,6 +245,13 @@ int main(int argc, char** argv) {
         const Example example = read(argv[1]);
         InitializeStructures();
         ResizeDesignRecords();
+        // The factory bar tables (the writer runs with settings of its own), which every project
+        // carries: without them every bar size would be refused.
+        std::int16_t englishBars = 0;
+        std::int16_t metricBars = 0;
+        if (!SetRebarSizes(englishBars, metricBars) ||
+            !AddRebarsToCollection(englishBars, metricBars))
+            throw std::runtime_error("the factory bar tables cannot be built");
         fill(example);
         if (SaveFile(argv[2], 0) != 0)
             throw std::runtime_error(std::string("cannot write ") + argv[2]);

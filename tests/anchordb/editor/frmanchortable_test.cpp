@@ -1,13 +1,15 @@
 // The window "Edit Anchors", shown by the editor component or on its own: the table list and
 // the grid, rows added, edited and deleted with OK, Apply and Cancel, tables and columns added
 // and removed through the menus and pop-ups, the reset to the factory database, the resize
-// rules, the events, and a picture of the window.
+// rules, the events, a cell still being typed when Apply is chosen, and a picture of the window.
 
 #include "fixture.h"
+#include "person_input.h"
 
 #include "anchordb/editor/editdatabase.h"
 #include "anchordb/editor/frmanchortable.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QPixmap>
 #include <QTableView>
@@ -171,6 +173,25 @@ TEST_F(WindowTest, ANewRowAndAnEditReachTheFileWithApplyAndShowOnReopening) {
         EXPECT_FALSE(w.isVisible());
     });
     EXPECT_EQ(editorUpdates, 2);
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+// A value still being typed when Apply is reached by a key (the focus stays in the cell) is
+// saved as typed.
+TEST_F(WindowTest, ApplyTakesTheCellBeingTyped) {
+    frmAnchorTable& w = openWindow();
+    ASSERT_TRUE(testsupport::activateWindow(w));
+    QTableView& view = *w.SSUltraGrid1->view();
+    w.SSUltraGrid1->setActiveCell(0, "Diameter");
+    const QModelIndex cell = view.currentIndex();
+    view.scrollTo(cell);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(cell).center());
+    for (char c : std::string("0.66"))
+        QTest::keyClick(QApplication::focusWidget(), c);
+    ASSERT_NE(view.indexWidget(cell), nullptr); // the cell's editor is open
+    w.cmdForm[1]->click(); // Apply, without the focus moving
+    EXPECT_EQ(w.SSUltraGrid1->cellText(0, "Diameter"), "0.66");
+    EXPECT_EQ(stored("English", "Diameter")[0], "0.66");
     EXPECT_THAT(errors, IsEmpty());
 }
 

@@ -683,14 +683,15 @@ TEST_F(ProjectFileTest, NewProjectHasTheSizeOfItsRecords) {
     InitializeStructures();
     ResizeDesignRecords();
     // 1 header 25; 2 empty bar tables 12; 3 designs 2 + 10 + 2 x 124 (empty design record:
-    // 4 texts... see emptyDesignRecord) = 260; 4 AnchorData 484 (texts 2 + 164 + 2 + 2 + 48 + 2
-    // + 40 + 2 + 2 + 4, anchors 10 + 68, properties 10 + 44 + 10, coordinates 10 + 8,
-    // reinforcement 6 + 28 + 10 + 8 + 4); 5 30; 6 16; 7 4; 8 14; 9 4; 10 26 + 18; 11 4; 12 10;
-    // 13 12; 14 8; 15 56; 16 2; 17 12; no anchor 1, so no 18 and 19; 20 4. Total 1001.
+    // 4 texts... see emptyDesignRecord) = 260; 4 AnchorData 491 (the table name of a new
+    // project 2 + 7 "English", 164 + 2 + 2 + 48 + 2 + 40 + 2 + 2 + 4, anchors 10 + 68, properties
+    // 10 + 44 + 10, coordinates 10 + 8, reinforcement 6 + 28 + 10 + 8 + 4); 5 30; 6 16; 7 4;
+    // 8 14; 9 4; 10 26 + 18; 11 4; 12 10; 13 12; 14 8; 15 56; 16 2; 17 12; no anchor 1, so no 18
+    // and 19; 20 4. Total 1008.
     ASSERT_EQ(emptyDesignRecord().b.size(), 124u);
     const std::string path = pathOf("new.kvn");
     ASSERT_EQ(SaveFile(path, flagTrue), 0);
-    EXPECT_EQ(fs::file_size(path), 1001u);
+    EXPECT_EQ(fs::file_size(path), 1008u);
     EXPECT_EQ(resetAndOpen(path), 0);
 }
 

@@ -193,8 +193,10 @@ TEST_F(ProjectResetTest, ResetClearsItsListAndKeepsEverythingElse) {
     EXPECT_EQ(a.Reinforcement.YieldStrength, 0.0f);
     EXPECT_EQ(a.Reinforcement.BarCoords.size(), 1u);
 
+    // The table of the new layout's headed bolts, not the previous project's: the default type
+    // and the table agree.
+    EXPECT_EQ(a.AnchorTableName, "English");
     // AnchorData: kept from the previous project.
-    EXPECT_EQ(a.AnchorTableName, "Headed Bolts");
     EXPECT_EQ(a.Reserved1, (Reserved<2>{1, 2}));
     EXPECT_EQ(a.RebarCoordsEdited, -1);
     EXPECT_EQ(a.GroutPadUsed, -1);

@@ -346,13 +346,16 @@ TEST_F(FileCommands, ExamplesAreLookedForWhereTheInstallationSays) {
     saveProject("kept.kvN", 33);
     fs::copy_file(file("kept.kvN"), program / "Examples" / exampleFiles[1]);
     main->mnuExamples->arrayItem(1).click();
-    EXPECT_EQ(programState().CurrentProjectPath, (program / "Examples" / exampleFiles[1]).string());
+    // An untitled copy of the installed file.
+    EXPECT_EQ(programState().CurrentProjectPath, "");
     EXPECT_EQ(height(), 33);
     EXPECT_TRUE(shell.messages.empty());
-    // The open example again: only moved to the top, nothing reloaded.
+    // The example again: a fresh copy, after the save question of the changed one.
     height() = 5;
+    shell.prompts.answer(MsgResult::No);
     main->mnuExamples->arrayItem(1).click();
-    EXPECT_EQ(height(), 5);
+    EXPECT_EQ(height(), 33);
+    shell.messages.clear();
 
     // A client without the server's name is told so each time; once both values are read the
     // share is looked for where it is mounted.
@@ -374,9 +377,10 @@ TEST_F(FileCommands, ExamplesAreLookedForWhereTheInstallationSays) {
     std::ofstream(ini) << "[Software\\Corvalin\\Applications\\Kelvarin\\Setup]\n"
                        << "Server Machine=" << mount.string() << "\nSharename=kelvarin\n";
     shell.prompts.answer(MsgResult::No); // the member page shown on opening marked it changed
+    height() = 5;
     main->mnuExamples->arrayItem(0).click();
-    EXPECT_EQ(programState().CurrentProjectPath,
-              (mount / "kelvarin" / "Examples" / exampleFiles[0]).string());
+    EXPECT_EQ(height(), 33); // read from the share
+    EXPECT_EQ(programState().CurrentProjectPath, "");
     EXPECT_EQ(main->sExamplesServer, mount.string());
     EXPECT_EQ(main->sExamplesShare, "kelvarin");
     EXPECT_EQ(shell.messages.size(), 3u); // the two above and the save question

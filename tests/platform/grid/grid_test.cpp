@@ -1,8 +1,10 @@
 // The spreadsheet grid: float cells with fixed decimals, block copy and paste between grids
 // through the clipboard, a refused paste, insert and delete of rows keeping the column formats,
 // check-box cells, LeaveCell refusing a move, the text check on leaving an edited cell, locks,
-// whole-row selection from the captions, and sizes in twips.
+// whole-row selection from the captions, sizes in twips, and an edited cell left for another
+// control (stored, told to the page, without a word from Qt about the editor).
 
+#include "person_input.h"
 #include "platform/grid/grid.h"
 #include "qt_application.h"
 
@@ -13,6 +15,7 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTest>
+#include <QVBoxLayout>
 
 using namespace platform;
 
@@ -237,6 +240,71 @@ TEST(Grid, EditByThePersonRaisesEditChangeAndTheTextCheckCanRefuse) {
     g.setEditMode(false);
     EXPECT_EQ(g.Text(2, 1), "12.000"); // refused: the old text stays
     EXPECT_EQ(changes.size(), 1u);
+}
+
+namespace {
+std::vector<std::string>& qtWarnings() {
+    static std::vector<std::string> warnings;
+    return warnings;
+}
+void recordQtMessage(QtMsgType, const QMessageLogContext&, const QString& text) {
+    qtWarnings().push_back(text.toStdString());
+}
+} // namespace
+
+TEST(Grid, AnEditedCellIsLeftWhenThePersonClicksAnotherControl) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* g = new Grid;
+    layOut(*g, 3);
+    auto* other = new QLineEdit;
+    layout->addWidget(g);
+    layout->addWidget(other);
+    window.resize(500, 300);
+    ASSERT_TRUE(testsupport::activateWindow(window));
+    // The cells left for another control (moves between cells are tested above).
+    std::vector<std::array<int, 4>> leaves;
+    g->LeaveCell.connect([&](int c, int r, int nc, int nr, bool& cancel) {
+        if (nc != -1)
+            return;
+        leaves.push_back({c, r, nc, nr});
+        cancel = true; // refused or not, the focus has gone
+    });
+    qtWarnings().clear();
+    const auto before = qInstallMessageHandler(recordQtMessage);
+
+    testsupport::typeIntoCell(*g, 2, 1, "5");
+    ASSERT_TRUE(g->EditMode());
+    testsupport::clickOn(*other);
+    EXPECT_FALSE(g->EditMode());
+    EXPECT_EQ(g->Text(2, 1), "5.000");
+    EXPECT_EQ(leaves, (std::vector<std::array<int, 4>>{{2, 1, -1, -1}}));
+    EXPECT_EQ(QApplication::focusWidget(), other);
+
+    // Into the grid and out again without typing: no cell was edited, none is left.
+    testsupport::clickOn(*g->viewport());
+    testsupport::clickOn(*other);
+    EXPECT_EQ(leaves.size(), 1u);
+
+    // An edit still open when the page writes the grid back (unload, save, run).
+    testsupport::typeIntoCell(*g, 3, 2, "7");
+    ASSERT_TRUE(g->EditMode());
+    g->commitPendingEdit();
+    EXPECT_FALSE(g->EditMode());
+    EXPECT_EQ(g->Text(3, 2), "7.000");
+    ASSERT_FALSE(leaves.empty());
+    EXPECT_EQ(leaves.back(), (std::array<int, 4>{3, 2, -1, -1}));
+    const auto count = leaves.size();
+    g->commitPendingEdit(); // nothing edited since
+    EXPECT_EQ(leaves.size(), count);
+
+    // Ended by code, as the pages end an edit.
+    g->setActiveCell(1, 3);
+    g->setEditMode(true);
+    g->setEditMode(false);
+    qInstallMessageHandler(before);
+    for (const auto& warning : qtWarnings())
+        EXPECT_EQ(warning.find("closeEditor"), std::string::npos) << warning;
 }
 
 TEST(Grid, LocksWithProtectionStopEditing) {

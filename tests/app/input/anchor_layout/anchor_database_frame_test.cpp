@@ -169,7 +169,14 @@ TEST_F(DatabaseFrameTest, TableChangeListsDiametersAndDropsTheChoice) {
     EXPECT_FLOAT_EQ(model.AnchorData.AnchorProps[1].Diameter, 0.5f);
     EXPECT_EQ(model.AnchorData.AnchorProps[1].AnchorDescription, "1/2 in. F1554 Gr. 36 Bolt");
 
-    // The next copy without a choice takes the new table's first row.
+    // The next copy without a choice (a category or concrete change, leaving the page) copies
+    // nothing: the design keeps its anchor until the person picks one.
+    EXPECT_TRUE(frame->GetAnchorProperties());
+    EXPECT_EQ(model.AnchorData.AnchorProps[1].AnchorDescription, "1/2 in. F1554 Gr. 36 Bolt");
+
+    // A design without an anchor yet starts from the table's first row.
+    for (auto& props : model.AnchorData.AnchorProps)
+        props = AnchorPropertyRecord{};
     EXPECT_FALSE(frame->GetAnchorProperties());
     EXPECT_EQ(model.AnchorData.AnchorProps[1].AnchorDescription, "a");
 }
@@ -189,12 +196,13 @@ TEST_F(DatabaseFrameTest, DiameterFilterNarrowsThePickerRows) {
     EXPECT_EQ(rows->recordCount(), 3); // Gr. 36, 55 and 105
     EXPECT_EQ(rows->field("Anchor ID")->toText(), "13");
 
-    // Another diameter: past the last row, and the next copy takes its first anchor.
+    // Another diameter: past the last row, and the next copy keeps the chosen anchor rather
+    // than taking the first of that diameter unasked.
     frame->cboDiameter->setListIndex(0); // "0.500"
     EXPECT_EQ(rows->filter(), "Diameter = '0.5'");
     EXPECT_TRUE(rows->isEof());
-    EXPECT_FALSE(frame->GetAnchorProperties());
-    EXPECT_EQ(model.AnchorData.AnchorProps[2].AnchorDescription, "1/2 in. F1554 Gr. 36 Bolt");
+    EXPECT_TRUE(frame->GetAnchorProperties());
+    EXPECT_EQ(model.AnchorData.AnchorProps[2].AnchorDescription, "5/8 in. F1554 Gr. 55 Bolt");
 }
 
 TEST_F(DatabaseFrameTest, CopiesThePostInstalledProductIntoEveryAnchor) {
@@ -316,6 +324,67 @@ TEST_F(DatabaseFrameTest, AKeyTheProjectCannotHoldIsRefused) {
     EXPECT_EQ(refreshes, 0);
     frame->GetAnchorProperties();
     EXPECT_FLOAT_EQ(model.AnchorData.AnchorProps[2].Diameter, 0.5f);
+}
+
+TEST_F(DatabaseFrameTest, AKeyTheProjectCannotHoldIsRefusedUnderADiameterFilter) {
+    addTable("BigKeys", {},
+             {{5, "Small key", 0.5, "A", 58, 36}, {40000, "Large key", 0.75, "B", 58, 36}});
+    responder.acknowledgeMessages = true;
+    model.AnchorData.AnchorTableName = "BigKeys";
+    frame->UpdateDataControls();
+    frame->cvPlovane1->setCurrentRecordIndex(5);
+    ASSERT_EQ(model.AnchorData.AnchorProps[4].AnchorDescription, "Small key");
+
+    // The person narrows the list to 0.750 in, where only the refused anchor is, and picks it.
+    frame->cboDiameter->setListIndex(1); // "0.750"
+    frame->cvPlovane1->setCurrentRecordIndex(40000);
+    ASSERT_EQ(responder.messages().size(), 1u);
+    EXPECT_NE(responder.messages()[0].find("40000"), std::string::npos);
+    // The picker shows no anchor (the one taken is not among those shown) and stands on none.
+    EXPECT_EQ(frame->cvPlovane1->PVComboBox->ListIndex(), -1);
+    EXPECT_EQ(frame->cvPlovane1->txtDescription->Text(), "");
+    EXPECT_TRUE(frame->cvPlovane1->ItemData()->isEof());
+    // Leaving the page copies nothing: the stored index and the anchors name the same product.
+    EXPECT_TRUE(frame->GetAnchorProperties());
+    EXPECT_EQ(model.AnchorData.AnchorRecordIndex, 5);
+    for (std::size_t i = 1; i <= 4; ++i) {
+        EXPECT_EQ(model.AnchorData.AnchorProps[i].AnchorDescription, "Small key");
+        EXPECT_FLOAT_EQ(model.AnchorData.AnchorProps[i].Diameter, 0.5f);
+    }
+}
+
+TEST_F(DatabaseFrameTest, AStoredAnchorNotInTheTableIsKeptAndToldOnce) {
+    // The design's anchor as an earlier project stored it: no row of "English" has this material.
+    for (std::size_t i = 1; i <= 4; ++i) {
+        auto& p = model.AnchorData.AnchorProps[i];
+        p.ASTM = "F1554 Gr. 36";
+        p.AnchorDescription = "3/4 in headed bolt";
+        p.Diameter = 0.75f;
+        p.MinYield = 36;
+        p.MinTensile = 58;
+        p.Area = 0.334f;
+    }
+    model.AnchorData.AnchorTableName = "English";
+    model.AnchorData.AnchorRecordIndex = 3;
+    responder.acknowledgeMessages = true;
+    frame->UpdateDataControls();
+    ASSERT_EQ(responder.messages().size(), 1u);
+    EXPECT_EQ(responder.messages()[0],
+              storedAnchorNotInTableMessage(model.AnchorData.AnchorProps[1], "English"));
+    EXPECT_NE(responder.messages()[0].find("3/4 in headed bolt"), std::string::npos);
+    EXPECT_EQ(model.AnchorData.AnchorRecordIndex, 0);
+    EXPECT_TRUE(frame->GetAnchorProperties()); // nothing chosen, nothing copied
+    EXPECT_FLOAT_EQ(model.AnchorData.AnchorProps[4].Area, 0.334f);
+    EXPECT_EQ(model.AnchorData.AnchorProps[4].ASTM, "F1554 Gr. 36");
+
+    // Told once: binding again (the page opened again) says nothing more.
+    frame->UpdateDataControls();
+    EXPECT_EQ(responder.messages().size(), 1u);
+
+    // The person picks a row: it replaces the anchor.
+    frame->cvPlovane1->setCurrentRecordIndex(3);
+    EXPECT_EQ(model.AnchorData.AnchorProps[4].ASTM, "ASTM F1554 Gr. 36");
+    EXPECT_FLOAT_EQ(model.AnchorData.AnchorProps[4].Area, 0.3345f);
 }
 
 TEST_F(DatabaseFrameTest, BrowseSavesTheChosenFileAndBindsToIt) {

@@ -58,7 +58,7 @@ protected:
     }
 
     frmAnchorInput& open() {
-        page = std::make_unique<frmAnchorInput>();
+        page = std::make_unique<frmAnchorInput>(projectData());
         page->setPageNodeStatus = [this](const std::string& caption, bool changed) {
             nodeMarks.push_back(caption + (changed ? " changed" : " unchanged"));
         };
