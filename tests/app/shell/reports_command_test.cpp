@@ -281,9 +281,10 @@ TEST_F(ReportsMenu, BothReportsPrintThePsiCPAndTheConcreteStrengthUsed) {
         EXPECT_EQ(sheet.text("D17"), c.fcUsed);
         EXPECT_EQ(sheet.text("A19"), c.fcLine);
         // The psi c,P line of the group's pullout basis: its label in C, its value in G.
+        const std::string psiCPLabel = "\u03A8c,P"; // the Greek capital psi of the report's font
         std::string psiCP;
         for (int row = 1; row < 1000 && psiCP.empty(); ++row)
-            if (sheet.text("C" + std::to_string(row)) == "\xCE\xA8" "c,P") // Greek capital psi
+            if (sheet.text("C" + std::to_string(row)) == psiCPLabel)
                 psiCP = sheet.text("G" + std::to_string(row));
         ASSERT_FALSE(psiCP.empty());
         EXPECT_NEAR(std::stod(psiCP), c.psiValue, 1e-6) << psiCP;
