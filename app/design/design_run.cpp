@@ -18,6 +18,7 @@
 #include "platform/errors/errors.h"
 #include "platform/text/text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -96,9 +97,8 @@ constexpr int crackedCondition = 0;
 // ACI 318 D.6.2.7: psi c,V of cracked concrete lies between 1.0 (no reinforcement) and 1.4.
 constexpr float crackedPsiCVLowest = 1.0f;
 constexpr float crackedPsiCVHighest = 1.4f;
-// D.5.2.6, D.5.3.6 and D.6.2.7 for uncracked concrete.
+// D.5.2.6 and D.6.2.7 for uncracked concrete.
 constexpr float uncrackedCastInPsiCN = 1.25f;
-constexpr float uncrackedPsiCP = 1.4f;
 constexpr float uncrackedPsiCV = 1.4f;
 
 DefaultPsi defaultPsiFactors(const ProjectData& model) {
@@ -116,10 +116,10 @@ DefaultPsi defaultPsiFactors(const ProjectData& model) {
                 .AnchorClass;
         if (anchorClass == anchorClassCastIn) {
             d.cN = uncrackedCastInPsiCN;
-            d.cP = uncrackedPsiCP;
+            d.cP = UncrackedPulloutCrackingFactor(anchorClass);
             d.cV = uncrackedPsiCV;
         } else if (anchorClass == anchorClassPostInstalled) {
-            d.cP = uncrackedPsiCP;
+            d.cP = UncrackedPulloutCrackingFactor(anchorClass);
             d.cV = uncrackedPsiCV;
         }
     }
@@ -222,6 +222,11 @@ void setGroupOptions(ProjectData& model) {
 constexpr double largestLength = 1e6;
 constexpr double largestArea = 1e12;
 constexpr const char* adviceMember = "Enter a positive size on the Member Geometry page.";
+// No concrete lies outside these (psi); the design limits f'c further by the anchor type.
+constexpr float lowestConcreteStrength = 1000.0f;
+constexpr float highestConcreteStrength = 20000.0f;
+constexpr const char* adviceConcreteStrength =
+    "Enter a concrete strength from 1,000 to 20,000 psi on the Member Geometry page.";
 
 std::string shownValue(float value) {
     if (std::isnan(value))
@@ -259,7 +264,9 @@ void refuseUnusableInputs(const ProjectData& model, RunSteps& step) {
     positive("The member width", c.Width, adviceMember);
     positive("The member length", c.Length, adviceMember);
     positive("The member height", c.Height, adviceMember);
-    finite("The concrete strength", c.CompressiveStrength, unbounded, adviceInput);
+    if (!(c.CompressiveStrength >= lowestConcreteStrength &&
+          c.CompressiveStrength <= highestConcreteStrength))
+        refuse("The concrete strength", c.CompressiveStrength, adviceConcreteStrength);
     finite("The concrete unit weight", c.UnitWeight, unbounded, adviceInput);
     finite("The lightweight concrete factor", model.LightweightConcreteFactor, unbounded,
            adviceInput);
@@ -371,7 +378,13 @@ public:
                 concrete.AnchorDesignCode = grendolt::kAci318Edition2008;
             else if (a.DesignCodeIndex == 1)
                 concrete.AnchorDesignCode = grendolt::kAci318Edition2005;
-            concrete.CompressiveStrength = a.Concrete.CompressiveStrength;
+            // The member keeps the f'c entered; the anchor equations use it up to the limit of
+            // the anchor type (D.3.5), taken from property record 1 like the type itself.
+            const AnchorPropertyRecord* props = firstAnchorProps(a);
+            const auto method = GetInstallMethodIndex(props ? props->AnchorClass : "");
+            concrete.EnteredCompressiveStrength = a.Concrete.CompressiveStrength;
+            concrete.CompressiveStrength =
+                DesignConcreteStrength(a.Concrete.CompressiveStrength, method);
             concrete.UnitWeight = a.Concrete.UnitWeight;
             concrete.setLightWeightConcreteModFactor(model.LightweightConcreteFactor);
         });
@@ -717,6 +730,14 @@ void SetStrengthReductionFactors() {
     phi->TensileLoadPostInstalledConcCondBCat3PhiFactor = f[13];
     if (auto& main = DesignEngine())
         main->setStrengthReductionFactors(phi);
+}
+
+float UncrackedPulloutCrackingFactor(const std::string& anchorClass) {
+    return platform::trim(anchorClass) == anchorClassCastIn ? 1.4f : 1.0f;
+}
+
+float DesignConcreteStrength(float entered, cvInstallMethod method) {
+    return std::min(entered, grendolt::concreteStrengthLimit(method));
 }
 
 void SetDefaultPsiFactors() {

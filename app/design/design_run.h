@@ -38,6 +38,8 @@ std::shared_ptr<grendolt::Main>& DesignEngine();
 // - PsiFactorOverrides.PsiCN := the product's psi c,N when the person overrides no factor;
 // - PsiExtraFactors brought to their full shape, and the psi c,N, c,P and c,V of the chosen
 //   concrete condition (SetDefaultPsiFactors);
+// The engine's concrete gets the f'c entered and, as the one the design uses, no more than the
+// limit of the anchor type (DesignConcreteStrength); the project keeps what was entered.
 // - PsiExtraFactors.Values[2] := the first anchor's computed psi cp,N, rounded to thousandths,
 //   after the run.
 bool SaveParametersInClass();
@@ -57,6 +59,16 @@ grendolt::cvInstallMethod GetInstallMethodIndex(const std::string& Class);
 
 // Hands a new phi table with the project's factors to the engine; failing statements are skipped.
 void SetStrengthReductionFactors();
+
+// psi c,P of uncracked concrete by the class of the anchors (ACI 318 D.5.3.6). 1.4 raises a
+// pullout strength for cracked concrete: the Np of a cast-in anchor (D.5.3.4). A post-installed
+// product's pullout or bond strength in uncracked concrete, which the run uses there, already
+// holds that benefit: 1.0, so that it is not counted twice. Any other class gets no raise.
+float UncrackedPulloutCrackingFactor(const std::string& anchorClass);
+
+// The f'c the anchor equations use: the one entered, at most the limit of the anchor type
+// (ACI 318 D.3.5: 10,000 psi cast in, 8,000 psi post-installed).
+float DesignConcreteStrength(float entered, grendolt::cvInstallMethod method);
 
 // Writes the program's psi c,N, c,P and c,V for the concrete condition the person chose into
 // PsiFactorOverrides. An error (a project without anchor property record 1 where the class is

@@ -1,6 +1,7 @@
 #include "engine/model/member.h"
 
 #include "engine/model/arithmetic.h"
+#include "platform/text/text.h"
 
 #include <exception>
 
@@ -67,6 +68,18 @@ float cConcrete::LightWeightConcreteModFactor() const {
 
 void cConcrete::setLightWeightConcreteModFactor(float value) {
     lightWeightFactor_ = (value > 0.0f && value <= 1.0f) ? value : 1.0f;
+}
+
+float concreteStrengthLimit(cvInstallMethod method) {
+    return method == cvInstallMethod::PostInstalled ? 8000.0f : 10000.0f;
+}
+
+std::string cConcrete::CompressiveStrengthLimitNote() const {
+    if (!(EnteredCompressiveStrength > CompressiveStrength))
+        return {};
+    return "f'c limited to " + platform::floatText(CompressiveStrength) +
+           " psi by ACI 318 D.3.5 (" + platform::floatText(EnteredCompressiveStrength) +
+           " psi entered)";
 }
 
 } // namespace grendolt

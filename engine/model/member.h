@@ -49,6 +49,10 @@ private:
     float width_ = 0;
 };
 
+// ACI 318 D.3.5: the f'c of the anchor calculations is at most 10,000 psi for cast-in anchors and
+// 8,000 psi for post-installed ones.
+float concreteStrengthLimit(cvInstallMethod method);
+
 class cConcrete {
 public:
     // Lightweight-concrete factor lambda, kept within (0, 1]: any other value, the 0 of a new
@@ -56,7 +60,12 @@ public:
     float LightWeightConcreteModFactor() const;
     void setLightWeightConcreteModFactor(float value);
     std::string AnchorDesignCode;
+    // The f'c the anchor equations use (psi).
     float CompressiveStrength = 0;
+    // The f'c entered for the member (psi); above CompressiveStrength when the design limits it.
+    float EnteredCompressiveStrength = 0;
+    // The line the result pages and the reports print when f'c was limited; empty otherwise.
+    std::string CompressiveStrengthLimitNote() const;
     float ModulusOfElasticity = 0;
     // As the program enters it; stored and reported only.
     float UnitWeight = 0;

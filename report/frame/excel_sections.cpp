@@ -152,6 +152,12 @@ bool clsExcelReport::WriteProjectInformation(Worksheet Sheet, Row& CurrentRow, R
     putValue(Sheet, "A18", "Unit Weight  " + units.UnitWeight);
     step(
         [&] { putValue(Sheet, "D18", platform::floatText(require(Pier->Concrete()).UnitWeight)); });
+    // D17 is the strength the design used; say so when it is not the one entered.
+    step([&] {
+        const std::string note = require(Pier->Concrete()).CompressiveStrengthLimitNote();
+        if (!note.empty())
+            putValue(Sheet, "A19", note);
+    });
     WriteSectionTitle(Sheet, "A", "20", "REINFORCING STEEL PARAMETERS");
     putValue(Sheet, "A22", "Yield Strength  " + units.Stress);
     step([&] {

@@ -327,6 +327,10 @@ void clsHTMLReport::WritePierInformation() {
     if (concrete) {
         WriteLabelValueRow("Compressive Strength " + in.Stress,
                            plain(concrete->CompressiveStrength));
+        // The strength above is the one the design used; say so when it is not the one entered.
+        if (const std::string note = concrete->CompressiveStrengthLimitNote(); !note.empty())
+            line(std::string("<TR ALIGN = Left><TD>") + blank + "</TD><TD COLSPAN = 2>" +
+                 htmlText(note) + "</TD></TR>");
         WriteLabelValueRow("Unit Weight " + in.UnitWeight, plain(concrete->UnitWeight));
     }
     endBlock();
@@ -539,6 +543,23 @@ void clsHTMLReport::WriteGroupCapacities() {
     WriteLabelValueRow("Shear Area " + area, whole(ShearGroupArea));
     line("</TABLE>");
     line("</UL>");
+
+    // The psi c,P the pullout strengths above were computed with (ACI 318 D.5.3.6); the run gives
+    // every combination the same one.
+    const grendolt::cAnchorCapacity* first = nullptr;
+    if (const auto resolved = Pier ? Pier->ResolvedUltimateLoads() : nullptr)
+        for (const auto& load : *resolved)
+            if (load && load->GroupCapacity) {
+                first = load->GroupCapacity.get();
+                break;
+            }
+    if (first) {
+        line("<LH><H4>Modification Factors</H4></LH><UL TYPE = Bullet>");
+        line("<TABLE WIDTH = 30%>");
+        WriteLabelValueRow("Pullout Cracking Factor &psi;c,P", fixed(first->Psi4));
+        line("</TABLE>");
+        line("</UL>");
+    }
     WriteBackToTop();
 }
 

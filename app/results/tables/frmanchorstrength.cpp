@@ -104,10 +104,14 @@ frmAnchorStrength::frmAnchorStrength(QWidget* parent) : PageWindow(parent) {
 
     lblUnitLabel = new platform::Label("(All units in inches except as noted)", this);
     placeTwips(*lblUnitLabel, 7920, 4920, 2775, 255);
+    lblConcreteStrengthLimit = new platform::Label({}, this);
+    lblConcreteStrengthLimit->setWordWrap(true);
+    lblConcreteStrengthLimit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    placeTwips(*lblConcreteStrengthLimit, 7920, 5280, 2775, 735);
     lblDuctility[0] = new platform::Label({}, this);
     lblDuctility[0]->setWordWrap(true);
     lblDuctility[0]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    placeTwips(*lblDuctility[0], 7920, 5640, 2775, 1335);
+    placeTwips(*lblDuctility[0], 7920, 6060, 2775, 1215);
 
     fraControlParameters = new platform::Frame("Tension Control Parameters", this);
     setBold(*fraControlParameters, true);
@@ -171,6 +175,7 @@ void frmAnchorStrength::Form_Load() {
          {lblhef, lblAno, lblSeismicFactorValue, lblKcValue, lblY2, lblY3, lblY4, lblYcpN})
         label->setCaption(kDesigned);
     lblDuctility[0]->setCaption({});
+    lblConcreteStrengthLimit->setCaption({});
     setColour(*lblDuctility[0], 0);
     setBold(*lblDuctility[0], false);
     cmdPrintAnchorForces->setVisible(true);
@@ -215,6 +220,7 @@ void frmAnchorStrength::GetACIResults() {
         FillGroupTensionTables(m);
         FillDuctility();
         FillTensionControlParameters();
+        FillConcreteStrengthLimit();
     } catch (...) {
         RecordError("Kelvarin", "GetACIResults", kWindow);
     }
@@ -388,6 +394,12 @@ void frmAnchorStrength::FillTensionControlParameters() {
                 require(run.anchors()).PostInstalledTensionBreakoutCoeffkc()));
     });
     AlignParameterLabels();
+}
+
+void frmAnchorStrength::FillConcreteStrengthLimit() {
+    ignoringErrors([&] {
+        lblConcreteStrengthLimit->setCaption(results::concreteStrengthLimitNote(design::lastRun()));
+    });
 }
 
 void frmAnchorStrength::AlignParameterLabels() {

@@ -2,7 +2,8 @@
 // The "Anchor Tension Capacity" page of a design: the basic tensile strengths of one anchor, the
 // factored combinations, the group's design strengths in tension for every combination (steel
 // and concrete breakout; pullout or bond and side-face blowout) with the governing one marked,
-// the ductility verdict and the tension control parameters. Rebuilt from the last run and the
+// the ductility verdict, the tension control parameters and, when the design limited f'c, the line
+// that says so. Rebuilt from the last run and the
 // project every time it loads; it changes nothing. "Print Anchor Forces" sends the anchor forces
 // to a new workbook.
 
@@ -40,6 +41,8 @@ public:
     platform::Grid* vaSpreadGroupTension2;
     platform::Label* lblUnitLabel;
     std::array<platform::Label*, 1> lblDuctility;
+    // The line that says the design used a lower f'c than the one entered (ACI 318 D.3.5).
+    platform::Label* lblConcreteStrengthLimit;
     platform::Frame* fraControlParameters;
     platform::CommandButton* cmdPrintAnchorForces;
     platform::CommandButton* cmdBondStrengthParameters;
@@ -75,6 +78,7 @@ private:
     void FillGroupTensionTables(int combinations);
     void FillDuctility();
     void FillTensionControlParameters();
+    void FillConcreteStrengthLimit();
     void AlignParameterLabels();
     void PrintAnchorForces();
 };

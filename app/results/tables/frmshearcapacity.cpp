@@ -126,6 +126,10 @@ frmShearCapacity::frmShearCapacity(QWidget* parent) : PageWindow(parent) {
     lblSeismicFactorValue = label("", 2160, 1560, 615, 255);
     lblSeismicFactorValue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
+    // Beside the parameters, in the frame's free right half.
+    lblConcreteStrengthLimit = label("", 3000, 360, 2040, 1455);
+    lblConcreteStrengthLimit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
     lblDuctility = new platform::Label({}, this);
     placeTwips(*lblDuctility, 240, 8880, 10575, 255);
 }
@@ -137,6 +141,7 @@ void frmShearCapacity::Form_Load() {
          {lblPerpEdgeDistValue[0], lblPerpEdgeDistValue[1], lblSeismicFactorValue})
         value->setCaption({});
     lblDuctility->setCaption({});
+    lblConcreteStrengthLimit->setCaption({});
     lblDuctility->setForeColor(0);
     setBold(*lblDuctility, false);
     ignoringErrors([&] { GetACIResults(); });
@@ -155,6 +160,7 @@ void frmShearCapacity::GetACIResults() {
         results::FormatTable(*vaSpreadGroupShearDir[1], 11, n, kWindow);
         FillShearDirectionTables(n);
         FillDuctility();
+        FillConcreteStrengthLimit();
     } catch (...) {
         RecordError("Kelvarin", "GetACIResults", kWindow);
     }
@@ -367,6 +373,12 @@ void frmShearCapacity::FillShearBreakoutTableCircular(platform::Grid& grid, int 
             results::SetCellHighlight(grid, row, 11, results::kDesignStrength);
         });
     }
+}
+
+void frmShearCapacity::FillConcreteStrengthLimit() {
+    ignoringErrors([&] {
+        lblConcreteStrengthLimit->setCaption(results::concreteStrengthLimitNote(design::lastRun()));
+    });
 }
 
 void frmShearCapacity::FillDuctility() {

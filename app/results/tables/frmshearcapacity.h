@@ -39,6 +39,8 @@ public:
     platform::Label* lblSeismicFactor;
     platform::Label* lblSeismicFactorValue;
     platform::Label* lblDuctility;
+    // The line that says the design used a lower f'c than the one entered (ACI 318 D.3.5).
+    platform::Label* lblConcreteStrengthLimit;
 
 protected:
     void Form_Load() override;
@@ -54,6 +56,7 @@ private:
     void FillShearBreakoutTable(Direction direction, platform::Grid& grid, int combinations);
     void FillShearBreakoutTableCircular(platform::Grid& grid, int combinations);
     void FillDuctility();
+    void FillConcreteStrengthLimit();
 };
 
 } // namespace kelvarin

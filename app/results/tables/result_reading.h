@@ -9,10 +9,13 @@
 #include "app/design/run_results.h"
 #include "engine/model/capacity.h"
 #include "engine/model/loads.h"
+#include "engine/model/main.h"
+#include "engine/model/member.h"
 #include "platform/errors/errors.h"
 
 #include <cstddef>
 #include <memory>
+#include <string>
 
 namespace kelvarin::results {
 
@@ -29,6 +32,11 @@ template <class T> const T& require(const std::shared_ptr<T>& p) {
 // The group result of factored combination i, by its place in the run's list.
 inline const grendolt::cAnchorCapacity& capacityAt(const design::RunResults& run, int i) {
     return require(require(require(run.resolvedCombinations()).Item(i)).GroupCapacity);
+}
+
+// The line that says the run used a lower f'c than the one entered; empty when it did not.
+inline std::string concreteStrengthLimitNote(const design::RunResults& run) {
+    return require(require(run.engine()).Concrete()).CompressiveStrengthLimitNote();
 }
 
 } // namespace kelvarin::results

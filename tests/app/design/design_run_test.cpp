@@ -13,6 +13,7 @@
 #include "engine/model/strength_reduction.h"
 #include "fresh_program.h"
 #include "project_builder.h"
+#include "tests/fixtures/result_fixtures.h"
 #include "testsupport.h"
 
 #include "platform/text/text.h"
@@ -452,7 +453,9 @@ TEST_F(DesignRunTest, ProgramsPsiFactorsForTheConcreteCondition) {
         {"cracked, 1.5", -1, 0, "Cast-In", 1.5f, 1.0f, 1.0f, 1.0f},
         {"cracked, 0.9", -1, 0, "Cast-In", 0.9f, 1.0f, 1.0f, 1.0f},
         {"uncracked cast-in", -1, 1, "Cast-In", 0, 1.25f, 1.4f, 1.4f},
-        {"uncracked post-installed", -1, 1, "Post-Installed", 0, 7, 1.4f, 1.4f},
+        // The product's pullout strength in uncracked concrete already holds the benefit of
+        // uncracked concrete: psi c,P 1.0 (ACI 318 D.5.3.6 gives 1.4 over a cracked value only).
+        {"uncracked post-installed", -1, 1, "Post-Installed", 0, 7, 1.0f, 1.4f},
         {"uncracked, other class", -1, 1, "Other", 0, 7, 8, 9},
         {"other condition", -1, 2, "Cast-In", 0, 7, 8, 9},
         {"condition not chosen", 0, 0, "Cast-In", 1.2f, 7, 8, 9},
@@ -740,6 +743,15 @@ TEST_F(DesignRunTest, InputsTheDesignCannotUseStopTheRunNamingTheField) {
              for (auto& p : m.AnchorData.AnchorProps)
                  p.BearingArea = 0;
          }},
+        // Far outside any concrete: 1,000 to 20,000 psi.
+        {"concrete strength",
+         [&](ProjectData& m) { m.AnchorData.Concrete.CompressiveStrength = nan; }},
+        {"concrete strength",
+         [&](ProjectData& m) { m.AnchorData.Concrete.CompressiveStrength = 999; }},
+        {"concrete strength",
+         [&](ProjectData& m) { m.AnchorData.Concrete.CompressiveStrength = 20001; }},
+        {"concrete strength",
+         [&](ProjectData& m) { m.AnchorData.Concrete.CompressiveStrength = 45e6f; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.field);
@@ -756,6 +768,15 @@ TEST_F(DesignRunTest, InputsTheDesignCannotUseStopTheRunNamingTheField) {
         // Nothing was computed.
         EXPECT_EQ(designResults().GroupCapacityResults.GoverningTensionMode, "");
         EXPECT_EQ(designResults().AnchorCapacityResults.size(), 1u);
+    }
+
+    // The ends of the range are concrete the design takes.
+    for (float fc : {1000.0f, 20000.0f}) {
+        newCastInProject(fourAnchors);
+        addLoads(-10, 2);
+        shell.messages.clear();
+        model().AnchorData.Concrete.CompressiveStrength = fc;
+        EXPECT_TRUE(RunDesign()) << fc << (shell.messages.empty() ? "" : shell.messages[0]);
     }
 
     // Group areas and edge distances of 0 are "not given": the engine computes them.
@@ -786,6 +807,127 @@ TEST_F(DesignRunTest, TheFailureBoxHasTheProgramsTitleAndLineBreaks) {
         if (text[i] == '\n') {
             EXPECT_TRUE(i > 0 && text[i - 1] == '\r') << "a bare line feed at " << i;
         }
+    }
+}
+
+TEST(DesignRunRulesTest, UncrackedPulloutCrackingFactorByAnchorClass) {
+    // ACI 318 D.5.3.6: 1.4 raises a pullout strength for cracked concrete (a cast-in anchor's Np of
+    // D.5.3.4); a post-installed product's uncracked value is used as it is.
+    const std::vector<std::pair<std::string, float>> cases = {
+        {"Cast-In", 1.4f}, {" Cast-In ", 1.4f}, {"Post-Installed", 1.0f}, {"Other", 1.0f}};
+    for (const auto& [anchorClass, psi] : cases)
+        EXPECT_EQ(UncrackedPulloutCrackingFactor(anchorClass), psi) << anchorClass;
+}
+
+TEST(DesignRunRulesTest, ConcreteStrengthUsedIsLimitedByTheAnchorType) {
+    // ACI 318 D.3.5: 10,000 psi cast in, 8,000 psi post-installed.
+    struct Case {
+        cvInstallMethod method;
+        float entered;
+        float used;
+    };
+    const std::vector<Case> cases = {
+        {cvInstallMethod::CastIn, 4000, 4000},         {cvInstallMethod::CastIn, 10000, 10000},
+        {cvInstallMethod::CastIn, 12000, 10000},       {cvInstallMethod::PostInstalled, 4000, 4000},
+        {cvInstallMethod::PostInstalled, 8000, 8000},  {cvInstallMethod::PostInstalled, 9000, 8000},
+        {cvInstallMethod::PostInstalled, 20000, 8000},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DesignConcreteStrength(c.entered, c.method), c.used)
+            << static_cast<int>(c.method) << " " << c.entered;
+}
+
+class DesignLimitsRunTest : public ::testing::Test {
+protected:
+    void SetUp() override { testsupport::freshProgram(); }
+    void TearDown() override { DesignEngine().reset(); }
+
+    void runOrFail(const resultfixtures::Connection& c) {
+        ASSERT_TRUE(resultfixtures::run(c)) << (shell.messages.empty() ? "" : shell.messages[0]);
+    }
+
+    designtest::Shell shell;
+};
+
+TEST_F(DesignLimitsRunTest, PublishedExpansionAnchorInUncrackedConcrete) {
+    // phi Np = 0.65 x 1.0 x 5.255 = 3.416 kips; pullout governs.
+    runOrFail(resultfixtures::uncrackedExpansionAnchor());
+    const auto& r = resultfixtures::groupCapacity(1);
+    EXPECT_EQ(r.Psi4, 1.0f);
+    EXPECT_TRUE(withinHalfPercent(r.GroupTensilePulloutStrength, 3.416));
+    EXPECT_EQ(resultfixtures::groupResult().GoverningTensionMode, "PULLOUT");
+    EXPECT_EQ(projectData().PsiFactorOverrides.PsiCP, 1.0f);
+
+    // The person's own psi c,P in the design options still wins.
+    auto c = resultfixtures::uncrackedExpansionAnchor();
+    c.concreteCondition = -1;
+    resultfixtures::writeProject(c);
+    auto& m = projectData();
+    m.PsiFactorOverrides.Override = flagTrue;
+    m.PsiFactorOverrides.PsiCP = 1.4f;
+    m.PsiUserFlags = {0, 0, 0, 0, -1, 0, 0, 0};
+    ASSERT_TRUE(RunDesign());
+    EXPECT_EQ(resultfixtures::groupCapacity(1).Psi4, 1.4f);
+    // 0.65 x 1.4 x 5.255 = 4.782
+    EXPECT_TRUE(
+        withinHalfPercent(resultfixtures::groupCapacity(1).GroupTensilePulloutStrength, 4.782));
+}
+
+TEST_F(DesignLimitsRunTest, CastInHeadedBoltInUncrackedConcreteKeepsPsiCP14) {
+    // Np = 8 Abrg f'c = 8 x 0.654 x 4.0 = 20.928 kips (D-15); phi psi c,P Np = 0.7 x 1.4 x 20.928
+    // = 20.509 kips.
+    auto c = resultfixtures::ductileAnchor();
+    c.concreteCondition = 1;
+    runOrFail(c);
+    const auto& r = resultfixtures::groupCapacity(1);
+    EXPECT_EQ(r.Psi4, 1.4f);
+    EXPECT_TRUE(withinHalfPercent(r.GroupTensilePulloutStrength, 20.509))
+        << r.GroupTensilePulloutStrength;
+}
+
+TEST_F(DesignLimitsRunTest, ConcreteStrengthAboveTheLimitDesignsAsTheLimit) {
+    struct Case {
+        const char* name;
+        resultfixtures::Connection connection;
+        float limit;
+        float above;
+    };
+    const std::vector<Case> cases = {
+        {"cast-in", resultfixtures::castInGrid(), 10000, 12000},
+        {"post-installed", resultfixtures::mechanical(), 8000, 9000},
+    };
+    struct Strengths {
+        float tensionBreakout, shearBreakout, pullout;
+        std::string note;
+    };
+    const auto runAt = [&](resultfixtures::Connection c, float fc) {
+        c.fc = fc;
+        runOrFail(c);
+        const auto& r = resultfixtures::groupCapacity(1);
+        const auto& concrete = *DesignEngine()->Concrete();
+        EXPECT_EQ(projectData().AnchorData.Concrete.CompressiveStrength, fc); // kept as entered
+        EXPECT_EQ(concrete.EnteredCompressiveStrength, fc);
+        return Strengths{r.GroupTensileConcBreakoutStrength, r.GroupShearConcBreakOutStrength,
+                         r.GroupTensilePulloutStrength, concrete.CompressiveStrengthLimitNote()};
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Strengths atLimit = runAt(c.connection, c.limit);
+        const Strengths above = runAt(c.connection, c.above);
+        EXPECT_EQ(DesignEngine()->Concrete()->CompressiveStrength, c.limit);
+        EXPECT_GT(atLimit.tensionBreakout, 0.0f);
+        EXPECT_EQ(above.tensionBreakout, atLimit.tensionBreakout);
+        EXPECT_EQ(above.shearBreakout, atLimit.shearBreakout);
+        EXPECT_EQ(above.pullout, atLimit.pullout);
+        EXPECT_EQ(atLimit.note, "");
+        EXPECT_EQ(above.note, "f'c limited to " + platform::floatText(c.limit) +
+                                  " psi by ACI 318 D.3.5 (" + platform::floatText(c.above) +
+                                  " psi entered)");
+        // Below the limit the strength entered is the one used.
+        const Strengths at4000 = runAt(c.connection, 4000);
+        EXPECT_EQ(DesignEngine()->Concrete()->CompressiveStrength, 4000.0f);
+        EXPECT_EQ(at4000.note, "");
+        EXPECT_LT(at4000.tensionBreakout, atLimit.tensionBreakout);
     }
 }
 

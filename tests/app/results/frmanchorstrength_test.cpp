@@ -23,6 +23,7 @@
 #include "tests/fixtures/result_fixtures.h"
 #include "tests/platform/workbook/xlsx_reader.h"
 #include "testsupport.h"
+#include "window_picture.h"
 
 #include <gtest/gtest.h>
 
@@ -314,6 +315,49 @@ TEST_F(TensionPage, PictureOfThePage) {
     const auto path = testsupport::testOutputDir() / "frmAnchorStrength-seismic.png";
     ASSERT_TRUE(page->grab().save(QString::fromStdString(path.string()), "PNG"));
     page->Hide();
+}
+
+TEST_F(TensionPage, PulloutCrackingFactorAndTheConcreteStrengthLine) {
+    struct Case {
+        const char* name;
+        Connection connection;
+        const char* psiCP;
+        const char* pullout; // phi Np of the group, combination 1
+        std::string fcLine;
+    };
+    Connection castInUncracked = ductileAnchor();
+    castInUncracked.concreteCondition = 1;
+    Connection castIn12000 = castInGrid();
+    castIn12000.fc = 12000;
+    Connection mechanical9000 = mechanical();
+    mechanical9000.fc = 9000;
+    Connection mechanical8000 = mechanical();
+    mechanical8000.fc = 8000;
+    const std::vector<Case> cases = {
+        // 0.65 x 1.0 x 5.255; the product's uncracked pullout strength is used as it is.
+        {"published expansion anchor", uncrackedExpansionAnchor(), "1.000", "3.416", ""},
+        // 0.7 x 1.4 x 8 x 0.654 x 4.0
+        {"cast-in, uncracked", castInUncracked, "1.400", "20.509", ""},
+        {"cast-in at 12,000 psi", castIn12000, "1.000", nullptr,
+         "f'c limited to 10000 psi by ACI 318 D.3.5 (12000 psi entered)"},
+        {"post-installed at 9,000 psi", mechanical9000, "1.000", nullptr,
+         "f'c limited to 8000 psi by ACI 318 D.3.5 (9000 psi entered)"},
+        {"post-installed at 8,000 psi", mechanical8000, "1.000", nullptr, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        runOrFail(c.connection);
+        const auto page = loadedPage();
+        EXPECT_EQ(page->lblY4->Caption(), c.psiCP);
+        if (c.pullout)
+            EXPECT_EQ(page->vaSpreadGroupTension2->Text(4, kFirst), c.pullout);
+        EXPECT_EQ(page->lblConcreteStrengthLimit->Caption(), c.fcLine);
+        if (!c.fcLine.empty() && c.connection.kind == AnchorKind::HeadedBolt) {
+            page->Show();
+            EXPECT_TRUE(testsupport::saveWindowPicture(*page, "frmAnchorStrength-fc-limited.png"));
+            page->Hide();
+        }
+    }
 }
 
 // The export, read back from the workbook it saves.

@@ -236,6 +236,36 @@ TEST_F(ShearPage, SeismicBoltCircleShowsTheEnginesDesignBreakoutStrength) {
     EXPECT_TRUE(testsupport::saveWindowPicture(*page, "frmShearCapacity-boltcircle.png"));
 }
 
+TEST_F(ShearPage, TheLineThatSaysFcWasLimited) {
+    // ACI 318 D.3.5: a cast-in group at 12,000 psi breaks out as at 10,000 psi, and says so.
+    const std::vector<std::pair<float, std::string>> cases = {
+        {12000.0f, "f'c limited to 10000 psi by ACI 318 D.3.5 (12000 psi entered)"},
+        {10000.0f, ""},
+        {4000.0f, ""},
+    };
+    std::string breakoutAtLimit;
+    for (const auto& [fc, line] : cases) {
+        SCOPED_TRACE(fc);
+        Connection c = castInGrid();
+        c.fc = fc;
+        runOrFail(c);
+        auto page = loadedPage<frmShearCapacity>();
+        EXPECT_EQ(page->lblConcreteStrengthLimit->Caption(), line);
+        const std::string breakout = page->vaSpreadGroupShearDir[0]->Text(11, kFirst);
+        if (fc == 12000.0f)
+            breakoutAtLimit = breakout;
+        else if (fc == 10000.0f)
+            EXPECT_EQ(breakout, breakoutAtLimit);
+        else
+            EXPECT_NE(breakout, breakoutAtLimit);
+        if (!line.empty()) {
+            page->Show();
+            EXPECT_TRUE(testsupport::saveWindowPicture(*page, "frmShearCapacity-fc-limited.png"));
+            page->Hide();
+        }
+    }
+}
+
 TEST_F(ShearPage, CaptionsNameTheEnginesUnitsAndDuctilityIsTold) {
     Connection c = castInGrid();
     c.unitSystem = 2;
