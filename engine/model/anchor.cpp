@@ -122,12 +122,18 @@ std::int16_t cAnchor::ComputeBasicBreakoutStrength(float hef) {
     }
     basicKc_ = static_cast<float>(kc);
     const auto& concrete = require(engineState().gConcrete);
-    const double lambdaRootFc =
-        concrete.LightWeightConcreteModFactor() * squareRoot(concrete.CompressiveStrength);
-    double nb = kc * lambdaRootFc * power(hef, 1.5);
-    if (isHeaded(AnchorType) && hef > kDeepHeadedMinHef && hef < kDeepHeadedMaxHef)
-        nb = kDeepHeadedCoefficient * lambdaRootFc * power(hef, 5.0 / 3.0);
-    capacity().TensileConcBreakOutStrength = toSingle(nb / kPoundsPerKip);
+    const float lambda = concrete.LightWeightConcreteModFactor();
+    const float fc = concrete.CompressiveStrength;
+    BasicBreakout& last = basicBreakout_;
+    if (!(last.known && last.hef == hef && last.kc == kc && last.lambda == lambda &&
+          last.fc == fc && last.type == AnchorType)) {
+        const double lambdaRootFc = lambda * squareRoot(fc);
+        double nb = kc * lambdaRootFc * power(hef, 1.5);
+        if (isHeaded(AnchorType) && hef > kDeepHeadedMinHef && hef < kDeepHeadedMaxHef)
+            nb = kDeepHeadedCoefficient * lambdaRootFc * power(hef, 5.0 / 3.0);
+        last = {true, hef, kc, lambda, fc, AnchorType, toSingle(nb / kPoundsPerKip)};
+    }
+    capacity().TensileConcBreakOutStrength = last.nb;
     return kStatusDone;
 }
 

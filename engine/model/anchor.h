@@ -88,6 +88,17 @@ private:
     float c2cRatio_ = 0;
     float basicKc_ = 0;
     float postInstalledKc_ = 0;
+    // The last Nb worked out and what it was worked out from: the run asks for it once for every
+    // combination, always with the same inputs.
+    struct BasicBreakout {
+        bool known = false;
+        float hef = 0;
+        double kc = 0;
+        float lambda = 0;
+        float fc = 0;
+        cvAnchorType type{};
+        float nb = 0;
+    } basicBreakout_;
 };
 
 } // namespace grendolt

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <limits>
 #include <map>
@@ -492,7 +493,9 @@ void AnchorGroupRun::BuildResolvedCombinations(const collLoads& combinations, co
     EngineState& state = engineState();
     const auto& anchorLoads = require(state.gCentroidAnchorLoads);
 
-    std::vector<bool> anchorTensionFlags(static_cast<std::size_t>(anchorLoads.Count() + 1), false);
+    // Flags as bytes: they key the maps below, and bytes compare a whole word at a time.
+    using AnchorFlags = std::vector<std::uint8_t>;
+    AnchorFlags anchorTensionFlags(static_cast<std::size_t>(anchorLoads.Count() + 1), 0);
     run.CombTensionGroupArea.assign(static_cast<std::size_t>(combinations.Count() + 1), 0.0f);
     run.CombBondGroupArea.assign(static_cast<std::size_t>(combinations.Count() + 1), 0.0f);
     run.CombsWithAnchors = std::make_shared<collCombsWithAnchors>();
@@ -516,11 +519,12 @@ void AnchorGroupRun::BuildResolvedCombinations(const collLoads& combinations, co
         bool bonded = false;
         float bondArea = 0;
     };
-    std::map<std::vector<bool>, PatternAreas> areasByPattern;
+    std::map<AnchorFlags, PatternAreas> areasByPattern;
 
     // Combinations that put the same anchors in tension share one list of tension anchors.
-    std::map<std::vector<bool>, std::shared_ptr<collTensionAnchors>> listsByPattern;
-    std::vector<bool> inTensionByPosition;
+    std::map<AnchorFlags, std::shared_ptr<collTensionAnchors>> listsByPattern;
+    AnchorFlags inTensionByPosition;
+    inTensionByPosition.reserve(static_cast<std::size_t>(anchorLoads.Count()));
     for (const auto& combination : combinations) {
         const long id = combination->ID;
         float totalTension = 0;
@@ -546,7 +550,7 @@ void AnchorGroupRun::BuildResolvedCombinations(const collLoads& combinations, co
             auto list = std::make_shared<collTensionAnchors>();
             std::size_t position = 0;
             for (const auto& anchor : anchorLoads)
-                list->Add(anchor->AnchorID, inTensionByPosition[position++]);
+                list->Add(anchor->AnchorID, inTensionByPosition[position++] != 0);
             tensionAnchors = std::move(list);
         }
 
@@ -560,7 +564,7 @@ void AnchorGroupRun::BuildResolvedCombinations(const collLoads& combinations, co
 
         // No anchor in tension: the areas are those of the whole group.
         if (totalTension == 0)
-            std::fill(anchorTensionFlags.begin(), anchorTensionFlags.end(), true);
+            std::fill(anchorTensionFlags.begin(), anchorTensionFlags.end(), 1);
 
         if (const auto known = areasByPattern.find(anchorTensionFlags);
             known != areasByPattern.end()) {
@@ -573,8 +577,9 @@ void AnchorGroupRun::BuildResolvedCombinations(const collLoads& combinations, co
         carryOn([&] {
             PatternAreas areas;
             const cGeometry& geometry = require(state.gGeometry);
-            auto zStrips = buildTensionStrips(require(run.ZStrips), anchorTensionFlags);
-            auto xStrips = buildTensionStrips(require(run.XStrips), anchorTensionFlags);
+            const std::vector<bool> flags(anchorTensionFlags.begin(), anchorTensionFlags.end());
+            auto zStrips = buildTensionStrips(require(run.ZStrips), flags);
+            auto xStrips = buildTensionStrips(require(run.XStrips), flags);
             const float hef = g.effEmbedmentDepthUsed_;
             setStripExtents(*zStrips, hef, geometry.Width(), StripAxis::X);
             setStripExtents(*xStrips, hef, geometry.Length(), StripAxis::Z);

@@ -42,6 +42,28 @@ std::string trimmed(const std::string& s) {
     return std::string(platform::trim(s, platform::blanks));
 }
 
+// Resizes or hides rows or columns with the header's own repaint off while it lives. A header
+// that repaints works out the place of every section again for each one resized, so a table
+// that sets the height of each of its rows would cost the square of its rows; the view repaints
+// the resized rows itself.
+class QuietHeader {
+public:
+    explicit QuietHeader(QHeaderView* header) : header_(header), quieted_(header->updatesEnabled()) {
+        if (quieted_)
+            header_->setUpdatesEnabled(false);
+    }
+    ~QuietHeader() {
+        if (quieted_)
+            header_->setUpdatesEnabled(true);
+    }
+    QuietHeader(const QuietHeader&) = delete;
+    QuietHeader& operator=(const QuietHeader&) = delete;
+
+private:
+    QHeaderView* header_;
+    bool quieted_;
+};
+
 } // namespace
 
 std::string fixedDecimals(const std::string& text, int decimals) {
@@ -173,17 +195,17 @@ Grid::Grid(QWidget* parent) : QTableWidget(1, 1, parent), delegate_(new GridDele
     focusConnection_ =
         QObject::connect(qApp, &QApplication::focusChanged, this,
                          [this](QWidget* old, QWidget* now) { focusLeft(old, now); });
-    frozenTop_ = makeFrozen();
-    frozenLeft_ = makeFrozen();
-    frozenCorner_ = makeFrozen();
-    QObject::connect(horizontalScrollBar(), &QScrollBar::valueChanged, this,
-                     [this](int v) { frozenTop_->horizontalScrollBar()->setValue(v); });
-    QObject::connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
-                     [this](int v) { frozenLeft_->verticalScrollBar()->setValue(v); });
-    QObject::connect(horizontalHeader(), &QHeaderView::sectionResized, this,
-                     [this] { updateFrozen(); });
-    QObject::connect(verticalHeader(), &QHeaderView::sectionResized, this,
-                     [this] { updateFrozen(); });
+    // A resized row or column changes only that row or column of the frozen views.
+    QObject::connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int c) {
+        syncFrozenColumns(c, c);
+        if (c == 0)
+            placeFrozen();
+    });
+    QObject::connect(verticalHeader(), &QHeaderView::sectionResized, this, [this](int r) {
+        syncFrozenRows(r, r);
+        if (r == 0)
+            placeFrozen();
+    });
     QObject::connect(this, &QTableWidget::cellClicked, this,
                      [this](int row, int col) { Click.raise(col, row); });
     QObject::connect(this, &QTableWidget::cellDoubleClicked, this,
@@ -339,16 +361,20 @@ void Grid::refreshFlags(QTableWidgetItem* it) {
 
 void Grid::setMaxRows(int rows) {
     rows = std::max(rows, 0);
+    const int before = rowCount();
     setRowCount(rows + 1);
     ensureItems();
-    updateFrozen();
+    syncFrozenRows(before, rowCount() - 1);
+    placeFrozen();
 }
 
 void Grid::setMaxCols(int cols) {
     cols = std::max(cols, 0);
+    const int before = columnCount();
     setColumnCount(cols + 1);
     ensureItems();
-    updateFrozen();
+    syncFrozenColumns(before, columnCount() - 1);
+    placeFrozen();
 }
 
 std::string Grid::Text(int col, int row) const {
@@ -391,11 +417,14 @@ void Grid::setCellType(const Block& b, CellType type, int decimals) {
     });
 }
 
+// Read on every text written: the one role, not the whole format.
 CellType Grid::cellType(int col, int row) const {
-    return formatOf(col, row).type;
+    QTableWidgetItem* it = cell(col, row);
+    return it ? static_cast<CellType>(it->data(typeRole).toInt()) : CellType::Edit;
 }
 int Grid::decimals(int col, int row) const {
-    return formatOf(col, row).decimals;
+    QTableWidgetItem* it = cell(col, row);
+    return it ? it->data(decimalsRole).toInt() : Format{}.decimals;
 }
 
 void Grid::setLock(const Block& b, bool locked) {
@@ -403,7 +432,8 @@ void Grid::setLock(const Block& b, bool locked) {
 }
 
 bool Grid::Lock(int col, int row) const {
-    return formatOf(col, row).locked;
+    QTableWidgetItem* it = cell(col, row);
+    return it && it->data(lockRole).toBool();
 }
 
 void Grid::setProtect(bool on) {
@@ -417,10 +447,9 @@ void Grid::setProtect(bool on) {
 bool Grid::isEditable(int col, int row) const {
     if (col < 1 || row < 1 || col > MaxCols() || row > MaxRows())
         return false;
-    Format f = formatOf(col, row);
-    if (f.type == CellType::Static)
+    if (cellType(col, row) == CellType::Static)
         return false;
-    return !(protect_ && f.locked);
+    return !(protect_ && Lock(col, row));
 }
 
 void Grid::setBold(const Block& b, bool bold) {
@@ -459,6 +488,7 @@ void Grid::setAllowCellOverflow(bool on) {
 void Grid::setColWidth(int col, int twips) {
     if (col < 0 || col >= columnCount())
         return;
+    QuietHeader quiet(horizontalHeader());
     if (twips <= 0) {
         hideColumn(col);
     } else {
@@ -469,7 +499,9 @@ void Grid::setColWidth(int col, int twips) {
             horizontalHeader()->setMinimumSectionSize(pixels);
         setColumnWidth(col, pixels);
     }
-    updateFrozen();
+    syncFrozenColumns(col, col);
+    if (col == 0)
+        placeFrozen();
 }
 
 int Grid::ColWidth(int col) const {
@@ -479,6 +511,7 @@ int Grid::ColWidth(int col) const {
 void Grid::setRowHeight(int row, int twips) {
     if (row < 0 || row >= rowCount())
         return;
+    QuietHeader quiet(verticalHeader());
     if (twips <= 0) {
         hideRow(row);
     } else {
@@ -488,7 +521,9 @@ void Grid::setRowHeight(int row, int twips) {
             verticalHeader()->setMinimumSectionSize(pixels);
         QTableWidget::setRowHeight(row, pixels);
     }
-    updateFrozen();
+    syncFrozenRows(row, row);
+    if (row == 0)
+        placeFrozen();
 }
 
 int Grid::RowHeight(int row) const {
@@ -609,7 +644,8 @@ void Grid::insertRowAt(int row) {
     insertRow(row);
     ensureItems();
     removeRow(rows + 1);
-    updateFrozen();
+    syncFrozenRows(row, row);
+    placeFrozen();
 }
 
 void Grid::deleteRowAt(int row) {
@@ -619,7 +655,8 @@ void Grid::deleteRowAt(int row) {
     removeRow(row);
     setRowCount(rows + 1);
     ensureItems();
-    updateFrozen();
+    syncFrozenRows(rowCount() - 1, rowCount() - 1);
+    placeFrozen();
 }
 
 void Grid::clearText(const Block& b) {
@@ -835,25 +872,61 @@ QTableView* Grid::makeFrozen() {
     v->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     v->setFrameShape(QFrame::NoFrame);
     v->viewport()->installEventFilter(this);
+    v->hide();
     return v;
 }
 
-void Grid::updateFrozen() {
+// The frozen views are made the first time the grid shows its caption row or column; a grid
+// that hides both (the result tables) never needs them.
+void Grid::makeFrozenViews() {
+    frozenTop_ = makeFrozen();
+    frozenLeft_ = makeFrozen();
+    frozenCorner_ = makeFrozen();
+    QObject::connect(horizontalScrollBar(), &QScrollBar::valueChanged, frozenTop_,
+                     [this](int v) { frozenTop_->horizontalScrollBar()->setValue(v); });
+    QObject::connect(verticalScrollBar(), &QScrollBar::valueChanged, frozenLeft_,
+                     [this](int v) { frozenLeft_->verticalScrollBar()->setValue(v); });
+    syncFrozenColumns(0, columnCount() - 1);
+    syncFrozenRows(0, rowCount() - 1);
+}
+
+// The top view shows the caption row only, the left view the caption column only, the corner
+// both; each takes the grid's sizes.
+void Grid::syncFrozenColumns(int first, int last) {
     if (!frozenTop_)
         return;
+    last = std::min(last, columnCount() - 1);
     for (QTableView* v : {frozenTop_, frozenLeft_, frozenCorner_}) {
-        for (int c = 0; c < columnCount(); ++c) {
+        QuietHeader quiet(v->horizontalHeader());
+        for (int c = std::max(first, 0); c <= last; ++c) {
             v->setColumnHidden(c, isColumnHidden(c) || (v != frozenTop_ && c > 0));
             v->setColumnWidth(c, columnWidth(c));
         }
-        for (int r = 0; r < rowCount(); ++r) {
+    }
+}
+
+void Grid::syncFrozenRows(int first, int last) {
+    if (!frozenTop_)
+        return;
+    last = std::min(last, rowCount() - 1);
+    for (QTableView* v : {frozenTop_, frozenLeft_, frozenCorner_}) {
+        QuietHeader quiet(v->verticalHeader());
+        for (int r = std::max(first, 0); r <= last; ++r) {
             v->setRowHidden(r, isRowHidden(r) || (v != frozenLeft_ && r > 0));
             v->setRowHeight(r, rowHeight(r));
         }
     }
+}
+
+void Grid::placeFrozen() {
+    const int h0 = rowCount() > 0 && !isRowHidden(0) ? rowHeight(0) : 0;
+    const int w0 = columnCount() > 0 && !isColumnHidden(0) ? columnWidth(0) : 0;
+    if (!frozenTop_) {
+        if (!shown_ || (h0 == 0 && w0 == 0))
+            return;
+        makeFrozenViews();
+    }
     QRect vp = viewport()->geometry();
-    int h0 = rowCount() > 0 && !isRowHidden(0) ? rowHeight(0) : 0;
-    int w0 = columnCount() > 0 && !isColumnHidden(0) ? columnWidth(0) : 0;
     frozenTop_->setGeometry(vp.x(), vp.y(), vp.width(), std::min(h0, vp.height()));
     frozenLeft_->setGeometry(vp.x(), vp.y(), std::min(w0, vp.width()), vp.height());
     frozenCorner_->setGeometry(vp.x(), vp.y(), std::min(w0, vp.width()), std::min(h0, vp.height()));
@@ -869,7 +942,13 @@ void Grid::updateFrozen() {
 
 void Grid::updateGeometries() {
     QTableWidget::updateGeometries();
-    updateFrozen();
+    placeFrozen();
+}
+
+void Grid::showEvent(QShowEvent* event) {
+    QTableWidget::showEvent(event);
+    shown_ = true;
+    placeFrozen();
 }
 
 void Grid::paintEvent(QPaintEvent* event) {
@@ -915,7 +994,7 @@ void Grid::paintEvent(QPaintEvent* event) {
 
 void Grid::resizeEvent(QResizeEvent* event) {
     QTableWidget::resizeEvent(event);
-    updateFrozen();
+    placeFrozen();
 }
 
 bool Grid::eventFilter(QObject* watched, QEvent* event) {

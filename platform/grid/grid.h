@@ -135,7 +135,8 @@ public:
     void editorTextChanged(int col, int row);
     bool commitEdit(int col, int row, const std::string& text);
 
-    // The caption row and column stay in place while the data scroll (as frozen panes).
+    // The caption row and column stay in place while the data scroll (as frozen panes). Made
+    // when the grid is first shown with its caption row or column; null until then.
     QTableView* frozenRow() const { return frozenTop_; }
     QTableView* frozenColumn() const { return frozenLeft_; }
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
@@ -145,6 +146,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     QSize sizeHint() const override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void updateGeometries() override;
@@ -169,7 +171,10 @@ private:
     void writeText(int col, int row, const std::string& text);
     Block normalise(const Block& b) const;
     QTableView* makeFrozen();
-    void updateFrozen();
+    void makeFrozenViews();
+    void syncFrozenColumns(int first, int last);
+    void syncFrozenRows(int first, int last);
+    void placeFrozen();
     bool captionPress(const QModelIndex& index, Qt::MouseButton button);
     void focusLeft(QWidget* old, QWidget* now);
     void leaveEditedCell();
@@ -184,6 +189,7 @@ private:
     int editedCol_ = -1;
     int editedRow_ = -1;
     QMetaObject::Connection focusConnection_;
+    bool shown_ = false;
     int visibleRows_ = 0;
     int visibleCols_ = 0;
     QTableView* frozenTop_ = nullptr;

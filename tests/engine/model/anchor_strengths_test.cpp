@@ -183,6 +183,41 @@ TEST_F(AnchorStrengths, ThreadedRodAreaWhenRootAreaIsZero) {
     EXPECT_EQ(anchor->Capacity->TensileSteelStrength, 0);
 }
 
+TEST_F(AnchorStrengths, BasicBreakoutFollowsEveryChangeOfItsInputs) {
+    // One anchor asked again and again, as the run asks once per combination: each answer is
+    // Nb = kc lambda sqrt(f'c) hef^1.5 / 1000 (kc 24, cast-in) of the inputs at that moment, or
+    // 16 lambda sqrt(f'c) hef^(5/3) / 1000 for a headed bolt with 11 < hef < 25 (D.5.2.2).
+    struct Step {
+        const char* what;
+        float fc, lambda, hef;
+        double nb;
+    };
+    const Step steps[] = {
+        {"f'c 4000, hef 8: 24 x 63.2456 x 22.6274", 4000, 1, 8, 34.346},
+        {"the same again", 4000, 1, 8, 34.346},
+        {"hef 6: 24 x 63.2456 x 14.6969", 4000, 1, 6, 22.3084},
+        {"f'c 5000: 24 x 70.7107 x 14.6969", 5000, 1, 6, 24.9415},
+        {"lightweight, lambda 0.75", 5000, 0.75f, 6, 18.7061},
+        {"normal weight again", 5000, 1, 6, 24.9415},
+        {"hef 12: 16 x 70.7107 x 62.8978", 5000, 1, 12, 71.1607},
+    };
+    auto bolt = addHeadedBolt();
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        main.Concrete()->CompressiveStrength = step.fc;
+        main.Concrete()->setLightWeightConcreteModFactor(step.lambda);
+        bolt->Capacity->TensileConcBreakOutStrength = 0;
+        EXPECT_EQ(bolt->ComputeBasicBreakoutStrength(step.hef), kStatusDone);
+        EXPECT_WITHIN(bolt->Capacity->TensileConcBreakOutStrength, step.nb);
+    }
+    // A post-installed anchor takes its own kc (17 here): 17 x 70.7107 x 14.6969 = 17.6669.
+    bolt->InstallMethod = cvInstallMethod::PostInstalled;
+    bolt->setPostInstalledTensionBreakoutCoeffkc(17);
+    EXPECT_EQ(bolt->ComputeBasicBreakoutStrength(6), kStatusDone);
+    EXPECT_WITHIN(bolt->Capacity->TensileConcBreakOutStrength, 17.6669);
+    EXPECT_EQ(bolt->BasicConcBreakoutTensionCoeffKc(), 17);
+}
+
 TEST_F(AnchorStrengths, BasicBreakoutBoundsAndKc) {
     auto stud = addHeadedBolt();
     stud->AnchorType = cvAnchorType::HeadedStud;

@@ -1,8 +1,9 @@
 // The spreadsheet grid: float cells with fixed decimals, block copy and paste between grids
 // through the clipboard, a refused paste, insert and delete of rows keeping the column formats,
 // check-box cells, LeaveCell refusing a move, the text check on leaving an edited cell, locks,
-// whole-row selection from the captions, sizes in twips, and an edited cell left for another
-// control (stored, told to the page, without a word from Qt about the editor).
+// whole-row selection from the captions, sizes in twips, an edited cell left for another control
+// (stored, told to the page, without a word from Qt about the editor), and the frozen caption views
+// kept in step with the grid.
 
 #include "person_input.h"
 #include "platform/grid/grid.h"
@@ -16,6 +17,10 @@
 #include <QTableView>
 #include <QTest>
 #include <QVBoxLayout>
+
+#include <functional>
+#include <string>
+#include <vector>
 
 using namespace platform;
 
@@ -403,6 +408,101 @@ TEST(Grid, CaptionsStayInPlaceWhileTheDataScroll) {
     g.setActiveCell(1, 1);
     g.scrollTo(g.model()->index(1, 1));
     EXPECT_GE(g.visualRect(g.model()->index(1, 1)).top(), g.rowHeight(0));
+}
+
+// The frozen views show the caption row (top), the caption column (left) and the corner with
+// the grid's own sizes, whatever the grid went through before or after they were made.
+namespace {
+void expectFrozenViewsFollowTheGrid(const Grid& g) {
+    const QTableView* top = g.frozenRow();
+    const QTableView* left = g.frozenColumn();
+    ASSERT_NE(top, nullptr);
+    ASSERT_NE(left, nullptr);
+    for (int r = 0; r <= g.MaxRows(); ++r) {
+        SCOPED_TRACE("row " + std::to_string(r));
+        EXPECT_EQ(left->isRowHidden(r), g.isRowHidden(r));
+        EXPECT_EQ(top->isRowHidden(r), g.isRowHidden(r) || r > 0);
+        if (!g.isRowHidden(r))
+            EXPECT_EQ(left->rowHeight(r), g.rowHeight(r));
+    }
+    for (int c = 0; c <= g.MaxCols(); ++c) {
+        SCOPED_TRACE("column " + std::to_string(c));
+        EXPECT_EQ(top->isColumnHidden(c), g.isColumnHidden(c));
+        EXPECT_EQ(left->isColumnHidden(c), g.isColumnHidden(c) || c > 0);
+        if (!g.isColumnHidden(c))
+            EXPECT_EQ(top->columnWidth(c), g.columnWidth(c));
+    }
+}
+} // namespace
+
+TEST(Grid, FrozenCaptionsFollowEverySizeRowAndColumnChange) {
+    struct Case {
+        const char* what;
+        std::function<void(Grid&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"one row taller", [](Grid& g) { g.setRowHeight(3, 600); }},
+        {"the caption row taller", [](Grid& g) { g.setRowHeight(0, 500); }},
+        {"a row hidden and another shown again",
+         [](Grid& g) {
+             g.setRowHeight(2, 0);
+             g.setRowHeight(4, 0);
+             g.setRowHeight(4, 300);
+         }},
+        {"a column wider and one hidden",
+         [](Grid& g) {
+             g.setColWidth(1, 2000);
+             g.setColWidth(3, 0);
+         }},
+        {"rows and columns added", [](Grid& g) {
+             g.setMaxRows(12);
+             g.setMaxCols(7);
+             g.setRowHeight(11, 450);
+         }},
+        {"rows inserted and deleted",
+         [](Grid& g) {
+             g.setRowHeight(2, 500);
+             g.insertRowAt(2);
+             g.deleteRowAt(5);
+         }},
+        {"rows dropped and added again",
+         [](Grid& g) {
+             g.setMaxRows(2);
+             g.setMaxRows(9);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Changed before the grid is first shown, and again once it shows.
+        Grid g;
+        layOut(g, 6);
+        c.change(g);
+        g.resize(400, 200);
+        g.show();
+        QApplication::processEvents();
+        expectFrozenViewsFollowTheGrid(g);
+        g.setRowHeight(1, 360);
+        c.change(g);
+        QApplication::processEvents();
+        expectFrozenViewsFollowTheGrid(g);
+    }
+}
+
+TEST(Grid, AGridWithoutCaptionsMakesNoFrozenViewsUntilItShowsThem) {
+    Grid g;
+    layOut(g, 4);
+    g.setColWidth(0, 0);
+    g.setRowHeight(0, 0);
+    g.resize(300, 150);
+    g.show();
+    QApplication::processEvents();
+    EXPECT_EQ(g.frozenRow(), nullptr);
+    g.setRowHeight(0, 300); // the caption row shown again
+    QApplication::processEvents();
+    ASSERT_NE(g.frozenRow(), nullptr);
+    EXPECT_TRUE(g.frozenRow()->isVisible());
+    EXPECT_FALSE(g.frozenColumn()->isVisible());
+    expectFrozenViewsFollowTheGrid(g);
 }
 
 TEST(Grid, TitleTextRunsOnIntoEmptyCellsToItsRight) {

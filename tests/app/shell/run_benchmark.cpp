@@ -1,0 +1,128 @@
+// Timing of what a person waits for: the main window made and shown with its first design (the
+// start-up work after the splash), and, on a large connection (a 6 x 6 grid of anchors under 500
+// factored combinations), the Run command to the tension page shown and each result page opened
+// anew after a run. Built, not run by CI (scripts/benchmark runs it).
+
+#include "app/shell/designs.h"
+#include "app/shell/frmdocument.h"
+#include "app/shell/frmmain.h"
+#include "benchmark_application.h"
+#include "fake_shell.h"
+#include "fresh_program.h"
+#include "tests/fixtures/result_fixtures.h"
+
+#include <QApplication>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using namespace kelvarin::shell;
+
+constexpr int anchorsAlong = 6;
+constexpr int combinations = 500;
+
+// 36 anchors at 6 in on a 48 x 48 in pedestal; the combinations pull, shear and bend by turns so
+// that the governing anchor and mode change along the tables.
+resultfixtures::Connection largeConnection() {
+    resultfixtures::Connection c;
+    c.alongX = c.alongZ = anchorsAlong;
+    c.width = c.length = 48;
+    c.combinations.clear();
+    for (int i = 0; i < combinations; ++i)
+        c.combinations.push_back({"1.2D + 1.6L " + std::to_string(i + 1),
+                                  -20.0f - static_cast<float>(i % 40), 2.0f + i % 7,
+                                  1.0f + i % 5, static_cast<float>(i % 11),
+                                  static_cast<float>(i % 13)});
+    return c;
+}
+
+struct Program {
+    testsupport::FakeShell shell;
+    std::unique_ptr<frmMain> main;
+
+    Program() {
+        testsupport::freshProgram();
+        main = std::make_unique<frmMain>();
+        main->Show();
+        QApplication::processEvents();
+        resultfixtures::writeProject(largeConnection());
+        kelvarin::projectData().AnchorData.Criteria.AllowableInteractionRatio = 1.2f;
+        kelvarin::projectData().MemberData.EnableReinfParameters = 0;
+    }
+    ~Program() {
+        main.reset();
+        ReleaseAllCollections();
+        NewDocumentForm().reset();
+    }
+    platform::Explorer& explorer() { return *DocumentForms().Item("AD 1")->PVExplorer1; }
+    void show(const std::string& caption) {
+        explorer().findNode(caption)->setSelected(true);
+        QApplication::processEvents();
+    }
+};
+
+void mainWindowShown(benchmark::State& state) {
+    testsupport::FakeShell shell;
+    for (auto _ : state) {
+        testsupport::freshProgram();
+        auto main = std::make_unique<frmMain>();
+        main->Show();
+        QApplication::processEvents();
+        state.PauseTiming();
+        main.reset();
+        ReleaseAllCollections();
+        NewDocumentForm().reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+void runToTensionPage(benchmark::State& state) {
+    Program program;
+    for (auto _ : state) {
+        state.PauseTiming();
+        program.show("Project Information");
+        if (auto page = pageOf(PageKind::AnchorStrength, "AD 1"))
+            page->Unload();
+        state.ResumeTiming();
+        program.main->cmdRun_Click();
+        QApplication::processEvents();
+    }
+    if (!program.shell.messages.empty())
+        state.SkipWithError(program.shell.messages.front().c_str());
+}
+
+void openResultPage(benchmark::State& state, const std::string& caption, PageKind kind) {
+    Program program;
+    program.main->cmdRun_Click();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        state.PauseTiming();
+        program.show("Project Information");
+        if (auto page = pageOf(kind, "AD 1"))
+            page->Unload();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        program.show(caption);
+    }
+    if (!program.shell.messages.empty())
+        state.SkipWithError(program.shell.messages.front().c_str());
+}
+
+BENCHMARK(mainWindowShown)->Unit(benchmark::kMillisecond);
+BENCHMARK(runToTensionPage)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openResultPage, tension, std::string("Anchor Tension Capacity"),
+                  PageKind::AnchorStrength)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openResultPage, shear, std::string("Anchor Shear Capacity"),
+                  PageKind::ShearCapacity)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openResultPage, interaction, std::string("Interaction Ratios"),
+                  PageKind::AnchorGroup)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+KELVARIN_WINDOW_BENCHMARK_MAIN();

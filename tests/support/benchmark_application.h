@@ -1,0 +1,46 @@
+#pragma once
+// Window benchmarks: the offscreen platform, a private HOME and XDG folders (so that no run reads
+// or writes the real user's settings), and one QApplication for the whole benchmark program.
+// Use KELVARIN_WINDOW_BENCHMARK_MAIN() in place of BENCHMARK_MAIN().
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace testsupport {
+
+inline int runWindowBenchmarks(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    std::string home = (std::filesystem::temp_directory_path() / "kelvarin-bench-XXXXXX").string();
+    if (!mkdtemp(home.data()))
+        return 1;
+    for (const char* folder : {"config", "data", "cache"})
+        std::filesystem::create_directories(std::filesystem::path(home) / folder);
+    setenv("HOME", home.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (home + "/cache").c_str(), 1);
+    setenv("ODBCINI", (home + "/odbc.ini").c_str(), 1);
+    int status = 0;
+    {
+        QApplication app(argc, argv);
+        benchmark::Initialize(&argc, argv);
+        if (benchmark::ReportUnrecognizedArguments(argc, argv))
+            status = 1;
+        else
+            benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(home, ignored);
+    return status;
+}
+
+} // namespace testsupport
+
+#define KELVARIN_WINDOW_BENCHMARK_MAIN()                                                           \
+    int main(int argc, char** argv) { return testsupport::runWindowBenchmarks(argc, argv); }
