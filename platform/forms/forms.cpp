@@ -183,7 +183,8 @@ private:
 // A window of its own that nobody has placed opens centred on the window that owns it (else on
 // its screen), inside the screen; once shown it stays where the person leaves it.
 void centreOnOwner(QWidget& window) {
-    if (!window.isWindow() || window.testAttribute(Qt::WA_Moved) || window.isVisible())
+    if (!window.isWindow() || window.testAttribute(Qt::WA_Moved) || window.isVisible() ||
+        window.windowState() != Qt::WindowNoState) // maximised, it fills its screen
         return;
     QWidget* owner = window.parentWidget() ? window.parentWidget()->window() : nullptr;
     QScreen* screen = owner ? owner->screen() : window.screen();

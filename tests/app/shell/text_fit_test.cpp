@@ -96,18 +96,25 @@ TEST_F(TextsFit, MainWindowAndEveryPageBeforeARun) {
     EXPECT_TRUE(cut.empty()) << listed(cut);
 }
 
-TEST_F(TextsFit, EveryPageAfterRunsOfEachAnchorKind) {
-    using Make = resultfixtures::Connection (*)();
-    const std::pair<const char*, Make> runs[] = {{"cast-in grid", resultfixtures::castInGrid},
-                                                 {"bolt circle", resultfixtures::boltCircle},
-                                                 {"mechanical", resultfixtures::mechanical},
-                                                 {"bonded", resultfixtures::bonded}};
-    for (const auto& [name, make] : runs) {
-        ASSERT_TRUE(resultfixtures::run(make())) << name;
-        visitEveryPage(std::string("after a run of ") + name);
-    }
+// One run a test, so that each stays within a window test's time.
+class TextsFitAfterARun : public TextsFit,
+                          public ::testing::WithParamInterface<resultfixtures::Connection (*)()> {};
+
+TEST_P(TextsFitAfterARun, EveryPage) {
+    ASSERT_TRUE(resultfixtures::run(GetParam()()));
+    visitEveryPage("after a run");
     EXPECT_TRUE(cut.empty()) << listed(cut);
 }
+
+std::string anchorKindName(const ::testing::TestParamInfo<TextsFitAfterARun::ParamType>& info) {
+    const char* names[] = {"CastInGrid", "BoltCircle", "Mechanical", "Bonded"};
+    return names[info.index];
+}
+
+INSTANTIATE_TEST_SUITE_P(AnchorKinds, TextsFitAfterARun,
+                         ::testing::Values(resultfixtures::castInGrid, resultfixtures::boltCircle,
+                                           resultfixtures::mechanical, resultfixtures::bonded),
+                         anchorKindName);
 
 TEST_F(TextsFit, HelpAndToolsDialogs) {
     testsupport::Responder person;
