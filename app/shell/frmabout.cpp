@@ -2,6 +2,7 @@
 
 #include "app/data/program_state.h"
 #include "app/shell/error_reporter.h"
+#include "app/shell/program_icon.h"
 #include "platform/folders/folders.h"
 #include "platform/fonts/fonts.h"
 #include "platform/prompts/prompts.h"
@@ -125,7 +126,7 @@ frmAbout::frmAbout(QWidget* owner) : platform::Form(owner) {
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Line1[1]->setStyleSheet("background: grey");
     Line1[0]->setStyleSheet("background: white");
-    picIcon->setPixmap(QApplication::windowIcon().pixmap(platform::twipsToPixels(540)));
+    picIcon->setPixmap(programIcon().pixmap(platform::twipsToPixels(540)));
     lblTitle->setWordWrap(true);
     lblDescription->setWordWrap(true);
     lblDisclaimer->setWordWrap(true);

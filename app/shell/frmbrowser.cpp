@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMdiArea>
 #include <QStyle>
 
 #include <algorithm>
@@ -99,6 +100,7 @@ std::vector<std::string> frmBrowser::addressList() const {
 void frmBrowser::Form_Load() {
     Show();
     Move(3060, 3345);
+    keepInsideMainWindow();
     tbToolBar->update();
     Form_Resize();
     // The address box sits under its label.
@@ -109,7 +111,25 @@ void frmBrowser::Form_Load() {
         cboAddress->addItem(QString::fromStdString(StartingAddress));
         timTimer.setEnabled(true);
         brwWebBrowser->Navigate(StartingAddress);
+        // Until a page of its own is shown (a web address opens in the desktop's browser), the
+        // window is named after the address it was opened on.
+        if (Caption().empty())
+            setCaption(StartingAddress);
     }
+}
+
+void frmBrowser::keepInsideMainWindow() {
+    platform::MdiForm* main = platform::mainForm();
+    if (!main || frame() == this)
+        return;
+    const QRect area = main->mdiArea()->viewport()->rect();
+    QRect placed = frame()->geometry();
+    placed.setSize(placed.size().boundedTo(area.size()));
+    placed.moveRight(std::min(placed.right(), area.right()));
+    placed.moveBottom(std::min(placed.bottom(), area.bottom()));
+    placed.moveLeft(std::max(placed.left(), area.left()));
+    placed.moveTop(std::max(placed.top(), area.top()));
+    frame()->setGeometry(placed);
 }
 
 void frmBrowser::Form_Resize() {
@@ -126,8 +146,9 @@ void frmBrowser::Form_Resize() {
 void frmBrowser::Form_Unload(std::int16_t& Cancel) {
     (void)Cancel;
     timTimer.setEnabled(false);
+    // The window goes, and its frame with it; the frame never takes the window along.
     if (deleteWhenUnloaded)
-        frame()->deleteLater();
+        deleteLater();
 }
 
 void frmBrowser::cboAddress_Click() {

@@ -67,6 +67,8 @@ protected:
     void Form_Unload(std::int16_t& Cancel) override;
 
 private:
+    // The window never reaches past the main window's client area, nor is larger than it.
+    void keepInsideMainWindow();
     bool rebuildingList_ = false; // suppresses navigation while the address list is rebuilt
 };
 

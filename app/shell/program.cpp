@@ -4,9 +4,11 @@
 
 #include "app/shell/frmmain.h"
 #include "app/shell/frmsplash.h"
+#include "app/shell/program_icon.h"
 #include "platform/folders/folders.h"
 #include "platform/prompts/prompts.h"
 #include "platform/settings/settings.h"
+#include "platform/shell/shell.h"
 #include "platform/workbook/workbook_open.h"
 #include "report/frame/windows/report_windows.h"
 
@@ -28,8 +30,11 @@ ProgramServices::~ProgramServices() {
 }
 
 int runProgram(int argc, char** argv) {
+    // The report viewer and the browser window show pages in the browser engine.
+    platform::prepareBrowserEngine();
     QApplication application(argc, argv);
     QApplication::setApplicationName(platform::applicationTitle);
+    QApplication::setWindowIcon(programIcon());
     // The main window ends the program once it has unloaded; a cancelled exit keeps it running.
     QApplication::setQuitOnLastWindowClosed(false);
     ProgramServices services;
@@ -41,6 +46,9 @@ int runProgram(int argc, char** argv) {
     });
     splash.Load();
     int code = QApplication::exec();
+    // Windows closed on the way out (a browser window deletes itself once unloaded) go now,
+    // while the application and the browser engine are still there.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     std::unique_ptr<frmMain> main = splash.takeMainWindow();
     return code;
 }

@@ -23,15 +23,21 @@ namespace kelvarin::shell {
 
 namespace {
 
-// Saves the current design's plan sketch for the report; false when there is no picture.
-bool savePlanPicture() {
-    bool saved = false;
-    ignoringErrors([&] {
-        auto page = pageOf(PageKind::Sketch, programState().CurrentDesignKey);
-        if (auto* sketch = dynamic_cast<input::frmSketch*>(page.get()))
-            saved = input::SavePlanSketchPicture(*sketch).has_value();
-    });
-    return saved;
+enum class PlanPicture {
+    Saved,
+    NoSketch, // the design has no sketch page to draw it from
+    Failed    // the person has been told why, and that the report is not made
+};
+
+// Saves the current design's plan sketch for the report.
+PlanPicture savePlanPicture() {
+    std::shared_ptr<PageWindow> page;
+    ignoringErrors([&] { page = pageOf(PageKind::Sketch, programState().CurrentDesignKey); });
+    auto* sketch = dynamic_cast<input::frmSketch*>(page.get());
+    if (!sketch)
+        return PlanPicture::NoSketch;
+    return input::SavePlanSketchPicture(*sketch).has_value() ? PlanPicture::Saved
+                                                             : PlanPicture::Failed;
 }
 
 void fillRequest(vantrel::clsReport& report, bool planSaved) {
@@ -70,15 +76,19 @@ std::string reportVersion() {
            std::to_string(programRevision);
 }
 
-// Each step that fails is skipped and the command goes on.
+// Each step that fails is skipped and the command goes on, except the plan picture: a report is
+// never made with an old plan, or without one the sketch page failed to give.
 void mnuReport_Click(int Index) {
     if (!programState().ResultsAvailable) {
         platform::msgBox(runFirstForReport, platform::MsgButtons::OK);
         return;
     }
-    const bool planSaved = savePlanPicture();
+    const PlanPicture plan = savePlanPicture();
+    // The person has been told the report was not made: it is not.
+    if (plan == PlanPicture::Failed)
+        return;
     vantrel::clsReport report;
-    fillRequest(report, planSaved);
+    fillRequest(report, plan == PlanPicture::Saved);
     ignoringErrors([&] {
         if (Index != 0 && Index != 1 && Index != 3 && Index != 4)
             return;

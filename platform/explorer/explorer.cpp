@@ -3,14 +3,40 @@
 #include "platform/explorer/explorer.h"
 
 #include "platform/errors/errors.h"
+#include "platform/forms/text_fit.h"
 
 #include <QHBoxLayout>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTreeWidget>
 
 namespace platform {
 
 namespace {
+
+// The tree is never narrower than its widest node name (with its indent and picture), and room
+// for a scroll bar, so every name shows whole; the pane beside it takes the rest.
+void fitTreeToNodes(QTreeWidget& tree) {
+    const int needed = static_cast<const QAbstractItemView&>(tree).sizeHintForColumn(0) +
+                       2 * tree.frameWidth() + tree.verticalScrollBar()->sizeHint().width();
+    if (tree.minimumWidth() < needed)
+        tree.setMinimumWidth(needed);
+}
+
+bool fitExplorerTree(QWidget& w) {
+    auto* tree = qobject_cast<QTreeWidget*>(&w);
+    if (!tree)
+        return false;
+    for (QWidget* p = tree->parentWidget(); p; p = p->parentWidget())
+        if (dynamic_cast<Explorer*>(p)) {
+            fitTreeToNodes(*tree);
+            return true;
+        }
+    return false;
+}
+
+const bool explorerTreeFitted = (addTextFitter(fitExplorerTree), true);
+
 constexpr int nodeRole = Qt::UserRole + 10;
 constexpr int keyRole = Qt::UserRole + 11;
 } // namespace
@@ -20,6 +46,7 @@ std::string ExplorerNode::Caption() const {
 }
 void ExplorerNode::setCaption(const std::string& caption) {
     item_->setText(0, QString::fromStdString(caption));
+    fitTreeToNodes(*owner_->tree());
 }
 void ExplorerNode::setImage(int index) {
     image_ = index;
@@ -42,6 +69,7 @@ void ExplorerNode::setGroupStyle(bool on) {
     item_->setFont(0, f);
     if (on)
         item_->setExpanded(true);
+    fitTreeToNodes(*owner_->tree());
 }
 
 Explorer::Explorer(QWidget* parent) : QWidget(parent) {
@@ -86,6 +114,7 @@ ExplorerNode& Explorer::addNode(const std::string& caption, ExplorerNode* parent
         parent->item_->setExpanded(true);
     nodes_.push_back(std::move(n));
     refreshPicture(*nodes_.back());
+    fitTreeToNodes(*tree_);
     return *nodes_.back();
 }
 

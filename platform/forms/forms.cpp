@@ -4,6 +4,7 @@
 #include "platform/forms/forms.h"
 
 #include "platform/events/mouse.h"
+#include "platform/forms/text_fit.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -14,6 +15,7 @@
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -67,6 +69,19 @@ public:
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
+        // A control's text, font or visibility changed: its container fits its controls again.
+        // A window shown: its controls had their last resizes on the way (a page shown in a pane).
+        if (event->type() == QEvent::Show) {
+            if (auto* f = dynamic_cast<Form*>(watched); f && f->isLoaded())
+                fitToText(*f);
+            return false;
+        }
+        if (event->type() == QEvent::LayoutRequest) {
+            if (auto* container = qobject_cast<QWidget*>(watched))
+                if (Form* f = nearestForm(container); f && f->isLoaded())
+                    fitChildrenToText(*container);
+            return false;
+        }
         if (event->type() != QEvent::KeyPress || resending_)
             return false;
         auto* receiver = qobject_cast<QWidget*>(watched);
@@ -151,6 +166,59 @@ private:
     bool validating_ = false;
 };
 
+// The frame of a child window. The form belongs to its owner, never to its frame: however the
+// frame goes (its form deleting it, the main window closing, a deferred delete), the form is taken
+// out first, so it is neither deleted with the frame nor left pointing at a deleted frame.
+class FormFrame : public QMdiSubWindow {
+public:
+    explicit FormFrame(Form& form) : form_(&form) {
+        setAttribute(Qt::WA_DeleteOnClose, false);
+        setWidget(&form);
+    }
+    ~FormFrame() override { release(); }
+
+    // Takes the form out of the frame; the frame forgets it.
+    void release() {
+        Form* form = form_;
+        form_ = nullptr;
+        if (!form)
+            return;
+        form->attachSubWindow(nullptr);
+        if (widget() == form)
+            setWidget(nullptr);
+        if (form->parentWidget() == this) {
+            form->hide();
+            form->setParent(nullptr);
+        }
+    }
+
+private:
+    QPointer<Form> form_;
+};
+
+// A window of its own that nobody has placed opens centred on the window that owns it (else on
+// its screen), inside the screen; once shown it stays where the person leaves it.
+void centreOnOwner(QWidget& window) {
+    if (!window.isWindow() || window.testAttribute(Qt::WA_Moved) || window.isVisible() ||
+        window.windowState() != Qt::WindowNoState) // maximised, it fills its screen
+        return;
+    QWidget* owner = window.parentWidget() ? window.parentWidget()->window() : nullptr;
+    QScreen* screen = owner ? owner->screen() : window.screen();
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+    const QRect around = owner && owner->isVisible() ? owner->frameGeometry() : available;
+    if (around.isEmpty())
+        return;
+    QRect placed(QPoint(0, 0), window.frameGeometry().size());
+    placed.moveCenter(around.center());
+    if (!available.isEmpty()) {
+        placed.moveRight(std::min(placed.right(), available.right()));
+        placed.moveBottom(std::min(placed.bottom(), available.bottom()));
+        placed.moveLeft(std::max(placed.left(), available.left()));
+        placed.moveTop(std::max(placed.top(), available.top()));
+    }
+    window.move(placed.topLeft());
+}
+
 void ensureHub() {
     static KeyAndFocusHub* hub = nullptr;
     if (!hub && qApp)
@@ -201,7 +269,11 @@ Form::~Form() {
     forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
     if (sub_) {
         QMdiSubWindow* sub = sub_;
-        setParent(nullptr);
+        if (auto* frame = dynamic_cast<FormFrame*>(sub))
+            frame->release();
+        else
+            setParent(nullptr);
+        sub_ = nullptr;
         delete sub;
     }
 }
@@ -213,6 +285,7 @@ void Form::Load() {
     loaded_ = true;
     registry().push_back(this);
     Form_Load();
+    fitToText(*this);
 }
 
 bool Form::queryUnload(UnloadMode mode) {
@@ -252,12 +325,15 @@ void Form::Show(ShowMode mode) {
         return;
     if (MdiChild && mainForm() && !sub_)
         mainForm()->addChild(*this);
+    if (!sub_)
+        centreOnOwner(*this);
     if (mode == ShowMode::Modal) {
         runModal(*frame(), Caption());
         return;
     }
     QWidget::show();
     frame()->show();
+    fitToText(*this);
     if (sub_ && mainForm()) {
         mainForm()->mdiArea()->setActiveSubWindow(sub_);
     } else if (isWindow()) {
@@ -408,8 +484,10 @@ void Form::mouseMoveEvent(QMouseEvent* event) {
 
 void Form::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (loaded_ && !loading_)
+    if (loaded_ && !loading_) {
         Form_Resize();
+        fitToText(*this);
+    }
 }
 
 void Form::closeEvent(QCloseEvent* event) {
@@ -493,8 +571,8 @@ void MdiForm::addChild(Form& child) {
     for (QMdiSubWindow* sub : area_->subWindowList())
         if (sub->widget() == &child)
             return;
-    QMdiSubWindow* sub = area_->addSubWindow(&child);
-    sub->setAttribute(Qt::WA_DeleteOnClose, false);
+    auto* sub = new FormFrame(child);
+    area_->addSubWindow(sub);
     sub->setWindowTitle(child.windowTitle());
     child.attachSubWindow(sub);
 }

@@ -1,6 +1,7 @@
 // The spreadsheet grid over QTableWidget: every cell is an item carrying its own format.
 
 #include "platform/grid/grid.h"
+#include "platform/forms/text_fit.h"
 #include "platform/text/text.h"
 
 #include "platform/units/twips.h"
@@ -12,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QScopedValueRollback>
 #include <QScrollBar>
@@ -1041,5 +1043,61 @@ void Grid::scrollTo(const QModelIndex& index, ScrollHint hint) {
          ++guard)
         horizontalScrollBar()->setValue(horizontalScrollBar()->value() - 1);
 }
+
+namespace {
+
+// The caption row (row 0) shows each caption whole at its font: a shown column narrower than its
+// caption is widened (the caption's room takes in a span, and with overflow on the empty cells
+// after it), and the row grows for a caption of several lines.
+constexpr int captionPadding = 6; // the cells draw their text 3 pixels in from either side
+constexpr int captionLinePadding = 4;
+
+bool fitCaptionRow(QWidget& w) {
+    auto* grid = dynamic_cast<Grid*>(&w);
+    if (!grid)
+        return false;
+    if (grid->rowCount() == 0 || grid->isRowHidden(0))
+        return true;
+    int tallest = 0;
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        QTableWidgetItem* it = grid->item(0, c);
+        if (grid->isColumnHidden(c) || !it || it->text().isEmpty())
+            continue;
+        const QFontMetrics metrics(it->font());
+        const QStringList lines =
+            it->text().split(QRegularExpression(QStringLiteral("\r\n|\r|\n|\u2028")));
+        int widest = 0;
+        for (const QString& line : lines)
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        tallest = std::max(tallest, static_cast<int>(lines.size()) * metrics.lineSpacing() +
+                                        captionLinePadding);
+        const int span = std::max(grid->columnSpan(0, c), 1);
+        int last = c;
+        int room = 0;
+        for (int s = c; s < c + span && s < grid->columnCount(); ++s)
+            if (!grid->isColumnHidden(s)) {
+                room += grid->columnWidth(s);
+                last = s;
+            }
+        if (grid->AllowCellOverflow())
+            for (int n = c + span; n < grid->columnCount(); ++n) {
+                if (grid->isColumnHidden(n))
+                    continue;
+                const QTableWidgetItem* next = grid->item(0, n);
+                if (next && !next->text().isEmpty())
+                    break;
+                room += grid->columnWidth(n);
+            }
+        if (const int missing = widest + captionPadding - room; missing > 0)
+            grid->setColumnWidth(last, grid->columnWidth(last) + missing);
+    }
+    if (tallest > grid->rowHeight(0))
+        static_cast<QTableWidget*>(grid)->setRowHeight(0, tallest);
+    return true;
+}
+
+const bool captionRowFitted = (addTextFitter(fitCaptionRow), true);
+
+} // namespace
 
 } // namespace platform

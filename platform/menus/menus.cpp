@@ -13,6 +13,10 @@
 
 namespace platform {
 
+namespace {
+constexpr const char* separatorCaption = "-";
+} // namespace
+
 MenuItem::MenuItem(QAction* action, int index) : action_(action), index_(index) {
     QObject::connect(action, &QAction::triggered, action, [this] { Click.raise(); });
 }
@@ -21,6 +25,11 @@ std::string MenuItem::Caption() const {
     return action_->text().toStdString();
 }
 void MenuItem::setCaption(const std::string& caption) {
+    if (caption == separatorCaption) {
+        action_->setText({});
+        action_->setSeparator(true);
+        return;
+    }
     action_->setText(QString::fromStdString(caption));
 }
 bool MenuItem::Checked() const {
@@ -81,6 +90,12 @@ Menu& Menu::addSubmenu(const std::string& caption) {
 Event<int>& Menu::addArray(const std::vector<std::string>& captions) {
     for (const auto& caption : captions) {
         QAction* a = menu_->addAction(QString::fromStdString(caption));
+        // A "-" caption is the item that draws the separator line: a line, with no text of its
+        // own that a menu would show as an item.
+        if (caption == separatorCaption) {
+            a->setText({});
+            a->setSeparator(true);
+        }
         int index = static_cast<int>(array_.size());
         items_.push_back(std::make_unique<MenuItem>(a, index));
         MenuItem* item = items_.back().get();

@@ -5,13 +5,17 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QScreen>
-#include <QScrollBar>
 #include <QSysInfo>
-#include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWebEngineHistory>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineView>
 
 #include <pwd.h>
 #include <sys/statvfs.h>
@@ -25,6 +29,58 @@
 
 namespace platform {
 
+namespace {
+
+enum class Destination { Here, Desktop, Refused };
+
+struct Resolved {
+    Destination destination = Destination::Refused;
+    QUrl url; // a local page as an absolute file address, with its fragment
+};
+
+// Where an address goes: a local page (.htm, .html or .txt file) is shown here, a web address goes
+// to the desktop's browser, anything else (programs, scripts, other schemes) nowhere.
+Resolved resolve(const QUrl& url) {
+    const QString scheme = url.scheme().toLower();
+    if (scheme == "http" || scheme == "https")
+        return {Destination::Desktop, url};
+    if (scheme != "file" && !scheme.isEmpty())
+        return {};
+    const QFileInfo file(url.toLocalFile());
+    const QString suffix = file.suffix().toLower();
+    if (!file.isFile() || !(suffix == "htm" || suffix == "html" || suffix == "txt"))
+        return {};
+    QUrl page = QUrl::fromLocalFile(file.absoluteFilePath());
+    if (url.hasFragment())
+        page.setFragment(url.fragment(QUrl::FullyDecoded), QUrl::DecodedMode);
+    return {Destination::Here, page};
+}
+
+// Links followed inside a page obey the same rule as an address typed into the window.
+class BrowserPage : public QWebEnginePage {
+public:
+    explicit BrowserPage(QObject* parent) : QWebEnginePage(parent) {}
+
+protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
+        const Resolved where = resolve(url);
+        if (where.destination == Destination::Desktop && isMainFrame &&
+            type == NavigationTypeLinkClicked)
+            Browser::externalOpener()(url.toString().toStdString());
+        return where.destination == Destination::Here;
+    }
+};
+
+} // namespace
+
+void prepareBrowserEngine() {
+    // Shared graphics contexts must be asked for before the application object exists.
+    if (!QCoreApplication::instance())
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
+
 std::function<bool(const std::string&)>& Browser::externalOpener() {
     static std::function<bool(const std::string&)> opener = [](const std::string& address) {
         return QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
@@ -32,46 +88,55 @@ std::function<bool(const std::string&)>& Browser::externalOpener() {
     return opener;
 }
 
-Browser::Browser(QWidget* parent) : QWidget(parent), view_(new QTextBrowser(this)) {
+Browser::Browser(QWidget* parent) : QWidget(parent) {
+    prepareBrowserEngine();
+    view_ = new QWebEngineView(this);
+    view_->setPage(new BrowserPage(view_));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);
-    view_->setOpenLinks(false); // every link goes through Navigate
-    QObject::connect(view_, &QTextBrowser::anchorClicked, this,
-                     [this](const QUrl& url) { Navigate(url.toString().toStdString()); });
+    QObject::connect(view_, &QWebEngineView::loadStarted, this, [this] { busy_ = true; });
+    QObject::connect(view_, &QWebEngineView::loadFinished, this, [this](bool) { finished(); });
 }
 
 bool Browser::Navigate(const std::string& address) {
-    QString a = QString::fromStdString(address).trimmed();
+    const QString a = QString::fromStdString(address).trimmed();
     // A link within the page ("#name") is relative to the page shown.
     QUrl url =
         a.startsWith('#') ? QUrl(a) : QUrl::fromUserInput(a, QString(), QUrl::AssumeLocalFile);
-    if (!view_->source().isEmpty() && url.isRelative())
-        url = view_->source().resolved(url);
-    QString scheme = url.scheme().toLower();
-    if (scheme == "http" || scheme == "https")
+    const QUrl shown = view_->url();
+    if (!shown.isEmpty() && url.isRelative())
+        url = shown.resolved(url);
+    const Resolved where = resolve(url);
+    if (where.destination == Destination::Desktop)
         return externalOpener()(url.toString().toStdString());
-    if (scheme != "file" && !scheme.isEmpty())
+    if (where.destination == Destination::Refused)
         return false;
-    QFileInfo file(url.toLocalFile());
-    QString suffix = file.suffix().toLower();
-    if (!file.isFile() || !(suffix == "htm" || suffix == "html" || suffix == "txt"))
-        return false;
-    busy_ = true;
-    const QUrl page = QUrl::fromLocalFile(file.absoluteFilePath());
-    const QString fragment = url.fragment(QUrl::FullyDecoded);
-    // A link to a name within the page shown scrolls there without loading the page again.
-    if (fragment.isEmpty() || view_->source().adjusted(QUrl::RemoveFragment) != page)
-        view_->setSource(page);
-    if (!fragment.isEmpty()) {
-        // "top" with no anchor of that name is the top of the page, as web browsers take it.
-        if (fragment.compare("top", Qt::CaseInsensitive) == 0)
-            view_->verticalScrollBar()->setValue(0);
-        else
-            view_->scrollToAnchor(fragment);
+    const QString fragment = where.url.fragment(QUrl::FullyDecoded);
+    if (!fragment.isEmpty() && !busy_ &&
+        shown.adjusted(QUrl::RemoveFragment) == where.url.adjusted(QUrl::RemoveFragment)) {
+        scrollToName(fragment);
+        finished();
+        return true;
     }
-    finished();
+    busy_ = true;
+    view_->load(where.url);
     return true;
+}
+
+void Browser::scrollToName(const QString& name) {
+    // The name goes in as a JSON string literal, so no name can change what the script does.
+    // "top" with no anchor of that name is the top of the page, as web browsers take it.
+    const QString literal =
+        QString::fromUtf8(QJsonDocument(QJsonArray{name}).toJson(QJsonDocument::Compact));
+    view_->page()->runJavaScript(
+        "(function (name) {"
+        "  var target = document.getElementById(name) || document.getElementsByName(name)[0];"
+        "  if (target) target.scrollIntoView();"
+        "  else if (name.toLowerCase() === 'top') window.scrollTo(0, 0);"
+        "})(" +
+            literal + "[0]);",
+        QWebEngineScript::ApplicationWorld);
 }
 
 void Browser::finished() {
@@ -81,23 +146,23 @@ void Browser::finished() {
 }
 
 void Browser::GoBack() {
-    if (view_->isBackwardAvailable()) {
-        view_->backward();
-        finished();
+    if (view_->history()->canGoBack()) {
+        busy_ = true;
+        view_->back();
     }
 }
 
 void Browser::GoForward() {
-    if (view_->isForwardAvailable()) {
+    if (view_->history()->canGoForward()) {
+        busy_ = true;
         view_->forward();
-        finished();
     }
 }
 
 void Browser::Refresh() {
-    if (!view_->source().isEmpty()) {
+    if (!view_->url().isEmpty()) {
+        busy_ = true;
         view_->reload();
-        finished();
     }
 }
 
@@ -112,16 +177,24 @@ void Browser::GoSearch() {
 }
 
 void Browser::Stop() {
+    view_->stop();
     busy_ = false;
 }
 
 std::string Browser::LocationName() const {
-    QString title = view_->documentTitle();
-    return title.isEmpty() ? LocationURL() : title.toStdString();
+    // A page without a title is named by the engine after its address: the location stands in.
+    const QString title = view_->title();
+    const QUrl url = view_->url();
+    if (title.isEmpty() || title == url.toString() || title == url.toLocalFile() ||
+        url.toString().endsWith(title))
+        return LocationURL();
+    return title.toStdString();
 }
 
 std::string Browser::LocationURL() const {
-    QUrl s = view_->source();
+    const QUrl s = view_->url();
+    if (s.isEmpty())
+        return "";
     return s.isLocalFile() ? s.toLocalFile().toStdString() : s.toString().toStdString();
 }
 
@@ -134,6 +207,9 @@ Browser* openHelp(const std::string& path, QWidget* parent) {
         return nullptr;
     }
     browser->setWindowTitle(QString::fromStdString(browser->LocationName()));
+    // The page's own title once it is in.
+    browser->DownloadComplete.connect(
+        [browser] { browser->setWindowTitle(QString::fromStdString(browser->LocationName())); });
     browser->show();
     return browser;
 }

@@ -1,8 +1,9 @@
 #pragma once
-// The desktop around the program: a browser window that shows local HTML pages in a
-// QTextBrowser and hands http(s) addresses to the desktop's browser (nothing is ever run), the
-// local help set, the system facts of the About box, and starting a program by its path with an
-// argument list, never through a command shell.
+// The desktop around the program: a browser window that shows local HTML pages in a browser
+// engine (Qt WebEngine, so a page's style sheet and layout show as in any web browser) and hands
+// http(s) addresses to the desktop's browser (nothing is ever run), the local help set, the
+// system facts of the About box, and starting a program by its path with an argument list, never
+// through a command shell.
 
 #include "platform/events/events.h"
 
@@ -15,16 +16,26 @@
 #include <utility>
 #include <vector>
 
-class QTextBrowser;
+class QWebEngineView;
 
 namespace platform {
 
+// Readies the browser engine for this process; call before the application object is made
+// (Browser calls it too, which is enough where the engine's shared graphics contexts are not
+// needed). As root the engine runs only without its sandbox: it is switched off for this process
+// alone, and only when the process runs as root.
+void prepareBrowserEngine();
+
+// Pages load in the background: Navigate starts a load and returns; Busy() holds until the page
+// is in, and then DownloadComplete and NavigateComplete are raised.
 class Browser : public QWidget {
 public:
     explicit Browser(QWidget* parent = nullptr);
 
-    // A local file (path or file: address) is shown here; an http or https address goes to the
-    // desktop's browser; anything else is refused. False when nothing was shown or handed on.
+    // A local page (path or file: address of an .htm, .html or .txt file) is shown here; an http
+    // or https address goes to the desktop's browser; anything else is refused. False when
+    // nothing was started or handed on. A link to a name within the page shown ("#name") scrolls
+    // there without loading the page again.
     bool Navigate(const std::string& address);
     void GoBack();
     void GoForward();
@@ -38,7 +49,7 @@ public:
     std::string HomePage;
     std::string SearchPage;
 
-    QTextBrowser* view() const { return view_; }
+    QWebEngineView* view() const { return view_; }
 
     Event<const std::string&> NavigateComplete; // the address
     Event<> DownloadComplete;
@@ -48,7 +59,8 @@ public:
 
 private:
     void finished();
-    QTextBrowser* view_;
+    void scrollToName(const QString& name);
+    QWebEngineView* view_;
     bool busy_ = false;
 };
 

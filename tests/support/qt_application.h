@@ -15,8 +15,11 @@ public:
         static int argc = 1;
         static char name[] = "kelvarin-window-test";
         static char* argv[] = {name, nullptr};
-        if (!qApp)
+        if (!qApp) {
+            // As the program does, for the windows that show pages in the browser engine.
+            QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
             app_ = std::make_unique<QApplication>(argc, argv);
+        }
     }
     void TearDown() override { app_.reset(); }
 

@@ -64,14 +64,6 @@ namespace {
 // shown after being closed, and a window still open keeps its page.
 class BrowserViewer : public ReportViewer {
 public:
-    BrowserViewer() {
-        // Windows go before the application does.
-        qAddPostRoutine([] {
-            if (live())
-                delete live().data();
-        });
-    }
-
     std::string StartingAddress() const override { return address_; }
     void setStartingAddress(const std::string& address) override { address_ = address; }
 
@@ -97,6 +89,15 @@ private:
     frmBrowser& load() {
         if (!live()) {
             live() = new frmBrowser(address_);
+            // The window goes before the application does, and before the browser engine it
+            // shows pages in: clean-ups registered later run earlier, and the engine registers
+            // its own when its first page is made, as it just was.
+            static const bool removedAtExit = (qAddPostRoutine([] {
+                                                   if (live())
+                                                       delete live().data();
+                                               }),
+                                               true);
+            (void)removedAtExit;
             live()->setWindowState(Qt::WindowMaximized);
         }
         return *live();

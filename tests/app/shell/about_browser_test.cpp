@@ -8,6 +8,7 @@
 #include "tests/support/qt_application.h"
 #include "tests/support/responder.h"
 #include "tests/support/testsupport.h"
+#include "web_page.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -70,6 +71,7 @@ TEST(AboutBox, ShowsTitleVersionAndDescriptionEachTimeItOpens) {
         EXPECT_EQ(text(box.lblDisclaimer).rfind("Warning: ", 0), 0u);
         EXPECT_EQ(box.cmdOK->text().toStdString(), "OK");
         EXPECT_EQ(box.cmdSysInfo->text().toStdString(), "&System Info...");
+        EXPECT_FALSE(box.picIcon->pixmap().isNull()); // the program's icon
         if (opening == 0)
             box.grab().save(
                 QString::fromStdString((testsupport::testOutputDir() / "frmAbout.png").string()));
@@ -141,30 +143,36 @@ TEST(Browser, AddressListKeepsEachAddressOnceMostRecentFirst) {
     frmBrowser browser;
     browser.StartingAddress = a;
     browser.Load();
+    ASSERT_TRUE(testsupport::waitForPage(*browser.brwWebBrowser));
     EXPECT_EQ(browser.Caption(), "Page A");
     EXPECT_EQ(browser.addressList(), (std::vector<std::string>{a}));
     browser.grab().save(
-        QString::fromStdString((testsupport::testOutputDir() / "frmBrowser.png").string()));
+        QString::fromStdString((testsupport::testOutputDir() / "frmBrowser-web.png").string()));
 
     // Typing an address and pressing Enter goes there.
     browser.cboAddress->setEditText(QString::fromStdString(b));
     pressKey(browser.cboAddress->lineEdit(), Qt::Key_Return, "\r");
+    ASSERT_TRUE(testsupport::waitForPage(*browser.brwWebBrowser));
     EXPECT_EQ(browser.Caption(), "Page B");
     EXPECT_EQ(browser.addressList(), (std::vector<std::string>{b, a}));
 
     // Going to an address already listed moves it to the top.
     browser.cboAddress->setEditText(QString::fromStdString(a));
     pressKey(browser.cboAddress->lineEdit(), Qt::Key_Return, "\r");
+    ASSERT_TRUE(testsupport::waitForPage(*browser.brwWebBrowser));
     EXPECT_EQ(browser.addressList(), (std::vector<std::string>{a, b}));
     browser.tbToolBar->click("Back");
+    ASSERT_TRUE(testsupport::waitForPage(*browser.brwWebBrowser));
     EXPECT_EQ(browser.Caption(), "Page B");
     EXPECT_EQ(browser.addressList(), (std::vector<std::string>{b, a}));
     browser.tbToolBar->click("Forward");
+    ASSERT_TRUE(testsupport::waitForPage(*browser.brwWebBrowser));
     EXPECT_EQ(browser.brwWebBrowser->LocationURL(), a);
 
     // Choosing an entry of the list goes there.
     browser.cboAddress->setCurrentIndex(1);
     browser.cboAddress_Click();
+    ASSERT_TRUE(testsupport::waitForPage(*browser.brwWebBrowser));
     EXPECT_EQ(browser.brwWebBrowser->LocationURL(), b);
 
     // A web address goes to the desktop's browser; the window keeps its page.
@@ -208,6 +216,9 @@ TEST(Browser, BusyIndicatorAndStop) {
     browser.StartingAddress = a;
     browser.Load();
     EXPECT_TRUE(browser.timTimer.Enabled()); // started with the navigation
+    browser.timTimer_Timer();                // the page is not in yet
+    EXPECT_EQ(browser.Caption(), "Working...");
+    ASSERT_TRUE(testsupport::waitForPage(*browser.brwWebBrowser));
     browser.setCaption("");
     browser.timTimer_Timer(); // the page is in: the indicator stops and shows the title
     EXPECT_FALSE(browser.timTimer.Enabled());
@@ -215,6 +226,7 @@ TEST(Browser, BusyIndicatorAndStop) {
 
     browser.tbToolBar->click("Refresh");
     EXPECT_TRUE(browser.timTimer.Enabled());
+    EXPECT_TRUE(browser.brwWebBrowser->Busy());
     browser.setCaption("Working...");
     browser.tbToolBar->click("Stop");
     EXPECT_FALSE(browser.timTimer.Enabled());

@@ -129,7 +129,9 @@ TEST_F(MainWindow, MenusShowTheStringTableTexts) {
         std::vector<std::string> texts;
         for (QAction* a : menu.menu()->actions())
             if (a->isVisible())
-                texts.push_back(a->isSeparator() ? "-" : a->text().toStdString());
+                // A separator is a line alone: a text on it would show as a stray item.
+                texts.push_back(a->isSeparator() ? (a->text().isEmpty() ? "-" : "- with text")
+                                                 : a->text().toStdString());
         return texts;
     };
     EXPECT_EQ(shownItems(*main->mnuFile),

@@ -26,6 +26,7 @@
 #include "responder.h"
 #include "tests/fixtures/result_fixtures.h"
 #include "tests/platform/workbook/xlsx_reader.h"
+#include "web_page.h"
 
 #include <gtest/gtest.h>
 
@@ -119,7 +120,11 @@ TEST_F(ReportsMenu, HtmlAfterARunWritesTheReportAndShowsIt) {
     testsupport::Responder person;
     person.acknowledgeMessages = true;
     std::string caption;
-    person.answerModal([&](QWidget& viewer) { caption = viewer.windowTitle().toStdString(); });
+    person.answerModal([&](QWidget& viewer) {
+        ASSERT_TRUE(
+            testsupport::waitForPage(*dynamic_cast<vantrel::frmBrowser&>(viewer).brwWebBrowser));
+        caption = viewer.windowTitle().toStdString();
+    });
     clickHtml();
 
     EXPECT_EQ(caption, "Corvalin Kelvarin Report");
@@ -321,6 +326,30 @@ TEST_F(ReportsMenu, BothReportsPrintThePsiCPAndTheConcreteStrengthUsed) {
         ASSERT_FALSE(psiCP.empty());
         EXPECT_NEAR(std::stod(psiCP), c.psiValue, 1e-6) << psiCP;
     }
+}
+
+// The old plan picture cannot be removed (a folder with something in it stands at its path): every
+// report item says the report was not made, and none is made.
+TEST_F(ReportsMenu, NoReportWhenTheOldPlanPictureCannotBeRemoved) {
+    std::vector<fs::path> opened;
+    platform::setWorkbookServices(
+        {[&](const fs::path& path) { opened.push_back(path); }, {}, {}, false});
+    ASSERT_TRUE(resultfixtures::run(resultfixtures::castInGrid()));
+    fs::create_directories(fs::path(vantrel::planPicturePath()) / "kept");
+    for (int item : {0, 1, 3, 4}) {
+        SCOPED_TRACE(item);
+        testsupport::Responder person; // fails the test on any window or dialog shown
+        person.acknowledgeMessages = true;
+        main->mnuReports->arrayItem(item).click();
+        ASSERT_EQ(person.messages().size(), 1u);
+        EXPECT_NE(person.messages()[0].find("The report was not made."), std::string::npos);
+        EXPECT_EQ(person.asked().size(), 1u);
+    }
+    platform::setWorkbookServices({});
+    EXPECT_TRUE(opened.empty());
+    EXPECT_FALSE(fs::exists(vantrel::htmlReportPath()));
+    EXPECT_TRUE(fs::is_directory(vantrel::planPicturePath()));
+    fs::remove_all(vantrel::planPicturePath());
 }
 
 TEST(ReportVersion, JoinsMajorMinorAndRevision) {

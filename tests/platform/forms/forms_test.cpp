@@ -4,9 +4,15 @@
 
 #include "mouse_events.h"
 #include "platform/forms/forms.h"
+#include "platform/forms/text_fit.h"
 #include "qt_application.h"
 #include "responder.h"
+#include "window_closing.h"
 
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -176,6 +182,127 @@ TEST(Forms, MainWindowChildrenCascadeTileAndUnloadFirst) {
     EXPECT_EQ(journal.back(), "main unload");
     EXPECT_EQ(journal.front(), "Anchor Design 1 query");
     EXPECT_TRUE(loadedForms().empty());
+}
+
+// A child window belongs to its owner, never to its frame. Closing it through its frame's close
+// button unloads it (a refusal keeps it open), a window that deletes itself when unloaded takes
+// its frame along, and a frame that goes first leaves its window alive for its owner.
+TEST(Forms, ChildWindowsClosedByTheirCloseButtonsAndTheirFrames) {
+    class frmSelfDeleting : public frmTest {
+    public:
+        using frmTest::frmTest;
+
+    protected:
+        void Form_Unload(std::int16_t& Cancel) override {
+            frmTest::Form_Unload(Cancel);
+            deleteLater();
+        }
+    };
+    MdiForm main;
+    main.resize(900, 600);
+    main.Show();
+
+    auto owned = std::make_unique<frmTest>("Owned");
+    owned->MdiChild = true;
+    owned->Show();
+    owned->cancelQuery = 1;
+    testsupport::clickCloseButton(*owned);
+    EXPECT_TRUE(owned->isLoaded());
+    EXPECT_TRUE(owned->frame()->isVisible());
+    EXPECT_EQ(owned->reasons, std::vector<UnloadMode>{UnloadMode::ControlMenu});
+    owned->cancelQuery = 0;
+    testsupport::clickCloseButton(*owned);
+    EXPECT_FALSE(owned->isLoaded());
+    EXPECT_FALSE(owned->frame()->isVisible());
+
+    QPointer<Form> self = new frmSelfDeleting("Browser");
+    self->MdiChild = true;
+    self->Show();
+    QPointer<QWidget> selfFrame = self->frame();
+    ASSERT_NE(selfFrame.data(), self.data());
+    testsupport::clickCloseButton(*self);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(self.isNull());
+    EXPECT_TRUE(selfFrame.isNull());
+    EXPECT_TRUE(main.childForms().empty());
+
+    // Shown again in its frame; the frame deleted on its own (later, as a closed window's frame
+    // may be) leaves the window to its owner, which deletes it once.
+    owned->Show();
+    QPointer<QWidget> frame = owned->frame();
+    ASSERT_NE(frame.data(), owned.get());
+    frame->deleteLater();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(frame.isNull());
+    EXPECT_EQ(owned->frame(), owned.get());
+    EXPECT_EQ(owned->parentWidget(), nullptr);
+    owned.reset();
+
+    // Quitting with a self-deleting child open: it unloads with the main window and goes.
+    self = new frmSelfDeleting("Browser");
+    self->MdiChild = true;
+    self->Show();
+    EXPECT_TRUE(main.Unload(UnloadMode::ControlMenu));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(self.isNull());
+}
+
+// Controls placed for a narrower font grow to their text when the window loads, and again when a
+// text changes: the control after a grown one on its row moves along, a right-aligned label grows
+// into free room on its left, a frame grows to hold what grew inside it, a word-wrapped label
+// widens until its text fits its lines, and a control a layout places gets a least width.
+TEST(Forms, ControlsGrowToTheirTextAtTheFontInUse) {
+    class frmNarrow : public Form {
+    public:
+        QLabel* left = new QLabel("No. of Longitudinal Bars:", this);
+        QLineEdit* box = new QLineEdit("4", this);
+        QLabel* right = new QLabel("Perpendicular Edge Dist:", this);
+        QLineEdit* value = new QLineEdit("12", this);
+        QGroupBox* frame = new QGroupBox("Group Sideface Blowout", this);
+        QCheckBox* check = new QCheckBox("Include Tensile Eccentricity", frame);
+        QLabel* wrapped = new QLabel("Perpendicular Edge Dist - Shear in X Dir", this);
+        QLabel* below = new QLabel("below", this);
+        QWidget* laidOut = new QWidget(this);
+        QLabel* inLayout = new QLabel("Factored Load Combinations", laidOut);
+
+    protected:
+        void Form_Load() override {
+            resize(900, 400);
+            left->setGeometry(10, 10, 60, 20);
+            box->setGeometry(72, 10, 50, 20);
+            right->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            right->setGeometry(500, 10, 60, 20);
+            value->setGeometry(562, 10, 50, 20);
+            frame->setGeometry(10, 50, 90, 60);
+            check->setGeometry(8, 20, 60, 20);
+            wrapped->setWordWrap(true);
+            wrapped->setGeometry(10, 130, 90, 2 * wrapped->fontMetrics().lineSpacing());
+            below->setGeometry(10, 130 + 2 * wrapped->fontMetrics().lineSpacing() + 2, 60, 20);
+            laidOut->setGeometry(10, 250, 40, 30);
+            (new QHBoxLayout(laidOut))->addWidget(inLayout);
+        }
+    } page;
+    page.Show();
+    QApplication::processEvents();
+
+    const QRect rightBefore(500, 10, 60, 20);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{page.left, page.right, page.frame, page.check})
+        EXPECT_GE(w->width(), textWidthNeeded(*w)) << w->metaObject()->className();
+    EXPECT_GT(page.box->x(), page.left->geometry().right()); // moved along, not covered
+    EXPECT_EQ(page.box->width(), 50);
+    EXPECT_EQ(page.right->geometry().right(), rightBefore.right()); // grew to its left
+    EXPECT_EQ(page.value->pos(), QPoint(562, 10));
+    EXPECT_GE(page.frame->width(), page.check->geometry().right() + 1);
+    EXPECT_LE(page.wrapped->heightForWidth(page.wrapped->width()), page.wrapped->height());
+    EXPECT_EQ(page.below->y(), page.wrapped->geometry().bottom() + 3); // nothing below moved
+    EXPECT_GE(page.inLayout->minimumWidth(), textWidthNeeded(*page.inLayout));
+
+    // A longer text later: fitted again, once its container hears of it.
+    page.left->setText("No. of Longitudinal Bars in Each Face:");
+    QApplication::processEvents();
+    EXPECT_GE(page.left->width(), textWidthNeeded(*page.left));
+    EXPECT_GT(page.box->x(), page.left->geometry().right());
 }
 
 TEST(Forms, KeyPreviewDiscardsOrChangesKeysBeforeTheControl) {

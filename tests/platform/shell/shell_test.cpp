@@ -5,10 +5,9 @@
 #include "platform/shell/shell.h"
 #include "qt_application.h"
 #include "tests/support/testsupport.h"
+#include "web_page.h"
 
 #include <QApplication>
-#include <QScrollBar>
-#include <QTextBrowser>
 
 #include <algorithm>
 #include <fstream>
@@ -37,12 +36,17 @@ TEST(Shell, BrowserShowsLocalPagesAndHandsOutsideAddressesOn) {
     std::string report = page("Kelvarin Report.htm", "Kelvarin Report");
     std::string other = page("other.html", "Other");
     ASSERT_TRUE(browser.Navigate(report));
+    EXPECT_TRUE(browser.Busy()); // until the page is in
+    ASSERT_TRUE(testsupport::waitForPage(browser));
     EXPECT_EQ(browser.LocationName(), "Kelvarin Report");
     EXPECT_FALSE(browser.Busy());
     ASSERT_TRUE(browser.Navigate(other));
+    ASSERT_TRUE(testsupport::waitForPage(browser));
     browser.GoBack();
+    ASSERT_TRUE(testsupport::waitForPage(browser));
     EXPECT_EQ(browser.LocationURL(), report);
     browser.GoForward();
+    ASSERT_TRUE(testsupport::waitForPage(browser));
     EXPECT_EQ(browser.LocationName(), "Other");
     EXPECT_EQ(completed, (std::vector<std::string>{report, other, report, other}));
 
@@ -50,6 +54,12 @@ TEST(Shell, BrowserShowsLocalPagesAndHandsOutsideAddressesOn) {
     EXPECT_FALSE(browser.Navigate("javascript:alert(1)"));
     EXPECT_FALSE(browser.Navigate("/bin/sh")); // a program is never run or shown
     EXPECT_EQ(opened, (std::vector<std::string>{"https://www.example.com/kelvarin"}));
+    EXPECT_EQ(browser.LocationName(), "Other");
+
+    // The page's own link to the web goes to the desktop's browser too; the page stays.
+    browser.view()->page()->runJavaScript("document.links[0].click();");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened.size() == 2; }, testsupport::pageTimeoutMs));
+    EXPECT_EQ(opened.back(), "https://example.org/x");
     EXPECT_EQ(browser.LocationName(), "Other");
     Browser::externalOpener() = keep;
 }
@@ -72,17 +82,17 @@ TEST(Shell, LinksWithinAPageScrollToTheirNames) {
     browser.resize(400, 300);
     browser.show();
     ASSERT_TRUE(browser.Navigate(path.string()));
-    QApplication::processEvents();
-    QScrollBar* bar = browser.view()->verticalScrollBar();
-    EXPECT_EQ(bar->value(), 0);
+    ASSERT_TRUE(testsupport::waitForPage(browser));
+    EXPECT_EQ(testsupport::pageScrollY(browser), 0);
     int completed = 0;
     browser.DownloadComplete.connect([&] { ++completed; });
     ASSERT_TRUE(browser.Navigate("#FAR SECTION"));
-    EXPECT_GT(bar->value(), 0);
+    EXPECT_TRUE(testsupport::waitForScroll(browser, [](double y) { return y > 0; }));
     EXPECT_EQ(browser.LocationURL(), path.string());
     EXPECT_EQ(completed, 1);
     ASSERT_TRUE(browser.Navigate("#top"));
-    EXPECT_EQ(bar->value(), 0);
+    EXPECT_TRUE(testsupport::waitForScroll(browser, [](double y) { return y == 0; }));
+    EXPECT_EQ(completed, 2);
 }
 
 TEST(Shell, HelpSystemFactsAndProgramStart) {
@@ -91,7 +101,9 @@ TEST(Shell, HelpSystemFactsAndProgramStart) {
     std::ofstream(folder / "index.html") << "<html><head><title>Contents</title></head></html>";
     std::unique_ptr<Browser> help(openHelp(folder.string()));
     ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(testsupport::waitForPage(*help));
     EXPECT_EQ(help->LocationName(), "Contents");
+    EXPECT_EQ(help->windowTitle(), "Contents");
     EXPECT_EQ(openHelp((testsupport::testHome() / "Kelvarin.chm").string()), nullptr);
 
     auto facts = systemFacts();
@@ -111,8 +123,10 @@ TEST(Shell, SearchKeyGoesToTheSearchPage) {
     browser.HomePage = page("home.html", "Home");
     browser.SearchPage = search;
     browser.GoHome();
+    ASSERT_TRUE(testsupport::waitForPage(browser));
     EXPECT_EQ(browser.LocationName(), "Home");
     browser.GoSearch();
+    ASSERT_TRUE(testsupport::waitForPage(browser));
     EXPECT_EQ(browser.LocationURL(), search);
 }
 

@@ -17,6 +17,7 @@
 #include "tests/support/qt_application.h"
 #include "tests/support/responder.h"
 #include "tests/support/testsupport.h"
+#include "tests/support/web_page.h"
 
 #include <QApplication>
 #include <QImage>
@@ -272,6 +273,7 @@ TEST_F(LayoutDialog, AnHtmlReportMadeThroughTheDialogIsWrittenBesideThePlanAndSh
     frmBrowser* viewer = openViewer();
     ASSERT_NE(viewer, nullptr);
     EXPECT_EQ(viewer->StartingAddress(), htmlReportPath());
+    ASSERT_TRUE(testsupport::waitForPage(*viewer->brwWebBrowser));
     EXPECT_EQ(viewer->windowTitle(), "Corvalin Kelvarin Report");
     for (const auto& asked : person_.asked())
         EXPECT_NE(asked.window, viewer);

@@ -1,6 +1,7 @@
-// The report viewer: an HTML report opens in it with the page's title as its caption, it opens
-// only after a successful write, it keeps its address between shows, it fills its window, and its
-// contents links reach their sections.
+// The report viewer: an HTML report opens in it with the page's title as its caption, drawn as a
+// web browser draws it (header rows white on navy, each section after the one before, not inside
+// its last cell); it opens only after a successful write, it keeps its address between shows, it
+// fills its window, and its contents links reach their sections.
 
 #include "engine/model/loads.h"
 #include "engine/model/main.h"
@@ -13,14 +14,16 @@
 #include "tests/support/qt_application.h"
 #include "tests/support/responder.h"
 #include "tests/support/testsupport.h"
+#include "tests/support/web_page.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
-#include <QScrollBar>
-#include <QTextBrowser>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <iostream>
 
 namespace vantrel {
 namespace {
@@ -33,24 +36,64 @@ std::vector<const platform::DialogRequest*> windowsShown(const testsupport::Resp
     return shown;
 }
 
+// How much of a picture's area is near a colour (each channel within 40 of it).
+double shareNear(const QImage& picture, QColor colour) {
+    int near = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            if (std::abs(c.red() - colour.red()) <= 40 &&
+                std::abs(c.green() - colour.green()) <= 40 &&
+                std::abs(c.blue() - colour.blue()) <= 40)
+                ++near;
+        }
+    return picture.isNull() ? 0 : double(near) / (picture.width() * picture.height());
+}
+
 TEST(ReportViewer, ShowsTheReportWithThePageTitleAsCaption) {
     installReportViewer();
     reporttest::FixedReportDate date;
     testsupport::Responder person;
     std::string caption;
+    QElapsedTimer sinceReport;
     person.answerModal([&](QWidget& window) {
         auto& viewer = dynamic_cast<frmBrowser&>(window);
-        caption = viewer.windowTitle().toStdString();
         EXPECT_TRUE(viewer.isMaximized() || viewer.windowState() & Qt::WindowMaximized);
         viewer.resize(900, 700);
-        QApplication::processEvents();
+        ASSERT_TRUE(testsupport::waitForPage(*viewer.brwWebBrowser));
+        std::cout << "The viewer showed the report " << sinceReport.elapsed()
+                  << " ms after the report was asked for\n";
+        caption = viewer.windowTitle().toStdString();
         // The browser fills the window.
         EXPECT_EQ(viewer.brwWebBrowser->geometry(), viewer.rect());
-        // The capacity tables, to look at.
-        emit viewer.brwWebBrowser->view()->anchorClicked(QUrl("#ULT INTERACTION RATIOS"));
-        QApplication::processEvents();
-        viewer.grab().save(
-            QString::fromStdString((testsupport::testOutputDir() / "frmBrowser.png").string()));
+        // Each section, its "Back to Top" link and the plan picture stand in the page itself,
+        // never inside the last cell of the table before them.
+        EXPECT_EQ(testsupport::runScript(*viewer.brwWebBrowser,
+                                         "Array.from(document.querySelectorAll('h4, h6, img'))"
+                                         ".filter(function (e) { return e.closest('td, th'); })"
+                                         ".length")
+                      .toInt(),
+                  0);
+        EXPECT_GT(
+            testsupport::runScript(*viewer.brwWebBrowser, "document.querySelectorAll('h6').length")
+                .toInt(),
+            3);
+        // The capacity tables, to look at: the contents link to the interaction ratios.
+        ASSERT_TRUE(viewer.brwWebBrowser->Navigate("#ULT INTERACTION RATIOS"));
+        ASSERT_TRUE(
+            testsupport::waitForScroll(*viewer.brwWebBrowser, [](double y) { return y > 0; }));
+        QTest::qWait(200); // the scrolled page drawn
+        const QImage shown = viewer.grab().toImage();
+        shown.save(QString::fromStdString(
+            (testsupport::testOutputDir() / "frmReportViewer-html.png").string()));
+        // A table title's header row: white text on navy (a text-only viewer drew it black).
+        const QRect title = testsupport::elementRect(*viewer.brwWebBrowser, "h3");
+        ASSERT_FALSE(title.isEmpty());
+        const QImage header =
+            shown.copy(title.adjusted(1, 1, -1, -1).translated(viewer.brwWebBrowser->pos()));
+        EXPECT_GT(shareNear(header, QColor(0, 0, 128)), 0.5);
+        EXPECT_GT(shareNear(header, Qt::white), 0.02);
+        EXPECT_EQ(shareNear(header, Qt::black), 0);
     });
     auto main = std::make_shared<grendolt::Main>();
     grendolt::fixtures::fourAnchorPedestal(*main);
@@ -76,6 +119,7 @@ TEST(ReportViewer, ShowsTheReportWithThePageTitleAsCaption) {
     }
     ASSERT_TRUE(plan.save(QString::fromStdString(planPicturePath()), "BMP"));
     report.SavePath = htmlReportPath();
+    sinceReport.start();
     report.GenerateReport(cvReportType::enHTMLReport);
     const auto shown = windowsShown(person);
     ASSERT_EQ(shown.size(), 1u);
@@ -109,6 +153,10 @@ TEST(ReportViewer, ALoadedPageStopsTheTimerOnItsFirstTick) {
     std::ofstream(path) << "<HTML><HEAD><TITLE>Corvalin Kelvarin Report</TITLE></HEAD></HTML>";
     frmBrowser viewer(path.string());
     EXPECT_TRUE(viewer.timTimer->isActive());
+    viewer.timTimer_Timer(); // the page is not in yet
+    EXPECT_EQ(viewer.windowTitle(), "Working...");
+    EXPECT_TRUE(viewer.timTimer->isActive());
+    ASSERT_TRUE(testsupport::waitForPage(*viewer.brwWebBrowser));
     viewer.timTimer_Timer();
     EXPECT_FALSE(viewer.timTimer->isActive());
     EXPECT_EQ(viewer.windowTitle(), "Corvalin Kelvarin Report");
@@ -121,7 +169,10 @@ TEST(ReportViewer, KeepsItsAddressAndLoadsAgainOnTheNextShow) {
     std::ofstream(path) << "<HTML><HEAD><TITLE>First</TITLE></HEAD></HTML>";
     reportViewer().setStartingAddress(path.string());
     std::vector<std::string> captions;
-    auto keepCaption = [&](QWidget& w) { captions.push_back(w.windowTitle().toStdString()); };
+    auto keepCaption = [&](QWidget& w) {
+        ASSERT_TRUE(testsupport::waitForPage(*dynamic_cast<frmBrowser&>(w).brwWebBrowser));
+        captions.push_back(w.windowTitle().toStdString());
+    };
     person.answerModal(keepCaption);
     reportViewer().showModal();
     std::ofstream(path) << "<HTML><HEAD><TITLE>Second</TITLE></HEAD></HTML>";
@@ -140,18 +191,26 @@ TEST(ReportViewer, ContentsLinksScrollToTheirSections) {
     person.answerModal([&](QWidget& window) {
         auto& viewer = dynamic_cast<frmBrowser&>(window);
         viewer.resize(800, 400);
-        QApplication::processEvents();
-        QTextBrowser* view = viewer.brwWebBrowser->view();
-        const int top = view->verticalScrollBar()->value();
-        emit view->anchorClicked(QUrl("#PLAN VIEW LINK THAT DOES NOT EXIST"));
-        EXPECT_EQ(view->verticalScrollBar()->value(), top);
-        emit view->anchorClicked(QUrl("#LAYOUT SKETCH"));
-        QApplication::processEvents();
-        EXPECT_GT(view->verticalScrollBar()->value(), top);
-        EXPECT_EQ(viewer.brwWebBrowser->LocationURL(), htmlReportPath());
-        emit view->anchorClicked(QUrl("#top"));
-        QApplication::processEvents();
-        EXPECT_EQ(view->verticalScrollBar()->value(), 0);
+        platform::Browser& browser = *viewer.brwWebBrowser;
+        ASSERT_TRUE(testsupport::waitForPage(browser));
+        EXPECT_EQ(testsupport::pageScrollY(browser), 0);
+        ASSERT_TRUE(browser.Navigate("#PLAN VIEW LINK THAT DOES NOT EXIST"));
+        QTest::qWait(300);
+        EXPECT_EQ(testsupport::pageScrollY(browser), 0);
+        // The person clicks the contents entry.
+        EXPECT_TRUE(testsupport::runScript(
+                        browser,
+                        "(function () { var a = document.querySelector("
+                        "'a[href=\"#LAYOUT SKETCH\"]'); if (a) a.click(); return !!a; })()")
+                        .toBool());
+        EXPECT_TRUE(testsupport::waitForScroll(browser, [](double y) { return y > 0; }));
+        EXPECT_EQ(browser.LocationURL(), htmlReportPath());
+        // Then "Back to Top".
+        EXPECT_TRUE(testsupport::runScript(
+                        browser, "(function () { var a = document.querySelector("
+                                 "'a[href=\"#top\"]'); if (a) a.click(); return !!a; })()")
+                        .toBool());
+        EXPECT_TRUE(testsupport::waitForScroll(browser, [](double y) { return y == 0; }));
     });
     clsReport report;
     report.setPier(main);
@@ -179,6 +238,7 @@ TEST(ReportViewer, ModelessViewerStaysOpenUntilTheProgramEnds) {
         return dynamic_cast<frmBrowser*>(w) && w->isVisible();
     });
     ASSERT_NE(open, windows.end());
+    ASSERT_TRUE(testsupport::waitForPage(*dynamic_cast<frmBrowser*>(*open)->brwWebBrowser));
     EXPECT_EQ((*open)->windowTitle(), "Corvalin Kelvarin Report");
 }
 

@@ -24,6 +24,8 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+
+#include <QFontMetrics>
 #include <memory>
 
 using namespace kelvarin;
@@ -287,7 +289,11 @@ TEST_F(CombinationPages, ColumnsShareTheGridWidth) {
         EXPECT_EQ(g.MaxCols(), c.cases);
         EXPECT_EQ(g.VisibleCols(), c.visibleCols);
         EXPECT_EQ(g.VisibleRows(), c.kind == CombinationKind::Unfactored ? 6 : 10);
-        EXPECT_NEAR(g.ColWidth(0), 800, 15);
+        // The caption column as designed, widened where its caption "Load Comb." would be cut
+        // at the font in use (the caption row shows each caption whole).
+        EXPECT_GE(g.ColWidth(0), 800 - 15);
+        EXPECT_GE(g.columnWidth(0),
+                  QFontMetrics(g.item(0, 0)->font()).horizontalAdvance(g.item(0, 0)->text()));
         EXPECT_NEAR(g.RowHeight(0), 800, 15);
         for (int i = 1; i <= c.cases; ++i)
             EXPECT_NEAR(g.ColWidth(i), c.colWidth, 15) << i; // within a pixel

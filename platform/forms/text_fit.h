@@ -1,0 +1,35 @@
+#pragma once
+// Controls that grow to their text at the font in use. The windows were placed for a narrower
+// dialog font than this desktop's: without this, a caption longer than its control is cut off.
+//
+// Every loaded window is fitted when it loads, shows and resizes, and a control's container again
+// whenever the control's text, font or visibility changes. A label, button, check box, option
+// button, frame caption, combo box or read-only text box narrower than its text is widened (a
+// right-aligned label towards its left while there is free room there); the controls beside it on
+// its row move along to the right so that none is covered, keeping their order, and a frame that
+// no longer holds its controls grows with them. A word-wrapped label is widened until its text
+// fits its lines, or made taller when nothing is below it. A control placed by a layout gets its
+// text's width as its least width instead. Other kinds of control (the grid's caption row, the
+// explorer's tree) fit themselves through a fitter they register here.
+
+#include <functional>
+
+class QWidget;
+
+namespace platform {
+
+// The width a control needs to show its whole text (one line) at its font; 0 for a control
+// without text of its own or of a kind this does not fit.
+int textWidthNeeded(const QWidget& control);
+
+// Fits the controls inside a window, not the window itself.
+void fitToText(QWidget& window);
+
+// Fits the direct children of a container (the controls whose text may just have changed).
+void fitChildrenToText(QWidget& container);
+
+// A fitter for a kind of control: true when it took the control (and fitted it).
+using TextFitter = std::function<bool(QWidget&)>;
+void addTextFitter(TextFitter fitter);
+
+} // namespace platform
