@@ -12,9 +12,7 @@
 #include "app/shell/frmdocument.h"
 #include "app/shell/frmmain.h"
 #include "app/shell/node_marks.h"
-#include "controls/nappelo/cvnappelo.h"
-#include "fake_shell.h"
-#include "fresh_program.h"
+#include "main_window_fixture.h"
 #include "qt_application.h"
 #include "tests/fixtures/result_fixtures.h"
 #include "tests/fixtures/sketch_fixtures.h"
@@ -66,24 +64,8 @@ protected:
     }
 };
 
-class ProjectResults : public ::testing::Test {
+class ProjectResults : public shelltest::MainWindowTest {
 protected:
-    void SetUp() override {
-        testsupport::freshProgram();
-        main = std::make_unique<frmMain>();
-        main->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
-    }
-    void TearDown() override {
-        main.reset();
-        ReleaseAllCollections();
-        NewDocumentForm().reset();
-    }
-
-    platform::Explorer& explorer() { return *DocumentForms().Item("AD 1")->PVExplorer1; }
-    platform::ExplorerNode& node(const std::string& caption) {
-        return *explorer().findNode(caption);
-    }
     static std::shared_ptr<kelvarin::PageWindow> page(PageKind kind) {
         return pageOf(kind, "AD 1");
     }
@@ -131,13 +113,6 @@ protected:
         ASSERT_EQ(programState().CurrentProjectPath, path);
     }
 
-    // The Run button as a person presses and releases it.
-    void pressRun() {
-        const QPoint at = main->cmdRun->mapTo(main->window(), QPoint(100, 3));
-        QTest::mousePress(main->window()->windowHandle(), Qt::LeftButton, {}, at);
-        QTest::mouseRelease(main->window()->windowHandle(), Qt::LeftButton, {}, at);
-    }
-
     // Every text each result node's pages show, selected one after the other in the explorer.
     std::map<std::string, std::vector<std::string>> resultTexts(const std::string& state) {
         std::map<std::string, std::vector<std::string>> texts;
@@ -169,9 +144,6 @@ protected:
                testsupport::anyTextHolds(texts, "Anchors fail") ||
                testsupport::anyTextHolds(texts, "No Good");
     }
-
-    testsupport::FakeShell shell;
-    std::unique_ptr<frmMain> main;
 };
 
 } // namespace
