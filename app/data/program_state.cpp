@@ -1,6 +1,7 @@
 #include "app/data/program_state.h"
 
 #include "app/data/project_data.h"
+#include "app/data/shell_interface.h"
 #include "platform/errors/errors.h"
 #include "platform/text/text.h"
 
@@ -19,6 +20,18 @@ ProgramState& programState() {
 
 void markProjectChanged() {
     programState().ProjectChanged = flagTrue;
+}
+
+void markInputChanged() {
+    programState().ResultsCurrent = flagFalse;
+    if (ShellPort* port = shellPort())
+        port->markResultsOutOfDate();
+}
+
+void markPageLeft(const std::string& caption, bool changed) {
+    programState().ResultsCurrent = flagFalse;
+    if (ShellPort* port = shellPort())
+        port->markPageLeft(caption, changed);
 }
 
 namespace {

@@ -19,6 +19,9 @@ float formProgramVersion(int major, int minor, int revision);
 struct ProgramState {
     std::int16_t ProjectChanged = 0;   // unsaved changes
     std::int16_t ResultsAvailable = 0; // the Run command has produced results
+    // The results of the last run still match the input: set by a run that produced results,
+    // cleared by any input change (markInputChanged) and by a run that did not.
+    std::int16_t ResultsCurrent = 0;
     float ProgramVersion =
         formProgramVersion(programMajorVersion, programMinorVersion, programRevision);
     std::int16_t CurrentDesignIndex = 1;
@@ -63,6 +66,13 @@ ProgramState& programState();
 
 // The project has unsaved changes.
 void markProjectChanged();
+
+// The input changed after the last run: its results no longer match the input, and the shell
+// marks the result and sketch nodes out of date.
+void markInputChanged();
+// An input page was left (after writing back): the results out of date as above, and the page's
+// node marked with whether the page was changed.
+void markPageLeft(const std::string& caption, bool changed);
 
 struct DesignRecord;
 struct ProjectData;

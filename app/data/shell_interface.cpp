@@ -15,6 +15,16 @@ void showMainCaption(const std::string& caption) {
         port->setMainCaption(caption);
 }
 
+void setExplorerNodeImage(const std::string& caption, int picture) {
+    if (ShellPort* port = shellPort())
+        port->setNodeImage(caption, picture);
+}
+
+void checkExplorerNodeWhenChildrenChecked(const std::string& caption) {
+    if (ShellPort* port = shellPort())
+        port->checkWhenChildrenChecked(caption);
+}
+
 ShellPortScope::ShellPortScope(ShellPort* port) : previous_(installedPort) {
     installedPort = port;
 }

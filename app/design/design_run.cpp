@@ -331,7 +331,11 @@ void clearPreviousResults() {
     redim(designResults().AnchorCapacityResults, 0);
     loadInteractionFlags() = LoadInteractionFlags{};
     programState().ResultsAvailable = flagFalse;
+    programState().ResultsCurrent = flagFalse;
     detail::lastRunComplete() = false;
+    // The previous run's anchor-load and breakout records go too: a run that stops early must
+    // not leave them beside its own empty results.
+    grendolt::clearRunRecords();
 }
 
 // "###0.000" and back: the value the options dialog shows.
@@ -790,7 +794,13 @@ bool SaveParametersInClass() {
 bool RunDesign() {
     const bool done = SaveParametersInClass() && GetGroupCapacity();
     programState().ResultsAvailable = toFlag(done);
+    programState().ResultsCurrent = toFlag(done);
     return done;
+}
+
+void ClearLastRun() {
+    clearPreviousResults();
+    DesignEngine().reset();
 }
 
 } // namespace kelvarin::design

@@ -48,6 +48,11 @@ bool SaveParametersInClass();
 // ResultsAvailable when both succeed. Returns whether the run is done.
 bool RunDesign();
 
+// Forgets the last run: its results, the flags, the engine model and the engine's records. The
+// file commands call it when another project (or none) comes on screen, so that no page shows
+// the results of a project that is no longer open.
+void ClearLastRun();
+
 // Width, Length and Height of the engine's member geometry, in that order; a failing statement is
 // skipped silently.
 void SetGeometryDimensions(float Width, float Length, float Height);

@@ -31,34 +31,43 @@ template <class Collection> auto* withId(const Collection* items, long id) {
     return found;
 }
 
+// Without results of the project on screen every reading is empty, as before the first run.
+const std::vector<float> noRatios;
+const std::vector<AnchorRecord> noAnchorRecords;
+const GroupCapacityRecord noGroupCapacity;
+
 } // namespace
 
 bool RunResults::available() const {
     return programState().ResultsAvailable != 0;
 }
 
+bool RunResults::current() const {
+    return available() && programState().ResultsCurrent != 0;
+}
+
 bool RunResults::lastRunCompleted() const {
-    return detail::lastRunComplete();
+    return available() && detail::lastRunComplete();
 }
 
 bool RunResults::anchorsOkInTension() const {
-    return loadInteractionFlags().AnchorsOkInTension != 0;
+    return available() && loadInteractionFlags().AnchorsOkInTension != 0;
 }
 
 bool RunResults::anchorsOkInShear() const {
-    return loadInteractionFlags().AnchorsOkInShear != 0;
+    return available() && loadInteractionFlags().AnchorsOkInShear != 0;
 }
 
 const std::vector<float>& RunResults::tensionRatios() const {
-    return designResults().UltimateTensionRatios;
+    return available() ? designResults().UltimateTensionRatios : noRatios;
 }
 
 const std::vector<float>& RunResults::shearRatios() const {
-    return designResults().UltimateShearRatios;
+    return available() ? designResults().UltimateShearRatios : noRatios;
 }
 
 const std::vector<float>& RunResults::interactionSums() const {
-    return designResults().UltimateInteractionSums;
+    return available() ? designResults().UltimateInteractionSums : noRatios;
 }
 
 float RunResults::tensionRatio(long id) const {
@@ -74,23 +83,23 @@ float RunResults::interactionSum(long id) const {
 }
 
 const std::vector<AnchorRecord>& RunResults::anchorCapacities() const {
-    return designResults().AnchorCapacityResults;
+    return available() ? designResults().AnchorCapacityResults : noAnchorRecords;
 }
 
 const GroupCapacityRecord& RunResults::groupCapacity() const {
-    return designResults().GroupCapacityResults;
+    return available() ? designResults().GroupCapacityResults : noGroupCapacity;
 }
 
 float RunResults::tensileGroupArea() const {
-    return designResults().LastTensileGroupArea;
+    return available() ? designResults().LastTensileGroupArea : 0;
 }
 
 float RunResults::shearGroupArea() const {
-    return designResults().LastShearGroupArea;
+    return available() ? designResults().LastShearGroupArea : 0;
 }
 
 const grendolt::Main* RunResults::engine() const {
-    return DesignEngine().get();
+    return available() ? DesignEngine().get() : nullptr;
 }
 
 const grendolt::collAnchors* RunResults::anchors() const {

@@ -5,6 +5,11 @@
 // capacities, the resolved combinations with their group capacities, and the strips). Nothing is
 // copied: the view reads the run's stores each time, so it always shows the last run.
 //
+// It is the one place that decides whether there are results: while none are available (before
+// the first run, after File New, Open or Close, after a run that failed) every reading is empty
+// (no engine, no ratios, zero strengths, no OK verdict), so no page can show another project's
+// or an earlier run's numbers.
+//
 // Like the engine's model, the view belongs to the user-interface thread. The model it hands out
 // lives until the next run starts; do not keep its pointers across a run.
 
@@ -30,8 +35,11 @@ namespace kelvarin::design {
 
 class RunResults {
 public:
-    // The Run command has produced results (the run and the copy-back both succeeded).
+    // The Run command has produced results (the run and the copy-back both succeeded) for the
+    // project on screen.
     bool available() const;
+    // Available, and the input has not changed since the run (the explorer's marks show this).
+    bool current() const;
     // The last run computed the design; false before the first run and while a run is filled.
     bool lastRunCompleted() const;
 

@@ -110,8 +110,9 @@ void writeBackLoadedPages(const std::string& designKey);
 // one runs.
 void UnloadAllListViewForms();
 
-// Gives a page just made for the design what it asks of the shell (its explorer marks, the
-// selected node); one place for every page library, beside registerProgramPages.
+// Gives a page just made for the design the three things it asks of the shell outside the shell
+// port (the selected node, the bond-strength window, the current design's combination page);
+// one place for every page library, beside registerProgramPages.
 void connectPage(PageWindow& page, const std::string& designKey);
 
 // Releases a collection (the next use makes a new, empty one); errors are ignored.

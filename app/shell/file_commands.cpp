@@ -10,6 +10,7 @@
 #include "app/data/recent_files.h"
 #include "app/data/settings_readers.h"
 #include "app/data/shell_interface.h"
+#include "app/design/design_run.h"
 #include "app/shell/designs.h"
 #include "app/shell/node_marks.h"
 #include "platform/errors/errors.h"
@@ -158,6 +159,8 @@ std::int16_t FileOpenProc() {
             return -1;
         UnloadAllListViewForms();
         InitializeStructures();
+        // No page may show the results of the project that was open before.
+        design::ClearLastRun();
         ResizeDesignRecords();
         platform::FileDialogOptions options;
         options.title = "Open";

@@ -215,6 +215,18 @@ void frmDocument::PVExplorer1_BeforeNodeSelectionChange(platform::ExplorerNode* 
     }
 }
 
+bool frmDocument::UnloadShownPage() {
+    const platform::ExplorerNode* selected = PVExplorer1->SelectedNode();
+    if (!selected)
+        return true;
+    // The two-window nodes and the sketch draw anew on every display already.
+    const auto shown = pageNode(selected->Caption());
+    if (!shown || shown->kind == PageKind::Sketch)
+        return true;
+    auto page = pageOf(shown->kind, programState().CurrentDesignKey);
+    return !page || page->Unload();
+}
+
 void frmDocument::PVExplorer1_BeforeDisplayResultsPane(platform::ExplorerNode* node) {
     if (!node)
         return;

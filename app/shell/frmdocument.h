@@ -41,6 +41,11 @@ public:
     // message) has been shown.
     bool InputValid();
 
+    // The page of the selected node unloads, as leaving the node does (an input page writes its
+    // controls back); the node stays selected and shows the page anew when displayed again.
+    // False when the page refuses (it has said why).
+    bool UnloadShownPage();
+
     // The handlers the explorer raises.
     void PVExplorer1_BeforeNodeSelectionChange(platform::ExplorerNode* previous,
                                                platform::ExplorerNode* next, bool& cancel);

@@ -9,6 +9,7 @@
 #include "app/data/project_reset.h"
 #include "app/data/recent_files.h"
 #include "app/data/settings_readers.h"
+#include "app/design/design_run.h"
 #include "app/shell/designs.h"
 #include "app/shell/exit_application.h"
 #include "app/shell/file_commands.h"
@@ -78,11 +79,10 @@ frmMain::frmMain() {
     SSTree1->hide();
     buildStatusBar();
     portScope_ = std::make_unique<ShellPortScope>(this);
-    // The toolbar's file buttons run the File commands; the Tools dialogs mark the results.
+    // The toolbar's file buttons run the File commands.
     toolbarFileCommands = {{"New", [this] { mnuFileNew_Click(); }},
                            {"Open", [this] { mnuFileOpen_Click(); }},
                            {"Save", [this] { mnuFileSave_Click(); }}};
-    markResultsOutOfDate = [] { MarkResultsOutOfDate(); };
 }
 
 frmMain::~frmMain() {
@@ -306,6 +306,22 @@ void frmMain::setRecentFileVisible(int index, bool visible) {
     mnuFileMRU.at(static_cast<std::size_t>(index))->setVisible(visible);
 }
 
+void frmMain::markResultsOutOfDate() {
+    MarkResultsOutOfDate();
+}
+
+void frmMain::markPageLeft(const std::string& caption, bool changed) {
+    SetPageNodeStatus(caption, changed);
+}
+
+void frmMain::setNodeImage(const std::string& caption, int picture) {
+    SetNodeImage(caption, picture);
+}
+
+void frmMain::checkWhenChildrenChecked(const std::string& caption) {
+    CheckWhenChildrenChecked(caption);
+}
+
 void frmMain::reportError(const ErrorReport& report) {
     errorReporter.reportError(report);
     ErrorReported.raise(report);
@@ -479,6 +495,7 @@ void frmMain::mnuFileNew_Click() {
     if (stop != 0)
         return;
     guarded(procedure, [&] { InitializeStructures(); });
+    guarded(procedure, [] { design::ClearLastRun(); });
     guarded(procedure, [&] {
         if (document)
             document->Show();
@@ -516,6 +533,7 @@ void frmMain::mnuFileClose_Click() {
     }
     try {
         InitializeStructures();
+        design::ClearLastRun();
     } catch (...) {
     }
     try {

@@ -1,8 +1,8 @@
 #pragma once
 // The main window: the frame of the program with its menus, toolbar, status bar and the hidden
-// design tree. It is the shell port of the data side (caption, status-bar panel, recent-file
-// entries, error reports) while it lives. Its load step brings the program into its working
-// state with design 1 shown; its unload step is the shut-down.
+// design tree. It is the shell port of the data side and the windows (caption, status-bar panel,
+// recent-file entries, error reports, the current explorer's marks) while it lives. Its load step
+// brings the program into its working state with design 1 shown; its unload step is the shut-down.
 
 #include "app/data/shell_interface.h"
 #include "app/shell/error_reporter.h"
@@ -55,6 +55,10 @@ public:
     void setRecentFileCaption(int index, const std::string& caption) override;
     void setRecentFileVisible(int index, bool visible) override;
     void reportError(const ErrorReport& report) override;
+    void markResultsOutOfDate() override;
+    void markPageLeft(const std::string& caption, bool changed) override;
+    void setNodeImage(const std::string& caption, int picture) override;
+    void checkWhenChildrenChecked(const std::string& caption) override;
 
     // Ends the program's event loop once the window has unloaded (set by the start-up).
     bool QuitWhenUnloaded = false;
@@ -136,8 +140,6 @@ public:
 
     // The File commands the toolbar's "New", "Open" and "Save" keys run.
     std::map<std::string, std::function<void()>> toolbarFileCommands;
-    // Marks the results out of date after a dialog changed the design's input.
-    std::function<void()> markResultsOutOfDate;
 
     // The anchor-database editor, from Tools > Edit Anchor Database until the window unloads.
     std::unique_ptr<tessikor::EditDatabase> EditDB;

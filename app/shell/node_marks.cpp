@@ -4,7 +4,6 @@
 
 #include "app/data/error_reporting.h"
 #include "app/data/program_state.h"
-#include "app/input/loads/explorer_marks.h"
 #include "app/shell/designs.h"
 #include "app/shell/frmdocument.h"
 #include "platform/explorer/explorer.h"
@@ -200,17 +199,6 @@ void PlaceFormAtOrigin(platform::Form& form) {
         form.Move(0, 0);
     } catch (...) {
     }
-}
-
-void connectExplorerMarks() {
-    auto& marks = kelvarin::input::explorerMarks();
-    marks.resultsOutOfDate = [] { MarkResultsOutOfDate(); };
-    marks.setNodeImage = [](const std::string& caption, int picture) {
-        SetNodeImage(caption, picture);
-    };
-    marks.checkWhenChildrenChecked = [](const std::string& caption) {
-        CheckWhenChildrenChecked(caption);
-    };
 }
 
 } // namespace kelvarin::shell

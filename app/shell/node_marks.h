@@ -56,7 +56,4 @@ void CheckGridSelection(platform::Grid& grid);
 // Moves the window to the top left corner. Errors are ignored.
 void PlaceFormAtOrigin(platform::Form& form);
 
-// Gives the input pages' shared marking hooks their procedures (done once, with the page kinds).
-void connectExplorerMarks();
-
 } // namespace kelvarin::shell

@@ -1,6 +1,7 @@
 // The program's page windows. The shell creates every design's pages, so it is the one place that
 // names the page libraries; each page kind is one line here, and what a page asks of the shell
-// (its explorer marks, the selected node) is given to it in connectPage.
+// outside the shell port (the selected node, the bond-strength window, the current combination
+// page) is given to it in connectPage.
 
 #include "app/data/program_state.h"
 #include "app/data/project_data.h"
@@ -34,42 +35,35 @@ void registerProgramPages() {
         registerPage<kelvarin::input::frmAppLoads>(PageKind::AppLoads);
         registerPage<kelvarin::input::frmLoadComb>(PageKind::LoadComb);
         registerPage<kelvarin::input::frmUltComb>(PageKind::UltComb);
-        // The member page is given the record it translates.
+        // The input pages are given the record they translate.
         registerPageKind(PageKind::PierInput, [] {
             return std::make_shared<kelvarin::input::frmPierInput>(projectData());
         });
         registerPageKind(PageKind::Sketch, [] {
             return std::make_shared<kelvarin::input::frmSketch>(projectData());
         });
-        registerPageKind(PageKind::AnchorStrength, [] {
-            auto page = std::make_shared<kelvarin::frmAnchorStrength>();
-            page->showBondStrength = kelvarin::showBondStrengthWindow;
-            return page;
-        });
+        registerPage<kelvarin::frmAnchorStrength>(PageKind::AnchorStrength);
         registerPage<kelvarin::frmShearCapacity>(PageKind::ShearCapacity);
         registerPage<kelvarin::frmAnchorGroup>(PageKind::AnchorGroup);
         registerPage<kelvarin::results::frmGraphicalResults>(PageKind::GraphicalResults);
         registerPage<kelvarin::results::frmShearResult>(PageKind::ShearResult);
-        connectExplorerMarks();
-        input::currentCombinationPage() = [](input::CombinationKind kind) {
-            const PageKind pageKind =
-                kind == input::CombinationKind::Unfactored ? PageKind::LoadComb : PageKind::UltComb;
-            return dynamic_cast<input::CombinationPage*>(
-                pageOf(pageKind, programState().CurrentDesignKey).get());
-        };
         return true;
     }();
     (void)registered;
 }
 
 void connectPage(PageWindow& page, const std::string& designKey) {
-    if (auto* projinfo = dynamic_cast<kelvarin::frmProjinfo*>(&page)) {
-        projinfo->markResultsOutOfDate = [] { MarkResultsOutOfDate(); };
+    // Everything else a page asks of the shell goes through the shell port.
+    if (auto* strength = dynamic_cast<kelvarin::frmAnchorStrength*>(&page))
+        strength->showBondStrength = kelvarin::showBondStrengthWindow;
+    if (auto* combinations = dynamic_cast<input::CombinationPage*>(&page)) {
+        combinations->currentPageOfKind = [](input::CombinationKind kind) {
+            const PageKind pageKind =
+                kind == input::CombinationKind::Unfactored ? PageKind::LoadComb : PageKind::UltComb;
+            return dynamic_cast<input::CombinationPage*>(
+                pageOf(pageKind, programState().CurrentDesignKey).get());
+        };
     }
-    // The input pages tell the explorer when they are left.
-    page.setPageNodeStatus = [](const std::string& caption, bool changed) {
-        SetPageNodeStatus(caption, changed);
-    };
     if (auto* sketch = dynamic_cast<kelvarin::results::ResultSketchPane*>(&page)) {
         // The design's own explorer, looked up on each redraw: the document may be made anew.
         sketch->SelectedNodeCaption = [designKey]() -> std::string {

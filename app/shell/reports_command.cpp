@@ -71,6 +71,14 @@ void fillRequest(vantrel::clsReport& report, bool planSaved) {
 
 } // namespace
 
+std::string htmlReportFor(const std::string& projectPath) {
+    const std::string shared = vantrel::htmlReportPath();
+    const std::string stem = std::filesystem::path(projectPath).stem().string();
+    if (stem.empty())
+        return shared;
+    return (std::filesystem::path(shared).parent_path() / (stem + " Report.htm")).string();
+}
+
 std::string reportVersion() {
     return std::to_string(programMajorVersion) + "." + std::to_string(programMinorVersion) + "." +
            std::to_string(programRevision);
@@ -79,7 +87,7 @@ std::string reportVersion() {
 // Each step that fails is skipped and the command goes on, except the plan picture: a report is
 // never made with an old plan, or without one the sketch page failed to give.
 void mnuReport_Click(int Index) {
-    if (!programState().ResultsAvailable) {
+    if (!design::lastRun().available()) {
         platform::msgBox(runFirstForReport, platform::MsgButtons::OK);
         return;
     }
@@ -94,7 +102,8 @@ void mnuReport_Click(int Index) {
             return;
         // The HTML page is written to its own file; the workbook kinds are given the plan
         // picture.
-        report.SavePath = Index == 1 ? vantrel::htmlReportPath() : vantrel::planPicturePath();
+        report.SavePath = Index == 1 ? htmlReportFor(programState().CurrentProjectPath)
+                                     : vantrel::planPicturePath();
         report.DesignFilePath = programState().CurrentProjectPath;
         if (Index == 3) {
             // The dialog may change the kind; it hands it back here.

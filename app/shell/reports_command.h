@@ -12,6 +12,12 @@ inline constexpr const char* runFirstForReport = "Please run the project to gene
 // exist it only tells the person to run the project.
 void mnuReport_Click(int Index);
 
+// The HTML report's file, in the per-user data folder: named after the project file ("pier
+// Report.htm" for pier.kvn), so that a report of one project is not overwritten by a report of
+// another; an unsaved project's is the program's "Kelvarin Report.htm". The report links its
+// own plan picture, named after it.
+std::string htmlReportFor(const std::string& projectPath);
+
 // The report's version text: the program's major, minor and revision numbers joined by points.
 std::string reportVersion();
 

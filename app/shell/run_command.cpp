@@ -5,6 +5,7 @@
 #include "app/data/program_state.h"
 #include "app/data/project_data.h"
 #include "app/design/design_run.h"
+#include "app/design/run_results.h"
 #include "app/shell/designs.h"
 #include "app/shell/frmdocument.h"
 #include "app/shell/frmmain.h"
@@ -135,40 +136,49 @@ bool frmMain::InputValid() {
 }
 
 void frmMain::RunAnalysis() {
-    // What is typed on the shown page (a grid cell still being edited too) is run, as a person
-    // clicking Run expects.
-    ignoringErrors([] { writeBackLoadedPages(programState().CurrentDesignKey); });
-    if (!InputValid())
+    std::shared_ptr<frmDocument> document;
+    ignoringErrors([&] { document = DocumentForms().Item(programState().CurrentDesignIndex); });
+    // The page on screen unloads first: an input page writes back, so that the run computes what
+    // the person typed and the page's marks (results out of date) come before the run's, not
+    // after them; a result page shows the new results, or none after a failed run, when the
+    // Run command shows it again.
+    bool written = true;
+    ignoringErrors([&] {
+        if (document && document->PVExplorer1)
+            written = document->UnloadShownPage();
+    });
+    if (!written || !InputValid())
         return;
     // The run tells the person itself what failed and what to do.
-    bool ran = false;
-    ignoringErrors([&] { ran = design::RunDesign(); });
-    if (!ran) {
+    ignoringErrors([] { design::RunDesign(); });
+    // The marks follow the results view: current only after a run that produced results.
+    const auto run = design::lastRun();
+    if (!run.current()) {
         ignoringErrors([] { SetResultNodesImage(pictureResultsOutOfDate); });
         return;
     }
     ignoringErrors([] { SetResultNodesImage(pictureResultsCurrent); });
-    std::shared_ptr<frmDocument> document;
-    ignoringErrors([&] { document = DocumentForms().Item(programState().CurrentDesignIndex); });
     if (!document || !document->PVExplorer1)
         return;
     platform::Explorer& explorer = *document->PVExplorer1;
     platform::ExplorerNode* node = nullptr;
-    ignoringErrors([&] {
-        node = &explorer.node(tensionCapacityNode);
-        node->setSelected(true);
-    });
-    // The page is loaded anew so that it shows the new results.
+    // The tension page is filled once, with the new results: unloaded if an earlier display left
+    // it loaded, then shown by selecting its node (or showing it again when already selected).
     ignoringErrors([&] {
         if (auto page = pageOf(PageKind::AnchorStrength, programState().CurrentDesignKey))
             page->Unload();
-        explorer.redisplaySelected();
+        node = &explorer.node(tensionCapacityNode);
+        if (node->Selected())
+            explorer.redisplaySelected();
+        else
+            node->setSelected(true);
     });
     ignoringErrors([&] { FitDocumentWidth(*document); });
     ignoringErrors([&] {
         if (node)
             node->setChecked(true);
     });
+    ignoringErrors([] { SetNodeImage("Results", pictureResultsCurrent); });
 }
 
 void frmMain::cmdRun_Click() {

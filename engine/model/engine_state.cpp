@@ -14,4 +14,12 @@ EngineState& engineState() {
     return state;
 }
 
+void clearRunRecords() {
+    EngineState& state = engineState();
+    state.gCentroidAnchorLoads.reset();
+    state.gShearBreakOutLoads.reset();
+    state.gTensionBreakOutLoads.reset();
+    state.gTensionBondStrengthLoads.reset();
+}
+
 } // namespace grendolt

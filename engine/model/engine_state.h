@@ -42,6 +42,10 @@ struct EngineState {
 // The calling thread's engine state.
 EngineState& engineState();
 
+// Empties the records a run makes (anchor loads, breakout and bond records), so that a run that
+// stops early shows none of an earlier run's. The program calls it as each run starts.
+void clearRunRecords();
+
 // The object a reference holds; an empty reference raises "Object variable not set", as using a
 // missing object always has.
 template <class T> T& require(const std::shared_ptr<T>& object) {

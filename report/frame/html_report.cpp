@@ -9,6 +9,7 @@
 #include "platform/prompts/prompts.h"
 #include "platform/text/text.h"
 #include "report/frame/html_text.h"
+#include "report/frame/report_definitions.h"
 #include "report/frame/viewer.h"
 
 #include <filesystem>
@@ -65,6 +66,27 @@ std::string plainCell(const std::string& number) {
 // nominal strength the cell reads N/A, as on the result pages and in the spreadsheet.
 std::string sideFaceCell(float nominal, float shown) {
     return valueCell(nominal != 0 ? fixed(shown) : std::string("N/A"));
+}
+
+// The report's own plan picture beside it, named after the report ("pier Report.htm" links
+// "pier Report Plan.bmp"): a later report, of another project, cannot change what an earlier
+// one shows.
+std::filesystem::path ownPlanPicture(const std::string& reportPath) {
+    const std::filesystem::path report(reportPath);
+    return report.parent_path() / (report.stem().string() + " Plan.bmp");
+}
+
+// The plan the program saved beside the report becomes the report's own picture; without one,
+// an older picture under that name goes, so that no other project's plan is shown.
+void copyPlanPicture(const std::filesystem::path& report) {
+    namespace fs = std::filesystem;
+    const fs::path own = ownPlanPicture(report.string());
+    const fs::path saved = report.parent_path() / planPictureFileName;
+    std::error_code error;
+    if (fs::exists(saved, error))
+        fs::copy_file(saved, own, fs::copy_options::overwrite_existing, error);
+    else
+        fs::remove(own, error);
 }
 
 } // namespace
@@ -132,6 +154,8 @@ bool clsHTMLReport::WriteReportFile(const std::string& path) {
     const fs::path target(path);
     fs::path temporary = target;
     temporary += ".tmp";
+    if (IncludePlanView)
+        copyPlanPicture(target);
     const std::string document = Document();
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
@@ -623,16 +647,13 @@ void clsHTMLReport::WriteInteractionRatioTable(const grendolt::collLoads* loads)
     WriteBackToTop();
 }
 
-// The plan picture the program saves beside the report file.
+// The report's own plan picture, beside the report file.
 void clsHTMLReport::WritePlanView() {
     line(anchorName(layoutSketch));
     if (FilePath.empty())
         return;
-    const std::size_t position = platform::findNoCase(FilePath, htmlReportFileName);
-    if (position == 0)
-        return;
-    const std::string picture = FilePath.substr(0, position - 1) + planPictureFileName;
-    line("<CENTER><IMG SRC = \"" + htmlPathAddress(picture) + "\"> </CENTER>");
+    line("<CENTER><IMG SRC = \"" + htmlPathAddress(ownPlanPicture(FilePath).string()) +
+         "\"> </CENTER>");
 }
 
 } // namespace vantrel

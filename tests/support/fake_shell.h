@@ -1,6 +1,7 @@
 #pragma once
-// The fake main window of the data side's tests: installed as the shell port while it lives, it
-// records the captions, status-bar panels, recent-file entries and error reports, and answers
+// The fake main window of the data side's and the windows' tests: installed as the shell port
+// while it lives, it records the captions, status-bar panels, recent-file entries, error reports
+// and the explorer marks the windows ask for, and answers
 // message boxes with a lone OK button (recording their texts and titles); any other question
 // nobody scripted fails the test.
 
@@ -24,6 +25,12 @@ public:
     std::vector<kelvarin::ErrorReport> reports;
     std::vector<std::string> messages; // message-box texts, in order
     std::vector<std::string> titles;   // their titles
+    // The explorer marks: how often the results were marked out of date, each page left with
+    // its caption and changed state, and in order the node pictures ("Load Cases 3") and the
+    // nodes whose ticks follow their children ("check Loads").
+    int resultsOutOfDate = 0;
+    std::vector<std::pair<std::string, bool>> pagesLeft;
+    std::vector<std::string> nodeMarks;
 
     FakeShell() : scope_(this) { prompts.acknowledgeMessages = true; }
 
@@ -37,6 +44,16 @@ public:
     }
     void setRecentFileVisible(int index, bool visible) override { menuVisible.at(index) = visible; }
     void reportError(const kelvarin::ErrorReport& report) override { reports.push_back(report); }
+    void markResultsOutOfDate() override { ++resultsOutOfDate; }
+    void markPageLeft(const std::string& caption, bool changed) override {
+        pagesLeft.emplace_back(caption, changed);
+    }
+    void setNodeImage(const std::string& caption, int picture) override {
+        nodeMarks.push_back(caption + " " + std::to_string(picture));
+    }
+    void checkWhenChildrenChecked(const std::string& caption) override {
+        nodeMarks.push_back("check " + caption);
+    }
 
     // Every report came from the given procedure and module of the program.
     bool reportsOnlyFrom(const std::string& procedure, const std::string& module) const {

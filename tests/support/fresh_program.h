@@ -23,6 +23,7 @@ inline void freshProgram() {
     kelvarin::design::DesignEngine().reset();
     kelvarin::design::loadInteractionFlags() = kelvarin::design::LoadInteractionFlags{};
     kelvarin::design::detail::lastRunComplete() = false;
+    kelvarin::design::ClearLastRun(); // the engine's run records too
 }
 
 } // namespace testsupport

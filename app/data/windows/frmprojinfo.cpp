@@ -187,18 +187,14 @@ void frmProjinfo::Form_Unload(std::int16_t& Cancel) {
     (void)Cancel; // the page always closes
     ApplyChanges();
     try {
-        if (setPageNodeStatus)
-            setPageNodeStatus("Project Information", bDirty);
+        markPageLeft("Project Information", bDirty);
     } catch (...) {
     }
 }
 
 void frmProjinfo::ApplyChanges() {
     SaveParameters();
-    reportingErrors("ApplyChanges", moduleName, [this] {
-        if (markResultsOutOfDate)
-            markResultsOutOfDate();
-    });
+    reportingErrors("ApplyChanges", moduleName, [] { markInputChanged(); });
 }
 
 void frmProjinfo::WriteBackNow() {

@@ -10,7 +10,6 @@
 #include "platform/combos/combos.h"
 #include "platform/widgets/widgets.h"
 
-#include <functional>
 #include <string>
 
 namespace kelvarin {
@@ -29,10 +28,6 @@ public:
     // Designed size, in twips.
     static constexpr int designWidth = 7200;
     static constexpr int designHeight = 6255;
-
-    // Supplied by the document window: the result and sketch nodes marked out of date (image 5,
-    // unchecked); the page's own node is marked through setPageNodeStatus.
-    std::function<void()> markResultsOutOfDate;
 
     // The page's controls into a record, unchanged, and a record into the controls (the nine
     // remembered texts fall back to the settings where the record's text is empty).

@@ -68,13 +68,8 @@ BarTableShownFlags& barTableShown() {
     return flags;
 }
 
-std::function<void(QWidget*)>& rebarPopup() {
-    static std::function<void(QWidget*)> popup;
-    return popup;
-}
-
-void showRebarTables(const std::function<void()>& markResultsOutOfDate) {
-    frmRebarTable dialog(markResultsOutOfDate, platform::mainForm());
+void showRebarTables() {
+    frmRebarTable dialog(platform::mainForm());
     dialog.Show(platform::ShowMode::Modal);
     dialog.Unload();
 }
@@ -89,8 +84,7 @@ bool DeleteRebarFromOpenTable() {
     return openTable && openTable->DeleteRebar();
 }
 
-frmRebarTable::frmRebarTable(std::function<void()> markResultsOutOfDate, QWidget* owner)
-    : platform::Form(owner), markResultsOutOfDate_(std::move(markResultsOutOfDate)) {
+frmRebarTable::frmRebarTable(QWidget* owner) : platform::Form(owner) {
     setCaption("Reinforcement Tables");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -356,10 +350,6 @@ void frmRebarTable::SetRowColorOnClick(int row) {
 
 void frmRebarTable::vaSpreadRebar_RightClick() {
     try {
-        if (rebarPopup()) {
-            rebarPopup()(vaSpreadRebar);
-            return;
-        }
         const int chosen =
             platform::popupMenu({"Add Rebar", "Modify Rebar", "Delete Rebar"}, vaSpreadRebar);
         if (chosen == 0)
@@ -517,8 +507,7 @@ void frmRebarTable::cmdOK_Click() {
             return;
         if (!SaveStructure())
             return;
-        if (markResultsOutOfDate_)
-            markResultsOutOfDate_();
+        markInputChanged();
         markProjectChanged();
         Unload();
     } catch (...) {

@@ -14,7 +14,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 class QWidget;
@@ -30,10 +29,9 @@ struct BarTableShownFlags {
 };
 BarTableShownFlags& barTableShown();
 
-// Shows a new reinforcement tables dialog modally and returns when it closes.
-// markResultsOutOfDate runs after a successful OK: the document window marks the current
-// design's result nodes and its "Results" node out of date (image 5) and unchecked.
-void showRebarTables(const std::function<void()>& markResultsOutOfDate = {});
+// Shows a new reinforcement tables dialog modally and returns when it closes. A successful OK
+// marks the input changed (markInputChanged): the results out of date.
+void showRebarTables();
 
 // The rebar pop-up's commands, acting on the open dialog; false when none is open or the
 // command changed nothing.
@@ -41,14 +39,9 @@ bool AddRebarToOpenTable();
 bool ModifyRebarInOpenTable();
 bool DeleteRebarFromOpenTable();
 
-// What the grid's right click pops up. The main window sets it to show its rebar menu; until it
-// does, the dialog shows the three commands itself.
-std::function<void(QWidget* owner)>& rebarPopup();
-
 class frmRebarTable : public platform::Form {
 public:
-    explicit frmRebarTable(std::function<void()> markResultsOutOfDate = {},
-                           QWidget* owner = nullptr);
+    explicit frmRebarTable(QWidget* owner = nullptr);
     ~frmRebarTable() override;
 
     static constexpr int designWidth = 7080;
@@ -94,8 +87,6 @@ private:
     void vaSpreadRebar_EditChange();
     void SetRowColorOnClick(int row);
     void vaSpreadRebar_RightClick();
-
-    std::function<void()> markResultsOutOfDate_;
 };
 
 } // namespace kelvarin

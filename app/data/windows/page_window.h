@@ -4,7 +4,8 @@
 // - Load on first touch: the page is created unloaded; showing it or reading its window
 //   (hWnd()) loads it, and its Form_Load fills the controls from the project.
 // - Unload with write-back: Unload() runs the page's Form_Unload, which writes the controls back
-//   into the project (with the page's own checks, messages and node marks); the instance stays
+//   into the project (with the page's own checks, messages and node marks, markPageLeft of the
+//   program state); the instance stays
 //   in its collection and the next touch loads it anew from the project.
 // - Write back now: writeBackNow() writes the controls into the project without unloading,
 //   quietly (no messages, no explorer marks); the file commands call it before any save. It does
@@ -14,19 +15,11 @@
 
 #include "platform/forms/forms.h"
 
-#include <functional>
-#include <string>
-
 namespace kelvarin {
 
 class PageWindow : public platform::Form {
 public:
     using platform::Form::Form;
-
-    // Supplied by the document window, for the input pages to call when they are left: the
-    // result and sketch nodes marked out of date (image 5, unchecked), and the page's own node
-    // marked with whether the page was changed (applied).
-    std::function<void(const std::string& caption, bool changed)> setPageNodeStatus;
 
     void writeBackNow() {
         if (isLoaded())

@@ -94,14 +94,13 @@ std::string unitName(int index) {
 
 } // namespace
 
-void showDesignOptions(const std::function<void()>& markResultsOutOfDate) {
-    frmDesignOptions dialog(markResultsOutOfDate, platform::mainForm());
+void showDesignOptions() {
+    frmDesignOptions dialog(platform::mainForm());
     dialog.Show(platform::ShowMode::Modal);
     dialog.Unload();
 }
 
-frmDesignOptions::frmDesignOptions(std::function<void()> markResultsOutOfDate, QWidget* owner)
-    : platform::Form(owner), markResultsOutOfDate_(std::move(markResultsOutOfDate)) {
+frmDesignOptions::frmDesignOptions(QWidget* owner) : platform::Form(owner) {
     // Create and place.
     setCaption("Design Options");
     // A fixed dialog without minimise and maximise boxes, kept off the task bar.
@@ -456,8 +455,7 @@ void frmDesignOptions::ApplySettings() {
             return;
         if (!SaveStructure())
             return;
-        if (markResultsOutOfDate_)
-            markResultsOutOfDate_();
+        markInputChanged();
         settingsApplied_ = true;
         markProjectChanged();
     } catch (...) {

@@ -13,23 +13,20 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 class QWidget;
 
 namespace kelvarin::design {
 
-// Shows a new design options dialog modally and returns when it closes. markResultsOutOfDate
-// runs after every Apply that stored the settings (OK too): the document window marks the
-// current design's result nodes as out of date and unchecked.
-void showDesignOptions(const std::function<void()>& markResultsOutOfDate = {});
+// Shows a new design options dialog modally and returns when it closes. Every Apply that stored
+// the settings (OK too) marks the input changed (markInputChanged): the results out of date.
+void showDesignOptions();
 
 class frmDesignOptions : public platform::Form {
 public:
     // Owned by the main window when one is given, so that it stays off the task bar.
-    explicit frmDesignOptions(std::function<void()> markResultsOutOfDate = {},
-                              QWidget* owner = nullptr);
+    explicit frmDesignOptions(QWidget* owner = nullptr);
 
     // Designed size of the window and its tab control, in twips.
     static constexpr int designWidth = 8310;
@@ -130,7 +127,6 @@ private:
 
     int selectedUnit(const std::array<platform::OptionButton*, 3>& options) const;
 
-    std::function<void()> markResultsOutOfDate_;
     bool settingsApplied_ = false;
     bool isBondedAnchor_ = false;
     bool loading_ = false;    // the opening fills the code combo

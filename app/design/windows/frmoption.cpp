@@ -70,9 +70,7 @@ std::string yieldShown(const std::string& psiText, std::int16_t units) {
 
 } // namespace
 
-frmOption::frmOption(std::function<void()> markResultsOutOfDate, QWidget* owner)
-    : platform::Form(owner), PVResizer1(*this),
-      markResultsOutOfDate_(std::move(markResultsOutOfDate)) {
+frmOption::frmOption(QWidget* owner) : platform::Form(owner), PVResizer1(*this) {
     // Create and place.
     setCaption("Design Options");
     if (owner)
@@ -524,8 +522,7 @@ void frmOption::ApplySettings() {
             return;
         if (!SaveStructure())
             return;
-        if (markResultsOutOfDate_)
-            markResultsOutOfDate_();
+        markInputChanged();
         changed_ = false;
         settingsApplied_ = true;
         markProjectChanged();

@@ -15,7 +15,6 @@
 #include "platform/widgets/widgets.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 class QWidget;
@@ -24,10 +23,9 @@ namespace kelvarin::design {
 
 class frmOption : public platform::Form {
 public:
-    // markResultsOutOfDate runs after every apply that stored the settings: the document window
-    // marks the current design's "Results" node and the result and sketch nodes below it out of
-    // date (image 5) and unchecked.
-    explicit frmOption(std::function<void()> markResultsOutOfDate = {}, QWidget* owner = nullptr);
+    // Every apply that stored the settings marks the input changed (markInputChanged): the
+    // results out of date.
+    explicit frmOption(QWidget* owner = nullptr);
 
     // Designed size of the window, in twips.
     static constexpr int designWidth = 10230;
@@ -93,7 +91,6 @@ private:
     void edited(platform::ComboBox* box);
     void refuse(platform::ComboBox* box, const char* message);
 
-    std::function<void()> markResultsOutOfDate_;
     bool changed_ = false;
     bool settingsApplied_ = false;
     std::int16_t engBarCount_ = 0;

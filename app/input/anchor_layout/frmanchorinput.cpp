@@ -1,5 +1,6 @@
 #include "app/input/anchor_layout/frmanchorinput.h"
 
+#include "app/data/program_state.h"
 #include "app/data/project_data.h"
 #include "app/design/design_run.h"
 #include "app/input/anchor_layout/anchor_database_frame.h"
@@ -766,10 +767,7 @@ void frmAnchorInput::ApplySettings(bool quiet) {
         }
     });
     if (!quiet)
-        step([&] {
-            if (setPageNodeStatus)
-                setPageNodeStatus(anchorLayoutCaption, true);
-        });
+        step([&] { markPageLeft(anchorLayoutCaption, true); });
     step([&] {
         if (chkConsiderConflict->Value() == 0) {
             a.ConsiderRebarConflict = flagFalse;

@@ -576,8 +576,8 @@ void frmInput::ApplySettings(bool quiet) {
     // An embedment still being typed counts as typed.
     ignoringErrors([&] { vaSpreadAB->commitPendingEdit(); });
     SaveParameters();
-    if (!quiet && setPageNodeStatus)
-        ignoringErrors([&] { setPageNodeStatus(anchorParametersNode, true); });
+    if (!quiet)
+        ignoringErrors([&] { markPageLeft(anchorParametersNode, true); });
 }
 
 // Each step on its own: a field that cannot be read keeps its stored value (the error is

@@ -2,8 +2,8 @@
 
 #include "app/data/error_reporting.h"
 #include "app/data/program_state.h"
+#include "app/data/shell_interface.h"
 #include "app/input/load_sign_convention.h"
-#include "app/input/loads/explorer_marks.h"
 #include "app/input/loads/grid_page_support.h"
 #include "app/input/loads/load_cases.h"
 #include "app/input/pier_load_display.h"
@@ -17,11 +17,6 @@
 #include <algorithm>
 
 namespace kelvarin::input {
-
-std::function<CombinationPage*(CombinationKind)>& currentCombinationPage() {
-    static std::function<CombinationPage*(CombinationKind)> lookUp;
-    return lookUp;
-}
 
 namespace {
 
@@ -234,18 +229,13 @@ void CombinationPage::Form_Resize() {
 }
 
 void CombinationPage::Form_GotFocus() {
-    reportingErrors("Form_GotFocus", layout().module, [] {
-        if (auto& mark = explorerMarks().checkWhenChildrenChecked)
-            mark("Loads");
-    });
+    reportingErrors("Form_GotFocus", layout().module,
+                    [] { checkExplorerNodeWhenChildrenChecked("Loads"); });
 }
 
 void CombinationPage::Form_LostFocus() {
     const auto& l = layout();
-    reportingErrors("Form_LostFocus", l.module, [&] {
-        if (auto& mark = explorerMarks().setNodeImage)
-            mark(l.nodeCaption, 3);
-    });
+    reportingErrors("Form_LostFocus", l.module, [&] { setExplorerNodeImage(l.nodeCaption, 3); });
 }
 
 // ---- Grid and records ------------------------------------------------------------------------
@@ -406,7 +396,7 @@ void CombinationPage::vaSpread1_EditChange(int, int row) {
     // Every keystroke: the grid is read again and the results no longer hold.
     AddLoadCombToListBox(true);
     DrawLoadSketch(row);
-    markInputChanged();
+    markDesignEdited();
 }
 
 void CombinationPage::vaSpread1_LeaveCell(int, int row, int, int, bool& cancel) {
@@ -415,7 +405,7 @@ void CombinationPage::vaSpread1_LeaveCell(int, int row, int, int, bool& cancel) 
         return; // the grid moving its active cell under a command, not the person
     ApplyGridChanges(row);
     // Every move to another cell marks the results, changed or not.
-    markInputChanged();
+    markDesignEdited();
 }
 
 void CombinationPage::vaSpread1_RightClick(int, int) {
@@ -425,10 +415,9 @@ void CombinationPage::vaSpread1_RightClick(int, int) {
 // ---- Commands --------------------------------------------------------------------------------
 
 CombinationPage& CombinationPage::popupTarget() {
-    auto& lookUp = currentCombinationPage();
-    if (!lookUp)
+    if (!currentPageOfKind)
         return *this;
-    CombinationPage* page = lookUp(kind_);
+    CombinationPage* page = currentPageOfKind(kind_);
     if (!page)
         throw platform::Error(platform::ErrorNumber::ObjectVariableNotSet,
                               "The current design has no load combination page.", "frmMain");
@@ -461,7 +450,7 @@ void CombinationPage::addCombination() {
     if (kind_ == CombinationKind::Factored && g.MaxRows() > 1)
         g.setRowHeight(p, g.RowHeight(p > 1 ? p - 1 : p + 1));
     ResizeRowsCols();
-    markInputChanged();
+    markDesignEdited();
 }
 
 void CombinationPage::deleteCombination() {
@@ -478,7 +467,7 @@ void CombinationPage::deleteCombination() {
     g.deleteRowAt(p);
     g.setMaxRows(g.MaxRows() - 1);
     ResizeRowsCols();
-    markInputChanged();
+    markDesignEdited();
 }
 
 void CombinationPage::renumberRows() {
@@ -508,7 +497,7 @@ void CombinationPage::CutLoadComb() {
         AddLoadCombToListBox();
         if (cut) {
             vaSpread1->ChangeMade = false;
-            markInputChanged();
+            markDesignEdited();
         }
     });
 }
@@ -528,7 +517,7 @@ void CombinationPage::PasteLoadComb() {
         vaSpread1->ChangeMade = wasChanged && !changed;
         AddLoadCombToListBox();
         if (changed)
-            markInputChanged();
+            markDesignEdited();
     });
 }
 

@@ -26,16 +26,16 @@ namespace kelvarin::input {
 
 class CombinationPage;
 
-// The page a combination pop-up entry acts on: the current design's page of that kind. The
-// document side fills it from its page collections by the current design key (a nullptr when
-// the design has none); while it is empty the page whose grid was clicked acts.
-std::function<CombinationPage*(CombinationKind)>& currentCombinationPage();
-
 class CombinationPage : public PageWindow {
 public:
     ~CombinationPage() override;
 
     CombinationKind kind() const { return kind_; }
+
+    // The page a pop-up entry acts on: the current design's page of that kind. The shell gives
+    // it when it makes the page (a nullptr when the design has none); while it is empty the page
+    // whose grid was clicked acts.
+    std::function<CombinationPage*(CombinationKind)> currentPageOfKind;
 
     void CutLoadComb();
     void CopyLoadComb();

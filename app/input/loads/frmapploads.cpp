@@ -2,7 +2,7 @@
 
 #include "app/data/error_reporting.h"
 #include "app/data/program_state.h"
-#include "app/input/loads/explorer_marks.h"
+#include "app/data/shell_interface.h"
 #include "app/input/loads/grid_page_support.h"
 #include "app/input/loads/load_cases.h"
 #include "app/input/pier_load_display.h"
@@ -18,11 +18,6 @@
 #include <utility>
 
 namespace kelvarin::input {
-
-ExplorerMarks& explorerMarks() {
-    static ExplorerMarks marks;
-    return marks;
-}
 
 namespace {
 
@@ -163,17 +158,11 @@ void frmAppLoads::Form_Resize() {
 }
 
 void frmAppLoads::Form_GotFocus() {
-    trapped("Form_GotFocus", [] {
-        if (auto& mark = explorerMarks().checkWhenChildrenChecked)
-            mark("Loads");
-    });
+    trapped("Form_GotFocus", [] { checkExplorerNodeWhenChildrenChecked("Loads"); });
 }
 
 void frmAppLoads::Form_LostFocus() {
-    trapped("Form_LostFocus", [] {
-        if (auto& mark = explorerMarks().setNodeImage)
-            mark("Load Cases", 3);
-    });
+    trapped("Form_LostFocus", [] { setExplorerNodeImage("Load Cases", 3); });
 }
 
 // ---- Grid and record -------------------------------------------------------------------------
@@ -296,7 +285,7 @@ void frmAppLoads::vaSpread1_EditChange(int, int row) {
         if (!PopulateLoadCaseStructure(true))
             return;
         DrawLoadCaseSketch(row);
-        markInputChanged();
+        markDesignEdited();
     });
 }
 
@@ -306,7 +295,7 @@ void frmAppLoads::vaSpread1_LeaveCell(int, int row, int, int, bool& cancel) {
         return; // the grid moving its active cell under a command, not the person
     ApplyGridChanges(row);
     // Every move to another cell marks the results, changed or not.
-    markInputChanged();
+    markDesignEdited();
 }
 
 void frmAppLoads::vaSpread1_RightClick(int, int) {
@@ -386,7 +375,7 @@ void frmAppLoads::addLoadCase() {
     ResizeRowsCols();
     PopulateLoadCaseStructure(false);
     SetRowColorOnClick(g.ActiveRow());
-    markInputChanged();
+    markDesignEdited();
 }
 
 void frmAppLoads::renameLoadCase() {
@@ -406,7 +395,7 @@ void frmAppLoads::renameLoadCase() {
     g.setBold(platform::Block::cell(0, row), true);
     g.setText(0, row, *answer);
     rec.LoadCases.at(row).Name = *answer;
-    markInputChanged();
+    markDesignEdited();
 }
 
 void frmAppLoads::deleteLoadCase() {
@@ -426,7 +415,7 @@ void frmAppLoads::deleteLoadCase() {
     rowCount_ = rec.LoadCaseCount;
     ResizeRowsCols();
     SetRowColorOnClick(std::min(g.ActiveRow(), static_cast<int>(rec.LoadCaseCount)));
-    markInputChanged();
+    markDesignEdited();
 }
 
 void frmAppLoads::CopyLoadCase() {
@@ -449,7 +438,7 @@ void frmAppLoads::CutLoadCase() {
             return;
         PopulateLoadCaseStructure(false);
         vaSpread1->ChangeMade = false;
-        markInputChanged();
+        markDesignEdited();
     });
 }
 
@@ -479,7 +468,7 @@ void frmAppLoads::PasteLoadCase() {
         if (!changed)
             return;
         PopulateLoadCaseStructure(false);
-        markInputChanged();
+        markDesignEdited();
     });
 }
 

@@ -3,21 +3,13 @@
 #include "app/data/error_reporting.h"
 #include "app/data/program_state.h"
 #include "app/data/project_data.h"
-#include "app/input/loads/explorer_marks.h"
 #include "platform/grid/grid.h"
 #include "platform/prompts/prompts.h"
 
 namespace kelvarin::input {
 
-void markResultsOutOfDate() {
-    ignoringErrors([&] {
-        if (auto& mark = explorerMarks().resultsOutOfDate)
-            mark();
-    });
-}
-
-void markInputChanged() {
-    markResultsOutOfDate();
+void markDesignEdited() {
+    ignoringErrors([] { markInputChanged(); });
     markProjectChanged();
 }
 

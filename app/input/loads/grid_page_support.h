@@ -10,12 +10,9 @@ class Grid;
 
 namespace kelvarin::input {
 
-// The explorer's result nodes show that the results no longer match the input; a failure of the
-// marking is ignored.
-void markResultsOutOfDate();
-
-// The design was changed: the results are marked out of date and the project as unsaved.
-void markInputChanged();
+// The design was changed: the results are marked out of date (markInputChanged) and the project
+// as unsaved; a failure of the marking is ignored.
+void markDesignEdited();
 
 // True when the selected block reaches no caption; otherwise shows the message for the first it
 // reaches, the columns tested first (a block of whole rows reaches the caption column).

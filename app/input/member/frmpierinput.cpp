@@ -761,10 +761,7 @@ std::int16_t frmPierInput::ApplySettings() {
     bool applied = false;
     reportingErrors("ApplySettings", moduleName,
                     [&] { applied = CheckInput() && SaveRegistryValues() && SaveStructure(); });
-    ignoringErrors([&] {
-        if (setPageNodeStatus)
-            setPageNodeStatus(memberPageCaption, applied);
-    });
+    ignoringErrors([&] { markPageLeft(memberPageCaption, applied); });
     if (!applied)
         return -1;
     if (bDirty)

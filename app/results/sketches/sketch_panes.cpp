@@ -42,6 +42,19 @@ constexpr LegendEntry legendEntries[] = {
     {3, 60, 1200, Color{0, 0, 0}, 0, 360, 1200, 1995, 195, "Existing rebar arrangement"},
 };
 
+// Each page starts from the drawing state a new picture has: an earlier page's user scale, ink,
+// fill, line width and font must not carry over into the next (the reinforcement plans set their
+// own scale and colours, which the failure pictures do not).
+void resetDrawingState(platform::DrawingSurface& surface) {
+    surface.Scale();
+    surface.ForeColor = Color{0, 0, 0};
+    surface.FillColor = Color{0, 0, 0};
+    surface.FillStyle = platform::FillStyle::Transparent;
+    surface.DrawStyle = platform::DrawStyle::Solid;
+    surface.Font = platform::SurfaceFont{};
+    surface.setDrawWidth(1);
+}
+
 } // namespace
 
 // ---- Both panes ----------------------------------------------------------------------------
@@ -111,6 +124,8 @@ frmGraphicalResults::frmGraphicalResults(QWidget* parent)
 void frmGraphicalResults::DrawSelectedResult() {
     ignoringErrors([&] { surface_->Cls(); }); // the notes beside the plans go too
     ignoringErrors([&] { Picture1->Cls(); });
+    ignoringErrors([&] { resetDrawingState(*surface_); });
+    ignoringErrors([&] { resetDrawingState(*Picture1); });
     ignoringErrors([&] { picLegend->hide(); });
     const std::string node = selectedNode();
     const auto& group = design::lastRun().groupCapacity();
@@ -158,6 +173,7 @@ frmShearResult::frmShearResult(QWidget* parent) : ResultSketchPane(SketchPane::B
 
 void frmShearResult::DrawSelectedResult() {
     ignoringErrors([&] { Picture1->Cls(); });
+    ignoringErrors([&] { resetDrawingState(*Picture1); });
     // Placed alike for every node, before the node is read.
     ignoringErrors(
         [&] { centrePicture(pictureShare * ScaleWidth(), pictureShare * ScaleHeight()); });

@@ -36,7 +36,8 @@ using results::require;
 using results::setBold;
 
 constexpr const char* kWindow = "frmAnchorStrength";
-constexpr const char* kDesigned = "Label1"; // a value label's caption until it is filled
+constexpr const char* kDesigned = "Label1";  // a value label's caption until it is filled
+constexpr const char* kDesignedSymbol = "X"; // a factor symbol's caption until it is filled
 constexpr const char* kCastIn = "Cast-In";
 constexpr const char* kPostInstalled = "Post-Installed";
 constexpr const char* kBonded = "Post-installed Bonded Anchor";
@@ -174,6 +175,12 @@ void frmAnchorStrength::Form_Load() {
     for (auto* label :
          {lblhef, lblAno, lblSeismicFactorValue, lblKcValue, lblY2, lblY3, lblY4, lblYcpN})
         label->setCaption(kDesigned);
+    // The factor symbols too: a load without results must not keep the last run's.
+    for (int k = 1; k <= 4; ++k) {
+        auto* symbol = cvTensionModFactors[static_cast<std::size_t>(k)];
+        symbol->setCaption(kDesignedSymbol);
+        symbol->setSubscript({});
+    }
     lblDuctility[0]->setCaption({});
     lblConcreteStrengthLimit->setCaption({});
     setColour(*lblDuctility[0], 0);

@@ -1,12 +1,14 @@
-// The view of the last run: empty before a run, the run's own model and ratios after one, and
-// nothing current after a run that failed.
+// The view of the last run: empty before a run, the run's own model and ratios after one, nothing
+// after a run that failed or once the last run is forgotten, and not current after an edit.
 
+#include "app/data/program_state.h"
 #include "app/design/design_results.h"
 #include "app/design/design_run.h"
 #include "app/design/run_results.h"
 #include "engine/model/anchor.h"
 #include "engine/model/anchor_group.h"
 #include "engine/model/capacity.h"
+#include "engine/model/engine_state.h"
 #include "engine/model/loads.h"
 #include "project_builder.h"
 #include "strips/stripinfo.h"
@@ -100,6 +102,40 @@ TEST_F(RunResultsTest, AFailedRunLeavesNothingCurrent) {
     EXPECT_FALSE(run.anchorsOkInTension());
     EXPECT_FALSE(run.anchorsOkInShear());
     EXPECT_EQ(run.tensionRatio(1), 0.0f);
+    // Nothing of the good run before: no model, no strengths, none of the engine's run records.
+    EXPECT_EQ(run.engine(), nullptr);
+    EXPECT_EQ(run.anchors(), nullptr);
+    EXPECT_TRUE(run.anchorCapacities().empty());
+    EXPECT_EQ(run.groupCapacity().TensileBreakoutStrength, 0.0f);
+    EXPECT_EQ(run.tensileGroupArea(), 0.0f);
+    const auto& records = grendolt::engineState();
+    EXPECT_EQ(records.gCentroidAnchorLoads, nullptr);
+    EXPECT_EQ(records.gShearBreakOutLoads, nullptr);
+    EXPECT_EQ(records.gTensionBreakOutLoads, nullptr);
+    EXPECT_EQ(records.gTensionBondStrengthLoads, nullptr);
+}
+
+TEST_F(RunResultsTest, ForgettingTheLastRunAsAnotherProjectComesLeavesNothing) {
+    ASSERT_TRUE(RunDesign());
+    ASSERT_TRUE(lastRun().current());
+    ClearLastRun();
+    const RunResults run = lastRun();
+    EXPECT_FALSE(run.available());
+    EXPECT_FALSE(run.current());
+    EXPECT_EQ(DesignEngine(), nullptr);
+    EXPECT_EQ(grendolt::engineState().gCentroidAnchorLoads, nullptr);
+    EXPECT_TRUE(designResults().UltimateTensionRatios.size() <= 1);
+    EXPECT_EQ(loadInteractionFlags().AnchorsOkInTension, 0);
+}
+
+TEST_F(RunResultsTest, AnInputChangeLeavesTheResultsAvailableButNotCurrent) {
+    ASSERT_TRUE(RunDesign());
+    markInputChanged();
+    EXPECT_TRUE(lastRun().available()); // the pages and the reports still show the last run
+    EXPECT_FALSE(lastRun().current());
+    EXPECT_EQ(shell.resultsOutOfDate, 1);
+    ASSERT_TRUE(RunDesign());
+    EXPECT_TRUE(lastRun().current());
 }
 
 } // namespace

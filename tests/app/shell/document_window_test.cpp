@@ -6,7 +6,6 @@
 #include "app/data/program_state.h"
 #include "app/data/project_data.h"
 #include "app/data/windows/frmprojinfo.h"
-#include "app/input/loads/explorer_marks.h"
 #include "app/results/sketches/sketch_panes.h"
 #include "app/shell/designs.h"
 #include "app/shell/frmdocument.h"
@@ -301,9 +300,9 @@ TEST_F(DocumentWindow, NodePicturesAfterEditsRunsAndOpens) {
     SetResultNodesImage(pictureResultsCurrent); // after a run
     expectResults(pictureResultsCurrent, false, "run");
 
-    // The grid pages' hook: out of date and unchecked.
+    // A grid page's edit: out of date and unchecked.
     ChangeNodeCheckedValue(true);
-    kelvarin::input::explorerMarks().resultsOutOfDate();
+    MarkResultsOutOfDate();
     expectResults(pictureResultsOutOfDate, false, "grid edit");
 
     // The project page, left, writes back and marks through the same procedure; its changed
@@ -331,15 +330,14 @@ TEST_F(DocumentWindow, NodePicturesAfterEditsRunsAndOpens) {
     EXPECT_EQ(node("Load Cases").Image(), picturePageChanged);
 
     // "Loads" is ticked and green only once both its pages are.
-    auto& marks = kelvarin::input::explorerMarks();
     node("Loads").setImage(pictureNone);
     node("Load Cases").setChecked(true);
     node("Factored Load Combinations").setChecked(false);
-    marks.checkWhenChildrenChecked("Loads");
+    CheckWhenChildrenChecked("Loads");
     EXPECT_FALSE(node("Loads").Checked());
     EXPECT_EQ(node("Loads").Image(), pictureNone);
     node("Factored Load Combinations").setChecked(true);
-    marks.checkWhenChildrenChecked("Loads");
+    CheckWhenChildrenChecked("Loads");
     EXPECT_TRUE(node("Loads").Checked());
     EXPECT_EQ(node("Loads").Image(), picturePageChanged);
     EXPECT_TRUE(shell.reports.empty());

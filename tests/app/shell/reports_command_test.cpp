@@ -31,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QWidget>
 
 #include <algorithm>
@@ -83,8 +84,8 @@ protected:
         dialog.cmdMove[0]->click();
     }
 
-    static std::string reportText() {
-        std::ifstream in(vantrel::htmlReportPath());
+    static std::string reportText(const std::string& path = vantrel::htmlReportPath()) {
+        std::ifstream in(path);
         std::stringstream text;
         text << in.rdbuf();
         return text.str();
@@ -128,15 +129,20 @@ TEST_F(ReportsMenu, HtmlAfterARunWritesTheReportAndShowsIt) {
     clickHtml();
 
     EXPECT_EQ(caption, "Corvalin Kelvarin Report");
-    ASSERT_TRUE(fs::exists(vantrel::htmlReportPath()));
+    // Named after the project file, with its own plan picture beside it.
+    const std::string report = htmlReportFor("/projects/pier.cvk");
+    EXPECT_EQ(fs::path(report).filename(), "pier Report.htm");
+    ASSERT_TRUE(fs::exists(report));
     EXPECT_TRUE(fs::exists(vantrel::planPicturePath()));
-    const std::string html = reportText();
+    const std::string html = reportText(report);
     EXPECT_NE(html.find("Pier &lt;P-4&gt; &amp; base"), std::string::npos);
     EXPECT_NE(html.find("Harbour Works"), std::string::npos);
     EXPECT_NE(html.find("ACI 318 - 2008"), std::string::npos);
     EXPECT_NE(html.find("(kip)"), std::string::npos);
     EXPECT_NE(html.find("4.3.0"), std::string::npos);
-    EXPECT_NE(html.find("KelvarinPlan.bmp"), std::string::npos);
+    const fs::path picture = fs::path(report).parent_path() / "pier Report Plan.bmp";
+    EXPECT_NE(html.find("<IMG SRC = \"" + picture.string() + "\">"), std::string::npos);
+    EXPECT_TRUE(fs::exists(picture));
     // No side-face blowout in this pedestal (ACI 318 D.5.4.1): N/A in the individual and the
     // group tables, as on the result pages; each anchor row and each combination row has one.
     std::size_t notApplicable = 0;
@@ -144,6 +150,42 @@ TEST_F(ReportsMenu, HtmlAfterARunWritesTheReportAndShowsIt) {
          at = html.find("<TD>N/A </TD>", at + 1))
         ++notApplicable;
     EXPECT_EQ(notApplicable, 4u + 2u) << "four anchors, two combinations";
+}
+
+TEST_F(ReportsMenu, EachProjectsHtmlReportKeepsItsOwnPlanPicture) {
+    testsupport::Responder person;
+    person.acknowledgeMessages = true;
+    struct Project {
+        const char* path;
+        float width; // member plan
+        std::string report;
+        QImage plan;
+    };
+    std::vector<Project> projects = {{"/projects/east pier.kvN", 24, {}, {}},
+                                     {"/projects/west pier.kvN", 40, {}, {}}};
+    for (Project& p : projects) {
+        auto connection = resultfixtures::castInGrid();
+        connection.width = connection.length = p.width;
+        ASSERT_TRUE(resultfixtures::run(connection));
+        kelvarin::programState().CurrentProjectPath = p.path;
+        person.answerModal([](QWidget&) {});
+        clickHtml();
+        p.report = htmlReportFor(p.path);
+        const fs::path picture = fs::path(p.report).parent_path() /
+                                 (fs::path(p.path).stem().string() + " Report Plan.bmp");
+        p.plan = QImage(QString::fromStdString(picture.string()));
+        ASSERT_FALSE(p.plan.isNull()) << picture;
+        EXPECT_NE(reportText(p.report).find("<IMG SRC = \"" + picture.string() + "\">"),
+                  std::string::npos);
+    }
+    // The first report, opened again after the second was made, still shows its own member.
+    const auto& first = projects[0];
+    EXPECT_NE(first.report, projects[1].report);
+    EXPECT_FALSE(first.plan == projects[1].plan) << "two members, two plans";
+    const fs::path firstPicture =
+        fs::path(first.report).parent_path() / "east pier Report Plan.bmp";
+    EXPECT_TRUE(QImage(QString::fromStdString(firstPicture.string())) == first.plan);
+    EXPECT_TRUE(person.messages().empty());
 }
 
 TEST_F(ReportsMenu, CustomMakesTheHtmlReportChosenInTheDialogBesideThePlan) {

@@ -11,8 +11,7 @@
 #include "app/shell/input_check.h"
 #include "app/shell/node_marks.h"
 #include "controls/nappelo/cvnappelo.h"
-#include "fake_shell.h"
-#include "fresh_program.h"
+#include "main_window_fixture.h"
 #include "qt_application.h"
 #include "tests/fixtures/result_fixtures.h"
 
@@ -36,41 +35,14 @@ std::string incompleteList(const std::vector<std::string>& items) {
     return text + "\r\nAll input fields must be completed before performing the analysis.";
 }
 
-class RunCommand : public ::testing::Test {
+class RunCommand : public shelltest::MainWindowTest {
 protected:
-    void SetUp() override {
-        testsupport::freshProgram();
-        main = std::make_unique<frmMain>();
-        main->Show();
-    }
-    void TearDown() override {
-        main.reset();
-        ReleaseAllCollections();
-        NewDocumentForm().reset();
-    }
-
-    platform::Explorer& explorer() { return *DocumentForms().Item("AD 1")->PVExplorer1; }
-    platform::ExplorerNode& node(const std::string& caption) {
-        return *explorer().findNode(caption);
-    }
-
     // A complete design of the result fixtures: a 2 x 2 grid under two factored combinations.
     static void completeDesign() {
         resultfixtures::writeProject(resultfixtures::castInGrid());
         projectData().AnchorData.Criteria.AllowableInteractionRatio = 1.2f;
         projectData().MemberData.EnableReinfParameters = 0;
     }
-
-    // The Run button as a person presses and releases it.
-    void pressRun() {
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
-        const QPoint at = main->cmdRun->mapTo(main->window(), QPoint(100, 3));
-        QTest::mousePress(main->window()->windowHandle(), Qt::LeftButton, {}, at);
-        QTest::mouseRelease(main->window()->windowHandle(), Qt::LeftButton, {}, at);
-    }
-
-    testsupport::FakeShell shell;
-    std::unique_ptr<frmMain> main;
 };
 
 } // namespace

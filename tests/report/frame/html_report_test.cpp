@@ -395,21 +395,25 @@ TEST(HtmlReport, PlanPictureStandsBesideTheReportFile) {
         const char* filePath;
         const char* imageLine; // empty: none
     };
-    for (const Case& c : {Case{"/home/a/data/Kelvarin Report.htm",
-                               "<CENTER><IMG SRC = \"/home/a/data/KelvarinPlan.bmp\"> </CENTER>"},
-                          Case{"/home/a/data/KELVARIN REPORT.HTM",
-                               "<CENTER><IMG SRC = \"/home/a/data/KelvarinPlan.bmp\"> </CENTER>"},
-                          Case{"/home/a&b/Kelvarin Report.htm",
-                               "<CENTER><IMG SRC = \"/home/a&amp;b/KelvarinPlan.bmp\"> </CENTER>"},
-                          // A quotation mark or angle bracket keeps the tag whole; "#", "?" and
-                          // "%" in a folder name still lead to the file.
-                          Case{"/home/\"Pier\" <A>/Kelvarin Report.htm",
-                               "<CENTER><IMG SRC = \"/home/&quot;Pier&quot; &lt;A&gt;/"
-                               "KelvarinPlan.bmp\"> </CENTER>"},
-                          Case{"/home/Job #12? 100%/Kelvarin Report.htm",
-                               "<CENTER><IMG SRC = \"/home/Job %2312%3F 100%25/KelvarinPlan.bmp\"> "
-                               "</CENTER>"},
-                          Case{"/home/a/data/other.htm", ""}, Case{"", ""}}) {
+    // Each report links its own picture, named after it, never one that every report shares.
+    for (const Case& c :
+         {Case{"/home/a/data/Kelvarin Report.htm",
+               "<CENTER><IMG SRC = \"/home/a/data/Kelvarin Report Plan.bmp\"> </CENTER>"},
+          Case{"/home/a/data/KELVARIN REPORT.HTM",
+               "<CENTER><IMG SRC = \"/home/a/data/KELVARIN REPORT Plan.bmp\"> </CENTER>"},
+          Case{"/home/a&b/Kelvarin Report.htm",
+               "<CENTER><IMG SRC = \"/home/a&amp;b/Kelvarin Report Plan.bmp\"> </CENTER>"},
+          Case{"/home/a/data/pier Report.htm",
+               "<CENTER><IMG SRC = \"/home/a/data/pier Report Plan.bmp\"> </CENTER>"},
+          // A quotation mark or angle bracket keeps the tag whole; "#", "?" and "%" in a folder
+          // name still lead to the file.
+          Case{"/home/\"Pier\" <A>/Kelvarin Report.htm",
+               "<CENTER><IMG SRC = \"/home/&quot;Pier&quot; &lt;A&gt;/Kelvarin Report Plan.bmp\"> "
+               "</CENTER>"},
+          Case{"/home/Job #12? 100%/Kelvarin Report.htm",
+               "<CENTER><IMG SRC = \"/home/Job %2312%3F 100%25/Kelvarin Report Plan.bmp\"> "
+               "</CENTER>"},
+          Case{"", ""}}) {
         clsHTMLReport w;
         w.IncludePlanView = true;
         w.FilePath = c.filePath;

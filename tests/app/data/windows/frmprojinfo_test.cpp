@@ -42,17 +42,11 @@ protected:
         testsupport::freshProgram();
         projectData().Designs.Count = 1;
         projectData().Designs.Items.resize(2);
-        page.markResultsOutOfDate = [this] { ++resultMarks; };
-        page.setPageNodeStatus = [this](const std::string& caption, bool changed) {
-            nodeMarks.emplace_back(caption, changed);
-        };
     }
     kelvarin::ProjectInfoRecord& info() { return projectData().Designs.Items[1].Info; }
 
     testsupport::FakeShell shell;
     frmProjinfo page;
-    int resultMarks = 0;
-    std::vector<std::pair<std::string, bool>> nodeMarks;
 };
 
 TEST_F(ProjInfoTest, ShowsTheRecordAndTheRememberedTextsWhereItIsEmpty) {
@@ -179,8 +173,8 @@ TEST_F(ProjInfoTest, ClosingWritesTheRecordAndTheSettingsAndAddsANewClient) {
               (std::vector<std::string>{"Port Authority", "port authority"}))
         << "either order of the two spellings would do; this is the list's";
     EXPECT_EQ(setting("DesignedBy"), unset);
-    EXPECT_EQ(resultMarks, 1);
-    EXPECT_EQ(nodeMarks,
+    EXPECT_EQ(shell.resultsOutOfDate, 1);
+    EXPECT_EQ(shell.pagesLeft,
               (std::vector<std::pair<std::string, bool>>{{"Project Information", false}}));
     EXPECT_FALSE(page.bDirty);
 
@@ -254,8 +248,8 @@ TEST_F(ProjInfoTest, WritesBackNowQuietlyAndStaysShown) {
     EXPECT_EQ(info().CompanyName, "Corvalin Engineers");
     EXPECT_EQ(setting("CompanyName"), "Corvalin Engineers");
     EXPECT_EQ(setting("NoOfClients"), "1");
-    EXPECT_EQ(resultMarks, 0);
-    EXPECT_TRUE(nodeMarks.empty());
+    EXPECT_EQ(shell.resultsOutOfDate, 0);
+    EXPECT_TRUE(shell.pagesLeft.empty());
     EXPECT_TRUE(shell.messages.empty());
 }
 

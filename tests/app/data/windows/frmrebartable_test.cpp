@@ -64,12 +64,11 @@ protected:
             person(*dialog);
             stillOpen = dialog->isVisible();
         });
-        kelvarin::showRebarTables([this] { ++resultMarks; });
+        kelvarin::showRebarTables();
         EXPECT_TRUE(shown);
     }
 
     testsupport::FakeShell shell;
-    int resultMarks = 0;
     bool stillOpen = false;
 };
 
@@ -226,7 +225,7 @@ TEST_F(RebarTableTest, OkRefusesABadTableWithTheSettingsUnchanged) {
     EXPECT_EQ(setting(kelvarin::metRebarSection, kelvarin::metBarCountKey), unset);
     EXPECT_EQ(settings().SteelUnitWeight, 0.0f);
     EXPECT_EQ(programState().ProjectChanged, flagFalse);
-    EXPECT_EQ(resultMarks, 0);
+    EXPECT_EQ(shell.resultsOutOfDate, 0);
 }
 
 TEST_F(RebarTableTest, TheSteelBoxesAreCheckedBeforeAnythingIsWritten) {
@@ -289,7 +288,7 @@ TEST_F(RebarTableTest, OkWritesTheSteelValuesAndBothTables) {
     EXPECT_EQ(settings().BarOrientation, 0);
     EXPECT_EQ(projectData().BarTables.EngBarCount, 10);
     EXPECT_EQ(programState().ProjectChanged, flagTrue);
-    EXPECT_EQ(resultMarks, 1);
+    EXPECT_EQ(shell.resultsOutOfDate, 1);
     // An English design's last refresh shows the English table.
     EXPECT_TRUE(kelvarin::barTableShown().English);
 }

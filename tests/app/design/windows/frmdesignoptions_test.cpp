@@ -57,7 +57,7 @@ protected:
             person(*dialog);
             stillOpen = dialog->isVisible();
         });
-        kelvarin::design::showDesignOptions([this] { ++resultMarks; });
+        kelvarin::design::showDesignOptions();
         EXPECT_TRUE(shown);
     }
 
@@ -71,7 +71,6 @@ protected:
     }
 
     testsupport::FakeShell shell;
-    int resultMarks = 0;
     bool stillOpen = false;
 };
 
@@ -148,7 +147,7 @@ TEST_F(DesignOptionsTest, CodeComboChangesTheStatusBarAtOnceAndCancelKeepsIt) {
     EXPECT_EQ(setting("Code"), "American");
     EXPECT_EQ(setting("InpUnits"), unset);
     EXPECT_EQ(programState().ProjectChanged, flagFalse);
-    EXPECT_EQ(resultMarks, 0);
+    EXPECT_EQ(shell.resultsOutOfDate, 0);
 }
 
 TEST_F(DesignOptionsTest, OkWritesTheSettingsAndTheDesignThenCloses) {
@@ -171,7 +170,7 @@ TEST_F(DesignOptionsTest, OkWritesTheSettingsAndTheDesignThenCloses) {
     EXPECT_EQ(projectData().PsiFactorOverrides.Override, flagFalse);
     EXPECT_EQ(projectData().PhiFactors[5], 0.7f);
     EXPECT_EQ(programState().ProjectChanged, flagTrue);
-    EXPECT_EQ(resultMarks, 1);
+    EXPECT_EQ(shell.resultsOutOfDate, 1);
 
     // The next start reads the code stored.
     projectData().AnchorData.DesignCodeIndex = 1;
@@ -195,7 +194,7 @@ TEST_F(DesignOptionsTest, ApplyStaysOpenAndRepeatsEveryWrite) {
         w.close(); // the close box cancels
     });
     EXPECT_FALSE(stillOpen);
-    EXPECT_EQ(resultMarks, 2);
+    EXPECT_EQ(shell.resultsOutOfDate, 2);
 }
 
 TEST_F(DesignOptionsTest, FactorTabsLoadValidateAndSaveThroughTheDialog) {
@@ -283,7 +282,7 @@ TEST_F(DesignOptionsTest, FieldWithoutANumberIsRefusedAndNothingIsWritten) {
     EXPECT_EQ(m.PsiFactorOverrides.PsiEdN, before.PsiEdN);
     EXPECT_EQ(m.PhiFactors[12], 0.0f);
     EXPECT_EQ(programState().ProjectChanged, flagFalse);
-    EXPECT_EQ(resultMarks, 0);
+    EXPECT_EQ(shell.resultsOutOfDate, 0);
     EXPECT_EQ(setting("Code"), unset);
 }
 
@@ -354,7 +353,7 @@ TEST_F(DesignOptionsTest, KeyFilterLetsOnlyDigitsThePointAndBackspaceThrough) {
         QTest::keyClick(&box, Qt::Key_Return);
         QTest::keyClick(&box, Qt::Key_Escape);
         EXPECT_TRUE(w.isVisible());
-        EXPECT_EQ(resultMarks, 0);
+        EXPECT_EQ(shell.resultsOutOfDate, 0);
         w.cmdAction[2]->click();
     });
 }

@@ -63,8 +63,7 @@ protected:
     kelvarin::DesignSettings& design() { return projectData().Designs.Items[1].Settings; }
 
     testsupport::FakeShell shell;
-    int resultMarks = 0;
-    frmOption dialog{[this] { ++resultMarks; }};
+    frmOption dialog;
 };
 
 TEST_F(OptionTest, OpensWithTheDefaultsAndClosingAppliesTheChanges) {
@@ -130,7 +129,7 @@ TEST_F(OptionTest, OpensWithTheDefaultsAndClosingAppliesTheChanges) {
     EXPECT_FLOAT_EQ(design().MinReinforcementRatio, 0.005f);
     EXPECT_FLOAT_EQ(design().MinRebarSpacing, 3.0f);
     EXPECT_FLOAT_EQ(design().ConcreteStrength, 0.0f); // the member page's
-    EXPECT_EQ(resultMarks, 1);
+    EXPECT_EQ(shell.resultsOutOfDate, 1);
     EXPECT_EQ(programState().ProjectChanged, flagTrue);
     EXPECT_TRUE(w.SettingsApplied());
 
@@ -143,9 +142,9 @@ TEST_F(OptionTest, OpensWithTheDefaultsAndClosingAppliesTheChanges) {
     EXPECT_EQ(w.cboMaxbars->Text(), "300");
     EXPECT_EQ(w.cboConcwt->Text(), "0");
     EXPECT_EQ(w.cboRebarmax->Text(), "9"); // the settings' limit: the design's is 0
-    resultMarks = 0;
+    shell.resultsOutOfDate = 0;
     w.Unload(); // nothing changed: nothing applied
-    EXPECT_EQ(resultMarks, 0);
+    EXPECT_EQ(shell.resultsOutOfDate, 0);
 }
 
 TEST_F(OptionTest, ModulusOfMetricAndSiDesignsUsesSinglePrecisionConversions) {
@@ -226,7 +225,7 @@ TEST_F(OptionTest, ClosingChecksInOrderAndARefusalStoresNothing) {
         platform::ComboBox* refused = c.refused(dialog);
         EXPECT_EQ(refused->BackColor(), green) << c.name;
         EXPECT_EQ(setting("ConcOptions", "ConcCompStrength"), unset) << c.name;
-        EXPECT_EQ(resultMarks, 0) << c.name;
+        EXPECT_EQ(shell.resultsOutOfDate, 0) << c.name;
         // A change turns the refused box white again.
         refused->setText("5");
         EXPECT_EQ(refused->BackColor(), white) << c.name;
@@ -241,7 +240,7 @@ TEST_F(OptionTest, ClosingChecksInOrderAndARefusalStoresNothing) {
     dialog.Unload();
     EXPECT_TRUE(shell.messages.empty());
     EXPECT_EQ(setting("ConcOptions", "ConcCompStrength"), "3000");
-    EXPECT_EQ(resultMarks, 1);
+    EXPECT_EQ(shell.resultsOutOfDate, 1);
 }
 
 TEST_F(OptionTest, BarSizeListsFollowTheTableShownAndPicksGoToTheDesign) {

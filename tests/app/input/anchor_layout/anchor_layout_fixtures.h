@@ -59,9 +59,6 @@ protected:
 
     frmAnchorInput& open() {
         page = std::make_unique<frmAnchorInput>(projectData());
-        page->setPageNodeStatus = [this](const std::string& caption, bool changed) {
-            nodeMarks.push_back(caption + (changed ? " changed" : " unchanged"));
-        };
         page->Load();
         return *page;
     }
@@ -73,7 +70,14 @@ protected:
 
     designtest::Shell shell;
     std::unique_ptr<frmAnchorInput> page;
-    std::vector<std::string> nodeMarks;
+
+    // The pages left, as the shell was told of them: "Anchor Layout changed".
+    std::vector<std::string> pageMarks() const {
+        std::vector<std::string> marks;
+        for (const auto& [caption, changed] : shell.pagesLeft)
+            marks.push_back(caption + (changed ? " changed" : " unchanged"));
+        return marks;
+    }
 };
 
 } // namespace anchorlayouttest

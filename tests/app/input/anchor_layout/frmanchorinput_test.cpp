@@ -319,7 +319,7 @@ TEST_F(AnchorLayoutPage, ApplyWritesThePageBack) {
     EXPECT_EQ(a.ConflictBasis, 0);
     EXPECT_EQ(a.ConflictMultiplier, 3);
     EXPECT_EQ(a.ConflictBasisText, "Rebar Diameters");
-    EXPECT_EQ(nodeMarks, (std::vector<std::string>{"Anchor Layout changed"}));
+    EXPECT_EQ(pageMarks(), (std::vector<std::string>{"Anchor Layout changed"}));
 
     // An empty shear box falls back on the default edge distances; an empty embedment keeps
     // the stored one and the steps after it are still written.
@@ -337,7 +337,7 @@ TEST_F(AnchorLayoutPage, ApplyWritesThePageBack) {
     // Written back quietly: no explorer mark.
     p.Load();
     p.writeBackNow();
-    EXPECT_EQ(nodeMarks.size(), 2u);
+    EXPECT_EQ(pageMarks().size(), 2u);
 }
 
 TEST_F(AnchorLayoutPage, OpeningKeepsTypedCoordinatesPerAnchorValuesAndABondedCategory) {
@@ -459,7 +459,7 @@ TEST_F(AnchorLayoutPage, WithoutADatabaseRowLeavingStillWritesThePage) {
     // The failure is reported, and the type, the counts and the node mark are still written.
     EXPECT_EQ(a.AnchorProps[1].AnchorKind, "Headed Stud");
     EXPECT_EQ(a.AnchorsAlongX, 3);
-    EXPECT_EQ(nodeMarks, (std::vector<std::string>{"Anchor Layout changed"}));
+    EXPECT_EQ(pageMarks(), (std::vector<std::string>{"Anchor Layout changed"}));
     bool applyReported = false;
     for (const auto& r : shell.reports)
         applyReported = applyReported || r.procedureName == "ApplySettings";

@@ -49,9 +49,6 @@ protected:
 
     frmInput& open() {
         page = std::make_unique<frmInput>(projectData());
-        page->setPageNodeStatus = [this](const std::string& caption, bool changed) {
-            nodeMarks.push_back(caption + (changed ? " changed" : " unchanged"));
-        };
         page->Load();
         return *page;
     }
@@ -59,7 +56,14 @@ protected:
 
     designtest::Shell shell;
     std::unique_ptr<frmInput> page;
-    std::vector<std::string> nodeMarks;
+
+    // The pages left, as the shell was told of them: "Anchor Layout changed".
+    std::vector<std::string> pageMarks() const {
+        std::vector<std::string> marks;
+        for (const auto& [caption, changed] : shell.pagesLeft)
+            marks.push_back(caption + (changed ? " changed" : " unchanged"));
+        return marks;
+    }
 };
 
 } // namespace
@@ -185,7 +189,7 @@ TEST_F(AnchorParametersPage, SavesEveryFieldWithItsClamps) {
     EXPECT_EQ(a.ConsiderUserGroupArea, flagTrue);
     EXPECT_EQ(a.UserShearGroupArea, 300);
     EXPECT_EQ(a.SeismicRisk, -1); // no risk chosen
-    EXPECT_EQ(nodeMarks, (std::vector<std::string>{"Anchor Parameters changed"}));
+    EXPECT_EQ(pageMarks(), (std::vector<std::string>{"Anchor Parameters changed"}));
 
     // Clearing the cac box with its switch on turns the switch off, the box still checked.
     p.Load();
@@ -199,7 +203,7 @@ TEST_F(AnchorParametersPage, SavesEveryFieldWithItsClamps) {
     EXPECT_EQ(p.txtSteelLoadFactor->Text(), "1");
     EXPECT_EQ(m.SteelElementLoadFactor, 1);
     p.writeBackNow();
-    EXPECT_EQ(nodeMarks.size(), 1u);
+    EXPECT_EQ(pageMarks().size(), 1u);
 }
 
 TEST_F(AnchorParametersPage, SeismicFactorByRiskAndCodeEdition) {

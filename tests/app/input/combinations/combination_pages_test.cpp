@@ -6,7 +6,6 @@
 #include "app/input/combinations/combination_pages.h"
 
 #include "app/data/program_state.h"
-#include "app/input/loads/explorer_marks.h"
 #include "app/input/pier_load_display.h"
 #include "fake_shell.h"
 #include "fresh_program.h"
@@ -53,12 +52,7 @@ protected:
         auto& concrete = projectData().AnchorData.Concrete;
         concrete.Width = 24, concrete.Length = 30, concrete.Height = 36;
         projectData().MemberData.MemberType = "Pedestal";
-        input::explorerMarks().resultsOutOfDate = [this] { ++outOfDate; };
         cases(1, {"Dead", "Live", "Wind", "Earthquake"});
-    }
-    void TearDown() override {
-        input::explorerMarks() = {};
-        input::currentCombinationPage() = nullptr;
     }
 
     DesignRecord& rec(int design = 1) { return projectData().Designs.Items[design]; }
@@ -144,7 +138,6 @@ protected:
     }
 
     testsupport::FakeShell shell;
-    int outOfDate = 0;
     frmLoadComb loadComb;
     frmUltComb ultComb;
 };
@@ -217,7 +210,7 @@ TEST_F(CombinationPages, ADesignWithoutCombinationsGetsTheDefaults) {
         EXPECT_EQ(g.BackColor(4, 1), highlight);
         EXPECT_EQ(g.BackColor(1, 2), white);
         EXPECT_EQ(changed(), 0);
-        EXPECT_EQ(outOfDate, 0);
+        EXPECT_EQ(shell.resultsOutOfDate, 0);
     }
 }
 
@@ -393,7 +386,7 @@ TEST_F(CombinationPages, TheSketchGetsTheMemberAndTheSelectedCombination) {
 TEST_F(CombinationPages, TypingReadsTheGridAtEveryKeystroke) {
     for (auto kind : bothKinds) {
         programState().ProjectChanged = 0;
-        outOfDate = 0;
+        shell.resultsOutOfDate = 0;
         stored(kind, {{1, 0, 0, 0}, {1, 1, 0, 0}});
         auto& p = show(kind);
         auto* editor = startEdit(p, 3, 2);
@@ -405,16 +398,16 @@ TEST_F(CombinationPages, TypingReadsTheGridAtEveryKeystroke) {
         EXPECT_EQ(list(kind)[2].Name, "Dead  +  Live  +  -0.5Wind");
         EXPECT_FLOAT_EQ(list(kind)[2].ShearX, 1 + 2 - 0.5f * 3);
         EXPECT_EQ(changed(), flagTrue);
-        EXPECT_GT(outOfDate, 0);
+        EXPECT_GT(shell.resultsOutOfDate, 0);
         p.vaSpread1->setEditMode(false);
         EXPECT_EQ(p.vaSpread1->Text(3, 2), "-0.5000");
         // Moving on without typing marks the results and the project once more.
         programState().ProjectChanged = 0;
-        const int marks = outOfDate;
+        const int marks = shell.resultsOutOfDate;
         QTest::keyClick(p.vaSpread1->viewport(), Qt::Key_Up);
         EXPECT_EQ(p.vaSpread1->ActiveRow(), 1);
         EXPECT_EQ(changed(), flagTrue);
-        EXPECT_EQ(outOfDate, marks + 1);
+        EXPECT_EQ(shell.resultsOutOfDate, marks + 1);
         EXPECT_EQ(list(kind)[2].Factors[3], -0.5f);
         p.Unload();
     }
@@ -429,23 +422,17 @@ TEST_F(CombinationPages, WritingBackNowIsQuiet) {
     p.writeBackNow();
     EXPECT_EQ(list(CombinationKind::Factored)[1].Name, "1.4Dead  +  2Live");
     EXPECT_EQ(changed(), 0);
-    EXPECT_EQ(outOfDate, 0);
+    EXPECT_EQ(shell.resultsOutOfDate, 0);
     EXPECT_TRUE(shell.messages.empty());
 }
 
 TEST_F(CombinationPages, FocusMarksTheLoadNodes) {
     for (auto kind : bothKinds) {
-        std::vector<std::string> marks;
-        input::explorerMarks().checkWhenChildrenChecked = [&](const std::string& node) {
-            marks.push_back("check " + node);
-        };
-        input::explorerMarks().setNodeImage = [&](const std::string& node, int picture) {
-            marks.push_back(node + " " + std::to_string(picture));
-        };
+        shell.nodeMarks.clear();
         auto& p = show(kind);
         p.raiseGotFocus();
         p.raiseLostFocus();
-        EXPECT_EQ(marks,
+        EXPECT_EQ(shell.nodeMarks,
                   (std::vector<std::string>{"check Loads", kind == CombinationKind::Unfactored
                                                                ? "Unfactored Load Combinations 3"
                                                                : "Factored Load Combinations 3"}));
@@ -472,7 +459,7 @@ TEST_F(CombinationPages, PicturesOfThePages) {
 TEST_F(CombinationPages, AddingAtTheActiveRowMovesTheRowsBelowDown) {
     for (auto kind : bothKinds) {
         programState().ProjectChanged = 0;
-        outOfDate = 0;
+        shell.resultsOutOfDate = 0;
         fiveCombinations(kind);
         auto& p = show(kind);
         const auto before = list(kind);
@@ -495,7 +482,7 @@ TEST_F(CombinationPages, AddingAtTheActiveRowMovesTheRowsBelowDown) {
             EXPECT_EQ(list(kind)[r + 1].Axial, before[r].Axial);
         }
         EXPECT_EQ(changed(), flagTrue);
-        EXPECT_EQ(outOfDate, 1);
+        EXPECT_EQ(shell.resultsOutOfDate, 1);
         p.Unload();
     }
 }
@@ -517,7 +504,7 @@ TEST_F(CombinationPages, AnAddedFirstRowTakesTheHeightOfTheRowBelow) {
 TEST_F(CombinationPages, DeletingAsksAndMovesTheRowsBelowUp) {
     for (auto kind : bothKinds) {
         programState().ProjectChanged = 0;
-        outOfDate = 0;
+        shell.resultsOutOfDate = 0;
         fiveCombinations(kind);
         auto& p = show(kind);
         auto& g = *p.vaSpread1;
@@ -539,7 +526,7 @@ TEST_F(CombinationPages, DeletingAsksAndMovesTheRowsBelowUp) {
         EXPECT_EQ(list(kind)[2].Factors[1], 3.0f);
         EXPECT_EQ(list(kind).size(), 6u); // the list keeps its length
         EXPECT_EQ(changed(), flagTrue);
-        EXPECT_EQ(outOfDate, 1);
+        EXPECT_EQ(shell.resultsOutOfDate, 1);
 
         // Down to none: the grid has no data rows and the count is 0.
         for (int left = 4; left >= 1; --left) {
@@ -590,7 +577,7 @@ TEST_F(CombinationPages, CutCopyAndPasteOfFactors) {
     EXPECT_EQ(list(kind)[3].Name, "");
     EXPECT_EQ(list(kind)[3].Axial, 0);
     EXPECT_EQ(changed(), flagTrue);
-    EXPECT_EQ(outOfDate, 1);
+    EXPECT_EQ(shell.resultsOutOfDate, 1);
 
     // Paste at the active cell: 1.2 Dead + 1.6 Live in combination 3 again.
     programState().ProjectChanged = 0;
@@ -601,7 +588,7 @@ TEST_F(CombinationPages, CutCopyAndPasteOfFactors) {
     EXPECT_EQ(list(kind)[3].Name, "1.2Dead  +  1.6Live");
     EXPECT_FLOAT_EQ(list(kind)[3].Axial, 44);
     EXPECT_EQ(changed(), flagTrue);
-    EXPECT_EQ(outOfDate, 2);
+    EXPECT_EQ(shell.resultsOutOfDate, 2);
 }
 
 TEST_F(CombinationPages, BlocksReachingAHeaderAreRefused) {
@@ -629,7 +616,7 @@ TEST_F(CombinationPages, BlocksReachingAHeaderAreRefused) {
         EXPECT_EQ(rowTexts(p, 2), (std::vector<std::string>{"2", "1.0000", "1.0000", "", ""}));
         EXPECT_EQ(list(kind)[2].Name, "Dead  +  Live");
         EXPECT_EQ(changed(), 0);
-        EXPECT_EQ(outOfDate, 0);
+        EXPECT_EQ(shell.resultsOutOfDate, 0);
         p.Unload();
     }
 }
@@ -655,9 +642,12 @@ TEST_F(CombinationPages, PopupEntriesActOnTheCurrentDesignsPage) {
     frmUltComb second;
     second.resize(508, 549);
     second.Show();
-    input::currentCombinationPage() = [&](CombinationKind kind) -> CombinationPage* {
+    // As the shell gives each page the current design's page of a kind.
+    const auto currentPage = [&](CombinationKind kind) -> CombinationPage* {
         return kind == CombinationKind::Factored ? &second : nullptr;
     };
+    first.currentPageOfKind = currentPage;
+    loadComb.currentPageOfKind = currentPage;
     second.vaSpread1->setActiveCell(1, 1);
     popup(first, "Add Ult Load Comb");
     EXPECT_EQ(second.vaSpread1->MaxRows(), 3);

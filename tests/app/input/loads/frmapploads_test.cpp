@@ -1,7 +1,6 @@
 #include "app/input/loads/frmapploads.h"
 
 #include "app/data/program_state.h"
-#include "app/input/loads/explorer_marks.h"
 #include "fake_shell.h"
 #include "fresh_program.h"
 #include "platform/grid/grid.h"
@@ -37,9 +36,7 @@ protected:
         auto& concrete = projectData().AnchorData.Concrete;
         concrete.Width = 24, concrete.Length = 30, concrete.Height = 36;
         projectData().MemberData.MemberType = "Pedestal";
-        input::explorerMarks().resultsOutOfDate = [this] { ++outOfDate; };
     }
-    void TearDown() override { input::explorerMarks() = {}; }
 
     DesignRecord& rec() { return projectData().Designs.Items[1]; }
     std::int16_t changed() const { return programState().ProjectChanged; }
@@ -95,7 +92,6 @@ protected:
     }
 
     testsupport::FakeShell shell;
-    int outOfDate = 0;
     frmAppLoads page;
 };
 
@@ -118,7 +114,7 @@ TEST_F(LoadCasesPage, ADesignWithoutCasesGetsTheFourDefaults) {
     EXPECT_EQ(rec().LoadCases[3].MomentX, 0.0f);
     // The defaults are not an edit of the person's.
     EXPECT_EQ(changed(), 0);
-    EXPECT_EQ(outOfDate, 0);
+    EXPECT_EQ(shell.resultsOutOfDate, 0);
     // Row 1 is highlighted and its sketch drawn.
     EXPECT_EQ(g.BackColor(1, 1), highlight);
     EXPECT_EQ(g.BackColor(5, 1), highlight);
@@ -166,7 +162,7 @@ TEST_F(LoadCasesPage, TypingANegativeLoadStoresItAtEveryKeystroke) {
     EXPECT_EQ(rec().LoadCases[3].ShearX, -12.5f);
     EXPECT_EQ(rec().LoadCases[2].Axial, 20.0f); // the other cases untouched
     EXPECT_EQ(changed(), flagTrue);
-    EXPECT_GT(outOfDate, 0);
+    EXPECT_GT(shell.resultsOutOfDate, 0);
     page.vaSpread1->setEditMode(false);
     EXPECT_EQ(page.vaSpread1->Text(2, 3), "-12.500");
     EXPECT_TRUE(shell.messages.empty());
@@ -218,7 +214,7 @@ TEST_F(LoadCasesPage, MovingBetweenCellsMarksTheResults) {
     page.vaSpread1->setActiveCell(1, 1);
     QTest::keyClick(page.vaSpread1->viewport(), Qt::Key_Right);
     EXPECT_EQ(changed(), flagTrue);
-    EXPECT_EQ(outOfDate, 1);
+    EXPECT_EQ(shell.resultsOutOfDate, 1);
     EXPECT_EQ(rec().LoadCases[1].Axial, 10.0f);
 }
 
@@ -240,7 +236,7 @@ TEST_F(LoadCasesPage, AddingACaseShiftsTheFactorsOfBothLists) {
     EXPECT_EQ(factors(rec().UnfactoredCombs[1]), (std::vector<float>{11, 0, 12, 13, 14}));
     EXPECT_EQ(factors(rec().UltimateCombs[2]), (std::vector<float>{121, 0, 122, 123, 124}));
     EXPECT_EQ(changed(), flagTrue);
-    EXPECT_EQ(outOfDate, 1);
+    EXPECT_EQ(shell.resultsOutOfDate, 1);
 }
 
 TEST_F(LoadCasesPage, ANameAlreadyThereOrNoNameAddsNothing) {
@@ -254,7 +250,7 @@ TEST_F(LoadCasesPage, ANameAlreadyThereOrNoNameAddsNothing) {
     popup("Add Load Case", [&] { shell.prompts.cancelInput(); });
     EXPECT_EQ(rec().LoadCaseCount, 4);
     EXPECT_EQ(changed(), 0);
-    EXPECT_EQ(outOfDate, 0);
+    EXPECT_EQ(shell.resultsOutOfDate, 0);
     popup("Add Load Case", [&] { shell.prompts.answerInput("dead"); }); // names differ by case
     EXPECT_EQ(rec().LoadCaseCount, 5);
 }
@@ -278,7 +274,7 @@ TEST_F(LoadCasesPage, RenamingACase) {
     EXPECT_EQ(rec().LoadCases[2].Name, "Roof Live");
     EXPECT_EQ(page.vaSpread1->Text(0, 2), "Roof Live");
     EXPECT_EQ(changed(), flagTrue);
-    EXPECT_EQ(outOfDate, 1);
+    EXPECT_EQ(shell.resultsOutOfDate, 1);
 }
 
 TEST_F(LoadCasesPage, DeletingACaseShiftsTheFactorsOfBothLists) {
@@ -300,7 +296,7 @@ TEST_F(LoadCasesPage, DeletingACaseShiftsTheFactorsOfBothLists) {
     EXPECT_EQ(factors(rec().UnfactoredCombs[2]), (std::vector<float>{21, 23, 24}));
     EXPECT_EQ(factors(rec().UltimateCombs[1]), (std::vector<float>{111, 113, 114}));
     EXPECT_EQ(changed(), flagTrue);
-    EXPECT_EQ(outOfDate, 1);
+    EXPECT_EQ(shell.resultsOutOfDate, 1);
 }
 
 TEST_F(LoadCasesPage, TheLastCaseIsNotDeleted) {
@@ -342,7 +338,7 @@ TEST_F(LoadCasesPage, CutCopyAndPasteOfLoadValues) {
     EXPECT_EQ(rec().LoadCases[3].MomentX, 0.0f);
     EXPECT_EQ(rec().LoadCases[4].Axial, 40.0f);
     EXPECT_EQ(changed(), flagTrue);
-    EXPECT_EQ(outOfDate, 1);
+    EXPECT_EQ(shell.resultsOutOfDate, 1);
 
     // Paste at the active cell.
     programState().ProjectChanged = 0;
@@ -354,7 +350,7 @@ TEST_F(LoadCasesPage, CutCopyAndPasteOfLoadValues) {
     EXPECT_EQ(rec().LoadCases[4].ShearZ, 5.0f);
     EXPECT_EQ(rec().LoadCases[4].MomentX, -6.5f);
     EXPECT_EQ(changed(), flagTrue);
-    EXPECT_EQ(outOfDate, 2);
+    EXPECT_EQ(shell.resultsOutOfDate, 2);
 }
 
 TEST_F(LoadCasesPage, BlocksReachingACaptionAreRefused) {
@@ -382,7 +378,7 @@ TEST_F(LoadCasesPage, BlocksReachingACaptionAreRefused) {
     EXPECT_EQ(g.Text(0, 1), "Dead");
     EXPECT_EQ(rec().LoadCases[1].Axial, 10.0f);
     EXPECT_EQ(changed(), 0);
-    EXPECT_EQ(outOfDate, 0);
+    EXPECT_EQ(shell.resultsOutOfDate, 0);
 }
 
 TEST_F(LoadCasesPage, APasteHoldingANonNumberChangesNothing) {
@@ -402,7 +398,7 @@ TEST_F(LoadCasesPage, APasteHoldingANonNumberChangesNothing) {
         EXPECT_NE(shell.messages[0].find("not a number"), std::string::npos);
     }
     EXPECT_EQ(changed(), 0);
-    EXPECT_EQ(outOfDate, 0);
+    EXPECT_EQ(shell.resultsOutOfDate, 0);
 }
 
 TEST_F(LoadCasesPage, WritingBackNowIsQuiet) {
@@ -429,7 +425,7 @@ TEST_F(LoadCasesPage, UnloadingKeepsTheRecordAndTheNextShowReadsIt) {
     programState().ProjectChanged = 0;
     EXPECT_TRUE(page.Unload());
     EXPECT_EQ(changed(), 0);
-    EXPECT_EQ(outOfDate, 0);
+    EXPECT_EQ(shell.resultsOutOfDate, 0);
     rec().LoadCases[1].Axial = 99;
     show();
     EXPECT_EQ(page.vaSpread1->Text(1, 1), "99.000");
@@ -448,17 +444,10 @@ TEST_F(LoadCasesPage, APictureOfThePage) {
 }
 
 TEST_F(LoadCasesPage, FocusMarksTheLoadNodes) {
-    std::vector<std::string> marks;
-    input::explorerMarks().checkWhenChildrenChecked = [&](const std::string& node) {
-        marks.push_back("check " + node);
-    };
-    input::explorerMarks().setNodeImage = [&](const std::string& node, int picture) {
-        marks.push_back(node + " " + std::to_string(picture));
-    };
     show();
     page.raiseGotFocus();
     page.raiseLostFocus();
-    EXPECT_EQ(marks, (std::vector<std::string>{"check Loads", "Load Cases 3"}));
+    EXPECT_EQ(shell.nodeMarks, (std::vector<std::string>{"check Loads", "Load Cases 3"}));
 }
 
 TEST_F(LoadCasesPage, CommandsWaitForThePageToBeShown) {

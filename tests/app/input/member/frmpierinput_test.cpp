@@ -97,9 +97,6 @@ protected:
         project.Designs.Count = 1;
         project.Designs.Items.resize(2);
         project.MemberData.EnableReinfParameters = flagTrue; // as a new project has it
-        page.setPageNodeStatus = [this](const std::string& caption, bool applied) {
-            nodeMarks.emplace_back(caption, applied);
-        };
     }
 
     kelvarin::DesignSettings& settings() { return projectData().Designs.Items[1].Settings; }
@@ -148,7 +145,6 @@ protected:
 
     testsupport::FakeShell shell;
     frmPierInput page{projectData()};
-    std::vector<std::pair<std::string, bool>> nodeMarks;
 };
 
 using Marks = std::vector<std::pair<std::string, bool>>;
@@ -194,7 +190,7 @@ TEST_F(PierInputTest, NewProjectStartsFromTheSettingsAndLeavingAtOnceWarns) {
     EXPECT_TRUE(page.Unload());
     EXPECT_EQ(shell.messages, std::vector<std::string>{invalidInput});
     EXPECT_EQ(shell.titles, std::vector<std::string>{"Invalid Input"});
-    EXPECT_EQ(nodeMarks, (Marks{{"Member Geometry", false}}));
+    EXPECT_EQ(shell.pagesLeft, (Marks{{"Member Geometry", false}}));
     EXPECT_EQ(page.cboPierHeight->BackColor(), invalidFieldColour);
     EXPECT_EQ(page.cboPierDimX->BackColor(), invalidFieldColour) << "the shape's dimensions";
     EXPECT_EQ(page.cboRebarSize[0]->BackColor(), invalidFieldColour);
@@ -254,7 +250,7 @@ TEST_F(PierInputTest, SavedProjectShowsItsOwnValuesAndIsWrittenBackWhenLeft) {
     programState().ProjectChanged = 0;
     EXPECT_TRUE(page.Unload());
     EXPECT_TRUE(shell.messages.empty());
-    EXPECT_EQ(nodeMarks, (Marks{{"Member Geometry", true}}));
+    EXPECT_EQ(shell.pagesLeft, (Marks{{"Member Geometry", true}}));
     EXPECT_EQ(programState().ProjectChanged, flagTrue);
     EXPECT_EQ(projectData().MemberData.ReinfParametersSet, flagTrue);
     EXPECT_EQ(projectData().MemberData.MemberType.str(), "Pedestal  ");
@@ -479,7 +475,7 @@ TEST_F(PierInputTest, BarMissingFromTheTableAndMemberWithoutShapeAreRefused) {
     EXPECT_EQ(shell.messages, std::vector<std::string>{invalidInput});
     EXPECT_EQ(page.cbopiershape->BackColor(), invalidFieldColour);
     EXPECT_EQ(concrete().MemberShape, 0);
-    EXPECT_EQ(nodeMarks, (Marks{{"Member Geometry", false}, {"Member Geometry", false}}));
+    EXPECT_EQ(shell.pagesLeft, (Marks{{"Member Geometry", false}, {"Member Geometry", false}}));
 }
 
 TEST_F(PierInputTest, WithoutReinforcementTheBarsAreLeftAsTheyWere) {
@@ -518,7 +514,7 @@ TEST_F(PierInputTest, WriteBackNowIsQuiet) {
     EXPECT_EQ(projectData().LightweightConcreteFactor, 0.75f);
     EXPECT_EQ(page.cboPierHeight->BackColor(), validFieldColour);
     EXPECT_TRUE(shell.messages.empty());
-    EXPECT_TRUE(nodeMarks.empty());
+    EXPECT_TRUE(shell.pagesLeft.empty());
     EXPECT_TRUE(page.isLoaded());
 }
 

@@ -66,7 +66,11 @@ LabelSize arrowLabel(const DrawingSurface& s, const std::string& text) {
 
 class FailureModePages : public ::testing::Test {
 protected:
-    void SetUp() override { testsupport::freshProgram(); }
+    void SetUp() override {
+        testsupport::freshProgram();
+        // The pages read the results a run leaves; each test writes those it needs.
+        kelvarin::programState().ResultsAvailable = kelvarin::flagTrue;
+    }
     testsupport::FakeShell shell;
     InjectedRandom random{{0.5f}};
 };

@@ -109,6 +109,8 @@ class Reinforcement : public ::testing::Test {
 protected:
     void SetUp() override {
         testsupport::freshProgram();
+        // The pages read the results a run leaves; each test writes those it needs.
+        programState().ResultsAvailable = flagTrue;
         std::int16_t eng = 0, met = 0;
         ASSERT_TRUE(SetRebarSizes(eng, met));
         ASSERT_TRUE(AddRebarsToCollection(eng, met));

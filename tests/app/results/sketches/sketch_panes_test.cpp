@@ -32,6 +32,7 @@ class SketchPanes : public ::testing::Test {
 protected:
     void SetUp() override {
         testsupport::freshProgram();
+        kelvarin::programState().ResultsAvailable = kelvarin::flagTrue; // as after a run
         auto& group = kelvarin::designResults().GroupCapacityResults;
         group.GoverningTensionMode = "TENSILECONCBREAKOUT";
         group.GoverningShearMode = "PRYOUT";

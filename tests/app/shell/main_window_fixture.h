@@ -1,0 +1,53 @@
+#pragma once
+// The fixture of the shell's window tests that drive the main window as a person does: a fresh
+// program with its main window shown, the first design's explorer and the Run button.
+
+#include "app/shell/designs.h"
+#include "app/shell/frmdocument.h"
+#include "app/shell/frmmain.h"
+#include "controls/nappelo/cvnappelo.h"
+#include "fake_shell.h"
+#include "fresh_program.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include <memory>
+#include <string>
+
+namespace shelltest {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testsupport::freshProgram();
+        main = std::make_unique<kelvarin::shell::frmMain>();
+        main->Show();
+    }
+    void TearDown() override {
+        main.reset();
+        kelvarin::shell::ReleaseAllCollections();
+        kelvarin::shell::NewDocumentForm().reset();
+    }
+
+    platform::Explorer& explorer() {
+        return *kelvarin::shell::DocumentForms().Item("AD 1")->PVExplorer1;
+    }
+    platform::ExplorerNode& node(const std::string& caption) {
+        return *explorer().findNode(caption);
+    }
+
+    // The Run button as a person presses and releases it.
+    void pressRun() {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+        const QPoint at = main->cmdRun->mapTo(main->window(), QPoint(100, 3));
+        QTest::mousePress(main->window()->windowHandle(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(main->window()->windowHandle(), Qt::LeftButton, {}, at);
+    }
+
+    testsupport::FakeShell shell;
+    std::unique_ptr<kelvarin::shell::frmMain> main;
+};
+
+} // namespace shelltest

@@ -1,0 +1,277 @@
+// The result pages, the failure-mode panes, the plan sketch and the explorer's marks show the last
+// completed run of the project on screen, or plainly none: after File > Open of another project,
+// after a run that failed, after a run started from an input page, and after the recommendation
+// pages drew their plans in the upper pane. Everything is done as a person does it: the menu, the
+// Run button and the explorer.
+
+#include "app/data/program_state.h"
+#include "app/data/project_data.h"
+#include "app/data/project_file.h"
+#include "app/design/run_results.h"
+#include "app/shell/designs.h"
+#include "app/shell/frmdocument.h"
+#include "app/shell/frmmain.h"
+#include "app/shell/node_marks.h"
+#include "main_window_fixture.h"
+#include "qt_application.h"
+#include "tests/fixtures/result_fixtures.h"
+#include "tests/fixtures/sketch_fixtures.h"
+#include "window_picture.h"
+#include "window_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QImage>
+#include <QTest>
+
+#include <filesystem>
+#include <map>
+
+using namespace kelvarin::shell;
+using kelvarin::programState;
+using kelvarin::projectData;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The nodes that show results, with the page windows each shows (by kind and class name).
+struct ShownPage {
+    PageKind kind;
+    const char* name;
+};
+const std::vector<std::pair<std::string, std::vector<ShownPage>>> resultNodes = {
+    {"Anchor Tension Capacity", {{PageKind::AnchorStrength, "frmAnchorStrength"}}},
+    {"Anchor Shear Capacity", {{PageKind::ShearCapacity, "frmShearCapacity"}}},
+    {"Interaction Ratios", {{PageKind::AnchorGroup, "frmAnchorGroup"}}},
+    {"Failure Mode",
+     {{PageKind::GraphicalResults, "frmGraphicalResults"},
+      {PageKind::ShearResult, "frmShearResult"}}},
+    {"Plan & Elev Sketch", {{PageKind::Sketch, "frmSketch"}}},
+};
+
+// Counts the times a window is hidden: a page unloaded and loaded again is hidden once between.
+class HideCounter : public QObject {
+public:
+    int hides = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide)
+            ++hides;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+class ProjectResults : public shelltest::MainWindowTest {
+protected:
+    static std::shared_ptr<kelvarin::PageWindow> page(PageKind kind) {
+        return pageOf(kind, "AD 1");
+    }
+
+    // A design that passes: the 2 x 2 grid of the result fixtures under one light combination.
+    static resultfixtures::Connection passing() { return resultfixtures::castInGrid(); }
+    // Another member and other combinations, which fail once run.
+    static resultfixtures::Connection failing() {
+        auto c = resultfixtures::castInGrid();
+        c.width = c.length = 30;
+        c.combinations = {{"Uplift B", -250, 5}, {"Sway B", -150, 40, 10}};
+        return c;
+    }
+
+    // Makes the connection the project on screen, complete for the Run command and as the member
+    // page accepts it when it is left (a footing without reinforcement input).
+    static void writeProject(const resultfixtures::Connection& c) {
+        resultfixtures::writeProject(c);
+        auto& project = projectData();
+        auto& settings = project.Designs.Items.at(1).Settings;
+        project.AnchorData.Criteria.AllowableInteractionRatio = 1.2f;
+        project.MemberData.MemberType = "Footing";
+        project.MemberData.ReinfParametersSet = -1;
+        project.MemberData.EnableReinfParameters = 0;
+        settings.ConcreteStrength = project.AnchorData.Concrete.CompressiveStrength;
+        settings.ConcreteUnitWeight = project.AnchorData.Concrete.UnitWeight;
+        project.AnchorData.Reinforcement.ClearCover = settings.ClearCover = 3;
+        project.AnchorData.Reinforcement.YieldStrength = settings.RebarYieldStrength = 60000;
+    }
+    // Saves the connection as a project file in the test's home; returns its path.
+    static std::string saveProject(const resultfixtures::Connection& c, const std::string& name) {
+        writeProject(c);
+        const std::string path = (testsupport::testHome() / name).string();
+        EXPECT_EQ(kelvarin::SaveFile(path, 0), 0);
+        kelvarin::LockFileAccess({}, kelvarin::lockRelease);
+        programState().ProjectChanged = 0;
+        return path;
+    }
+
+    // File > Open of the project, with nothing unsaved to ask about.
+    void open(const std::string& path) {
+        programState().ProjectChanged = 0;
+        shell.prompts.answerFile(path);
+        main->mnuFileOpen->click();
+        ASSERT_EQ(programState().CurrentProjectPath, path);
+    }
+
+    // Every text each result node's pages show, selected one after the other in the explorer.
+    std::map<std::string, std::vector<std::string>> resultTexts(const std::string& state) {
+        std::map<std::string, std::vector<std::string>> texts;
+        for (const auto& [caption, kinds] : resultNodes) {
+            node(caption).setSelected(true);
+            QCoreApplication::processEvents(); // the pane lays the page out
+            for (const ShownPage& shownPage : kinds) {
+                auto window = page(shownPage.kind);
+                const auto shown = testsupport::windowTexts(*window);
+                texts[caption].insert(texts[caption].end(), shown.begin(), shown.end());
+                EXPECT_TRUE(testsupport::saveWindowPicture(*window,
+                                                           shownPage.name + ("-" + state) + ".png"))
+                    << shownPage.name << " " << state << " " << window->size().width();
+            }
+        }
+        return texts;
+    }
+
+    // What the person was told, for a failure's message.
+    std::string told() const {
+        std::string text;
+        for (const auto& message : shell.messages)
+            text += message + "\n";
+        return text;
+    }
+
+    static bool anyVerdict(const std::vector<std::string>& texts) {
+        return testsupport::anyTextHolds(texts, "Anchors OK") ||
+               testsupport::anyTextHolds(texts, "Anchors fail") ||
+               testsupport::anyTextHolds(texts, "No Good");
+    }
+};
+
+} // namespace
+
+TEST_F(ProjectResults, OpeningAnotherProjectShowsNoneOfTheResultsOfTheFirst) {
+    const std::string first = saveProject(passing(), "first.kvN");
+    const std::string second = saveProject(failing(), "second.kvN");
+
+    // The second project as a fresh program shows it, never run.
+    open(second);
+    const auto neverRun = resultTexts("second-never-run");
+    EXPECT_FALSE(anyVerdict(neverRun.at("Failure Mode")));
+
+    open(first);
+    pressRun();
+    ASSERT_TRUE(kelvarin::design::lastRun().available()) << told();
+    const auto firstRun = resultTexts("first-run");
+    EXPECT_TRUE(testsupport::anyTextHolds(firstRun.at("Failure Mode"), "Anchors OK"));
+
+    open(second);
+    EXPECT_FALSE(kelvarin::design::lastRun().available());
+    const auto afterOpen = resultTexts("second-after-first-run");
+    for (const auto& [caption, kinds] : resultNodes) {
+        SCOPED_TRACE(caption);
+        EXPECT_NE(firstRun.at(caption), neverRun.at(caption)) << "the first run shows results";
+        EXPECT_EQ(afterOpen.at(caption), neverRun.at(caption));
+    }
+    EXPECT_FALSE(anyVerdict(afterOpen.at("Failure Mode")));
+}
+
+TEST_F(ProjectResults, NewAndCloseLeaveNoResultsBehind) {
+    for (const char* command : {"New", "Close"}) {
+        SCOPED_TRACE(command);
+        writeProject(passing());
+        pressRun();
+        ASSERT_TRUE(kelvarin::design::lastRun().available());
+        programState().ProjectChanged = 0;
+        (std::string(command) == "New" ? main->mnuFileNew : main->mnuFileClose)->click();
+        const auto run = kelvarin::design::lastRun();
+        EXPECT_FALSE(run.available());
+        EXPECT_EQ(run.engine(), nullptr);
+        EXPECT_TRUE(run.tensionRatios().empty());
+        EXPECT_FALSE(run.anchorsOkInTension() || run.anchorsOkInShear());
+        EXPECT_EQ(run.groupCapacity().GoverningTensionMode, "");
+    }
+}
+
+TEST_F(ProjectResults, AFailedRunLeavesNothingOfTheRunBefore) {
+    // Combined values beyond the range of 32-bit floats: the run refuses them.
+    auto breakLoads = [] {
+        projectData().Designs.Items[1].LoadCases[1].Axial = -3e38f;
+        projectData().Designs.Items[1].UltimateCombs[1].Factors[1] = 2;
+    };
+    writeProject(passing());
+    breakLoads();
+    const auto neverRun = resultTexts("unusable-loads-never-run");
+
+    writeProject(passing());
+    pressRun();
+    ASSERT_TRUE(kelvarin::design::lastRun().available());
+    const auto goodRun = resultTexts("good-run");
+
+    // The run fails while the tension page is on screen: the page shown again has nothing.
+    breakLoads();
+    node("Anchor Tension Capacity").setSelected(true);
+    shell.messages.clear();
+    pressRun();
+    EXPECT_EQ(shell.messages.size(), 1u) << "the failed run is told once";
+    EXPECT_FALSE(kelvarin::design::lastRun().available());
+    EXPECT_EQ(testsupport::windowTexts(*page(PageKind::AnchorStrength)),
+              neverRun.at("Anchor Tension Capacity"));
+    const auto afterFailure = resultTexts("after-failed-run");
+    for (const auto& [caption, kinds] : resultNodes) {
+        SCOPED_TRACE(caption);
+        EXPECT_NE(goodRun.at(caption), neverRun.at(caption)) << "the good run shows results";
+        EXPECT_EQ(afterFailure.at(caption), neverRun.at(caption));
+    }
+    for (const auto& [caption, kinds] : resultNodes)
+        EXPECT_EQ(node(caption).Image(), pictureResultsOutOfDate) << caption;
+}
+
+TEST_F(ProjectResults, ARunFromAnInputPageLeavesEveryResultNodeCurrent) {
+    const std::vector<std::string> resultCaptions = {
+        "Results",      "Anchor Tension Capacity", "Anchor Shear Capacity", "Interaction Ratios",
+        "Failure Mode", "Recommendations",         "Plan & Elev Sketch"};
+    for (const char* inputPage :
+         {"Project Information", "Member Geometry", "Anchor Layout", "Anchor Parameters"}) {
+        SCOPED_TRACE(inputPage);
+        writeProject(passing());
+        node(inputPage).setSelected(true);
+        HideCounter tensionPage;
+        page(PageKind::AnchorStrength)->installEventFilter(&tensionPage);
+        pressRun();
+        page(PageKind::AnchorStrength)->removeEventFilter(&tensionPage);
+        ASSERT_TRUE(kelvarin::design::lastRun().current()) << told();
+        for (const auto& caption : resultCaptions)
+            EXPECT_EQ(node(caption).Image(), pictureResultsCurrent) << caption;
+        EXPECT_TRUE(node("Anchor Tension Capacity").Selected());
+        EXPECT_TRUE(node("Anchor Tension Capacity").Checked());
+        // Filled once: never unloaded and shown again during the run.
+        EXPECT_EQ(tensionPage.hides, 0);
+        testsupport::saveWindowPicture(*DocumentForms().Item("AD 1"),
+                                       std::string("frmDocument-run-from-") + inputPage + ".png");
+    }
+}
+
+TEST_F(ProjectResults, FailureModeDrawsAlikeAfterTheRecommendationPages) {
+    writeProject(passing());
+    pressRun();
+    ASSERT_TRUE(kelvarin::design::lastRun().available());
+    auto pictures = [&](const std::string& state) {
+        // The concrete's speckles alike on both visits.
+        sketchfixtures::InjectedRandom random{{0.5f}};
+        node("Failure Mode").setSelected(true);
+        QCoreApplication::processEvents();
+        std::vector<QImage> images;
+        for (const ShownPage& shown : resultNodes[3].second) {
+            auto pane = page(shown.kind);
+            images.push_back(pane->grab().toImage());
+            testsupport::saveWindowPicture(*pane, shown.name + ("-failure-mode-" + state) + ".png");
+        }
+        return images;
+    };
+    const auto first = pictures("first-visit");
+    node("Tensile Capacity").setSelected(true);
+    node("Shear Capacity").setSelected(true);
+    const auto again = pictures("after-recommendations");
+    ASSERT_EQ(first.size(), again.size());
+    for (std::size_t i = 0; i < first.size(); ++i)
+        EXPECT_TRUE(first[i] == again[i]) << "pane " << i;
+}
