@@ -1,8 +1,8 @@
 #pragma once
 // Window tests: the texts of a window that a person cannot read whole. Each shown label, button,
-// check box, option button, frame caption, combo box, read-only text box, grid caption (row 0) and
-// explorer node is measured with the font metrics of its font against the room its control gives
-// it; the result names each cut text with the window, the control and both widths.
+// check box, option button, frame caption, combo box, read-only text box, grid caption (row 0, or
+// the bold header rows of a grid that hides it) and explorer node is measured with the font
+// metrics of its font against the room its control gives it; the result names each cut text with the window, the control and both widths.
 
 #include "platform/grid/grid.h"
 
@@ -140,26 +140,39 @@ inline std::vector<std::string> cutTexts(QWidget& window) {
                    edit && edit->isReadOnly() && !edit->text().isEmpty()) {
             check(*w, edit->text(), metrics.horizontalAdvance(edit->text()),
                   edit->contentsRect().width() - 4);
-        } else if (auto* grid = dynamic_cast<platform::Grid*>(w);
-                   grid && grid->rowCount() > 0 && !grid->isRowHidden(0)) {
-            for (int c = 0; c < grid->columnCount(); ++c) {
-                const QTableWidgetItem* item = grid->item(0, c);
-                if (grid->isColumnHidden(c) || !item || item->text().isEmpty())
-                    continue;
-                int room = 0;
-                const int span = std::max(grid->columnSpan(0, c), 1);
-                for (int s = c; s < c + span && s < grid->columnCount(); ++s)
-                    room += grid->isColumnHidden(s) ? 0 : grid->columnWidth(s);
-                if (grid->AllowCellOverflow())
-                    for (int n = c + span; n < grid->columnCount(); ++n) {
-                        const QTableWidgetItem* next = grid->item(0, n);
-                        if (next && !next->text().isEmpty())
-                            break;
-                        room += grid->isColumnHidden(n) ? 0 : grid->columnWidth(n);
-                    }
-                check(*w, item->text(), widestLine(QFontMetrics(item->font()), item->text()),
-                      room - 4);
-            }
+        } else if (auto* grid = dynamic_cast<platform::Grid*>(w); grid && grid->rowCount() > 0) {
+            // The caption row, or where a grid hides it, the bold header rows it starts with.
+            std::vector<int> captionRows;
+            if (!grid->isRowHidden(0) && grid->rowHeight(0) > 0)
+                captionRows.push_back(0);
+            else
+                for (int r = 1; r < grid->rowCount() && grid->columnCount() > 1; ++r) {
+                    if (!grid->Bold(1, r) || grid->isRowHidden(r))
+                        break;
+                    captionRows.push_back(r);
+                }
+            for (int r : captionRows)
+                for (int c = 0; c < grid->columnCount(); ++c) {
+                    const QTableWidgetItem* item = grid->item(r, c);
+                    if (grid->isColumnHidden(c) || !item || item->text().trimmed().isEmpty())
+                        continue;
+                    int room = 0;
+                    const int span = std::max(grid->columnSpan(r, c), 1);
+                    for (int s = c; s < c + span && s < grid->columnCount(); ++s)
+                        room += grid->isColumnHidden(s) ? 0 : grid->columnWidth(s);
+                    if (grid->AllowCellOverflow())
+                        for (int n = c + span; n < grid->columnCount(); ++n) {
+                            const QTableWidgetItem* next = grid->item(r, n);
+                            if (next && !next->text().trimmed().isEmpty())
+                                break;
+                            room += grid->isColumnHidden(n) ? 0 : grid->columnWidth(n);
+                        }
+                    const QString text = item->text().trimmed();
+                    QFont font = r == 0 ? item->font() : grid->font();
+                    if (r > 0)
+                        font.setBold(grid->Bold(c, r));
+                    check(*w, text, widestLine(QFontMetrics(font), text), room - 4);
+                }
         } else if (auto* tree = qobject_cast<QTreeWidget*>(w)) {
             for (QTreeWidgetItemIterator it(tree); *it; ++it) {
                 const QTreeWidgetItem* item = *it;
