@@ -94,7 +94,7 @@ frmShearCapacity::frmShearCapacity(QWidget* parent) : PageWindow(parent) {
     }
 
     lblUnitLabel = new platform::Label("(All units in inches except as noted)", this);
-    placeTwips(*lblUnitLabel, 8040, 1920, 2775, 255);
+    placeTwips(*lblUnitLabel, 8040, 1800, 2775, 240);
 
     fraShearParam = new platform::Frame("Shear Control Parameters", this);
     setBold(*fraShearParam, true);
@@ -126,9 +126,10 @@ frmShearCapacity::frmShearCapacity(QWidget* parent) : PageWindow(parent) {
     lblSeismicFactorValue = label("", 2160, 1560, 615, 255);
     lblSeismicFactorValue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    // Beside the parameters, in the frame's free right half.
-    lblConcreteStrengthLimit = label("", 3000, 360, 2040, 1455);
-    lblConcreteStrengthLimit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // One line under the units note, above the parameters: the parameters' captions take the
+    // frame's whole width where the desktop's font is wide.
+    lblConcreteStrengthLimit = new platform::Label({}, this);
+    placeTwips(*lblConcreteStrengthLimit, 8040, 2040, 5160, 240);
 
     lblDuctility = new platform::Label({}, this);
     placeTwips(*lblDuctility, 240, 8880, 10575, 255);
