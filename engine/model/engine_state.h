@@ -3,7 +3,7 @@
 // writes its result collections here. A new Main replaces the model for every holder of engine
 // objects; each thread that uses the engine has its own.
 
-#include "platform/errors/errors.h"
+#include "platform/errors/require.h"
 
 #include <cstdint>
 #include <memory>
@@ -46,12 +46,14 @@ EngineState& engineState();
 // stops early shows none of an earlier run's. The program calls it as each run starts.
 void clearRunRecords();
 
-// The object a reference holds; an empty reference raises "Object variable not set", as using a
-// missing object always has.
-template <class T> T& require(const std::shared_ptr<T>& object) {
-    if (!object)
-        platform::raiseError(platform::ErrorNumber::ObjectVariableNotSet, "grendolt");
-    return *object;
-}
+// The object a reference holds; an empty reference raises "Object variable not set" with the
+// engine as its source, as using a missing object always has. An object rather than a function,
+// so that a call names this one and never also the platform's through the argument's type.
+struct RequireObject {
+    template <class T> T& operator()(const std::shared_ptr<T>& object) const {
+        return platform::require(object, "grendolt");
+    }
+};
+inline constexpr RequireObject require{};
 
 } // namespace grendolt

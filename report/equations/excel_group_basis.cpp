@@ -240,50 +240,69 @@ bool clsExcelReport::WriteGroupBasisTensionBreakout(platform::Worksheet Sheet, R
 
 namespace {
 
-// The lines of the bond strength of adhesive anchors: the areas and factors of the governing
-// combination, the basic bond strength of one anchor and the increases and reductions that its
-// kind of load brings.
-void writeBondLines(BasisLines& line, const grendolt::Main& pier, long governingComb) {
-    clsExcelReport& report = line.report;
-    const std::shared_ptr<grendolt::collAnchors> anchors = pier.Anchors();
-    const grendolt::collAnchors* group = anchors.get();
-    auto userFactor = [&](bool grendolt::collAnchors::*computed) {
-        return group && !group->UseComputedPsiValues && !(group->*computed);
-    };
-    const grendolt::cLoads* governingLoad = combinationAt(pier, governingComb);
-    const grendolt::cAnchorCapacity* governing =
-        governingLoad ? governingLoad->GroupCapacity.get() : nullptr;
+// What the bond strength lines read: the anchor group, the governing combination and its group
+// result, and the adhesive product.
+struct BondSource {
+    std::shared_ptr<grendolt::collAnchors> anchors;
+    const grendolt::collAnchors* group = nullptr;
+    const grendolt::cLoads* governingLoad = nullptr;
+    const grendolt::cAnchorCapacity* governing = nullptr;
     std::shared_ptr<grendolt::clsPostInstalledAnchors> product;
-    step([&] { product = pier.PostInstalledAnchorProperties(); });
-    auto fromProduct = [&](auto read) -> Value {
+
+    // Whether the person gave the factor instead of having it computed.
+    bool userFactor(bool grendolt::collAnchors::*computed) const {
+        return group && !group->UseComputedPsiValues && !(group->*computed);
+    }
+    template <class Read> Value fromProduct(Read read) const {
         return product ? Value(read(*product)) : Value();
-    };
-    using P = grendolt::clsPostInstalledAnchors;
+    }
+};
+
+using Product = grendolt::clsPostInstalledAnchors;
+
+BondSource bondSourceOf(const grendolt::Main& pier, long governingComb) {
+    BondSource source;
+    source.anchors = pier.Anchors();
+    source.group = source.anchors.get();
+    source.governingLoad = combinationAt(pier, governingComb);
+    source.governing = source.governingLoad ? source.governingLoad->GroupCapacity.get() : nullptr;
+    step([&] { source.product = pier.PostInstalledAnchorProperties(); });
+    return source;
+}
+
+// The projected areas: the group's for the governing combination and one anchor's.
+void writeBondAreas(BasisLines& line, const BondSource& source, long governingComb) {
     line.next(1);
     line.text("C", "Ana = Projected group area for bond strength = ");
     // The governing combination's own area: the product keeps only the last one computed.
-    line.value(textOf(
-        readValue([&]() -> Value {
-            if (!governingLoad)
-                return {};
-            return require(
-                       require(require(anchors).oTensionBondStrengthObject()).Item(governingComb))
-                .TensileGroupBreakOutArea;
-        }),
-        Form::RoundedShort));
+    line.value(textOf(readValue([&]() -> Value {
+                          if (!source.governingLoad)
+                              return {};
+                          return require(
+                                     require(require(source.anchors).oTensionBondStrengthObject())
+                                         .Item(governingComb))
+                              .TensileGroupBreakOutArea;
+                      }),
+                      Form::RoundedShort));
     line.next(1);
     line.text("C", "Anao = (Scr^2) = ");
-    line.value(textOf(fromProduct([](const P& p) { return p.TensionSingleAnchorBondStrengthArea; }),
-                      Form::Formatted));
+    line.value(textOf(
+        source.fromProduct([](const Product& p) { return p.TensionSingleAnchorBondStrengthArea; }),
+        Form::Formatted));
+}
+
+// The modification factors of the governing combination.
+void writeBondFactors(BasisLines& line, const BondSource& source) {
+    clsExcelReport& report = line.report;
     line.next(1);
     line.psi("C", report.PsiEcN);
-    line.mark(userFactor(&grendolt::collAnchors::UseComputedPsi1));
-    line.value(textOf(governing ? Value(governing->Psi1) : Value(), Form::Formatted));
+    line.mark(source.userFactor(&grendolt::collAnchors::UseComputedPsi1));
+    line.value(textOf(source.governing ? Value(source.governing->Psi1) : Value(), Form::Formatted));
     line.next(1);
     line.psi("C", report.PsiEdN);
-    line.mark(userFactor(&grendolt::collAnchors::UseComputedPsi2));
+    line.mark(source.userFactor(&grendolt::collAnchors::UseComputedPsi2));
     line.value(textOf(readValue([&] {
-                          return fromProduct([](const P& p) {
+                          return source.fromProduct([](const Product& p) {
                               return p.BondStrengthEdgeModificationFactorPsiedN();
                           });
                       }),
@@ -291,9 +310,10 @@ void writeBondLines(BasisLines& line, const grendolt::Main& pier, long governing
     if (laterEdition(report.DesignCode)) {
         line.next(1);
         line.psi("C", report.PsiPNa);
-        line.mark(userFactor(&grendolt::collAnchors::UseComputedPsiForPostInstalledCracking));
+        line.mark(
+            source.userFactor(&grendolt::collAnchors::UseComputedPsiForPostInstalledCracking));
         line.value(textOf(readValue([&] {
-                              return fromProduct([](const P& p) {
+                              return source.fromProduct([](const Product& p) {
                                   return p.BondStrengthCrackingModificationFactorPsipNa();
                               });
                           }),
@@ -301,35 +321,50 @@ void writeBondLines(BasisLines& line, const grendolt::Main& pier, long governing
     }
     line.next(1);
     line.psi("C", report.PsiGN);
-    line.value(textOf(group ? Value(group->BondStrengthGroupModificationFactorPsiG) : Value(),
+    line.value(textOf(source.group ? Value(source.group->BondStrengthGroupModificationFactorPsiG)
+                                   : Value(),
                       Form::Formatted));
+}
+
+// The basic bond strength of one anchor and the increase or reduction the governing
+// combination's kind of load brings.
+void writeBasicBondStrength(BasisLines& line, const BondSource& source) {
     line.next(1);
     line.text("C", "Nao = ");
     // The basic bond strength of one anchor, tau x pi x da x hef, with pi as 3.14159.
     line.value(textOf(readValue([&]() -> Value {
-                          if (!product)
+                          if (!source.product)
                               return {};
                           const double tau =
-                              platform::val(platform::floatText(product->PullOutStrength));
-                          const double da = require(require(anchors).Item(1)).Diameter;
-                          return tau * 3.14159 * da * require(anchors).EffEmbedmentDepthUsed();
+                              platform::val(platform::floatText(source.product->PullOutStrength));
+                          const double da = require(require(source.anchors).Item(1)).Diameter;
+                          return tau * 3.14159 * da *
+                                 require(source.anchors).EffEmbedmentDepthUsed();
                       }),
                       Form::Formatted));
+    const grendolt::cLoads* governingLoad = source.governingLoad;
     const std::string description = governingLoad ? governingLoad->Description : "";
     if (governingLoad && clsExcelReport::IsShortTermOrSeismicCombination(description)) {
         line.next(1);
         line.text("C", "Percent increase in bond strength = ");
-        line.value(textOf(
-            fromProduct([](const P& p) { return p.PercentIncreaseBondStrengthShortTermLoads; }),
-            Form::Formatted));
+        line.value(textOf(source.fromProduct([](const Product& p) {
+            return p.PercentIncreaseBondStrengthShortTermLoads;
+        }),
+                          Form::Formatted));
     }
     if (governingLoad && clsExcelReport::IsSeismicCombination(description)) {
         line.next(1);
         line.text("C", "Reduction in bond strength for seismic load = ");
-        line.value(textOf(
-            fromProduct([](const P& p) { return p.ReductionFactorBondStrengthSeismicLoads; }),
-            Form::Formatted));
+        line.value(textOf(source.fromProduct([](const Product& p) {
+            return p.ReductionFactorBondStrengthSeismicLoads;
+        }),
+                          Form::Formatted));
     }
+}
+
+// The group bond strength of the governing combination.
+void writeGroupBondStrength(BasisLines& line, const BondSource& source) {
+    clsExcelReport& report = line.report;
     line.next(1);
     line.phiEquation("Nag = ", "(Ana/Anao)Nao");
     if (report.DesignCode == Aci2002) {
@@ -339,8 +374,20 @@ void writeBondLines(BasisLines& line, const grendolt::Main& pier, long governing
         line.psi("E", report.PsiEcN + report.PsiEdN + report.PsiGN, true);
         line.psi("F", report.PsiCpN, true);
     }
-    line.value(textOf(governing ? Value(governing->GroupTensilePulloutStrength) : Value(),
-                      Form::Formatted));
+    line.value(
+        textOf(source.governing ? Value(source.governing->GroupTensilePulloutStrength) : Value(),
+               Form::Formatted));
+}
+
+// The lines of the bond strength of adhesive anchors: the areas and factors of the governing
+// combination, the basic bond strength of one anchor and the increases and reductions that its
+// kind of load brings.
+void writeBondLines(BasisLines& line, const grendolt::Main& pier, long governingComb) {
+    const BondSource source = bondSourceOf(pier, governingComb);
+    writeBondAreas(line, source, governingComb);
+    writeBondFactors(line, source);
+    writeBasicBondStrength(line, source);
+    writeGroupBondStrength(line, source);
 }
 
 } // namespace

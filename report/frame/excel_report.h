@@ -160,6 +160,13 @@ public:
     void WriteBreakoutCombinationTable(platform::Worksheet Sheet, Row& CurrentRow, int S,
                                        const grendolt::collShearBreakOutLoads& BreakoutResults,
                                        bool AlongX);
+    // The four heading lines of that combination table from row S.
+    void WriteBreakoutCombinationHeading(platform::Worksheet Sheet, Row& CurrentRow, int S,
+                                         bool AlongX);
+    // The rows of that combination table, one per combination, from row S + 5.
+    void WriteBreakoutCombinationRows(platform::Worksheet Sheet, int S,
+                                      const grendolt::collShearBreakOutLoads& BreakoutResults,
+                                      bool AlongX);
     // The strength of the group under each combination in tension, in shear along X and Z and
     // combined, with "No Good" in red where a check fails; false, after a message, when the
     // factored combinations cannot be counted.

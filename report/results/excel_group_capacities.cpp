@@ -414,10 +414,13 @@ void clsExcelReport::WriteBreakoutStripTable(platform::Worksheet Sheet, Row& Cur
 void clsExcelReport::WriteBreakoutCombinationTable(
     platform::Worksheet Sheet, Row& CurrentRow, int s,
     const grendolt::collShearBreakOutLoads& BreakoutResults, bool alongX) {
+    WriteBreakoutCombinationHeading(Sheet, CurrentRow, s, alongX);
+    WriteBreakoutCombinationRows(Sheet, s, BreakoutResults, alongX);
+}
+
+void clsExcelReport::WriteBreakoutCombinationHeading(platform::Worksheet Sheet, Row& CurrentRow,
+                                                     int s, bool alongX) {
     const std::string direction = alongX ? "X DIR" : "Z DIR";
-    auto stripsOf = [&](const grendolt::clsShearBreakOutLoad& record) {
-        return alongX ? record.GroupStripXResults : record.GroupStripZResults;
-    };
     const std::string force = OutputUnitLabels().Force;
     const std::string length = OutputUnitLabels().Length;
     const std::string area = OutputUnitLabels().Area;
@@ -458,7 +461,14 @@ void clsExcelReport::WriteBreakoutCombinationTable(
     rightCaptions(Sheet, s, 5);
     step([&] { Sheet.Range(cellAt("A", s)).setHorizontalAlignment(CellAlignment::Left); });
     step([&] { CurrentRow = row16(s + 5); });
+}
 
+void clsExcelReport::WriteBreakoutCombinationRows(
+    platform::Worksheet Sheet, int s, const grendolt::collShearBreakOutLoads& BreakoutResults,
+    bool alongX) {
+    auto stripsOf = [&](const grendolt::clsShearBreakOutLoad& record) {
+        return alongX ? record.GroupStripXResults : record.GroupStripZResults;
+    };
     long combinations = 0;
     step([&] { combinations = require(Pier->ResolvedUltimateLoads()).Count(); });
     if (combinations == 0)

@@ -2,7 +2,7 @@
 
 #include "engine/model/anchor_group.h"
 #include "engine/model/loads.h"
-#include "platform/errors/errors.h"
+#include "platform/errors/require.h"
 #include "platform/text/text.h"
 #include "platform/workbook/workbook.h"
 
@@ -17,11 +17,8 @@ constexpr long kBlue = 0xFF0000; // &HBBGGRR
 constexpr double kFontSize = 8;
 constexpr int kColumns = 5; // anchor, pure, due to Mx, due to Mz, total
 
-template <class T> const T& require(const std::shared_ptr<T>& p) {
-    if (!p)
-        platform::raiseError(platform::ErrorNumber::ObjectVariableNotSet, "PrintAnchorForces");
-    return *p;
-}
+// Where a missing part of the run is reported from.
+constexpr const char* kErrorSource = "PrintAnchorForces";
 
 std::string forceText(double kips) {
     return platform::formatNumber(kips, "##0.000");
@@ -42,10 +39,10 @@ void WriteExcelCell(const platform::Worksheet& sheet, const std::string& column,
 }
 
 const grendolt::cAxialLoads& combinationAt(const grendolt::cAnchorLoads& anchor, long id) {
-    const auto& combinations = require(anchor.oUltLoadCombs);
+    const auto& combinations = platform::require(anchor.oUltLoadCombs, kErrorSource);
     if (id < 1 || id > combinations.Count())
-        platform::raiseError(platform::ErrorNumber::SubscriptOutOfRange, "PrintAnchorForces");
-    return require(combinations.Item(id));
+        platform::raiseError(platform::ErrorNumber::SubscriptOutOfRange, kErrorSource);
+    return platform::require(combinations.Item(id), kErrorSource);
 }
 
 } // namespace
@@ -53,7 +50,7 @@ const grendolt::cAxialLoads& combinationAt(const grendolt::cAnchorLoads& anchor,
 void writeAnchorForces(const grendolt::collAnchors& group) {
     if (group.Count() == 0)
         return;
-    const auto& anchors = require(group.oCentroidAnchorLoads());
+    const auto& anchors = platform::require(group.oCentroidAnchorLoads(), kErrorSource);
     const auto n = static_cast<int>(anchors.Count());
 
     auto app = platform::SpreadsheetApp::create();
@@ -63,7 +60,8 @@ void writeAnchorForces(const grendolt::collAnchors& group) {
     WriteExcelCell(sheet, "B", 1, "ANCHOR TENSILE LOADS");
     int r = 1;
     // The combinations as the first anchor lists them; every anchor holds them in that order.
-    for (const auto& c : require(require(anchors.Item(1)).oUltLoadCombs)) {
+    for (const auto& c : platform::require(
+             platform::require(anchors.Item(1), kErrorSource).oUltLoadCombs, kErrorSource)) {
         r += 2;
         WriteExcelCell(sheet, "B", r,
                        "Load Combination - " + std::to_string(c->LoadID) + ":      " +
@@ -90,8 +88,7 @@ void writeAnchorForces(const grendolt::collAnchors& group) {
         for (const auto& a : anchors) {
             const auto& x = combinationAt(*a, c->LoadID);
             if (a->AnchorID < 1 || a->AnchorID > n)
-                platform::raiseError(platform::ErrorNumber::SubscriptOutOfRange,
-                                     "PrintAnchorForces");
+                platform::raiseError(platform::ErrorNumber::SubscriptOutOfRange, kErrorSource);
             const double pure = platform::val(x.PureAxialLoad);
             const double total =
                 pure + double(x.AxialLoadDueToMomentX) + double(x.AxialLoadDueToMomentZ);

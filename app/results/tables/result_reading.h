@@ -11,7 +11,7 @@
 #include "engine/model/loads.h"
 #include "engine/model/main.h"
 #include "engine/model/member.h"
-#include "platform/errors/errors.h"
+#include "platform/errors/require.h"
 
 #include <cstddef>
 #include <memory>
@@ -20,14 +20,7 @@
 namespace kelvarin::results {
 
 // The object, or error 91 (object variable not set) when the run left none.
-template <class T> const T& require(const T* p) {
-    if (!p)
-        platform::raiseError(platform::ErrorNumber::ObjectVariableNotSet);
-    return *p;
-}
-template <class T> const T& require(const std::shared_ptr<T>& p) {
-    return require(p.get());
-}
+using platform::require;
 
 // The group result of factored combination i, by its place in the run's list.
 inline const grendolt::cAnchorCapacity& capacityAt(const design::RunResults& run, int i) {
