@@ -3,6 +3,7 @@
 #include "app/shell/string_table.h"
 
 #include "app/data/error_reporting.h"
+#include "controls/nappelo/cvnappelo.h"
 #include "platform/errors/errors.h"
 #include "platform/forms/forms.h"
 #include "platform/menus/menus.h"
@@ -215,6 +216,13 @@ void loadControlTexts(QWidget& control) {
         guarded([&] { control.setToolTip(QString::fromStdString(resString(number))); });
 }
 
+bool insideRunButton(const QWidget& control) {
+    for (const QWidget* w = &control; w; w = w->parentWidget())
+        if (dynamic_cast<const nappelo::cvNappelo*>(w))
+            return true;
+    return false;
+}
+
 } // namespace
 
 std::optional<std::string> LoadResString(int number) {
@@ -240,7 +248,8 @@ void LoadResStrings(platform::Form& frm, const std::vector<platform::Menu*>& men
     guarded([&] { font.setPointSize(strictNumber(resString(21))); });
     for (QWidget* control : frm.findChildren<QWidget*>()) {
         // The control takes the window's font: a later change of the window's font shows on it.
-        if (!control->isWindow())
+        // The Run button has no font of its own, only a bold flag: its caption keeps its font.
+        if (!control->isWindow() && !insideRunButton(*control))
             control->setFont(QFont());
         loadControlTexts(*control);
     }

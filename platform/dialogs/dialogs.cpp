@@ -97,8 +97,13 @@ public:
         }
         case DialogKind::PopupMenu: {
             QMenu menu(r.window);
-            for (std::size_t i = 0; i < r.items.size(); ++i)
-                menu.addAction(qs(r.items[i]))->setData(static_cast<int>(i));
+            // A "-" item is the line between groups of items.
+            for (std::size_t i = 0; i < r.items.size(); ++i) {
+                if (r.items[i] == "-")
+                    menu.addSeparator();
+                else
+                    menu.addAction(qs(r.items[i]))->setData(static_cast<int>(i));
+            }
             QAction* chosen = menu.exec(QCursor::pos());
             a.item = chosen ? chosen->data().toInt() : -1;
             break;

@@ -72,8 +72,19 @@ public:
         // A control's text, font or visibility changed: its container fits its controls again.
         // A window shown: its controls had their last resizes on the way (a page shown in a pane).
         if (event->type() == QEvent::Show) {
-            if (auto* f = dynamic_cast<Form*>(watched); f && f->isLoaded())
+            if (auto* f = dynamic_cast<Form*>(watched); f && f->isLoaded()) {
                 fitToText(*f);
+                return false;
+            }
+        }
+        // A control shown or placed anew by its window (a page re-arranging itself for another
+        // choice) narrower than its text: its container fits its controls again.
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Show) {
+            if (auto* control = qobject_cast<QWidget*>(watched);
+                control && !control->isWindow() && control->parentWidget() &&
+                textWidthNeeded(*control) > control->width())
+                if (Form* f = nearestForm(control->parentWidget()); f && f->isLoaded())
+                    fitChildrenToText(*control->parentWidget());
             return false;
         }
         if (event->type() == QEvent::LayoutRequest) {

@@ -132,19 +132,33 @@ std::vector<MenuItem*> Menu::items() const {
 }
 
 bool Menu::popup(QWidget* owner) {
+    // The shown items in menu order, with a "-" line where a separator stands between two of
+    // them (none leading, trailing or doubled, as a menu on screen draws them).
     std::vector<MenuItem*> shown;
     std::vector<std::string> captions;
+    bool separatorPending = false;
     for (QAction* a : menu_->actions()) {
-        if (a->isSeparator() || !a->isVisible() || !a->isEnabled())
+        if (!a->isVisible())
+            continue;
+        if (a->isSeparator()) {
+            separatorPending = !shown.empty();
+            continue;
+        }
+        if (!a->isEnabled())
             continue;
         for (const auto& item : items_)
             if (item->action() == a) {
+                if (separatorPending) {
+                    shown.push_back(nullptr);
+                    captions.push_back(separatorCaption);
+                    separatorPending = false;
+                }
                 shown.push_back(item.get());
                 captions.push_back(item->Caption());
             }
     }
     int chosen = popupMenu(captions, owner);
-    if (chosen < 0)
+    if (chosen < 0 || !shown[chosen])
         return false;
     shown[chosen]->click();
     return true;

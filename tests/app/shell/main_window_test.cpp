@@ -170,6 +170,7 @@ TEST_F(MainWindow, MenusShowTheStringTableTexts) {
               (std::vector<std::string>{"New", "Open", "Save", "", "Print", "", "Current Design",
                                         "", "Help", "Web", "", ""}));
     EXPECT_EQ(main->cmdRun->Caption(), "&Run");
+    EXPECT_TRUE(main->cmdRun->FontBold());
     EXPECT_EQ(main->tbrToolbar->tooltip("Current Design"), "Show Current Design");
 }
 

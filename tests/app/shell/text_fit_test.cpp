@@ -6,9 +6,11 @@
 
 #include "app/shell/designs.h"
 #include "app/shell/frmdocument.h"
+#include "app/input/member/frmpierinput.h"
 #include "app/shell/frmmain.h"
 #include "fake_shell.h"
 #include "fresh_program.h"
+#include "person_input.h"
 #include "platform/shell/shell.h"
 #include "qt_application.h"
 #include "responder.h"
@@ -131,4 +133,44 @@ TEST_F(TextsFit, HelpAndToolsDialogs) {
     main->mnuOptions->arrayItem(3).click();
     EXPECT_EQ(shown.size(), 4u);
     EXPECT_TRUE(cut.empty()) << listed(cut);
+}
+
+// The member page in each member type and shape, chosen as a person does: a click on the type in
+// its list, then the shape stepped through with the arrow keys in the shape box.
+TEST_F(TextsFit, MemberPageInEveryTypeAndShape) {
+    auto doc = document();
+    ASSERT_TRUE(doc);
+    doc->Show();
+    testsupport::clickNode(*doc->PVExplorer1->tree(), "Member Geometry");
+    QApplication::processEvents();
+    auto* page = dynamic_cast<kelvarin::input::frmPierInput*>(doc->PVExplorer1->upperShown());
+    ASSERT_NE(page, nullptr);
+    std::vector<std::string> visited;
+    for (int type = 0; type < page->lstMemberType->ListCount(); ++type) {
+        QListWidgetItem* item = page->lstMemberType->item(type);
+        page->lstMemberType->scrollToItem(item);
+        QTest::mouseClick(page->lstMemberType->viewport(), Qt::LeftButton, {},
+                          page->lstMemberType->visualItemRect(item).center());
+        QApplication::processEvents();
+        if (!page->cbopiershape->isVisible() || !page->cbopiershape->isEnabled()) {
+            visited.push_back(page->lstMemberType->List(type));
+            note(visited.back(), *page);
+            continue;
+        }
+        testsupport::clickOn(*page->cbopiershape);
+        QWidget* box = QApplication::focusWidget();
+        ASSERT_NE(box, nullptr);
+        QTest::keyClick(box, Qt::Key_Home);
+        // One step more than the list holds: the box may start on no entry.
+        for (int shape = 0; shape <= page->cbopiershape->ListCount(); ++shape) {
+            if (shape > 0)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            QApplication::processEvents();
+            visited.push_back(page->lstMemberType->List(type) + " " +
+                              page->cbopiershape->currentText().toStdString());
+            note(visited.back(), *page);
+        }
+    }
+    EXPECT_GT(visited.size(), 1u) << listed(visited);
+    EXPECT_TRUE(cut.empty()) << listed(cut) << "\nvisited:" << listed(visited);
 }

@@ -6,6 +6,7 @@
 #include "responder.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QMenuBar>
 
 using namespace platform;
@@ -58,5 +59,53 @@ TEST(Menus, PopupShowsOnlyShownItemsAndRunsTheChosenOne) {
     EXPECT_EQ(chosen, (std::vector<int>{1}));
     EXPECT_EQ(
         person.last().items,
-        (std::vector<std::string>{"Add Ult Load Comb", "Delete Ult Load Comb", "Copy Load Comb"}));
+        (std::vector<std::string>{"Add Ult Load Comb", "Delete Ult Load Comb", "-",
+                                  "Copy Load Comb"}));
+}
+
+// The pop-up keeps the lines between groups, as the menu on screen draws them: one line where
+// shown items stand on both sides, none leading, trailing or doubled; choosing a line does nothing.
+TEST(Menus, PopupKeepsTheSeparatorsBetweenShownItems) {
+    struct Case {
+        std::vector<std::string> captions; // "-" a separator, "~x" an item x that is hidden
+        std::vector<std::string> shown;
+    };
+    const std::vector<Case> cases = {
+        {{"Add", "-", "Cut", "Copy"}, {"Add", "-", "Cut", "Copy"}},
+        {{"-", "Add", "-", "-", "Cut", "-"}, {"Add", "-", "Cut"}},
+        {{"Add", "-", "~Close", "-", "Cut"}, {"Add", "-", "Cut"}},
+        {{"~Close", "-", "Cut", "Copy"}, {"Cut", "Copy"}},
+        {{"Add", "-", "~Close"}, {"Add"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.captions));
+        testsupport::Responder person;
+        Menu popup("Pop-up", nullptr);
+        int clicks = 0;
+        for (const std::string& caption : c.captions) {
+            if (caption == "-") {
+                popup.addSeparator();
+                continue;
+            }
+            const bool hidden = caption.front() == '~';
+            MenuItem& item = popup.addItem(hidden ? caption.substr(1) : caption);
+            item.setVisible(!hidden);
+            item.Click.connect([&] { ++clicks; });
+        }
+        const bool line = std::ranges::find(c.shown, "-") != c.shown.end();
+        person.answerPopup(line ? "-" : "");
+        EXPECT_FALSE(popup.popup(nullptr));
+        EXPECT_EQ(person.last().items, c.shown);
+        EXPECT_EQ(clicks, 0);
+    }
+
+    // A separator from a menu array ("-" caption) is a line too.
+    testsupport::Responder person;
+    Menu loads("LoadButtons", nullptr);
+    std::vector<int> chosen;
+    loads.addArray({"Add Load Case", "-", "Cut Loads"}).connect([&](int i) { chosen.push_back(i); });
+    person.answerPopup("Cut Loads");
+    EXPECT_TRUE(loads.popup(nullptr));
+    EXPECT_EQ(person.last().items, (std::vector<std::string>{"Add Load Case", "-", "Cut Loads"}));
+    EXPECT_EQ(chosen, (std::vector<int>{2}));
 }
