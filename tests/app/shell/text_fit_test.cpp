@@ -8,8 +8,7 @@
 #include "app/shell/frmdocument.h"
 #include "app/input/member/frmpierinput.h"
 #include "app/shell/frmmain.h"
-#include "fake_shell.h"
-#include "fresh_program.h"
+#include "main_window_fixture.h"
 #include "person_input.h"
 #include "platform/shell/shell.h"
 #include "qt_application.h"
@@ -31,18 +30,11 @@ using namespace kelvarin::shell;
 
 namespace {
 
-class TextsFit : public ::testing::Test {
+class TextsFit : public shelltest::MainWindowTest {
 protected:
     void SetUp() override {
-        testsupport::freshProgram();
-        main = std::make_unique<frmMain>();
+        MainWindowTest::SetUp();
         main->resize(1280, 1000);
-        main->Show();
-    }
-    void TearDown() override {
-        main.reset();
-        ReleaseAllCollections();
-        NewDocumentForm().reset();
     }
 
     std::shared_ptr<frmDocument> document() { return DocumentForms().Item("AD 1"); }
@@ -78,8 +70,6 @@ protected:
             cut.push_back(where + ": " + c);
     }
 
-    testsupport::FakeShell shell;
-    std::unique_ptr<frmMain> main;
     std::vector<std::string> cut;
 };
 
