@@ -22,6 +22,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace platform {
 
@@ -1048,51 +1049,78 @@ namespace {
 
 // The caption row (row 0) shows each caption whole at its font: a shown column narrower than its
 // caption is widened (the caption's room takes in a span, and with overflow on the empty cells
-// after it), and the row grows for a caption of several lines.
+// after it), and the row grows for a caption of several lines. A grid that hides its caption row
+// draws its captions in the bold rows it starts with (the result tables): those are fitted alike.
 constexpr int captionPadding = 6; // the cells draw their text 3 pixels in from either side
 constexpr int captionLinePadding = 4;
 
-bool fitCaptionRow(QWidget& w) {
-    auto* grid = dynamic_cast<Grid*>(&w);
-    if (!grid)
-        return false;
-    if (grid->rowCount() == 0 || grid->isRowHidden(0))
-        return true;
+std::vector<int> captionRows(const Grid& grid) {
+    if (!grid.isRowHidden(0) && grid.rowHeight(0) > 0)
+        return {0};
+    std::vector<int> rows;
+    for (int r = 1; r < grid.rowCount() && grid.columnCount() > 1; ++r) {
+        if (!grid.Bold(1, r) || grid.isRowHidden(r))
+            break;
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+// The columns of one caption row widened to its texts; the height its tallest caption needs. The
+// header rows' texts are centred with padding blanks, which take no room.
+int fitCaptions(Grid& grid, int row) {
+    const auto shown = [row](const QTableWidgetItem* item) {
+        return row == 0 ? item->text() : item->text().trimmed();
+    };
     int tallest = 0;
-    for (int c = 0; c < grid->columnCount(); ++c) {
-        QTableWidgetItem* it = grid->item(0, c);
-        if (grid->isColumnHidden(c) || !it || it->text().isEmpty())
+    for (int c = 0; c < grid.columnCount(); ++c) {
+        QTableWidgetItem* it = grid.item(row, c);
+        if (grid.isColumnHidden(c) || !it || shown(it).isEmpty())
             continue;
-        const QFontMetrics metrics(it->font());
+        QFont font = row == 0 ? it->font() : grid.font();
+        if (row > 0)
+            font.setBold(grid.Bold(c, row));
+        const QFontMetrics metrics(font);
         const QStringList lines =
-            it->text().split(QRegularExpression(QStringLiteral("\r\n|\r|\n|\u2028")));
+            shown(it).split(QRegularExpression(QStringLiteral("\r\n|\r|\n|\u2028")));
         int widest = 0;
         for (const QString& line : lines)
             widest = std::max(widest, metrics.horizontalAdvance(line));
         tallest = std::max(tallest, static_cast<int>(lines.size()) * metrics.lineSpacing() +
                                         captionLinePadding);
-        const int span = std::max(grid->columnSpan(0, c), 1);
+        const int span = std::max(grid.columnSpan(row, c), 1);
         int last = c;
         int room = 0;
-        for (int s = c; s < c + span && s < grid->columnCount(); ++s)
-            if (!grid->isColumnHidden(s)) {
-                room += grid->columnWidth(s);
+        for (int s = c; s < c + span && s < grid.columnCount(); ++s)
+            if (!grid.isColumnHidden(s)) {
+                room += grid.columnWidth(s);
                 last = s;
             }
-        if (grid->AllowCellOverflow())
-            for (int n = c + span; n < grid->columnCount(); ++n) {
-                if (grid->isColumnHidden(n))
+        if (grid.AllowCellOverflow())
+            for (int n = c + span; n < grid.columnCount(); ++n) {
+                if (grid.isColumnHidden(n))
                     continue;
-                const QTableWidgetItem* next = grid->item(0, n);
-                if (next && !next->text().isEmpty())
+                const QTableWidgetItem* next = grid.item(row, n);
+                if (next && !shown(next).isEmpty())
                     break;
-                room += grid->columnWidth(n);
+                room += grid.columnWidth(n);
             }
         if (const int missing = widest + captionPadding - room; missing > 0)
-            grid->setColumnWidth(last, grid->columnWidth(last) + missing);
+            grid.setColumnWidth(last, grid.columnWidth(last) + missing);
     }
-    if (tallest > grid->rowHeight(0))
-        static_cast<QTableWidget*>(grid)->setRowHeight(0, tallest);
+    return tallest;
+}
+
+bool fitCaptionRow(QWidget& w) {
+    auto* grid = dynamic_cast<Grid*>(&w);
+    if (!grid)
+        return false;
+    for (int row : captionRows(*grid)) {
+        const int tallest = fitCaptions(*grid, row);
+        // Only the grid's own caption row grows: the header rows keep the table's row height.
+        if (row == 0 && tallest > grid->rowHeight(0))
+            static_cast<QTableWidget*>(grid)->setRowHeight(0, tallest);
+    }
     return true;
 }
 

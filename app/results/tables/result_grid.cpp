@@ -6,8 +6,6 @@
 #include "platform/text/text.h"
 
 #include <QFont>
-#include <QFontMetrics>
-#include <QTableWidgetItem>
 #include <QWidget>
 
 #include <algorithm>
@@ -16,36 +14,6 @@ namespace kelvarin::results {
 
 namespace {
 constexpr int kMinimumRows = 8;
-// The cells draw their text 3 pixels in from either side.
-constexpr int kCellPadding = 6;
-
-// Every header text whole at the font in use: a column narrower than its header (with the empty
-// cells after a title, into which it runs) is widened, so that "Tensile Ecc" or "Group Sideface
-// Blowout Strength" never reads cut on a desktop whose fonts are wider than the stored widths.
-void fitHeaderColumns(platform::Grid& grid, int rows, int columns) {
-    for (int r = 1; r <= rows; ++r) {
-        for (int c = 1; c <= columns; ++c) {
-            const QTableWidgetItem* item = grid.item(r, c);
-            if (!item || item->text().trimmed().isEmpty())
-                continue;
-            QFont font = grid.font();
-            font.setBold(grid.Bold(c, r));
-            const int needed =
-                QFontMetrics(font).horizontalAdvance(item->text().trimmed()) + kCellPadding;
-            int last = c;
-            int room = grid.columnWidth(c);
-            for (int n = c + 1; n <= columns; ++n) {
-                const QTableWidgetItem* next = grid.item(r, n);
-                if (next && !next->text().trimmed().isEmpty())
-                    break;
-                room += grid.columnWidth(n);
-                last = n;
-            }
-            if (needed > room)
-                grid.setColumnWidth(last, grid.columnWidth(last) + needed - room);
-        }
-    }
-}
 } // namespace
 
 void setBold(QWidget& widget, bool bold) {
@@ -92,7 +60,6 @@ void layOutGrid(platform::Grid& grid, const std::vector<int>& widths,
     }
     if (blueTitlesFrom > 0)
         grid.setForeColor({blueTitlesFrom, 1, columns, 1}, kTitleBlue);
-    fitHeaderColumns(grid, rows, columns);
 }
 
 void FormatTable(platform::Grid& grid, int columns, int dataRows, const std::string& window) {
