@@ -1,6 +1,7 @@
 // The byte image of the project file: the writer's layout, the reader with its version gates and
 // upgrades, and the check of counts against arrays that both use.
 
+#include "app/data/member_kind.h"
 #include "app/data/post_installed_record.h"
 #include "app/data/project_file.h"
 #include "app/data/project_reset.h"
@@ -740,7 +741,7 @@ std::int16_t parseProjectImage(std::span<const std::uint8_t> image, ProjectData&
     if (v <= 2.4f) {
         model.AnchorsRigidlyConnected = flagFalse;
         model.ConsiderShearBreakOut = flagTrue;
-        model.MemberData.MemberType = "Pedestal";
+        model.MemberData.MemberType = memberTypes::pedestal;
         model.MemberData.EnableReinfParameters = flagTrue;
     }
     if (v <= 2.5f)

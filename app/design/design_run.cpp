@@ -3,6 +3,7 @@
 #include "app/data/element.h"
 #include "app/data/error_reporting.h"
 #include "app/data/load_combinations.h"
+#include "app/data/member_kind.h"
 #include "app/data/program_state.h"
 #include "app/data/project_data.h"
 #include "app/data/project_reset.h"
@@ -137,27 +138,27 @@ void applyDefaultPsiFactors(const DefaultPsi& d, PsiOverrideRecord& overrides) {
 
 // Width, Length and Height by member type and the face that holds the anchors.
 void setMemberDimensions(const ProjectData& model) {
-    auto type = platform::trim(model.MemberData.MemberType.str());
     // A blank member type (a member page never applied) stands for a pedestal, as everywhere
     // else in the project; without this the member would reach the engine with no size.
-    if (type.empty())
-        type = "Pedestal";
+    const auto kind = trimmedMemberType(model.MemberData).empty()
+                          ? MemberKind::PedestalOrColumn
+                          : memberKindOf(model.MemberData);
     const auto& c = model.AnchorData.Concrete;
     const bool topFace = model.AnchorLocation == 0;
     const bool sideFace = model.AnchorLocation == 1;
     if (!topFace && !sideFace)
         return;
-    if (type == "Pedestal" || type == "Column") {
+    if (kind == MemberKind::PedestalOrColumn) {
         if (topFace)
             SetGeometryDimensions(c.Width, c.Length, c.Height);
         else
             SetGeometryDimensions(c.Width, c.Height, c.Length);
-    } else if (type == "Wall") {
+    } else if (kind == MemberKind::Wall) {
         if (topFace)
             SetGeometryDimensions(c.Height, c.Width, c.Length);
         else
             SetGeometryDimensions(c.Width, c.Length, c.Height);
-    } else if (type == "Beam" || type == "Footing") {
+    } else if (kind == MemberKind::Beam || kind == MemberKind::Footing) {
         if (topFace)
             SetGeometryDimensions(c.Width, c.Length, c.Height);
         else

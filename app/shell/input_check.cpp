@@ -2,7 +2,7 @@
 
 #include "app/shell/input_check.h"
 
-#include "platform/text/text.h"
+#include "app/data/member_kind.h"
 
 namespace kelvarin::shell {
 
@@ -41,8 +41,7 @@ MemberAndAnchorCheck checkMemberAndAnchors(const ProjectData& project) {
 
     if (project.MemberData.EnableReinfParameters != 0) {
         const ReinforcementRecord& bars = anchors.Reinforcement;
-        const std::string memberType(platform::trim(project.MemberData.MemberType.str()));
-        const bool barsAround = memberType == "Pedestal" || memberType == "Column";
+        const bool barsAround = memberKindOf(project.MemberData) == MemberKind::PedestalOrColumn;
         items[itemReinforcement] =
             bars.LongBarSize <= 0 || bars.TieBarSize <= 0 || notPositive(bars.LongBarDiameter) ||
             notPositive(bars.ClearCover) || notPositive(bars.YieldStrength) || bars.BarsXFace < 0 ||

@@ -21,7 +21,7 @@ constexpr const char* moduleName = "frmPierInput";
 const double tanEighthPi = std::tan(pi / 8);
 
 bool waitsForBothFaceCounts(std::string_view memberType) {
-    return memberType == "Pedestal" || memberType == "Column";
+    return memberKindOf(memberType) == MemberKind::PedestalOrColumn;
 }
 
 // --- Rectangle: nx bars in each X face, nz in each Z face, corners included. ---
@@ -141,7 +141,7 @@ bool ChangeNumberRebars(MemberRecord& member, AnchorStruct& anchors, std::int16_
         return false;
     try {
         if (trimmedMemberType(member).empty())
-            member.MemberType = "Pedestal";
+            member.MemberType = memberTypes::pedestal;
         auto& r = anchors.Reinforcement;
         switch (anchors.Concrete.MemberShape) {
         case octagonal:

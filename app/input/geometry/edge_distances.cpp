@@ -25,13 +25,17 @@ std::optional<FacePlanSize> AnchorFacePlanSize(const MemberRecord& member,
     if (anchorLocation != topFace && anchorLocation != sideFace)
         return std::nullopt;
     const bool top = anchorLocation == topFace;
-    const auto type = trimmedMemberType(member);
-    if (type == "Pedestal" || type == "Column")
+    switch (memberKindOf(member)) {
+    case MemberKind::PedestalOrColumn:
         return top ? FacePlanSize{c.Width, c.Length} : FacePlanSize{c.Width, c.Height};
-    if (type == "Wall")
+    case MemberKind::Wall:
         return top ? FacePlanSize{c.Height, c.Width} : FacePlanSize{c.Width, c.Length};
-    if (type == "Beam" || type == "Footing")
+    case MemberKind::Beam:
+    case MemberKind::Footing:
         return top ? FacePlanSize{c.Width, c.Length} : FacePlanSize{c.Length, c.Height};
+    case MemberKind::Other:
+        break;
+    }
     return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 // from their arrays raise a clean error instead of reaching past an array.
 
 #include "app/data/element.h"
+#include "app/data/member_kind.h"
 #include "app/data/project_data.h"
 #include "platform/errors/errors.h"
 #include "platform/text/text.h"
@@ -55,11 +56,6 @@ template <class T> void redimChecked(std::vector<T>& array, long upperBound) {
     if (upperBound < 0)
         platform::raiseError(platform::ErrorNumber::SubscriptOutOfRange);
     redim(array, static_cast<std::size_t>(upperBound));
-}
-
-// The stored member type without its blank padding.
-inline std::string_view trimmedMemberType(const MemberRecord& member) {
-    return platform::trim(member.MemberType.str());
 }
 
 // The inset of the longitudinal bar centres from a face: cover, tie, half a bar.

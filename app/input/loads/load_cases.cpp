@@ -1,5 +1,7 @@
 #include "app/input/loads/load_cases.h"
 
+#include "app/data/member_kind.h"
+
 #include "platform/errors/errors.h"
 #include "platform/text/text.h"
 
@@ -149,10 +151,9 @@ void setSketchOutline(clsPierLoadDisplay& display, const ProjectData& project) {
         display.cvOuterEWDim = display.cvOuterNSDim = concrete.OctSideLength;
         break;
     case 0: {
-        const std::string type{platform::trim(project.MemberData.MemberType.str())};
-        const bool wall = type == "Wall";
-        const bool solid =
-            type == "Pedestal" || type == "Column" || type == "Beam" || type == "Footing";
+        const auto kind = memberKindOf(project.MemberData);
+        const bool wall = kind == MemberKind::Wall;
+        const bool solid = kind != MemberKind::Wall && kind != MemberKind::Other;
         if (!wall && !solid)
             break;
         display.cvOuterDwgPattern = 0;
@@ -170,7 +171,7 @@ void setSketchOutline(clsPierLoadDisplay& display, const ProjectData& project) {
             display.cvMemberThickness = thickness;
         }
         display.AnchorLocation = project.AnchorLocation;
-        display.ConcMemType = type;
+        display.ConcMemType = std::string(trimmedMemberType(project.MemberData));
         break;
     }
     default:

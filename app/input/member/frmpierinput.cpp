@@ -131,7 +131,7 @@ bool isWallBeamOrFooting(std::string_view type) {
 }
 
 std::string_view memberTypeOf(const ProjectData& project) {
-    return geometry::detail::trimmedMemberType(project.MemberData);
+    return trimmedMemberType(project.MemberData);
 }
 
 } // namespace

@@ -28,7 +28,7 @@ inline constexpr platform::Color hookFootColour{200, 200, 200};
 //   Beam, Footing     top face  W x H  "W= " "T= "   side face  W x L  "W= " "L= "
 // A host without an elevation picture, a member with a zero width, length or height, or a
 // member type or location the sketches do not know leaves the previous picture as it was.
-void DrawPierElevation(SketchHost& host, const ProjectData& project = projectData());
+void DrawPierElevation(SketchHost& host, const ProjectData& project);
 
 // Clears and scales the picture for the larger of p and q, then the p by q member box in black
 // with the current fill, the two labels, the anchors and the dimension lines.

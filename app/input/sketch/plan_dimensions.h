@@ -22,7 +22,7 @@ namespace kelvarin::input {
 // dimensions in black on the plan for a rectangular or user-defined anchor pattern (a member that
 // is not rectangular gets the spacings only), and sets the member-size caption. A step that
 // fails leaves out only its own line or text.
-void DrawPlanDimensions(SketchHost& host, const ProjectData& project = projectData());
+void DrawPlanDimensions(SketchHost& host, const ProjectData& project);
 
 // The text with its top-left corner at (x, y), in the picture's font and colour; nothing on an
 // error.

@@ -39,7 +39,7 @@ platform::Color anchorFill(std::int16_t state, std::int16_t conflictDistanceSet)
 // The member by shape on the host's plan picture (any other shape only clears it), then the
 // elevation on its elevation picture. Failures inside are reported by the outline routines and
 // go no further.
-void DrawPier(SketchHost& host, const ProjectData& project = projectData());
+void DrawPier(SketchHost& host, const ProjectData& project);
 
 // The outlines by shape. Each clears and scales the plan picture, draws the member with its
 // reinforcement and sets MemberSketchDrawn; returns 0, or the number of an error it reported
@@ -68,7 +68,7 @@ void DrawAnchor(SketchHost& host, const ProjectData& project, std::int16_t i,
 // the conflict states (the plan geometry's check), then draws the plan on the host. Returns 0, or
 // the check's result when it could place no anchor or failed (nothing is drawn then).
 std::int16_t
-CheckAnchorRebarConflict(SketchHost& host, ProjectData& project = projectData(),
+CheckAnchorRebarConflict(SketchHost& host, ProjectData& project,
                          geometry::AnchorConflictRecord& conflicts = geometry::anchorConflicts());
 
 } // namespace kelvarin::input

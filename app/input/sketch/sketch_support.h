@@ -4,6 +4,7 @@
 // report nothing of their own and run such statements through ignoringErrors.
 
 #include "app/data/error_reporting.h"
+#include "app/data/member_kind.h"
 #include "app/data/project_data.h"
 #include "app/input/geometry/geometry_support.h"
 
@@ -14,21 +15,5 @@ namespace kelvarin::input {
 // AnchorLocation: the anchors in the member's top face or in a side face.
 inline constexpr std::int32_t topFace = 0;
 inline constexpr std::int32_t sideFace = 1;
-
-// The member types that the sketches draw apart.
-enum class MemberKind { PedestalOrColumn, Wall, Beam, Footing, Other };
-
-inline MemberKind memberKindOf(const MemberRecord& member) {
-    const auto type = geometry::detail::trimmedMemberType(member);
-    if (type == "Pedestal" || type == "Column")
-        return MemberKind::PedestalOrColumn;
-    if (type == "Wall")
-        return MemberKind::Wall;
-    if (type == "Beam")
-        return MemberKind::Beam;
-    if (type == "Footing")
-        return MemberKind::Footing;
-    return MemberKind::Other;
-}
 
 } // namespace kelvarin::input

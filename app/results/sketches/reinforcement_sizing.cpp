@@ -2,6 +2,7 @@
 
 #include "app/data/bar_tables.h"
 #include "app/data/element.h"
+#include "app/data/member_kind.h"
 #include "app/input/geometry/geometry_support.h"
 #include "app/input/sketch/sketch_support.h"
 #include "app/results/sketches/sketch_errors.h"
@@ -114,7 +115,7 @@ void GetTensionAreaAndEffEmbedmentDepth(ReinforcementState& state, SketchPane pa
 }
 
 bool takesLongitudinalBars(const ProjectData& project) {
-    return input::memberKindOf(project.MemberData) == input::MemberKind::PedestalOrColumn;
+    return memberKindOf(project.MemberData) == MemberKind::PedestalOrColumn;
 }
 
 // Worked from the project itself (as the member page and the file reader store it), so a sketch
