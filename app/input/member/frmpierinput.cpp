@@ -3,9 +3,9 @@
 #include "app/data/bar_tables.h"
 #include "app/data/error_reporting.h"
 #include "app/data/key_filters.h"
+#include "app/data/member_kind.h"
 #include "app/data/program_state.h"
 #include "app/data/project_data.h"
-#include "app/input/anchor_layout/anchor_layout_rules.h"
 #include "app/input/geometry/bar_layout.h"
 #include "app/input/geometry/geometry_support.h"
 #include "app/input/member/member_rules.h"
@@ -13,7 +13,6 @@
 #include "app/input/sketch/sketch_support.h"
 #include "platform/errors/errors.h"
 #include "platform/folders/folders.h"
-#include "platform/fonts/fonts.h"
 #include "platform/prompts/prompts.h"
 #include "platform/settings/settings.h"
 #include "platform/text/text.h"
@@ -22,7 +21,6 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
 namespace kelvarin::input {
@@ -30,8 +28,6 @@ namespace kelvarin::input {
 namespace {
 
 constexpr const char* moduleName = "frmPierInput";
-constexpr const char* dialogFont = "MS Sans Serif";
-constexpr double dialogPoints = 8.25;
 
 // Settings keys of the page and their starting values (the same for every unit system).
 constexpr const char* compStrengthKey = "ConcCompStrength";
@@ -43,10 +39,6 @@ constexpr const char* defaultUnitWeight = "150";
 constexpr const char* defaultCover = "3";
 constexpr const char* defaultYieldStrength = "60000"; // psi
 
-// The member types, as the list holds them.
-constexpr std::array<const char*, 5> memberTypes{"Pedestal", "Column", "Wall", "Beam", "Footing"};
-constexpr std::array<const char*, 3> shapes{"Rectangular", "Circular", "Octagonal"};
-
 // Stacking of the panels under the shape's panels (twips).
 constexpr double belowDimensions = 100;
 constexpr double sectionGap = 165;
@@ -57,77 +49,30 @@ constexpr double belowTieBar = 100;
 constexpr float defaultDevelopmentLength = 12;
 constexpr float defaultTopClearCover = 3;
 
-// An octagon's width across flats from its side: side / tan(pi / 8).
-const double tanEighthPi = std::tan(geometry::detail::pi / 8);
-
-bool isDigit(std::int16_t key) {
-    return key >= '0' && key <= '9';
-}
-
-// The number value of a box's text; nothing for a text that is no number.
-std::optional<float> numberOf(const platform::ComboBox* box) {
-    return numberInBox(box->Text());
-}
-
-// The count of a box's text, rounded half to even; nothing for a text that is no number or
-// beyond 16 bits.
-std::optional<std::int16_t> countOf(const platform::ComboBox* box) {
-    auto value = platform::parseNumber(box->Text());
-    if (!value)
-        return std::nullopt;
-    try {
-        return platform::toInt16(*value);
-    } catch (const platform::Error&) {
-        return std::nullopt;
-    }
-}
-
-// The number value of a box's text, or the error a write-back stops at.
-float requiredNumber(const platform::ComboBox* box) {
-    auto value = numberOf(box);
-    if (!value)
-        platform::raiseError(platform::ErrorNumber::TypeMismatch);
-    return *value;
-}
-std::int16_t requiredCount(const platform::ComboBox* box) {
-    return platform::toInt16(requiredNumber(box));
-}
-
 std::string countText(std::int16_t count) {
     return std::to_string(count);
-}
-
-// A box's value as the page accepts it: a number a float holds, above 0 (the boxes take no sign,
-// and the input check refuses 0).
-std::optional<float> acceptedNumber(const platform::ComboBox* box) {
-    const auto value = numberOf(box);
-    if (value && *value > 0)
-        return value;
-    return std::nullopt;
 }
 
 // A box's text becomes the new projects' default only when the box accepts it as a number:
 // letters pasted into f'c must not reach every later File > New.
 void saveSetting(const char* section, const char* key, const platform::ComboBox* box) {
-    if (!acceptedNumber(box))
+    if (!isAcceptedDefault(box->Text()))
         return;
     ignoringErrors(
         [&] { platform::SaveSetting(platform::applicationTitle, section, key, box->Text()); });
 }
 
-// A stored default that is no accepted number (written by an older version) gives the factory
-// value instead.
 std::string storedSetting(const char* section, const char* key, const char* fallback) {
-    const std::string text = platform::GetSetting(platform::applicationTitle, section, key, fallback);
-    const auto value = platform::parseFloat(text);
-    return value && *value > 0 ? text : fallback;
+    return acceptedDefault(
+        platform::GetSetting(platform::applicationTitle, section, key, fallback), fallback);
 }
 
 bool isPedestalOrColumn(std::string_view type) {
-    return type == "Pedestal" || type == "Column";
+    return memberKindOf(type) == MemberKind::PedestalOrColumn;
 }
 bool isWallBeamOrFooting(std::string_view type) {
-    return type == "Wall" || type == "Beam" || type == "Footing";
+    const auto kind = memberKindOf(type);
+    return kind == MemberKind::Wall || kind == MemberKind::Beam || kind == MemberKind::Footing;
 }
 
 std::string_view memberTypeOf(const ProjectData& project) {
@@ -142,9 +87,9 @@ frmPierInput::frmPierInput(ProjectData& project, QWidget* parent)
     : PageWindow(parent), project_(project) {
     QScopedValueRollback building(building_, true);
     setCaption(memberPageCaption);
-    setFont(platform::makeFont(dialogFont, dialogPoints));
     resize(platform::twipsToPixels(designWidth), platform::twipsToPixels(designHeight));
     createControls();
+    bindFields();
     restoreDesignedLayout();
     connectControls();
 }
@@ -155,333 +100,96 @@ std::string frmPierInput::Caption() const {
     return PageWindow::Caption();
 }
 
-void frmPierInput::place(QWidget* control, double left, double top, double width, double height) {
-    places_[control] = {left, top, width, height};
-    platform::placeTwips(*control, left, top, width, height);
-}
-void frmPierInput::setTop(QWidget* control, double top) {
-    const Place p = placeOf(control);
-    place(control, p.left, top, p.width, p.height);
-}
-void frmPierInput::setLeft(QWidget* control, double left) {
-    const Place p = placeOf(control);
-    place(control, left, p.top, p.width, p.height);
-}
-void frmPierInput::setHeight(QWidget* control, double height) {
-    const Place p = placeOf(control);
-    place(control, p.left, p.top, p.width, height);
-}
-
-frmPierInput::Place frmPierInput::placeOf(const QWidget* control) const {
-    auto it = places_.find(control);
-    return it == places_.end() ? Place{} : it->second;
-}
-
-void frmPierInput::createControls() {
-    auto combo = [](QWidget* parent, bool editable = true) {
-        return new platform::ComboBox(editable, parent);
-    };
-    auto label = [](QWidget* parent) { return new platform::Label("", parent); };
-
-    fraPierParameters = new platform::Frame("CONCRETE MEMBER PARAMETERS", this);
-    lstMemberType = new platform::ListBox(fraPierParameters);
-    cbopiershape = combo(fraPierParameters);
-    cboConcreteCompressiveStrength = combo(fraPierParameters);
-    cboClearCover = combo(fraPierParameters);
-    cboConcreteUnitWeight = combo(fraPierParameters);
-    cboRebarYieldStrength = combo(fraPierParameters);
-    cboPierHeight = combo(fraPierParameters);
-    for (auto*& panel : fraPierDimensions)
-        panel = new platform::Frame("", fraPierParameters);
-    cboPierDimX = combo(fraPierDimensions[0]);
-    cboPierDimZ = combo(fraPierDimensions[0]);
-    cboPierDiameter = combo(fraPierDimensions[1]);
-    cboPierOctSideLength = combo(fraPierDimensions[2]);
-
-    chkEnableReinfParam = new platform::CheckBox("Enable Reinforcement Parameters", this);
-
-    fraRebarParameters = new platform::Frame("REINFORCEMENT PARAMETERS", this);
-    lblFlexureBarSize = label(fraRebarParameters);
-    cboRebarSize[0] = combo(fraRebarParameters, false);
-    for (auto*& panel : fraRebarLayout)
-        panel = new platform::Frame("", fraRebarParameters);
-    Label12[0] = label(fraRebarLayout[0]);
-    cboNumberRebars[0] = combo(fraRebarLayout[0]);
-    Label13[0] = label(fraRebarLayout[0]);
-    cboNumberRebars[1] = combo(fraRebarLayout[0]);
-    Label12[1] = label(fraRebarLayout[1]);
-    cboNumberRebars[3] = combo(fraRebarLayout[1]);
-    Label14[1] = new platform::Label("Bar Offset Angle:", fraRebarLayout[1]);
-    cboRebarOffsetAngle = combo(fraRebarLayout[1]);
-    Label12[2] = label(fraRebarLayout[2]);
-    cboNumberRebars[2] = combo(fraRebarLayout[2]);
-    fraTieBar = new platform::Frame("", fraRebarParameters);
-    lblTieBarSize = label(fraTieBar);
-    cboRebarSize[1] = combo(fraTieBar, false);
-    lblTieSpacing = label(fraTieBar);
-    cboTieSpacing = combo(fraTieBar);
-    lblDevLen = new platform::Label("Development Length:", fraTieBar);
-    cboDevelopmentLength = combo(fraTieBar);
-    lblConCover = new platform::Label("Top Concrete Clear Cover:", fraTieBar);
-    cboTopClearCover = combo(fraTieBar);
-
-    fraAnchorLocation = new platform::Frame("Anchor Location", this);
-    optAnchLocation[0] = new platform::OptionButton("Top", fraAnchorLocation);
-    optAnchLocation[1] = new platform::OptionButton("Side", fraAnchorLocation);
-    fraLightWtConcFactor = new platform::Frame("Modification Factor", this);
-    txtLightWtConcFactor = new platform::TextBox(fraLightWtConcFactor);
-
-    Picture1 = new platform::PictureBox(this);
-    picElev = new platform::PictureBox(this);
-    lblPicture[0] = new platform::Label("PLAN", this);
-    lblPicture[1] = new platform::Label("ELEVATION", this);
-    for (auto* caption : lblPicture)
-        caption->setFont(platform::makeFont(dialogFont, dialogPoints, true));
-
-    // The captions that never change, and the unit captions, placed with their boxes below.
-    fieldOrder_ = {cbopiershape,          cboConcreteCompressiveStrength,
-                   cboClearCover,         cboConcreteUnitWeight,
-                   cboRebarYieldStrength, cboPierHeight,
-                   cboPierDimX,           cboPierDimZ,
-                   cboPierDiameter,       cboPierOctSideLength,
-                   cboRebarSize[0],       cboNumberRebars[0],
-                   cboNumberRebars[1],    cboNumberRebars[3],
-                   cboRebarOffsetAngle,   cboNumberRebars[2],
-                   cboRebarSize[1],       cboTieSpacing,
-                   cboDevelopmentLength,  cboTopClearCover};
-
-    // Member panel: a caption on the left, the box, its unit.
-    constexpr double captionLeft = 120, captionWidth = 2040, boxLeft = 2160, boxWidth = 1335,
-                     boxHeight = 315, unitLeft = 3540, unitWidth = 450;
-    auto row = [&](QWidget* parent, const char* caption, platform::ComboBox* box, double top) {
-        auto* text = new platform::Label(caption, parent);
-        text->setWordWrap(true);
-        place(text, captionLeft, top - 60, boxLeft - captionLeft - 40, boxHeight + 120);
-        place(box, boxLeft, top, boxWidth, boxHeight);
-    };
-    auto unit = [&](platform::Label*& unitLabel, QWidget* parent, double top) {
-        unitLabel = new platform::Label("", parent);
-        place(unitLabel, unitLeft, top + 30, unitWidth, 255);
-    };
-    auto* typeCaption = new platform::Label("Member Type:", fraPierParameters);
-    place(typeCaption, captionLeft, 360, captionWidth, 255);
-    place(lstMemberType, boxLeft, 300, boxWidth, 1020);
-    row(fraPierParameters, "Member Shape:", cbopiershape, 1380);
-    row(fraPierParameters, "Concrete Compressive Strength:", cboConcreteCompressiveStrength, 1760);
-    unit(lblPressureUnit[0], fraPierParameters, 1760);
-    row(fraPierParameters, "Concrete Clear Cover:", cboClearCover, 2140);
-    unit(lblLengthUnit[1], fraPierParameters, 2140);
-    row(fraPierParameters, "Concrete Unit Weight:", cboConcreteUnitWeight, 2520);
-    lblUnitWeight = new platform::Label("", fraPierParameters);
-    place(lblUnitWeight, unitLeft, 2550, unitWidth, 255);
-    row(fraPierParameters, "Rebar Yield Strength:", cboRebarYieldStrength, 2900);
-    unit(lblPressureUnit[1], fraPierParameters, 2900);
-    row(fraPierParameters, "Member Height (H) or Thickness (T):", cboPierHeight, 3280);
-    unit(lblLengthUnit[2], fraPierParameters, 3280);
-    // The dimension panels sit inside the member panel; their boxes line up with the others.
-    constexpr double panelLeft = 60, inPanel = boxLeft - panelLeft;
-    auto panelRow = [&](QWidget* panel, const char* caption, platform::ComboBox* box, double top,
-                        platform::Label*& unitLabel) {
-        auto* text = new platform::Label(caption, panel);
-        place(text, captionLeft - panelLeft, top, inPanel - captionLeft, 255);
-        place(box, inPanel, top - 30, boxWidth, boxHeight);
-        unitLabel = new platform::Label("", panel);
-        place(unitLabel, unitLeft - panelLeft, top, unitWidth, 255);
-    };
-    panelRow(fraPierDimensions[0], "Member Width (W):", cboPierDimX, 240, lblLengthUnit[4]);
-    panelRow(fraPierDimensions[0], "Member Length (L):", cboPierDimZ, 640, lblLengthUnit[3]);
-    panelRow(fraPierDimensions[1], "Member Diameter:", cboPierDiameter, 240, lblLengthUnit[0]);
-    panelRow(fraPierDimensions[2], "Member Side Length:", cboPierOctSideLength, 240,
-             lblLengthUnit[5]);
-
-    // Reinforcement panel: captions at their designed lefts, boxes at one left.
-    constexpr double barBoxLeft = 2280, captionTop = 30;
-    place(lblFlexureBarSize, 120, 360 + captionTop, barBoxLeft - 160, 255);
-    place(cboRebarSize[0], barBoxLeft + 120, 360, boxWidth, boxHeight);
-    place(cboNumberRebars[0], barBoxLeft, 240, boxWidth, boxHeight);
-    place(cboNumberRebars[1], barBoxLeft, 640, boxWidth, boxHeight);
-    place(Label13[0], 420, 640 + captionTop, barBoxLeft - 460, 255);
-    place(cboNumberRebars[3], barBoxLeft, 200, boxWidth, boxHeight);
-    place(Label14[1], 420, 560 + captionTop, barBoxLeft - 460, 255);
-    place(cboRebarOffsetAngle, barBoxLeft, 560, boxWidth, boxHeight);
-    place(cboNumberRebars[2], barBoxLeft, 120, boxWidth, boxHeight);
-    place(cboRebarSize[1], barBoxLeft, 240, boxWidth, boxHeight);
-    place(cboTieSpacing, barBoxLeft, 660, boxWidth, boxHeight);
-    place(cboDevelopmentLength, barBoxLeft, 1080, boxWidth, boxHeight);
-    place(cboTopClearCover, barBoxLeft, 1500, boxWidth, boxHeight);
-
-    place(optAnchLocation[0], 240, 360, 1200, 255);
-    place(optAnchLocation[1], 240, 700, 1200, 255);
-    auto* factorCaption =
-        new platform::Label("Lightweight Concrete Modification Factor", fraLightWtConcFactor);
-    factorCaption->setWordWrap(true);
-    place(factorCaption, 120, 300, 1695, 660);
-    place(txtLightWtConcFactor, 120, 1020, 1095, 315);
-
-    for (auto* picture : {Picture1, picElev}) {
-        picture->setBorderStyle(platform::BorderStyle::None);
-        picture->setBackColor({255, 255, 255});
-    }
-    place(Picture1, 4440, 360, 3975, 3975);
-    place(picElev, 4560, 5040, 3975, 3975);
-    place(lblPicture[0], 5880, 4380, 1215, 255);
-    place(lblPicture[1], 5880, 9060, 1215, 255);
-    for (auto& item : memberTypes)
-        lstMemberType->AddItem(item);
-}
-
-// The page as designed: a fresh visit starts here, whatever the last visit left on it.
-void frmPierInput::restoreDesignedLayout() {
-    place(fraPierParameters, 240, 120, 4035, 4935);
-    place(fraPierDimensions[0], 60, 3720, 3855, 1035);
-    place(fraPierDimensions[1], 60, 3600, 3855, 700);
-    place(fraPierDimensions[2], 60, 3600, 3855, 700);
-    place(chkEnableReinfParam, 240, 5160, 3600, 255);
-    place(fraRebarParameters, 240, 5520, 3975, 3855);
-    place(fraRebarLayout[0], 120, 840, 3795, 1095);
-    place(fraRebarLayout[1], 120, 720, 3675, 975);
-    place(fraRebarLayout[2], 120, 720, 3675, 500);
-    place(fraTieBar, 120, 1800, 3675, 1935);
-    place(Label12[0], 420, 270, 1820, 255);
-    place(Label12[1], 420, 230, 1820, 255);
-    place(Label12[2], 420, 150, 1820, 255);
-    place(lblTieBarSize, 120, 270, 2120, 255);
-    place(lblTieSpacing, 120, 690, 2120, 255);
-    place(lblDevLen, 120, 1110, 2120, 255);
-    place(lblConCover, 120, 1530, 2120, 255);
-    place(fraAnchorLocation, 8640, 240, 1935, 1095);
-    place(fraLightWtConcFactor, 8640, 1560, 1935, 1500);
-
-    fraPierDimensions[0]->show();
-    fraPierDimensions[1]->show();
-    fraPierDimensions[2]->hide();
-    for (auto* panel : fraRebarLayout)
-        panel->show();
-    fraAnchorLocation->show();
-    cboNumberRebars[1]->show();
-    Label13[0]->show();
-
-    lblFlexureBarSize->setCaption("Longitudinal Rebar Size:");
-    lblTieBarSize->setCaption("Tiebar Size:");
-    Label12[0]->setCaption("No. of Bars in X-Face:");
-    Label12[1]->setCaption("No. of Longitudinal Bars:");
-    Label12[2]->setCaption("No. of Bars per side:");
-    Label13[0]->setCaption("No. of Bars in Z-Face:");
-    lblTieSpacing->setCaption("Tie Spacing:");
-    // The views as designed: the drawing of another member or project may have swapped them.
-    lblPicture[0]->setCaption("PLAN");
-    lblPicture[1]->setCaption("ELEVATION");
-
-    lstMemberType->setListIndex(-1);
-    cbopiershape->Clear();
-    for (auto* shape : shapes)
-        cbopiershape->AddItem(shape);
-    for (auto* box : fieldOrder_) {
-        if (box != cbopiershape)
-            box->Clear();
-        box->setBackColor(validFieldColour);
-    }
-    chkEnableReinfParam->setValue(0);
-    optAnchLocation[0]->setValue(true);
-    txtLightWtConcFactor->setText("");
-    Picture1->Cls();
-    picElev->Cls();
-    EnableReinforcementControls(true);
-}
-
-void frmPierInput::connectNumericBox(platform::ComboBox* box, ApplyStep step, bool dirtyOnChange) {
-    box->Change.connect([this, step, dirtyOnChange] {
+NumericField& frmPierInput::bind(platform::ComboBox* box, NumericField::Value value,
+                                 ApplyStep step, bool dirtyOnChange) {
+    auto& bound = fields_.emplace_back(box, std::move(value));
+    const auto labels = labelsOf_.find(box);
+    if (labels != labelsOf_.end())
+        std::tie(bound.caption, bound.unit) = labels->second;
+    bound.connect([this, &bound, step, dirtyOnChange](FieldEntry entry) {
         if (building_)
             return;
+        // On a key the text is still the one from before it: a Backspace in an empty,
+        // highlighted box turns it white although its text does not change.
+        ignoringErrors([&] { bound.store(); });
         (this->*step)();
-        if (dirtyOnChange)
+        if (entry != FieldEntry::Change || dirtyOnChange)
             bDirty = true;
     });
-    box->Click.connect([this, step] {
-        if (building_)
-            return;
-        (this->*step)();
-        bDirty = true;
-    });
-    box->KeyPress.connect([this, step](std::int16_t& key) {
-        numberKeysOnly(key);
-        // Tab and the editing keys do their own work; a paste reaches the step as a change.
-        if (key == 0 || isNavigationOrEditingKey(key))
-            return;
-        // The step sees the text from before the key: a Backspace in an empty, highlighted box
-        // turns it white although its text does not change.
-        (this->*step)();
-        bDirty = true;
-    });
+    return bound;
 }
 
-void frmPierInput::connectControls() {
-    connectNumericBox(cboClearCover, &frmPierInput::ChangeClearCover);
-    connectNumericBox(cboConcreteCompressiveStrength, &frmPierInput::ChangeConcreteStrength);
-    connectNumericBox(cboConcreteUnitWeight, &frmPierInput::ChangeConcreteUnitWeight);
-    connectNumericBox(cboRebarYieldStrength, &frmPierInput::ChangeRebarYieldStrength);
-    connectNumericBox(cboPierHeight, &frmPierInput::ChangePierHeight);
-    connectNumericBox(cboPierDimX, &frmPierInput::ChangePierWidth);
-    connectNumericBox(cboPierDimZ, &frmPierInput::ChangePierLength, true);
-    connectNumericBox(cboPierDiameter, &frmPierInput::ChangePierDiameter);
-    connectNumericBox(cboPierOctSideLength, &frmPierInput::ChangePierOctSideLength);
-    connectNumericBox(cboRebarOffsetAngle, &frmPierInput::ChangeRebarOffsetAngle);
-    connectNumericBox(cboDevelopmentLength, &frmPierInput::ChangeDevelopmentLength);
-    connectNumericBox(cboTopClearCover, &frmPierInput::ChangeTopClearCover);
+NumericField& frmPierInput::field(const platform::ComboBox* box) {
+    for (auto& f : fields_)
+        if (f.box() == box)
+            return f;
+    platform::raiseError(platform::ErrorNumber::InvalidProcedureCall);
+}
 
+// Each number box with the value it shows and writes and the handler that follows its entries.
+void frmPierInput::bindFields() {
+    auto& c = project_.AnchorData.Concrete;
+    auto& r = project_.AnchorData.Reinforcement;
+    // The concrete and steel values show the design's settings, which the design run reads.
+    bind(cboConcreteCompressiveStrength, [this]() -> float& { return settings().ConcreteStrength; },
+         &frmPierInput::ChangeConcreteStrength);
+    bind(cboConcreteUnitWeight, [this]() -> float& { return settings().ConcreteUnitWeight; },
+         &frmPierInput::ChangeConcreteUnitWeight);
+    bind(cboClearCover, [this]() -> float& { return settings().ClearCover; },
+         &frmPierInput::ChangeClearCover);
+    bind(cboRebarYieldStrength, [this]() -> float& { return settings().RebarYieldStrength; },
+         &frmPierInput::ChangeRebarYieldStrength);
+    bind(cboPierHeight, [&c]() -> float& { return c.Height; }, &frmPierInput::ChangePierHeight);
+    bind(cboPierDimX, [&c]() -> float& { return c.Width; }, &frmPierInput::ChangePierWidth);
+    bind(cboPierDimZ, [&c]() -> float& { return c.Length; }, &frmPierInput::ChangePierLength,
+         true);
+    bind(cboPierDiameter, [&c]() -> float& { return c.Diameter; },
+         &frmPierInput::ChangePierDiameter);
+    bind(cboPierOctSideLength, [&c]() -> float& { return c.OctSideLength; },
+         &frmPierInput::ChangePierOctSideLength);
+    bind(cboRebarOffsetAngle, [&r]() -> float& { return r.BarOffsetAngle; },
+         &frmPierInput::ChangeRebarOffsetAngle);
+    bind(cboDevelopmentLength, [&r]() -> float& { return r.DevelopmentLength; },
+         &frmPierInput::ChangeDevelopmentLength);
+    bind(cboTopClearCover, [&r]() -> float& { return r.TopClearCover; },
+         &frmPierInput::ChangeTopClearCover);
+    bind(cboTieSpacing, [this]() -> float& { return project_.TieSpacing; },
+         &frmPierInput::cboTieSpacing_Change);
+    // The bar counts and sizes hold whole numbers that their handlers lay out.
     for (std::int16_t i = 0; i < 4; ++i) {
-        auto* box = cboNumberRebars[static_cast<std::size_t>(i)];
-        box->Change.connect([this, i] {
-            if (!building_)
-                cboNumberRebars_Change(i);
-        });
-        box->Click.connect([this, i] {
+        auto& count = fields_.emplace_back(cboNumberRebars[static_cast<std::size_t>(i)],
+                                           NumericField::Value{}, FieldKind::Count);
+        count.connect([this, i](FieldEntry entry) {
             if (building_)
                 return;
-            cboNumberRebars_Change(i);
-            bDirty = true;
-        });
-        box->KeyPress.connect([this](std::int16_t& key) {
-            if (isNavigationOrEditingKey(key))
-                return;
-            if (key == keys::backspace || isDigit(key))
+            if (entry != FieldEntry::Key)
+                cboNumberRebars_Change(i);
+            if (entry != FieldEntry::Change)
                 bDirty = true;
-            else
-                key = 0;
         });
     }
     for (std::int16_t i = 0; i < 2; ++i) {
-        auto* box = cboRebarSize[static_cast<std::size_t>(i)];
-        box->Click.connect([this, i] {
-            if (!building_)
-                cboRebarSize_Change(i);
-        });
-        box->KeyPress.connect([this, i, box](std::int16_t& key) {
-            if (isNavigationOrEditingKey(key))
+        auto& size = fields_.emplace_back(cboRebarSize[static_cast<std::size_t>(i)],
+                                          NumericField::Value{}, FieldKind::Count);
+        size.connect([this, i, &size](FieldEntry entry) {
+            if (building_ || entry == FieldEntry::Change)
                 return;
-            if (key != keys::backspace && !isDigit(key)) {
-                key = 0;
-                return;
-            }
-            if (auto n = numberOf(box))
+            if (entry == FieldEntry::Click)
+                return cboRebarSize_Change(i);
+            if (auto n = size.number())
                 ChangeRebarSize(i, *n);
             bDirty = true;
         });
     }
+}
+
+void frmPierInput::connectControls() {
     auto shapeChanged = [this] {
         if (!building_)
             ChangePierShape(selectedShape());
     };
     cbopiershape->Change.connect(shapeChanged);
     cbopiershape->Click.connect(shapeChanged);
-    cboTieSpacing->Change.connect([this] {
-        if (!building_)
-            cboTieSpacing_Change();
-    });
-    cboTieSpacing->Click.connect([this] {
-        if (!building_)
-            cboTieSpacing_Change();
-    });
     lstMemberType->Click.connect([this] {
         if (!building_)
             lstMemberType_Click();
@@ -515,17 +223,16 @@ std::int16_t frmPierInput::selectedShape() const {
 }
 
 void frmPierInput::reset(platform::ComboBox* box) {
-    if (box->BackColor() == invalidFieldColour)
-        box->setBackColor(validFieldColour);
-}
-
-void frmPierInput::paintInvalid(platform::ComboBox* box) {
-    if (!quiet_)
-        box->setBackColor(invalidFieldColour);
+    field(box).accept();
 }
 
 void frmPierInput::redraw() {
     ignoringErrors([this] { DrawPier(*this, project_); });
+}
+
+void frmPierInput::redrawUnlessLoading() {
+    if (!bLoading)
+        redraw();
 }
 
 void frmPierInput::ComputeRebarCoordinates() {
@@ -534,15 +241,14 @@ void frmPierInput::ComputeRebarCoordinates() {
 
 // The count of box `index` lays the bars out again; nothing while loading, nor for a text that
 // is no count.
-void frmPierInput::ChangeNumberRebars(std::int16_t index, const platform::ComboBox* box) {
-    const auto count = countOf(box);
+void frmPierInput::ChangeNumberRebars(std::int16_t index) {
+    const auto count = field(cboNumberRebars[static_cast<std::size_t>(index)]).count();
     if (!count || bLoading || *count <= 0)
         return;
-    auto& project = project_;
     bool renewed = false;
     ignoringErrors([&] {
-        renewed =
-            geometry::ChangeNumberRebars(project.MemberData, project.AnchorData, index, *count);
+        renewed = geometry::ChangeNumberRebars(project_.MemberData, project_.AnchorData, index,
+                                               *count);
     });
     if (renewed) {
         redraw();
@@ -596,23 +302,25 @@ void frmPierInput::PopulateControls() {
         InitializeComboBox(cboTieSpacing, 6, 6, 6);
         InitializeComboBox(cboDevelopmentLength, 6, 12, 6);
         InitializeComboBox(cboTopClearCover, 1, 2, 5);
-        ignoringErrors([this] {
-            for (auto* box : cboRebarSize) {
-                const QSignalBlocker quiet(box);
-                box->Clear();
-            }
-            for (int n = 3; n <= 11; ++n)
-                for (auto* box : cboRebarSize)
-                    box->AddItem(std::to_string(n));
-            for (auto* box : cboRebarSize)
-                for (const char* n : {"14", "18"})
-                    box->AddItem(n);
-        });
+        ignoringErrors([this] { FillRebarSizeLists(); });
     }
     ignoringErrors([&] {
         txtLightWtConcFactor->setText(
             platform::floatText(lightweightFactorInUse(project.LightweightConcreteFactor)));
     });
+}
+
+void frmPierInput::FillRebarSizeLists() {
+    for (auto* box : cboRebarSize) {
+        const QSignalBlocker quiet(box);
+        box->Clear();
+    }
+    for (int n = 3; n <= 11; ++n)
+        for (auto* box : cboRebarSize)
+            box->AddItem(std::to_string(n));
+    for (auto* box : cboRebarSize)
+        for (const char* n : {"14", "18"})
+            box->AddItem(n);
 }
 
 void frmPierInput::InitializeComboBox(platform::ComboBox* box, float step, float start,
@@ -630,25 +338,12 @@ void frmPierInput::InitializeComboBox(platform::ComboBox* box, float step, float
 
 void frmPierInput::ChangeUnitsLabels() {
     reportingErrors("ChangeUnitsLabels", moduleName, [&] {
-        std::string length, pressure, weight;
-        switch (settings().InputUnits) {
-        case 0:
-            length = "(in.)", pressure = "(psi)", weight = "(pcf)";
-            break;
-        case 1:
-            length = "(mm)", pressure = "(kg/sq. cm)", weight = "(kg/cu. m)";
-            break;
-        case 2:
-            length = "(mm)", pressure = "(MPa)", weight = "(kN/cu. m)";
-            break;
-        default:
-            break;
-        }
+        const auto units = unitCaptions(settings().InputUnits);
         for (auto* label : lblLengthUnit)
-            label->setCaption(length);
+            label->setCaption(units.length);
         for (auto* label : lblPressureUnit)
-            label->setCaption(pressure);
-        lblUnitWeight->setCaption(weight);
+            label->setCaption(units.pressure);
+        lblUnitWeight->setCaption(units.weight);
     });
 }
 
@@ -662,7 +357,8 @@ bool frmPierInput::GetDefaultValuesFromReg() {
         cboRebarYieldStrength->setText(
             storedSetting(rebarOptionsSection, yieldStrengthKey, defaultYieldStrength));
         std::int16_t engBars = 0, metBars = 0;
-        return SetRebarSizes(engBars, metBars) && AddRebarsToCollection(engBars, metBars);
+        return SetRebarSizes(engBars, metBars) &&
+               AddRebarsToCollection(engBars, metBars, project_);
     } catch (...) {
         platform::msgBox("There was an error obtaining default values from the registry");
         RecordError(programName, "GetDefaultValuesFromReg", moduleName);
@@ -672,53 +368,8 @@ bool frmPierInput::GetDefaultValuesFromReg() {
 
 bool frmPierInput::GetSavedValues() {
     try {
-        auto& project = project_;
-        auto& member = project.MemberData;
-        auto& concrete = project.AnchorData.Concrete;
-        auto& bars = project.AnchorData.Reinforcement;
-        using platform::floatText;
-
-        if (memberTypeOf(project_).empty())
-            member.MemberType = memberTypes[0];
-        for (std::size_t i = 0; i < memberTypes.size(); ++i)
-            if (memberTypeOf(project_) == memberTypes[i])
-                lstMemberType->setListIndex(static_cast<int>(i));
-        chkEnableReinfParam->setValue(member.EnableReinfParameters != 0 ? 1 : 0);
-        EnableReinforcementControls(chkEnableReinfParam->Value() == 1);
-        cbopiershape->setListIndex(concrete.MemberShape);
-        for (std::size_t i = 0; i < fraRebarLayout.size(); ++i)
-            fraRebarLayout[i]->setVisible(static_cast<std::int16_t>(i) == concrete.MemberShape);
-        cboPierHeight->setText(floatText(concrete.Height));
-        cboPierDimX->setText(floatText(concrete.Width));
-        cboPierDimZ->setText(floatText(concrete.Length));
-        if (concrete.MemberShape == geometry::detail::circular)
-            cboPierDiameter->setText(floatText(concrete.Diameter));
-        else if (concrete.MemberShape == geometry::detail::octagonal)
-            cboPierOctSideLength->setText(floatText(concrete.OctSideLength));
-        const auto& s = settings();
-        cboConcreteCompressiveStrength->setText(floatText(s.ConcreteStrength));
-        cboConcreteUnitWeight->setText(floatText(s.ConcreteUnitWeight));
-        cboClearCover->setText(floatText(s.ClearCover));
-        cboRebarYieldStrength->setText(floatText(s.RebarYieldStrength));
-        if (project.AnchorLocation > 1 || project.AnchorLocation < 0)
-            project.AnchorLocation = 0;
-        optAnchLocation[static_cast<std::size_t>(project.AnchorLocation)]->setValue(true);
-        for (int i = 0; i < cboRebarSize[0]->ListCount(); ++i) {
-            const auto entry = platform::parseNumber(cboRebarSize[0]->List(i));
-            if (entry && *entry == bars.LongBarSize)
-                cboRebarSize[0]->setListIndex(i);
-            const auto tieEntry = platform::parseNumber(cboRebarSize[1]->List(i));
-            if (tieEntry && *tieEntry == bars.TieBarSize)
-                cboRebarSize[1]->setListIndex(i);
-        }
-        cboNumberRebars[0]->setText(countText(bars.BarsXFace));
-        cboNumberRebars[1]->setText(countText(bars.BarsZFace));
-        cboNumberRebars[2]->setText(floatText(static_cast<float>(bars.TotalBars) / 8 + 1));
-        cboNumberRebars[3]->setText(countText(bars.TotalBars));
-        cboRebarOffsetAngle->setText(floatText(bars.BarOffsetAngle));
-        cboTieSpacing->setText(floatText(project.TieSpacing));
-        cboDevelopmentLength->setText(floatText(bars.DevelopmentLength));
-        cboTopClearCover->setText(floatText(bars.TopClearCover));
+        ShowSavedMember();
+        ShowSavedReinforcement();
         std::int16_t engBars = 0, metBars = 0;
         return SetRebarSizes(engBars, metBars);
     } catch (...) {
@@ -728,18 +379,53 @@ bool frmPierInput::GetSavedValues() {
     }
 }
 
-void frmPierInput::SetTabOrder() {
-    const std::vector<QWidget*> order{
-        lstMemberType,      cbopiershape,          cboConcreteCompressiveStrength,
-        cboClearCover,      cboConcreteUnitWeight, cboRebarYieldStrength,
-        cboPierHeight,      cboPierDimX,           cboPierDimZ,
-        cboPierDiameter,    cboPierOctSideLength,  chkEnableReinfParam,
-        cboRebarSize[0],    cboNumberRebars[0],    cboNumberRebars[1],
-        cboNumberRebars[2], cboNumberRebars[3],    cboRebarOffsetAngle,
-        cboRebarSize[1],    cboTieSpacing,         cboDevelopmentLength,
-        cboTopClearCover};
-    for (std::size_t i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+// The member panel, the concrete and steel values and the anchor face, as saved.
+void frmPierInput::ShowSavedMember() {
+    auto& member = project_.MemberData;
+    const auto& concrete = project_.AnchorData.Concrete;
+    if (memberTypeOf(project_).empty())
+        member.MemberType = memberTypes::pedestal;
+    for (std::size_t i = 0; i < memberTypeNames.size(); ++i)
+        if (memberTypeOf(project_) == memberTypeNames[i])
+            lstMemberType->setListIndex(static_cast<int>(i));
+    chkEnableReinfParam->setValue(member.EnableReinfParameters != 0 ? 1 : 0);
+    EnableReinforcementControls(chkEnableReinfParam->Value() == 1);
+    cbopiershape->setListIndex(concrete.MemberShape);
+    for (std::size_t i = 0; i < fraRebarLayout.size(); ++i)
+        fraRebarLayout[i]->setVisible(static_cast<std::int16_t>(i) == concrete.MemberShape);
+    // The dimensions before the bars: the offset angle, shown last, draws the saved member.
+    std::vector<platform::ComboBox*> shown{cboPierHeight, cboPierDimX, cboPierDimZ};
+    if (concrete.MemberShape == geometry::detail::circular)
+        shown.push_back(cboPierDiameter);
+    else if (concrete.MemberShape == geometry::detail::octagonal)
+        shown.push_back(cboPierOctSideLength);
+    for (auto* box : {cboConcreteCompressiveStrength, cboConcreteUnitWeight, cboClearCover,
+                      cboRebarYieldStrength})
+        shown.push_back(box);
+    for (auto* box : shown)
+        field(box).show();
+    if (project_.AnchorLocation > 1 || project_.AnchorLocation < 0)
+        project_.AnchorLocation = 0;
+    optAnchLocation[static_cast<std::size_t>(project_.AnchorLocation)]->setValue(true);
+}
+
+// The bar sizes and counts and the bar values, as saved.
+void frmPierInput::ShowSavedReinforcement() {
+    const auto& bars = project_.AnchorData.Reinforcement;
+    for (int i = 0; i < cboRebarSize[0]->ListCount(); ++i) {
+        const auto entry = platform::parseNumber(cboRebarSize[0]->List(i));
+        if (entry && *entry == bars.LongBarSize)
+            cboRebarSize[0]->setListIndex(i);
+        const auto tieEntry = platform::parseNumber(cboRebarSize[1]->List(i));
+        if (tieEntry && *tieEntry == bars.TieBarSize)
+            cboRebarSize[1]->setListIndex(i);
+    }
+    cboNumberRebars[0]->setText(countText(bars.BarsXFace));
+    cboNumberRebars[1]->setText(countText(bars.BarsZFace));
+    field(cboNumberRebars[2]).show(octagonBarsPerSide(bars.TotalBars));
+    cboNumberRebars[3]->setText(countText(bars.TotalBars));
+    for (auto* box : {cboRebarOffsetAngle, cboTieSpacing, cboDevelopmentLength, cboTopClearCover})
+        field(box).show();
 }
 
 // ---- Leave: check and write back ---------------------------------------------------------------
@@ -773,34 +459,8 @@ bool frmPierInput::CheckInput() {
     try {
         const bool reinforcement = chkEnableReinfParam->Value() == 1;
         bool valid = true;
-        for (auto* box : fieldOrder_) {
-            QWidget* container = box->parentWidget();
-            if (!container->isVisibleTo(this))
-                continue;
-            // The member panel, and the dimensions of the shape shown, whatever the
-            // reinforcement switch: the rest of the program needs a positive size.
-            const bool memberField = container == fraPierParameters ||
-                                     std::find(fraPierDimensions.begin(), fraPierDimensions.end(),
-                                               container) != fraPierDimensions.end();
-            if (box == cbopiershape) {
-                // A member with no shape cannot be designed: refused, not stored as -1.
-                if (selectedShape() < 0) {
-                    paintInvalid(box);
-                    valid = false;
-                }
-                continue;
-            }
-            if (!memberField && !(reinforcement && box->isVisibleTo(this)))
-                continue;
-            if (box == cboRebarOffsetAngle) {
-                if (!CheckFieldNotEmpty(box) && !quiet_)
-                    box->setText("0");
-                continue;
-            }
-            const bool notEmpty = CheckFieldNotEmpty(box);
-            const bool nonZero = CheckFieldNonZero(box);
-            valid = notEmpty && nonZero && valid;
-        }
+        for (auto* box : fieldOrder_)
+            valid = CheckField(box, reinforcement) && valid;
         if (reinforcement)
             for (std::int16_t i = 0; i < 2; ++i)
                 valid = CheckBarSizeInTable(i) && valid;
@@ -813,21 +473,36 @@ bool frmPierInput::CheckInput() {
     }
 }
 
-bool frmPierInput::CheckFieldNotEmpty(platform::ComboBox* box) {
-    if (box == cbopiershape || !box->Text().empty())
+// A box shown on the page must hold a number other than 0: the member panel and the dimensions
+// of the shape shown whatever the reinforcement switch (the rest of the program needs a positive
+// size), the reinforcement boxes while it is on. An empty offset angle is 0.
+bool frmPierInput::CheckField(platform::ComboBox* box, bool reinforcement) {
+    QWidget* container = box->parentWidget();
+    if (!container->isVisibleTo(this))
         return true;
-    paintInvalid(box);
-    return false;
-}
-
-bool frmPierInput::CheckFieldNonZero(platform::ComboBox* box) {
-    if (box == cbopiershape || box->Text().empty())
+    const bool memberField =
+        container == fraPierParameters ||
+        std::find(fraPierDimensions.begin(), fraPierDimensions.end(), container) !=
+            fraPierDimensions.end();
+    if (box == cbopiershape) {
+        // A member with no shape cannot be designed: refused, not stored as -1.
+        if (selectedShape() >= 0)
+            return true;
+        if (!quiet_)
+            box->setBackColor(invalidFieldColour);
+        return false;
+    }
+    if (!memberField && !(reinforcement && box->isVisibleTo(this)))
         return true;
-    const auto value = numberOf(box);
-    if (value && *value != 0)
+    const auto& checked = field(box);
+    if (box == cboRebarOffsetAngle) {
+        if (checked.empty() && !quiet_) {
+            checked.refuse();
+            box->setText("0");
+        }
         return true;
-    paintInvalid(box);
-    return false;
+    }
+    return checked.checkNonZero(!quiet_);
 }
 
 // With English units a bar's diameter comes from the English bar table: a bar the table lacks
@@ -836,10 +511,11 @@ bool frmPierInput::CheckBarSizeInTable(std::int16_t index) {
     auto* box = cboRebarSize[static_cast<std::size_t>(index)];
     if (settings().InputUnits != 0 || box->Text().empty())
         return true;
-    const auto count = countOf(box);
+    const auto count = field(box).count();
     if (count && englishBarRow(project_.BarTables, *count) != 0)
         return true;
-    paintInvalid(box);
+    if (!quiet_)
+        field(box).refuse();
     return false;
 }
 
@@ -873,75 +549,15 @@ void frmPierInput::SaveYieldStrength() {
 
 bool frmPierInput::SaveStructure() {
     try {
-        auto& project = project_;
-        auto& concrete = project.AnchorData.Concrete;
-        auto& bars = project.AnchorData.Reinforcement;
-        auto& member = project.MemberData;
-        auto& s = settings();
-
-        s.ConcreteStrength = requiredNumber(cboConcreteCompressiveStrength);
-        s.ConcreteUnitWeight = requiredNumber(cboConcreteUnitWeight);
-        s.ClearCover = requiredNumber(cboClearCover);
-        s.RebarYieldStrength = requiredNumber(cboRebarYieldStrength);
-        concrete.MemberShape = selectedShape();
-        concrete.Height = requiredNumber(cboPierHeight);
-        switch (concrete.MemberShape) {
-        case geometry::detail::rectangular:
-            concrete.Width = requiredNumber(cboPierDimX);
-            concrete.Length = requiredNumber(cboPierDimZ);
-            break;
-        case geometry::detail::circular:
-            concrete.Diameter = requiredNumber(cboPierDiameter);
-            break;
-        case geometry::detail::octagonal:
-            concrete.OctSideLength = requiredNumber(cboPierOctSideLength);
-            break;
-        default:
-            break;
-        }
-        if (lstMemberType->ListIndex() >= 0)
-            member.MemberType = platform::trim(lstMemberType->List(lstMemberType->ListIndex()));
+        SaveMember();
         const bool reinforcement = chkEnableReinfParam->Value() == 1;
-        member.EnableReinfParameters = toFlag(reinforcement);
-        member.ReinfParametersSet = flagTrue;
-        if (reinforcement) {
-            bars.LongBarSize = requiredCount(cboRebarSize[0]);
-            bars.TieBarSize = requiredCount(cboRebarSize[1]);
-            if (s.InputUnits == 0) {
-                auto& state = programState();
-                state.LongBarTableIndex = englishBarRow(project.BarTables, bars.LongBarSize);
-                state.TieBarTableIndex = englishBarRow(project.BarTables, bars.TieBarSize);
-                const auto& table = project.BarTables.EngBars;
-                bars.LongBarDiameter =
-                    geometry::detail::element(table, state.LongBarTableIndex).Diameter;
-                bars.TieBarDiameter =
-                    geometry::detail::element(table, state.TieBarTableIndex).Diameter;
-                project.TieSpacing = requiredNumber(cboTieSpacing);
-            }
-            const float development = requiredNumber(cboDevelopmentLength);
-            bars.DevelopmentLength = development == 0 ? defaultDevelopmentLength : development;
-            const float topCover = requiredNumber(cboTopClearCover);
-            bars.TopClearCover = topCover == 0 ? defaultTopClearCover : topCover;
-            switch (concrete.MemberShape) {
-            case geometry::detail::circular:
-                bars.TotalBars = requiredCount(cboNumberRebars[3]);
-                bars.BarOffsetAngle = requiredNumber(cboRebarOffsetAngle);
-                break;
-            case geometry::detail::octagonal:
-                bars.TotalBars =
-                    geometry::detail::int16Result(8L * requiredCount(cboNumberRebars[2]) - 8);
-                break;
-            case geometry::detail::rectangular:
-                bars.BarsXFace = requiredCount(cboNumberRebars[0]);
-                if (isPedestalOrColumn(memberTypeOf(project_)))
-                    bars.BarsZFace = requiredCount(cboNumberRebars[1]);
-                break;
-            default:
-                break;
-            }
-        }
-        project.AnchorLocation = optAnchLocation[0]->Value() ? 0 : 1;
-        project.LightweightConcreteFactor = storedLightweightFactor(txtLightWtConcFactor->Text());
+        project_.MemberData.EnableReinfParameters = toFlag(reinforcement);
+        project_.MemberData.ReinfParametersSet = flagTrue;
+        if (reinforcement)
+            SaveReinforcement();
+        project_.AnchorLocation = optAnchLocation[0]->Value() ? 0 : 1;
+        project_.LightweightConcreteFactor =
+            storedLightweightFactor(txtLightWtConcFactor->Text());
         return true;
     } catch (...) {
         if (!quiet_)
@@ -951,18 +567,72 @@ bool frmPierInput::SaveStructure() {
     }
 }
 
+// Writes project data: the concrete and steel values, the shape, its dimensions and the member
+// type. Throws at the first box that holds no number.
+void frmPierInput::SaveMember() {
+    auto& concrete = project_.AnchorData.Concrete;
+    for (auto* box : {cboConcreteCompressiveStrength, cboConcreteUnitWeight, cboClearCover,
+                      cboRebarYieldStrength})
+        field(box).value() = field(box).required();
+    concrete.MemberShape = selectedShape();
+    std::vector<platform::ComboBox*> dimensions{cboPierHeight};
+    if (concrete.MemberShape == geometry::detail::rectangular)
+        dimensions.insert(dimensions.end(), {cboPierDimX, cboPierDimZ});
+    else if (concrete.MemberShape == geometry::detail::circular)
+        dimensions.push_back(cboPierDiameter);
+    else if (concrete.MemberShape == geometry::detail::octagonal)
+        dimensions.push_back(cboPierOctSideLength);
+    for (auto* box : dimensions)
+        field(box).value() = field(box).required();
+    if (lstMemberType->ListIndex() >= 0)
+        project_.MemberData.MemberType =
+            platform::trim(lstMemberType->List(lstMemberType->ListIndex()));
+}
+
+// Writes project data: the bar sizes (with English units their table rows and diameters and the
+// tie spacing), the development length and top cover (0 gives the usual value) and the bar
+// counts of the shape. Throws at the first box that holds no number.
+void frmPierInput::SaveReinforcement() {
+    auto& bars = project_.AnchorData.Reinforcement;
+    bars.LongBarSize = field(cboRebarSize[0]).requiredCount();
+    bars.TieBarSize = field(cboRebarSize[1]).requiredCount();
+    if (settings().InputUnits == 0) {
+        auto& state = programState();
+        SetBarTableIndexes(project_, state);
+        const auto& table = project_.BarTables.EngBars;
+        bars.LongBarDiameter = geometry::detail::element(table, state.LongBarTableIndex).Diameter;
+        bars.TieBarDiameter = geometry::detail::element(table, state.TieBarTableIndex).Diameter;
+        auto& tieSpacing = field(cboTieSpacing);
+        tieSpacing.value() = tieSpacing.required();
+    }
+    const float development = field(cboDevelopmentLength).required();
+    bars.DevelopmentLength = development == 0 ? defaultDevelopmentLength : development;
+    const float topCover = field(cboTopClearCover).required();
+    bars.TopClearCover = topCover == 0 ? defaultTopClearCover : topCover;
+    auto count = [this](std::size_t box) { return field(cboNumberRebars[box]).requiredCount(); };
+    switch (project_.AnchorData.Concrete.MemberShape) {
+    case geometry::detail::circular:
+        bars.TotalBars = count(geometry::BarCountBox::Circular);
+        bars.BarOffsetAngle = field(cboRebarOffsetAngle).required();
+        break;
+    case geometry::detail::octagonal:
+        bars.TotalBars = octagonTotalBars(count(geometry::BarCountBox::PerSide));
+        break;
+    case geometry::detail::rectangular:
+        bars.BarsXFace = count(geometry::BarCountBox::XFace);
+        if (isPedestalOrColumn(memberTypeOf(project_)))
+            bars.BarsZFace = count(geometry::BarCountBox::ZFace);
+        break;
+    default:
+        break;
+    }
+}
+
 // ---- Field handlers ----------------------------------------------------------------------------
 
 void frmPierInput::ChangeClearCover() {
-    const auto value = numberOf(cboClearCover);
-    ignoringErrors([&] {
-        if (value)
-            project_.AnchorData.Reinforcement.ClearCover = *value;
-    });
-    ignoringErrors([&] {
-        if (value)
-            settings().ClearCover = *value;
-    });
+    if (const auto value = field(cboClearCover).number())
+        project_.AnchorData.Reinforcement.ClearCover = *value;
     SaveConcCover();
     if (bLoading)
         return;
@@ -974,14 +644,10 @@ void frmPierInput::ChangeClearCover() {
 
 void frmPierInput::ChangeConcreteStrength() {
     reset(cboConcreteCompressiveStrength);
-    const auto value = numberOf(cboConcreteCompressiveStrength);
+    const auto value = field(cboConcreteCompressiveStrength).number();
     auto& concrete = project_.AnchorData.Concrete;
     if (value)
         concrete.CompressiveStrength = *value;
-    ignoringErrors([&] {
-        if (value)
-            settings().ConcreteStrength = *value;
-    });
     SaveConcCompStrength();
     // fr follows f'c: a stored cracking strength never belongs to an older f'c.
     if (value && !bLoading)
@@ -990,14 +656,9 @@ void frmPierInput::ChangeConcreteStrength() {
 }
 
 void frmPierInput::ChangeConcreteUnitWeight() {
-    const auto value = numberOf(cboConcreteUnitWeight);
     auto& concrete = project_.AnchorData.Concrete;
-    if (value)
+    if (const auto value = field(cboConcreteUnitWeight).number())
         concrete.UnitWeight = *value;
-    ignoringErrors([&] {
-        if (value)
-            settings().ConcreteUnitWeight = *value;
-    });
     SaveConcUnitWt();
     if (!bLoading)
         ComputeConcreteCrackingStrength(concrete);
@@ -1006,78 +667,58 @@ void frmPierInput::ChangeConcreteUnitWeight() {
 }
 
 void frmPierInput::ChangeRebarYieldStrength() {
-    const auto value = numberOf(cboRebarYieldStrength);
-    if (value)
+    if (const auto value = field(cboRebarYieldStrength).number())
         project_.AnchorData.Reinforcement.YieldStrength = *value;
-    ignoringErrors([&] {
-        if (value)
-            settings().RebarYieldStrength = *value;
-    });
     SaveYieldStrength();
     reset(cboRebarYieldStrength);
     markProjectChanged();
 }
 
 void frmPierInput::ChangePierHeight() {
-    if (const auto value = numberOf(cboPierHeight))
-        project_.AnchorData.Concrete.Height = *value;
     reset(cboPierHeight);
-    if (!bLoading)
-        redraw();
+    redrawUnlessLoading();
     markProjectChanged();
 }
 
 void frmPierInput::ChangePierWidth() {
-    if (const auto value = numberOf(cboPierDimX))
-        project_.AnchorData.Concrete.Width = *value;
-    ChangeNumberRebars(geometry::BarCountBox::XFace, cboNumberRebars[0]);
-    if (!bLoading)
-        redraw();
+    ChangeNumberRebars(geometry::BarCountBox::XFace);
+    redrawUnlessLoading();
     reset(cboPierDimX);
     markProjectChanged();
 }
 
 void frmPierInput::ChangePierLength() {
-    if (const auto value = numberOf(cboPierDimZ))
-        project_.AnchorData.Concrete.Length = *value;
-    ChangeNumberRebars(geometry::BarCountBox::XFace, cboNumberRebars[0]);
-    if (!bLoading)
-        redraw();
+    ChangeNumberRebars(geometry::BarCountBox::XFace);
+    redrawUnlessLoading();
     reset(cboPierDimZ);
     markProjectChanged();
 }
 
 void frmPierInput::ChangePierDiameter() {
     auto& concrete = project_.AnchorData.Concrete;
-    if (const auto value = numberOf(cboPierDiameter)) {
-        concrete.Diameter = *value;
+    if (field(cboPierDiameter).number()) {
         concrete.Width = concrete.Diameter;
         concrete.Length = concrete.Diameter;
     }
-    ChangeNumberRebars(geometry::BarCountBox::Circular, cboNumberRebars[3]);
-    if (!bLoading)
-        redraw();
+    ChangeNumberRebars(geometry::BarCountBox::Circular);
+    redrawUnlessLoading();
     reset(cboPierDiameter);
     markProjectChanged();
 }
 
 void frmPierInput::ChangePierOctSideLength() {
     auto& concrete = project_.AnchorData.Concrete;
-    if (const auto value = numberOf(cboPierOctSideLength)) {
-        concrete.OctSideLength = *value;
-        concrete.Width = static_cast<float>(concrete.OctSideLength / tanEighthPi);
+    if (field(cboPierOctSideLength).number()) {
+        concrete.Width = octagonWidth(concrete.OctSideLength);
         concrete.Length = concrete.Width;
     }
-    ChangeNumberRebars(geometry::BarCountBox::PerSide, cboNumberRebars[2]);
-    if (!bLoading)
-        redraw();
+    ChangeNumberRebars(geometry::BarCountBox::PerSide);
+    redrawUnlessLoading();
     reset(cboPierOctSideLength);
     markProjectChanged();
 }
 
 void frmPierInput::ChangeRebarOffsetAngle() {
-    if (const auto value = numberOf(cboRebarOffsetAngle))
-        project_.AnchorData.Reinforcement.BarOffsetAngle = *value;
     reset(cboRebarOffsetAngle);
     if (!bLoading)
         ComputeRebarCoordinates();
@@ -1089,30 +730,25 @@ void frmPierInput::ChangeRebarOffsetAngle() {
 
 void frmPierInput::ChangeDevelopmentLength() {
     reset(cboDevelopmentLength);
-    if (const auto value = numberOf(cboDevelopmentLength))
-        project_.AnchorData.Reinforcement.DevelopmentLength = *value;
     markProjectChanged();
 }
 
 void frmPierInput::ChangeTopClearCover() {
-    if (const auto value = numberOf(cboTopClearCover))
-        project_.AnchorData.Reinforcement.TopClearCover = *value;
     reset(cboTopClearCover);
     markProjectChanged();
 }
 
 void frmPierInput::cboNumberRebars_Change(std::int16_t index) {
-    auto* box = cboNumberRebars[static_cast<std::size_t>(index)];
-    ChangeNumberRebars(index, box);
+    ChangeNumberRebars(index);
     // The X-face count re-applies the longitudinal bar, the Z-face count the tie bar.
     if (index == geometry::BarCountBox::XFace || index == geometry::BarCountBox::ZFace)
-        if (const auto n = numberOf(cboRebarSize[static_cast<std::size_t>(index)]))
+        if (const auto n = field(cboRebarSize[static_cast<std::size_t>(index)]).number())
             ChangeRebarSize(index, *n);
-    reset(box);
+    reset(cboNumberRebars[static_cast<std::size_t>(index)]);
 }
 
 void frmPierInput::cboRebarSize_Change(std::int16_t index) {
-    if (const auto n = numberOf(cboRebarSize[static_cast<std::size_t>(index)]))
+    if (const auto n = field(cboRebarSize[static_cast<std::size_t>(index)]).number())
         ChangeRebarSize(index, *n);
     redraw();
 }
@@ -1120,11 +756,10 @@ void frmPierInput::cboRebarSize_Change(std::int16_t index) {
 void frmPierInput::ChangeRebarSize(std::int16_t index, float barNumber) {
     if (bLoading)
         return;
-    auto& project = project_;
     // English bar numbers count eighths of an inch; other units give the diameter itself.
     const float diameter =
-        project.AnchorData.UnitSystem == 0 ? englishBarDiameter(barNumber) : barNumber;
-    auto& bars = project.AnchorData.Reinforcement;
+        project_.AnchorData.UnitSystem == 0 ? englishBarDiameter(barNumber) : barNumber;
+    auto& bars = project_.AnchorData.Reinforcement;
     // The bar number too, as leaving the page stores it, when the bar table holds it: the
     // sketches draw the bars and ties of a member only once it has a bar size, and they are
     // drawn as they are chosen. A bar the table lacks is refused on leaving and not stored.
@@ -1150,22 +785,15 @@ void frmPierInput::ChangeRebarSize(std::int16_t index, float barNumber) {
 }
 
 void frmPierInput::cboTieSpacing_Change() {
-    const auto value = numberOf(cboTieSpacing);
-    if (!value)
-        return;
-    project_.TieSpacing = *value;
-    if (!bLoading)
-        redraw();
+    redrawUnlessLoading();
 }
 
 void frmPierInput::ChangePierShape(std::int16_t s) {
     for (std::size_t i = 0; i < fraPierDimensions.size(); ++i) {
         auto* panel = fraPierDimensions[i];
-        if (static_cast<std::int16_t>(i) != s) {
-            panel->hide();
+        panel->setVisible(static_cast<std::int16_t>(i) == s);
+        if (static_cast<std::int16_t>(i) != s)
             continue;
-        }
-        panel->show();
         const Place p = placeOf(panel);
         setHeight(fraPierParameters, p.top + p.height + belowDimensions);
         const Place member = placeOf(fraPierParameters);
@@ -1175,25 +803,22 @@ void frmPierInput::ChangePierShape(std::int16_t s) {
     }
     for (std::size_t i = 0; i < fraRebarLayout.size(); ++i) {
         auto* panel = fraRebarLayout[i];
-        if (static_cast<std::int16_t>(i) != s) {
-            panel->hide();
+        panel->setVisible(static_cast<std::int16_t>(i) == s);
+        if (static_cast<std::int16_t>(i) != s)
             continue;
-        }
-        panel->show();
         const Place p = placeOf(panel);
         setTop(fraTieBar, p.top + p.height + belowLayout);
         const Place tie = placeOf(fraTieBar);
         setHeight(fraRebarParameters, tie.top + tie.height + belowTieBar);
     }
-    auto& project = project_;
     if (s == geometry::detail::rectangular) {
         fraAnchorLocation->show();
     } else if (s == geometry::detail::circular || s == geometry::detail::octagonal) {
         // A round or octagonal member carries its anchors in its top face.
         fraAnchorLocation->hide();
-        project.AnchorLocation = topFace;
+        project_.AnchorLocation = topFace;
     }
-    project.AnchorData.Concrete.MemberShape = s;
+    project_.AnchorData.Concrete.MemberShape = s;
     if (!bLoading)
         markProjectChanged();
 }
@@ -1205,93 +830,21 @@ void frmPierInput::lstMemberType_Click() {
     project_.MemberData.MemberType = platform::trim(lstMemberType->List(index));
     SetMemberTypeCaptions();
     FillFirstRebarList();
-    if (!bLoading)
-        redraw();
-}
-
-void frmPierInput::SetMemberTypeCaptions() {
-    const int index = lstMemberType->ListIndex();
-    if (index < 0)
-        return;
-    auto& member = project_.MemberData;
-    member.MemberType = platform::trim(lstMemberType->List(index));
-    const std::string type(memberTypeOf(project_));
-    struct Captions {
-        const char *type, *flexure, *tie, *first, *second, *tieSpacing;
-    };
-    static constexpr std::array<Captions, 5> table{{
-        {"Pedestal", "Longitudinal Rebar Size:", "Tiebar Size:", "No. of Bars in X-Face:",
-         "No. of Bars in Z-Face:", "Tie Spacing:"},
-        {"Column", "Longitudinal Rebar Size:", "Tiebar Size:", "No. of Bars in X-Face:",
-         "No. of Bars in Z-Face:", "Tie Spacing:"},
-        {"Wall", "Vertical Rebar Size:", "Horizontal Rebar Size:", "Vertical Rebar Spacing:", "",
-         "Horizontal Rebar Spacing:"},
-        {"Beam", "Flexure Rebar Size:", "Shear Rebar Size:", "Flexure Rebar Spacing:", "",
-         "Shear Rebar Spacing:"},
-        {"Footing", "Transverse Rebar Size:", "Longitudinal Rebar Size:",
-         "Transverse Rebar Spacing:", "", "Longitudinal Rebar Spacing:"},
-    }};
-    for (const auto& row : table) {
-        if (type != row.type)
-            continue;
-        lblFlexureBarSize->setCaption(row.flexure);
-        lblTieBarSize->setCaption(row.tie);
-        Label12[0]->setCaption(row.first);
-        Label13[0]->setCaption(row.second);
-        lblTieSpacing->setCaption(row.tieSpacing);
-    }
-    if (isPedestalOrColumn(type)) {
-        Label12[1]->setCaption("No. of Longitudinal Bars:");
-        Label12[2]->setCaption("No. of Bars per side:");
-        for (auto* label : Label12)
-            setLeft(label, 420);
-        cboNumberRebars[1]->show();
-        Label13[0]->show();
-        setTop(fraRebarLayout[0], 740);
-        setHeight(fraRebarLayout[0], 1055);
-        ChangePierShape(project_.AnchorData.Concrete.MemberShape);
-        FillShapeList(true);
-    } else if (isWallBeamOrFooting(type)) {
-        setLeft(lblTieBarSize, 95);
-        setLeft(Label12[0], 70);
-        setLeft(lblTieSpacing, 95);
-        cboNumberRebars[1]->hide();
-        Label13[0]->hide();
-        setHeight(fraRebarLayout[0], 500);
-        FillShapeList(false);
-    }
-    setLeft(lblDevLen, 95);
-    setLeft(lblConCover, 95);
-}
-
-void frmPierInput::FillShapeList(bool all) {
-    {
-        // Emptying the list is no choice of shape.
-        const QSignalBlocker quiet(cbopiershape);
-        cbopiershape->Clear();
-    }
-    cbopiershape->AddItem(shapes[0]);
-    if (all) {
-        cbopiershape->AddItem(shapes[1]);
-        cbopiershape->AddItem(shapes[2]);
-        cbopiershape->setListIndex(-1);
-    } else {
-        cbopiershape->setListIndex(0);
-    }
+    redrawUnlessLoading();
 }
 
 void frmPierInput::FillFirstRebarList() {
     const std::string type(memberTypeOf(project_));
     project_.MemberData.MemberType = type;
-    auto* box = cboNumberRebars[0];
+    auto& first = field(cboNumberRebars[0]);
     if (isPedestalOrColumn(type)) {
-        const auto kept = countOf(box);
-        InitializeComboBox(box, 1, 2, 8);
-        box->setText(kept ? countText(*kept) : std::string());
+        const auto kept = first.count();
+        InitializeComboBox(first.box(), 1, 2, 8);
+        first.box()->setText(kept ? countText(*kept) : std::string());
     } else if (isWallBeamOrFooting(type)) {
-        const auto kept = numberOf(box);
-        InitializeComboBox(box, 6, 6, 6);
-        box->setText(kept ? platform::floatText(*kept) : std::string());
+        const auto kept = first.number();
+        InitializeComboBox(first.box(), 6, 6, 6);
+        first.box()->setText(kept ? platform::floatText(*kept) : std::string());
     }
 }
 
@@ -1301,22 +854,9 @@ void frmPierInput::chkEnableReinfParam_Click() {
     project_.MemberData.EnableReinfParameters = toFlag(checked);
 }
 
-void frmPierInput::EnableReinforcementControls(bool enabled) {
-    const std::vector<QWidget*> controls{
-        fraRebarParameters, lblFlexureBarSize,   Label12[0],         Label12[1],
-        Label12[2],         Label13[0],          Label14[1],         lblTieBarSize,
-        lblTieSpacing,      lblDevLen,           lblConCover,        cboRebarSize[0],
-        cboRebarSize[1],    cboNumberRebars[0],  cboNumberRebars[1], cboNumberRebars[2],
-        cboNumberRebars[3], cboRebarOffsetAngle, cboTieSpacing,      cboDevelopmentLength,
-        cboTopClearCover};
-    for (auto* control : controls)
-        control->setEnabled(enabled);
-}
-
 void frmPierInput::optAnchLocation_Click(std::int16_t index) {
     project_.AnchorLocation = index;
-    if (!bLoading)
-        redraw();
+    redrawUnlessLoading();
 }
 
 } // namespace kelvarin::input

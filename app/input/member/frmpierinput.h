@@ -11,6 +11,7 @@
 // any other from its own data.
 
 #include "app/data/windows/dialog_fields.h"
+#include "app/data/windows/numeric_field.h"
 #include "app/data/windows/page_window.h"
 #include "app/input/sketch/sketch_host.h"
 #include "platform/colours/colours.h"
@@ -20,6 +21,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <string>
@@ -142,34 +144,47 @@ private:
     using ApplyStep = void (frmPierInput::*)();
 
     void createControls();
+    void createMemberPanel();
+    void createReinforcementPanel();
+    void createSideControls();
+    void bindFields();
     void connectControls();
-    void connectNumericBox(platform::ComboBox* box, ApplyStep step, bool dirtyOnChange = false);
     void restoreDesignedLayout();
+    void restoreDesignedCaptions();
     void place(QWidget* control, double left, double top, double width, double height);
     void setTop(QWidget* control, double top);
     void setLeft(QWidget* control, double left);
     void setHeight(QWidget* control, double height);
 
+    // The field of a number box; its Change, Click and number keys store the value and run `step`.
+    NumericField& bind(platform::ComboBox* box, NumericField::Value value, ApplyStep step,
+                       bool dirtyOnChange = false);
+    NumericField& field(const platform::ComboBox* box);
+
     // Load.
     void PopulateControls();
     void InitializeComboBox(platform::ComboBox* box, float step, float start, std::int16_t count);
+    void FillRebarSizeLists();
     void ChangeUnitsLabels();
     bool GetDefaultValuesFromReg();
     bool GetSavedValues();
+    void ShowSavedMember();
+    void ShowSavedReinforcement();
     void SetTabOrder();
 
     // Apply.
-    bool CheckFieldNotEmpty(platform::ComboBox* box);
-    bool CheckFieldNonZero(platform::ComboBox* box);
+    bool CheckField(platform::ComboBox* box, bool reinforcement);
     bool CheckBarSizeInTable(std::int16_t index);
     bool SaveRegistryValues();
     bool SaveStructure();
+    void SaveMember();
+    void SaveReinforcement();
     void SaveConcCompStrength();
     void SaveConcUnitWt();
     void SaveConcCover();
     void SaveYieldStrength();
 
-    // Field handlers.
+    // Field handlers: each runs after its field stored the box's number.
     void ChangeClearCover();
     void ChangeConcreteStrength();
     void ChangeConcreteUnitWeight();
@@ -189,17 +204,21 @@ private:
     void chkEnableReinfParam_Click();
     void optAnchLocation_Click(std::int16_t index);
 
-    void ChangeNumberRebars(std::int16_t index, const platform::ComboBox* box);
+    void ChangeNumberRebars(std::int16_t index);
     void ComputeRebarCoordinates();
     void redraw();
     void reset(platform::ComboBox* box);
-    void paintInvalid(platform::ComboBox* box);
+    void redrawUnlessLoading();
     DesignSettings& settings() const;
     std::int16_t selectedShape() const;
 
     ProjectData& project_;
-    std::vector<platform::ComboBox*> fieldOrder_; // the page's control order, for the checks
+    std::deque<NumericField> fields_;
+    std::vector<QWidget*> tabOrder_;              // the page's controls in tab order
+    std::vector<platform::ComboBox*> fieldOrder_; // its boxes in that order, for the checks
     std::map<const QWidget*, Place> places_;
+    // The caption and unit label of each number box that has them.
+    std::map<const QWidget*, std::pair<platform::Label*, platform::Label*>> labelsOf_;
     bool building_ = false; // the page restores its designed state: no handler runs
     bool quiet_ = false;    // the write-back: nothing painted, nothing said
 };

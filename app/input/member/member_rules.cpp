@@ -1,7 +1,9 @@
 #include "app/input/member/member_rules.h"
 
 #include "app/data/error_reporting.h"
+#include "app/data/member_kind.h"
 #include "app/data/program_state.h"
+#include "app/input/geometry/geometry_support.h"
 #include "platform/errors/errors.h"
 #include "platform/text/text.h"
 
@@ -21,6 +23,7 @@ constexpr std::int16_t sandLightweight = 2;
 // Concrete of at least this unit weight (pcf) is normal-weight.
 constexpr float normalWeightFrom = 115.0f;
 constexpr double eighthsPerInch = 8.0;
+constexpr long octagonSides = 8;
 
 } // namespace
 
@@ -54,6 +57,64 @@ float lightweightFactorInUse(float stored) {
 float englishBarDiameter(float barNumber) {
     const double inches = barNumber / eighthsPerInch;
     return static_cast<float>(std::round(inches * 1000.0) / 1000.0);
+}
+
+std::optional<ReinforcementCaptions> reinforcementCaptions(std::string_view memberType) {
+    static constexpr ReinforcementCaptions aroundTies{"Longitudinal Rebar Size:", "Tiebar Size:",
+                                                      "No. of Bars in X-Face:",
+                                                      "No. of Bars in Z-Face:", "Tie Spacing:"};
+    switch (memberKindOf(memberType)) {
+    case MemberKind::PedestalOrColumn:
+        return aroundTies;
+    case MemberKind::Wall:
+        return ReinforcementCaptions{"Vertical Rebar Size:", "Horizontal Rebar Size:",
+                                     "Vertical Rebar Spacing:", "", "Horizontal Rebar Spacing:"};
+    case MemberKind::Beam:
+        return ReinforcementCaptions{"Flexure Rebar Size:", "Shear Rebar Size:",
+                                     "Flexure Rebar Spacing:", "", "Shear Rebar Spacing:"};
+    case MemberKind::Footing:
+        return ReinforcementCaptions{"Transverse Rebar Size:", "Longitudinal Rebar Size:",
+                                     "Transverse Rebar Spacing:", "",
+                                     "Longitudinal Rebar Spacing:"};
+    case MemberKind::Other:
+        break;
+    }
+    return std::nullopt;
+}
+
+UnitCaptions unitCaptions(std::int16_t inputUnits) {
+    switch (inputUnits) {
+    case 0:
+        return {"(in.)", "(psi)", "(pcf)"};
+    case 1:
+        return {"(mm)", "(kg/sq. cm)", "(kg/cu. m)"};
+    case 2:
+        return {"(mm)", "(MPa)", "(kN/cu. m)"};
+    default:
+        return {};
+    }
+}
+
+std::int16_t octagonTotalBars(std::int16_t perSide) {
+    return geometry::detail::int16Result(octagonSides * perSide - octagonSides);
+}
+
+float octagonBarsPerSide(std::int16_t totalBars) {
+    return static_cast<float>(totalBars) / octagonSides + 1;
+}
+
+float octagonWidth(float sideLength) {
+    static const double tanEighthPi = std::tan(geometry::detail::pi / 8);
+    return static_cast<float>(sideLength / tanEighthPi);
+}
+
+bool isAcceptedDefault(std::string_view text) {
+    const auto value = platform::parseFloat(text);
+    return value && *value > 0;
+}
+
+std::string acceptedDefault(const std::string& stored, const char* factory) {
+    return isAcceptedDefault(stored) ? stored : factory;
 }
 
 } // namespace kelvarin::input

@@ -1,0 +1,105 @@
+#include "app/data/windows/numeric_field.h"
+
+#include "app/data/key_filters.h"
+#include "platform/errors/errors.h"
+#include "platform/text/text.h"
+
+namespace kelvarin {
+
+namespace {
+
+// The count keys: the number keys without the point.
+void countKeysOnly(std::int16_t& key) {
+    if (key == '.')
+        key = 0;
+    else
+        numberKeysOnly(key);
+}
+
+} // namespace
+
+NumericField::NumericField(platform::ComboBox* box, Value value, FieldKind kind)
+    : box_(box), value_(std::move(value)), kind_(kind) {}
+
+void NumericField::connect(std::function<void(FieldEntry)> entered) {
+    box_->Change.connect([entered] { entered(FieldEntry::Change); });
+    box_->Click.connect([entered] { entered(FieldEntry::Click); });
+    box_->KeyPress.connect([this, entered](std::int16_t& key) {
+        if (kind_ == FieldKind::Count)
+            countKeysOnly(key);
+        else
+            numberKeysOnly(key);
+        // Tab and the editing keys do their own work; a paste reaches the field as a change.
+        if (key != 0 && !isNavigationOrEditingKey(key))
+            entered(FieldEntry::Key);
+    });
+}
+
+std::optional<float> NumericField::number() const {
+    return platform::parseFloat(box_->Text());
+}
+
+std::optional<std::int16_t> NumericField::count() const {
+    const auto value = platform::parseNumber(box_->Text());
+    if (!value)
+        return std::nullopt;
+    try {
+        return platform::toInt16(*value);
+    } catch (const platform::Error&) {
+        return std::nullopt;
+    }
+}
+
+bool NumericField::empty() const {
+    return box_->Text().empty();
+}
+
+bool NumericField::store() const {
+    const auto read = number();
+    if (read)
+        value() = *read;
+    return read.has_value();
+}
+
+float NumericField::required() const {
+    const auto read = number();
+    if (!read)
+        platform::raiseError(platform::ErrorNumber::TypeMismatch);
+    return *read;
+}
+
+std::int16_t NumericField::requiredCount() const {
+    return platform::toInt16(required());
+}
+
+void NumericField::show() const {
+    show(value());
+}
+
+void NumericField::show(float shown) const {
+    box_->setText(platform::floatText(shown));
+}
+
+void NumericField::refuse() const {
+    box_->setBackColor(refusedField);
+}
+
+void NumericField::accept() const {
+    if (refused())
+        box_->setBackColor(white);
+}
+
+bool NumericField::refused() const {
+    return box_->BackColor() == refusedField;
+}
+
+bool NumericField::checkNonZero(bool paint) const {
+    const auto read = number();
+    if (!empty() && read && *read != 0)
+        return true;
+    if (paint)
+        refuse();
+    return false;
+}
+
+} // namespace kelvarin

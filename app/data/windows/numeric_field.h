@@ -1,0 +1,76 @@
+#pragma once
+// A number box of a page with what belongs to it: its caption and unit label, the keys it takes
+// (the digits, the point unless it holds a count, Backspace, and the keys that move the focus or
+// edit the text as in any text box), the reading of its text (a number a 32-bit float holds,
+// else refused, with the refused colour), and the value of the record it shows and writes.
+//
+// The box stays the page's own control with its own event handler: the field reports each entry
+// to that handler, which stores the value and does the page's follow-up work.
+
+#include "app/data/windows/dialog_fields.h"
+#include "platform/combos/combos.h"
+#include "platform/widgets/widgets.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+namespace kelvarin {
+
+// How an entry reached a field: its text changed, an item was picked from its list, or a key
+// that the field takes was typed (reported before the key reaches the text).
+enum class FieldEntry { Change, Click, Key };
+
+// Whether a field holds any number or a count (no point).
+enum class FieldKind { Number, Count };
+
+class NumericField {
+public:
+    // The record's value the field shows and writes: a reference into the record the page is
+    // given, looked up at each use so that a page may be given its record after it was made.
+    using Value = std::function<float&()>;
+
+    NumericField(platform::ComboBox* box, Value value, FieldKind kind = FieldKind::Number);
+
+    platform::ComboBox* box() const { return box_; }
+    platform::Label* caption = nullptr;
+    platform::Label* unit = nullptr;
+
+    // Filters the keys typed into the box and reports every entry to `entered`.
+    void connect(std::function<void(FieldEntry)> entered);
+
+    // The text as a number a float holds; nothing for an empty text or one that is no number.
+    std::optional<float> number() const;
+    // The text as a count, rounded half to even; nothing for a text that is no number or lies
+    // beyond 16 bits.
+    std::optional<std::int16_t> count() const;
+    bool empty() const;
+
+    bool bound() const { return static_cast<bool>(value_); }
+    float& value() const { return value_(); }
+    // Writes project data: the box's number into the value; the value stays as it was, and false
+    // is given, for a text that is no number.
+    bool store() const;
+    // The box's number, or the error (Type mismatch) that stops a write-back; a count beyond 16
+    // bits raises Overflow.
+    float required() const;
+    std::int16_t requiredCount() const;
+    // The value as the box's text.
+    void show() const;
+    void show(float shown) const;
+
+    // A refused field shows the refused colour until its next entry.
+    void refuse() const;
+    void accept() const;
+    bool refused() const;
+    // A field that must hold a number other than 0: an empty text, a text that is no number and
+    // 0 are refused (painted only when `paint`).
+    bool checkNonZero(bool paint) const;
+
+private:
+    platform::ComboBox* box_;
+    Value value_;
+    FieldKind kind_;
+};
+
+} // namespace kelvarin
