@@ -28,7 +28,6 @@
 
 using kelvarin::flagTrue;
 using kelvarin::programState;
-using kelvarin::projectData;
 using kelvarin::input::frmPierInput;
 using kelvarin::input::invalidFieldColour;
 using kelvarin::input::validFieldColour;
@@ -93,27 +92,26 @@ class PierInputTest : public ::testing::Test {
 protected:
     void SetUp() override {
         testsupport::freshProgram();
-        auto& project = projectData();
         project.Designs.Count = 1;
         project.Designs.Items.resize(2);
         project.MemberData.EnableReinfParameters = flagTrue; // as a new project has it
     }
 
-    kelvarin::DesignSettings& settings() { return projectData().Designs.Items[1].Settings; }
-    kelvarin::ConcreteMemberRecord& concrete() { return projectData().AnchorData.Concrete; }
-    kelvarin::ReinforcementRecord& bars() { return projectData().AnchorData.Reinforcement; }
+    kelvarin::DesignSettings& settings() { return project.Designs.Items[1].Settings; }
+    kelvarin::ConcreteMemberRecord& concrete() { return project.AnchorData.Concrete; }
+    kelvarin::ReinforcementRecord& bars() { return project.AnchorData.Reinforcement; }
 
-    static void buildBarTables() {
+    // The factory bar tables, loaded into the page's own project.
+    void buildBarTables() {
         std::int16_t eng = 0, met = 0;
         ASSERT_TRUE(kelvarin::SetRebarSizes(eng, met));
-        ASSERT_TRUE(kelvarin::AddRebarsToCollection(eng, met));
+        ASSERT_TRUE(kelvarin::AddRebarsToCollection(eng, met, project));
     }
 
     // A pedestal saved before: 24 x 30 x 36 in, 4 bars #8 in each X face, 3 in each Z face,
     // ties #4 at 12 in, f'c 4000 psi, 145 pcf, cover 2 in, fy 60000 psi.
     void savedPedestal() {
         buildBarTables();
-        auto& project = projectData();
         auto& s = settings();
         s.ConcreteStrength = 4000;
         s.ConcreteUnitWeight = 145;
@@ -144,7 +142,9 @@ protected:
     }
 
     testsupport::FakeShell shell;
-    frmPierInput page{projectData()};
+    // The page's own project: the program's stays untouched.
+    kelvarin::ProjectData project;
+    frmPierInput page{project};
 };
 
 using Marks = std::vector<std::pair<std::string, bool>>;
@@ -163,7 +163,9 @@ TEST_F(PierInputTest, NewProjectStartsFromTheSettingsAndLeavingAtOnceWarns) {
     EXPECT_EQ(page.chkEnableReinfParam->Value(), 1);
     EXPECT_EQ(page.cboPierHeight->Text(), "");
     EXPECT_EQ(page.cboNumberRebars[0]->Text(), "");
-    EXPECT_EQ(projectData().BarTables.EngBarCount, 11) << "the bar tables were built";
+    EXPECT_EQ(project.BarTables.EngBarCount, 11) << "the bar tables were built";
+    EXPECT_EQ(kelvarin::projectData().BarTables.EngBarCount, 0)
+        << "into the page's own project, not the program's";
     // The value lists: start + i x step.
     EXPECT_EQ(listOf(*page.cboPierDimX), (std::vector<std::string>{"12", "18", "24", "30", "36",
                                                                    "42", "48", "54", "60", "66"}));
@@ -179,7 +181,7 @@ TEST_F(PierInputTest, NewProjectStartsFromTheSettingsAndLeavingAtOnceWarns) {
     EXPECT_EQ(page.lblPressureUnit[1]->Caption(), "(psi)");
     EXPECT_EQ(page.lblUnitWeight->Caption(), "(pcf)");
     // A new project stores 0 for the lightweight factor, which stands for 1.
-    EXPECT_EQ(projectData().LightweightConcreteFactor, 0.0f);
+    EXPECT_EQ(project.LightweightConcreteFactor, 0.0f);
     EXPECT_EQ(page.txtLightWtConcFactor->Text(), "1");
     EXPECT_EQ(page.lblPicture[0]->text(), "PLAN");
     EXPECT_EQ(page.lblPicture[1]->text(), "ELEVATION");
@@ -236,7 +238,7 @@ TEST_F(PierInputTest, SavedProjectShowsItsOwnValuesAndIsWrittenBackWhenLeft) {
         EXPECT_EQ(box->Text(), text) << text;
     EXPECT_EQ(page.txtLightWtConcFactor->Text(), "0.85");
     EXPECT_TRUE(page.optAnchLocation[0]->Value());
-    EXPECT_EQ(projectData().AnchorLocation, 0);
+    EXPECT_EQ(project.AnchorLocation, 0);
     EXPECT_TRUE(page.bDirty) << "the length box's Change marks the page";
     EXPECT_FALSE(page.Picture1->displayList().empty()) << "the saved member is drawn";
     EXPECT_FALSE(page.picElev->displayList().empty());
@@ -252,19 +254,19 @@ TEST_F(PierInputTest, SavedProjectShowsItsOwnValuesAndIsWrittenBackWhenLeft) {
     EXPECT_TRUE(shell.messages.empty());
     EXPECT_EQ(shell.pagesLeft, (Marks{{"Member Geometry", true}}));
     EXPECT_EQ(programState().ProjectChanged, flagTrue);
-    EXPECT_EQ(projectData().MemberData.ReinfParametersSet, flagTrue);
-    EXPECT_EQ(projectData().MemberData.MemberType.str(), "Pedestal  ");
+    EXPECT_EQ(project.MemberData.ReinfParametersSet, flagTrue);
+    EXPECT_EQ(project.MemberData.MemberType.str(), "Pedestal  ");
     // Bars #8 and #4 are rows 6 and 2 of the built-in English table (#3 is row 1).
     EXPECT_EQ(programState().LongBarTableIndex, 6);
     EXPECT_EQ(programState().TieBarTableIndex, 2);
-    EXPECT_EQ(bars().LongBarDiameter, projectData().BarTables.EngBars[6].Diameter);
-    EXPECT_EQ(bars().TieBarDiameter, projectData().BarTables.EngBars[2].Diameter);
+    EXPECT_EQ(bars().LongBarDiameter, project.BarTables.EngBars[6].Diameter);
+    EXPECT_EQ(bars().TieBarDiameter, project.BarTables.EngBars[2].Diameter);
     EXPECT_EQ(bars().DevelopmentLength, 18.0f);
     EXPECT_EQ(bars().TopClearCover, 2.5f);
     EXPECT_EQ(bars().BarsXFace, 4);
     EXPECT_EQ(bars().BarsZFace, 3);
-    EXPECT_EQ(projectData().LightweightConcreteFactor, 0.75f);
-    EXPECT_EQ(projectData().AnchorLocation, 0);
+    EXPECT_EQ(project.LightweightConcreteFactor, 0.75f);
+    EXPECT_EQ(project.AnchorLocation, 0);
     EXPECT_EQ(settings().ConcreteStrength, 4000.0f);
     EXPECT_EQ(setting("ConcOptions", "ConcUnitWt"), "145");
     EXPECT_EQ(setting("ConcOptions", "ConcCover"), "2");
@@ -298,7 +300,7 @@ TEST_F(PierInputTest, ShapeSwitchShowsItsPanelsAndStacksThePage) {
     EXPECT_EQ(top(page.fraTieBar), 1800);
 
     page.optAnchLocation[1]->setValue(true);
-    EXPECT_EQ(projectData().AnchorLocation, 1);
+    EXPECT_EQ(project.AnchorLocation, 1);
     pick(page.cbopiershape, "Circular");
     EXPECT_EQ(concrete().MemberShape, 1);
     EXPECT_EQ(top(page.fraRebarParameters), 5105);
@@ -308,7 +310,7 @@ TEST_F(PierInputTest, ShapeSwitchShowsItsPanelsAndStacksThePage) {
     EXPECT_FALSE(shown(page.fraPierDimensions[0]));
     EXPECT_TRUE(shown(page.fraRebarLayout[1]));
     EXPECT_FALSE(shown(page.fraAnchorLocation));
-    EXPECT_EQ(projectData().AnchorLocation, 0) << "a round member has its anchors on top";
+    EXPECT_EQ(project.AnchorLocation, 0) << "a round member has its anchors on top";
 
     pick(page.cbopiershape, "Octagonal");
     EXPECT_EQ(top(page.fraRebarParameters), 5105);
@@ -349,7 +351,7 @@ TEST_F(PierInputTest, MemberTypeSetsCaptionsShapesAndTheFirstBarList) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
         pick(page.lstMemberType, c.type);
-        EXPECT_EQ(projectData().MemberData.MemberType.str().substr(0, std::string(c.type).size()),
+        EXPECT_EQ(project.MemberData.MemberType.str().substr(0, std::string(c.type).size()),
                   c.type);
         EXPECT_EQ(page.lblFlexureBarSize->Caption(), c.flexure);
         EXPECT_EQ(page.lblTieBarSize->Caption(), c.tie);
@@ -416,9 +418,9 @@ TEST_F(PierInputTest, FieldsWriteTheProjectAsTheyChange) {
     // The tie spacing: stored, but the project is not marked; an empty text changes nothing.
     programState().ProjectChanged = 0;
     page.cboTieSpacing->setText("18");
-    EXPECT_EQ(projectData().TieSpacing, 18.0f);
+    EXPECT_EQ(project.TieSpacing, 18.0f);
     page.cboTieSpacing->setText("");
-    EXPECT_EQ(projectData().TieSpacing, 18.0f);
+    EXPECT_EQ(project.TieSpacing, 18.0f);
     EXPECT_EQ(programState().ProjectChanged, 0);
 
     // An octagon of 3 bars a side has 16 bars, and shows 3 again on the next visit.
@@ -432,7 +434,7 @@ TEST_F(PierInputTest, FieldsWriteTheProjectAsTheyChange) {
     EXPECT_TRUE(shell.messages.empty());
     EXPECT_EQ(bars().TotalBars, 16);
     EXPECT_EQ(concrete().MemberShape, 2);
-    EXPECT_EQ(bars().LongBarDiameter, projectData().BarTables.EngBars[7].Diameter);
+    EXPECT_EQ(bars().LongBarDiameter, project.BarTables.EngBars[7].Diameter);
     page.hWnd();
     EXPECT_EQ(page.cboNumberRebars[2]->Text(), "3");
     EXPECT_EQ(page.cbopiershape->Text(), "Octagonal");
@@ -457,7 +459,7 @@ TEST_F(PierInputTest, BarMissingFromTheTableAndMemberWithoutShapeAreRefused) {
     savedPedestal();
     page.hWnd();
     // Bar 18 leaves the English table (a customised table): it has no diameter to store.
-    projectData().BarTables.EngBars[11].Size = 20;
+    project.BarTables.EngBars[11].Size = 20;
     pick(page.cboRebarSize[0], "18");
     ASSERT_TRUE(page.Unload());
     EXPECT_EQ(shell.messages, std::vector<std::string>{invalidInput});
@@ -482,19 +484,19 @@ TEST_F(PierInputTest, WithoutReinforcementTheBarsAreLeftAsTheyWere) {
     savedPedestal();
     page.hWnd();
     page.chkEnableReinfParam->setValue(0);
-    EXPECT_EQ(projectData().MemberData.EnableReinfParameters, 0);
+    EXPECT_EQ(project.MemberData.EnableReinfParameters, 0);
     EXPECT_FALSE(page.cboRebarSize[0]->isEnabled());
     page.cboTieSpacing->setText("");
     page.cboDevelopmentLength->setText("0");
     page.optAnchLocation[1]->setValue(true);
     ASSERT_TRUE(page.Unload());
-    EXPECT_EQ(projectData().AnchorLocation, 1) << "Side";
+    EXPECT_EQ(project.AnchorLocation, 1) << "Side";
     EXPECT_TRUE(shell.messages.empty());
-    EXPECT_EQ(projectData().TieSpacing, 12.0f);
+    EXPECT_EQ(project.TieSpacing, 12.0f);
     EXPECT_EQ(bars().DevelopmentLength, 0.0f) << "the field's own 0, not checked";
     EXPECT_EQ(bars().LongBarDiameter, 1.0f);
     EXPECT_EQ(programState().LongBarTableIndex, 0);
-    EXPECT_EQ(projectData().MemberData.ReinfParametersSet, flagTrue);
+    EXPECT_EQ(project.MemberData.ReinfParametersSet, flagTrue);
 }
 
 TEST_F(PierInputTest, WriteBackNowIsQuiet) {
@@ -503,7 +505,7 @@ TEST_F(PierInputTest, WriteBackNowIsQuiet) {
     page.cboPierHeight->setText("40");
     page.txtLightWtConcFactor->setText("0.75");
     page.writeBackNow();
-    EXPECT_EQ(projectData().LightweightConcreteFactor, 0.75f);
+    EXPECT_EQ(project.LightweightConcreteFactor, 0.75f);
     EXPECT_EQ(programState().LongBarTableIndex, 6);
     EXPECT_EQ(concrete().Height, 40.0f);
 
@@ -511,7 +513,7 @@ TEST_F(PierInputTest, WriteBackNowIsQuiet) {
     page.cboPierHeight->setText("");
     page.txtLightWtConcFactor->setText("0.5");
     page.writeBackNow();
-    EXPECT_EQ(projectData().LightweightConcreteFactor, 0.75f);
+    EXPECT_EQ(project.LightweightConcreteFactor, 0.75f);
     EXPECT_EQ(page.cboPierHeight->BackColor(), validFieldColour);
     EXPECT_TRUE(shell.messages.empty());
     EXPECT_TRUE(shell.pagesLeft.empty());
@@ -520,7 +522,7 @@ TEST_F(PierInputTest, WriteBackNowIsQuiet) {
 
 TEST_F(PierInputTest, OtherUnitSystemsCaptionTheirUnitsAndFillNoLists) {
     savedPedestal();
-    projectData().AnchorData.UnitSystem = 1;
+    project.AnchorData.UnitSystem = 1;
     settings().InputUnits = 1;
     page.hWnd();
     EXPECT_EQ(page.lblLengthUnit[3]->Caption(), "(mm)");
@@ -648,7 +650,7 @@ TEST_F(PierInputTest, OnlyAcceptedNumbersBecomeTheNewProjectsDefaults) {
     EXPECT_TRUE(page.Unload());
     for (const Case& c : boxes)
         EXPECT_EQ(setting(c.section, c.key), "45") << c.key;
-    testsupport::freshProgram();
+    project = kelvarin::ProjectData{};
     SetUp();
     page.hWnd();
     for (const Case& c : boxes)
@@ -658,13 +660,13 @@ TEST_F(PierInputTest, OnlyAcceptedNumbersBecomeTheNewProjectsDefaults) {
 
 TEST_F(PierInputTest, ViewCaptionsStartAsDesignedOnEveryLoad) {
     savedPedestal();
-    projectData().AnchorLocation = 1; // anchors in a side face: the views swap
+    project.AnchorLocation = 1; // anchors in a side face: the views swap
     page.hWnd();
     EXPECT_EQ(page.lblPicture[0]->text(), "ELEVATION");
     EXPECT_EQ(page.lblPicture[1]->text(), "PLAN");
     ASSERT_TRUE(page.Unload());
     // File > New: no member to draw yet, the anchors on top.
-    testsupport::freshProgram();
+    project = kelvarin::ProjectData{};
     SetUp();
     page.hWnd();
     EXPECT_TRUE(page.optAnchLocation[0]->Value());
@@ -713,7 +715,7 @@ TEST_F(PierInputTest, AWallKeepsNoPhantomBarsOfAnEarlierPedestal) {
     ASSERT_TRUE(page.Unload());
     EXPECT_EQ(bars().TotalBars, 0);
     EXPECT_EQ(bars().BarCoords.size(), 1u);
-    EXPECT_EQ(kelvarin::geometry::PlacedBarCount(projectData().AnchorData), 0);
+    EXPECT_EQ(kelvarin::geometry::PlacedBarCount(project.AnchorData), 0);
 }
 
 } // namespace
