@@ -11,6 +11,7 @@
 #include "engine/model/engine_state.h"
 #include "engine/model/loads.h"
 #include "engine/model/main.h"
+#include "engine/run/interaction.h"
 #include "platform/errors/errors.h"
 
 #include <cmath>
@@ -22,19 +23,6 @@ using grendolt::require;
 namespace {
 
 constexpr const char* moduleName = "modAnchorDesign";
-
-// ACI 318 D.7: with the sum of the ratios at most 1.2 each side may go to 1.0; above 1.2 the
-// full strength is allowed on one side only when the other ratio is at most 0.2.
-constexpr float interactionSumLimit = 1.2f;
-constexpr float fullRatioLimit = 1.0f;
-constexpr float minorRatioLimit = 0.2f;
-
-// |load / strength| as a 32-bit float; a load on a strength that is not positive fails.
-float loadRatio(float load, float strength) {
-    if (!(strength > 0))
-        return grendolt::kFailingRatio;
-    return static_cast<float>(std::fabs(static_cast<double>(load) / strength));
-}
 
 void mark(std::vector<bool>& marks, std::int32_t id) {
     if (id >= 0 && static_cast<std::size_t>(id) < marks.size())
@@ -68,31 +56,6 @@ void copyGroupCapacities(const grendolt::cAnchorCapacity& from, GroupCapacityRec
 LoadInteractionFlags& loadInteractionFlags() {
     static LoadInteractionFlags flags;
     return flags;
-}
-
-InteractionVerdict checkCombination(const grendolt::cLoads& combination) {
-    const auto& capacity = require(combination.GroupCapacity);
-    float rT = 0;
-    float rVx = 0;
-    float rVz = 0;
-    // Resolved loads carry tension as negative; compression puts no tension on the anchors.
-    if (combination.Axial < 0)
-        rT = loadRatio(combination.Axial, capacity.GovernTensileCapacity);
-    if (combination.ShearX != 0)
-        rVx = loadRatio(combination.ShearX, capacity.GovernShearCapacityX);
-    if (combination.ShearZ != 0)
-        rVz = loadRatio(combination.ShearZ, capacity.GovernShearCapacityZ);
-    const float rV = rVx + rVz;
-    const float sum = rT + rV;
-    InteractionVerdict v;
-    if (sum <= interactionSumLimit) {
-        v.tension = rT <= fullRatioLimit;
-        v.shear = rV <= fullRatioLimit;
-    } else if (!(rT > minorRatioLimit && rV > minorRatioLimit)) {
-        v.tension = rT <= minorRatioLimit;
-        v.shear = rV <= minorRatioLimit;
-    }
-    return v;
 }
 
 bool GetGroupCapacity() {
@@ -146,7 +109,8 @@ void CheckLoadInteraction(const grendolt::collLoads& Loads) {
     std::vector<bool> shearOk(size, false);
     for (const auto& combination : Loads) {
         try {
-            const InteractionVerdict verdict = checkCombination(require(combination));
+            const grendolt::InteractionVerdict verdict =
+                grendolt::checkCombination(require(combination));
             if (verdict.tension)
                 mark(tensionOk, combination->ID);
             if (verdict.shear)

@@ -1,6 +1,6 @@
 #pragma once
-// The results copy-back after a design run and the per-combination tension-shear interaction
-// check (ACI 318 D.7: the trilinear rule with the 1.2 and 0.2 limits).
+// The results copy-back after a design run and the flags of the tension-shear interaction check
+// over every combination (ACI 318 D.7; the rule itself is grendolt::checkCombination).
 
 #include <cstdint>
 #include <vector>
@@ -26,17 +26,8 @@ LoadInteractionFlags& loadInteractionFlags();
 // An error is passed to RecordError, ends the copy, tells the person and gives false.
 bool GetGroupCapacity();
 
-// Whether a resolved combination passes on each side: its tension and shear ratios on the group's
-// governing design strengths under the interaction rule (ACI 318 D.7). The result pages and the
-// reports judge a combination with this one rule.
-struct InteractionVerdict {
-    bool tension = false;
-    bool shear = false;
-};
-InteractionVerdict checkCombination(const grendolt::cLoads& combination);
-
-// Applies the interaction rule to every combination and sets both flags. A load on a design
-// strength that is not positive has the failing ratio and fails.
+// Applies the interaction rule (grendolt::checkCombination) to every combination and sets both
+// flags. A load on a design strength that is not positive has the failing ratio and fails.
 void CheckLoadInteraction(const grendolt::collLoads& Loads);
 
 // Flag := -1, then 0 at the first combination of Loads (in collection order) whose mark at its ID

@@ -139,4 +139,11 @@ RunResults lastRun() {
     return {};
 }
 
+ShearBreakoutCell governingShearBreakoutCell(float perpendicular, float parallel,
+                                             bool considerPerpendicular, bool considerParallel) {
+    if (perpendicular > parallel)
+        return considerParallel ? ShearBreakoutCell::Parallel : ShearBreakoutCell::Perpendicular;
+    return considerPerpendicular ? ShearBreakoutCell::Perpendicular : ShearBreakoutCell::Parallel;
+}
+
 } // namespace kelvarin::design

@@ -86,4 +86,15 @@ public:
 // The view of the last run.
 RunResults lastRun();
 
+// The two design concrete breakout strengths in shear that the shear page shows for each
+// direction of a grid: the load perpendicular to the edge and the load parallel to it
+// (ACI 318 D.6.2.1(c)).
+enum class ShearBreakoutCell { Perpendicular, Parallel };
+
+// Which of the two the page marks as governing where concrete breakout governs the group: the
+// smaller one, unless the design leaves it out (the project's ConsiderShearBreakOut and
+// ConsiderParallelShearBreakOut), then the other; equal strengths go to the perpendicular one.
+ShearBreakoutCell governingShearBreakoutCell(float perpendicular, float parallel,
+                                             bool considerPerpendicular, bool considerParallel);
+
 } // namespace kelvarin::design

@@ -42,11 +42,21 @@ void registerProgramPages() {
         registerPageKind(PageKind::Sketch, [] {
             return std::make_shared<kelvarin::input::frmSketch>(projectData());
         });
-        registerPage<kelvarin::frmAnchorStrength>(PageKind::AnchorStrength);
-        registerPage<kelvarin::frmShearCapacity>(PageKind::ShearCapacity);
-        registerPage<kelvarin::frmAnchorGroup>(PageKind::AnchorGroup);
-        registerPage<kelvarin::results::frmGraphicalResults>(PageKind::GraphicalResults);
-        registerPage<kelvarin::results::frmShearResult>(PageKind::ShearResult);
+        // The result pages are given the project whose last run they show.
+        registerPageKind(PageKind::AnchorStrength, [] {
+            return std::make_shared<kelvarin::frmAnchorStrength>(projectData());
+        });
+        registerPageKind(PageKind::ShearCapacity, [] {
+            return std::make_shared<kelvarin::frmShearCapacity>(projectData());
+        });
+        registerPageKind(PageKind::AnchorGroup,
+                         [] { return std::make_shared<kelvarin::frmAnchorGroup>(projectData()); });
+        registerPageKind(PageKind::GraphicalResults, [] {
+            return std::make_shared<kelvarin::results::frmGraphicalResults>(projectData());
+        });
+        registerPageKind(PageKind::ShearResult, [] {
+            return std::make_shared<kelvarin::results::frmShearResult>(projectData());
+        });
         return true;
     }();
     (void)registered;
@@ -55,7 +65,7 @@ void registerProgramPages() {
 void connectPage(PageWindow& page, const std::string& designKey) {
     // Everything else a page asks of the shell goes through the shell port.
     if (auto* strength = dynamic_cast<kelvarin::frmAnchorStrength*>(&page))
-        strength->showBondStrength = kelvarin::showBondStrengthWindow;
+        strength->showBondStrength = [] { kelvarin::showBondStrengthWindow(projectData()); };
     if (auto* combinations = dynamic_cast<input::CombinationPage*>(&page)) {
         combinations->currentPageOfKind = [](input::CombinationKind kind) {
             const PageKind pageKind =

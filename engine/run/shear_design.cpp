@@ -6,6 +6,7 @@
 #include "engine/model/anchor_group.h"
 #include "engine/model/arithmetic.h"
 #include "engine/model/engine_state.h"
+#include "engine/model/governing_modes.h"
 #include "engine/model/loads.h"
 #include "engine/run/carry_on.h"
 #include "engine/run/list_search.h"
@@ -112,11 +113,11 @@ void AnchorGroupShearRun::ComputeDesignShearStrengths(collLoads& combinations) {
         }
         carryOn([&] {
             if (mode == ShearMode::Breakout) {
-                gc.GovernShearConcStrength = "SHEARCONCBREAKOUT";
+                gc.GovernShearConcStrength = governing::shearBreakout;
                 gc.GroupShearConcStrengthForDuctility =
                     toSingle(double(gc.PhiShearBreakoutConcrete) * gc.ShearConcBreakOutStrength);
             } else {
-                gc.GovernShearConcStrength = "PRYOUT";
+                gc.GovernShearConcStrength = governing::pryout;
                 gc.GroupShearConcStrengthForDuctility =
                     toSingle(double(gc.PhiShearPryoutConcrete) * gc.ShearConcPryOutStrength);
             }
@@ -128,7 +129,7 @@ void AnchorGroupShearRun::ComputeDesignShearStrengths(collLoads& combinations) {
         if (gc.GroupShearSteelStrength < concrete) {
             gc.GovernShearCapacity = gc.GroupShearSteelStrength;
             gc.GoverningPhiForShear = gc.PhiShearSteel;
-            gc.GovernShearConcStrength = "SHEARSTEEL";
+            gc.GovernShearConcStrength = governing::shearSteel;
         }
     }
 }
@@ -145,8 +146,8 @@ void AnchorGroupShearRun::ComputeInteractionRatios(collLoads& combinations) {
             cAnchorCapacity& gc = require(combination->GroupCapacity);
             const std::string& mode = gc.GovernShearConcStrength;
             const bool whole =
-                mode == "SHEARSTEEL" || mode == "PRYOUT" ||
-                (mode == "SHEARCONCBREAKOUT" && group_.PatternShape == cvShape::Circular);
+                mode == governing::shearSteel || mode == governing::pryout ||
+                (mode == governing::shearBreakout && group_.PatternShape == cvShape::Circular);
             if (whole) {
                 gc.GovernShearCapacityX = gc.GovernShearCapacity;
                 gc.GovernShearCapacityZ = gc.GovernShearCapacity;
@@ -156,7 +157,7 @@ void AnchorGroupShearRun::ComputeInteractionRatios(collLoads& combinations) {
                     GetLoadRatio(gc.GovernShearCapacity, combination->ShearX);
                 gc.ShearInteractionRatioZ =
                     GetLoadRatio(gc.GovernShearCapacity, combination->ShearZ);
-            } else if (mode == "SHEARCONCBREAKOUT" && grid) {
+            } else if (mode == governing::shearBreakout && grid) {
                 // Each direction against its governing strip, with the strip's own shear.
                 float load = 0, parallel = 0;
                 ComputeStripInteractionRatios(combination->ID, ShearAxis::X, load,

@@ -7,6 +7,7 @@
 #include "engine/model/anchor_group.h"
 #include "engine/model/arithmetic.h"
 #include "engine/model/engine_state.h"
+#include "engine/model/governing_modes.h"
 #include "engine/model/loads.h"
 #include "engine/model/strength_reduction.h"
 #include "engine/run/carry_on.h"
@@ -259,15 +260,15 @@ void AnchorGroupTensionRun::ComputeDesignTensileStrengths(collLoads& combination
                              minimum, position);
             switch (position) {
             case kPulloutPosition:
-                r.GovernTensileConcStrength = "PULLOUT";
+                r.GovernTensileConcStrength = governing::pullout;
                 r.GroupTensileConcStrengthForDuctility = pullout;
                 break;
             case kSideFacePosition:
-                r.GovernTensileConcStrength = "SIDEFACEBLOWOUT";
+                r.GovernTensileConcStrength = governing::sideFaceBlowout;
                 r.GroupTensileConcStrengthForDuctility = sideFace;
                 break;
             case kBreakoutPosition:
-                r.GovernTensileConcStrength = "TENSILECONCBREAKOUT";
+                r.GovernTensileConcStrength = governing::tensileBreakout;
                 r.GroupTensileConcStrengthForDuctility = breakout;
                 break;
             default:
@@ -283,7 +284,7 @@ void AnchorGroupTensionRun::ComputeDesignTensileStrengths(collLoads& combination
             if (r.GroupTensileSteelStrength < designConcrete) {
                 r.GovernTensileCapacity = r.GroupTensileSteelStrength;
                 r.GoverningPhiForTension = r.PhiTensileSteel;
-                r.GovernTensileConcStrength = "TENSILESTEEL";
+                r.GovernTensileConcStrength = governing::tensileSteel;
             }
         });
     }

@@ -1,11 +1,11 @@
 #include "report/frame/html_report.h"
 
-#include "app/design/design_results.h"
 #include "engine/model/anchor_group.h"
 #include "engine/model/capacity.h"
 #include "engine/model/loads.h"
 #include "engine/model/main.h"
 #include "engine/model/member.h"
+#include "engine/run/interaction.h"
 #include "platform/prompts/prompts.h"
 #include "platform/text/text.h"
 #include "report/frame/html_text.h"
@@ -93,7 +93,7 @@ void copyPlanPicture(const std::filesystem::path& report) {
 
 bool combinationFails(const grendolt::cLoads& combination) {
     try {
-        const auto verdict = kelvarin::design::checkCombination(combination);
+        const auto verdict = grendolt::checkCombination(combination);
         return !(verdict.tension && verdict.shear);
     } catch (...) {
         return true; // a combination that cannot be read is not shown as good

@@ -63,9 +63,9 @@ const char* paneModuleName(SketchPane pane) {
     return pane == SketchPane::Top ? "frmGraphicalResults" : "frmShearResult";
 }
 
-ElevationContext currentElevationContext(SketchPane pane) {
+ElevationContext currentElevationContext(SketchPane pane, const ProjectData& project) {
     const auto run = design::lastRun();
-    const auto& anchorData = projectData().AnchorData;
+    const auto& anchorData = project.AnchorData;
     return {pane, firstAnchorProps(anchorData), run.anchorsOkInTension(), run.anchorsOkInShear(),
             anchorData.DesignCodeIndex};
 }

@@ -27,8 +27,8 @@ struct ElevationContext {
     bool boltPasses = false;
 };
 
-// The context of the open project and the last run.
-ElevationContext currentElevationContext(SketchPane pane);
+// The context of the project and the last run.
+ElevationContext currentElevationContext(SketchPane pane, const ProjectData& project);
 
 // Sizes the sketch from the target's inner size (twips): d = 0.05 SW, bolt axis at 0.4 SW, nut
 // top at 0.25 SH (top pane) or 0.225 SH (bottom pane), and the part sizes in multiples of d.

@@ -20,10 +20,9 @@ namespace kelvarin::results {
 // name and "frmShearResult".
 void SetTensionReinfLayout(platform::DrawingSurface& pic, SketchState& state,
                            ReinforcementState& reinforcement, const ElevationContext& context,
-                           const ProjectData& project = projectData());
+                           const ProjectData& project);
 void SetShearReinfLayout(platform::DrawingSurface& pic, SketchState& state,
-                         const ElevationContext& context,
-                         const ProjectData& project = projectData());
+                         const ElevationContext& context, const ProjectData& project);
 
 void DrawPierTensionReinforcement(platform::DrawingSurface& pic, const SketchState& state,
                                   const ReinforcementState& reinforcement,

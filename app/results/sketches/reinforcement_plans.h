@@ -18,8 +18,8 @@ namespace kelvarin::results {
 class frmGraphicalResults;
 
 // The pages; each reports its errors under its own name and "frmGraphicalResults".
-void DrawTensionReinfPlan(frmGraphicalResults& frm, ProjectData& project = projectData());
-void DrawShearReinfPlan(frmGraphicalResults& frm, ProjectData& project = projectData());
+void DrawTensionReinfPlan(frmGraphicalResults& frm, ProjectData& project);
+void DrawShearReinfPlan(frmGraphicalResults& frm, ProjectData& project);
 
 // The proposed bars on the plan picture (plan coordinates), red filled circles of the bar's
 // diameter, each only inside the existing cage. Sizes the sketch state from the pane.

@@ -35,24 +35,24 @@ struct ReinforcementState {
 // reported under the upper pane's name; the lower pane's sizing passes over it. Either way the
 // state says no bars.
 void GetTensionAreaAndEffEmbedmentDepth(ReinforcementState& state, SketchPane pane,
-                                        const ProjectData& project = projectData());
+                                        const ProjectData& project);
 
 // Member types that get the recommended longitudinal bars.
 bool takesLongitudinalBars(const ProjectData& project);
 
 // The row of the member's longitudinal bar in BarTables.EngBars (by its bar number); 0 when the
 // table has no such bar.
-std::int16_t LongBarTableIndex(const ProjectData& project = projectData());
+std::int16_t LongBarTableIndex(const ProjectData& project);
 
 // The proposed bars in plan (X, Z from the member centre): the outline of the anchor group
 // pushed out by the offset and kept inside the cover lines, bars spread evenly along it. Only a
 // rectangular member with a rectangular pattern of a "Pedestal" or "Column" gets bars. A single
 // bar per row or per column becomes one on each side of the line of anchors.
 std::vector<PlanPoint> proposedTensionBars(const ReinforcementState& state,
-                                           const ProjectData& project = projectData());
+                                           const ProjectData& project);
 // Whether a proposed bar stands inside the existing cage: strictly nearer the centre than its
 // corner bars.
-bool insideCage(const PlanPoint& bar, const ProjectData& project = projectData());
+bool insideCage(const PlanPoint& bar, const ProjectData& project);
 
 // The rows (same Z, a line along X) and columns (same X) of a pattern, anchor numbers in
 // ascending order; at most AnchorsAlongZ rows and AnchorsAlongX columns, rows only with more

@@ -59,8 +59,8 @@ void resetDrawingState(platform::DrawingSurface& surface) {
 
 // ---- Both panes ----------------------------------------------------------------------------
 
-ResultSketchPane::ResultSketchPane(SketchPane pane, QWidget* parent)
-    : PageWindow(parent), pane_(pane) {
+ResultSketchPane::ResultSketchPane(ProjectData& project, SketchPane pane, QWidget* parent)
+    : PageWindow(parent), project_(project), pane_(pane) {
     Picture1 = new PictureBox(this);
     Picture1->setBackColor(Color{255, 255, 255});
     Picture1->setBorderStyle(platform::BorderStyle::FixedSingle);
@@ -84,8 +84,8 @@ void ResultSketchPane::centrePicture(double width, double height) {
 
 // ---- Upper pane ----------------------------------------------------------------------------
 
-frmGraphicalResults::frmGraphicalResults(QWidget* parent)
-    : ResultSketchPane(SketchPane::Top, parent) {
+frmGraphicalResults::frmGraphicalResults(ProjectData& project, QWidget* parent)
+    : ResultSketchPane(project, SketchPane::Top, parent) {
     setCaption("Form1");
     setWidth(11445);
     setHeight(3855);
@@ -151,20 +151,22 @@ void frmGraphicalResults::DrawSelectedResult() {
 }
 
 void frmGraphicalResults::SetTensionFailureMode(PictureBox& picture) {
-    results::SetTensionFailureMode(picture, sketchState(), currentElevationContext(pane()));
+    results::SetTensionFailureMode(picture, sketchState(),
+                                   currentElevationContext(pane(), project()));
 }
 
 void frmGraphicalResults::DrawTensionReinfPlan() {
-    results::DrawTensionReinfPlan(*this);
+    results::DrawTensionReinfPlan(*this, project());
 }
 
 void frmGraphicalResults::DrawShearReinfPlan() {
-    results::DrawShearReinfPlan(*this);
+    results::DrawShearReinfPlan(*this, project());
 }
 
 // ---- Lower pane ----------------------------------------------------------------------------
 
-frmShearResult::frmShearResult(QWidget* parent) : ResultSketchPane(SketchPane::Bottom, parent) {
+frmShearResult::frmShearResult(ProjectData& project, QWidget* parent)
+    : ResultSketchPane(project, SketchPane::Bottom, parent) {
     setCaption("Controlling Shear Condition");
     setWidth(10530);
     setHeight(3855);
@@ -194,16 +196,18 @@ void frmShearResult::DrawSelectedResult() {
 }
 
 void frmShearResult::SetShearFailureMode(PictureBox& picture) {
-    results::SetShearFailureMode(picture, sketchState(), currentElevationContext(pane()));
+    results::SetShearFailureMode(picture, sketchState(),
+                                 currentElevationContext(pane(), project()));
 }
 
 void frmShearResult::SetTensionReinfLayout(PictureBox& picture) {
     results::SetTensionReinfLayout(picture, sketchState(), reinforcementState(),
-                                   currentElevationContext(pane()));
+                                   currentElevationContext(pane(), project()), project());
 }
 
 void frmShearResult::SetShearReinfLayout(PictureBox& picture) {
-    results::SetShearReinfLayout(picture, sketchState(), currentElevationContext(pane()));
+    results::SetShearReinfLayout(picture, sketchState(), currentElevationContext(pane(), project()),
+                                 project());
 }
 
 } // namespace kelvarin::results

@@ -47,7 +47,11 @@ public:
     virtual void DrawSelectedResult() = 0;
 
 protected:
-    ResultSketchPane(SketchPane pane, QWidget* parent);
+    // The pane draws from the project it is given and the last run; the plans bring that
+    // project's anchor coordinates and conflict states up to date as the plan sketch does.
+    ResultSketchPane(ProjectData& project, SketchPane pane, QWidget* parent);
+
+    ProjectData& project() const { return project_; }
 
     void Form_Load() override { DrawSelectedResult(); }
     void Form_Resize() override { DrawSelectedResult(); }
@@ -58,6 +62,7 @@ protected:
     void centrePicture(double width, double height);
 
 private:
+    ProjectData& project_;
     SketchPane pane_;
     SketchState state_;
     ReinforcementState reinforcement_;
@@ -67,7 +72,7 @@ private:
 // their legend and notes beside the picture (on the pane's own surface).
 class frmGraphicalResults : public ResultSketchPane {
 public:
-    explicit frmGraphicalResults(QWidget* parent = nullptr);
+    explicit frmGraphicalResults(ProjectData& project, QWidget* parent = nullptr);
 
     // The legend of the reinforcement plans, hidden at every redraw. Shape1 and Label5 keep the
     // indices of the original controls: circles 0, 2, 3 beside labels 3, 1, 0.
@@ -94,7 +99,7 @@ private:
 // the proposed reinforcement.
 class frmShearResult : public ResultSketchPane {
 public:
-    explicit frmShearResult(QWidget* parent = nullptr);
+    explicit frmShearResult(ProjectData& project, QWidget* parent = nullptr);
 
     void DrawSelectedResult() override;
 

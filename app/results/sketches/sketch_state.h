@@ -4,6 +4,7 @@
 // and the colour of failure surfaces. It lives as long as its pane and keeps its values across
 // unloading and loading.
 
+#include "engine/model/governing_modes.h"
 #include "platform/picture/picture.h"
 
 #include <cstdint>
@@ -24,15 +25,7 @@ inline constexpr platform::Color concreteColour{200, 200, 200};
 inline constexpr platform::Color black{0, 0, 0};
 
 // Governing-mode keywords of the design run.
-namespace modes {
-inline constexpr const char* tensileSteel = "TENSILESTEEL";
-inline constexpr const char* tensileBreakout = "TENSILECONCBREAKOUT";
-inline constexpr const char* pullout = "PULLOUT";
-inline constexpr const char* sideFaceBlowout = "SIDEFACEBLOWOUT";
-inline constexpr const char* shearSteel = "SHEARSTEEL";
-inline constexpr const char* shearBreakout = "SHEARCONCBREAKOUT";
-inline constexpr const char* pryout = "PRYOUT";
-} // namespace modes
+namespace modes = grendolt::governing;
 
 // Lengths in twips of the picture last sized; d (rBoltDia) is the unit of the sketch.
 struct SketchState {

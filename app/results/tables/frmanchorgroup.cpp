@@ -87,7 +87,8 @@ bool exceeds(float load, float capacity) {
 
 } // namespace
 
-frmAnchorGroup::frmAnchorGroup(QWidget* parent) : PageWindow(parent) {
+frmAnchorGroup::frmAnchorGroup(ProjectData& project, QWidget* parent)
+    : PageWindow(parent), project_(project) {
     using platform::placeTwips;
     setCaption("Anchor Group");
     setFont(platform::makeFont("MS Sans Serif", 8.25));
@@ -138,9 +139,9 @@ void frmAnchorGroup::PopulateTables() {
     try {
         using results::valueText;
         const auto run = design::lastRun();
-        const DesignRecord& design = currentDesign();
+        const DesignRecord& design = currentDesign(project_);
         const int n = design.UltimateCombCount;
-        const float allowable = projectData().AnchorData.Criteria.AllowableInteractionRatio;
+        const float allowable = project_.AnchorData.Criteria.AllowableInteractionRatio;
         auto combination = [&](int i) -> const grendolt::cLoads& {
             return results::require(results::require(run.resolvedCombinations()).Item(i));
         };

@@ -16,9 +16,12 @@ class Label;
 
 namespace kelvarin {
 
+struct ProjectData;
+
 class frmAnchorGroup : public PageWindow {
 public:
-    explicit frmAnchorGroup(QWidget* parent = nullptr);
+    // The page reads the project it is given and the last run; it writes neither.
+    explicit frmAnchorGroup(ProjectData& project, QWidget* parent = nullptr);
 
     // Element 1: tension, element 0: shear and interaction.
     std::array<platform::Label*, 2> lblLoadComb{}; // element 1 only
@@ -33,6 +36,8 @@ protected:
     void Form_Load() override;
 
 private:
+    ProjectData& project_;
+
     void PopulateTables();
     void PositionTensionGrid();
     void resetGrids();

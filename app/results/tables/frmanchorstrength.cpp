@@ -12,6 +12,7 @@
 #include "engine/model/anchor_group.h"
 #include "engine/model/breakout.h"
 #include "engine/model/capacity.h"
+#include "engine/model/governing_modes.h"
 #include "engine/model/loads.h"
 #include "platform/errors/errors.h"
 #include "platform/fonts/fonts.h"
@@ -31,6 +32,8 @@ namespace kelvarin {
 
 namespace {
 
+namespace modes = grendolt::governing;
+
 using results::capacityAt;
 using results::require;
 using results::setBold;
@@ -46,8 +49,8 @@ constexpr int kCastInKc = 24; // ACI 318 D.5.2.2: kc of cast-in anchors
 constexpr int kDataRow = results::kHeaderRows + 1;
 
 // The class of anchor property record i ("Cast-In" or "Post-Installed").
-const std::string& anchorClass(std::size_t i) {
-    return projectData().AnchorData.AnchorProps.at(i).AnchorClass;
+const std::string& anchorClass(const ProjectData& project, std::size_t i) {
+    return project.AnchorData.AnchorProps.at(i).AnchorClass;
 }
 
 void setColour(QWidget& w, platform::OleColour colour) {
@@ -59,7 +62,8 @@ void setColour(QWidget& w, platform::OleColour colour) {
 
 } // namespace
 
-frmAnchorStrength::frmAnchorStrength(QWidget* parent) : PageWindow(parent) {
+frmAnchorStrength::frmAnchorStrength(ProjectData& project, QWidget* parent)
+    : PageWindow(parent), project_(project) {
     setCaption("Anchor Capacity");
     // The page's designed font; the controls take it unless they set their own.
     setFont(platform::makeFont("MS Sans Serif", 8.25));
@@ -188,7 +192,7 @@ void frmAnchorStrength::Form_Load() {
     cmdPrintAnchorForces->setVisible(true);
     cmdBondStrengthParameters->setVisible(false);
 
-    const auto& a = projectData().AnchorData;
+    const auto& a = project_.AnchorData;
     ignoringErrors([&] {
         if (a.AnchorPattern == 0 || a.AnchorPattern == 2)
             cmdPrintAnchorForces->setVisible(true);
@@ -202,9 +206,9 @@ void frmAnchorStrength::Form_Load() {
 
 void frmAnchorStrength::GetACIResults() {
     try {
-        const auto& a = projectData().AnchorData;
+        const auto& a = project_.AnchorData;
         const int n = a.NumAnchors;
-        const auto& design = currentDesign();
+        const auto& design = currentDesign(project_);
         const int m = design.UltimateCombCount;
 
         results::FormatTable(*vaSpread1, 5, 1, kWindow);
@@ -255,7 +259,7 @@ void frmAnchorStrength::FillBasicStrengths(int n) {
         });
         ignoringErrors([&] {
             const float pullout = run.anchorCapacities().at(id).PullOutStrength;
-            const auto& cls = anchorClass(id);
+            const auto& cls = anchorClass(project_, id);
             if (cls == kCastIn)
                 results::SetCellText(grid, kDataRow, 4, results::valueText(pullout));
             else if (cls == kPostInstalled)
@@ -274,7 +278,7 @@ void frmAnchorStrength::FillBasicStrengths(int n) {
 
 void frmAnchorStrength::FillGroupTensionTables(int m) {
     const auto run = design::lastRun();
-    const auto& a = projectData().AnchorData;
+    const auto& a = project_.AnchorData;
     auto& g1 = *vaSpreadGroupTension1;
     auto& g2 = *vaSpreadGroupTension2;
     using results::SetCellText;
@@ -290,7 +294,7 @@ void frmAnchorStrength::FillGroupTensionTables(int m) {
         ignoringErrors([&] { SetCellText(g1, row, 3, valueText(cap().PhiTensileSteel)); });
         ignoringErrors([&] {
             SetCellText(g1, row, 4, valueText(cap().GroupTensileSteelStrength));
-            results::highlightStrength(g1, row, 4, governing(), "TENSILESTEEL");
+            results::highlightStrength(g1, row, 4, governing(), modes::tensileSteel);
         });
         ignoringErrors([&] { SetCellText(g1, row, 5, valueText(cap().TensionEccentricityX)); });
         ignoringErrors([&] { SetCellText(g1, row, 6, valueText(cap().TensionEccentricityZ)); });
@@ -307,11 +311,11 @@ void frmAnchorStrength::FillGroupTensionTables(int m) {
             [&] { SetCellText(g1, row, 9, valueText(cap().PhiTensileConcreteBreakout)); });
         ignoringErrors([&] {
             SetCellText(g1, row, 10, valueText(cap().GroupTensileConcBreakoutStrength));
-            results::highlightStrength(g1, row, 10, governing(), "TENSILECONCBREAKOUT");
+            results::highlightStrength(g1, row, 10, governing(), modes::tensileBreakout);
         });
 
         ignoringErrors([&] {
-            const auto& cls = anchorClass(1);
+            const auto& cls = anchorClass(project_, 1);
             const auto& c = cap();
             if (cls == kCastIn) {
                 SetCellText(g2, row, 2, valueText(c.TensilePullOutStrength));
@@ -333,7 +337,7 @@ void frmAnchorStrength::FillGroupTensionTables(int m) {
         });
         // Pullout governs whatever the class shows, so the mark stands even on "N/A".
         ignoringErrors([&] {
-            if (governing() == "PULLOUT")
+            if (governing() == modes::pullout)
                 results::SetCellHighlight(g2, row, 4, results::kGoverning);
         });
         const float blowout = run.groupCapacity().SideFaceBlowoutStrength;
@@ -343,7 +347,7 @@ void frmAnchorStrength::FillGroupTensionTables(int m) {
         ignoringErrors([&] {
             if (blowout != 0) {
                 SetCellText(g2, row, 7, valueText(cap().GroupTensileSidefaceBlowoutStrength));
-                results::highlightStrength(g2, row, 7, governing(), "SIDEFACEBLOWOUT");
+                results::highlightStrength(g2, row, 7, governing(), modes::sideFaceBlowout);
             } else {
                 SetCellText(g2, row, 7, kNotApplicable);
             }
@@ -353,7 +357,7 @@ void frmAnchorStrength::FillGroupTensionTables(int m) {
 
 void frmAnchorStrength::FillDuctility() {
     auto& label = *lblDuctility[0];
-    if (projectData().AnchorData.ConsiderTensileDuctility != flagTrue) {
+    if (project_.AnchorData.ConsiderTensileDuctility != flagTrue) {
         label.setCaption({});
         return;
     }
@@ -390,10 +394,10 @@ void frmAnchorStrength::FillTensionControlParameters() {
     ignoringErrors([&] { lblYcpN->setCaption(valueText(require(run.anchors()).PsiCpValue())); });
     ignoringErrors([&] {
         lblSeismicFactorValue->setCaption(
-            valueText(results::GetSeismicFactor(run, currentDesign().UltimateCombCount)));
+            valueText(results::GetSeismicFactor(run, currentDesign(project_).UltimateCombCount)));
     });
     ignoringErrors([&] {
-        const auto& cls = anchorClass(1);
+        const auto& cls = anchorClass(project_, 1);
         if (cls == kCastIn)
             lblKcValue->setCaption(std::to_string(kCastInKc));
         else if (cls == kPostInstalled)

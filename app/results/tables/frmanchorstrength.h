@@ -27,9 +27,12 @@ class Label;
 
 namespace kelvarin {
 
+struct ProjectData;
+
 class frmAnchorStrength : public PageWindow {
 public:
-    explicit frmAnchorStrength(QWidget* parent = nullptr);
+    // The page reads the project it is given and the last run; it writes neither.
+    explicit frmAnchorStrength(ProjectData& project, QWidget* parent = nullptr);
 
     // Shows the bond-strength window modally; the page waits until it is closed. Set by whoever
     // owns that window; none: the button does nothing.
@@ -73,6 +76,8 @@ protected:
     void Form_Load() override;
 
 private:
+    ProjectData& project_;
+
     void GetACIResults();
     void FillBasicStrengths(int anchors);
     void FillGroupTensionTables(int combinations);

@@ -10,6 +10,7 @@
 #include "engine/model/anchor_group.h"
 #include "engine/model/breakout.h"
 #include "engine/model/capacity.h"
+#include "engine/model/governing_modes.h"
 #include "engine/model/main.h"
 #include "engine/model/post_installed.h"
 #include "platform/fonts/fonts.h"
@@ -23,6 +24,8 @@
 namespace kelvarin {
 
 namespace {
+
+namespace modes = grendolt::governing;
 
 using results::setBold;
 
@@ -40,7 +43,8 @@ double frmBondedAnchorProp::basicBondStrength(double bondStress, double diameter
     return bondStress * kPi * diameter * embedment;
 }
 
-frmBondedAnchorProp::frmBondedAnchorProp(QWidget* owner) : platform::Form(owner) {
+frmBondedAnchorProp::frmBondedAnchorProp(ProjectData& project, QWidget* owner)
+    : platform::Form(owner), project_(project) {
     using platform::placeTwips;
     using results::kPhi;
     using results::kPsi;
@@ -119,7 +123,7 @@ void frmBondedAnchorProp::Form_Load() {
         label->setCaption(kDesignedLeft);
     for (auto* label : {lblNaoValue, lblY2, lblY3, lblYcpN, lblYgN})
         label->setCaption(kDesignedRight);
-    const int m = currentDesign().UltimateCombCount;
+    const int m = currentDesign(project_).UltimateCombCount;
     results::FormatTable(*vaSpreadGroupTension1, 8, m, kWindow);
     FillBondStrengthTable(m);
     FillBondParameters();
@@ -130,8 +134,8 @@ void frmBondedAnchorProp::FillBondStrengthTable(int m) {
     using results::SetCellText;
     using results::valueText;
     const auto run = design::lastRun();
-    const DesignRecord& design = currentDesign();
-    const auto pattern = projectData().AnchorData.AnchorPattern;
+    const DesignRecord& design = currentDesign(project_);
+    const auto pattern = project_.AnchorData.AnchorPattern;
     auto& grid = *vaSpreadGroupTension1;
     for (int i = 1; i <= m; ++i) {
         const int row = results::kHeaderRows + i;
@@ -159,7 +163,8 @@ void frmBondedAnchorProp::FillBondStrengthTable(int m) {
         // Written whatever its size: a bond strength of 0 shows as 0.000.
         ignoringErrors([&] {
             SetCellText(grid, row, 8, valueText(cap().GroupTensilePulloutStrength));
-            results::highlightStrength(grid, row, 8, cap().GovernTensileConcStrength, "PULLOUT");
+            results::highlightStrength(grid, row, 8, cap().GovernTensileConcStrength,
+                                       modes::pullout);
         });
     }
 }
@@ -177,7 +182,7 @@ void frmBondedAnchorProp::FillBondParameters() {
     const auto run = design::lastRun();
     auto group = [&]() -> const grendolt::collAnchors& { return require(run.anchors()); };
     auto product = [&]() -> const grendolt::clsPostInstalledAnchors& {
-        return require(projectData().PostInstalledAnchorData);
+        return require(project_.PostInstalledAnchorData);
     };
     ignoringErrors(
         [&] { lblBondHefvalue->setCaption(valueText(group().EffEmbedmentDepthUsed())); });
@@ -214,10 +219,10 @@ void frmBondedAnchorProp::AlignParameterLabels() {
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
-void showBondStrengthWindow() {
-    ignoringErrors([] {
-        currentDesign(); // a design number outside the list: nothing to show
-        frmBondedAnchorProp window(platform::mainForm());
+void showBondStrengthWindow(ProjectData& project) {
+    ignoringErrors([&] {
+        currentDesign(project); // a design number outside the list: nothing to show
+        frmBondedAnchorProp window(project, platform::mainForm());
         window.Show(platform::ShowMode::Modal);
         window.Unload();
     });

@@ -21,9 +21,12 @@ class Label;
 
 namespace kelvarin {
 
+struct ProjectData;
+
 class frmBondedAnchorProp : public platform::Form {
 public:
-    explicit frmBondedAnchorProp(QWidget* owner = nullptr);
+    // The page reads the project it is given and the last run; it writes neither.
+    explicit frmBondedAnchorProp(ProjectData& project, QWidget* owner = nullptr);
 
     platform::Grid* vaSpreadGroupTension1;
     platform::Frame* fraBondedAnchor;
@@ -61,6 +64,8 @@ protected:
     void Form_Load() override;
 
 private:
+    ProjectData& project_;
+
     void FillBondStrengthTable(int combinations);
     void FillBondParameters();
     void AlignParameterLabels();
@@ -69,6 +74,6 @@ private:
 // Shows the window modally from the tension page and returns when "OK" has closed it. The window
 // is modal and keeps nothing between showings, so each showing makes it anew: there is never more
 // than one. Without a current design there is nothing to show and it returns at once.
-void showBondStrengthWindow();
+void showBondStrengthWindow(ProjectData& project);
 
 } // namespace kelvarin

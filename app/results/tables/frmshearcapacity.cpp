@@ -9,6 +9,7 @@
 #include "engine/model/anchor_group.h"
 #include "engine/model/breakout.h"
 #include "engine/model/capacity.h"
+#include "engine/model/governing_modes.h"
 #include "platform/fonts/fonts.h"
 #include "platform/forms/forms.h"
 #include "platform/grid/grid.h"
@@ -22,6 +23,8 @@
 namespace kelvarin {
 
 namespace {
+
+namespace modes = grendolt::governing;
 
 using results::setBold;
 
@@ -57,7 +60,8 @@ void layOutBreakoutGrid(platform::Grid& grid, bool alongZ) {
 
 } // namespace
 
-frmShearCapacity::frmShearCapacity(QWidget* parent) : PageWindow(parent) {
+frmShearCapacity::frmShearCapacity(ProjectData& project, QWidget* parent)
+    : PageWindow(parent), project_(project) {
     using platform::placeTwips;
     using results::kPhi;
     setCaption("Form1");
@@ -150,8 +154,8 @@ void frmShearCapacity::Form_Load() {
 
 void frmShearCapacity::GetACIResults() {
     try {
-        const int anchors = projectData().AnchorData.NumAnchors;
-        const int n = currentDesign().UltimateCombCount;
+        const int anchors = project_.AnchorData.NumAnchors;
+        const int n = currentDesign(project_).UltimateCombCount;
         results::FormatTable(*vaSpread1, 4, 1, kWindow);
         FillBasicShearStrength(anchors);
         FillCombinationList(n);
@@ -200,7 +204,7 @@ void frmShearCapacity::FillCombinationList(int n) {
     for (int r = 2; r <= n + 1; ++r)
         grid.setRowHeight(r, results::kRowHeight);
     grid.clearText({1, 2, 2, std::max(n + 1, 2)});
-    const auto& combinations = currentDesign().UltimateCombs;
+    const auto& combinations = currentDesign(project_).UltimateCombs;
     for (int i = 1; i <= n; ++i) {
         results::SetCellText(grid, i + 1, 1, std::to_string(i));
         ignoringErrors([&] {
@@ -227,14 +231,15 @@ void frmShearCapacity::FillGroupShearTable(int n) {
         ignoringErrors([&] { SetCellText(grid, row, 3, valueText(cap().PhiShearSteel)); });
         ignoringErrors([&] {
             SetCellText(grid, row, 4, valueText(cap().GroupShearSteelStrength));
-            results::highlightStrength(grid, row, 4, cap().GovernShearConcStrength, "SHEARSTEEL");
+            results::highlightStrength(grid, row, 4, cap().GovernShearConcStrength,
+                                       modes::shearSteel);
         });
         ignoringErrors(
             [&] { SetCellText(grid, row, 5, valueText(cap().ShearConcPryOutStrength)); });
         ignoringErrors([&] { SetCellText(grid, row, 6, valueText(cap().PhiShearPryoutConcrete)); });
         ignoringErrors([&] {
             SetCellText(grid, row, 7, valueText(cap().GroupShearPryoutStrength));
-            results::highlightStrength(grid, row, 7, cap().GovernShearConcStrength, "PRYOUT");
+            results::highlightStrength(grid, row, 7, cap().GovernShearConcStrength, modes::pryout);
         });
     }
 }
@@ -244,7 +249,7 @@ void frmShearCapacity::FillShearDirectionTables(int n) {
         lblSeismicFactorValue->setCaption(
             results::valueText(results::GetSeismicFactor(design::lastRun(), n)));
     });
-    switch (projectData().AnchorData.AnchorPattern) {
+    switch (project_.AnchorData.AnchorPattern) {
     case 0:
     case 2:
         FillShearBreakoutTable(Direction::X, *vaSpreadGroupShearDir[0], n);
@@ -264,8 +269,7 @@ void frmShearCapacity::FillShearBreakoutTable(Direction direction, platform::Gri
     using results::SetCellText;
     using results::valueText;
     const auto run = design::lastRun();
-    const ProjectData& project = projectData();
-    const auto& a = project.AnchorData;
+    const auto& a = project_.AnchorData;
     const bool alongX = direction == Direction::X;
     // The group entry the engine appends after the strips: the last of the direction's list.
     auto groupEntry = [&](int i) -> const grendolt::clsStripResult& {
@@ -316,13 +320,12 @@ void frmShearCapacity::FillShearBreakoutTable(Direction direction, platform::Gri
             results::SetCellHighlight(grid, row, 11, results::kDesignStrength);
         });
         ignoringErrors([&] {
-            if (cap().GovernShearConcStrength != "SHEARCONCBREAKOUT")
+            if (cap().GovernShearConcStrength != modes::shearBreakout)
                 return;
-            int column = 0;
-            if (perpendicular > parallel)
-                column = project.ConsiderParallelShearBreakOut != 0 ? 11 : 10;
-            else
-                column = project.ConsiderShearBreakOut != 0 ? 10 : 11;
+            const auto cell = design::governingShearBreakoutCell(
+                perpendicular, parallel, project_.ConsiderShearBreakOut != 0,
+                project_.ConsiderParallelShearBreakOut != 0);
+            const int column = cell == design::ShearBreakoutCell::Perpendicular ? 10 : 11;
             results::SetCellHighlight(grid, row, column, results::kGoverning);
         });
     }
@@ -367,7 +370,7 @@ void frmShearCapacity::FillShearBreakoutTableCircular(platform::Grid& grid, int 
         ignoringErrors([&] {
             SetCellText(grid, row, 10, valueText(cap().ShearConcBreakOutStrengthX));
             results::highlightStrength(grid, row, 10, cap().GovernShearConcStrength,
-                                       "SHEARCONCBREAKOUT");
+                                       modes::shearBreakout);
         });
         ignoringErrors([&] {
             SetCellText(grid, row, 11, valueText(cap().ShearParallelConcBreakOutStrengthX));
@@ -383,7 +386,7 @@ void frmShearCapacity::FillConcreteStrengthLimit() {
 }
 
 void frmShearCapacity::FillDuctility() {
-    if (projectData().AnchorData.ConsiderShearDuctility == 0) {
+    if (project_.AnchorData.ConsiderShearDuctility == 0) {
         lblDuctility->setCaption({});
         return;
     }

@@ -23,9 +23,12 @@ class Label;
 
 namespace kelvarin {
 
+struct ProjectData;
+
 class frmShearCapacity : public PageWindow {
 public:
-    explicit frmShearCapacity(QWidget* parent = nullptr);
+    // The page reads the project it is given and the last run; it writes neither.
+    explicit frmShearCapacity(ProjectData& project, QWidget* parent = nullptr);
 
     platform::Grid* vaSpread1;                              // basic shear strengths of one anchor
     platform::Grid* vaSpread2;                              // the factored combinations
@@ -46,6 +49,8 @@ protected:
     void Form_Load() override;
 
 private:
+    ProjectData& project_;
+
     enum class Direction { X, Z };
 
     void GetACIResults();

@@ -138,5 +138,37 @@ TEST_F(RunResultsTest, AnInputChangeLeavesTheResultsAvailableButNotCurrent) {
     EXPECT_TRUE(lastRun().current());
 }
 
+TEST(ShearBreakoutCellTest, TheSmallerStrengthTheDesignConsidersGoverns) {
+    using Cell = ShearBreakoutCell;
+    struct Case {
+        const char* name;
+        float perpendicular; // kips
+        float parallel;
+        bool considerPerpendicular;
+        bool considerParallel;
+        Cell expected;
+    };
+    const Case cases[] = {
+        {"parallel smaller, both considered", 20, 12, true, true, Cell::Parallel},
+        {"perpendicular smaller, both considered", 12, 20, true, true, Cell::Perpendicular},
+        {"parallel smaller but left out", 20, 12, true, false, Cell::Perpendicular},
+        {"perpendicular smaller but left out", 12, 20, false, true, Cell::Parallel},
+        // the larger one left out changes nothing
+        {"parallel smaller, perpendicular left out", 20, 12, false, true, Cell::Parallel},
+        {"perpendicular smaller, parallel left out", 12, 20, true, false, Cell::Perpendicular},
+        // equal strengths: the perpendicular one, unless it is left out
+        {"equal, both considered", 15, 15, true, true, Cell::Perpendicular},
+        {"equal, perpendicular left out", 15, 15, false, true, Cell::Parallel},
+        // neither considered: the smaller is left out, so the other
+        {"neither, parallel smaller", 20, 12, false, false, Cell::Perpendicular},
+        {"neither, perpendicular smaller", 12, 20, false, false, Cell::Parallel},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(governingShearBreakoutCell(c.perpendicular, c.parallel, c.considerPerpendicular,
+                                             c.considerParallel),
+                  c.expected)
+            << c.name;
+}
+
 } // namespace
 } // namespace kelvarin::design

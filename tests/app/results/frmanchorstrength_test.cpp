@@ -53,7 +53,7 @@ protected:
     }
     // A new page loaded from the last run, as the shell loads it after a run.
     std::unique_ptr<frmAnchorStrength> loadedPage() {
-        auto page = std::make_unique<frmAnchorStrength>();
+        auto page = std::make_unique<frmAnchorStrength>(projectData());
         page->Load();
         return page;
     }

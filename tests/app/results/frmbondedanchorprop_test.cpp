@@ -46,7 +46,7 @@ Connection bondedUnderThreeCombinations() {
 
 TEST_F(BondWindow, RowsAndParametersOfABondedGroup) {
     runOrFail(bondedUnderThreeCombinations());
-    frmBondedAnchorProp window;
+    frmBondedAnchorProp window(projectData());
     window.Load();
     const Grid& grid = *window.vaSpreadGroupTension1;
     EXPECT_EQ(window.Caption(), "Bonded Anchor Properties");
@@ -118,7 +118,7 @@ TEST_F(BondWindow, WithoutCombinationsOrProductTheLabelsKeepTheirDesign) {
     runOrFail(bondedUnderThreeCombinations());
     projectData().Designs.Items[1].UltimateCombCount = 0;
     projectData().PostInstalledAnchorData.reset();
-    frmBondedAnchorProp window;
+    frmBondedAnchorProp window(projectData());
     window.Load();
     EXPECT_EQ(window.vaSpreadGroupTension1->MaxRows(), 8);
     for (int r = kFirst; r <= 8; ++r)
@@ -130,8 +130,8 @@ TEST_F(BondWindow, WithoutCombinationsOrProductTheLabelsKeepTheirDesign) {
 
 TEST_F(BondWindow, TensionPageButtonShowsItModallyAndOkClosesIt) {
     runOrFail(bondedUnderThreeCombinations());
-    frmAnchorStrength page;
-    page.showBondStrength = showBondStrengthWindow;
+    frmAnchorStrength page(projectData());
+    page.showBondStrength = [] { showBondStrengthWindow(projectData()); };
     page.Load();
     ASSERT_FALSE(page.cmdBondStrengthParameters->isHidden());
     bool shown = false;

@@ -92,6 +92,17 @@ std::vector<std::string> forbiddenLinks(const LinkClosure& closure,
     return found;
 }
 
+// "folder target: library" for every program library (app/) that a report target links.
+std::vector<std::string> programLinksOfReports(const std::vector<TargetLinks>& targets) {
+    std::vector<std::string> found;
+    for (const auto& t : targets)
+        if (t.folder == "report")
+            for (const auto& library : t.libraries)
+                if (library.rfind("kelvarin", 0) == 0)
+                    found.push_back(t.folder + " " + t.target + ": " + library);
+    return found;
+}
+
 std::string listing(const std::vector<std::string>& lines) {
     std::string text;
     for (const auto& l : lines)
@@ -165,9 +176,12 @@ const std::vector<IncludeRule> includeRules = {
     {"platform",
      {"strips/", "engine/", "diagnostics/", "bardata/", "anchordb/", "controls/", "report/",
       "app/"}},
-    // Result pages and reports read the engine's model, never the run's internals.
+    // Result pages and reports read the engine's model, never the run's internals; the reports
+    // read the engine object handed to them and nothing of the program above them.
     {"app/results", {"engine/run/"}, {"engine/run/combination_kind.h"}},
-    {"report", {"engine/run/"}, {"engine/run/combination_kind.h"}},
+    {"report",
+     {"engine/run/", "app/"},
+     {"engine/run/combination_kind.h", "engine/run/interaction.h"}},
 };
 
 std::vector<std::string> upwardIncludes(const fs::path& root) {
@@ -207,6 +221,15 @@ TEST(Layering, ComputingTargetsLinkNoQt) {
     ASSERT_NE(engine, closure.targets.end());
     EXPECT_TRUE(inList(engine->libraries, "platform_errors"));
     const auto found = forbiddenLinks(closure, closure.targets);
+    EXPECT_TRUE(found.empty()) << listing(found);
+}
+
+TEST(Layering, ReportsLinkNoProgramLibrary) {
+    const auto closure = builtClosure();
+    const auto reports = std::count_if(closure.targets.begin(), closure.targets.end(),
+                                       [](const TargetLinks& t) { return t.folder == "report"; });
+    ASSERT_GT(reports, 0) << "no report target in " << KELVARIN_LINK_CLOSURE;
+    const auto found = programLinksOfReports(closure.targets);
     EXPECT_TRUE(found.empty()) << listing(found);
 }
 
@@ -284,6 +307,32 @@ TEST(Layering, CheckRecognisesPlantedIncludes) {
     EXPECT_NE(upward[2].find("report/frame/f.cpp:3"), std::string::npos);
     EXPECT_NE(upward[3].find("strips/c.cpp:2"), std::string::npos);
     fs::remove_all(root);
+}
+
+TEST(Layering, CheckRecognisesTheProgramBelowTheReports) {
+    const fs::path root = fs::temp_directory_path() / "layering-report";
+    fs::remove_all(root);
+    fs::create_directories(root / "report/frame/windows");
+    fs::create_directories(root / "report/results");
+    std::ofstream(root / "report/frame/html.cpp") << "#include \"engine/run/interaction.h\"\n"
+                                                     "#include \"app/design/design_results.h\"\n";
+    std::ofstream(root / "report/frame/windows/viewer.cpp")
+        << "#include \"app/data/program_state.h\"\n";
+    std::ofstream(root / "report/results/sheet.cpp") << "#include \"engine/model/loads.h\"\n"
+                                                        "#include \"application/x.h\"\n";
+    auto upward = upwardIncludes(root);
+    std::sort(upward.begin(), upward.end());
+    ASSERT_EQ(upward.size(), 2u) << listing(upward);
+    EXPECT_NE(upward[0].find("report/frame/html.cpp:2"), std::string::npos);
+    EXPECT_NE(upward[1].find("report/frame/windows/viewer.cpp:1"), std::string::npos);
+    fs::remove_all(root);
+
+    std::istringstream text("target report vantrel grendolt platform_text\n"
+                            "target report vantrel_windows vantrel kelvarin_design Qt6::Widgets\n"
+                            "target app/design kelvarin_design kelvarin_data\n");
+    const auto lines = programLinksOfReports(readClosure(text).targets);
+    ASSERT_EQ(lines.size(), 1u) << listing(lines);
+    EXPECT_EQ(lines[0], "report vantrel_windows: kelvarin_design");
 }
 
 TEST(Layering, DesignWindowsMayUseQtButTheDesignRunMayNot) {

@@ -226,7 +226,7 @@ TEST_F(FailureModePages, ShearPassingWithSteelGoverningShowsTheShaftWhole) {
     props.resize(2);
     props[1].AnchorKind = "Headed Bolt";
 
-    frmShearResult pane;
+    frmShearResult pane(kelvarin::projectData());
     pane.SelectedNodeCaption = [] { return std::string(failureModeNode); };
     pane.resize(760, 257);
     pane.Load();
@@ -267,8 +267,8 @@ TEST_F(FailureModePages, PicturesOfThePages) {
         group.GoverningTensionMode = c.tension;
         group.GoverningShearMode = c.shear;
         flags.AnchorsOkInTension = flags.AnchorsOkInShear = c.ok ? -1 : 0;
-        frmGraphicalResults top;
-        frmShearResult bottom;
+        frmGraphicalResults top(kelvarin::projectData());
+        frmShearResult bottom(kelvarin::projectData());
         for (ResultSketchPane* pane :
              {static_cast<ResultSketchPane*>(&top), static_cast<ResultSketchPane*>(&bottom)}) {
             pane->SelectedNodeCaption = [] { return std::string(failureModeNode); };

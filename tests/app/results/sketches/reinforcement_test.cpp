@@ -157,7 +157,7 @@ TEST_F(Reinforcement, SizingFollowsTheWorkedExamples) {
         a.Reinforcement.TopClearCover = c.cover;
         a.Reinforcement.LongBarDiameter = c.db;
         ReinforcementState s;
-        GetTensionAreaAndEffEmbedmentDepth(s, SketchPane::Top);
+        GetTensionAreaAndEffEmbedmentDepth(s, SketchPane::Top, project());
         EXPECT_NEAR(s.rRequiredBarArea, c.ast, 1e-4);
         EXPECT_EQ(s.iBarsPerAnchor, c.barsPerAnchor);
         EXPECT_EQ(bar(s.iBarIndex).Size, c.barNumber);
@@ -169,7 +169,7 @@ TEST_F(Reinforcement, SizingFollowsTheWorkedExamples) {
     for (const float deflt : {24.0f, 12.0f}) {
         project().AnchorData.Anchors[1].DefaultEmbedment = deflt;
         ReinforcementState s;
-        GetTensionAreaAndEffEmbedmentDepth(s, SketchPane::Bottom);
+        GetTensionAreaAndEffEmbedmentDepth(s, SketchPane::Bottom, project());
         EXPECT_FLOAT_EQ(s.rShownEmbedment, std::max(deflt, 20.0f));
         EXPECT_FLOAT_EQ(s.rRecEmbedment, 20);
     }
@@ -182,11 +182,11 @@ TEST_F(Reinforcement, NoBarLargeEnoughLeavesNothingOfAnEarlierSizing) {
                                          std::tuple{"no yield strength", 0.6f, 0.0f}}) {
         SCOPED_TRACE(name);
         ReinforcementState s;
-        GetTensionAreaAndEffEmbedmentDepth(s, SketchPane::Bottom);
+        GetTensionAreaAndEffEmbedmentDepth(s, SketchPane::Bottom, project());
         ASSERT_EQ(s.iBarsPerAnchor, 1);
         project().AnchorData.AnchorProps[1].Area = area;
         project().AnchorData.Reinforcement.YieldStrength = fy;
-        GetTensionAreaAndEffEmbedmentDepth(s, SketchPane::Bottom);
+        GetTensionAreaAndEffEmbedmentDepth(s, SketchPane::Bottom, project());
         EXPECT_EQ(s.iBarsPerAnchor, 0);
         EXPECT_EQ(s.iBarIndex, 0);
         EXPECT_EQ(s.rRecEmbedment, 0);
@@ -199,10 +199,10 @@ TEST_F(Reinforcement, NoBarLargeEnoughLeavesNothingOfAnEarlierSizing) {
     project().AnchorData.AnchorProps.clear();
     ReinforcementState s;
     s.iBarsPerAnchor = 1;
-    GetTensionAreaAndEffEmbedmentDepth(s, SketchPane::Bottom);
+    GetTensionAreaAndEffEmbedmentDepth(s, SketchPane::Bottom, project());
     EXPECT_EQ(s.iBarsPerAnchor, 0);
     EXPECT_TRUE(shell.reports.empty());
-    GetTensionAreaAndEffEmbedmentDepth(s, SketchPane::Top);
+    GetTensionAreaAndEffEmbedmentDepth(s, SketchPane::Top, project());
     EXPECT_TRUE(shell.reportsOnlyFrom("GetTensionAreaAndEffEmbedmentDepth", "frmGraphicalResults"));
 }
 
@@ -221,15 +221,15 @@ TEST_F(Reinforcement, ProposedBarsStandAroundTheGroupInsideTheCoverLines) {
     // 2 x 2 at +-3, offset 7: one bar beyond each anchor at +-10, within the cover lines at
     // +-(12 - 1.5) = 10.5. The cage's corner bars stand at e = 1.5 + 0.375 + 0.375 = 2.25 in:
     // R = sqrt(2) x 9.75 = 13.79, and the bars at 14.14 lie outside it.
-    EXPECT_EQ(pointsOf(proposedTensionBars(s)),
+    EXPECT_EQ(pointsOf(proposedTensionBars(s, project())),
               (Points{{-10, 10}, {10, 10}, {-10, -10}, {10, -10}}));
-    EXPECT_FALSE(insideCage({-10, 10}));
-    EXPECT_TRUE(insideCage({-9.7f, 9.7f}));    // 13.72
-    EXPECT_FALSE(insideCage({-9.75f, 9.75f})); // on the circle
+    EXPECT_FALSE(insideCage({-10, 10}, project()));
+    EXPECT_TRUE(insideCage({-9.7f, 9.7f}, project()));    // 13.72
+    EXPECT_FALSE(insideCage({-9.75f, 9.75f}, project())); // on the circle
 
     // A larger offset is held at the cover lines.
     s.rBarOffset = 9;
-    EXPECT_EQ(pointsOf(proposedTensionBars(s)),
+    EXPECT_EQ(pointsOf(proposedTensionBars(s, project())),
               (Points{{-10.5f, 10.5f}, {10.5f, 10.5f}, {-10.5f, -10.5f}, {10.5f, -10.5f}}));
 
     // 3 x 3 at 6, offset 3: three on top, a pair in the middle row, three at the bottom; none
@@ -237,23 +237,24 @@ TEST_F(Reinforcement, ProposedBarsStandAroundTheGroupInsideTheCoverLines) {
     s.rBarOffset = 3;
     setAnchors(project(), 3, 3,
                {{-6, 6}, {0, 6}, {6, 6}, {-6, 0}, {0, 0}, {6, 0}, {-6, -6}, {0, -6}, {6, -6}});
-    EXPECT_EQ(pointsOf(proposedTensionBars(s)),
+    EXPECT_EQ(pointsOf(proposedTensionBars(s, project())),
               (Points{{-9, 9}, {0, 9}, {9, 9}, {-9, 0}, {9, 0}, {-9, -9}, {0, -9}, {9, -9}}));
 
     // Mended: one row, one column, one anchor: a bar on each side of the line, no division by
     // zero.
     setAnchors(project(), 3, 1, {{-6, 0}, {0, 0}, {6, 0}});
-    EXPECT_EQ(pointsOf(proposedTensionBars(s)),
+    EXPECT_EQ(pointsOf(proposedTensionBars(s, project())),
               (Points{{-9, 3}, {0, 3}, {9, 3}, {-9, -3}, {0, -3}, {9, -3}}));
     setAnchors(project(), 1, 3, {{0, 6}, {0, 0}, {0, -6}});
-    EXPECT_EQ(pointsOf(proposedTensionBars(s)),
+    EXPECT_EQ(pointsOf(proposedTensionBars(s, project())),
               (Points{{-3, 9}, {3, 9}, {-3, 0}, {3, 0}, {-3, -9}, {3, -9}}));
     setAnchors(project(), 1, 1, {{0, 0}});
-    EXPECT_EQ(pointsOf(proposedTensionBars(s)), (Points{{-3, 3}, {3, 3}, {-3, -3}, {3, -3}}));
+    EXPECT_EQ(pointsOf(proposedTensionBars(s, project())),
+              (Points{{-3, 3}, {3, 3}, {-3, -3}, {3, -3}}));
 
     // Only rectangular pedestals and columns with a rectangular pattern get bars; none without
     // bars per anchor.
-    EXPECT_TRUE(proposedTensionBars(ReinforcementState{}).empty());
+    EXPECT_TRUE(proposedTensionBars(ReinforcementState{}, project()).empty());
     for (const auto& change : std::vector<std::function<void(ProjectData&)>>{
              [](ProjectData& p) { p.AnchorData.Concrete.MemberShape = 1; },
              [](ProjectData& p) { p.AnchorData.AnchorPattern = 1; },
@@ -263,7 +264,7 @@ TEST_F(Reinforcement, ProposedBarsStandAroundTheGroupInsideTheCoverLines) {
         EXPECT_TRUE(proposedTensionBars(s, other).empty());
     }
     project().MemberData.MemberType = "Column";
-    EXPECT_FALSE(proposedTensionBars(s).empty());
+    EXPECT_FALSE(proposedTensionBars(s, project()).empty());
 }
 
 TEST_F(Reinforcement, AnchorsGroupIntoRowsAndColumns) {
@@ -293,7 +294,7 @@ TEST_F(Reinforcement, TensionPlanProposesBarsWithLegendAndNotes) {
     // Offset 7 puts the bars of a 2 x 2 grid at 6 in outside the cage; at 12 in they stand inside.
     setAnchors(project(), 2, 2, {{-1, 1}, {1, 1}, {-1, -1}, {1, -1}});
     kelvarin::designResults().GroupCapacityResults.GoverningTensionMode = modes::tensileBreakout;
-    frmGraphicalResults pane;
+    frmGraphicalResults pane(projectData());
     pane.SelectedNodeCaption = [] { return std::string(tensileCapacityNode); };
     pane.resize(760, 257);
     pane.Load();
@@ -354,7 +355,7 @@ TEST_F(Reinforcement, TensionPlanWithoutProposedBarsSaysWhy) {
         SetUp();
         group.GoverningTensionMode = modes::pullout;
         c.setUp();
-        frmGraphicalResults pane;
+        frmGraphicalResults pane(projectData());
         pane.SelectedNodeCaption = [] { return std::string(tensileCapacityNode); };
         pane.resize(760, 257);
         pane.Load();
@@ -371,7 +372,7 @@ TEST_F(Reinforcement, ShearPlanDrawsRedHairpins) {
     // z = -2.75 and -1.25, two pixels wide, in red.
     setAnchors(project(), 1, 1, {{3, -2}});
     {
-        frmGraphicalResults pane;
+        frmGraphicalResults pane(projectData());
         pane.SelectedNodeCaption = [] { return std::string(shearCapacityNode); };
         pane.resize(760, 257);
         pane.Load();
@@ -401,7 +402,7 @@ TEST_F(Reinforcement, ShearPlanDrawsRedHairpins) {
     }
     // 2 x 2: two row loops and two column loops, a half circle at each end of each.
     setAnchors(project(), 2, 2, {{-3, 3}, {3, 3}, {-3, -3}, {3, -3}});
-    frmGraphicalResults pane;
+    frmGraphicalResults pane(projectData());
     pane.SelectedNodeCaption = [] { return std::string(shearCapacityNode); };
     pane.resize(760, 257);
     pane.Load();
@@ -545,7 +546,7 @@ TEST_F(Reinforcement, ElevationPages) {
         group.GoverningTensionMode = c.mode;
         group.GoverningShearMode = c.mode;
         c.setUp();
-        frmShearResult pane;
+        frmShearResult pane(projectData());
         const std::string node = c.node;
         pane.SelectedNodeCaption = [node] { return node; };
         pane.resize(760, 257);
@@ -568,8 +569,8 @@ TEST_F(Reinforcement, PicturesOfThePages) {
     group.GoverningTensionMode = modes::tensileBreakout;
     group.GoverningShearMode = modes::pryout;
     for (const char* node : {tensileCapacityNode, shearCapacityNode}) {
-        frmGraphicalResults top;
-        frmShearResult bottom;
+        frmGraphicalResults top(projectData());
+        frmShearResult bottom(projectData());
         for (ResultSketchPane* pane :
              {static_cast<ResultSketchPane*>(&top), static_cast<ResultSketchPane*>(&bottom)}) {
             pane->SelectedNodeCaption = [node] { return std::string(node); };

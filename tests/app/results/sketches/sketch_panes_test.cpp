@@ -49,8 +49,8 @@ protected:
 
     testsupport::FakeShell shell;
     std::string node = failureModeNode;
-    frmGraphicalResults top;
-    frmShearResult bottom;
+    frmGraphicalResults top{kelvarin::projectData()};
+    frmShearResult bottom{kelvarin::projectData()};
 };
 
 } // namespace

@@ -296,7 +296,7 @@ TEST_F(SketchTexts, NotesAreNumberedIndentedAndSkipEmptyLines) {
 
 TEST_F(SketchTexts, PlanMessagesBesideThePlanPicture) {
     // The upper pane prints around its plan picture on its own surface.
-    frmGraphicalResults pane;
+    frmGraphicalResults pane(kelvarin::projectData());
     pane.resize(760, 257);
     pane.Picture1->Move(3360, 120, 3615, 3615);
     auto& window = pane.Surface();
