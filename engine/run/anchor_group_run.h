@@ -110,6 +110,10 @@ public:
     void TensileGroupAreaOfRun(float& TensileGroupArea);
 
 private:
+    // The steps of BuildResolvedCombinations, with what they share from one combination to the
+    // next (grid_loads.cpp).
+    class ResolvedCombinationSteps;
+
     // The parts of the anchors' axial loads while ResolveGridPatternLoads runs, by anchor-load
     // record and axial record position: the floats whose shortest texts the axial records hold
     // (PureAxialLoad) and copies of the records' moment parts, written with the records, so that

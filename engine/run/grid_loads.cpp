@@ -487,54 +487,58 @@ void AnchorGroupRun::TensionEccentricitiesAbout(const collLoads& combinations,
     }
 }
 
-void AnchorGroupRun::BuildResolvedCombinations(const collLoads& combinations, collLoads& resolved) {
-    collAnchors& g = group_;
-    AnchorGroupRunFields& run = g.run_;
-    EngineState& state = engineState();
-    const auto& anchorLoads = require(state.gCentroidAnchorLoads);
-
+// The resolution's last step, with what its combinations share: the tension anchors' lists and
+// the areas of each pattern of anchors in tension.
+class AnchorGroupRun::ResolvedCombinationSteps {
+public:
     // Flags as bytes: they key the maps below, and bytes compare a whole word at a time.
     using AnchorFlags = std::vector<std::uint8_t>;
-    AnchorFlags anchorTensionFlags(static_cast<std::size_t>(anchorLoads.Count() + 1), 0);
-    run.CombTensionGroupArea.assign(static_cast<std::size_t>(combinations.Count() + 1), 0.0f);
-    run.CombBondGroupArea.assign(static_cast<std::size_t>(combinations.Count() + 1), 0.0f);
-    run.CombsWithAnchors = std::make_shared<collCombsWithAnchors>();
-    run.CombsWithAnchors->Reserve(combinations.Count());
-    resolved.Reserve(resolved.Count() + combinations.Count());
 
-    auto setFlag = [&anchorTensionFlags](long id, bool value) {
-        if (id >= 0 && id < static_cast<long>(anchorTensionFlags.size()))
-            anchorTensionFlags[id] = value;
-    };
-    auto storeArea = [](std::vector<float>& areas, long id, float value) {
-        if (id >= 0 && id < static_cast<long>(areas.size()))
-            areas[id] = value;
-    };
+    ResolvedCombinationSteps(AnchorGroupRun& run, const collLoads& combinations,
+                             collLoads& resolved)
+        : run_(run), g_(run.group_), fields_(run.group_.run_), state_(engineState()),
+          anchorLoads_(require(state_.gCentroidAnchorLoads)), resolved_(resolved) {
+        anchorTensionFlags_.assign(static_cast<std::size_t>(anchorLoads_.Count() + 1), 0);
+        fields_.CombTensionGroupArea.assign(static_cast<std::size_t>(combinations.Count() + 1),
+                                            0.0f);
+        fields_.CombBondGroupArea.assign(static_cast<std::size_t>(combinations.Count() + 1), 0.0f);
+        fields_.CombsWithAnchors = std::make_shared<collCombsWithAnchors>();
+        fields_.CombsWithAnchors->Reserve(combinations.Count());
+        resolved.Reserve(resolved.Count() + combinations.Count());
+        inTensionByPosition_.reserve(static_cast<std::size_t>(anchorLoads_.Count()));
+    }
 
-    // The areas depend only on which anchors are flagged (all else stays as it is through the
-    // loop): each pattern's areas are worked out once. A pattern whose areas failed is not kept,
-    // and fails again as it did.
-    struct PatternAreas {
-        float area = 0;
-        bool bonded = false;
-        float bondArea = 0;
-    };
-    std::map<AnchorFlags, PatternAreas> areasByPattern;
+    void ResolveCombination(const cLoads& combination) {
+        const long id = combination.ID;
+        const float totalTension = FlagAnchorsInTension(id);
+        const std::shared_ptr<collTensionAnchors>& tensionAnchors = TensionAnchorList();
+        carryOn([&] {
+            resolved_.Add(combination.ID, totalTension, combination.ShearX, combination.ShearZ,
+                          combination.MomentX, combination.MomentZ, combination.Description);
+        });
+        carryOn([&] {
+            fields_.CombsWithAnchors->Add(toInteger16(id), combination.Description, tensionAnchors);
+        });
+        // No anchor in tension: the areas are those of the whole group.
+        if (totalTension == 0)
+            std::fill(anchorTensionFlags_.begin(), anchorTensionFlags_.end(), 1);
+        if (!UseKnownAreas(id))
+            carryOn([&] { ComputeAreas(id); });
+        carryOn([&] { CopyCombinationFactors(combination, *resolved_.Item(id)); });
+    }
 
-    // Combinations that put the same anchors in tension share one list of tension anchors.
-    std::map<AnchorFlags, std::shared_ptr<collTensionAnchors>> listsByPattern;
-    AnchorFlags inTensionByPosition;
-    inTensionByPosition.reserve(static_cast<std::size_t>(anchorLoads.Count()));
-    for (const auto& combination : combinations) {
-        const long id = combination->ID;
+private:
+    // The anchors whose axial load in the combination is tension, flagged by ID and by position;
+    // returns the sum of their tension (negative).
+    float FlagAnchorsInTension(long id) {
         float totalTension = 0;
-        inTensionByPosition.clear();
+        inTensionByPosition_.clear();
         long anchorPosition = 0;
-        for (const auto& anchor : anchorLoads) {
+        for (const auto& anchor : anchorLoads_) {
             ++anchorPosition;
             bool inTension = false;
             carryOn([&] {
-                const AxialParts parts = axialParts(anchorPosition, *anchor, id);
+                const AxialParts parts = run_.axialParts(anchorPosition, *anchor, id);
                 const float load =
                     toSingle(double(parts.pure) + parts.dueToMomentX + parts.dueToMomentZ);
                 if (load < 0) {
@@ -542,73 +546,102 @@ void AnchorGroupRun::BuildResolvedCombinations(const collLoads& combinations, co
                     totalTension = toSingle(double(totalTension) + load);
                 }
             });
-            setFlag(anchor->AnchorID, inTension);
-            inTensionByPosition.push_back(inTension);
+            const long anchorId = anchor->AnchorID;
+            if (anchorId >= 0 && anchorId < static_cast<long>(anchorTensionFlags_.size()))
+                anchorTensionFlags_[static_cast<std::size_t>(anchorId)] = inTension;
+            inTensionByPosition_.push_back(inTension);
         }
-        std::shared_ptr<collTensionAnchors>& tensionAnchors = listsByPattern[inTensionByPosition];
+        return totalTension;
+    }
+
+    // Combinations that put the same anchors in tension share one list of tension anchors.
+    const std::shared_ptr<collTensionAnchors>& TensionAnchorList() {
+        std::shared_ptr<collTensionAnchors>& tensionAnchors = listsByPattern_[inTensionByPosition_];
         if (!tensionAnchors) {
             auto list = std::make_shared<collTensionAnchors>();
             std::size_t position = 0;
-            for (const auto& anchor : anchorLoads)
-                list->Add(anchor->AnchorID, inTensionByPosition[position++] != 0);
+            for (const auto& anchor : anchorLoads_)
+                list->Add(anchor->AnchorID, inTensionByPosition_[position++] != 0);
             tensionAnchors = std::move(list);
         }
-
-        carryOn([&] {
-            resolved.Add(combination->ID, totalTension, combination->ShearX, combination->ShearZ,
-                         combination->MomentX, combination->MomentZ, combination->Description);
-        });
-        carryOn([&] {
-            run.CombsWithAnchors->Add(toInteger16(id), combination->Description, tensionAnchors);
-        });
-
-        // No anchor in tension: the areas are those of the whole group.
-        if (totalTension == 0)
-            std::fill(anchorTensionFlags.begin(), anchorTensionFlags.end(), 1);
-
-        if (const auto known = areasByPattern.find(anchorTensionFlags);
-            known != areasByPattern.end()) {
-            storeArea(run.CombTensionGroupArea, id, known->second.area);
-            if (known->second.bonded)
-                storeArea(run.CombBondGroupArea, id, known->second.bondArea);
-            carryOn([&] { CopyCombinationFactors(*combination, *resolved.Item(id)); });
-            continue;
-        }
-        carryOn([&] {
-            PatternAreas areas;
-            const cGeometry& geometry = require(state.gGeometry);
-            const std::vector<bool> flags(anchorTensionFlags.begin(), anchorTensionFlags.end());
-            auto zStrips = buildTensionStrips(require(run.ZStrips), flags);
-            auto xStrips = buildTensionStrips(require(run.XStrips), flags);
-            const float hef = g.effEmbedmentDepthUsed_;
-            setStripExtents(*zStrips, hef, geometry.Width(), StripAxis::X);
-            setStripExtents(*xStrips, hef, geometry.Length(), StripAxis::Z);
-            float area = g.UserTensileGroupArea > 0 ? g.UserTensileGroupArea
-                                                    : sumStripMemberAreas(*zStrips, *xStrips);
-            if (area > geometry.Area())
-                area = geometry.Area();
-            storeArea(run.CombTensionGroupArea, id, area);
-            areas.area = area;
-
-            // Bonded anchors: the bond area ANa with extents ccr,Na (1.5 times the distance
-            // given); no user area applies to it.
-            if (g.Count() > 0 && g.Item(1)->AnchorType == cvAnchorType::PostInstalledBonded) {
-                const float reach = toSingle(
-                    require(state.gPostInstalledAnchors).CriticalBondedAnchorEdgeDistance / 1.5);
-                setStripExtents(*zStrips, reach, geometry.Width(), StripAxis::X);
-                setStripExtents(*xStrips, reach, geometry.Length(), StripAxis::Z);
-                float bondArea = sumStripMemberAreas(*zStrips, *xStrips);
-                if (bondArea > geometry.Area())
-                    bondArea = geometry.Area();
-                storeArea(run.CombBondGroupArea, id, bondArea);
-                areas.bonded = true;
-                areas.bondArea = bondArea;
-            }
-            areasByPattern.emplace(anchorTensionFlags, areas);
-        });
-
-        carryOn([&] { CopyCombinationFactors(*combination, *resolved.Item(id)); });
+        return tensionAnchors;
     }
+
+    // The areas depend only on which anchors are flagged (all else stays as it is through the
+    // loop): each pattern's areas are worked out once. A pattern whose areas failed is not kept,
+    // and fails again as it did.
+    bool UseKnownAreas(long id) {
+        const auto known = areasByPattern_.find(anchorTensionFlags_);
+        if (known == areasByPattern_.end())
+            return false;
+        storeArea(fields_.CombTensionGroupArea, id, known->second.area);
+        if (known->second.bonded)
+            storeArea(fields_.CombBondGroupArea, id, known->second.bondArea);
+        return true;
+    }
+
+    // ANc of the anchors in tension (D.5.2.1) from the strips they make, or the user's area;
+    // for bonded anchors also ANa (D.5.5.1) with extents ccr,Na (1.5 times the distance given),
+    // to which no user area applies. Neither exceeds the member's face.
+    void ComputeAreas(long id) {
+        PatternAreas areas;
+        const cGeometry& geometry = require(state_.gGeometry);
+        const std::vector<bool> flags(anchorTensionFlags_.begin(), anchorTensionFlags_.end());
+        auto zStrips = buildTensionStrips(require(fields_.ZStrips), flags);
+        auto xStrips = buildTensionStrips(require(fields_.XStrips), flags);
+        const float hef = g_.effEmbedmentDepthUsed_;
+        setStripExtents(*zStrips, hef, geometry.Width(), StripAxis::X);
+        setStripExtents(*xStrips, hef, geometry.Length(), StripAxis::Z);
+        float area = g_.UserTensileGroupArea > 0 ? g_.UserTensileGroupArea
+                                                 : sumStripMemberAreas(*zStrips, *xStrips);
+        if (area > geometry.Area())
+            area = geometry.Area();
+        storeArea(fields_.CombTensionGroupArea, id, area);
+        areas.area = area;
+
+        if (g_.Count() > 0 && g_.Item(1)->AnchorType == cvAnchorType::PostInstalledBonded) {
+            const float reach = toSingle(
+                require(state_.gPostInstalledAnchors).CriticalBondedAnchorEdgeDistance / 1.5);
+            setStripExtents(*zStrips, reach, geometry.Width(), StripAxis::X);
+            setStripExtents(*xStrips, reach, geometry.Length(), StripAxis::Z);
+            float bondArea = sumStripMemberAreas(*zStrips, *xStrips);
+            if (bondArea > geometry.Area())
+                bondArea = geometry.Area();
+            storeArea(fields_.CombBondGroupArea, id, bondArea);
+            areas.bonded = true;
+            areas.bondArea = bondArea;
+        }
+        areasByPattern_.emplace(anchorTensionFlags_, areas);
+    }
+
+    static void storeArea(std::vector<float>& areas, long id, float value) {
+        if (id >= 0 && id < static_cast<long>(areas.size()))
+            areas[static_cast<std::size_t>(id)] = value;
+    }
+
+    struct PatternAreas {
+        float area = 0;
+        bool bonded = false;
+        float bondArea = 0;
+    };
+
+    AnchorGroupRun& run_;
+    collAnchors& g_;
+    AnchorGroupRunFields& fields_;
+    EngineState& state_;
+    const collAnchorLoads& anchorLoads_;
+    collLoads& resolved_;
+    // The anchors in tension of the combination at hand: by anchor ID, and by position.
+    AnchorFlags anchorTensionFlags_;
+    AnchorFlags inTensionByPosition_;
+    std::map<AnchorFlags, PatternAreas> areasByPattern_;
+    std::map<AnchorFlags, std::shared_ptr<collTensionAnchors>> listsByPattern_;
+};
+
+void AnchorGroupRun::BuildResolvedCombinations(const collLoads& combinations, collLoads& resolved) {
+    ResolvedCombinationSteps steps(*this, combinations, resolved);
+    for (const auto& combination : combinations)
+        steps.ResolveCombination(*combination);
 }
 
 } // namespace grendolt

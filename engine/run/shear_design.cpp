@@ -35,40 +35,52 @@ float AnchorGroupShearRun::GetLoadRatio(float capacity, float load) {
     return load != 0 ? kFailingRatio : 0.0f;
 }
 
-void AnchorGroupShearRun::ComputeDesignShearStrengths(collLoads& combinations) {
-    AnchorGroupRunFields& f = run();
-    const auto size = static_cast<std::size_t>(combinations.Count() + 1);
-    f.CombDesignSteelShear.assign(size, 0.0f);
-    f.CombDesignConcreteShear.assign(size, 0.0f);
-    carryOn([&] { SetPhiFactorContext(group_.ConsiderShearReinf); });
-    const bool considerBreakout =
-        group_.ConsiderShearBreakOut || group_.ConsiderParallelShearBreakOut;
+// The design steps of one combination after another.
+class AnchorGroupShearRun::DesignShearSteps {
+public:
+    explicit DesignShearSteps(AnchorGroupShearRun& run)
+        : run_(run), group_(run.group_), f_(run.run()),
+          considerBreakout_(group_.ConsiderShearBreakOut || group_.ConsiderParallelShearBreakOut) {}
 
-    for (const auto& combination : combinations) {
-        const long id = combination->ID;
-        std::shared_ptr<cAnchorCapacity> record = combination->GroupCapacity;
-        if (!record)
-            continue;
-        cAnchorCapacity& gc = *record;
+    void ComputeCombination(cLoads& combination, cAnchorCapacity& gc) {
+        c_ = &combination;
+        gc_ = &gc;
+        id_ = combination.ID;
+        DesignSteel();
+        DesignBreakout();
+        DesignPryout();
+        FindGoverningConcreteMode();
+        FindGoverningShearStrength();
+    }
 
-        // Steel; the divided value is for seismic combinations only, never for ductility.
-        gc.PhiShearSteel = GetPhiFactor(cvFailureModeType::Steel, cvTensionShearLoadType::Shear);
+private:
+    // Steel (D.6.1) with its phi (D.4.4); the divided value is for seismic combinations only,
+    // never for ductility.
+    void DesignSteel() {
+        cAnchorCapacity& gc = *gc_;
+        gc.PhiShearSteel =
+            run_.GetPhiFactor(cvFailureModeType::Steel, cvTensionShearLoadType::Shear);
         carryOn([&] {
             gc.GroupShearSteelStrength = toSingle(double(gc.ShearSteelStrength) * gc.PhiShearSteel);
             gc.GroupShearSteelStrengthForDuctility = gc.GroupShearSteelStrength;
         });
         carryOn([&] {
-            if (group_.SteelElementLoadFactor >= 1 && tension::flagAt(f.CombIsSeismic, id))
+            if (group_.SteelElementLoadFactor >= 1 && tension::flagAt(f_.CombIsSeismic, id_))
                 gc.GroupShearSteelStrength =
                     toSingle(divide(gc.GroupShearSteelStrength, group_.SteelElementLoadFactor));
         });
-        carryOn([&] { at(f.CombDesignSteelShear, id) = gc.GroupShearSteelStrength; });
+        carryOn([&] { at(f_.CombDesignSteelShear, id_) = gc.GroupShearSteelStrength; });
+    }
 
-        // Breakout: the group value and the four directional values become design values.
+    // Concrete breakout (D.6.2) with the seismic factor (D.3.3.3): the group value and the four
+    // directional values become design values. With anchor reinforcement taking the shear
+    // (D.6.2.9) breakout never counts.
+    void DesignBreakout() {
+        cAnchorCapacity& gc = *gc_;
         gc.PhiShearBreakoutConcrete =
-            GetPhiFactor(cvFailureModeType::ConcreteBreakout, cvTensionShearLoadType::Shear);
-        gc.GroupShearConcBreakOutStrength = ApplySeismicFactor(
-            *combination, gc.ShearConcBreakOutStrength, gc.PhiShearBreakoutConcrete);
+            run_.GetPhiFactor(cvFailureModeType::ConcreteBreakout, cvTensionShearLoadType::Shear);
+        gc.GroupShearConcBreakOutStrength =
+            run_.ApplySeismicFactor(*c_, gc.ShearConcBreakOutStrength, gc.PhiShearBreakoutConcrete);
         carryOn([&] {
             const double factor = double(gc.PhiShearBreakoutConcrete) * gc.SeismicRiskFactor;
             gc.ShearConcBreakOutStrengthX = toSingle(gc.ShearConcBreakOutStrengthX * factor);
@@ -78,28 +90,34 @@ void AnchorGroupShearRun::ComputeDesignShearStrengths(collLoads& combinations) {
             gc.ShearParallelConcBreakOutStrengthZ =
                 toSingle(gc.ShearParallelConcBreakOutStrengthZ * factor);
         });
-        float concrete = kNotGoverningStrength;
-        if (considerBreakout && !group_.ConsiderShearReinf)
-            concrete = gc.GroupShearConcBreakOutStrength;
+        concrete_ = kNotGoverningStrength;
+        if (considerBreakout_ && !group_.ConsiderShearReinf)
+            concrete_ = gc.GroupShearConcBreakOutStrength;
         gc.PhiShearConcrete = gc.PhiShearBreakoutConcrete;
+    }
 
-        // Pryout: only where it is strictly weaker when breakout is considered, else always.
+    // Pryout (D.6.3): only where it is strictly weaker when breakout is considered, else always.
+    void DesignPryout() {
+        cAnchorCapacity& gc = *gc_;
         gc.PhiShearPryoutConcrete =
-            GetPhiFactor(cvFailureModeType::Pryout, cvTensionShearLoadType::Shear);
+            run_.GetPhiFactor(cvFailureModeType::Pryout, cvTensionShearLoadType::Shear);
         gc.GroupShearPryoutStrength =
-            ApplySeismicFactor(*combination, gc.ShearConcPryOutStrength, gc.PhiShearPryoutConcrete);
-        if (!considerBreakout || gc.GroupShearPryoutStrength < concrete) {
-            concrete = gc.GroupShearPryoutStrength;
+            run_.ApplySeismicFactor(*c_, gc.ShearConcPryOutStrength, gc.PhiShearPryoutConcrete);
+        if (!considerBreakout_ || gc.GroupShearPryoutStrength < concrete_) {
+            concrete_ = gc.GroupShearPryoutStrength;
             gc.PhiShearConcrete = gc.PhiShearPryoutConcrete;
         }
-        carryOn([&] { at(f.CombDesignConcreteShear, id) = concrete; });
+        carryOn([&] { at(f_.CombDesignConcreteShear, id_) = concrete_; });
+    }
 
-        // The governing concrete keyword, from the values without the seismic factor; breakout
-        // wins a tie. A mode that counts above governs with its strength even at 0.
+    // The governing concrete keyword (D.4.1), from the values without the seismic factor;
+    // breakout wins a tie. A mode that counts above governs with its strength even at 0.
+    void FindGoverningConcreteMode() {
+        cAnchorCapacity& gc = *gc_;
         ValueList modes(3, 0.0f);
         carryOn([&] {
             modes[1] =
-                !considerBreakout || group_.ConsiderShearReinf
+                !considerBreakout_ || group_.ConsiderShearReinf
                     ? kNotGoverningStrength
                     : toSingle(double(gc.PhiShearBreakoutConcrete) * gc.ShearConcBreakOutStrength);
             modes[2] = toSingle(double(gc.PhiShearPryoutConcrete) * gc.ShearConcPryOutStrength);
@@ -122,15 +140,43 @@ void AnchorGroupShearRun::ComputeDesignShearStrengths(collLoads& combinations) {
                     toSingle(double(gc.PhiShearPryoutConcrete) * gc.ShearConcPryOutStrength);
             }
         });
+    }
 
-        // Steel governs only when strictly weaker than concrete.
-        gc.GovernShearCapacity = concrete;
+    // The governing shear strength (D.4.1.1): steel only when strictly weaker than concrete.
+    void FindGoverningShearStrength() {
+        cAnchorCapacity& gc = *gc_;
+        gc.GovernShearCapacity = concrete_;
         gc.GoverningPhiForShear = gc.PhiShearConcrete;
-        if (gc.GroupShearSteelStrength < concrete) {
+        if (gc.GroupShearSteelStrength < concrete_) {
             gc.GovernShearCapacity = gc.GroupShearSteelStrength;
             gc.GoverningPhiForShear = gc.PhiShearSteel;
             gc.GovernShearConcStrength = governing::shearSteel;
         }
+    }
+
+    AnchorGroupShearRun& run_;
+    collAnchors& group_;
+    AnchorGroupRunFields& f_;
+    const bool considerBreakout_;
+    cLoads* c_ = nullptr;
+    cAnchorCapacity* gc_ = nullptr;
+    long id_ = 0;
+    // The design concrete strength of the combination.
+    float concrete_ = kNotGoverningStrength;
+};
+
+void AnchorGroupShearRun::ComputeDesignShearStrengths(collLoads& combinations) {
+    AnchorGroupRunFields& f = run();
+    const auto size = static_cast<std::size_t>(combinations.Count() + 1);
+    f.CombDesignSteelShear.assign(size, 0.0f);
+    f.CombDesignConcreteShear.assign(size, 0.0f);
+    carryOn([&] { SetPhiFactorContext(group_.ConsiderShearReinf); });
+    DesignShearSteps steps(*this);
+    for (const auto& combination : combinations) {
+        // A combination without a capacity record is passed over.
+        const std::shared_ptr<cAnchorCapacity> record = combination->GroupCapacity;
+        if (record)
+            steps.ComputeCombination(*combination, *record);
     }
 }
 

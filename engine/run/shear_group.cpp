@@ -55,32 +55,29 @@ void AnchorGroupShearRun::ComputeShearGroupArea(float& area, float& copy) {
     }
 }
 
-void AnchorGroupShearRun::ComputeGroupShearStrengths(collLoads& combinations) {
-    EngineState& state = engineState();
-    AnchorGroupRunFields& f = run();
-    const cvShape shape = group_.PatternShape;
-    const long n = group_.Count();
+// The step's layout and the bolt circle's values, shared by its combinations.
+class AnchorGroupShearRun::GroupShearSteps {
+public:
+    GroupShearSteps(AnchorGroupShearRun& run, collLoads& combinations)
+        : run_(run), group_(run.group_), f_(run.run()), state_(engineState()),
+          combinations_(combinations), shape_(group_.PatternShape), n_(group_.Count()) {}
 
-    // 1. The projected area of a bolt circle.
-    float avc = 0;
-    float avcCopy = 0;
-    carryOn([&] { ComputeShearGroupArea(avc, avcCopy); });
+    // The projected area Avc of a bolt circle (D.6.2.1).
+    void ComputeBoltCircleArea() {
+        float avcCopy = 0;
+        carryOn([&] { run_.ComputeShearGroupArea(avc_, avcCopy); });
+    }
 
-    // 2. Concrete breakout by layout. The step's inputs stay as they are until it ends: what it
-    // works out once serves every combination, strip and direction.
-    float circlePsi6 = 0;
-    memo_.emplace();
-    struct Forget {
-        std::optional<StepMemo>& memo;
-        ~Forget() { memo.reset(); }
-    } forget{memo_};
-    if (isGrid(shape)) {
-        state.gShearBreakOutLoads = std::make_shared<collShearBreakOutLoads>();
-        state.gShearBreakOutLoads->Reserve(combinations.Count());
+    // Concrete breakout of a grid (D.6.2): every combination's strip results in X and Z, the
+    // group lists built from them, the parallel breakout (D.6.2.1(c)), the governing direction
+    // and strip.
+    void ComputeStripBreakout() {
+        state_.gShearBreakOutLoads = std::make_shared<collShearBreakOutLoads>();
+        state_.gShearBreakOutLoads->Reserve(combinations_.Count());
         // Every strip has a result in each list, and the group lists one more.
-        const long xStrips = f.XStrips ? f.XStrips->Count() : 0;
-        const long zStrips = f.ZStrips ? f.ZStrips->Count() : 0;
-        for (const auto& combination : combinations) {
+        const long xStrips = f_.XStrips ? f_.XStrips->Count() : 0;
+        const long zStrips = f_.ZStrips ? f_.ZStrips->Count() : 0;
+        for (const auto& combination : combinations_) {
             auto singleX = std::make_shared<collStripResults>();
             auto singleZ = std::make_shared<collStripResults>();
             auto groupX = std::make_shared<collStripResults>();
@@ -90,120 +87,149 @@ void AnchorGroupShearRun::ComputeGroupShearStrengths(collLoads& combinations) {
             groupX->Reserve(xStrips + 1);
             groupZ->Reserve(zStrips + 1);
             carryOn([&] {
-                ComputeStripShearBreakout(*combination, ShearAxis::X, require(f.XStrips), *singleX);
+                run_.ComputeStripShearBreakout(*combination, ShearAxis::X, require(f_.XStrips),
+                                               *singleX);
             });
             carryOn([&] {
-                ComputeStripShearBreakout(*combination, ShearAxis::Z, require(f.ZStrips), *singleZ);
+                run_.ComputeStripShearBreakout(*combination, ShearAxis::Z, require(f_.ZStrips),
+                                               *singleZ);
             });
-            state.gShearBreakOutLoads->Add(toInteger16(combination->ID), singleX, singleZ, groupX,
-                                           groupZ, 0, 0);
-            clsShearBreakOutLoad& record = *state.gShearBreakOutLoads->Item(combination->ID);
-            carryOn([&] { BuildGroupStripResults(record, ShearAxis::X); });
-            carryOn([&] { BuildGroupStripResults(record, ShearAxis::Z); });
-            ComputeParallelShearBreakout(record, ShearAxis::X);
-            ComputeParallelShearBreakout(record, ShearAxis::Z);
+            state_.gShearBreakOutLoads->Add(toInteger16(combination->ID), singleX, singleZ, groupX,
+                                            groupZ, 0, 0);
+            clsShearBreakOutLoad& record = *state_.gShearBreakOutLoads->Item(combination->ID);
+            carryOn([&] { run_.BuildGroupStripResults(record, ShearAxis::X); });
+            carryOn([&] { run_.BuildGroupStripResults(record, ShearAxis::Z); });
+            run_.ComputeParallelShearBreakout(record, ShearAxis::X);
+            run_.ComputeParallelShearBreakout(record, ShearAxis::Z);
         }
-        FinishStripShearBreakout();
-        carryOn([&] { FindMaxStripLoadRatio(ShearAxis::X); });
-        carryOn([&] { FindMaxStripLoadRatio(ShearAxis::Z); });
-        carryOn([&] { SetShearDirectionForCombination(combinations); });
-        carryOn([&] { FindGoverningStrip(); });
-    } else if (shape == cvShape::Circular) {
-        for (const auto& combination : combinations) {
-            carryOn([&] { ComputeCircularShearBreakout(*combination, avc, circlePsi6); });
+        run_.FinishStripShearBreakout();
+        carryOn([&] { run_.FindMaxStripLoadRatio(ShearAxis::X); });
+        carryOn([&] { run_.FindMaxStripLoadRatio(ShearAxis::Z); });
+        carryOn([&] { run_.SetShearDirectionForCombination(combinations_); });
+        carryOn([&] { run_.FindGoverningStrip(); });
+    }
+
+    // Concrete breakout of a bolt circle (D.6.2): every combination's, then the governing one's.
+    void ComputeCircleBreakout() {
+        for (const auto& combination : combinations_) {
+            carryOn([&] { run_.ComputeCircularShearBreakout(*combination, avc_, circlePsi6_); });
             require(combination->GroupCapacity).Psi8 = group_.ThicknessModificationFactor;
         }
         carryOn([&] {
             std::int16_t governing = 0;
-            FindMaximumValue(f.CombShearLoadRatio,
-                             static_cast<std::int16_t>(combinations.Count() - 1), 1, 1, governing);
-            SetGoverningShearParameters(governing);
+            FindMaximumValue(f_.CombShearLoadRatio,
+                             static_cast<std::int16_t>(combinations_.Count() - 1), 1, 1, governing);
+            run_.SetGoverningShearParameters(governing);
         });
     }
 
-    // 3. Steel, breakout and pryout of every combination.
-    for (const auto& combination : combinations) {
-        cAnchorCapacity& g = require(combination->GroupCapacity);
-        carryOn([&] { IsSeismicCombination(*combination); });
-        const bool seismic = at(f.CombIsSeismic, combination->ID);
+    // Steel, breakout and pryout of one combination.
+    void ComputeCombination(cLoads& combination) {
+        cAnchorCapacity& g = require(combination.GroupCapacity);
+        carryOn([&] { run_.IsSeismicCombination(combination); });
+        const bool seismic = at(f_.CombIsSeismic, combination.ID);
         g.ShearSteelStrength = 0;
         g.ShearConcBreakOutStrengthX = 0;
         g.ShearConcBreakOutStrengthZ = 0;
         g.ShearConcBreakOutStrength = 0;
         g.ShearConcPryOutStrength = 0;
 
-        double steel = 0;
-        double circleSum = 0;
-        double pryout = 0;
+        Sums sums;
         for (const auto& anchor : group_) {
             cAnchorCapacity& ac = require(anchor->Capacity);
             anchor->ComputePryOutStrength();
-
-            // Steel (D.6.1); a post-installed anchor brings its seismic value in seismic
-            // combinations.
-            if (!seismic)
-                steel += ac.ShearSteelStrength;
-            else if (anchor->InstallMethod == cvInstallMethod::CastIn)
-                steel += ac.ShearSteelStrength;
-            else if (anchor->InstallMethod == cvInstallMethod::PostInstalled)
-                steel += ac.SeismicShearSteelStrength;
-            g.ShearSteelStrength = toSingle(steel);
-
-            if (isGrid(shape)) {
-                // Every anchor takes the governing combination's group strip values.
-                const collShearBreakOutLoads& loads = require(state.gShearBreakOutLoads);
-                const clsShearBreakOutLoad& governing = *loads.Item(loads.GoverningLoadCombination);
-                const clsStripResult& lastX = lastEntry(governing.GroupStripXResults);
-                const clsStripResult& lastZ = lastEntry(governing.GroupStripZResults);
-                ac.ShearConcBreakOutStrengthX = lastX.BasicStrengthVb;
-                ac.ShearParallelConcBreakOutStrengthX = toSingle(2.0 * lastZ.BasicStrengthVb);
-                ac.ShearConcBreakOutStrengthZ = lastZ.BasicStrengthVb;
-                ac.ShearParallelConcBreakOutStrengthZ = toSingle(2.0 * lastX.BasicStrengthVb);
-                if (loads.ControllingShearDirection == "X")
-                    ac.ShearConcBreakOutStrength =
-                        ac.ShearParallelConcBreakOutStrengthX < ac.ShearConcBreakOutStrengthX
-                            ? ac.ShearParallelConcBreakOutStrengthX
-                            : ac.ShearConcBreakOutStrengthX;
-                else if (loads.ControllingShearDirection == "Z")
-                    ac.ShearConcBreakOutStrength =
-                        ac.ShearParallelConcBreakOutStrengthZ < ac.ShearConcBreakOutStrengthZ
-                            ? ac.ShearParallelConcBreakOutStrengthZ
-                            : ac.ShearConcBreakOutStrengthZ;
-            } else if (shape == cvShape::Circular) {
-                circleSum += at(f.AnchorShearBreakoutStrengths, anchor->ID);
-                g.ShearConcBreakOutStrengthX = toSingle(circleSum);
-                ac.ShearConcBreakOutStrengthX = at(f.AnchorBasicShearStrengths, anchor->ID);
-                g.ShearConcBreakOutStrengthZ = g.ShearConcBreakOutStrengthX;
-                ac.ShearConcBreakOutStrengthZ = ac.ShearConcBreakOutStrengthX;
-                g.ShearConcBreakOutStrength = g.ShearConcBreakOutStrengthX;
-                ac.ShearConcBreakOutStrength = at(f.AnchorBasicShearStrengths, anchor->ID);
-            }
-
-            // Pryout (D.6.3): kcp Ncp of every anchor, Ncp the smaller of breakout and bond for a
-            // bonded anchor; the sum is scaled by the fraction of anchors that take shear. The
-            // group factor psi_g,Na belongs to the bond strength alone: it must not raise a
-            // breakout strength that is the smaller.
-            const double kcp = anchor->EmbedmentDepth < 2.5f ? 1.0 : 2.0;
-            double ncp = at(f.AnchorBreakoutStrengths, anchor->ID);
-            if (anchor->AnchorType == cvAnchorType::PostInstalledBonded) {
-                const double bond = double(at(f.AnchorBondStrengths, anchor->ID)) *
-                                    at(f.CombBondGroupFactor, combination->ID);
-                if (bond < ncp)
-                    ncp = bond;
-            }
-            pryout += double(f.ShearAnchorFraction) * kcp * ncp;
-            g.ShearConcPryOutStrength = toSingle(pryout);
+            AddSteel(g, *anchor, ac, seismic, sums);
+            AddAnchorBreakout(g, *anchor, ac, sums);
+            AddPryout(g, *anchor, combination.ID, sums);
         }
+        ComputeGroupBreakout(g, combination.ID, sums);
+        // The group's pryout: Psi1 on the mean of the sum.
+        double groupPryout = double(g.Psi1) * g.ShearConcPryOutStrength;
+        g.ShearConcPryOutStrength = toSingle(divide(groupPryout, double(n_)));
+    }
 
-        // 4. The group's breakout.
-        if (isGrid(shape)) {
-            const collShearBreakOutLoads& loads = require(state.gShearBreakOutLoads);
-            const clsShearBreakOutLoad& record = *loads.Item(combination->ID);
+private:
+    // The running sums over the anchors of one combination.
+    struct Sums {
+        double steel = 0;
+        double circle = 0;
+        double pryout = 0;
+    };
+
+    // Steel (D.6.1); a post-installed anchor brings its seismic value in seismic combinations.
+    void AddSteel(cAnchorCapacity& g, const cAnchor& anchor, const cAnchorCapacity& ac,
+                  bool seismic, Sums& sums) {
+        if (!seismic)
+            sums.steel += ac.ShearSteelStrength;
+        else if (anchor.InstallMethod == cvInstallMethod::CastIn)
+            sums.steel += ac.ShearSteelStrength;
+        else if (anchor.InstallMethod == cvInstallMethod::PostInstalled)
+            sums.steel += ac.SeismicShearSteelStrength;
+        g.ShearSteelStrength = toSingle(sums.steel);
+    }
+
+    // The anchor's own breakout values (D.6.2): of a grid the governing combination's group strip
+    // values, of a bolt circle its own.
+    void AddAnchorBreakout(cAnchorCapacity& g, const cAnchor& anchor, cAnchorCapacity& ac,
+                           Sums& sums) {
+        if (isGrid(shape_)) {
+            const collShearBreakOutLoads& loads = require(state_.gShearBreakOutLoads);
+            const clsShearBreakOutLoad& governing = *loads.Item(loads.GoverningLoadCombination);
+            const clsStripResult& lastX = lastEntry(governing.GroupStripXResults);
+            const clsStripResult& lastZ = lastEntry(governing.GroupStripZResults);
+            ac.ShearConcBreakOutStrengthX = lastX.BasicStrengthVb;
+            ac.ShearParallelConcBreakOutStrengthX = toSingle(2.0 * lastZ.BasicStrengthVb);
+            ac.ShearConcBreakOutStrengthZ = lastZ.BasicStrengthVb;
+            ac.ShearParallelConcBreakOutStrengthZ = toSingle(2.0 * lastX.BasicStrengthVb);
+            if (loads.ControllingShearDirection == "X")
+                ac.ShearConcBreakOutStrength =
+                    ac.ShearParallelConcBreakOutStrengthX < ac.ShearConcBreakOutStrengthX
+                        ? ac.ShearParallelConcBreakOutStrengthX
+                        : ac.ShearConcBreakOutStrengthX;
+            else if (loads.ControllingShearDirection == "Z")
+                ac.ShearConcBreakOutStrength =
+                    ac.ShearParallelConcBreakOutStrengthZ < ac.ShearConcBreakOutStrengthZ
+                        ? ac.ShearParallelConcBreakOutStrengthZ
+                        : ac.ShearConcBreakOutStrengthZ;
+        } else if (shape_ == cvShape::Circular) {
+            sums.circle += at(f_.AnchorShearBreakoutStrengths, anchor.ID);
+            g.ShearConcBreakOutStrengthX = toSingle(sums.circle);
+            ac.ShearConcBreakOutStrengthX = at(f_.AnchorBasicShearStrengths, anchor.ID);
+            g.ShearConcBreakOutStrengthZ = g.ShearConcBreakOutStrengthX;
+            ac.ShearConcBreakOutStrengthZ = ac.ShearConcBreakOutStrengthX;
+            g.ShearConcBreakOutStrength = g.ShearConcBreakOutStrengthX;
+            ac.ShearConcBreakOutStrength = at(f_.AnchorBasicShearStrengths, anchor.ID);
+        }
+    }
+
+    // Pryout (D.6.3): kcp Ncp of every anchor, Ncp the smaller of breakout and bond for a bonded
+    // anchor; the sum is scaled by the fraction of anchors that take shear. The group factor
+    // psi_g,Na belongs to the bond strength alone: it must not raise a breakout strength that is
+    // the smaller.
+    void AddPryout(cAnchorCapacity& g, const cAnchor& anchor, long combinationId, Sums& sums) {
+        const double kcp = anchor.EmbedmentDepth < 2.5f ? 1.0 : 2.0;
+        double ncp = at(f_.AnchorBreakoutStrengths, anchor.ID);
+        if (anchor.AnchorType == cvAnchorType::PostInstalledBonded) {
+            const double bond = double(at(f_.AnchorBondStrengths, anchor.ID)) *
+                                at(f_.CombBondGroupFactor, combinationId);
+            if (bond < ncp)
+                ncp = bond;
+        }
+        sums.pryout += double(f_.ShearAnchorFraction) * kcp * ncp;
+        g.ShearConcPryOutStrength = toSingle(sums.pryout);
+    }
+
+    // The group's breakout Vcbg (D.6.2.1) perpendicular and parallel to the edge in X and Z, and
+    // the one of the controlling direction.
+    void ComputeGroupBreakout(cAnchorCapacity& g, long combinationId, const Sums& sums) {
+        if (isGrid(shape_)) {
+            const collShearBreakOutLoads& loads = require(state_.gShearBreakOutLoads);
+            const clsShearBreakOutLoad& record = *loads.Item(combinationId);
             const clsStripResult& lastX = lastEntry(record.GroupStripXResults);
             const clsStripResult& lastZ = lastEntry(record.GroupStripZResults);
             // Parallel to an edge: the strip that governs with psi_ed,V = 1.0 (D.6.2.1(c)).
-            const clsStripResult& parallelX = ParallelBreakoutStrip(record, ShearAxis::Z);
-            const clsStripResult& parallelZ = ParallelBreakoutStrip(record, ShearAxis::X);
+            const clsStripResult& parallelX = run_.ParallelBreakoutStrip(record, ShearAxis::Z);
+            const clsStripResult& parallelZ = run_.ParallelBreakoutStrip(record, ShearAxis::X);
             g.ShearConcBreakOutStrengthX = lastX.GroupStrengthVcbg;
             g.ShearParallelConcBreakOutStrengthX =
                 toSingle(2.0 * parallelX.GroupStrengthVcbg / psi6Divisor(parallelX.ModFactorPsi6));
@@ -218,20 +244,47 @@ void AnchorGroupShearRun::ComputeGroupShearStrengths(collLoads& combinations) {
                 g.ShearConcBreakOutStrength = SelectShearBreakoutValue(
                     group_.ConsiderShearBreakOut, g.ShearConcBreakOutStrengthZ,
                     group_.ConsiderParallelShearBreakOut, g.ShearParallelConcBreakOutStrengthZ);
-        } else if (shape == cvShape::Circular) {
+        } else if (shape_ == cvShape::Circular) {
             // The mean of the anchors' breakout strengths, which carry Psi5 already.
-            g.ShearConcBreakOutStrengthX = toSingle(divide(circleSum, double(n)));
+            g.ShearConcBreakOutStrengthX = toSingle(divide(sums.circle, double(n_)));
             g.ShearConcBreakOutStrengthZ = g.ShearConcBreakOutStrengthX;
             g.ShearParallelConcBreakOutStrengthX =
-                toSingle(2.0 * g.ShearConcBreakOutStrengthX / psi6Divisor(circlePsi6));
+                toSingle(2.0 * g.ShearConcBreakOutStrengthX / psi6Divisor(circlePsi6_));
             g.ShearParallelConcBreakOutStrengthZ = g.ShearParallelConcBreakOutStrengthX;
             g.ShearConcBreakOutStrength = g.ShearConcBreakOutStrengthX;
         }
-
-        // 5. The group's pryout: Psi1 on the mean of the sum.
-        double groupPryout = double(g.Psi1) * g.ShearConcPryOutStrength;
-        g.ShearConcPryOutStrength = toSingle(divide(groupPryout, double(n)));
     }
+
+    AnchorGroupShearRun& run_;
+    collAnchors& group_;
+    AnchorGroupRunFields& f_;
+    EngineState& state_;
+    collLoads& combinations_;
+    const cvShape shape_;
+    const long n_;
+    float avc_ = 0;
+    float circlePsi6_ = 0;
+};
+
+void AnchorGroupShearRun::ComputeGroupShearStrengths(collLoads& combinations) {
+    const cvShape shape = group_.PatternShape;
+    GroupShearSteps steps(*this, combinations);
+    steps.ComputeBoltCircleArea();
+
+    // Concrete breakout by layout. The step's inputs stay as they are until it ends: what it
+    // works out once serves every combination, strip and direction.
+    memo_.emplace();
+    struct Forget {
+        std::optional<StepMemo>& memo;
+        ~Forget() { memo.reset(); }
+    } forget{memo_};
+    if (isGrid(shape))
+        steps.ComputeStripBreakout();
+    else if (shape == cvShape::Circular)
+        steps.ComputeCircleBreakout();
+
+    for (const auto& combination : combinations)
+        steps.ComputeCombination(*combination);
 }
 
 } // namespace grendolt

@@ -179,7 +179,15 @@ private:
         std::vector<ParallelStrips> parallelStrips;
     };
 
+    // The steps of ComputeGroupShearStrengths and ComputeDesignShearStrengths, with what they
+    // share from one combination to the next (shear_group.cpp, shear_design.cpp).
+    class GroupShearSteps;
+    class DesignShearSteps;
+
     AnchorGroupRunFields& run();
+    // The edge and side distances, Avco and Avc of one strip in a shear direction (D.6.2).
+    StripGeometry WorkOutStripGeometry(const skelmar::clsStrip& strip, const std::string& direction,
+                                       ShearAxis axis, long anchorCount);
     // ParallelBreakoutStrip's choice itself, without the step's memo.
     const clsStripResult& ChooseParallelBreakoutStrip(const clsShearBreakOutLoad& record,
                                                       ShearAxis axis);

@@ -82,6 +82,38 @@ const std::vector<signed char>& AnchorGroupShearRun::shearFlags(std::vector<sign
     return memo_->shearFlags;
 }
 
+AnchorGroupShearRun::StripGeometry
+AnchorGroupShearRun::WorkOutStripGeometry(const skelmar::clsStrip& strip,
+                                          const std::string& direction, ShearAxis axis,
+                                          long anchorCount) {
+    StripGeometry g;
+    g.known = true;
+    float spacing = 0, ca1Area = 0;
+    carryOn([&] { g.ca1 = GetStripEdgeDistance(strip, direction); });
+    carryOn([&] { g.ca2a = GetStripSideDistance1(strip, direction); });
+    carryOn([&] { g.ca2b = GetStripSideDistance2(strip, direction); });
+    g.ca2max = LargerOf(g.ca2a, g.ca2b);
+    carryOn([&] { spacing = GetMaximumMemberSpacing(strip, axis); });
+    carryOn(
+        [&] { g.ca1e = GetEffectiveStripEdgeDistance(g.ca1, g.ca2a, g.ca2b, g.ca2max, spacing); });
+    // The 2002 edition builds Avc with the edge distance itself, later editions with the
+    // limited one (D.6.2.4).
+    carryOn([&] {
+        const std::string& code = require(engineState().gConcrete).AnchorDesignCode;
+        ca1Area = code == kAci318Edition2002 ? g.ca1 : g.ca1e;
+    });
+    g.avco = ComputeSingleAnchorShearArea(g.ca1e);
+    carryOn([&] {
+        g.avc = ComputeStripShearArea(strip, direction, axis, ca1Area, g.ca2a, g.ca2b);
+        // Avc never exceeds n Avco (D.6.2.1), n the anchors of the whole group.
+        const float limit = toSingle(double(anchorCount) * g.avco);
+        if (limit < g.avc)
+            g.avc = limit;
+    });
+    g.ca2min = SmallerOf(g.ca2a, g.ca2b);
+    return g;
+}
+
 void AnchorGroupShearRun::ComputeStripShearBreakout(cLoads& combination, ShearAxis axis,
                                                     const skelmar::collStrips& strips,
                                                     collStripResults& results) {
@@ -113,48 +145,21 @@ void AnchorGroupShearRun::ComputeStripShearBreakout(cLoads& combination, ShearAx
     long position = 0;
     for (const auto& strip : strips) {
         ++position;
-        float ca1 = 0, ca2a = 0, ca2b = 0, ca2max = 0, ca2min = 0, spacing = 0, ca1e = 0;
-        float ca1Area = 0, avco = 0, avc = 0, basic = 0, strength = 0, ratio = 0;
+        float basic = 0, strength = 0, ratio = 0;
         const auto index = static_cast<std::size_t>(position);
+        StripGeometry geometry;
         if (kept && index < kept->size() && (*kept)[index].known) {
-            const StripGeometry& g = (*kept)[index];
-            ca1 = g.ca1;
-            ca2a = g.ca2a;
-            ca2b = g.ca2b;
-            ca2max = g.ca2max;
-            ca1e = g.ca1e;
-            avco = g.avco;
-            avc = g.avc;
-            ca2min = g.ca2min;
+            geometry = (*kept)[index];
         } else {
-            carryOn([&] { ca1 = GetStripEdgeDistance(*strip, direction); });
-            carryOn([&] { ca2a = GetStripSideDistance1(*strip, direction); });
-            carryOn([&] { ca2b = GetStripSideDistance2(*strip, direction); });
-            ca2max = LargerOf(ca2a, ca2b);
-            carryOn([&] { spacing = GetMaximumMemberSpacing(*strip, axis); });
-            carryOn(
-                [&] { ca1e = GetEffectiveStripEdgeDistance(ca1, ca2a, ca2b, ca2max, spacing); });
-            // The 2002 edition builds Avc with the edge distance itself, later editions with the
-            // limited one (D.6.2.4).
-            carryOn([&] {
-                const std::string& code = require(engineState().gConcrete).AnchorDesignCode;
-                ca1Area = code == kAci318Edition2002 ? ca1 : ca1e;
-            });
-            avco = ComputeSingleAnchorShearArea(ca1e);
-            carryOn([&] {
-                avc = ComputeStripShearArea(*strip, direction, axis, ca1Area, ca2a, ca2b);
-                // Avc never exceeds n Avco (D.6.2.1), n the anchors of the whole group.
-                const float limit = toSingle(double(anchorCount) * avco);
-                if (limit < avc)
-                    avc = limit;
-            });
-            ca2min = SmallerOf(ca2a, ca2b);
+            geometry = WorkOutStripGeometry(*strip, direction, axis, anchorCount);
             if (kept) {
                 if (kept->size() <= index)
                     kept->resize(index + 1);
-                (*kept)[index] = {true, ca1, ca2a, ca2b, ca2max, ca1e, avco, avc, ca2min};
+                (*kept)[index] = geometry;
             }
         }
+        const float ca1e = geometry.ca1e, ca2min = geometry.ca2min, ca2max = geometry.ca2max;
+        const float avco = geometry.avco, avc = geometry.avc;
         carryOn([&] { ComputeShearEccentricityFactor(combination, axis, ca1e); });
         carryOn([&] { basic = ComputeStripBasicShearStrength(ca1e, basics); });
         carryOn([&] {

@@ -123,26 +123,36 @@ void AnchorGroupTensionRun::IsShortTermCombination(const cLoads& combination) {
               classifyCombination(combination.Description).isShortTerm);
 }
 
-void AnchorGroupTensionRun::ComputeDesignTensileStrengths(collLoads& combinations) {
-    collAnchors& g = group_;
-    AnchorGroupRunFields& fields = run();
-    const std::size_t size = static_cast<std::size_t>(combinations.Count() + 1);
-    fields.CombDesignSteelTension.assign(size, 0.0f);
-    fields.CombDesignConcreteTension.assign(size, 0.0f);
-    SetPhiFactorContext(g.ConsiderTensileReinf);
+// The design steps of one combination after another; each step of a combination carries on past
+// a failure of the one before.
+class AnchorGroupTensionRun::DesignTensileSteps {
+public:
+    explicit DesignTensileSteps(AnchorGroupTensionRun& run)
+        : run_(run), g_(run.group_), fields_(run.run()) {}
 
-    for (const auto& combination : combinations) {
-        const long i = combination->ID;
-        cLoads& c = *combination;
-        auto gc = [&c]() -> cAnchorCapacity& { return require(c.GroupCapacity); };
-        // The design strengths of the combination; also kept by ID in the run's arrays.
+    void ComputeCombination(cLoads& combination) {
+        c_ = &combination;
+        i_ = combination.ID;
+        designConcrete_ = 0;
+        DesignSteel();
+        DesignBreakout();
+        DesignPulloutOrBond();
+        DesignSideFaceBlowout();
+        FindGoverningConcreteMode();
+        FindGoverningTensileStrength();
+    }
+
+private:
+    cAnchorCapacity& gc() const { return require(c_->GroupCapacity); }
+    const cAnchor& first() const { return *g_.Item(1); }
+
+    // Steel (D.5.1) with its phi (D.4.4); in seismic combinations divided by the steel element's
+    // load factor. The design strength is also kept by ID in the run's arrays.
+    void DesignSteel() {
         float designSteel = 0;
-        float designConcrete = 0;
-
-        // Steel (D.5.1); in seismic combinations divided by the steel element's load factor.
         carryOn([&] {
             gc().PhiTensileSteel =
-                GetPhiFactor(cvFailureModeType::Steel, cvTensionShearLoadType::Tension);
+                run_.GetPhiFactor(cvFailureModeType::Steel, cvTensionShearLoadType::Tension);
         });
         carryOn([&] {
             const float steel =
@@ -152,91 +162,100 @@ void AnchorGroupTensionRun::ComputeDesignTensileStrengths(collLoads& combination
         });
         carryOn([&] {
             bool seismic = true; // an unreadable flag counts as seismic
-            carryOn([&] { seismic = flagAt(fields.CombIsSeismic, i); });
-            if (g.SteelElementLoadFactor >= 1 && seismic)
+            carryOn([&] { seismic = flagAt(fields_.CombIsSeismic, i_); });
+            if (g_.SteelElementLoadFactor >= 1 && seismic)
                 gc().GroupTensileSteelStrength =
-                    toSingle(divide(gc().GroupTensileSteelStrength, g.SteelElementLoadFactor));
+                    toSingle(divide(gc().GroupTensileSteelStrength, g_.SteelElementLoadFactor));
         });
         carryOn([&] { designSteel = gc().GroupTensileSteelStrength; });
-        storeFor(fields.CombDesignSteelTension, i, designSteel);
+        storeFor(fields_.CombDesignSteelTension, i_, designSteel);
+    }
 
-        // Concrete breakout (D.5.2); with anchor reinforcement taking the tension it never counts.
+    // Concrete breakout (D.5.2) with the seismic factor (D.3.3.3); with anchor reinforcement
+    // taking the tension (D.5.2.9) it never counts.
+    void DesignBreakout() {
         carryOn([&] {
-            gc().PhiTensileConcreteBreakout =
-                GetPhiFactor(cvFailureModeType::ConcreteBreakout, cvTensionShearLoadType::Tension);
+            gc().PhiTensileConcreteBreakout = run_.GetPhiFactor(cvFailureModeType::ConcreteBreakout,
+                                                                cvTensionShearLoadType::Tension);
         });
         carryOn([&] {
-            gc().GroupTensileConcBreakoutStrength = ApplySeismicFactor(
-                c, gc().TensileConcBreakOutStrength, gc().PhiTensileConcreteBreakout);
+            gc().GroupTensileConcBreakoutStrength = run_.ApplySeismicFactor(
+                *c_, gc().TensileConcBreakOutStrength, gc().PhiTensileConcreteBreakout);
         });
         carryOn([&] {
-            designConcrete = g.ConsiderTensileReinf ? kNotGoverningStrength
-                                                    : gc().GroupTensileConcBreakoutStrength;
+            designConcrete_ = g_.ConsiderTensileReinf ? kNotGoverningStrength
+                                                      : gc().GroupTensileConcBreakoutStrength;
         });
-        storeFor(fields.CombDesignConcreteTension, i, designConcrete);
+        storeFor(fields_.CombDesignConcreteTension, i_, designConcrete_);
         carryOn([&] { gc().PhiTensileConcrete = gc().PhiTensileConcreteBreakout; });
+    }
 
-        // Pullout (D.5.3) or bond; a bonded anchor's phi is the product of its two factors.
+    // Pullout (D.5.3) or bond; a bonded anchor's phi is the product of its two factors. A
+    // post-installed anchor without a pullout strength has no pullout mode.
+    void DesignPulloutOrBond() {
         carryOn([&] {
-            const cAnchor& first = *g.Item(1);
-            const bool postInstalled = first.InstallMethod == cvInstallMethod::PostInstalled;
-            if (first.InstallMethod == cvInstallMethod::CastIn ||
-                (postInstalled && first.AnchorType == cvAnchorType::PostInstalledMechanical)) {
+            const cAnchor& anchor = first();
+            const bool postInstalled = anchor.InstallMethod == cvInstallMethod::PostInstalled;
+            if (anchor.InstallMethod == cvInstallMethod::CastIn ||
+                (postInstalled && anchor.AnchorType == cvAnchorType::PostInstalledMechanical)) {
                 gc().PhiTensileConcretePullout =
-                    GetPhiFactor(cvFailureModeType::Pullout, cvTensionShearLoadType::Tension);
-            } else if (postInstalled && first.AnchorType == cvAnchorType::PostInstalledBonded) {
+                    run_.GetPhiFactor(cvFailureModeType::Pullout, cvTensionShearLoadType::Tension);
+            } else if (postInstalled && anchor.AnchorType == cvAnchorType::PostInstalledBonded) {
                 auto& factors = require(engineState().gStrengthReductionFactors);
                 factors.BondedAnchorConcWaterConditionFactor =
                     cvBondInstallConditionType::PhiFactorForConcreteWaterCondition;
                 const float phi1 =
-                    GetPhiFactor(cvFailureModeType::Pullout, cvTensionShearLoadType::Tension);
+                    run_.GetPhiFactor(cvFailureModeType::Pullout, cvTensionShearLoadType::Tension);
                 factors.BondedAnchorConcWaterConditionFactor =
                     cvBondInstallConditionType::KapaFactorForConcreteWaterCondition;
                 const float phi2 =
-                    GetPhiFactor(cvFailureModeType::Pullout, cvTensionShearLoadType::Tension);
+                    run_.GetPhiFactor(cvFailureModeType::Pullout, cvTensionShearLoadType::Tension);
                 gc().PhiTensileConcretePullout = toSingle(static_cast<double>(phi1) * phi2);
             }
         });
         carryOn([&] {
-            gc().GroupTensilePulloutStrength =
-                ApplySeismicFactor(c, gc().TensilePullOutStrength, gc().PhiTensileConcretePullout);
+            gc().GroupTensilePulloutStrength = run_.ApplySeismicFactor(
+                *c_, gc().TensilePullOutStrength, gc().PhiTensileConcretePullout);
         });
-        // A post-installed anchor without a pullout strength has no pullout mode.
         carryOn([&] {
-            const cAnchor& first = *g.Item(1);
+            const cAnchor& anchor = first();
             const float pullout = gc().GroupTensilePulloutStrength;
             const bool counts =
-                first.InstallMethod == cvInstallMethod::CastIn ||
-                (first.InstallMethod == cvInstallMethod::PostInstalled && pullout > 0);
-            if (counts && pullout < designConcrete) {
-                designConcrete = pullout;
-                storeFor(fields.CombDesignConcreteTension, i, designConcrete);
+                anchor.InstallMethod == cvInstallMethod::CastIn ||
+                (anchor.InstallMethod == cvInstallMethod::PostInstalled && pullout > 0);
+            if (counts && pullout < designConcrete_) {
+                designConcrete_ = pullout;
+                storeFor(fields_.CombDesignConcreteTension, i_, designConcrete_);
                 gc().PhiTensileConcrete = gc().PhiTensileConcretePullout;
             }
         });
+    }
 
-        // Side-face blowout (D.5.4), of cast-in headed anchors only.
+    // Side-face blowout (D.5.4), of cast-in headed anchors only.
+    void DesignSideFaceBlowout() {
         carryOn([&] {
-            const cAnchor& first = *g.Item(1);
-            if (first.InstallMethod == cvInstallMethod::CastIn) {
-                gc().PhiTensileConcreteSidefaceBlowout = GetPhiFactor(
+            const cAnchor& anchor = first();
+            if (anchor.InstallMethod == cvInstallMethod::CastIn) {
+                gc().PhiTensileConcreteSidefaceBlowout = run_.GetPhiFactor(
                     cvFailureModeType::SidefaceBlowout, cvTensionShearLoadType::Tension);
                 gc().GroupTensileSidefaceBlowoutStrength =
-                    ApplySeismicFactor(c, gc().TensileConcSideFaceBlowoutStrength,
-                                       gc().PhiTensileConcreteSidefaceBlowout);
+                    run_.ApplySeismicFactor(*c_, gc().TensileConcSideFaceBlowoutStrength,
+                                            gc().PhiTensileConcreteSidefaceBlowout);
                 const float sideFace = gc().GroupTensileSidefaceBlowoutStrength;
-                if (sideFace > 0 && sideFace < designConcrete) {
-                    designConcrete = sideFace;
-                    storeFor(fields.CombDesignConcreteTension, i, designConcrete);
+                if (sideFace > 0 && sideFace < designConcrete_) {
+                    designConcrete_ = sideFace;
+                    storeFor(fields_.CombDesignConcreteTension, i_, designConcrete_);
                     gc().PhiTensileConcrete = gc().PhiTensileConcreteSidefaceBlowout;
                 }
-            } else if (first.InstallMethod == cvInstallMethod::PostInstalled) {
+            } else if (anchor.InstallMethod == cvInstallMethod::PostInstalled) {
                 gc().GroupTensileSidefaceBlowoutStrength = 0;
             }
         });
+    }
 
-        // The governing concrete mode, from the design strengths without the seismic factor; a
-        // mode of no strength does not govern.
+    // The governing concrete mode (D.4.1), from the design strengths without the seismic
+    // factor; a mode of no strength does not govern.
+    void FindGoverningConcreteMode() {
         carryOn([&] {
             cAnchorCapacity& r = gc();
             const float pullout = toSingle(static_cast<double>(r.PhiTensileConcretePullout) *
@@ -248,16 +267,15 @@ void AnchorGroupTensionRun::ComputeDesignTensileStrengths(collLoads& combination
                                             r.TensileConcBreakOutStrength);
             // A mode that counts above governs with its strength even at 0; a side-face or
             // post-installed pullout strength of 0 means the mode does not apply.
-            const cAnchor& first = *g.Item(1);
-            const bool pulloutCounts =
-                first.InstallMethod == cvInstallMethod::CastIn || r.GroupTensilePulloutStrength > 0;
+            const bool pulloutCounts = first().InstallMethod == cvInstallMethod::CastIn ||
+                                       r.GroupTensilePulloutStrength > 0;
             const ValueList values{0.0f, pulloutCounts ? pullout : orNotGoverning(pullout),
                                    orNotGoverning(sideFace), breakout};
             float minimum = 0;
             std::int16_t position = 0;
             FindMinimumValue(kPulloutPosition,
-                             g.ConsiderTensileReinf ? kSideFacePosition : kBreakoutPosition, values,
-                             minimum, position);
+                             g_.ConsiderTensileReinf ? kSideFacePosition : kBreakoutPosition,
+                             values, minimum, position);
             switch (position) {
             case kPulloutPosition:
                 r.GovernTensileConcStrength = governing::pullout;
@@ -275,19 +293,40 @@ void AnchorGroupTensionRun::ComputeDesignTensileStrengths(collLoads& combination
                 break;
             }
         });
+    }
 
-        // The governing tensile strength: the concrete's, or the steel's when smaller.
+    // The governing tensile strength (D.4.1.1): the concrete's, or the steel's when smaller.
+    void FindGoverningTensileStrength() {
         carryOn([&] {
             cAnchorCapacity& r = gc();
-            r.GovernTensileCapacity = designConcrete;
+            r.GovernTensileCapacity = designConcrete_;
             r.GoverningPhiForTension = r.PhiTensileConcrete;
-            if (r.GroupTensileSteelStrength < designConcrete) {
+            if (r.GroupTensileSteelStrength < designConcrete_) {
                 r.GovernTensileCapacity = r.GroupTensileSteelStrength;
                 r.GoverningPhiForTension = r.PhiTensileSteel;
                 r.GovernTensileConcStrength = governing::tensileSteel;
             }
         });
     }
+
+    AnchorGroupTensionRun& run_;
+    collAnchors& g_;
+    AnchorGroupRunFields& fields_;
+    cLoads* c_ = nullptr;
+    long i_ = 0;
+    // The design concrete strength of the combination; also kept by ID in the run's arrays.
+    float designConcrete_ = 0;
+};
+
+void AnchorGroupTensionRun::ComputeDesignTensileStrengths(collLoads& combinations) {
+    AnchorGroupRunFields& fields = run();
+    const std::size_t size = static_cast<std::size_t>(combinations.Count() + 1);
+    fields.CombDesignSteelTension.assign(size, 0.0f);
+    fields.CombDesignConcreteTension.assign(size, 0.0f);
+    SetPhiFactorContext(group_.ConsiderTensileReinf);
+    DesignTensileSteps steps(*this);
+    for (const auto& combination : combinations)
+        steps.ComputeCombination(*combination);
 }
 
 } // namespace grendolt

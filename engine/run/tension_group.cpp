@@ -34,7 +34,6 @@ bool isBonded(const cAnchor& anchor) {
     return anchor.AnchorType == cvAnchorType::PostInstalledBonded;
 }
 
-// psi_ec,N of one axis: 1 / (1 + 2 e / (3 hef)) (D.5.2.4).
 // The pullout strength an anchor adds to the group: its own; in a seismic combination a
 // post-installed anchor's seismic one; none for a bonded anchor (its bond strength counts instead)
 // and none for an anchor of any other install method in a seismic combination.
@@ -48,6 +47,7 @@ const float* pulloutStrength(const cAnchor& anchor, const cAnchorCapacity& capac
     return nullptr;
 }
 
+// psi_ec,N of one axis: 1 / (1 + 2 e / (3 hef)) (D.5.2.4).
 double eccentricityFactor(double e, double hef) {
     return 1.0 / (1.0 + divide(2.0 * e, 3.0 * hef));
 }
@@ -72,187 +72,243 @@ std::vector<bool> anchorsInTension(const collAnchors& group, const cCombWithAnch
 
 } // namespace
 
-void AnchorGroupTensionRun::ComputeGroupTensileStrengths(collLoads& combinations) {
-    collAnchors& g = group_;
-    AnchorGroupRunFields& fields = run();
-    EngineState& state = engineState();
-    const std::shared_ptr<cAnchor> first = g.Item(1);
-    const bool bonded = isBonded(*first);
-    const long n = g.Count();
+// The step's working state: what is worked out once per run, and the anchors in tension of the
+// combination at hand.
+class AnchorGroupTensionRun::GroupTensileSteps {
+public:
+    GroupTensileSteps(AnchorGroupTensionRun& run, collLoads& combinations)
+        : run_(run), g_(run.group_), fields_(run.run()), state_(engineState()),
+          combinations_(combinations), first_(g_.Item(1)), bonded_(isBonded(*first_)),
+          n_(g_.Count()), steps_(g_) {}
 
-    // Once per run: the group-wide areas and per-anchor strengths.
-    if (bonded) {
-        fields.CombBondGroupFactor.assign(static_cast<std::size_t>(combinations.Count() + 1), 0.0f);
-        ComputeBondedAnchorParameters();
+    // ANc and Ncb of every anchor for the whole group (D.5.2.1, D.5.2.2), Nsb (D.5.4.1) and, for
+    // bonded anchors, ANa and Na (D.5.5.1).
+    void ComputeOncePerRun() {
+        if (bonded_) {
+            fields_.CombBondGroupFactor.assign(static_cast<std::size_t>(combinations_.Count() + 1),
+                                               0.0f);
+            run_.ComputeBondedAnchorParameters();
+        }
+        OffsetList offsetsX, offsetsZ;
+        steps_.ComputeTensionGroupArea(fields_.TensionGroupArea, offsetsX, offsetsZ,
+                                       g_.effEmbedmentDepthUsed_,
+                                       fields_.TensionGroupAreaAllAnchors);
+        run_.ComputeAnchorTensionBreakout(fields_.TensionGroupAreaAllAnchors,
+                                          fields_.AnchorBreakoutStrengths, n_);
+        run_.ComputeSideFaceBlowoutStrengths();
+        if (bonded_) {
+            // The bond area ANa: the same projection with 1.5 hef replaced by ccr,Na.
+            auto& product = require(state_.gPostInstalledAnchors);
+            const float reach = toSingle(product.CriticalBondedAnchorEdgeDistance / 1.5);
+            float allAnchorsBondArea = 0;
+            steps_.ComputeTensionGroupArea(bondArea_, offsetsX, offsetsZ, reach,
+                                           allAnchorsBondArea);
+            product.TensionGroupBondStrengthArea = bondArea_;
+            run_.ComputeAnchorBondStrength(bondArea_, fields_.AnchorBondStrengths, false, false,
+                                           n_);
+        }
+        caMin_ = g_.TensileMinEdgeDist();
+        deepBeyondMinEdge_ = toSingle(2.5 * caMin_);
+        deepBeyondPerpendicularEdge_ = toSingle(2.5 * g_.TensilePerpendicularEdgeDistance());
     }
-    AnchorGroupRun steps(g);
-    OffsetList offsetsX, offsetsZ;
-    steps.ComputeTensionGroupArea(fields.TensionGroupArea, offsetsX, offsetsZ,
-                                  g.effEmbedmentDepthUsed_, fields.TensionGroupAreaAllAnchors);
-    ComputeAnchorTensionBreakout(fields.TensionGroupAreaAllAnchors, fields.AnchorBreakoutStrengths,
-                                 n);
-    ComputeSideFaceBlowoutStrengths();
-    float bondArea = 0;
-    if (bonded) {
-        // The bond area ANa: the same projection with 1.5 hef replaced by ccr,Na.
-        auto& product = require(state.gPostInstalledAnchors);
-        const float reach = toSingle(product.CriticalBondedAnchorEdgeDistance / 1.5);
-        float allAnchorsBondArea = 0;
-        steps.ComputeTensionGroupArea(bondArea, offsetsX, offsetsZ, reach, allAnchorsBondArea);
-        product.TensionGroupBondStrengthArea = bondArea;
-        ComputeAnchorBondStrength(bondArea, fields.AnchorBondStrengths, false, false, n);
-    }
 
-    const float caMin = g.TensileMinEdgeDist();
-    const float deepBeyondMinEdge = toSingle(2.5 * caMin);
-    const float deepBeyondPerpendicularEdge = toSingle(2.5 * g.TensilePerpendicularEdgeDistance());
+    // The nominal group strengths of one combination.
+    void ComputeCombination(cLoads& combination) {
+        const long id = combination.ID;
+        cAnchorCapacity& gc = require(combination.GroupCapacity);
+        carryOn([&] { run_.IsSeismicCombination(combination); });
+        carryOn([&] { run_.IsShortTermCombination(combination); });
+        const bool seismic = flagAt(fields_.CombIsSeismic, id);
+        const bool shortTerm = flagAt(fields_.CombIsShortTerm, id);
 
-    std::map<const collTensionAnchors*, std::vector<bool>> flagsByList;
-    for (const auto& combination : combinations) {
-        const long id = combination->ID;
-        cAnchorCapacity& gc = require(combination->GroupCapacity);
-        carryOn([&] { IsSeismicCombination(*combination); });
-        carryOn([&] { IsShortTermCombination(*combination); });
-        const bool seismic = flagAt(fields.CombIsSeismic, id);
-        const bool shortTerm = flagAt(fields.CombIsShortTerm, id);
-
-        if (g.PatternShape == cvShape::Circular) {
-            elementAt(fields.CombTensionGroupArea, id) = fields.TensionGroupArea;
-            elementAt(fields.CombBondGroupArea, id) = bondArea;
+        if (g_.PatternShape == cvShape::Circular) {
+            elementAt(fields_.CombTensionGroupArea, id) = fields_.TensionGroupArea;
+            elementAt(fields_.CombBondGroupArea, id) = bondArea_;
         }
         gc.TensileSteelStrength = 0;
         gc.TensileConcBreakOutStrength = 0;
         gc.TensilePullOutStrength = 0;
         gc.TensileConcSideFaceBlowoutStrength = 0;
 
-        // Combinations may share one list of tension anchors: each list is read once.
-        const cCombWithAnchors& withAnchors = *require(fields.CombsWithAnchors).Item(id);
-        const collTensionAnchors* list = withAnchors.oTensionAnchors.get();
-        auto known = flagsByList.find(list);
-        if (known == flagsByList.end() || !list)
-            known = flagsByList.insert_or_assign(list, anchorsInTension(g, withAnchors)).first;
-        const std::vector<bool>& inTension = known->second;
-        std::int16_t t = 0;
-        std::vector<bool> tensionById(static_cast<std::size_t>(n + 1), false);
-        {
-            long position = 0;
-            for (const auto& anchor : g) {
-                if (inTension[static_cast<std::size_t>(position++)]) {
-                    if (t == std::numeric_limits<std::int16_t>::max())
-                        platform::raiseError(platform::ErrorNumber::Overflow, "grendolt");
-                    ++t;
-                    if (anchor->ID >= 0 && anchor->ID <= n)
-                        tensionById[static_cast<std::size_t>(anchor->ID)] = true;
-                }
-            }
-        }
+        FindAnchorsInTension(id);
         // ANc (and ANa) never exceed the single-anchor areas of the anchors in tension; with none
         // in tension the combination stands for the whole group.
-        const long areaAnchorCount = t > 0 ? t : n;
-
-        ComputeAnchorTensionBreakout(elementAt(fields.CombTensionGroupArea, id),
-                                     fields.CombAnchorBreakoutStrengths, areaAnchorCount);
+        const long areaAnchorCount = t_ > 0 ? t_ : n_;
+        run_.ComputeAnchorTensionBreakout(elementAt(fields_.CombTensionGroupArea, id),
+                                          fields_.CombAnchorBreakoutStrengths, areaAnchorCount);
         std::vector<float> bondStrengths;
-        if (bonded)
-            ComputeAnchorBondStrength(elementAt(fields.CombBondGroupArea, id), bondStrengths,
-                                      seismic, shortTerm, areaAnchorCount);
+        if (bonded_)
+            run_.ComputeAnchorBondStrength(elementAt(fields_.CombBondGroupArea, id), bondStrengths,
+                                           seismic, shortTerm, areaAnchorCount);
 
+        const float breakoutSum = SumAnchorStrengths(gc, seismic, bondStrengths);
+        if (t_ == 0)
+            TakeFirstAnchorForAll(gc, seismic);
+        if (g_.UseComputedPsiValues || g_.UseComputedPsi1)
+            run_.ComputeTensionEccentricityFactor(combination);
+        ComputeBreakout(gc, breakoutSum);
+        ComputePulloutOrBond(gc, id);
+        ComputeSideFaceBlowout(gc);
+    }
+
+    // The records the result pages read: breakout, and bond for bonded anchors.
+    void FillRecords() {
+        auto breakoutRecords = std::make_shared<collTensionBreakOutLoads>();
+        state_.gTensionBreakOutLoads = breakoutRecords;
+        run_.FillTensionBreakOutLoads(combinations_, *breakoutRecords, fields_.CombTensionGroupArea,
+                                      "TensileConcBreakOutStrength");
+        if (bonded_) {
+            auto bondRecords = std::make_shared<collTensionBreakOutLoads>();
+            state_.gTensionBondStrengthLoads = bondRecords;
+            run_.FillTensionBreakOutLoads(combinations_, *bondRecords, fields_.CombBondGroupArea,
+                                          "TensilePullOutStrength");
+        }
+    }
+
+private:
+    // The anchors in tension of the combination by position and by ID, and their count t.
+    void FindAnchorsInTension(long id) {
+        // Combinations may share one list of tension anchors: each list is read once.
+        const cCombWithAnchors& withAnchors = *require(fields_.CombsWithAnchors).Item(id);
+        const collTensionAnchors* list = withAnchors.oTensionAnchors.get();
+        auto known = flagsByList_.find(list);
+        if (known == flagsByList_.end() || !list)
+            known = flagsByList_.insert_or_assign(list, anchorsInTension(g_, withAnchors)).first;
+        inTension_ = &known->second;
+        t_ = 0;
+        tensionById_.assign(static_cast<std::size_t>(n_ + 1), false);
+        long position = 0;
+        for (const auto& anchor : g_) {
+            if ((*inTension_)[static_cast<std::size_t>(position++)]) {
+                if (t_ == std::numeric_limits<std::int16_t>::max())
+                    platform::raiseError(platform::ErrorNumber::Overflow, "grendolt");
+                ++t_;
+                if (anchor->ID >= 0 && anchor->ID <= n_)
+                    tensionById_[static_cast<std::size_t>(anchor->ID)] = true;
+            }
+        }
+    }
+
+    // Steel Nsa (D.5.1), pullout Npn (D.5.3) and side-face blowout Nsb (D.5.4) of the anchors in
+    // tension, bond Na (D.5.5) of every bonded anchor; returns the sum of every anchor's Ncb.
+    float SumAnchorStrengths(cAnchorCapacity& gc, bool seismic,
+                             const std::vector<float>& bondStrengths) {
         float breakoutSum = 0;
         long position = 0;
-        for (const auto& anchor : g) {
+        for (const auto& anchor : g_) {
             const cAnchorCapacity& capacity = require(anchor->Capacity);
-            if (inTension[static_cast<std::size_t>(position++)]) {
+            if ((*inTension_)[static_cast<std::size_t>(position++)]) {
                 addTo(gc.TensileSteelStrength, capacity.TensileSteelStrength);
                 if (const float* pullout = pulloutStrength(*anchor, capacity, seismic))
                     addTo(gc.TensilePullOutStrength, *pullout);
                 // Side-face blowout concerns deep anchors close to an edge (D.5.4.1).
-                if (anchor->EmbedmentDepth > deepBeyondMinEdge ||
-                    anchor->EmbedmentDepth > deepBeyondPerpendicularEdge)
+                if (anchor->EmbedmentDepth > deepBeyondMinEdge_ ||
+                    anchor->EmbedmentDepth > deepBeyondPerpendicularEdge_)
                     addTo(gc.TensileConcSideFaceBlowoutStrength,
                           capacity.TensileConcSideFaceBlowoutStrength);
             }
-            addTo(breakoutSum, elementAt(fields.CombAnchorBreakoutStrengths, anchor->ID));
+            addTo(breakoutSum, elementAt(fields_.CombAnchorBreakoutStrengths, anchor->ID));
             if (isBonded(*anchor))
                 addTo(gc.TensilePullOutStrength, elementAt(bondStrengths, anchor->ID));
         }
+        return breakoutSum;
+    }
 
-        // No anchor in tension: the group's strengths are n times those of the first anchor.
-        if (t == 0) {
-            const cAnchorCapacity& capacity = require(first->Capacity);
-            const double count = static_cast<double>(n);
-            gc.TensileSteelStrength = toSingle(count * capacity.TensileSteelStrength);
-            if (const float* pullout = pulloutStrength(*first, capacity, seismic))
-                gc.TensilePullOutStrength = toSingle(count * *pullout);
-            gc.TensileConcSideFaceBlowoutStrength =
-                toSingle(count * capacity.TensileConcSideFaceBlowoutStrength);
-        }
+    // No anchor in tension: the group's strengths are n times those of the first anchor.
+    void TakeFirstAnchorForAll(cAnchorCapacity& gc, bool seismic) {
+        const cAnchorCapacity& capacity = require(first_->Capacity);
+        const double count = static_cast<double>(n_);
+        gc.TensileSteelStrength = toSingle(count * capacity.TensileSteelStrength);
+        if (const float* pullout = pulloutStrength(*first_, capacity, seismic))
+            gc.TensilePullOutStrength = toSingle(count * *pullout);
+        gc.TensileConcSideFaceBlowoutStrength =
+            toSingle(count * capacity.TensileConcSideFaceBlowoutStrength);
+    }
 
-        if (g.UseComputedPsiValues || g.UseComputedPsi1)
-            ComputeTensionEccentricityFactor(*combination);
-
-        // Ncbg = psi_ec,N x (ANc / ANco) psi_ed,N psi_c,N psi_cp,N Nb: the mean of the anchors'
-        // Ncb, each computed with the combination's ANc.
+    // Ncbg = psi_ec,N x (ANc / ANco) psi_ed,N psi_c,N psi_cp,N Nb (D.5.2.1): the mean of the
+    // anchors' Ncb, each computed with the combination's ANc.
+    void ComputeBreakout(cAnchorCapacity& gc, float breakoutSum) {
         gc.TensileConcBreakOutStrength =
-            toSingle(divide(static_cast<double>(gc.Psi1) * breakoutSum, static_cast<double>(n)));
+            toSingle(divide(static_cast<double>(gc.Psi1) * breakoutSum, static_cast<double>(n_)));
+    }
 
-        if (!bonded) {
+    // Pullout psi_c,P Npn (D.5.3.1), or the group's bond strength Nag with psi_g,Na (D.5.5.1).
+    void ComputePulloutOrBond(cAnchorCapacity& gc, long id) {
+        if (!bonded_) {
             gc.TensilePullOutStrength =
                 toSingle(static_cast<double>(gc.Psi4) * gc.TensilePullOutStrength);
-        } else {
-            auto& product = require(state.gPostInstalledAnchors);
-            product.setNumberOfTensionAnchors(t);
-            const float psiG = ComputeBondGroupFactor(BondGroupSpacing(tensionById));
-            elementAt(fields.CombBondGroupFactor, id) = psiG;
-            gc.TensilePullOutStrength =
-                toSingle(divide(static_cast<double>(gc.TensilePullOutStrength) * psiG * gc.Psi1,
-                                static_cast<double>(n)));
+            return;
         }
+        auto& product = require(state_.gPostInstalledAnchors);
+        product.setNumberOfTensionAnchors(t_);
+        const float psiG = run_.ComputeBondGroupFactor(run_.BondGroupSpacing(tensionById_));
+        elementAt(fields_.CombBondGroupFactor, id) = psiG;
+        gc.TensilePullOutStrength =
+            toSingle(divide(static_cast<double>(gc.TensilePullOutStrength) * psiG * gc.Psi1,
+                            static_cast<double>(n_)));
+    }
 
-        // Side-face blowout. The spacing of the group formula: of a grid the smaller spread of
-        // its strips, of a bolt circle the smaller of the spacings.
+    // Side-face blowout of the group (D.5.4.2). The spacing of the group formula: of a grid the
+    // smaller spread of its strips, of a bolt circle the smaller of the spacings.
+    void ComputeSideFaceBlowout(cAnchorCapacity& gc) {
         float spacing = 0;
-        switch (g.PatternShape) {
+        switch (g_.PatternShape) {
         case cvShape::Rectangular:
         case cvShape::Other:
-            spacing = std::min(steps.GetStripSpread(require(fields.XStrips)),
-                               steps.GetStripSpread(require(fields.ZStrips)));
+            spacing = std::min(steps_.GetStripSpread(require(fields_.XStrips)),
+                               steps_.GetStripSpread(require(fields_.ZStrips)));
             break;
         case cvShape::Circular:
-            spacing = std::min(g.SpacingX, g.SpacingZ);
+            spacing = std::min(g_.SpacingX, g_.SpacingZ);
             break;
         default:
             break;
         }
-        if (fields.SideFaceCornerFactor <= 0)
-            fields.SideFaceCornerFactor = 1;
-        const long sideFaceCount = t > 0 ? t : n;
+        if (fields_.SideFaceCornerFactor <= 0)
+            fields_.SideFaceCornerFactor = 1;
+        const long sideFaceCount = t_ > 0 ? t_ : n_;
         const double sideFaceSum = gc.TensileConcSideFaceBlowoutStrength;
-        // Nsbg = (1 + s / 6 ca1) Nsb for several anchors closer together than 6 ca1 (D.5.4.2),
-        // with Nsb taken without the corner factor. A single anchor, or anchors at no spacing,
-        // keep Nsb with its corner factor.
+        // Nsbg = (1 + s / 6 ca1) Nsb for several anchors closer together than 6 ca1, with Nsb
+        // taken without the corner factor. A single anchor, or anchors at no spacing, keep Nsb
+        // with its corner factor.
         const bool groupFormula =
-            caMin != 0 && toSingle(6.0 * caMin) > spacing && spacing > 0 && sideFaceCount > 1;
+            caMin_ != 0 && toSingle(6.0 * caMin_) > spacing && spacing > 0 && sideFaceCount > 1;
         if (groupFormula) {
-            const float nsb = toSingle(divide(divide(sideFaceSum, fields.SideFaceCornerFactor),
+            const float nsb = toSingle(divide(divide(sideFaceSum, fields_.SideFaceCornerFactor),
                                               static_cast<double>(sideFaceCount)));
             gc.TensileConcSideFaceBlowoutStrength =
-                toSingle((1.0 + divide(spacing, 6.0 * caMin)) * nsb);
+                toSingle((1.0 + divide(spacing, 6.0 * caMin_)) * nsb);
         } else {
             gc.TensileConcSideFaceBlowoutStrength =
                 toSingle(divide(sideFaceSum, static_cast<double>(sideFaceCount)));
         }
     }
 
-    auto breakoutRecords = std::make_shared<collTensionBreakOutLoads>();
-    state.gTensionBreakOutLoads = breakoutRecords;
-    FillTensionBreakOutLoads(combinations, *breakoutRecords, fields.CombTensionGroupArea,
-                             "TensileConcBreakOutStrength");
-    if (bonded) {
-        auto bondRecords = std::make_shared<collTensionBreakOutLoads>();
-        state.gTensionBondStrengthLoads = bondRecords;
-        FillTensionBreakOutLoads(combinations, *bondRecords, fields.CombBondGroupArea,
-                                 "TensilePullOutStrength");
-    }
+    AnchorGroupTensionRun& run_;
+    collAnchors& g_;
+    AnchorGroupRunFields& fields_;
+    EngineState& state_;
+    collLoads& combinations_;
+    const std::shared_ptr<cAnchor> first_;
+    const bool bonded_;
+    const long n_;
+    AnchorGroupRun steps_;
+    float bondArea_ = 0;
+    float caMin_ = 0;
+    float deepBeyondMinEdge_ = 0;
+    float deepBeyondPerpendicularEdge_ = 0;
+    std::map<const collTensionAnchors*, std::vector<bool>> flagsByList_;
+    const std::vector<bool>* inTension_ = nullptr;
+    std::vector<bool> tensionById_;
+    std::int16_t t_ = 0;
+};
+
+void AnchorGroupTensionRun::ComputeGroupTensileStrengths(collLoads& combinations) {
+    GroupTensileSteps steps(*this, combinations);
+    steps.ComputeOncePerRun();
+    for (const auto& combination : combinations)
+        steps.ComputeCombination(*combination);
+    steps.FillRecords();
 }
 
 void AnchorGroupTensionRun::ComputeTensionEccentricityFactor(cLoads& combination) {

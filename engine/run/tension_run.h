@@ -89,6 +89,11 @@ public:
     void IsShortTermCombination(const cLoads& combination);
 
 private:
+    // The steps of ComputeGroupTensileStrengths and ComputeDesignTensileStrengths, with what
+    // they share from one combination to the next (tension_group.cpp, tension_design.cpp).
+    class GroupTensileSteps;
+    class DesignTensileSteps;
+
     AnchorGroupRunFields& run();
 
     collAnchors& group_;

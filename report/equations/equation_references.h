@@ -52,76 +52,78 @@ inline constexpr const char* Aci2002Edition = "ACI 318 - 2002";
 inline constexpr const char* Aci2005Edition = "ACI 318 - 2005";
 inline constexpr const char* Aci2008Edition = "ACI 318 - 2008";
 
+// The references by equation under the 2005 and the 2002 editions; 2008 differs from 2005 only
+// where equationReference says.
+inline constexpr std::array<const char*, EquationCount> Aci2005References = {
+    "(D-9)",                    // psi ec,N
+    "(D-10)/(D-11)",            // psi ed,N
+    "(D.5.2.6)",                // psi c,N
+    "(D.5.3.6)",                // psi c,P
+    "(D-26)",                   // psi ec,V
+    "(D-27)/(D-28)",            // psi ed,V
+    "(D.6.2.7)",                // psi c,V
+    "(D-12)/(D-13)",            // psi cp,N
+    "",                         // psi h,V
+    "(D.5.2.3)",                // hef
+    "(D-6)",                    // ANco
+    "(D.5.2.1)",                // ANc
+    "(D.6.2.4)",                // edge distance in shear
+    "(D-23)",                   // AVco
+    "(D.6.2.1)",                // AVc
+    "(D-3)",                    // Ns
+    "(D-7) / (D-8)",            // Nb
+    "(D-14) / (D-15) / (D-16)", // Np
+    "(D-17)",                   // Nsb
+    "(D-19) / (D-20)",          // Vs
+    "(D-21)",                   // Vb
+    "(D-29)",                   // Vcp
+    "(D-3)",                    // Ns of the group
+    "(D-5)",                    // Ncbg
+    "(D-14)",                   // Npn
+    "(D-18)",                   // Nsbg
+    "(D-19) / (D-20)",          // Vs of the group
+    "(D-22)",                   // Vcbg
+    "(D-30)",                   // Vcp of the group
+    "(D-4)",                    // Ncb
+};
+inline constexpr std::array<const char*, EquationCount> Aci2002References = {
+    "(D-9)",
+    "(D-10)/(D-11)",
+    "(D.5.2.6)",
+    "(D.5.3.6)",
+    "(D-25)",
+    "(D-26)/(D-27)",
+    "(D.6.2.7)",
+    nullptr, // psi cp,N
+    "",
+    "(D.5.2.3)",
+    "(D-6)",
+    "(D.5.2.1)",
+    "(D.6.2.4)",
+    "(D-22)",
+    "(D.6.2.1)",
+    "(D-3)",
+    "(D-7) / (D-8)",
+    "(D-13) / (D-14)",
+    "(D-15) / (D.5.4.1)",
+    "(D-17) / (D-18) / (D-19)",
+    "(D-21) / (D-22)",
+    "(D-28)",
+    "(D-3)",
+    "(D-5)",
+    "(D-12)",
+    "(D-16)",
+    "(D-17) / (D-18) / (D-19)",
+    "(D-21)",
+    "(D-28)",
+    "(D-4)",
+};
+
 // The reference of an equation under an edition, as printed ("(D-19) / (D-20)"; a factor's
 // without spaces, "(D-10)/(D-11)", to fit its column beside a user-value mark). Nothing for an
 // edition that is not one of the three (matched exactly) and for psi cp,N under 2002, which the
 // reports do not print.
 inline std::optional<std::string> equationReference(const std::string& edition, Equation e) {
-    using Texts = std::array<const char*, EquationCount>;
-    static const Texts aci2005 = {
-        "(D-9)",                    // psi ec,N
-        "(D-10)/(D-11)",            // psi ed,N
-        "(D.5.2.6)",                // psi c,N
-        "(D.5.3.6)",                // psi c,P
-        "(D-26)",                   // psi ec,V
-        "(D-27)/(D-28)",            // psi ed,V
-        "(D.6.2.7)",                // psi c,V
-        "(D-12)/(D-13)",            // psi cp,N
-        "",                         // psi h,V
-        "(D.5.2.3)",                // hef
-        "(D-6)",                    // ANco
-        "(D.5.2.1)",                // ANc
-        "(D.6.2.4)",                // edge distance in shear
-        "(D-23)",                   // AVco
-        "(D.6.2.1)",                // AVc
-        "(D-3)",                    // Ns
-        "(D-7) / (D-8)",            // Nb
-        "(D-14) / (D-15) / (D-16)", // Np
-        "(D-17)",                   // Nsb
-        "(D-19) / (D-20)",          // Vs
-        "(D-21)",                   // Vb
-        "(D-29)",                   // Vcp
-        "(D-3)",                    // Ns of the group
-        "(D-5)",                    // Ncbg
-        "(D-14)",                   // Npn
-        "(D-18)",                   // Nsbg
-        "(D-19) / (D-20)",          // Vs of the group
-        "(D-22)",                   // Vcbg
-        "(D-30)",                   // Vcp of the group
-        "(D-4)",                    // Ncb
-    };
-    static const Texts aci2002 = {
-        "(D-9)",
-        "(D-10)/(D-11)",
-        "(D.5.2.6)",
-        "(D.5.3.6)",
-        "(D-25)",
-        "(D-26)/(D-27)",
-        "(D.6.2.7)",
-        nullptr, // psi cp,N
-        "",
-        "(D.5.2.3)",
-        "(D-6)",
-        "(D.5.2.1)",
-        "(D.6.2.4)",
-        "(D-22)",
-        "(D.6.2.1)",
-        "(D-3)",
-        "(D-7) / (D-8)",
-        "(D-13) / (D-14)",
-        "(D-15) / (D.5.4.1)",
-        "(D-17) / (D-18) / (D-19)",
-        "(D-21) / (D-22)",
-        "(D-28)",
-        "(D-3)",
-        "(D-5)",
-        "(D-12)",
-        "(D-16)",
-        "(D-17) / (D-18) / (D-19)",
-        "(D-21)",
-        "(D-28)",
-        "(D-4)",
-    };
     const auto at = static_cast<std::size_t>(e);
     if (edition == Aci2008Edition) {
         // 2008 added the member thickness factor psi h,V (D-29) and renumbered after it.
@@ -133,13 +135,13 @@ inline std::optional<std::string> equationReference(const std::string& edition, 
         case Equation::GroupVcp:
             return "(D-31)";
         default:
-            return aci2005[at];
+            return Aci2005References[at];
         }
     }
     if (edition == Aci2005Edition)
-        return aci2005[at];
-    if (edition == Aci2002Edition && aci2002[at])
-        return aci2002[at];
+        return Aci2005References[at];
+    if (edition == Aci2002Edition && Aci2002References[at])
+        return Aci2002References[at];
     return std::nullopt;
 }
 

@@ -235,6 +235,12 @@ public:
     bool WriteGroupBasisPryout(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
 
 private:
+    // The project information's material blocks (rows 15 to 23): concrete and reinforcing steel
+    // on the left, anchor and rebar on the right.
+    void WriteMaterialParameters(platform::Worksheet Sheet);
+    // The member table's values, one per row: shape, height, width, length, the concrete
+    // condition and the four tension edge distances.
+    void FillMemberPropertyValues(platform::CellArray& values);
     // The driver's steps: the section groups in their order, each section run so that one that
     // throws is passed over, a manual break before a group that does not start a fresh page, and
     // a page-fit test of a block of Rows rows. A section group is false when a section failed

@@ -143,6 +143,13 @@ bool clsExcelReport::WriteProjectInformation(Worksheet Sheet, Row& CurrentRow, R
     putValue(Sheet, "I13", unitSystemName(OutputUnitSystem));
     step([&] { Sheet.Range("I13").Font().setSize(excel::FontSize); });
 
+    WriteMaterialParameters(Sheet);
+    EndRow = 23 + 3;
+    CurrentRow = EndRow;
+    return true;
+}
+
+void clsExcelReport::WriteMaterialParameters(Worksheet Sheet) {
     const UnitLabels& units = InputUnitLabels();
     WriteSectionTitle(Sheet, "A", "15", "CONCRETE PARAMETERS");
     putValue(Sheet, "A17", "Compressive Strength  " + units.Stress);
@@ -192,10 +199,6 @@ bool clsExcelReport::WriteProjectInformation(Worksheet Sheet, Row& CurrentRow, R
             Sheet.Range("I23").setNumberFormat("0");
         }
     });
-
-    EndRow = 23 + 3;
-    CurrentRow = EndRow;
-    return true;
 }
 
 bool clsExcelReport::WriteMemberProperties(Worksheet Sheet, Row& CurrentRow, Row& EndRow) {
@@ -249,6 +252,18 @@ bool clsExcelReport::WriteMemberProperties(Worksheet Sheet, Row& CurrentRow, Row
     plainList(Sheet, R0 - 2, MemberRows);
 
     CellArray values(MemberRows, 1);
+    FillMemberPropertyValues(values);
+    step([&] {
+        platform::CellRange block = Sheet.Range(cellAt("E", R0)).Resize(MemberRows, 1);
+        excel::formatBlock(block, CellAlignment::Right, false, "##0.00");
+        block.setValue(values);
+    });
+    AdvanceRowAfterTable(CurrentRow, EndRow, T, MemberRows, 0);
+    return true;
+}
+
+void clsExcelReport::FillMemberPropertyValues(CellArray& values) {
+    using grendolt::cvShape;
     values(1, 1) = typed("");
     step([&] {
         const grendolt::cGeometry& member = require(Pier->Geometry());
@@ -279,13 +294,6 @@ bool clsExcelReport::WriteMemberProperties(Worksheet Sheet, Row& CurrentRow, Row
         values(9, 1) = group.TensileC2();
         values(10, 1) = group.TensileC4();
     });
-    step([&] {
-        platform::CellRange block = Sheet.Range(cellAt("E", R0)).Resize(MemberRows, 1);
-        excel::formatBlock(block, CellAlignment::Right, false, "##0.00");
-        block.setValue(values);
-    });
-    AdvanceRowAfterTable(CurrentRow, EndRow, T, MemberRows, 0);
-    return true;
 }
 
 bool clsExcelReport::WriteAnchorInformation(Worksheet Sheet, Row& CurrentRow, Row& EndRow) {

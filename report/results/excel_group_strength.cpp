@@ -83,6 +83,32 @@ bool clsExcelReport::WriteGroupStrength(const grendolt::collLoads* Loads, const 
 
 namespace {
 
+// The body of a strength table: a row per combination, at the row of its ID. A failing row is
+// handed to run as the table's other statements are.
+template <class Run>
+void fillStrengthTableBody(const StrengthTable& table, const grendolt::collLoads* loads,
+                           CellArray& body, Run& run) {
+    run([&] {
+        for (const auto& item : require(loads)) {
+            run([&] {
+                const grendolt::cLoads& load = require(item);
+                const int r = load.ID;
+                const StrengthRow values = table.row(load);
+                body(r, 1) =
+                    CellInput::literalText(std::to_string(load.ID) + " - " + load.Description);
+                body(r, 3) = values.demand;
+                body(r, 4) = values.capacity;
+                if (!values.ratio.empty())
+                    body(r, 5) = values.ratio;
+                if (values.fails)
+                    body(r, 6) = NoGood;
+                if (!values.mode.empty())
+                    body(r, 8) = CellInput::literalText(values.mode);
+            });
+        }
+    });
+}
+
 // Writes one strength table from S = CurrentRow: title, heading, the body of count + 1 rows in
 // the order of the combinations' IDs, and the failing remarks in red. A failing statement is
 // passed over, or, with stopOnFailure, ends the table (and is thrown on).
@@ -130,25 +156,7 @@ void writeStrengthTable(clsExcelReport& report, const StrengthTable& table,
 
     // One row more than the combinations: the body ends on an empty row.
     CellArray body(static_cast<int>(count) + 1, excel::TableColumns);
-    run([&] {
-        for (const auto& item : require(loads)) {
-            run([&] {
-                const grendolt::cLoads& load = require(item);
-                const int r = load.ID;
-                const StrengthRow values = table.row(load);
-                body(r, 1) =
-                    CellInput::literalText(std::to_string(load.ID) + " - " + load.Description);
-                body(r, 3) = values.demand;
-                body(r, 4) = values.capacity;
-                if (!values.ratio.empty())
-                    body(r, 5) = values.ratio;
-                if (values.fails)
-                    body(r, 6) = NoGood;
-                if (!values.mode.empty())
-                    body(r, 8) = CellInput::literalText(values.mode);
-            });
-        }
-    });
+    fillStrengthTableBody(table, loads, body, run);
     run([&] {
         platform::CellRange block =
             sheet.Range(cellAt("A", d0)).Resize(static_cast<int>(count) + 1, excel::TableColumns);
