@@ -67,6 +67,29 @@ private:
     bool quieted_;
 };
 
+// Changes the data of a block of cells with the model's signal for each cell held back, then
+// tells the views once about the whole block. Each held-back signal would have the views work
+// out and repaint the cell's place, several times for each cell whose format changes.
+class BatchedCells {
+public:
+    BatchedCells(QAbstractItemModel* model, int row1, int col1, int row2, int col2)
+        : model_(model), row1_(row1), col1_(col1), row2_(row2), col2_(col2),
+          wasBlocked_(model->blockSignals(true)) {}
+    ~BatchedCells() {
+        model_->blockSignals(wasBlocked_);
+        if (wasBlocked_ || row1_ > row2_ || col1_ > col2_)
+            return;
+        emit model_->dataChanged(model_->index(row1_, col1_), model_->index(row2_, col2_));
+    }
+    BatchedCells(const BatchedCells&) = delete;
+    BatchedCells& operator=(const BatchedCells&) = delete;
+
+private:
+    QAbstractItemModel* model_;
+    int row1_, col1_, row2_, col2_;
+    bool wasBlocked_;
+};
+
 } // namespace
 
 std::string fixedDecimals(const std::string& text, int decimals) {
@@ -234,59 +257,83 @@ QTableWidgetItem* Grid::cell(int col, int row) const {
 
 void Grid::ensureItems() {
     QScopedValueRollback<bool> quiet(updating_, true);
+    BatchedCells batch(model(), 0, 0, rowCount() - 1, columnCount() - 1);
+    // Each new cell copies a formatted cell of its kind (captions, or its column's data cells):
+    // formatting each cell anew would cost ten item changes a cell.
+    std::map<int, QTableWidgetItem> patterns;
+    const auto pattern = [&](int c, int r) -> const QTableWidgetItem& {
+        const int key = r == 0 || c == 0 ? 0 : c;
+        auto [found, made] = patterns.try_emplace(key);
+        if (made) {
+            Format f;
+            if (r == 0 || c == 0) {
+                f.back = headerBack;
+                f.type = CellType::Static;
+            } else if (auto d = columnDefaults_.find(c); d != columnDefaults_.end()) {
+                f = d->second;
+            }
+            applyFormat(&found->second, f, nullptr, c, r);
+        }
+        return found->second;
+    };
     for (int r = 0; r < rowCount(); ++r)
         for (int c = 0; c < columnCount(); ++c)
-            if (!item(r, c)) {
-                auto* it = new QTableWidgetItem;
-                Format f;
-                if (r == 0 || c == 0) {
-                    f.back = headerBack;
-                    f.type = CellType::Static;
-                } else if (auto d = columnDefaults_.find(c); d != columnDefaults_.end()) {
-                    f = d->second;
-                }
-                setItem(r, c, it);
-                applyFormat(it, f);
-            }
+            if (!item(r, c))
+                setItem(r, c, new QTableWidgetItem(pattern(c, r)));
 }
 
-void Grid::applyFormat(QTableWidgetItem* it, const Format& f) {
+// Sets what differs from the format before (all of it for a new item).
+void Grid::applyFormat(QTableWidgetItem* it, const Format& f, const Format* before, int col,
+                       int row) {
     QScopedValueRollback<bool> quiet(updating_, true);
-    CellType before = static_cast<CellType>(it->data(typeRole).toInt());
-    it->setData(typeRole, static_cast<int>(f.type));
-    it->setData(decimalsRole, f.decimals);
-    it->setData(lockRole, f.locked);
-    it->setData(alignRole, static_cast<int>(f.align));
-    QFont font = it->font();
-    font.setBold(f.bold);
-    it->setFont(font);
-    it->setForeground(toQColor(f.fore));
-    it->setBackground(toQColor(f.back));
-    Qt::Alignment a = Qt::AlignVCenter;
-    switch (f.align) {
-    case HAlign::Left:
-        a |= Qt::AlignLeft;
-        break;
-    case HAlign::Right:
-        a |= Qt::AlignRight;
-        break;
-    case HAlign::Center:
-        a |= Qt::AlignHCenter;
-        break;
-    case HAlign::Default:
-        a |= f.type == CellType::Float ? Qt::AlignRight : Qt::AlignLeft;
-        break;
+    const CellType typeBefore = before ? before->type : CellType::Edit;
+    const auto changed = [before](auto member, const auto& value) {
+        return !before || before->*member != value;
+    };
+    if (changed(&Format::type, f.type))
+        it->setData(typeRole, static_cast<int>(f.type));
+    if (changed(&Format::decimals, f.decimals))
+        it->setData(decimalsRole, f.decimals);
+    if (changed(&Format::locked, f.locked))
+        it->setData(lockRole, f.locked);
+    if (changed(&Format::align, f.align))
+        it->setData(alignRole, static_cast<int>(f.align));
+    if (changed(&Format::bold, f.bold)) {
+        QFont font = it->font();
+        font.setBold(f.bold);
+        it->setFont(font);
     }
-    it->setTextAlignment(a);
-    if (f.type == CellType::CheckBox && before != CellType::CheckBox) {
+    if (changed(&Format::fore, f.fore))
+        it->setForeground(toQColor(f.fore));
+    if (changed(&Format::back, f.back))
+        it->setBackground(toQColor(f.back));
+    if (changed(&Format::align, f.align) || changed(&Format::type, f.type)) {
+        Qt::Alignment a = Qt::AlignVCenter;
+        switch (f.align) {
+        case HAlign::Left:
+            a |= Qt::AlignLeft;
+            break;
+        case HAlign::Right:
+            a |= Qt::AlignRight;
+            break;
+        case HAlign::Center:
+            a |= Qt::AlignHCenter;
+            break;
+        case HAlign::Default:
+            a |= f.type == CellType::Float ? Qt::AlignRight : Qt::AlignLeft;
+            break;
+        }
+        it->setTextAlignment(a);
+    }
+    if (f.type == CellType::CheckBox && typeBefore != CellType::CheckBox) {
         it->setText({});
         it->setCheckState(Qt::Unchecked);
-    } else if (f.type != CellType::CheckBox && before == CellType::CheckBox) {
+    } else if (f.type != CellType::CheckBox && typeBefore == CellType::CheckBox) {
         it->setData(Qt::CheckStateRole, QVariant());
-    } else if (f.type == CellType::Float && before != CellType::Float) {
+    } else if (f.type == CellType::Float && typeBefore != CellType::Float) {
         it->setText(QString::fromStdString(fixedDecimals(it->text().toStdString(), f.decimals)));
     }
-    refreshFlags(it);
+    refreshFlags(it, col, row);
 }
 
 Grid::Format Grid::formatOf(int col, int row) const {
@@ -338,26 +385,33 @@ void Grid::setFormat(const Block& b, const std::function<void(Format&)>& change)
                 it->second = Format{};
             change(it->second);
         }
+    BatchedCells batch(model(), n.row1, n.col1, n.row2, n.col2);
     for (int r = n.row1; r <= n.row2; ++r)
         for (int c = n.col1; c <= n.col2; ++c)
             if (QTableWidgetItem* it = cell(c, r)) {
-                Format f = formatOf(c, r);
+                const Format before = formatOf(c, r);
+                Format f = before;
                 change(f);
                 if (r == 0 || c == 0) // captions stay static
                     f.type = CellType::Static;
-                applyFormat(it, f);
+                if (!(f == before))
+                    applyFormat(it, f, &before, c, r);
             }
     viewport()->update();
 }
 
-void Grid::refreshFlags(QTableWidgetItem* it) {
+void Grid::refreshFlags(QTableWidgetItem* it, int col, int row) {
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    bool editable = isEditable(it->column(), it->row());
-    auto type = static_cast<CellType>(it->data(typeRole).toInt());
+    // Read from the item: a cell being made is not in the grid yet.
+    const auto type = static_cast<CellType>(it->data(typeRole).toInt());
+    const bool editable = col >= 1 && row >= 1 && col <= MaxCols() && row <= MaxRows() &&
+                          type != CellType::Static && !(protect_ && it->data(lockRole).toBool());
     if (editable && type == CellType::CheckBox)
         flags |= Qt::ItemIsUserCheckable;
     else if (editable)
         flags |= Qt::ItemIsEditable;
+    if (it->flags() == flags)
+        return;
     QScopedValueRollback<bool> quiet(updating_, true);
     it->setFlags(flags);
 }
@@ -441,10 +495,11 @@ bool Grid::Lock(int col, int row) const {
 
 void Grid::setProtect(bool on) {
     protect_ = on;
+    BatchedCells batch(model(), 0, 0, rowCount() - 1, columnCount() - 1);
     for (int r = 0; r < rowCount(); ++r)
         for (int c = 0; c < columnCount(); ++c)
             if (QTableWidgetItem* it = item(r, c))
-                refreshFlags(it);
+                refreshFlags(it, c, r);
 }
 
 bool Grid::isEditable(int col, int row) const {
@@ -668,6 +723,7 @@ void Grid::clearText(const Block& b) {
         n.row1 = 1;
     if (b.col1 < 0 || b.col2 < 0)
         n.col1 = 1;
+    BatchedCells batch(model(), n.row1, n.col1, n.row2, n.col2);
     for (int r = n.row1; r <= n.row2; ++r)
         for (int c = n.col1; c <= n.col2; ++c)
             if (cellType(c, r) != CellType::CheckBox)
@@ -1081,8 +1137,8 @@ int fitCaptions(Grid& grid, int row) {
         if (row > 0)
             font.setBold(grid.Bold(c, row));
         const QFontMetrics metrics(font);
-        const QStringList lines =
-            shown(it).split(QRegularExpression(QStringLiteral("\r\n|\r|\n|\u2028")));
+        static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n|\u2028"));
+        const QStringList lines = shown(it).split(lineBreak);
         int widest = 0;
         for (const QString& line : lines)
             widest = std::max(widest, metrics.horizontalAdvance(line));

@@ -160,13 +160,15 @@ private:
         OleColour fore = 0;
         OleColour back = 0xFFFFFF;
         HAlign align = HAlign::Default;
+        bool operator==(const Format&) const = default;
     };
     QTableWidgetItem* cell(int col, int row) const;
     void ensureItems();
-    void applyFormat(QTableWidgetItem* item, const Format& f);
+    void applyFormat(QTableWidgetItem* item, const Format& f, const Format* before, int col,
+                     int row);
     Format formatOf(int col, int row) const;
     void setFormat(const Block& b, const std::function<void(Format&)>& change);
-    void refreshFlags(QTableWidgetItem* item);
+    void refreshFlags(QTableWidgetItem* item, int col, int row);
     std::string displayText(int col, int row, const std::string& text) const;
     void writeText(int col, int row, const std::string& text);
     Block normalise(const Block& b) const;

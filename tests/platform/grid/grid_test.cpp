@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -534,4 +535,73 @@ TEST(Grid, ACarriageReturnBreaksACaptionIntoLines) {
     auto* delegate = static_cast<QStyledItemDelegate*>(g.itemDelegate());
     const QString shown = delegate->displayText(QString("Axial \rKips"), QLocale::c());
     EXPECT_EQ(shown, QString("Axial ") + QChar(QChar::LineSeparator) + "Kips");
+}
+
+// Rows added after the columns were formatted are made as copies of a formatted cell: each must
+// come out as its column says, editable or not as a person finds it.
+TEST(Grid, RowsAddedLaterTakeTheirColumnsFormatsLocksAndCheckBoxes) {
+    QWidget window;
+    Grid g(&window);
+    g.setMaxCols(3);
+    g.setMaxRows(2);
+    g.setCellType({1, -1, 1, -1}, CellType::Float, 3);
+    g.setLock({1, -1, 1, -1}, true);
+    g.setCellType({2, -1, 2, -1}, CellType::CheckBox);
+    g.setBackColor({3, -1, 3, -1}, rgb(0, 225, 225));
+    g.setProtect(true);
+    int clicks = 0;
+    g.ButtonClicked.connect([&](int, int, bool) { ++clicks; });
+    g.setMaxRows(5);
+
+    EXPECT_EQ(g.cellType(1, 5), CellType::Float);
+    EXPECT_FALSE(g.isEditable(1, 5));
+    EXPECT_EQ(g.cellType(2, 5), CellType::CheckBox);
+    EXPECT_EQ(g.Text(2, 5), "0");
+    EXPECT_EQ(g.BackColor(3, 5), rgb(0, 225, 225));
+    EXPECT_EQ(g.BackColor(0, 5), rgb(212, 208, 200)); // a new row's caption
+    EXPECT_FALSE(g.isEditable(0, 5));
+    EXPECT_EQ(clicks, 0); // made by code: no event
+
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(&g);
+    window.resize(500, 300);
+    ASSERT_TRUE(testsupport::activateWindow(window));
+    testsupport::typeIntoCell(g, 3, 5, "7");
+    EXPECT_TRUE(g.EditMode());
+    g.commitPendingEdit();
+    EXPECT_EQ(g.Text(3, 5), "7");
+    testsupport::typeIntoCell(g, 1, 4, "9"); // locked: the keys change nothing
+    EXPECT_FALSE(g.EditMode());
+    EXPECT_EQ(g.Text(1, 4), "");
+    g.setProtect(false); // the lock no longer bites: the new row's float cell takes typing
+    testsupport::typeIntoCell(g, 1, 5, "2.5");
+    g.commitPendingEdit();
+    EXPECT_EQ(g.Text(1, 5), "2.500");
+}
+
+// Formats set on a block of a shown grid reach the screen: the data cells and the frozen caption
+// views that paint the same cells.
+TEST(Grid, BlockFormatsReachTheScreenAndTheFrozenCaptions) {
+    Grid g;
+    layOut(g, 6);
+    g.setText(0, 1, "");
+    g.resize(500, 300);
+    g.show();
+    QApplication::processEvents();
+    ASSERT_NE(g.frozenColumn(), nullptr);
+    // As the screen shows it (what the window last painted), not painted anew for the test.
+    const auto pixelIn = [&g](QAbstractItemView& view, const QModelIndex& index) {
+        const QImage shot = g.screen()->grabWindow(g.winId()).toImage();
+        const QRect r = view.visualRect(index);
+        const QPoint at = view.viewport()->mapTo(&g, QPoint(r.left() + r.width() / 2, r.top() + 3));
+        return shot.pixelColor(at);
+    };
+    g.setBackColor({3, 2, 5, 4}, rgb(0, 200, 0));
+    g.setBackColor({0, 1, 0, 3}, rgb(200, 0, 0)); // caption cells, painted by the frozen column
+    g.setBold({1, 1, 5, 6}, true);
+    QApplication::processEvents();
+    EXPECT_EQ(pixelIn(g, g.model()->index(3, 4)), QColor(0, 200, 0));
+    EXPECT_EQ(pixelIn(g, g.model()->index(5, 4)), QColor(255, 255, 255));
+    EXPECT_EQ(pixelIn(*g.frozenColumn(), g.model()->index(2, 0)), QColor(200, 0, 0));
+    EXPECT_EQ(pixelIn(*g.frozenColumn(), g.model()->index(4, 0)), QColor(212, 208, 200));
 }
