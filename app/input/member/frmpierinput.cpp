@@ -63,8 +63,8 @@ void saveSetting(const char* section, const char* key, const platform::ComboBox*
 }
 
 std::string storedSetting(const char* section, const char* key, const char* fallback) {
-    return acceptedDefault(
-        platform::GetSetting(platform::applicationTitle, section, key, fallback), fallback);
+    return acceptedDefault(platform::GetSetting(platform::applicationTitle, section, key, fallback),
+                           fallback);
 }
 
 bool isPedestalOrColumn(std::string_view type) {
@@ -100,8 +100,8 @@ std::string frmPierInput::Caption() const {
     return PageWindow::Caption();
 }
 
-NumericField& frmPierInput::bind(platform::ComboBox* box, NumericField::Value value,
-                                 ApplyStep step, bool dirtyOnChange) {
+NumericField& frmPierInput::bind(platform::ComboBox* box, NumericField::Value value, ApplyStep step,
+                                 bool dirtyOnChange) {
     auto& bound = fields_.emplace_back(box, std::move(value));
     const auto labels = labelsOf_.find(box);
     if (labels != labelsOf_.end())
@@ -128,33 +128,41 @@ NumericField& frmPierInput::field(const platform::ComboBox* box) {
 
 // Each number box with the value it shows and writes and the handler that follows its entries.
 void frmPierInput::bindFields() {
-    auto& c = project_.AnchorData.Concrete;
-    auto& r = project_.AnchorData.Reinforcement;
+    // The value of a record of the project, looked up at each use.
+    auto setting = [this](float DesignSettings::*value) -> NumericField::Value {
+        return [this, value]() -> float& { return settings().*value; };
+    };
+    auto concrete = [this](float ConcreteMemberRecord::*value) -> NumericField::Value {
+        return [this, value]() -> float& { return project_.AnchorData.Concrete.*value; };
+    };
+    auto bars = [this](float ReinforcementRecord::*value) -> NumericField::Value {
+        return [this, value]() -> float& { return project_.AnchorData.Reinforcement.*value; };
+    };
+    auto project = [this](float ProjectData::*value) -> NumericField::Value {
+        return [this, value]() -> float& { return project_.*value; };
+    };
+    using Settings = DesignSettings;
+    using Concrete = ConcreteMemberRecord;
+    using Bars = ReinforcementRecord;
     // The concrete and steel values show the design's settings, which the design run reads.
-    bind(cboConcreteCompressiveStrength, [this]() -> float& { return settings().ConcreteStrength; },
+    bind(cboConcreteCompressiveStrength, setting(&Settings::ConcreteStrength),
          &frmPierInput::ChangeConcreteStrength);
-    bind(cboConcreteUnitWeight, [this]() -> float& { return settings().ConcreteUnitWeight; },
+    bind(cboConcreteUnitWeight, setting(&Settings::ConcreteUnitWeight),
          &frmPierInput::ChangeConcreteUnitWeight);
-    bind(cboClearCover, [this]() -> float& { return settings().ClearCover; },
-         &frmPierInput::ChangeClearCover);
-    bind(cboRebarYieldStrength, [this]() -> float& { return settings().RebarYieldStrength; },
+    bind(cboClearCover, setting(&Settings::ClearCover), &frmPierInput::ChangeClearCover);
+    bind(cboRebarYieldStrength, setting(&Settings::RebarYieldStrength),
          &frmPierInput::ChangeRebarYieldStrength);
-    bind(cboPierHeight, [&c]() -> float& { return c.Height; }, &frmPierInput::ChangePierHeight);
-    bind(cboPierDimX, [&c]() -> float& { return c.Width; }, &frmPierInput::ChangePierWidth);
-    bind(cboPierDimZ, [&c]() -> float& { return c.Length; }, &frmPierInput::ChangePierLength,
-         true);
-    bind(cboPierDiameter, [&c]() -> float& { return c.Diameter; },
-         &frmPierInput::ChangePierDiameter);
-    bind(cboPierOctSideLength, [&c]() -> float& { return c.OctSideLength; },
+    bind(cboPierHeight, concrete(&Concrete::Height), &frmPierInput::ChangePierHeight);
+    bind(cboPierDimX, concrete(&Concrete::Width), &frmPierInput::ChangePierWidth);
+    bind(cboPierDimZ, concrete(&Concrete::Length), &frmPierInput::ChangePierLength, true);
+    bind(cboPierDiameter, concrete(&Concrete::Diameter), &frmPierInput::ChangePierDiameter);
+    bind(cboPierOctSideLength, concrete(&Concrete::OctSideLength),
          &frmPierInput::ChangePierOctSideLength);
-    bind(cboRebarOffsetAngle, [&r]() -> float& { return r.BarOffsetAngle; },
-         &frmPierInput::ChangeRebarOffsetAngle);
-    bind(cboDevelopmentLength, [&r]() -> float& { return r.DevelopmentLength; },
+    bind(cboRebarOffsetAngle, bars(&Bars::BarOffsetAngle), &frmPierInput::ChangeRebarOffsetAngle);
+    bind(cboDevelopmentLength, bars(&Bars::DevelopmentLength),
          &frmPierInput::ChangeDevelopmentLength);
-    bind(cboTopClearCover, [&r]() -> float& { return r.TopClearCover; },
-         &frmPierInput::ChangeTopClearCover);
-    bind(cboTieSpacing, [this]() -> float& { return project_.TieSpacing; },
-         &frmPierInput::cboTieSpacing_Change);
+    bind(cboTopClearCover, bars(&Bars::TopClearCover), &frmPierInput::ChangeTopClearCover);
+    bind(cboTieSpacing, project(&ProjectData::TieSpacing), &frmPierInput::cboTieSpacing_Change);
     // The bar counts and sizes hold whole numbers that their handlers lay out.
     for (std::int16_t i = 0; i < 4; ++i) {
         auto& count = fields_.emplace_back(cboNumberRebars[static_cast<std::size_t>(i)],
@@ -247,8 +255,8 @@ void frmPierInput::ChangeNumberRebars(std::int16_t index) {
         return;
     bool renewed = false;
     ignoringErrors([&] {
-        renewed = geometry::ChangeNumberRebars(project_.MemberData, project_.AnchorData, index,
-                                               *count);
+        renewed =
+            geometry::ChangeNumberRebars(project_.MemberData, project_.AnchorData, index, *count);
     });
     if (renewed) {
         redraw();
@@ -357,8 +365,7 @@ bool frmPierInput::GetDefaultValuesFromReg() {
         cboRebarYieldStrength->setText(
             storedSetting(rebarOptionsSection, yieldStrengthKey, defaultYieldStrength));
         std::int16_t engBars = 0, metBars = 0;
-        return SetRebarSizes(engBars, metBars) &&
-               AddRebarsToCollection(engBars, metBars, project_);
+        return SetRebarSizes(engBars, metBars) && AddRebarsToCollection(engBars, metBars, project_);
     } catch (...) {
         platform::msgBox("There was an error obtaining default values from the registry");
         RecordError(programName, "GetDefaultValuesFromReg", moduleName);
@@ -480,10 +487,9 @@ bool frmPierInput::CheckField(platform::ComboBox* box, bool reinforcement) {
     QWidget* container = box->parentWidget();
     if (!container->isVisibleTo(this))
         return true;
-    const bool memberField =
-        container == fraPierParameters ||
-        std::find(fraPierDimensions.begin(), fraPierDimensions.end(), container) !=
-            fraPierDimensions.end();
+    const bool memberField = container == fraPierParameters ||
+                             std::find(fraPierDimensions.begin(), fraPierDimensions.end(),
+                                       container) != fraPierDimensions.end();
     if (box == cbopiershape) {
         // A member with no shape cannot be designed: refused, not stored as -1.
         if (selectedShape() >= 0)
@@ -556,8 +562,7 @@ bool frmPierInput::SaveStructure() {
         if (reinforcement)
             SaveReinforcement();
         project_.AnchorLocation = optAnchLocation[0]->Value() ? 0 : 1;
-        project_.LightweightConcreteFactor =
-            storedLightweightFactor(txtLightWtConcFactor->Text());
+        project_.LightweightConcreteFactor = storedLightweightFactor(txtLightWtConcFactor->Text());
         return true;
     } catch (...) {
         if (!quiet_)

@@ -30,7 +30,7 @@
 namespace kelvarin {
 struct DesignSettings;
 struct ProjectData;
-}
+} // namespace kelvarin
 
 namespace kelvarin::input {
 
