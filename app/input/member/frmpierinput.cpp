@@ -101,8 +101,9 @@ std::string frmPierInput::Caption() const {
 }
 
 NumericField& frmPierInput::bind(platform::ComboBox* box, NumericField::Value value, ApplyStep step,
-                                 bool dirtyOnChange) {
+                                 NumericField::NumberList list, bool dirtyOnChange) {
     auto& bound = fields_.emplace_back(box, std::move(value));
+    bound.list = list;
     const auto labels = labelsOf_.find(box);
     if (labels != labelsOf_.end())
         std::tie(bound.caption, bound.unit) = labels->second;
@@ -146,27 +147,33 @@ void frmPierInput::bindFields() {
     using Bars = ReinforcementRecord;
     // The concrete and steel values show the design's settings, which the design run reads.
     bind(cboConcreteCompressiveStrength, setting(&Settings::ConcreteStrength),
-         &frmPierInput::ChangeConcreteStrength);
+         &frmPierInput::ChangeConcreteStrength, {1000, 3000, 7});
     bind(cboConcreteUnitWeight, setting(&Settings::ConcreteUnitWeight),
-         &frmPierInput::ChangeConcreteUnitWeight);
-    bind(cboClearCover, setting(&Settings::ClearCover), &frmPierInput::ChangeClearCover);
+         &frmPierInput::ChangeConcreteUnitWeight, {5, 140, 6});
+    bind(cboClearCover, setting(&Settings::ClearCover), &frmPierInput::ChangeClearCover, {1, 2, 5});
     bind(cboRebarYieldStrength, setting(&Settings::RebarYieldStrength),
-         &frmPierInput::ChangeRebarYieldStrength);
-    bind(cboPierHeight, concrete(&Concrete::Height), &frmPierInput::ChangePierHeight);
-    bind(cboPierDimX, concrete(&Concrete::Width), &frmPierInput::ChangePierWidth);
-    bind(cboPierDimZ, concrete(&Concrete::Length), &frmPierInput::ChangePierLength, true);
-    bind(cboPierDiameter, concrete(&Concrete::Diameter), &frmPierInput::ChangePierDiameter);
+         &frmPierInput::ChangeRebarYieldStrength, {10000, 40000, 4});
+    bind(cboPierHeight, concrete(&Concrete::Height), &frmPierInput::ChangePierHeight, {6, 6, 9});
+    bind(cboPierDimX, concrete(&Concrete::Width), &frmPierInput::ChangePierWidth, {6, 12, 9});
+    bind(cboPierDimZ, concrete(&Concrete::Length), &frmPierInput::ChangePierLength, {6, 12, 9},
+         true);
+    bind(cboPierDiameter, concrete(&Concrete::Diameter), &frmPierInput::ChangePierDiameter,
+         {3, 12, 10});
     bind(cboPierOctSideLength, concrete(&Concrete::OctSideLength),
-         &frmPierInput::ChangePierOctSideLength);
-    bind(cboRebarOffsetAngle, bars(&Bars::BarOffsetAngle), &frmPierInput::ChangeRebarOffsetAngle);
+         &frmPierInput::ChangePierOctSideLength, {6, 36, 8});
+    bind(cboRebarOffsetAngle, bars(&Bars::BarOffsetAngle), &frmPierInput::ChangeRebarOffsetAngle,
+         {5, 0, 18});
     bind(cboDevelopmentLength, bars(&Bars::DevelopmentLength),
-         &frmPierInput::ChangeDevelopmentLength);
-    bind(cboTopClearCover, bars(&Bars::TopClearCover), &frmPierInput::ChangeTopClearCover);
-    bind(cboTieSpacing, project(&ProjectData::TieSpacing), &frmPierInput::cboTieSpacing_Change);
+         &frmPierInput::ChangeDevelopmentLength, {6, 12, 6});
+    bind(cboTopClearCover, bars(&Bars::TopClearCover), &frmPierInput::ChangeTopClearCover,
+         {1, 2, 5});
+    bind(cboTieSpacing, project(&ProjectData::TieSpacing), &frmPierInput::cboTieSpacing_Change,
+         {6, 6, 6});
     // The bar counts and sizes hold whole numbers that their handlers lay out.
     for (std::int16_t i = 0; i < 4; ++i) {
         auto& count = fields_.emplace_back(cboNumberRebars[static_cast<std::size_t>(i)],
                                            NumericField::Value{}, FieldKind::Count);
+        count.list = NumericField::NumberList{1, 2, 8};
         count.connect([this, i](FieldEntry entry) {
             if (building_)
                 return;
@@ -293,23 +300,9 @@ void frmPierInput::PopulateControls() {
                 chkEnableReinfParam->setValue(1);
             }
         });
-        InitializeComboBox(cboPierDimX, 6, 12, 9);
-        InitializeComboBox(cboPierDimZ, 6, 12, 9);
-        InitializeComboBox(cboPierHeight, 6, 6, 9);
-        InitializeComboBox(cboPierOctSideLength, 6, 36, 8);
-        InitializeComboBox(cboPierDiameter, 3, 12, 10);
-        InitializeComboBox(cboClearCover, 1, 2, 5);
-        InitializeComboBox(cboConcreteCompressiveStrength, 1000, 3000, 7);
-        InitializeComboBox(cboConcreteUnitWeight, 5, 140, 6);
-        InitializeComboBox(cboRebarYieldStrength, 10000, 40000, 4);
-        InitializeComboBox(cboNumberRebars[0], 1, 2, 8);
-        InitializeComboBox(cboNumberRebars[1], 1, 2, 8);
-        InitializeComboBox(cboNumberRebars[2], 1, 2, 8);
-        InitializeComboBox(cboRebarOffsetAngle, 5, 0, 18);
-        InitializeComboBox(cboNumberRebars[3], 1, 2, 8);
-        InitializeComboBox(cboTieSpacing, 6, 6, 6);
-        InitializeComboBox(cboDevelopmentLength, 6, 12, 6);
-        InitializeComboBox(cboTopClearCover, 1, 2, 5);
+        for (const auto& f : fields_)
+            if (f.list)
+                InitializeComboBox(f.box(), f.list->step, f.list->start, f.list->count);
         ignoringErrors([this] { FillRebarSizeLists(); });
     }
     ignoringErrors([&] {
