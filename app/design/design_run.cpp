@@ -140,9 +140,8 @@ void applyDefaultPsiFactors(const DefaultPsi& d, PsiOverrideRecord& overrides) {
 void setMemberDimensions(const ProjectData& model) {
     // A blank member type (a member page never applied) stands for a pedestal, as everywhere
     // else in the project; without this the member would reach the engine with no size.
-    const auto kind = trimmedMemberType(model.MemberData).empty()
-                          ? MemberKind::PedestalOrColumn
-                          : memberKindOf(model.MemberData);
+    const auto kind = trimmedMemberType(model.MemberData).empty() ? MemberKind::PedestalOrColumn
+                                                                  : memberKindOf(model.MemberData);
     const auto& c = model.AnchorData.Concrete;
     const bool topFace = model.AnchorLocation == 0;
     const bool sideFace = model.AnchorLocation == 1;

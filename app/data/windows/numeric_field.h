@@ -35,6 +35,13 @@ public:
     platform::ComboBox* box() const { return box_; }
     platform::Label* caption = nullptr;
     platform::Label* unit = nullptr;
+    // The numbers its list offers: count + 1 numbers from start on by step.
+    struct NumberList {
+        float step = 0;
+        float start = 0;
+        std::int16_t count = -1;
+    };
+    std::optional<NumberList> list;
 
     // Filters the keys typed into the box and reports every entry to `entered`.
     void connect(std::function<void(FieldEntry)> entered);

@@ -63,8 +63,8 @@ void saveSetting(const char* section, const char* key, const platform::ComboBox*
 }
 
 std::string storedSetting(const char* section, const char* key, const char* fallback) {
-    return acceptedDefault(
-        platform::GetSetting(platform::applicationTitle, section, key, fallback), fallback);
+    return acceptedDefault(platform::GetSetting(platform::applicationTitle, section, key, fallback),
+                           fallback);
 }
 
 bool isPedestalOrColumn(std::string_view type) {
@@ -100,9 +100,10 @@ std::string frmPierInput::Caption() const {
     return PageWindow::Caption();
 }
 
-NumericField& frmPierInput::bind(platform::ComboBox* box, NumericField::Value value,
-                                 ApplyStep step, bool dirtyOnChange) {
+NumericField& frmPierInput::bind(platform::ComboBox* box, NumericField::Value value, ApplyStep step,
+                                 NumericField::NumberList list, bool dirtyOnChange) {
     auto& bound = fields_.emplace_back(box, std::move(value));
+    bound.list = list;
     const auto labels = labelsOf_.find(box);
     if (labels != labelsOf_.end())
         std::tie(bound.caption, bound.unit) = labels->second;
@@ -128,37 +129,51 @@ NumericField& frmPierInput::field(const platform::ComboBox* box) {
 
 // Each number box with the value it shows and writes and the handler that follows its entries.
 void frmPierInput::bindFields() {
-    auto& c = project_.AnchorData.Concrete;
-    auto& r = project_.AnchorData.Reinforcement;
+    // The value of a record of the project, looked up at each use.
+    auto setting = [this](float DesignSettings::*value) -> NumericField::Value {
+        return [this, value]() -> float& { return settings().*value; };
+    };
+    auto concrete = [this](float ConcreteMemberRecord::*value) -> NumericField::Value {
+        return [this, value]() -> float& { return project_.AnchorData.Concrete.*value; };
+    };
+    auto bars = [this](float ReinforcementRecord::*value) -> NumericField::Value {
+        return [this, value]() -> float& { return project_.AnchorData.Reinforcement.*value; };
+    };
+    auto project = [this](float ProjectData::*value) -> NumericField::Value {
+        return [this, value]() -> float& { return project_.*value; };
+    };
+    using Settings = DesignSettings;
+    using Concrete = ConcreteMemberRecord;
+    using Bars = ReinforcementRecord;
     // The concrete and steel values show the design's settings, which the design run reads.
-    bind(cboConcreteCompressiveStrength, [this]() -> float& { return settings().ConcreteStrength; },
-         &frmPierInput::ChangeConcreteStrength);
-    bind(cboConcreteUnitWeight, [this]() -> float& { return settings().ConcreteUnitWeight; },
-         &frmPierInput::ChangeConcreteUnitWeight);
-    bind(cboClearCover, [this]() -> float& { return settings().ClearCover; },
-         &frmPierInput::ChangeClearCover);
-    bind(cboRebarYieldStrength, [this]() -> float& { return settings().RebarYieldStrength; },
-         &frmPierInput::ChangeRebarYieldStrength);
-    bind(cboPierHeight, [&c]() -> float& { return c.Height; }, &frmPierInput::ChangePierHeight);
-    bind(cboPierDimX, [&c]() -> float& { return c.Width; }, &frmPierInput::ChangePierWidth);
-    bind(cboPierDimZ, [&c]() -> float& { return c.Length; }, &frmPierInput::ChangePierLength,
+    bind(cboConcreteCompressiveStrength, setting(&Settings::ConcreteStrength),
+         &frmPierInput::ChangeConcreteStrength, {1000, 3000, 7});
+    bind(cboConcreteUnitWeight, setting(&Settings::ConcreteUnitWeight),
+         &frmPierInput::ChangeConcreteUnitWeight, {5, 140, 6});
+    bind(cboClearCover, setting(&Settings::ClearCover), &frmPierInput::ChangeClearCover, {1, 2, 5});
+    bind(cboRebarYieldStrength, setting(&Settings::RebarYieldStrength),
+         &frmPierInput::ChangeRebarYieldStrength, {10000, 40000, 4});
+    bind(cboPierHeight, concrete(&Concrete::Height), &frmPierInput::ChangePierHeight, {6, 6, 9});
+    bind(cboPierDimX, concrete(&Concrete::Width), &frmPierInput::ChangePierWidth, {6, 12, 9});
+    bind(cboPierDimZ, concrete(&Concrete::Length), &frmPierInput::ChangePierLength, {6, 12, 9},
          true);
-    bind(cboPierDiameter, [&c]() -> float& { return c.Diameter; },
-         &frmPierInput::ChangePierDiameter);
-    bind(cboPierOctSideLength, [&c]() -> float& { return c.OctSideLength; },
-         &frmPierInput::ChangePierOctSideLength);
-    bind(cboRebarOffsetAngle, [&r]() -> float& { return r.BarOffsetAngle; },
-         &frmPierInput::ChangeRebarOffsetAngle);
-    bind(cboDevelopmentLength, [&r]() -> float& { return r.DevelopmentLength; },
-         &frmPierInput::ChangeDevelopmentLength);
-    bind(cboTopClearCover, [&r]() -> float& { return r.TopClearCover; },
-         &frmPierInput::ChangeTopClearCover);
-    bind(cboTieSpacing, [this]() -> float& { return project_.TieSpacing; },
-         &frmPierInput::cboTieSpacing_Change);
+    bind(cboPierDiameter, concrete(&Concrete::Diameter), &frmPierInput::ChangePierDiameter,
+         {3, 12, 10});
+    bind(cboPierOctSideLength, concrete(&Concrete::OctSideLength),
+         &frmPierInput::ChangePierOctSideLength, {6, 36, 8});
+    bind(cboRebarOffsetAngle, bars(&Bars::BarOffsetAngle), &frmPierInput::ChangeRebarOffsetAngle,
+         {5, 0, 18});
+    bind(cboDevelopmentLength, bars(&Bars::DevelopmentLength),
+         &frmPierInput::ChangeDevelopmentLength, {6, 12, 6});
+    bind(cboTopClearCover, bars(&Bars::TopClearCover), &frmPierInput::ChangeTopClearCover,
+         {1, 2, 5});
+    bind(cboTieSpacing, project(&ProjectData::TieSpacing), &frmPierInput::cboTieSpacing_Change,
+         {6, 6, 6});
     // The bar counts and sizes hold whole numbers that their handlers lay out.
     for (std::int16_t i = 0; i < 4; ++i) {
         auto& count = fields_.emplace_back(cboNumberRebars[static_cast<std::size_t>(i)],
                                            NumericField::Value{}, FieldKind::Count);
+        count.list = NumericField::NumberList{1, 2, 8};
         count.connect([this, i](FieldEntry entry) {
             if (building_)
                 return;
@@ -247,8 +262,8 @@ void frmPierInput::ChangeNumberRebars(std::int16_t index) {
         return;
     bool renewed = false;
     ignoringErrors([&] {
-        renewed = geometry::ChangeNumberRebars(project_.MemberData, project_.AnchorData, index,
-                                               *count);
+        renewed =
+            geometry::ChangeNumberRebars(project_.MemberData, project_.AnchorData, index, *count);
     });
     if (renewed) {
         redraw();
@@ -285,23 +300,9 @@ void frmPierInput::PopulateControls() {
                 chkEnableReinfParam->setValue(1);
             }
         });
-        InitializeComboBox(cboPierDimX, 6, 12, 9);
-        InitializeComboBox(cboPierDimZ, 6, 12, 9);
-        InitializeComboBox(cboPierHeight, 6, 6, 9);
-        InitializeComboBox(cboPierOctSideLength, 6, 36, 8);
-        InitializeComboBox(cboPierDiameter, 3, 12, 10);
-        InitializeComboBox(cboClearCover, 1, 2, 5);
-        InitializeComboBox(cboConcreteCompressiveStrength, 1000, 3000, 7);
-        InitializeComboBox(cboConcreteUnitWeight, 5, 140, 6);
-        InitializeComboBox(cboRebarYieldStrength, 10000, 40000, 4);
-        InitializeComboBox(cboNumberRebars[0], 1, 2, 8);
-        InitializeComboBox(cboNumberRebars[1], 1, 2, 8);
-        InitializeComboBox(cboNumberRebars[2], 1, 2, 8);
-        InitializeComboBox(cboRebarOffsetAngle, 5, 0, 18);
-        InitializeComboBox(cboNumberRebars[3], 1, 2, 8);
-        InitializeComboBox(cboTieSpacing, 6, 6, 6);
-        InitializeComboBox(cboDevelopmentLength, 6, 12, 6);
-        InitializeComboBox(cboTopClearCover, 1, 2, 5);
+        for (const auto& f : fields_)
+            if (f.list)
+                InitializeComboBox(f.box(), f.list->step, f.list->start, f.list->count);
         ignoringErrors([this] { FillRebarSizeLists(); });
     }
     ignoringErrors([&] {
@@ -357,8 +358,7 @@ bool frmPierInput::GetDefaultValuesFromReg() {
         cboRebarYieldStrength->setText(
             storedSetting(rebarOptionsSection, yieldStrengthKey, defaultYieldStrength));
         std::int16_t engBars = 0, metBars = 0;
-        return SetRebarSizes(engBars, metBars) &&
-               AddRebarsToCollection(engBars, metBars, project_);
+        return SetRebarSizes(engBars, metBars) && AddRebarsToCollection(engBars, metBars, project_);
     } catch (...) {
         platform::msgBox("There was an error obtaining default values from the registry");
         RecordError(programName, "GetDefaultValuesFromReg", moduleName);
@@ -480,10 +480,9 @@ bool frmPierInput::CheckField(platform::ComboBox* box, bool reinforcement) {
     QWidget* container = box->parentWidget();
     if (!container->isVisibleTo(this))
         return true;
-    const bool memberField =
-        container == fraPierParameters ||
-        std::find(fraPierDimensions.begin(), fraPierDimensions.end(), container) !=
-            fraPierDimensions.end();
+    const bool memberField = container == fraPierParameters ||
+                             std::find(fraPierDimensions.begin(), fraPierDimensions.end(),
+                                       container) != fraPierDimensions.end();
     if (box == cbopiershape) {
         // A member with no shape cannot be designed: refused, not stored as -1.
         if (selectedShape() >= 0)
@@ -556,8 +555,7 @@ bool frmPierInput::SaveStructure() {
         if (reinforcement)
             SaveReinforcement();
         project_.AnchorLocation = optAnchLocation[0]->Value() ? 0 : 1;
-        project_.LightweightConcreteFactor =
-            storedLightweightFactor(txtLightWtConcFactor->Text());
+        project_.LightweightConcreteFactor = storedLightweightFactor(txtLightWtConcFactor->Text());
         return true;
     } catch (...) {
         if (!quiet_)

@@ -30,7 +30,7 @@
 namespace kelvarin {
 struct DesignSettings;
 struct ProjectData;
-}
+} // namespace kelvarin
 
 namespace kelvarin::input {
 
@@ -156,9 +156,10 @@ private:
     void setLeft(QWidget* control, double left);
     void setHeight(QWidget* control, double height);
 
-    // The field of a number box; its Change, Click and number keys store the value and run `step`.
+    // The field of a number box with its list; its Change, Click and number keys store the value
+    // and run `step`.
     NumericField& bind(platform::ComboBox* box, NumericField::Value value, ApplyStep step,
-                       bool dirtyOnChange = false);
+                       NumericField::NumberList list, bool dirtyOnChange = false);
     NumericField& field(const platform::ComboBox* box);
 
     // Load.

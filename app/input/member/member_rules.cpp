@@ -60,9 +60,9 @@ float englishBarDiameter(float barNumber) {
 }
 
 std::optional<ReinforcementCaptions> reinforcementCaptions(std::string_view memberType) {
-    static constexpr ReinforcementCaptions aroundTies{"Longitudinal Rebar Size:", "Tiebar Size:",
-                                                      "No. of Bars in X-Face:",
-                                                      "No. of Bars in Z-Face:", "Tie Spacing:"};
+    static constexpr ReinforcementCaptions aroundTies{
+        "Longitudinal Rebar Size:", "Tiebar Size:", "No. of Bars in X-Face:",
+        "No. of Bars in Z-Face:", "Tie Spacing:"};
     switch (memberKindOf(memberType)) {
     case MemberKind::PedestalOrColumn:
         return aroundTies;
@@ -73,9 +73,9 @@ std::optional<ReinforcementCaptions> reinforcementCaptions(std::string_view memb
         return ReinforcementCaptions{"Flexure Rebar Size:", "Shear Rebar Size:",
                                      "Flexure Rebar Spacing:", "", "Shear Rebar Spacing:"};
     case MemberKind::Footing:
-        return ReinforcementCaptions{"Transverse Rebar Size:", "Longitudinal Rebar Size:",
-                                     "Transverse Rebar Spacing:", "",
-                                     "Longitudinal Rebar Spacing:"};
+        return ReinforcementCaptions{
+            "Transverse Rebar Size:", "Longitudinal Rebar Size:", "Transverse Rebar Spacing:", "",
+            "Longitudinal Rebar Spacing:"};
     case MemberKind::Other:
         break;
     }

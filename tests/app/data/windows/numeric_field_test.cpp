@@ -29,7 +29,8 @@ protected:
     std::vector<FieldEntry> entries;
 
     NumericField makeField(FieldKind kind = FieldKind::Number) {
-        return NumericField(box, [this]() -> float& { return stored; }, kind);
+        return NumericField(
+            box, [this]() -> float& { return stored; }, kind);
     }
     void show() {
         QWidget::setTabOrder(box, next);
@@ -82,8 +83,12 @@ TEST_F(NumericFieldTest, OnlyANumberAFloatHoldsIsStored) {
         float value;
     };
     const std::vector<Case> cases{
-        {"12.5", true, 12.5f},       {" 3 ", true, 3.0f}, {"", false, 7},
-        {"abc", false, 7},           {"1.5x", false, 7},  {"1e44", false, 7},
+        {"12.5", true, 12.5f},
+        {" 3 ", true, 3.0f},
+        {"", false, 7},
+        {"abc", false, 7},
+        {"1.5x", false, 7},
+        {"1e44", false, 7},
         {std::string(42, '9'), false, 7},
     };
     for (const auto& c : cases) {

@@ -683,7 +683,8 @@ TEST_F(PierInputTest, BarsAndTiesAreDrawnAsANewMemberIsEntered) {
             n += item.kind == platform::DrawnKind::Circle ? 1 : 0;
         return n;
     };
-    for (auto [box, text] : {std::pair{page.cboPierHeight, "36"}, {page.cboPierDimX, "24"},
+    for (auto [box, text] : {std::pair{page.cboPierHeight, "36"},
+                             {page.cboPierDimX, "24"},
                              {page.cboPierDimZ, "24"}}) {
         box->setFocus();
         typeKeys(page, text);
@@ -691,7 +692,8 @@ TEST_F(PierInputTest, BarsAndTiesAreDrawnAsANewMemberIsEntered) {
     const int withoutBars = circles();
     pick(page.cboRebarSize[0], "8");
     pick(page.cboRebarSize[1], "4");
-    for (auto [box, text] : {std::pair{page.cboNumberRebars[0], "3"}, {page.cboNumberRebars[1], "3"}}) {
+    for (auto [box, text] :
+         {std::pair{page.cboNumberRebars[0], "3"}, {page.cboNumberRebars[1], "3"}}) {
         box->setFocus();
         typeKeys(page, text);
     }

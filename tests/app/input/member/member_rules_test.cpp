@@ -1,7 +1,9 @@
 // The member page's rules on the project data: the cracking strength with the lightweight
-// factors, the stored lightweight factor and the diameter of an English bar number.
+// factors, the stored lightweight factor, the diameter of an English bar number, the octagon's
+// bar counts and width, and the stored defaults the page takes.
 
 #include "app/input/member/member_rules.h"
+#include "platform/errors/errors.h"
 
 #include "fake_shell.h"
 #include "testsupport.h"
@@ -59,4 +61,23 @@ TEST(EnglishBars, TheBarNumberCountsEighthsOfAnInch) {
     EXPECT_EQ(englishBarDiameter(3), 0.375f);
     EXPECT_EQ(englishBarDiameter(11), 1.375f);
     EXPECT_FLOAT_EQ(englishBarDiameter(1.0f / 3), 0.042f); // three decimals
+}
+
+TEST(Octagon, BarsPerSideShareTheCornersAndTheWidthIsAcrossFlats) {
+    // n bars on each of 8 sides, each corner bar on two sides: 8 (n - 1) in all.
+    EXPECT_EQ(octagonTotalBars(3), 16);
+    EXPECT_EQ(octagonBarsPerSide(16), 3.0f);
+    EXPECT_EQ(octagonTotalBars(1), 0);
+    // 8 x 4097 - 8 = 32768 lies beyond 16 bits: refused, not wrapped to a negative count.
+    EXPECT_THROW(octagonTotalBars(4097), platform::Error);
+    // Side 10 in: across flats 10 / tan(22.5 deg) = 10 / 0.414214 = 24.1421 in (pi to 5
+    // decimals as the layout uses it).
+    EXPECT_NEAR(octagonWidth(10), 24.1421f, 1e-3);
+}
+
+TEST(StoredDefaults, OnlyANumberAboveZeroThatAFloatHoldsIsTaken) {
+    for (const char* accepted : {"4000", "0.5", " 145 "})
+        EXPECT_EQ(acceptedDefault(accepted, "3000"), accepted);
+    for (const char* refused : {"", "0", "letters", "-5", "1e44"})
+        EXPECT_EQ(acceptedDefault(refused, "3000"), "3000") << refused;
 }
