@@ -1,7 +1,9 @@
 // Timing of what a person waits for: the main window made and shown with its first design (the
 // start-up work after the splash), and, on a large connection (a 6 x 6 grid of anchors under 500
-// factored combinations), the Run command to the tension page shown and each result page opened
-// anew after a run. Built, not run by CI (scripts/benchmark runs it).
+// factored combinations), the Run command to the tension page shown, each result page opened
+// anew after a run, and the HTML report written and shown in the report viewer until its page is
+// in (wall time: the browser engine lays the page out in processes of its own). Built, not run by
+// CI (scripts/benchmark runs it).
 
 #include "app/shell/designs.h"
 #include "app/shell/frmdocument.h"
@@ -9,7 +11,12 @@
 #include "benchmark_application.h"
 #include "fake_shell.h"
 #include "fresh_program.h"
+#include "platform/shell/shell.h"
+#include "report/frame/windows/frmbrowser.h"
+#include "report/frame/windows/report_windows.h"
+#include "responder.h"
 #include "tests/fixtures/result_fixtures.h"
+#include "web_page.h"
 
 #include <QApplication>
 
@@ -19,6 +26,9 @@
 namespace {
 
 using namespace kelvarin::shell;
+
+// The browser engine asks for its settings before the application object is made.
+const bool browserEngineReady = (platform::prepareBrowserEngine(), true);
 
 constexpr int anchorsAlong = 6;
 constexpr int combinations = 500;
@@ -111,6 +121,26 @@ void openResultPage(benchmark::State& state, const std::string& caption, PageKin
         state.SkipWithError(program.shell.messages.front().c_str());
 }
 
+void htmlReportShown(benchmark::State& state) {
+    Program program;
+    vantrel::installReportViewer();
+    program.main->cmdRun_Click();
+    QApplication::processEvents();
+    testsupport::Responder person;
+    person.acknowledgeMessages = true;
+    bool shown = true;
+    person.answerModal([&](QWidget& viewer) {
+        shown = shown && testsupport::waitForPage(
+                             *dynamic_cast<vantrel::frmBrowser&>(viewer).brwWebBrowser);
+    });
+    // The first page of the process starts the browser engine: not timed.
+    program.main->mnuReports->arrayItem(1).click();
+    for (auto _ : state)
+        program.main->mnuReports->arrayItem(1).click();
+    if (!shown || !person.messages().empty())
+        state.SkipWithError("the report did not come up");
+}
+
 BENCHMARK(mainWindowShown)->Unit(benchmark::kMillisecond);
 BENCHMARK(runToTensionPage)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(openResultPage, tension, std::string("Anchor Tension Capacity"),
@@ -122,6 +152,7 @@ BENCHMARK_CAPTURE(openResultPage, shear, std::string("Anchor Shear Capacity"),
 BENCHMARK_CAPTURE(openResultPage, interaction, std::string("Interaction Ratios"),
                   PageKind::AnchorGroup)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(htmlReportShown)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
