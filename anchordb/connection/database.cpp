@@ -16,10 +16,6 @@ namespace {
 
 const char* const moduleName = "Database";
 
-std::string trimBlanks(const std::string& text) {
-    return std::string(platform::trim(text));
-}
-
 bool hasControlCharacter(const std::string& text) {
     return std::any_of(text.begin(), text.end(),
                        [](char c) { return static_cast<unsigned char>(c) < 32 || c == 127; });
@@ -121,8 +117,8 @@ std::string Database::GetTableName() {
             objectNotSet();
         const std::string title = "Add Table...";
         for (;;) {
-            std::string name =
-                trimBlanks(platform::inputBox("Enter table name:", title).value_or(std::string()));
+            std::string name = platform::trimmed(
+                platform::inputBox("Enter table name:", title).value_or(std::string()));
             if (name.empty())
                 return {};
             if (name.find(' ') != std::string::npos) {
@@ -203,24 +199,28 @@ void Database::DeleteTable(const std::string& sTableName) {
     }
 }
 
+std::string askNewColumnName(const platform::Recordset* columns) {
+    const std::string title = "Add Column...";
+    std::string name = platform::trimmed(
+        platform::inputBox("Enter new column name:", title).value_or(std::string()));
+    if (name.empty())
+        return {};
+    bool invalid = hasControlCharacter(name);
+    if (columns && columns->isOpen())
+        for (std::size_t i = 0; i < columns->fieldCount(); ++i)
+            if (columns->fieldInfo(i).name == name) // exact, letter case included
+                invalid = true;
+    if (invalid) {
+        platform::msgBox("Invalid property name!", platform::MsgButtons::OK,
+                         platform::MsgIcon::None, title);
+        return {};
+    }
+    return name;
+}
+
 std::string Database::GetFieldName() {
     try {
-        const std::string title = "Add Column...";
-        std::string name =
-            trimBlanks(platform::inputBox("Enter new column name:", title).value_or(std::string()));
-        if (name.empty())
-            return {};
-        bool invalid = hasControlCharacter(name);
-        if (DataSet && DataSet->isOpen())
-            for (std::size_t i = 0; i < DataSet->fieldCount(); ++i)
-                if (DataSet->fieldInfo(i).name == name) // exact, letter case included
-                    invalid = true;
-        if (invalid) {
-            platform::msgBox("Invalid property name!", platform::MsgButtons::OK,
-                             platform::MsgIcon::None, title);
-            return {};
-        }
-        return name;
+        return askNewColumnName(DataSet.get());
     } catch (...) {
         ReportError("GetFieldName", moduleName);
         return {};

@@ -102,6 +102,11 @@ private:
     void ReportError(const std::string& procedure, const std::string& module) noexcept;
 };
 
+// Asks the person for the name of a new column: empty when none is given, or when the name holds a
+// control character or is already a column of columns (letter case included), which is refused
+// with "Invalid property name!".
+std::string askNewColumnName(const platform::Recordset* columns);
+
 // One column of a list of columns, as the anchor picker keeps them.
 class Column {
 public:

@@ -39,10 +39,6 @@ constexpr int captionFontSize = 10;
     platform::raiseError(platform::ErrorNumber::ObjectVariableNotSet);
 }
 
-std::string trimBlanks(const std::string& text) {
-    return std::string(platform::trim(text));
-}
-
 } // namespace
 
 frmAnchorTable::frmAnchorTable()
@@ -417,19 +413,7 @@ int16_t frmAnchorTable::GetTableIndex(const std::string& name) {
 
 std::string frmAnchorTable::GetFieldName() {
     try {
-        const std::string title = "Add Column...";
-        const std::string name =
-            trimBlanks(platform::inputBox("Enter new column name:", title).value_or(""));
-        if (name.empty())
-            return {};
-        if (rs && rs->isOpen())
-            for (std::size_t i = 0; i < rs->fieldCount(); ++i)
-                if (rs->fieldInfo(i).name == name) { // exact, letter case included
-                    platform::msgBox("Invalid property name!", platform::MsgButtons::OK,
-                                     platform::MsgIcon::None, title);
-                    return {};
-                }
-        return name;
+        return durnixa::askNewColumnName(rs.get());
     } catch (...) {
         ReportError("GetFieldName", moduleName);
         return {};

@@ -564,6 +564,214 @@ float clampOr(float value, float low, float high, float fallbackBelow, float fal
     return value;
 }
 
+// ---- the tail: sections 5 to 20, each since the version that first wrote it ----
+
+// What the reader makes of a stored value outside its range.
+float percentOrLimit(float value) {
+    return clampOr(value, 0.0f, 100.0f, 0.0f, 100.0f);
+}
+// A reduction factor lies in (0, 1]; anything else means no reduction.
+float reductionOrNone(float value) {
+    return (value > 0.0f && value <= 1.0f) ? value : 1.0f;
+}
+// psi,c,V for cracked concrete lies in [1.0, 1.4] (ACI 318 D.6.2.7); anything else is 1.0.
+float crackedPsiCVOrOne(float value) {
+    return (value >= 1.0f && value <= 1.4f) ? value : 1.0f;
+}
+
+// The file's tail in its order. Each entry is gated by the version that first wrote it; a file
+// older than that gets the upgrade beside the gate instead. The writer writes every entry; the
+// reader reads what the file's version holds.
+template <class Model, class IO> void forEachTailField(Model& m, IO& io) {
+    io.since(2.4f, [&] {
+        // 5, 6
+        auto& psi = m.PsiFactorOverrides;
+        io.i16(psi.Override);
+        for (auto* value : {&psi.PsiEcN, &psi.PsiEdN, &psi.PsiCN, &psi.PsiCP, &psi.PsiEcV,
+                            &psi.PsiEdV, &psi.PsiCV})
+            io.f32(*value);
+        for (auto& flag : m.PsiUserFlags)
+            io.i16(flag);
+        // 7: NumAnchors + 1 values without an array header
+        io.floats(m.AnchorAuxValues, static_cast<std::size_t>(m.AnchorData.NumAnchors) + 1);
+    });
+    // 8, 9. Files up to 2.4 had no member record: a pedestal with reinforcement input, anchors not
+    // rigidly connected, shear breakout considered.
+    const auto pedestalMember = [](ProjectData& p) {
+        p.AnchorsRigidlyConnected = flagFalse;
+        p.ConsiderShearBreakOut = flagTrue;
+        p.MemberData.MemberType = memberTypes::pedestal;
+        p.MemberData.EnableReinfParameters = flagTrue;
+    };
+    io.since(2.5f, pedestalMember, [&] {
+        io.i16(m.MemberData.EnableReinfParameters);
+        io.i16(m.MemberData.ReinfParametersSet);
+        io.fixed(m.MemberData.MemberType, "MemberType");
+        io.i16(m.AnchorsRigidlyConnected);
+        io.i16(m.ConsiderShearBreakOut);
+    });
+    // 10; the arrays read, or missing from an older file, grow to the bounds the program keeps.
+    io.since(2.51f, [&] {
+        io.array(m.PsiExtraFactors.Values);
+        io.array(m.PsiExtraFactors.UserFlags);
+    });
+    io.afterReading([](ProjectData& p) { UpgradePsiExtraArrays(p); });
+    // 11 to 13. Files before 2.6 kept no group centre and no bearing area of their own.
+    const auto centreAndBearingArea = [](ProjectData& p) {
+        UpgradeGroupCentre(p);
+        DefaultBearingAreaFromAnchor(p);
+    };
+    io.since(2.6f, centreAndBearingArea, [&] {
+        io.f32(m.DatabaseBearingArea);
+        io.afterReading([](ProjectData& p) {
+            if (p.DatabaseBearingArea <= 0)
+                DefaultBearingAreaFromAnchor(p);
+        });
+        io.i16(m.GroupCentre.AllGridNodes);
+        io.f32(m.GroupCentre.CentreX);
+        io.f32(m.GroupCentre.CentreZ);
+        io.i16(m.UseUserBearingArea);
+        io.f32(m.UserBearingArea);
+        io.i16(m.UseSteelElementLoadFactor);
+        io.f32(m.SteelElementLoadFactor);
+    });
+    // 14 to 16
+    io.since(3.0f, [&] {
+        io.f32(m.TieSpacing);
+        io.i32(m.AnchorLocation);
+        for (auto& phi : m.PhiFactors)
+            io.f32(phi);
+        io.i16(m.PostInstalledCategory);
+    });
+    // 17, 18. Files up to 3.0 knew no lightweight factor or concrete condition, and called
+    // mechanical post-installed anchors by their type ("Expansion", "Undercut"). The product data
+    // belong to the file: when it holds none, the project has none, never the previous project's.
+    const auto olderConcreteAndKinds = [](ProjectData& p) {
+        p.LightweightConcreteFactor = 1;
+        p.SelectConcreteCondition = flagFalse;
+        p.ConsiderSeismicFactorForDuctility = flagFalse;
+        p.ConsiderParallelShearBreakOut = flagFalse;
+        UpgradeAnchorKinds(p.AnchorData);
+        p.PostInstalledAnchorData.reset();
+    };
+    io.since(4.0f, olderConcreteAndKinds, [&] {
+        io.f32(m.LightweightConcreteFactor);
+        io.i16(m.SelectConcreteCondition);
+        io.i16(m.ConcreteUncracked);
+        io.i16(m.ConsiderSeismicFactorForDuctility);
+        io.i16(m.ConsiderParallelShearBreakOut);
+        // A project without anchor 1 is neither post-installed nor bonded.
+        io.productData(isPostInstalledGroup(m.AnchorData), m.PostInstalledAnchorData);
+    });
+    // 19, 20
+    io.since(4.1f, [&] {
+        if (isBondedGroup(m.AnchorData)) {
+            io.f32(m.BondIncreaseCompStrengthPct, percentOrLimit);
+            io.f32(m.BondIncreaseShortTermPct, percentOrLimit);
+            io.f32(m.BondSeismicReduction, reductionOrNone);
+            io.f32(m.BondSeismicShearReduction, reductionOrNone);
+        }
+        io.f32(m.CrackedPsiCV, crackedPsiCVOrOne);
+    });
+}
+
+class TailWriter {
+public:
+    explicit TailWriter(ImageWriter& w) : w_(w) {}
+
+    // Every entry is written, whatever its version.
+    template <class Body> void since(float, Body body) { body(); }
+    template <class Upgrade, class Body> void since(float, Upgrade, Body body) { body(); }
+    template <class Fix> void afterReading(Fix) {}
+
+    void i16(std::int16_t v) { w_.i16(v); }
+    void i32(std::int32_t v) { w_.i32(v); }
+    void f32(float v) { w_.f32(v); }
+    void f32(float v, float (*)(float)) { w_.f32(v); }
+    template <std::size_t N> void fixed(const FixedText<N>& value, const char* field) {
+        w_.fixed(value, field);
+    }
+    template <class T> void array(const std::vector<T>& values) {
+        w_.array(values, [&](T v, std::size_t) { write(v); });
+    }
+    // 0 for any value the vector lacks.
+    void floats(const std::vector<float>& values, std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i)
+            w_.f32(i < values.size() ? values[i] : 0.0f);
+    }
+    // For a post-installed group: a flag, then the product's values when there is one.
+    void productData(bool held, const std::shared_ptr<grendolt::clsPostInstalledAnchors>& product) {
+        if (!held)
+            return;
+        w_.i16(product ? flagTrue : flagFalse);
+        if (product) {
+            const auto values = postInstalledFileValues(*product);
+            forEachProductValue(
+                values, [&](float v) { w_.f32(v); }, [&](std::int16_t v) { w_.i16(v); });
+        }
+    }
+
+private:
+    void write(float v) { w_.f32(v); }
+    void write(std::int16_t v) { w_.i16(v); }
+
+    ImageWriter& w_;
+};
+
+class TailReader {
+public:
+    TailReader(ImageReader& r, ProjectData& model)
+        : r_(r), model_(model), version_(model.FileHeader.Version) {}
+
+    // An entry the file holds is read; a file older than the entry gets its upgrade instead.
+    // Version gates compare 32-bit floats: a file written by 2.4 holds 2.4f.
+    template <class Body> void since(float version, Body body) {
+        since(
+            version, [](ProjectData&) {}, body);
+    }
+    template <class Upgrade, class Body> void since(float version, Upgrade upgrade, Body body) {
+        if (version_ >= version)
+            body();
+        else
+            upgrade(model_);
+    }
+    template <class Fix> void afterReading(Fix fix) { fix(model_); }
+
+    void i16(std::int16_t& v) { v = r_.i16(); }
+    void i32(std::int32_t& v) { v = r_.i32(); }
+    void f32(float& v) { v = r_.f32(); }
+    void f32(float& v, float (*inRange)(float)) { v = inRange(r_.f32()); }
+    template <std::size_t N> void fixed(FixedText<N>& value, const char*) { r_.fixed(value); }
+    template <class T> void array(std::vector<T>& values) {
+        r_.array(values, sizeof(T), [&](T& v) { read(v); });
+    }
+    void floats(std::vector<float>& values, std::size_t count) {
+        if (count * 4 > r_.remaining())
+            imageEnds();
+        std::vector<float> read(count);
+        for (auto& value : read)
+            value = r_.f32();
+        values = std::move(read);
+    }
+    void productData(bool held, std::shared_ptr<grendolt::clsPostInstalledAnchors>& product) {
+        product.reset();
+        if (!held || r_.i16() == 0)
+            return;
+        PostInstalledFileValues values;
+        forEachProductValue(
+            values, [&](float& f) { f = r_.f32(); }, [&](std::int16_t& f) { f = r_.i16(); });
+        product = makePostInstalledAnchors(values);
+    }
+
+private:
+    void read(float& v) { v = r_.f32(); }
+    void read(std::int16_t& v) { v = r_.i16(); }
+
+    ImageReader& r_;
+    ProjectData& model_;
+    const float version_;
+};
+
 } // namespace
 
 std::string checkRecordCounts(const ProjectData& model) {
@@ -617,69 +825,9 @@ std::vector<std::uint8_t> buildProjectImage(const ProjectData& model) {
     writeBarTables(w, model.BarTables);
     writeDesigns(w, model.Designs);
     writeAnchorData(w, model.AnchorData);
-    // 5, 6
-    const auto& psi = model.PsiFactorOverrides;
-    w.i16(psi.Override);
-    for (float v :
-         {psi.PsiEcN, psi.PsiEdN, psi.PsiCN, psi.PsiCP, psi.PsiEcV, psi.PsiEdV, psi.PsiCV})
-        w.f32(v);
-    for (auto flag : model.PsiUserFlags)
-        w.i16(flag);
-    // 7: NumAnchors + 1 values without an array header, 0 for any the array lacks.
-    for (int i = 0; i <= model.AnchorData.NumAnchors; ++i) {
-        const auto index = static_cast<std::size_t>(i);
-        w.f32(index < model.AnchorAuxValues.size() ? model.AnchorAuxValues[index] : 0.0f);
-    }
-    // 8, 9
-    w.i16(model.MemberData.EnableReinfParameters);
-    w.i16(model.MemberData.ReinfParametersSet);
-    w.fixed(model.MemberData.MemberType, "MemberType");
-    w.i16(model.AnchorsRigidlyConnected);
-    w.i16(model.ConsiderShearBreakOut);
-    // 10
-    w.array(model.PsiExtraFactors.Values, [&](float v, std::size_t) { w.f32(v); });
-    w.array(model.PsiExtraFactors.UserFlags, [&](std::int16_t v, std::size_t) { w.i16(v); });
-    // 11 to 13
-    w.f32(model.DatabaseBearingArea);
-    w.i16(model.GroupCentre.AllGridNodes);
-    w.f32(model.GroupCentre.CentreX);
-    w.f32(model.GroupCentre.CentreZ);
-    w.i16(model.UseUserBearingArea);
-    w.f32(model.UserBearingArea);
-    w.i16(model.UseSteelElementLoadFactor);
-    w.f32(model.SteelElementLoadFactor);
-    // 14 to 16
-    w.f32(model.TieSpacing);
-    w.i32(model.AnchorLocation);
-    for (float phi : model.PhiFactors)
-        w.f32(phi);
-    w.i16(model.PostInstalledCategory);
-    // 17
-    w.f32(model.LightweightConcreteFactor);
-    w.i16(model.SelectConcreteCondition);
-    w.i16(model.ConcreteUncracked);
-    w.i16(model.ConsiderSeismicFactorForDuctility);
-    w.i16(model.ConsiderParallelShearBreakOut);
-    // 18: a project without anchor 1 is neither post-installed nor bonded.
-    if (isPostInstalledGroup(model.AnchorData)) {
-        if (model.PostInstalledAnchorData) {
-            w.i16(flagTrue);
-            const auto values = postInstalledFileValues(*model.PostInstalledAnchorData);
-            forEachProductValue(
-                values, [&](float v) { w.f32(v); }, [&](std::int16_t v) { w.i16(v); });
-        } else {
-            w.i16(flagFalse);
-        }
-    }
-    // 19
-    if (isBondedGroup(model.AnchorData)) {
-        w.f32(model.BondIncreaseCompStrengthPct);
-        w.f32(model.BondIncreaseShortTermPct);
-        w.f32(model.BondSeismicReduction);
-        w.f32(model.BondSeismicShearReduction);
-    }
-    // 20
-    w.f32(model.CrackedPsiCV);
+    // 5 to 20
+    TailWriter tail(w);
+    forEachTailField(model, tail);
     return std::move(w.bytes);
 }
 
@@ -711,116 +859,14 @@ std::int16_t parseProjectImage(std::span<const std::uint8_t> image, ProjectData&
         status != fileOpenOk)
         return status;
     ImageReader r(image.subspan(projectHeaderBytes));
-    const float v = model.FileHeader.Version;
-
     readBarTables(r, model.BarTables);
     readDesigns(r, model.Designs);
     readAnchorData(r, model.AnchorData);
     if (auto problem = checkRecordCounts(model); !problem.empty())
         throw platform::Error(platform::ErrorNumber::SubscriptOutOfRange, problem, "OpenFile");
 
-    // Version gates compare 32-bit floats: a file written by 2.4 holds 2.4f.
-    if (v >= 2.4f) {
-        auto& psi = model.PsiFactorOverrides;
-        psi.Override = r.i16();
-        for (float* value : {&psi.PsiEcN, &psi.PsiEdN, &psi.PsiCN, &psi.PsiCP, &psi.PsiEcV,
-                             &psi.PsiEdV, &psi.PsiCV})
-            *value = r.f32();
-        for (auto& flag : model.PsiUserFlags)
-            flag = r.i16();
-        const auto auxCount = static_cast<std::size_t>(model.AnchorData.NumAnchors) + 1;
-        if (auxCount * 4 > r.remaining())
-            imageEnds();
-        std::vector<float> aux(auxCount);
-        for (auto& value : aux)
-            value = r.f32();
-        model.AnchorAuxValues = std::move(aux);
-    }
-    // Files up to 2.4 had no member record: a pedestal with reinforcement input, anchors not
-    // rigidly connected, shear breakout considered.
-    if (v <= 2.4f) {
-        model.AnchorsRigidlyConnected = flagFalse;
-        model.ConsiderShearBreakOut = flagTrue;
-        model.MemberData.MemberType = memberTypes::pedestal;
-        model.MemberData.EnableReinfParameters = flagTrue;
-    }
-    if (v <= 2.5f)
-        UpgradePsiExtraArrays(model);
-    if (v >= 2.5f) {
-        model.MemberData.EnableReinfParameters = r.i16();
-        model.MemberData.ReinfParametersSet = r.i16();
-        r.fixed(model.MemberData.MemberType);
-        model.AnchorsRigidlyConnected = r.i16();
-        model.ConsiderShearBreakOut = r.i16();
-    }
-    if (v >= 2.51f) {
-        r.array(model.PsiExtraFactors.Values, 4, [&](float& f) { f = r.f32(); });
-        r.array(model.PsiExtraFactors.UserFlags, 2, [&](std::int16_t& f) { f = r.i16(); });
-        UpgradePsiExtraArrays(model);
-    }
-    // Files before 2.6 kept no group centre and no bearing area of their own.
-    if (v < 2.6f) {
-        UpgradeGroupCentre(model);
-        DefaultBearingAreaFromAnchor(model);
-    }
-    if (v >= 2.6f) {
-        model.DatabaseBearingArea = r.f32();
-        if (model.DatabaseBearingArea <= 0)
-            DefaultBearingAreaFromAnchor(model);
-        model.GroupCentre.AllGridNodes = r.i16();
-        model.GroupCentre.CentreX = r.f32();
-        model.GroupCentre.CentreZ = r.f32();
-        model.UseUserBearingArea = r.i16();
-        model.UserBearingArea = r.f32();
-        model.UseSteelElementLoadFactor = r.i16();
-        model.SteelElementLoadFactor = r.f32();
-    }
-    if (v >= 3.0f) {
-        model.TieSpacing = r.f32();
-        model.AnchorLocation = r.i32();
-        for (auto& phi : model.PhiFactors)
-            phi = r.f32();
-        model.PostInstalledCategory = r.i16();
-    }
-    // Files up to 3.0 knew no lightweight factor or concrete condition, and called mechanical
-    // post-installed anchors by their type ("Expansion", "Undercut").
-    if (v <= 3.0f) {
-        model.LightweightConcreteFactor = 1;
-        model.SelectConcreteCondition = flagFalse;
-        model.ConsiderSeismicFactorForDuctility = flagFalse;
-        model.ConsiderParallelShearBreakOut = flagFalse;
-        UpgradeAnchorKinds(model.AnchorData);
-    }
-    // The product data belong to the file: when it holds none, the project has none, never the
-    // previous project's.
-    model.PostInstalledAnchorData.reset();
-    if (v >= 4.0f) {
-        model.LightweightConcreteFactor = r.f32();
-        model.SelectConcreteCondition = r.i16();
-        model.ConcreteUncracked = r.i16();
-        model.ConsiderSeismicFactorForDuctility = r.i16();
-        model.ConsiderParallelShearBreakOut = r.i16();
-        if (isPostInstalledGroup(model.AnchorData) && r.i16() != 0) {
-            PostInstalledFileValues values;
-            forEachProductValue(
-                values, [&](float& f) { f = r.f32(); }, [&](std::int16_t& f) { f = r.i16(); });
-            model.PostInstalledAnchorData = makePostInstalledAnchors(values);
-        }
-    }
-    if (v >= 4.1f) {
-        if (isBondedGroup(model.AnchorData)) {
-            model.BondIncreaseCompStrengthPct = clampOr(r.f32(), 0.0f, 100.0f, 0.0f, 100.0f);
-            model.BondIncreaseShortTermPct = clampOr(r.f32(), 0.0f, 100.0f, 0.0f, 100.0f);
-            // A reduction factor lies in (0, 1]; anything else means no reduction.
-            float seismic = r.f32();
-            model.BondSeismicReduction = (seismic > 0.0f && seismic <= 1.0f) ? seismic : 1.0f;
-            float seismicShear = r.f32();
-            model.BondSeismicShearReduction =
-                (seismicShear > 0.0f && seismicShear <= 1.0f) ? seismicShear : 1.0f;
-        }
-        const float psiCV = r.f32();
-        model.CrackedPsiCV = (psiCV >= 1.0f && psiCV <= 1.4f) ? psiCV : 1.0f;
-    }
+    TailReader tail(r, model);
+    forEachTailField(model, tail);
     // The writer leaves nothing after the last record: more bytes are a damaged file, or a newer
     // file stamped with an older version whose records would be ignored.
     if (r.remaining() != 0)

@@ -29,7 +29,8 @@ void mark(std::vector<bool>& marks, std::int32_t id) {
         marks[static_cast<std::size_t>(id)] = true;
 }
 
-void copyCapacities(const grendolt::cAnchorCapacity& from, AnchorRecord& to) {
+// The seven strengths, into an anchor's record or the group's.
+template <class Record> void copyCapacities(const grendolt::cAnchorCapacity& from, Record& to) {
     to.TensileSteelStrength = from.TensileSteelStrength;
     to.TensileBreakoutStrength = from.TensileConcBreakOutStrength;
     to.PullOutStrength = from.TensilePullOutStrength;
@@ -40,13 +41,7 @@ void copyCapacities(const grendolt::cAnchorCapacity& from, AnchorRecord& to) {
 }
 
 void copyGroupCapacities(const grendolt::cAnchorCapacity& from, GroupCapacityRecord& to) {
-    to.TensileSteelStrength = from.TensileSteelStrength;
-    to.TensileBreakoutStrength = from.TensileConcBreakOutStrength;
-    to.PullOutStrength = from.TensilePullOutStrength;
-    to.SideFaceBlowoutStrength = from.TensileConcSideFaceBlowoutStrength;
-    to.ShearSteelStrength = from.ShearSteelStrength;
-    to.ShearBreakoutStrength = from.ShearConcBreakOutStrength;
-    to.PryOutStrength = from.ShearConcPryOutStrength;
+    copyCapacities(from, to);
     to.GoverningTensionMode = from.GovernTensileConcStrength;
     to.GoverningShearMode = from.GovernShearConcStrength;
 }

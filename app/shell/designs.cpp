@@ -42,10 +42,6 @@ std::size_t slot(PageKind kind) {
     return static_cast<std::size_t>(kind);
 }
 
-std::string trimmed(const std::string& text) {
-    return std::string(platform::trim(text));
-}
-
 // The text after the first marker (any case), or the whole text without one.
 std::string afterMarker(const std::string& text, const std::string& marker) {
     std::size_t at = platform::findNoCase(text, marker);
@@ -156,7 +152,7 @@ int designNumberOfKey(const std::string& key) {
     std::size_t at = platform::findNoCase(key, "D");
     if (at == 0)
         return 0;
-    double number = platform::val(trimmed(key.substr(at)));
+    double number = platform::val(platform::trimmed(key.substr(at)));
     return std::isfinite(number) && std::fabs(number) < 1e9 ? static_cast<int>(number) : 0;
 }
 
@@ -200,7 +196,7 @@ std::int16_t GetNumberFromKey(const std::string& text, const std::string& marker
     try {
         if (!text.empty()) {
             // Nothing after the marker (the root key "AD") is no number: 0, told below.
-            const std::string rest = trimmed(afterMarker(text, marker));
+            const std::string rest = platform::trimmed(afterMarker(text, marker));
             auto read = rest.empty() ? std::optional<double>(0) : platform::parseNumber(rest);
             if (!read)
                 platform::raiseError(platform::ErrorNumber::TypeMismatch, "GetNumberFromKey");

@@ -3,7 +3,7 @@
 
 #include "platform/forms/forms.h"
 
-#include "platform/events/mouse.h"
+#include "platform/events/qt_mouse.h"
 #include "platform/forms/text_fit.h"
 
 #include <QApplication>

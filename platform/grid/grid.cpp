@@ -41,17 +41,14 @@ OleColour fromQColor(const QColor& c) {
     return rgb(c.red(), c.green(), c.blue());
 }
 
-std::string trimmed(const std::string& s) {
-    return std::string(platform::trim(s, platform::blanks));
-}
-
 // Resizes or hides rows or columns with the header's own repaint off while it lives. A header
 // that repaints works out the place of every section again for each one resized, so a table
 // that sets the height of each of its rows would cost the square of its rows; the view repaints
 // the resized rows itself.
 class QuietHeader {
 public:
-    explicit QuietHeader(QHeaderView* header) : header_(header), quieted_(header->updatesEnabled()) {
+    explicit QuietHeader(QHeaderView* header)
+        : header_(header), quieted_(header->updatesEnabled()) {
         if (quieted_)
             header_->setUpdatesEnabled(false);
     }
@@ -93,7 +90,7 @@ private:
 } // namespace
 
 std::string fixedDecimals(const std::string& text, int decimals) {
-    std::string t = trimmed(text);
+    std::string t = platform::trimmed(text, platform::blanks);
     if (t.empty())
         return {};
     char* end = nullptr;
@@ -455,7 +452,7 @@ void Grid::writeText(int col, int row, const std::string& text) {
         return;
     QScopedValueRollback<bool> quiet(updating_, true);
     if (cellType(col, row) == CellType::CheckBox) {
-        std::string t = trimmed(text);
+        std::string t = platform::trimmed(text, platform::blanks);
         bool on = !t.empty() && t != "0" && std::strtod(t.c_str(), nullptr) != 0.0;
         it->setCheckState(on ? Qt::Checked : Qt::Unchecked);
     } else {

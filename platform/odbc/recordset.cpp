@@ -39,10 +39,6 @@ std::optional<double> parseDecimal(const std::string& text) {
     return value;
 }
 
-std::string trimmedField(std::string_view text) {
-    return std::string(platform::trim(text, " \t"));
-}
-
 } // namespace
 
 bool sameNameIgnoringCase(const std::string& a, const std::string& b) {
@@ -69,7 +65,7 @@ double FieldValue::toDouble() const {
     case Kind::Real:
         return real_;
     case Kind::Text:
-        if (auto parsed = parseDecimal(trimmedField(text_)))
+        if (auto parsed = parseDecimal(platform::trimmed(text_, " \t")))
             return *parsed;
         break;
     default:
@@ -212,8 +208,9 @@ bool Recordset::isVisible(const Row& row) const {
     if (!value.hasValue())
         return false;
     if (value.isNumber()) {
-        auto wanted = filterValue_.isNumber() ? std::optional<double>(filterValue_.toDouble())
-                                              : parseDecimal(trimmedField(filterValue_.toText()));
+        auto wanted = filterValue_.isNumber()
+                          ? std::optional<double>(filterValue_.toDouble())
+                          : parseDecimal(platform::trimmed(filterValue_.toText(), " \t"));
         return wanted && value.toDouble() == *wanted;
     }
     return sameNameIgnoringCase(value.toText(), filterValue_.toText());
@@ -375,7 +372,7 @@ void Recordset::cancelUpdate() {
 
 void Recordset::setFilter(const std::string& filter) {
     requireOpen();
-    std::string text = trimmedField(filter);
+    std::string text = platform::trimmed(filter, " \t");
     if (text.empty()) {
         filter_.clear();
         moveFirst();
@@ -394,13 +391,13 @@ void Recordset::setFilter(const std::string& filter) {
         pos = text.find('=');
         if (pos == std::string::npos)
             throw Error(OdbcError::BadArguments, badArgumentsText);
-        name = trimmedField(text.substr(0, pos));
+        name = platform::trimmed(text.substr(0, pos), " \t");
     }
     while (pos < text.size() && text[pos] == ' ')
         ++pos;
     if (pos >= text.size() || text[pos] != '=')
         throw Error(OdbcError::BadArguments, badArgumentsText);
-    std::string literal = trimmedField(text.substr(pos + 1));
+    std::string literal = platform::trimmed(text.substr(pos + 1), " \t");
     FieldValue wanted;
     if (literal.size() >= 2 && literal.front() == '\'' && literal.back() == '\'') {
         std::string inner;

@@ -3,7 +3,7 @@
 #include "platform/picture/picture.h"
 
 #include "platform/errors/errors.h"
-#include "platform/events/mouse.h"
+#include "platform/events/qt_mouse.h"
 #include "platform/units/twips.h"
 
 #include <QApplication>

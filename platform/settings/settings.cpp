@@ -53,10 +53,6 @@ bool isControl(char c) {
     return u < 0x20 || u == 0x7f;
 }
 
-std::string trimmed(std::string_view text) {
-    return std::string(platform::trim(text, " \t"));
-}
-
 // ---- Values -------------------------------------------------------------------------------
 // A value that SimpleIni would change (blanks at an end, line breaks or other control
 // characters) or that starts with a quote is written in double quotes with backslash escapes;
@@ -209,20 +205,23 @@ std::size_t firstBadLine(const std::string& text) {
         if (end == std::string::npos)
             end = text.size();
         ++number;
-        std::string line = trimmed(std::string_view(text).substr(start, end - start));
+        std::string line =
+            platform::trimmed(std::string_view(text).substr(start, end - start), " \t");
         bool good = true;
         if (line.find('\0') != std::string::npos) {
             good = false;
         } else if (line.empty() || line.front() == ';' || line.front() == '#') {
             good = true;
         } else if (line.front() == '[') {
-            std::string name = line.size() >= 2 && line.back() == ']'
-                                   ? trimmed(std::string_view(line).substr(1, line.size() - 2))
-                                   : std::string();
+            std::string name =
+                line.size() >= 2 && line.back() == ']'
+                    ? platform::trimmed(std::string_view(line).substr(1, line.size() - 2), " \t")
+                    : std::string();
             good = !name.empty() && name.find(']') == std::string::npos;
         } else {
             std::size_t equals = line.find('=');
-            good = equals != std::string::npos && !trimmed(line.substr(0, equals)).empty();
+            good = equals != std::string::npos &&
+                   !platform::trim(line.substr(0, equals), " \t").empty();
         }
         if (!good)
             return number;

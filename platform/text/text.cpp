@@ -257,6 +257,10 @@ std::string_view trim(std::string_view text, std::string_view characters) {
     return text.substr(first, text.find_last_not_of(characters) - first + 1);
 }
 
+std::string trimmed(std::string_view text, std::string_view characters) {
+    return std::string(trim(text, characters));
+}
+
 namespace {
 // Length of the UTF-8 sequence starting at text[i], 0 when it is not well formed.
 std::size_t sequenceLength(std::string_view text, std::size_t i) {

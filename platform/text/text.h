@@ -59,6 +59,8 @@ bool equalsNoCase(std::string_view a, std::string_view b);
 inline constexpr std::string_view spaces = " ";
 inline constexpr std::string_view blanks = " \t\r\n";
 std::string_view trim(std::string_view text, std::string_view characters = spaces);
+// The same as a text of its own, for a caller that keeps it.
+std::string trimmed(std::string_view text, std::string_view characters = spaces);
 
 // Letter case of ASCII text.
 std::string toUpper(std::string_view text);

@@ -6,7 +6,7 @@
 
 #include "platform/odbc/odbc.h"
 
-#include <QCoreApplication>
+#include "tests/support/qt_core_application.h"
 
 #include <algorithm>
 #include <fstream>
@@ -17,22 +17,6 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 namespace {
-
-// Qt's database drivers are plugins, loaded only while an application object exists.
-class QtApplication : public ::testing::Environment {
-public:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "anchordb_connection_tests";
-        static char* argv[] = {name, nullptr};
-        app_ = std::make_unique<QCoreApplication>(argc, argv);
-    }
-    void TearDown() override { app_.reset(); }
-
-private:
-    std::unique_ptr<QCoreApplication> app_;
-};
-const auto* const qtApplication = ::testing::AddGlobalTestEnvironment(new QtApplication);
 
 std::vector<std::string> filesIn(const fs::path& folder) {
     std::vector<std::string> names;

@@ -178,6 +178,17 @@ TEST_F(DatabaseTest, ANewColumnHoldsZeroAndAnExistingNameIsRefusedOnce) {
     EXPECT_THAT(errors, IsEmpty());
 }
 
+// A name with a control character is refused like a name the table holds, and adds nothing.
+TEST_F(DatabaseTest, ANewColumnNameWithAControlCharacterIsRefused) {
+    db->GetData("HeadedStuds");
+    const auto columns = db->DataSet->fieldCount();
+    type({"Note\tTwo"});
+    db->AddNewField();
+    EXPECT_THAT(messageTexts(), ElementsAre("Invalid property name!"));
+    EXPECT_EQ(db->DataSet->fieldCount(), columns);
+    EXPECT_THAT(errors, IsEmpty());
+}
+
 TEST_F(DatabaseTest, ANewRowsKeyIsOneMoreThanTheLargest) {
     // Keys 1, 2 and 7 remain in a table of three rows: the count would give 4, a repeat.
     db->GetData("HeadedStuds");

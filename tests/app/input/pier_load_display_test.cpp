@@ -4,6 +4,7 @@
 
 #include "tests/support/qt_application.h"
 #include "testsupport.h"
+#include "window_picture.h"
 
 #include "app/input/load_sign_convention.h"
 #include "app/input/pier_load_display.h"
@@ -91,11 +92,6 @@ clsPierLoadDisplay rectangular(float ew, float ns, float thickness) {
     display.cvOuterNSDim = ns;
     display.cvMemberThickness = thickness;
     return display;
-}
-
-void savePicture(const DrawingSurface& s, const std::string& name) {
-    const auto path = testsupport::testOutputDir() / (name + ".png");
-    ASSERT_TRUE(s.image().save(QString::fromStdString(path.string()), "PNG"));
 }
 
 bool hasInk(const QImage& image, Color c) {
@@ -549,9 +545,10 @@ TEST(PierLoadDisplay, PicturesOfEachView) {
         display.DrawPierLoads(static_cast<float>(0.4 * s.ScaleWidth()), s, designs);
         EXPECT_TRUE(hasInk(s.image(), magenta)) << v.name;
         EXPECT_EQ(itemsOf(s, DrawnKind::Text).size(), v.pattern == 0 ? 8u : 5u) << v.name;
-        savePicture(s, std::string("clsPierLoadDisplay-") + v.name);
+        EXPECT_TRUE(testsupport::savePicture(s.image(),
+                                             std::string("clsPierLoadDisplay-") + v.name + ".png"));
     }
     DrawingSurface s(QSize(73, 73));
     kelvarin::input::DrawLoadSignConvention(s);
-    savePicture(s, "clsPierLoadDisplay-sign-convention");
+    EXPECT_TRUE(testsupport::savePicture(s.image(), "clsPierLoadDisplay-sign-convention.png"));
 }

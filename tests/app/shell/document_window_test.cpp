@@ -18,6 +18,7 @@
 #include "platform/grid/grid.h"
 #include "platform/settings/settings.h"
 #include "qt_application.h"
+#include "settings_reader.h"
 #include "tests/fixtures/result_fixtures.h"
 #include "testsupport.h"
 
@@ -100,7 +101,7 @@ protected:
     }
     QWidget* pageWindow(PageKind kind) { return pageOf(kind, "AD 1")->hWnd(); }
     std::string setting(const std::string& key) const {
-        return platform::GetSetting(platform::applicationTitle, "Settings", key, "unset");
+        return testsupport::setting("Settings", key);
     }
     // A design complete enough to run: the castInGrid connection without reinforcement input.
     void completeInput() {
@@ -371,7 +372,7 @@ TEST_F(DocumentWindow, ClosingStoresTheWindowStateAndUnloadsThePagesWithWriteBac
     EXPECT_EQ(GeometryPage::project, "40");
     EXPECT_FALSE(pageOf(PageKind::PierInput, "AD 1")->isLoaded());
     EXPECT_EQ(setting("ChildWindowState"), "2");
-    EXPECT_EQ(setting("ChildLeft"), "unset");
+    EXPECT_EQ(setting("ChildLeft"), testsupport::notWritten);
 
     doc->Show();
     doc->setWindowState(platform::FormState::Normal);

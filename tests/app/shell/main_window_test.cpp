@@ -16,6 +16,7 @@
 #include "platform/settings/settings.h"
 #include "platform/text/text.h"
 #include "qt_application.h"
+#include "settings_reader.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
@@ -63,7 +64,7 @@ protected:
     }
 
     std::string setting(const std::string& key) const {
-        return platform::GetSetting(platform::applicationTitle, "Settings", key, "unset");
+        return testsupport::setting("Settings", key);
     }
 
     // Unloads the main window as File > Exit does: true when it unloaded.
@@ -188,7 +189,7 @@ TEST_F(MainWindow, ExitWithoutChangesAsksNothingAndWritesNoPlaceWhenMaximised) {
     EXPECT_TRUE(exitProgram());
     EXPECT_TRUE(shell.prompts.asked().empty());
     EXPECT_EQ(DocumentForms().Count(), 0); // released; the next use makes it anew, empty
-    EXPECT_EQ(setting("MainLeft"), "unset");
+    EXPECT_EQ(setting("MainLeft"), testsupport::notWritten);
 }
 
 TEST_F(MainWindow, ExitInTheNormalStateWritesThePlaceOfTheWindow) {

@@ -9,7 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
+#include "tests/support/qt_core_application.h"
 
 #include <filesystem>
 #include <fstream>
@@ -22,22 +22,6 @@ using platform::Recordset;
 using ::testing::ElementsAre;
 
 namespace {
-
-// Qt's database drivers are plugins, loaded only while an application object exists.
-class QtApplication : public ::testing::Environment {
-public:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "platform_odbc_tests";
-        static char* argv[] = {name, nullptr};
-        app_ = std::make_unique<QCoreApplication>(argc, argv);
-    }
-    void TearDown() override { app_.reset(); }
-
-private:
-    std::unique_ptr<QCoreApplication> app_;
-};
-const auto* const qtApplication = ::testing::AddGlobalTestEnvironment(new QtApplication);
 
 const char* const dsn = "Kelvarin Test DSN";
 
@@ -332,7 +316,8 @@ TEST_F(OdbcTest, TextTheDatabaseCannotStoreAsItStandsIsRefusedAndChangesNothing)
         data->setValue("Anchor Description", text);
         data->moveNext();
         data->deleteCurrent();
-        EXPECT_EQ(testsupport::errorOf([&] { data->updateBatch(); }), platform::OdbcError::BadArguments);
+        EXPECT_EQ(testsupport::errorOf([&] { data->updateBatch(); }),
+                  platform::OdbcError::BadArguments);
         EXPECT_TRUE(data->hasPendingChanges());
         EXPECT_THAT(stored("Bolts", "Anchor Description"),
                     ElementsAre("Half", "No diameter", "Three quarter", "Second half"));

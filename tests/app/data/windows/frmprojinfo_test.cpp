@@ -9,6 +9,7 @@
 #include "fake_shell.h"
 #include "fresh_program.h"
 #include "qt_application.h"
+#include "settings_reader.h"
 #include "testsupport.h"
 
 #include "platform/folders/folders.h"
@@ -24,12 +25,12 @@ using kelvarin::projectData;
 
 using testsupport::listOf;
 
+using testsupport::notWritten;
+
 namespace {
 
-const char* const unset = "<not written>";
-
 std::string setting(const std::string& key) {
-    return platform::GetSetting(platform::applicationTitle, kelvarin::projInfoSection, key, unset);
+    return testsupport::setting(kelvarin::projInfoSection, key);
 }
 
 void remember(const std::string& key, const std::string& value) {
@@ -172,7 +173,7 @@ TEST_F(ProjInfoTest, ClosingWritesTheRecordAndTheSettingsAndAddsANewClient) {
     EXPECT_EQ((std::vector{setting("Client2"), setting("Client3")}),
               (std::vector<std::string>{"Port Authority", "port authority"}))
         << "either order of the two spellings would do; this is the list's";
-    EXPECT_EQ(setting("DesignedBy"), unset);
+    EXPECT_EQ(setting("DesignedBy"), notWritten);
     EXPECT_EQ(shell.resultsOutOfDate, 1);
     EXPECT_EQ(shell.pagesLeft,
               (std::vector<std::pair<std::string, bool>>{{"Project Information", false}}));
@@ -238,7 +239,7 @@ TEST_F(ProjInfoTest, EveryEditMarksThePageAndTheProject) {
 
 TEST_F(ProjInfoTest, WritesBackNowQuietlyAndStaysShown) {
     page.writeBackNow(); // not loaded: nothing
-    EXPECT_EQ(setting("CompanyName"), unset);
+    EXPECT_EQ(setting("CompanyName"), notWritten);
 
     page.hWnd();
     page.txtCoName->setText("Corvalin Engineers");

@@ -10,6 +10,7 @@
 #include "fake_shell.h"
 #include "fresh_program.h"
 #include "qt_application.h"
+#include "settings_reader.h"
 #include "testsupport.h"
 
 #include "platform/folders/folders.h"
@@ -29,13 +30,10 @@ using platform::MsgResult;
 
 using testsupport::listOf;
 
+using testsupport::notWritten;
+using testsupport::setting;
+
 namespace {
-
-const char* const unset = "<not written>";
-
-std::string setting(const char* section, const std::string& key) {
-    return platform::GetSetting(platform::applicationTitle, section, key, unset);
-}
 
 std::vector<std::string> rowOf(const platform::Grid& grid, int row) {
     std::vector<std::string> cells;
@@ -127,7 +125,7 @@ TEST_F(RebarTableTest, OpensWithTheUnitListsAndTheEnglishTable) {
         });
         EXPECT_FALSE(stillOpen);
     }
-    EXPECT_EQ(setting(kelvarin::rebarOptionsSection, "SteelUnitWt"), unset)
+    EXPECT_EQ(setting(kelvarin::rebarOptionsSection, "SteelUnitWt"), notWritten)
         << "Cancel writes nothing";
     EXPECT_EQ(programState().ProjectChanged, flagFalse);
 }
@@ -219,10 +217,10 @@ TEST_F(RebarTableTest, OkRefusesABadTableWithTheSettingsUnchanged) {
         d.cmdCancel->Click.raise();
     });
     for (const char* key : {"SteelUnitWt", "SteelElasModulus"})
-        EXPECT_EQ(setting(kelvarin::rebarOptionsSection, key), unset);
-    EXPECT_EQ(setting(kelvarin::engRebarSection, kelvarin::engBarCountKey), unset);
-    EXPECT_EQ(setting(kelvarin::engRebarSection, "Bsize2"), unset);
-    EXPECT_EQ(setting(kelvarin::metRebarSection, kelvarin::metBarCountKey), unset);
+        EXPECT_EQ(setting(kelvarin::rebarOptionsSection, key), notWritten);
+    EXPECT_EQ(setting(kelvarin::engRebarSection, kelvarin::engBarCountKey), notWritten);
+    EXPECT_EQ(setting(kelvarin::engRebarSection, "Bsize2"), notWritten);
+    EXPECT_EQ(setting(kelvarin::metRebarSection, kelvarin::metBarCountKey), notWritten);
     EXPECT_EQ(settings().SteelUnitWeight, 0.0f);
     EXPECT_EQ(programState().ProjectChanged, flagFalse);
     EXPECT_EQ(shell.resultsOutOfDate, 0);
@@ -262,7 +260,7 @@ TEST_F(RebarTableTest, TheSteelBoxesAreCheckedBeforeAnythingIsWritten) {
             d.cmdCancel->Click.raise();
         });
     }
-    EXPECT_EQ(setting(kelvarin::rebarOptionsSection, "SteelUnitWt"), unset);
+    EXPECT_EQ(setting(kelvarin::rebarOptionsSection, "SteelUnitWt"), notWritten);
 }
 
 TEST_F(RebarTableTest, OkWritesTheSteelValuesAndBothTables) {

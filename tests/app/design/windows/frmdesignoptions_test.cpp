@@ -10,6 +10,7 @@
 #include "fake_shell.h"
 #include "fresh_program.h"
 #include "qt_application.h"
+#include "settings_reader.h"
 #include "testsupport.h"
 
 #include "platform/folders/folders.h"
@@ -26,13 +27,12 @@ using kelvarin::projectData;
 using kelvarin::design::frmDesignOptions;
 using platform::MsgResult;
 
+using testsupport::notWritten;
+
 namespace {
 
-const char* const unset = "<not written>";
-
 std::string setting(const char* key) {
-    return platform::GetSetting(platform::applicationTitle, kelvarin::generalOptionsSection, key,
-                                unset);
+    return testsupport::setting(kelvarin::generalOptionsSection, key);
 }
 
 void saveForPerson(QWidget& w, const std::string& name) {
@@ -145,7 +145,7 @@ TEST_F(DesignOptionsTest, CodeComboChangesTheStatusBarAtOnceAndCancelKeepsIt) {
     EXPECT_EQ(projectData().AnchorData.DesignCodeIndex, 1);
     EXPECT_EQ(shell.panelWrites.back().second, "Design Code: ACI 318 - 2005");
     EXPECT_EQ(setting("Code"), "American");
-    EXPECT_EQ(setting("InpUnits"), unset);
+    EXPECT_EQ(setting("InpUnits"), notWritten);
     EXPECT_EQ(programState().ProjectChanged, flagFalse);
     EXPECT_EQ(shell.resultsOutOfDate, 0);
 }
@@ -260,7 +260,7 @@ TEST_F(DesignOptionsTest, FieldWithoutANumberIsRefusedAndNothingIsWritten) {
                                      "was applied; the dialog keeps what you typed.");
         EXPECT_EQ(w.sstabOptions->Tab(), frmDesignOptions::designFactorsTab);
         EXPECT_EQ(w.txtPsiFactors[2]->BackColor(), platform::rgb(0, 255, 0));
-        EXPECT_EQ(setting("Code"), unset);
+        EXPECT_EQ(setting("Code"), notWritten);
 
         // OK keeps the dialog open too: closing would lose what was typed.
         w.cmdAction[0]->click();
@@ -283,7 +283,7 @@ TEST_F(DesignOptionsTest, FieldWithoutANumberIsRefusedAndNothingIsWritten) {
     EXPECT_EQ(m.PhiFactors[12], 0.0f);
     EXPECT_EQ(programState().ProjectChanged, flagFalse);
     EXPECT_EQ(shell.resultsOutOfDate, 0);
-    EXPECT_EQ(setting("Code"), unset);
+    EXPECT_EQ(setting("Code"), notWritten);
 }
 
 TEST_F(DesignOptionsTest, ConcreteConditionLocksFieldsAndSetsTheProgramFactors) {

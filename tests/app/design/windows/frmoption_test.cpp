@@ -11,6 +11,7 @@
 #include "fake_shell.h"
 #include "fresh_program.h"
 #include "qt_application.h"
+#include "settings_reader.h"
 #include "testsupport.h"
 #include "window_picture.h"
 
@@ -28,17 +29,15 @@ using kelvarin::design::frmOption;
 
 using testsupport::listOf;
 
+using testsupport::notWritten;
+using testsupport::setting;
+
 namespace {
 
-const char* const unset = "<not written>";
 const char* const notEmpty = "Please enter appropriate data in the highlighted field.";
 const char* const nonZero = "Please enter a non-zero value in the highlighted field.";
 constexpr platform::OleColour green = platform::rgb(0, 255, 0);
 constexpr platform::OleColour white = platform::rgb(255, 255, 255);
-
-std::string setting(const char* section, const char* key) {
-    return platform::GetSetting(platform::applicationTitle, section, key, unset);
-}
 
 void save(const char* section, const char* key, const std::string& value) {
     platform::SaveSetting(platform::applicationTitle, section, key, value);
@@ -120,7 +119,7 @@ TEST_F(OptionTest, OpensWithTheDefaultsAndClosingAppliesTheChanges) {
     EXPECT_EQ(setting("ConcOptions", "ConcCompStrength"), "3000");
     EXPECT_EQ(setting("ConcOptions", "ConcUnitWt"), "145");
     EXPECT_EQ(setting("ConcOptions", "ConcCover"), "3");
-    EXPECT_EQ(setting("ConcOptions", "ConcElasMod"), unset); // derived, never stored
+    EXPECT_EQ(setting("ConcOptions", "ConcElasMod"), notWritten); // derived, never stored
     EXPECT_EQ(setting("RebarOptions", "YieldStrength"), "75000");
     EXPECT_EQ(setting("RebarOptions", "Piermaxbars"), "300");
     EXPECT_EQ(setting("RebarOptions", "MinPierReinf"), "0.005");
@@ -224,7 +223,7 @@ TEST_F(OptionTest, ClosingChecksInOrderAndARefusalStoresNothing) {
         EXPECT_EQ(shell.messages, std::vector<std::string>{c.message}) << c.name;
         platform::ComboBox* refused = c.refused(dialog);
         EXPECT_EQ(refused->BackColor(), green) << c.name;
-        EXPECT_EQ(setting("ConcOptions", "ConcCompStrength"), unset) << c.name;
+        EXPECT_EQ(setting("ConcOptions", "ConcCompStrength"), notWritten) << c.name;
         EXPECT_EQ(shell.resultsOutOfDate, 0) << c.name;
         // A change turns the refused box white again.
         refused->setText("5");
@@ -248,7 +247,7 @@ TEST_F(OptionTest, BarSizeListsFollowTheTableShownAndPicksGoToTheDesign) {
     dialog.Load();
     EXPECT_EQ(dialog.cboRebarmax->ListCount(), 0);
     EXPECT_EQ(dialog.cboRebarmax->Text(), "");
-    EXPECT_EQ(setting("EngRebOptions", "MaxEngLongBarSize"), unset);
+    EXPECT_EQ(setting("EngRebOptions", "MaxEngLongBarSize"), notWritten);
     dialog.cboConcStr->setText("4000");
     dialog.Unload();
     EXPECT_EQ(shell.messages, std::vector<std::string>{notEmpty});

@@ -15,6 +15,7 @@
 #include "platform/settings/settings.h"
 #include "tests/support/qt_application.h"
 #include "tests/support/responder.h"
+#include "tests/support/settings_reader.h"
 #include "tests/support/testsupport.h"
 
 #include <gmock/gmock.h>
@@ -54,9 +55,7 @@ protected:
     void saveSetting(const char* key, const std::string& value) {
         platform::SaveSetting(platform::applicationTitle, anchorOptionsSection, key, value);
     }
-    std::string setting(const char* key) {
-        return platform::GetSetting(platform::applicationTitle, anchorOptionsSection, key, "?");
-    }
+    std::string setting(const char* key) { return testsupport::setting(anchorOptionsSection, key); }
 
     // A table of the copy with the factory table's columns but those left out, and its rows.
     void addTable(const std::string& name, const std::vector<std::string>& leftOut,
@@ -394,7 +393,7 @@ TEST_F(DatabaseFrameTest, BrowseSavesTheChosenFileAndBindsToIt) {
 
     responder.cancelFile();
     frame->cmdDatabasePath->click();
-    EXPECT_EQ(setting(anchorDataBaseNameKey), "?");
+    EXPECT_EQ(setting(anchorDataBaseNameKey), testsupport::notWritten);
 
     const std::string chosen = (other / "Mine.db").string();
     responder.answerFile(chosen);

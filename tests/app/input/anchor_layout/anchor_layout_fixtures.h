@@ -5,6 +5,7 @@
 #include "tests/app/design/project_builder.h"
 #include "tests/support/fresh_program.h"
 #include "tests/support/testsupport.h"
+#include "tests/support/window_picture.h"
 
 #include "app/input/anchor_layout/frmanchorinput.h"
 #include "app/input/sketch/plan_sketch.h"
@@ -61,11 +62,6 @@ protected:
         page = std::make_unique<frmAnchorInput>(projectData());
         page->Load();
         return *page;
-    }
-
-    void savePicture(const std::string& which) {
-        page->grab().save(QString::fromStdString(
-            (testsupport::testOutputDir() / ("frmAnchorInput-" + which + ".png")).string()));
     }
 
     designtest::Shell shell;

@@ -338,5 +338,5 @@ TEST_F(AnchorLayoutPage, ConflictCriteriaEnableAndRecompute) {
     // The multiplier list always holds 1 to 10.
     EXPECT_EQ(p.cboConflict[0]->ListCount(), 10);
     EXPECT_EQ(p.cboConflict[0]->List(9), "10");
-    savePicture("conflict");
+    EXPECT_TRUE(testsupport::saveWindowPicture(*page, "frmAnchorInput-conflict.png"));
 }

@@ -65,7 +65,7 @@ TEST_F(AnchorLayoutPage, OpensASavedRectangularLayoutAsSaved) {
     EXPECT_EQ(p.vaSpread1->Text(6, 4), "-3.0");
     EXPECT_EQ(programState().ProjectChanged, flagTrue);
     EXPECT_TRUE(shell.reports.empty());
-    savePicture("rectangular");
+    EXPECT_TRUE(testsupport::saveWindowPicture(*page, "frmAnchorInput-rectangular.png"));
 }
 
 TEST_F(AnchorLayoutPage, DesignWithoutLayoutOpensEmptyAndCountsFourAnchorsByDefault) {

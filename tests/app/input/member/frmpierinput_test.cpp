@@ -11,7 +11,9 @@
 #include "fake_shell.h"
 #include "fresh_program.h"
 #include "qt_application.h"
+#include "settings_reader.h"
 #include "testsupport.h"
+#include "window_picture.h"
 
 #include "platform/folders/folders.h"
 #include "platform/settings/settings.h"
@@ -32,11 +34,10 @@ using kelvarin::input::frmPierInput;
 using kelvarin::input::invalidFieldColour;
 using kelvarin::input::validFieldColour;
 
+using testsupport::setting;
+
 namespace {
 
-std::string setting(const char* section, const char* key) {
-    return platform::GetSetting(platform::applicationTitle, section, key, "<not written>");
-}
 void remember(const char* section, const char* key, const std::string& value) {
     platform::SaveSetting(platform::applicationTitle, section, key, value);
 }
@@ -81,11 +82,6 @@ void typeKeys(QWidget& page, const char* keys) {
 bool hasFocus(QWidget& page, QWidget* box) {
     QWidget* focused = page.focusWidget();
     return focused && (focused == box || box->isAncestorOf(focused));
-}
-
-void savePicture(QWidget& page, const std::string& name) {
-    const auto path = testsupport::testOutputDir() / ("frmPierInput-" + name + ".png");
-    EXPECT_TRUE(page.grab().save(QString::fromStdString(path.string()), "PNG"));
 }
 
 class PierInputTest : public ::testing::Test {
@@ -199,7 +195,7 @@ TEST_F(PierInputTest, NewProjectStartsFromTheSettingsAndLeavingAtOnceWarns) {
     EXPECT_EQ(page.cboConcreteCompressiveStrength->BackColor(), validFieldColour);
     EXPECT_EQ(page.cboPierDiameter->BackColor(), validFieldColour) << "another shape's";
     EXPECT_EQ(page.cboRebarOffsetAngle->Text(), "") << "a circle's angle is not checked";
-    savePicture(page, "new-invalid");
+    EXPECT_TRUE(testsupport::saveWindowPicture(page, "frmPierInput-new-invalid.png"));
 
     // The next visit builds fresh fields, from the design's own values.
     page.hWnd();
@@ -246,7 +242,7 @@ TEST_F(PierInputTest, SavedProjectShowsItsOwnValuesAndIsWrittenBackWhenLeft) {
     // Loading the project's values makes them the settings' values.
     EXPECT_EQ(setting("ConcOptions", "ConcCompStrength"), "4000");
     EXPECT_EQ(setting("RebarOptions", "YieldStrength"), "60000");
-    savePicture(page, "saved-pedestal");
+    EXPECT_TRUE(testsupport::saveWindowPicture(page, "frmPierInput-saved-pedestal.png"));
 
     page.txtLightWtConcFactor->setText("0.75");
     programState().ProjectChanged = 0;
@@ -380,7 +376,7 @@ TEST_F(PierInputTest, MemberTypeSetsCaptionsShapesAndTheFirstBarList) {
             EXPECT_EQ(page.placeOf(page.lblTieBarSize).left, 95);
         }
     }
-    savePicture(page, "pedestal-after-footing");
+    EXPECT_TRUE(testsupport::saveWindowPicture(page, "frmPierInput-pedestal-after-footing.png"));
 }
 
 TEST_F(PierInputTest, FieldsWriteTheProjectAsTheyChange) {
@@ -586,7 +582,7 @@ TEST_F(PierInputTest, TabMovesTheFocusAndTheEditingKeysWorkInEveryNumberBox) {
     EXPECT_EQ(page.cboNumberRebars[0]->Text(), "3");
     press(page, Qt::Key_Tab);
     EXPECT_TRUE(hasFocus(page, page.cboNumberRebars[1]));
-    savePicture(page, "keys");
+    EXPECT_TRUE(testsupport::saveWindowPicture(page, "frmPierInput-keys.png"));
 }
 
 TEST_F(PierInputTest, NumbersBeyondAFloatAreRefusedAtTheField) {
@@ -702,7 +698,7 @@ TEST_F(PierInputTest, BarsAndTiesAreDrawnAsANewMemberIsEntered) {
     EXPECT_EQ(bars().LongBarSize, 8);
     EXPECT_EQ(bars().TieBarSize, 4);
     EXPECT_EQ(circles(), withoutBars + 8);
-    savePicture(page, "new-member-bars");
+    EXPECT_TRUE(testsupport::saveWindowPicture(page, "frmPierInput-new-member-bars.png"));
 }
 
 TEST_F(PierInputTest, AWallKeepsNoPhantomBarsOfAnEarlierPedestal) {

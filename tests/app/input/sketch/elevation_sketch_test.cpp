@@ -394,7 +394,8 @@ TEST(ElevationSketch, PicturesForAPerson) {
     TestHost one;
     one.withElevation();
     DrawPierElevation(one, pedestal);
-    savePicture(one.elevation(), "DrawPierElevation-pedestal");
+    EXPECT_TRUE(
+        testsupport::savePicture(one.elevation().image(), "DrawPierElevation-pedestal.png"));
 
     // A beam with hooked bolts in its side face.
     auto beam = rectangularMember("Beam", 16, 48, 30);
@@ -407,5 +408,6 @@ TEST(ElevationSketch, PicturesForAPerson) {
     TestHost two;
     two.withElevation();
     DrawPierElevation(two, beam);
-    savePicture(two.elevation(), "DrawPierElevation-beam-side-face-hooked");
+    EXPECT_TRUE(testsupport::savePicture(two.elevation().image(),
+                                         "DrawPierElevation-beam-side-face-hooked.png"));
 }

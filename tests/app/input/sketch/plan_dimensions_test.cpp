@@ -113,7 +113,7 @@ TEST_F(PlanDimensions, SquarePedestalWithFourAnchors) {
     SKETCH_PAGE(page);
     draw(page);
     DrawingSurface& s = page.plan();
-    savePicture(s, "DrawPlanDimensions-pedestal-20x20");
+    EXPECT_TRUE(testsupport::savePicture(s.image(), "DrawPlanDimensions-pedestal-20x20.png"));
 
     // Along the top: C1 from -10 to -5, the spacing from -5 to 5, C3 from 5 to 10.
     EXPECT_TRUE(hasLine(s, -10, 11.25, -5, 11.25));

@@ -253,9 +253,9 @@ TEST_F(PlanSketch, EveryDrawingCaptionsTheMemberItDraws) {
         const kelvarin::ProjectData* project;
         const char *member, *plan, *elevation;
     };
-    for (const Case c : {Case{&circle, "30 in. Diameter Member", "PLAN", "ELEVATION"},
-                         Case{&footing, "", "ELEVATION", "PLAN"},
-                         Case{&fresh, "", "PLAN", "ELEVATION"}}) {
+    for (const Case c :
+         {Case{&circle, "30 in. Diameter Member", "PLAN", "ELEVATION"},
+          Case{&footing, "", "ELEVATION", "PLAN"}, Case{&fresh, "", "PLAN", "ELEVATION"}}) {
         SCOPED_TRACE(c.member);
         DrawPier(page, *c.project);
         EXPECT_EQ(page.memberCaption()->text().toStdString(), c.member);
@@ -347,7 +347,8 @@ void drawAndSave(kelvarin::ProjectData project, const std::string& name,
     conflicts.ConflictDistanceSet = distanceSet;
     TestHost host("Anchor Layout");
     ASSERT_EQ(CheckAnchorRebarConflict(host, project, conflicts), 0);
-    savePicture(host.plan(), "DrawAnchorRebarSketch-" + name);
+    EXPECT_TRUE(
+        testsupport::savePicture(host.plan().image(), "DrawAnchorRebarSketch-" + name + ".png"));
 }
 
 } // namespace

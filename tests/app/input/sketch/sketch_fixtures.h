@@ -8,6 +8,7 @@
 #include "app/input/sketch/sketch_host.h"
 #include "platform/picture/picture.h"
 #include "tests/support/testsupport.h"
+#include "tests/support/window_picture.h"
 
 #include <gtest/gtest.h>
 
@@ -220,11 +221,6 @@ inline bool hasLineBetween(const DrawingSurface& s, double x1, double y1, double
             (near(l.x1, x2) && near(l.y1, y2) && near(l.x2, x1) && near(l.y2, y1)))
             return true;
     return false;
-}
-
-inline void savePicture(const DrawingSurface& s, const std::string& name) {
-    const auto path = testsupport::testOutputDir() / (name + ".png");
-    ASSERT_TRUE(s.image().save(QString::fromStdString(path.string()), "PNG"));
 }
 
 } // namespace sketch_fixtures

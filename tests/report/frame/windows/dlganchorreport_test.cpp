@@ -11,13 +11,14 @@
 #include "report/frame/windows/dlganchorreport.h"
 #include "report/frame/windows/frmbrowser.h"
 #include "report/frame/windows/report_windows.h"
-#include "report_test_support.h"
 #include "tests/fixtures/engine_fixtures.h"
 #include "tests/platform/workbook/xlsx_reader.h"
+#include "tests/report/frame/report_test_support.h"
 #include "tests/support/qt_application.h"
 #include "tests/support/responder.h"
 #include "tests/support/testsupport.h"
 #include "tests/support/web_page.h"
+#include "tests/support/window_picture.h"
 
 #include <QApplication>
 #include <QImage>
@@ -58,10 +59,6 @@ frmBrowser* openViewer() {
         if (auto* viewer = dynamic_cast<frmBrowser*>(w); viewer && viewer->isVisible())
             return viewer;
     return nullptr;
-}
-
-void savePicture(QWidget& window, const std::string& name) {
-    window.grab().save(QString::fromStdString((testsupport::testOutputDir() / name).string()));
 }
 
 class LayoutDialog : public ::testing::Test {
@@ -130,7 +127,7 @@ TEST_F(LayoutDialog, OpensWithTheEditionsSectionsAndTheWorkbookChosen) {
         // Placed in twips as designed (15 to the pixel).
         EXPECT_EQ(d.OKButton->geometry(), QRect(308, 340, 81, 25));
         EXPECT_EQ(d.lstReport[1]->geometry(), QRect(300, 68, 185, 251));
-        savePicture(d, "dlgAnchorReport.png");
+        EXPECT_TRUE(testsupport::saveWindowPicture(d, "dlgAnchorReport.png"));
         d.CancelButton->click();
     });
     EXPECT_EQ(kind, cvReportType::enExcelReport);
@@ -194,7 +191,7 @@ TEST_F(LayoutDialog, RestoreDefaultIncludesEverySection) {
         d.cmdDefault->click();
         EXPECT_EQ(d.codesOf(0), (std::vector<int>{0, 0, 0}));
         EXPECT_EQ(d.codesOf(1), (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 12, 13, 14}));
-        savePicture(d, "dlgAnchorReport-default.png");
+        EXPECT_TRUE(testsupport::saveWindowPicture(d, "dlgAnchorReport-default.png"));
         d.OKButton->click();
     });
     ASSERT_TRUE(ListedWriter::lastOne().has_value());
