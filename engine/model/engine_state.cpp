@@ -17,9 +17,15 @@ EngineState& engineState() {
 void clearRunRecords() {
     EngineState& state = engineState();
     state.gCentroidAnchorLoads.reset();
-    state.gShearBreakOutLoads.reset();
+    setShearBreakOutLoadsAside();
     state.gTensionBreakOutLoads.reset();
     state.gTensionBondStrengthLoads.reset();
+}
+
+void setShearBreakOutLoadsAside() {
+    EngineState& state = engineState();
+    if (state.gShearBreakOutLoads)
+        state.spareShearBreakOutLoads = std::move(state.gShearBreakOutLoads);
 }
 
 } // namespace grendolt

@@ -33,6 +33,9 @@ struct EngineState {
     std::shared_ptr<collShearBreakOutLoads> gShearBreakOutLoads;
     std::shared_ptr<collTensionBreakOutLoads> gTensionBreakOutLoads;
     std::shared_ptr<collTensionBreakOutLoads> gTensionBondStrengthLoads;
+    // The shear breakout records of the run before, which no result holds any more once a run
+    // has replaced them: the next grid run fills them again rather than making them anew.
+    std::shared_ptr<collShearBreakOutLoads> spareShearBreakOutLoads;
     std::shared_ptr<clsStrengthReductionFactors> gStrengthReductionFactors;
     std::shared_ptr<clsPostInstalledAnchors> gPostInstalledAnchors;
     // Which Main made the model in place (0: none), so that only that Main empties it.
@@ -43,8 +46,13 @@ struct EngineState {
 EngineState& engineState();
 
 // Empties the records a run makes (anchor loads, breakout and bond records), so that a run that
-// stops early shows none of an earlier run's. The program calls it as each run starts.
+// stops early shows none of an earlier run's. The program calls it as each run starts. The shear
+// breakout records are set aside for the run to fill again.
 void clearRunRecords();
+
+// Sets the shear breakout records aside for the next run to fill again (none leaves the spare
+// as it is).
+void setShearBreakOutLoadsAside();
 
 // The object a reference holds; an empty reference raises "Object variable not set" with the
 // engine as its source, as using a missing object always has. An object rather than a function,

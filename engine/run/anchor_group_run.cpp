@@ -56,8 +56,10 @@ void AnchorGroupRun::StartCleanRun() {
 
     // A grid run makes its own shear breakout results, empty until the shear step fills them:
     // a run without combinations must not hand back an earlier design's shear area.
-    if (group_.PatternShape == cvShape::Rectangular || group_.PatternShape == cvShape::Other)
+    if (group_.PatternShape == cvShape::Rectangular || group_.PatternShape == cvShape::Other) {
+        setShearBreakOutLoadsAside();
         engineState().gShearBreakOutLoads = std::make_shared<collShearBreakOutLoads>();
+    }
 
     // The resolved combinations of an earlier run on this model would otherwise stand before
     // this run's, and every per-combination position would be off.

@@ -13,6 +13,7 @@
 #include "strips/stripinfo.h"
 
 #include <cmath>
+#include <vector>
 
 namespace grendolt {
 
@@ -34,6 +35,40 @@ const clsStripResult& lastEntry(const std::shared_ptr<collStripResults>& list) {
 
 template <class T> T at(const std::vector<T>& values, long index) {
     return values.at(static_cast<std::size_t>(index));
+}
+
+// The shear breakout records of the run before and their strip result lists, made new for this
+// run with the room they had, where nobody else holds them; new ones for the rest.
+struct SpareRecords {
+    std::shared_ptr<collShearBreakOutLoads> loads;
+    std::vector<std::shared_ptr<collStripResults>> lists;
+    std::size_t next = 0;
+
+    std::shared_ptr<collStripResults> list() {
+        if (next < lists.size())
+            return std::move(lists[next++]);
+        return std::make_shared<collStripResults>();
+    }
+};
+
+SpareRecords takeSpareRecords(std::shared_ptr<collShearBreakOutLoads> loads) {
+    SpareRecords spare;
+    if (!loads || loads.use_count() != 1) {
+        spare.loads = std::make_shared<collShearBreakOutLoads>();
+        return spare;
+    }
+    for (const auto& record : *loads)
+        for (const auto* list : {&record->StripXResults, &record->StripZResults,
+                                 &record->GroupStripXResults, &record->GroupStripZResults})
+            if (*list)
+                spare.lists.push_back(*list);
+    platform::KeyedCollection<clsShearBreakOutLoad>::Renew(*loads);
+    // A list that a kept record or anyone else still holds stays theirs, unchanged.
+    std::erase_if(spare.lists, [](const auto& list) { return list.use_count() != 1; });
+    for (const auto& list : spare.lists)
+        platform::KeyedCollection<clsStripResult>::Renew(*list);
+    spare.loads = std::move(loads);
+    return spare;
 }
 
 } // namespace
@@ -72,16 +107,17 @@ public:
     // group lists built from them, the parallel breakout (D.6.2.1(c)), the governing direction
     // and strip.
     void ComputeStripBreakout() {
-        state_.gShearBreakOutLoads = std::make_shared<collShearBreakOutLoads>();
+        SpareRecords spare = takeSpareRecords(std::move(state_.spareShearBreakOutLoads));
+        state_.gShearBreakOutLoads = std::move(spare.loads);
         state_.gShearBreakOutLoads->Reserve(combinations_.Count());
         // Every strip has a result in each list, and the group lists one more.
         const long xStrips = f_.XStrips ? f_.XStrips->Count() : 0;
         const long zStrips = f_.ZStrips ? f_.ZStrips->Count() : 0;
         for (const auto& combination : combinations_) {
-            auto singleX = std::make_shared<collStripResults>();
-            auto singleZ = std::make_shared<collStripResults>();
-            auto groupX = std::make_shared<collStripResults>();
-            auto groupZ = std::make_shared<collStripResults>();
+            auto singleX = spare.list();
+            auto singleZ = spare.list();
+            auto groupX = spare.list();
+            auto groupZ = spare.list();
             singleX->Reserve(xStrips);
             singleZ->Reserve(zStrips);
             groupX->Reserve(xStrips + 1);

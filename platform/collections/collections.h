@@ -96,6 +96,31 @@ public:
         return Pointer(pool_.block, &pool_.block[pool_.used++]);
     }
 
+    // Makes a collection of a kind built on this one as a new one, its own fields included, and
+    // keeps its room: the list, the key index and, when no record of it is held anywhere else,
+    // its last block, whose records are made new for NewRecord to hand out again. A record
+    // someone still holds is never changed or handed out again.
+    template <class Collection> static void Renew(Collection& collection) {
+        KeyedCollection& room = collection;
+        room.entries_.clear();
+        Entries entries = std::move(room.entries_);
+        std::vector<std::uint32_t> keyIndex = std::move(room.slots_);
+        std::fill(keyIndex.begin(), keyIndex.end(), 0u);
+        Pool pool;
+        if (room.pool_.block && room.pool_.block.use_count() == 1) {
+            for (std::size_t i = 0; i < room.pool_.used; ++i)
+                room.pool_.block[i] = Record();
+            pool.block = std::move(room.pool_.block);
+            pool.size = room.pool_.size;
+        }
+        collection = Collection();
+        room.entries_ = std::move(entries);
+        room.slots_ = std::move(keyIndex);
+        room.pool_.block = std::move(pool.block);
+        room.pool_.size = pool.size;
+        room.pool_.used = 0;
+    }
+
     // Appends a record; an empty key means none. A key that another record carries already
     // fails, and the collection is unchanged.
     Pointer Append(Pointer record, const std::string& sKey = {}) {

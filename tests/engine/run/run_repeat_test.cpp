@@ -3,6 +3,7 @@
 // combinations, each run twice on its model, in one order and then the other, against a run of
 // the same model on a fresh engine (a new thread, whose engine state is its own).
 
+#include "engine/model/breakout.h"
 #include "grid_model.h"
 #include "run_snapshot.h"
 #include "tests/fixtures/engine_fixtures.h"
@@ -72,6 +73,78 @@ TEST(RunRepeat, EveryRunEqualsARunOnAFreshEngine) {
                     << ": " << firstDifference(fresh[i], snapshot);
             }
         }
+    }
+}
+
+std::string stripValues(const collStripResults& list) {
+    std::string text;
+    for (const auto& strip : list)
+        text += std::to_string(strip->ID) + " " + strip->ShearDirection + " " +
+                std::to_string(strip->GroupStrengthVcbg) + " " +
+                std::to_string(strip->AppliedShearLoad) + ";";
+    return text;
+}
+
+// The shear breakout values of a record's strip results, in order.
+std::string recordValues(const clsShearBreakOutLoad& record) {
+    std::string text;
+    for (const auto* list : {&record.StripXResults, &record.StripZResults,
+                             &record.GroupStripXResults, &record.GroupStripZResults})
+        text += stripValues(**list) + "|";
+    return text;
+}
+
+std::string breakoutValues(const collShearBreakOutLoads& loads) {
+    std::string text;
+    for (const auto& record : loads)
+        text += recordValues(*record);
+    return text;
+}
+
+// A run fills the breakout records of the run before again only where nobody holds them: what a
+// result still holds (all the records, one record or one list of one) keeps its values through
+// the next run of other loads, and that run still equals one on a fresh engine.
+TEST(RunRepeat, BreakoutRecordsStillHeldKeepTheirValuesThroughTheNextRun) {
+    auto doubleTheShears = [](Main& main) {
+        for (const auto& combination : *main.UltimateLoads()) {
+            combination->ShearX *= 2;
+            combination->ShearZ *= 2;
+        }
+    };
+    std::string fresh;
+    std::thread([&] {
+        Main main;
+        buildGridModel(main, 3, 12);
+        doubleTheShears(main);
+        fresh = runOnce(main);
+    }).join();
+
+    enum class Held { AllRecords, OneRecord, OneList };
+    for (const Held held : {Held::AllRecords, Held::OneRecord, Held::OneList}) {
+        Main main;
+        buildGridModel(main, 3, 12);
+        runOnce(main);
+        std::shared_ptr<collShearBreakOutLoads> loads = main.Anchors()->oShearBreakOutObject();
+        ASSERT_TRUE(loads);
+        std::shared_ptr<clsShearBreakOutLoad> record = loads->Item(5);
+        std::shared_ptr<collStripResults> list = record->GroupStripXResults;
+        const std::string allBefore = breakoutValues(*loads);
+        const std::string recordBefore = recordValues(*record);
+        const std::string listBefore = stripValues(*list);
+        if (held != Held::AllRecords)
+            loads.reset();
+        if (held == Held::OneList)
+            record.reset();
+
+        doubleTheShears(main);
+        const std::string snapshot = runOnce(main);
+        EXPECT_TRUE(snapshot == fresh) << firstDifference(fresh, snapshot);
+        EXPECT_NE(breakoutValues(*main.Anchors()->oShearBreakOutObject()), allBefore);
+        if (loads)
+            EXPECT_EQ(breakoutValues(*loads), allBefore);
+        if (record)
+            EXPECT_EQ(recordValues(*record), recordBefore);
+        EXPECT_EQ(stripValues(*list), listBefore);
     }
 }
 

@@ -192,4 +192,47 @@ TEST(KeyedCollection, MadeRecordsAreOwnedByTheirHolders) {
     EXPECT_EQ(kept->id, 2);
 }
 
+// A collection of its own kind, with a field of its own, as the engine's are.
+struct Counted : KeyedCollection<Rec> {
+    int governing = 0;
+};
+
+TEST(KeyedCollection, RenewedCollectionStartsAnewAndLeavesHeldRecordsAlone) {
+    Counted c;
+    c.Reserve(4);
+    auto fill = [&c](int from) {
+        for (int i = from; i < from + 4; ++i) {
+            auto r = c.NewRecord();
+            r->id = i;
+            c.Append(r, std::to_string(i));
+        }
+    };
+    fill(1);
+    c.governing = 7;
+
+    // Nobody holds a record: the block is filled again, each record handed out as a new one.
+    Rec* first = &c.At(1);
+    KeyedCollection<Rec>::Renew(c);
+    EXPECT_EQ(c.Count(), 0);
+    EXPECT_EQ(c.governing, 0);
+    EXPECT_THROW(c.Item("1"), Error);
+    auto again = c.NewRecord();
+    EXPECT_EQ(again.get(), first);
+    EXPECT_EQ(again->id, 0);
+    c.Append(again, "1");
+    EXPECT_EQ(c.Item("1")->id, 0);
+
+    // A record someone holds keeps its value and is never handed out again.
+    KeyedCollection<Rec>::Renew(c);
+    fill(11);
+    const std::shared_ptr<Rec> held = c.Item(2);
+    KeyedCollection<Rec>::Renew(c);
+    fill(21);
+    EXPECT_EQ(held->id, 12);
+    for (const auto& r : c)
+        EXPECT_NE(r.get(), held.get());
+    EXPECT_EQ(ids(c), (std::vector<int>{21, 22, 23, 24}));
+    EXPECT_EQ(c.Item("23")->id, 23);
+}
+
 } // namespace
