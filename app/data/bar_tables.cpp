@@ -276,6 +276,11 @@ bool SetRebarSizes(std::int16_t& engBarCount, std::int16_t& metBarCount) {
 }
 
 bool AddRebarsToCollection(std::int16_t engBarCount, std::int16_t metBarCount) {
+    return AddRebarsToCollection(projectData(), engBarCount, metBarCount);
+}
+
+bool AddRebarsToCollection(ProjectData& project, std::int16_t engBarCount,
+                           std::int16_t metBarCount) {
     const long n = engBarCount, m = metBarCount;
     if (n == 0) {
         showMessage("Missing English bars.");
@@ -320,7 +325,7 @@ bool AddRebarsToCollection(std::int16_t engBarCount, std::int16_t metBarCount) {
         auto engCollection = filledCollection<hovattel::collEngRebars>(tables.EngBars, n, "EB");
         auto metCollection = filledCollection<hovattel::collMetRebars>(tables.MetBars, m, "MB");
 
-        projectData().BarTables = std::move(tables);
+        project.BarTables = std::move(tables);
         BarTableState& state = barTableState();
         state.EngRebarCollection = std::move(engCollection);
         state.MetRebarCollection = std::move(metCollection);
