@@ -31,9 +31,8 @@ void registerProgramPages() {
         registerPageKind(PageKind::AnchorInput, [] {
             return std::make_shared<kelvarin::input::frmAnchorInput>(projectData());
         });
-        registerPageKind(PageKind::Input, [] {
-            return std::make_shared<kelvarin::input::frmInput>(projectData());
-        });
+        registerPageKind(PageKind::Input,
+                         [] { return std::make_shared<kelvarin::input::frmInput>(projectData()); });
         registerPageKind(PageKind::AppLoads, [] {
             return std::make_shared<kelvarin::input::frmAppLoads>(projectData());
         });

@@ -9,4 +9,3 @@
 #include "platform/errors/errors.h"
 
 #include <cstddef>
-

@@ -362,8 +362,7 @@ TEST_F(CombinationPages, TheSketchGetsTheMemberAndTheSelectedCombination) {
             display.setLoadNumber(2);
             display.setFormName("UltLoadCombs");
         }
-        display.DrawPierLoads(input::sketchLargestDimension(reference), reference,
-                              project.Designs);
+        display.DrawPierLoads(input::sketchLargestDimension(reference), reference, project.Designs);
         ASSERT_FALSE(reference.displayList().empty());
         EXPECT_EQ(drawing(*p.picLoadComb), drawing(reference));
         // The sketch follows the active row when the page is resized.
