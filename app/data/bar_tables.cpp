@@ -276,11 +276,11 @@ bool SetRebarSizes(std::int16_t& engBarCount, std::int16_t& metBarCount) {
 }
 
 bool AddRebarsToCollection(std::int16_t engBarCount, std::int16_t metBarCount) {
-    return AddRebarsToCollection(engBarCount, metBarCount, projectData());
+    return AddRebarsToCollection(projectData(), engBarCount, metBarCount);
 }
 
-bool AddRebarsToCollection(std::int16_t engBarCount, std::int16_t metBarCount,
-                           ProjectData& project) {
+bool AddRebarsToCollection(ProjectData& project, std::int16_t engBarCount,
+                           std::int16_t metBarCount) {
     const long n = engBarCount, m = metBarCount;
     if (n == 0) {
         showMessage("Missing English bars.");

@@ -58,9 +58,9 @@ bool SetRebarSizes(std::int16_t& engBarCount, std::int16_t& metBarCount);
 // BarTables with the equivalent bars and refills the bar-data component. On any failure it
 // shows its message, gives false and leaves BarTables and the component as they were.
 bool AddRebarsToCollection(std::int16_t engBarCount, std::int16_t metBarCount);
-// The same into the BarTables of the given project (a page's own record).
-bool AddRebarsToCollection(std::int16_t engBarCount, std::int16_t metBarCount,
-                           ProjectData& project);
+// The same into the given project's BarTables.
+bool AddRebarsToCollection(ProjectData& project, std::int16_t engBarCount,
+                           std::int16_t metBarCount);
 
 // The Id of the first bar from row 1 whose Size is barSize; 0 when none is.
 std::int16_t GetBarID(const std::vector<RebarRecord>& bars, std::int16_t barSize);

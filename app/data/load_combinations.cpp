@@ -66,8 +66,13 @@ std::optional<platform::Error> failure(const char* procedure) {
 } // namespace
 
 std::optional<platform::Error> GetAllowLoadCombValues(std::int16_t designIndex) {
+    return GetAllowLoadCombValues(projectData(), designIndex);
+}
+
+std::optional<platform::Error> GetAllowLoadCombValues(ProjectData& project,
+                                                      std::int16_t designIndex) {
     try {
-        auto& design = namedElement(projectData().Designs.Items, designIndex, "design");
+        auto& design = namedElement(project.Designs.Items, designIndex, "design");
         auto& state = programState();
         const int n = design.UnfactoredCombCount;
         if (n == 0 || design.LoadCaseCount == 0)
@@ -90,8 +95,13 @@ std::optional<platform::Error> GetAllowLoadCombValues(std::int16_t designIndex) 
 }
 
 std::optional<platform::Error> GetUltLoadCombValues(std::int16_t designIndex) {
+    return GetUltLoadCombValues(projectData(), designIndex);
+}
+
+std::optional<platform::Error> GetUltLoadCombValues(ProjectData& project,
+                                                    std::int16_t designIndex) {
     try {
-        auto& design = namedElement(projectData().Designs.Items, designIndex, "design");
+        auto& design = namedElement(project.Designs.Items, designIndex, "design");
         const int n = design.UltimateCombCount;
         if (n == 0 || design.LoadCaseCount == 0)
             return std::nullopt;

@@ -10,7 +10,7 @@ namespace kelvarin {
 float formProgramVersion(int major, int minor, int revision) {
     const std::string text =
         std::to_string(major) + "." + std::to_string(minor) + std::to_string(revision);
-    return static_cast<float>(platform::val(text));
+    return platform::parseFloat(text).value_or(0.0f);
 }
 
 ProgramState& programState() {

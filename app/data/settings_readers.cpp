@@ -70,10 +70,14 @@ std::string designCodeText(std::int16_t DesignCodeIndex) {
 }
 
 void ShowDesignCodeInStatusBar() {
+    ShowDesignCodeInStatusBar(projectData());
+}
+
+void ShowDesignCodeInStatusBar(const ProjectData& project) {
     ShellPort* port = shellPort();
     if (!port)
         return;
-    const std::string code = designCodeText(projectData().AnchorData.DesignCodeIndex);
+    const std::string code = designCodeText(project.AnchorData.DesignCodeIndex);
     const std::string text = code.empty() ? code : "Design Code: " + code;
     try {
         port->setPanelText(1, text);

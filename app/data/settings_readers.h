@@ -7,6 +7,8 @@
 
 namespace kelvarin {
 
+struct ProjectData;
+
 // The root of the machine-wide values, the only one the program reads.
 inline constexpr std::int32_t LocalMachineRoot = static_cast<std::int32_t>(0x80000002u);
 // Where the installation values ("Install Type", "Server Machine", "Sharename") live, and the
@@ -35,5 +37,7 @@ std::string designCodeText(std::int16_t DesignCodeIndex);
 // Panel 1 of the status bar: "Design Code: ACI 318 - 2008" (index 0), "Design Code: ACI 318 -
 // 2005" (index 1), the empty text for any other index.
 void ShowDesignCodeInStatusBar();
+// The same for the given project's code.
+void ShowDesignCodeInStatusBar(const ProjectData& project);
 
 } // namespace kelvarin

@@ -340,7 +340,7 @@ void clearPreviousResults() {
 
 // "###0.000" and back: the value the options dialog shows.
 float roundedToThousandths(float value) {
-    return static_cast<float>(platform::val(platform::formatNumber(value, "###0.000")));
+    return platform::parseFloat(platform::formatNumber(value, "###0.000")).value_or(value);
 }
 
 // The steps of SaveParametersInClass, in the order the engine needs them, over one project and

@@ -152,8 +152,7 @@ int designNumberOfKey(const std::string& key) {
     std::size_t at = platform::findNoCase(key, "D");
     if (at == 0)
         return 0;
-    double number = platform::val(platform::trimmed(key.substr(at)));
-    return std::isfinite(number) && std::fabs(number) < 1e9 ? static_cast<int>(number) : 0;
+    return platform::parseInt16(platform::trimmed(key.substr(at))).value_or(0);
 }
 
 int firstFreeDesignNumber(const std::vector<std::string>& keys) {

@@ -98,13 +98,13 @@ void frmMain::mnuShowOption_Click(int Index) {
     ignoringErrors([&] {
         switch (Index) {
         case 0:
-            showRebarTables();
+            showRebarTables(projectData());
             break;
         case 1:
             ShowAnchorDatabaseEditor();
             break;
         case 3:
-            design::showDesignOptions();
+            design::showDesignOptions(projectData());
             break;
         default:
             break;

@@ -25,17 +25,23 @@ namespace kelvarin::shell {
 
 void registerProgramPages() {
     static const bool registered = [] {
-        registerPage<kelvarin::frmProjinfo>(PageKind::Projinfo);
+        // The pages are given the record they translate.
+        registerPageKind(PageKind::Projinfo,
+                         [] { return std::make_shared<kelvarin::frmProjinfo>(projectData()); });
         registerPageKind(PageKind::AnchorInput, [] {
             return std::make_shared<kelvarin::input::frmAnchorInput>(projectData());
         });
-        registerPageKind(PageKind::Input, [] {
-            return std::make_shared<kelvarin::input::frmInput>(projectData());
+        registerPageKind(PageKind::Input,
+                         [] { return std::make_shared<kelvarin::input::frmInput>(projectData()); });
+        registerPageKind(PageKind::AppLoads, [] {
+            return std::make_shared<kelvarin::input::frmAppLoads>(projectData());
         });
-        registerPage<kelvarin::input::frmAppLoads>(PageKind::AppLoads);
-        registerPage<kelvarin::input::frmLoadComb>(PageKind::LoadComb);
-        registerPage<kelvarin::input::frmUltComb>(PageKind::UltComb);
-        // The input pages are given the record they translate.
+        registerPageKind(PageKind::LoadComb, [] {
+            return std::make_shared<kelvarin::input::frmLoadComb>(projectData());
+        });
+        registerPageKind(PageKind::UltComb, [] {
+            return std::make_shared<kelvarin::input::frmUltComb>(projectData());
+        });
         registerPageKind(PageKind::PierInput, [] {
             return std::make_shared<kelvarin::input::frmPierInput>(projectData());
         });

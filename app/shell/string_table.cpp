@@ -146,12 +146,9 @@ int strictNumber(const std::string& text) {
     return platform::toInt16(*number);
 }
 
-// The lenient reading: the leading number of the text, 0 when there is none.
+// The lenient reading: the number of the text, 0 when it holds none or one beyond 16 bits.
 int lenientNumber(const std::string& text) {
-    double value = platform::val(text);
-    if (!std::isfinite(value) || std::fabs(value) > 32767.0)
-        return 0;
-    return static_cast<int>(std::nearbyint(value));
+    return platform::parseInt16(text).value_or(0);
 }
 
 std::string property(const QWidget& w, const char* name) {

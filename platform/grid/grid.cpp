@@ -93,10 +93,11 @@ std::string fixedDecimals(const std::string& text, int decimals) {
     std::string t = platform::trimmed(text, platform::blanks);
     if (t.empty())
         return {};
-    char* end = nullptr;
-    double v = std::strtod(t.c_str(), &end);
-    if (end != t.c_str() + t.size() || !std::isfinite(v))
+    // Read without the C locale, which may want a comma for the point.
+    const auto parsed = platform::parseNumber(t);
+    if (!parsed)
         return {};
+    const double v = *parsed;
     if (decimals < 0)
         decimals = 0;
     // The exact decimal expansion of the double, rounded half away from zero by hand, so that a
@@ -453,7 +454,7 @@ void Grid::writeText(int col, int row, const std::string& text) {
     QScopedValueRollback<bool> quiet(updating_, true);
     if (cellType(col, row) == CellType::CheckBox) {
         std::string t = platform::trimmed(text, platform::blanks);
-        bool on = !t.empty() && t != "0" && std::strtod(t.c_str(), nullptr) != 0.0;
+        bool on = !t.empty() && t != "0" && platform::parseNumber(t).value_or(0.0) != 0.0;
         it->setCheckState(on ? Qt::Checked : Qt::Unchecked);
     } else {
         it->setText(QString::fromStdString(displayText(col, row, text)));

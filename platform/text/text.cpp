@@ -205,6 +205,14 @@ std::optional<float> parseFloat(std::string_view text) {
     return static_cast<float>(*value);
 }
 
+std::optional<std::int16_t> parseInt16(std::string_view text) {
+    const auto value = parseNumber(text);
+    // The rounding range of toInt16: a half rounds to the even end.
+    if (!value || !(*value >= -32768.5 && *value < 32767.5))
+        return std::nullopt;
+    return toInt16(*value);
+}
+
 std::int16_t toInt16(double value) {
     return toIntegerHalfEven<std::int16_t>(value);
 }

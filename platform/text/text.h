@@ -42,6 +42,11 @@ std::optional<double> parseNumber(std::string_view text);
 // range (about 3.4E+38), which would otherwise be stored as infinity.
 std::optional<float> parseFloat(std::string_view text);
 
+// The same for a 16-bit whole-number field (a count, a bar size): the number rounded to the
+// nearest, a half to the even one (as toInt16); nothing for a text that is no number or whose
+// value lies beyond the 16-bit range.
+std::optional<std::int16_t> parseInt16(std::string_view text);
+
 // Converts to a 16-bit (32-bit) integer, rounding to the nearest and a half to the even integer.
 // A value outside the range (or not a number) throws platform::Error Overflow.
 std::int16_t toInt16(double value);

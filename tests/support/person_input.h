@@ -22,8 +22,12 @@ inline bool activateWindow(QWidget& window) {
     return QTest::qWaitForWindowActive(&window);
 }
 
+// The middle of the part of the cell the person sees: a cell wider than what is left of a narrow
+// grid is clicked where it shows.
 inline QPoint cellCentre(platform::Grid& grid, int col, int row) {
-    return grid.visualRect(grid.model()->index(row, col)).center();
+    const QRect cell = grid.visualRect(grid.model()->index(row, col));
+    const QRect seen = cell.intersected(grid.viewport()->rect());
+    return (seen.isEmpty() ? cell : seen).center();
 }
 
 // Clicks the cell, then types the text key by key into what has the focus: the cell's editor

@@ -27,10 +27,6 @@ void saveSetting(const std::string& key, const std::string& value) {
     platform::SaveSetting(platform::applicationTitle, projInfoSection, key, value);
 }
 
-ProjectInfoRecord& currentInfo() {
-    return currentDesign().Info;
-}
-
 // Selects from the caret to the end of the text, as the boxes do when they take the focus.
 void selectFromCaret(platform::TextBox& box) {
     int start = box.hasSelectedText() ? box.selectionStart() : box.cursorPosition();
@@ -44,10 +40,16 @@ void selectFromCaret(platform::MultiLineTextBox& box) {
 } // namespace
 
 std::int16_t storedClientCount(const std::string& text) {
-    return platform::toInt16(platform::val(text));
+    if (const auto count = platform::parseInt16(text))
+        return *count;
+    // A text that is no number lists no client; a number beyond 16 bits is an overflow.
+    if (platform::parseNumber(text))
+        platform::raiseError(platform::ErrorNumber::Overflow, "storedClientCount");
+    return 0;
 }
 
-frmProjinfo::frmProjinfo(QWidget* parent) : PageWindow(parent) {
+frmProjinfo::frmProjinfo(ProjectData& project, QWidget* parent)
+    : PageWindow(parent), project_(project) {
     setCaption("Project Information");
     resize(platform::twipsToPixels(designWidth), platform::twipsToPixels(designHeight));
 
@@ -137,7 +139,7 @@ void frmProjinfo::markEdited() {
 void frmProjinfo::Form_Load() {
     bDirty = false;
     reportingErrors("Form_Load", moduleName, [this] { loadClients(); });
-    reportingErrors("Form_Load", moduleName, [this] { fill(currentInfo()); });
+    reportingErrors("Form_Load", moduleName, [this] { fill(currentDesign(project_).Info); });
     bDirty = false;
 }
 
@@ -203,7 +205,7 @@ void frmProjinfo::WriteBackNow() {
 
 void frmProjinfo::SaveParameters() {
     const char* procedure = "SaveParameters";
-    reportingErrors(procedure, moduleName, [this] { store(currentInfo()); });
+    reportingErrors(procedure, moduleName, [this] { store(currentDesign(project_).Info); });
     reportingErrors(procedure, moduleName, [this] {
         saveSetting("CompanyName", txtCoName->Text());
         saveSetting("CompanyAdd", txtCoAdd->Text());

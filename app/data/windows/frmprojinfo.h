@@ -16,14 +16,15 @@ namespace kelvarin {
 
 inline constexpr const char* projInfoSection = "ProjInfoData";
 
-// The number of clients that a stored "NoOfClients" text lists: its leading number rounded to
-// the nearest whole number (a half to the even one), 0 when the text starts with no number.
+// The number of clients that a stored "NoOfClients" text lists: its number rounded to the
+// nearest whole number (a half to the even one), 0 when the text is no number.
 // Throws platform::Error (Overflow) when the number lies outside the 16-bit range.
 std::int16_t storedClientCount(const std::string& text);
 
 class frmProjinfo : public PageWindow {
 public:
-    explicit frmProjinfo(QWidget* parent = nullptr);
+    // Shows and edits the information of the given project's current design.
+    explicit frmProjinfo(ProjectData& project, QWidget* parent = nullptr);
 
     // Designed size, in twips.
     static constexpr int designWidth = 7200;
@@ -63,6 +64,7 @@ private:
     void loadClients();
     void saveClients();
 
+    ProjectData& project_;
     bool filling_ = false; // the page itself fills its boxes
 };
 

@@ -68,8 +68,8 @@ BarTableShownFlags& barTableShown() {
     return flags;
 }
 
-void showRebarTables() {
-    frmRebarTable dialog(platform::mainForm());
+void showRebarTables(ProjectData& project) {
+    frmRebarTable dialog(project, platform::mainForm());
     dialog.Show(platform::ShowMode::Modal);
     dialog.Unload();
 }
@@ -84,7 +84,8 @@ bool DeleteRebarFromOpenTable() {
     return openTable && openTable->DeleteRebar();
 }
 
-frmRebarTable::frmRebarTable(QWidget* owner) : platform::Form(owner) {
+frmRebarTable::frmRebarTable(ProjectData& project, QWidget* owner)
+    : platform::Form(owner), project_(project) {
     setCaption("Reinforcement Tables");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -196,7 +197,7 @@ bool frmRebarTable::PopulateControls() {
     try {
         if (!ClearControlValues())
             platform::raiseError(platform::ErrorNumber::InvalidProcedureCall);
-        switch (currentDesign().Settings.InputUnits) {
+        switch (currentDesign(project_).Settings.InputUnits) {
         case 0:
             lblSteelunitwt->setCaption("Unit Weight: (pcf)");
             addNumbers(*cboSteelwt, {490, 492, 494, 496, 498, 500});
@@ -234,7 +235,7 @@ bool frmRebarTable::GetDefaultValuesFromReg() {
         if (!SetRebarSizes(EngBarTotal, MetBarTotal))
             return false;
         UpdateRebarSpreadsheet(0);
-        return AddRebarsToCollection(EngBarTotal, MetBarTotal);
+        return AddRebarsToCollection(project_, EngBarTotal, MetBarTotal);
     } catch (const std::exception& e) {
         fail("GetDefaultValuesFromReg",
              "There was an error obtaining default values from the registry", e);
@@ -317,11 +318,12 @@ void frmRebarTable::vaSpreadRebar_EditChange() {
         weights.assign(rows, 0);
         for (std::size_t i = 1; i < rows; ++i)
             ids[i] = static_cast<std::int16_t>(i);
+        // A value beyond single precision is refused as a text that is no number is.
         auto cell = [this](int col, int row) {
             std::string text = vaSpreadRebar->Text(col, row);
             if (text.empty())
-                return 0.0;
-            auto value = platform::parseNumber(text);
+                return 0.0f;
+            auto value = platform::parseFloat(text);
             if (!value)
                 platform::raiseError(platform::ErrorNumber::TypeMismatch);
             return *value;
@@ -331,7 +333,7 @@ void frmRebarTable::vaSpreadRebar_EditChange() {
         std::vector<float>* columns[] = {&diameters, &areas, &weights};
         for (int c = 2; c <= 4; ++c)
             for (int i = 1; i <= n; ++i)
-                (*columns[c - 2])[static_cast<std::size_t>(i)] = static_cast<float>(cell(c, i));
+                (*columns[c - 2])[static_cast<std::size_t>(i)] = cell(c, i);
     } catch (const std::exception& e) {
         fail("vaSpreadRebar_EditChange", "There was an error editing rebar.", e);
     }
@@ -429,7 +431,8 @@ bool frmRebarTable::CheckInput() {
             if (box->Text().empty())
                 return refuse(box, "Please enter appropriate data in the highlighted field.");
         for (platform::ComboBox* box : {cboSteelwt, cboSteelelas}) {
-            auto value = platform::parseNumber(box->Text());
+            // A value beyond single precision is refused as a text that is no number is.
+            auto value = platform::parseFloat(box->Text());
             if (!value || *value == 0)
                 return refuse(box, "Please enter a non-zero value in the highlighted field.");
         }
@@ -472,12 +475,12 @@ bool frmRebarTable::SaveRegistryValues() {
 
 bool frmRebarTable::SaveStructure() {
     try {
-        DesignSettings& settings = currentDesign().Settings;
+        DesignSettings& settings = currentDesign(project_).Settings;
         auto numberOf = [](const std::string& text) {
-            auto value = platform::parseNumber(text);
+            auto value = platform::parseFloat(text);
             if (!value)
                 platform::raiseError(platform::ErrorNumber::TypeMismatch);
-            return static_cast<float>(*value);
+            return *value;
         };
         settings.SteelUnitWeight = numberOf(cboSteelwt->Text());
         settings.SteelModulus = numberOf(cboSteelelas->Text());
@@ -486,7 +489,7 @@ bool frmRebarTable::SaveStructure() {
         if (settings.InputUnits == 0)
             UpdateRebarSpreadsheet(0);
         settings.BarOrientation = optBarOrientation[1]->Value() ? 1 : 0;
-        return AddRebarsToCollection(EngBarTotal, MetBarTotal);
+        return AddRebarsToCollection(project_, EngBarTotal, MetBarTotal);
     } catch (const std::exception& e) {
         fail("SaveStructure", "There was an error saving the structure", e);
         return false;
@@ -501,7 +504,7 @@ void frmRebarTable::cmdOK_Click() {
             return;
         // Both tables are checked before anything is written, so that a bad table never
         // reaches the settings (the check shows its own message).
-        if (!AddRebarsToCollection(EngBarTotal, MetBarTotal))
+        if (!AddRebarsToCollection(project_, EngBarTotal, MetBarTotal))
             return;
         if (!SaveRegistryValues())
             return;

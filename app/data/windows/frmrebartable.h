@@ -7,6 +7,7 @@
 // The grid's right click pops up the rebar menu: "Add Rebar", "Modify Rebar" and "Delete Rebar"
 // act on the dialog that is open (AddRebarToOpenTable and the two beside it).
 
+#include "app/data/project_data.h"
 #include "platform/combos/combos.h"
 #include "platform/forms/forms.h"
 #include "platform/grid/grid.h"
@@ -29,9 +30,9 @@ struct BarTableShownFlags {
 };
 BarTableShownFlags& barTableShown();
 
-// Shows a new reinforcement tables dialog modally and returns when it closes. A successful OK
-// marks the input changed (markInputChanged): the results out of date.
-void showRebarTables();
+// Shows a new reinforcement tables dialog over the project modally and returns when it closes.
+// A successful OK marks the input changed (markInputChanged): the results out of date.
+void showRebarTables(ProjectData& project);
 
 // The rebar pop-up's commands, acting on the open dialog; false when none is open or the
 // command changed nothing.
@@ -41,7 +42,9 @@ bool DeleteRebarFromOpenTable();
 
 class frmRebarTable : public platform::Form {
 public:
-    explicit frmRebarTable(QWidget* owner = nullptr);
+    // The steel values go to the given project's current design, the checked tables to its
+    // BarTables.
+    explicit frmRebarTable(ProjectData& project, QWidget* owner = nullptr);
     ~frmRebarTable() override;
 
     static constexpr int designWidth = 7080;
@@ -87,6 +90,8 @@ private:
     void vaSpreadRebar_EditChange();
     void SetRowColorOnClick(int row);
     void vaSpreadRebar_RightClick();
+
+    ProjectData& project_;
 };
 
 } // namespace kelvarin

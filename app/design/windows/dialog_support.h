@@ -1,6 +1,6 @@
 #pragma once
-// What the design dialogs share: a step whose error is ignored and the settings of the current
-// design; with the fields of the data windows (captions, refused fields, number keys).
+// What the design dialogs share: a step whose error is ignored; with the fields of the data
+// windows (captions, refused fields, number keys).
 
 #include "app/data/error_reporting.h"
 #include "app/data/program_state.h"
@@ -9,12 +9,3 @@
 #include "platform/errors/errors.h"
 
 #include <cstddef>
-
-namespace kelvarin::design {
-
-// The settings of the current design; an error when the project has no such design.
-inline DesignSettings& currentDesignSettings() {
-    return currentDesign().Settings;
-}
-
-} // namespace kelvarin::design

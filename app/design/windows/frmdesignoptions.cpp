@@ -94,13 +94,14 @@ std::string unitName(int index) {
 
 } // namespace
 
-void showDesignOptions() {
-    frmDesignOptions dialog(platform::mainForm());
+void showDesignOptions(ProjectData& project) {
+    frmDesignOptions dialog(project, platform::mainForm());
     dialog.Show(platform::ShowMode::Modal);
     dialog.Unload();
 }
 
-frmDesignOptions::frmDesignOptions(QWidget* owner) : platform::Form(owner) {
+frmDesignOptions::frmDesignOptions(ProjectData& project, QWidget* owner)
+    : platform::Form(owner), project_(project) {
     // Create and place.
     setCaption("Design Options");
     // A fixed dialog without minimise and maximise boxes, kept off the task bar.
@@ -421,11 +422,11 @@ void frmDesignOptions::pvcboDesignCode_Click() {
     if (loading_)
         return;
     ignoringErrors([&] {
-        projectData().AnchorData.DesignCodeIndex =
+        project_.AnchorData.DesignCodeIndex =
             static_cast<std::int16_t>(pvcboDesignCode->ListIndex());
     });
     ignoringErrors([&] { SetPsiFactorLabels(); });
-    ignoringErrors([&] { ShowDesignCodeInStatusBar(); });
+    ignoringErrors([&] { ShowDesignCodeInStatusBar(project_); });
 }
 
 void frmDesignOptions::cmdAction_Click(int Index) {
@@ -469,7 +470,7 @@ bool frmDesignOptions::SaveRegistryValues() {
             platform::SaveSetting(platform::applicationTitle, generalOptionsSection, key, value);
         };
         save("DecimalDisplay", cboDecimalDisplay->Text());
-        DesignSettings& settings = currentDesignSettings();
+        DesignSettings& settings = designSettings();
         const int input = selectedUnit(optInpunits);
         const int output = selectedUnit(optOutunits);
         settings.InputUnits = static_cast<std::int16_t>(input);
@@ -490,10 +491,10 @@ bool frmDesignOptions::SaveRegistryValues() {
 
 bool frmDesignOptions::SaveStructure() {
     try {
-        projectData().AnchorData.DesignCodeIndex =
+        project_.AnchorData.DesignCodeIndex =
             static_cast<std::int16_t>(pvcboDesignCode->ListIndex());
         FactorFields fields = readFactorFields();
-        saveFactorFields(fields, projectData());
+        saveFactorFields(fields, project_);
         // The boxes show the corrected factors that were stored.
         const auto boxes = phiBoxList();
         for (std::size_t b = 0; b < boxes.size(); ++b)
@@ -511,10 +512,10 @@ void frmDesignOptions::LoadStructure() {
         pvcboDesignCode->Clear();
         pvcboDesignCode->AddItem(designCode2008Item);
         pvcboDesignCode->AddItem(designCode2005Item);
-        pvcboDesignCode->setListIndex(projectData().AnchorData.DesignCodeIndex);
+        pvcboDesignCode->setListIndex(project_.AnchorData.DesignCodeIndex);
     });
 
-    const ProjectData& model = projectData();
+    const ProjectData& model = project_;
     FactorFields fields = readFactorFields();
     ignoringErrors([&] {
         chkPsiFactors->setValue(0);
@@ -564,7 +565,7 @@ void frmDesignOptions::chkPsiFactors_Click() {
             lblDef[k]->setEnabled(on);
     });
     ignoringErrors([&] { SetConcreteConditionFactors(); });
-    ignoringErrors([&] { SetDefaultPsiFactors(); });
+    ignoringErrors([&] { SetDefaultPsiFactors(project_); });
 }
 
 void frmDesignOptions::SetConcreteConditionFactors() {
@@ -573,7 +574,7 @@ void frmDesignOptions::SetConcreteConditionFactors() {
         chkPsiValues[i]->setEnabled(true);
     }
     FactorFields fields = readFactorFields();
-    if (!applyConcreteCondition(projectData(), fields))
+    if (!applyConcreteCondition(project_, fields))
         return;
     for (int i : concreteConditionFields) {
         txtPsiFactors[i]->setEnabled(false);
@@ -584,7 +585,7 @@ void frmDesignOptions::SetConcreteConditionFactors() {
 }
 
 void frmDesignOptions::SetPhiCategoryLabels() {
-    const auto bonded = bondedFirstAnchor(projectData().AnchorData);
+    const auto bonded = bondedFirstAnchor(project_.AnchorData);
     if (!bonded)
         return;
     isBondedAnchor_ = *bonded;
@@ -699,12 +700,16 @@ int frmDesignOptions::selectedUnit(const std::array<platform::OptionButton*, 3>&
     return 0;
 }
 
+DesignSettings& frmDesignOptions::designSettings() const {
+    return currentDesign(project_).Settings;
+}
+
 // The "General" tab is hidden: only code reaches these handlers.
 void frmDesignOptions::optInpunits_Click(int) {
     if (unitsQuiet_)
         return;
     try {
-        DesignSettings& settings = currentDesignSettings();
+        DesignSettings& settings = designSettings();
         const int now = selectedUnit(optInpunits);
         if (programState().CurrentProjectPath.empty() && !settingsApplied_) {
             settings.InputUnits = static_cast<std::int16_t>(now);
@@ -740,7 +745,7 @@ void frmDesignOptions::optOutunits_Click(int) {
     if (unitsQuiet_)
         return;
     try {
-        DesignSettings& settings = currentDesignSettings();
+        DesignSettings& settings = designSettings();
         const int now = selectedUnit(optOutunits);
         // Before a project is open or anything applied, the new unit is stored at once, as for
         // the input units.
@@ -781,8 +786,9 @@ bool frmDesignOptions::GetDefaultValuesFromReg() {
         };
         get("CodeVersion", "ACI 318 - 1999");
         cboDecimalDisplay->setText(get("DecimalDisplay", "2"));
-        const int input = platform::toInt16(platform::val(get("InpUnits", "0")));
-        const int output = platform::toInt16(platform::val(get("OutUnits", "0")));
+        // A stored unit that is no number means English.
+        const int input = platform::parseInt16(get("InpUnits", "0")).value_or(0);
+        const int output = platform::parseInt16(get("OutUnits", "0")).value_or(0);
         if (input >= 0 && input <= 2)
             optInpunits[input]->setValue(true);
         if (output >= 0 && output <= 2)

@@ -5,6 +5,7 @@
 // settings. A new code edition takes effect when it is picked, even if the dialog is cancelled;
 // the rest takes effect with OK or Apply.
 
+#include "app/data/project_data.h"
 #include "app/design/design_factors.h"
 #include "controls/ferloque/cvferloque.h"
 #include "platform/combos/combos.h"
@@ -19,14 +20,16 @@ class QWidget;
 
 namespace kelvarin::design {
 
-// Shows a new design options dialog modally and returns when it closes. Every Apply that stored
-// the settings (OK too) marks the input changed (markInputChanged): the results out of date.
-void showDesignOptions();
+// Shows a new design options dialog over the project modally and returns when it closes. Every
+// Apply that stored the settings (OK too) marks the input changed (markInputChanged): the
+// results out of date.
+void showDesignOptions(ProjectData& project);
 
 class frmDesignOptions : public platform::Form {
 public:
-    // Owned by the main window when one is given, so that it stays off the task bar.
-    explicit frmDesignOptions(QWidget* owner = nullptr);
+    // Shows and edits the given project and its current design. Owned by the main window when
+    // one is given, so that it stays off the task bar.
+    explicit frmDesignOptions(ProjectData& project, QWidget* owner = nullptr);
 
     // Designed size of the window and its tab control, in twips.
     static constexpr int designWidth = 8310;
@@ -126,7 +129,9 @@ private:
     std::string phiBoxName(int box) const;
 
     int selectedUnit(const std::array<platform::OptionButton*, 3>& options) const;
+    DesignSettings& designSettings() const;
 
+    ProjectData& project_;
     bool settingsApplied_ = false;
     bool isBondedAnchor_ = false;
     bool loading_ = false;    // the opening fills the code combo

@@ -18,6 +18,7 @@
 #include <array>
 #include <exception>
 #include <initializer_list>
+#include <optional>
 
 namespace kelvarin::design {
 
@@ -63,14 +64,24 @@ std::string shown(double value) {
     return platform::floatText(static_cast<float>(value));
 }
 
-// The bar yield strength: stored in psi, shown in the design's unit.
+// A box's number for the conversions that follow, kept in double as typed; nothing for a text
+// that is no number or none a single-precision field can hold.
+std::optional<double> typedNumber(const std::string& text) {
+    if (!platform::parseFloat(text))
+        return std::nullopt;
+    return platform::parseNumber(text);
+}
+
+// The bar yield strength: stored in psi, shown in the design's unit; a stored text that is no
+// number shows as 0.
 std::string yieldShown(const std::string& psiText, std::int16_t units) {
-    return shown(platform::val(psiText) / yieldPsiPerShownUnit(units));
+    return shown(typedNumber(psiText).value_or(0.0) / yieldPsiPerShownUnit(units));
 }
 
 } // namespace
 
-frmOption::frmOption(QWidget* owner) : platform::Form(owner), PVResizer1(*this) {
+frmOption::frmOption(ProjectData& project, QWidget* owner)
+    : platform::Form(owner), PVResizer1(*this), project_(project) {
     // Create and place.
     setCaption("Design Options");
     if (owner)
@@ -163,6 +174,10 @@ frmOption::frmOption(QWidget* owner) : platform::Form(owner), PVResizer1(*this) 
     }
 }
 
+DesignSettings& frmOption::designSettings() const {
+    return currentDesign(project_).Settings;
+}
+
 void frmOption::edited(platform::ComboBox* box) {
     ignoringErrors([&] {
         if (box->BackColor() == refusedField)
@@ -175,7 +190,7 @@ void frmOption::Form_Load() {
     try {
         if (!PopulateControls())
             return;
-        const bool saved = settingsApplied_ || currentDesignSettings().MaxEngLongBarSize != 0;
+        const bool saved = settingsApplied_ || designSettings().MaxEngLongBarSize != 0;
         if (!(saved ? GetSavedValues() : GetDefaultValuesFromReg()))
             return;
         PopulateMaxMinBarSizes();
@@ -221,7 +236,7 @@ bool frmOption::PopulateControls() {
         }
     };
     std::int16_t units = -1;
-    step([&] { units = currentDesignSettings().InputUnits; });
+    step([&] { units = designSettings().InputUnits; });
     switch (units) {
     case 0:
         step([&] {
@@ -293,11 +308,11 @@ bool frmOption::GetDefaultValuesFromReg() {
         // After the strength and the unit weight: the stored modulus is shown, not theirs.
         cboElasModulus->setText(setting(concOptionsSection, "ConcElasMod", "3320560"));
         cboSteelStr->setText(yieldShown(setting(rebarOptionsSection, "YieldStrength", "60000"),
-                                        currentDesignSettings().InputUnits));
+                                        designSettings().InputUnits));
         cboRebsp->setText(setting(rebarOptionsSection, "MinRebarSpacing", "3"));
         if (!SetRebarSizes(engBarCount_, metBarCount_))
             return false;
-        return AddRebarsToCollection(engBarCount_, metBarCount_);
+        return AddRebarsToCollection(project_, engBarCount_, metBarCount_);
     } catch (...) {
         fail("GetDefaultValuesFromReg",
              "There was an error obtaining default values from the registry");
@@ -307,7 +322,7 @@ bool frmOption::GetDefaultValuesFromReg() {
 
 bool frmOption::GetSavedValues() {
     try {
-        const DesignSettings& s = currentDesignSettings();
+        const DesignSettings& s = designSettings();
         cboConcStr->setText(shown(s.ConcreteStrength));
         cboConcwt->setText(shown(s.ConcreteUnitWeight));
         cboClearCover->setText(shown(s.ClearCover));
@@ -317,7 +332,7 @@ bool frmOption::GetSavedValues() {
         cboMaxbars->setText(std::to_string(s.MaxBarCount));
         if (!SetRebarSizes(engBarCount_, metBarCount_))
             return false;
-        const DesignSettings& now = currentDesignSettings();
+        const DesignSettings& now = designSettings();
         auto show = [this](std::int16_t maxLong, std::int16_t minLong, std::int16_t maxTie,
                            std::int16_t minTie) {
             cboRebarmax->setText(std::to_string(maxLong));
@@ -362,7 +377,7 @@ bool frmOption::PopulateMaxMinBarSizes() {
             const char* fallback;
             std::int16_t design;
         };
-        const DesignSettings& s = currentDesignSettings();
+        const DesignSettings& s = designSettings();
         const std::array<Limit, 4> limits =
             english ? std::to_array<Limit>({
                           {"MaxEngLongBarSize", "9", s.MaxEngLongBarSize},
@@ -392,11 +407,11 @@ bool frmOption::PopulateMaxMinBarSizes() {
 
 void frmOption::storeBarSize(platform::ComboBox* box, const char* procedure) {
     try {
-        const auto value = platform::parseNumber(box->Text());
+        const auto value = platform::parseInt16(box->Text());
         if (!value)
             platform::raiseError(platform::ErrorNumber::TypeMismatch);
-        const std::int16_t size = platform::toInt16(*value);
-        DesignSettings& s = currentDesignSettings();
+        const std::int16_t size = *value;
+        DesignSettings& s = designSettings();
         const BarTableShownFlags table = barTableShown();
         const bool longBar = box == cboRebarmax || box == cboRebarmin;
         // The longitudinal limits follow the design's units, the tie limits the table shown last.
@@ -421,11 +436,13 @@ void frmOption::storeBarSize(platform::ComboBox* box, const char* procedure) {
 
 void frmOption::ComputeDefaultElasticModulus() {
     try {
-        if (cboConcStr->Text().empty() || cboConcwt->Text().empty())
+        // Until both boxes hold a number the modulus stays as it is.
+        const auto strength = typedNumber(cboConcStr->Text());
+        const auto unitWeight = typedNumber(cboConcwt->Text());
+        if (!strength || !unitWeight)
             return;
-        const auto modulus = defaultElasticModulus(currentDesignSettings().InputUnits,
-                                                   platform::val(cboConcStr->Text()),
-                                                   platform::val(cboConcwt->Text()));
+        const auto modulus =
+            defaultElasticModulus(designSettings().InputUnits, *strength, *unitWeight);
         if (modulus)
             cboElasModulus->setText(platform::doubleText(*modulus));
     } catch (...) {
@@ -449,9 +466,11 @@ bool frmOption::CheckFieldNotEmpty(platform::ComboBox* box) {
 bool frmOption::CheckFieldNonZero(platform::ComboBox* box) {
     if (box->Text().empty())
         return true;
-    // A text that does not read as a number counts as zero.
-    const auto value = platform::parseNumber(box->Text());
-    if (value && *value != 0)
+    // A text that does not read as a number, or as one the design can hold (a single-precision
+    // value, a 16-bit bar count), counts as zero.
+    const bool nonZero = box == cboMaxbars ? platform::parseInt16(box->Text()).value_or(0) != 0
+                                           : platform::parseFloat(box->Text()).value_or(0) != 0;
+    if (nonZero)
         return true;
     refuse(box, "Please enter a non-zero value in the highlighted field.");
     return false;
@@ -484,8 +503,8 @@ bool frmOption::SaveRegistryValues() {
         saveSetting(concOptionsSection, "ConcUnitWt", cboConcwt->Text());
         saveSetting(concOptionsSection, "ConcCover", cboClearCover->Text());
         // Stored in psi, as the member page reads it.
-        const double psi = platform::val(cboSteelStr->Text()) *
-                           yieldPsiPerShownUnit(currentDesignSettings().InputUnits);
+        const double psi = typedNumber(cboSteelStr->Text()).value() *
+                           yieldPsiPerShownUnit(designSettings().InputUnits);
         saveSetting(rebarOptionsSection, "YieldStrength", shown(psi));
         saveSetting(rebarOptionsSection, "MinRebarSpacing", cboRebsp->Text());
         return true;
@@ -500,10 +519,11 @@ bool frmOption::SaveRegistryValues() {
 // design belong to the member page; the dialog changes only their defaults.
 bool frmOption::SaveStructure() {
     try {
-        const float spacing = static_cast<float>(platform::val(cboRebsp->Text()));
-        const float ratio = static_cast<float>(platform::val(cboMinReinf->Text()));
-        const std::int16_t bars = platform::toInt16(platform::val(cboMaxbars->Text()));
-        DesignSettings& s = currentDesignSettings();
+        // Checked by CheckInput: each box holds a number.
+        const float spacing = platform::parseFloat(cboRebsp->Text()).value();
+        const float ratio = platform::parseFloat(cboMinReinf->Text()).value();
+        const std::int16_t bars = platform::parseInt16(cboMaxbars->Text()).value();
+        DesignSettings& s = designSettings();
         s.MinRebarSpacing = spacing;
         s.MinReinforcementRatio = ratio;
         s.MaxBarCount = bars;

@@ -10,6 +10,7 @@
 // refused check stores nothing and the window closes all the same. Picking a bar size from a
 // list stores it in the design at once.
 
+#include "app/data/project_data.h"
 #include "platform/combos/combos.h"
 #include "platform/forms/forms.h"
 #include "platform/widgets/widgets.h"
@@ -23,9 +24,9 @@ namespace kelvarin::design {
 
 class frmOption : public platform::Form {
 public:
-    // Every apply that stored the settings marks the input changed (markInputChanged): the
-    // results out of date.
-    explicit frmOption(QWidget* owner = nullptr);
+    // Shows and edits the current design of the given project. Every apply that stored the
+    // settings marks the input changed (markInputChanged): the results out of date.
+    explicit frmOption(ProjectData& project, QWidget* owner = nullptr);
 
     // Designed size of the window, in twips.
     static constexpr int designWidth = 10230;
@@ -91,6 +92,9 @@ private:
     void edited(platform::ComboBox* box);
     void refuse(platform::ComboBox* box, const char* message);
 
+    DesignSettings& designSettings() const;
+
+    ProjectData& project_;
     bool changed_ = false;
     bool settingsApplied_ = false;
     std::int16_t engBarCount_ = 0;

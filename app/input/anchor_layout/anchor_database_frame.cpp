@@ -291,8 +291,12 @@ void AnchorDatabaseFrame::cboDiameter_Click() {
         const std::string text = cboDiameter->Text();
         if (text.empty())
             return;
+        // The list holds the diameters of the table; a text that is no diameter filters nothing.
+        const auto diameter = platform::parseFloat(text);
+        if (!diameter)
+            return;
         programState().DiameterFilterSet = flagTrue;
-        FilterByDiameter(static_cast<float>(platform::val(text)));
+        FilterByDiameter(*diameter);
     });
 }
 

@@ -27,10 +27,10 @@ std::optional<float> numberInBox(const std::string& text) {
 std::optional<std::int16_t> countInBox(const std::string& text) {
     if (text.empty())
         return std::nullopt;
-    const auto value = platform::parseNumber(text);
-    if (!value)
-        platform::raiseError(platform::ErrorNumber::TypeMismatch);
-    return platform::toInt16(*value);
+    if (const auto count = platform::parseInt16(text))
+        return count;
+    platform::raiseError(platform::parseNumber(text) ? platform::ErrorNumber::Overflow
+                                                     : platform::ErrorNumber::TypeMismatch);
 }
 
 std::optional<GridCount> gridAnchorCount(std::int16_t nx, std::int16_t nz,

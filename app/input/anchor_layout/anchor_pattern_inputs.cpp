@@ -378,7 +378,7 @@ void frmAnchorInput::ChangeNumberAnchors(int Index, bool userEdit) {
         break;
     }
     case customPattern:
-        if (platform::val(txtUserNumAnchors->Text()) <= 0 || !userEdit)
+        if (platform::parseInt16(txtUserNumAnchors->Text()).value_or(0) <= 0 || !userEdit)
             return;
         previous = a.NumAnchors;
         break;

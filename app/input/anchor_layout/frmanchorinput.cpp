@@ -546,8 +546,7 @@ bool frmAnchorInput::GetSavedValues() {
             if (condition == 0) {
                 project_.CrackedPsiCV = crackedPsiCVInRange(project_.CrackedPsiCV);
                 for (int item = 0; item < lstYcv->ListCount(); ++item)
-                    if (static_cast<float>(platform::val(lstYcv->List(item))) ==
-                        project_.CrackedPsiCV)
+                    if (platform::parseFloat(lstYcv->List(item)) == project_.CrackedPsiCV)
                         lstYcv->setListIndex(item);
             }
         }
@@ -849,8 +848,9 @@ void frmAnchorInput::lstYcv_Click() {
             lstYcv->setListIndex(0);
             return; // the selection raised this handler again
         }
-        project_.CrackedPsiCV =
-            static_cast<float>(platform::val(lstYcv->List(lstYcv->ListIndex())));
+        // The list holds the factors the page offers; a pick that is no number keeps the factor.
+        if (const auto factor = platform::parseFloat(lstYcv->List(lstYcv->ListIndex())))
+            project_.CrackedPsiCV = *factor;
     });
 }
 

@@ -72,8 +72,8 @@ const CombinationPage::Layout& CombinationPage::layout() const {
     return kind_ == CombinationKind::Unfactored ? unfactored : factored;
 }
 
-CombinationPage::CombinationPage(CombinationKind kind, QWidget* parent)
-    : PageWindow(parent), kind_(kind) {
+CombinationPage::CombinationPage(CombinationKind kind, ProjectData& project, QWidget* parent)
+    : PageWindow(parent), project_(project), kind_(kind) {
     const auto& l = layout();
     setCaption(l.caption);
     placeTwips(*this, 60, 345, l.pageWidth, l.pageHeight);
@@ -95,7 +95,7 @@ CombinationPage::CombinationPage(CombinationKind kind, QWidget* parent)
 CombinationPage::~CombinationPage() = default;
 
 DesignRecord& CombinationPage::design() const {
-    return currentDesign();
+    return currentDesign(project_);
 }
 
 int CombinationPage::caseCount() const {
@@ -325,7 +325,7 @@ void CombinationPage::AddLoadCombToListBox(bool withEdit) {
             return g.Text(col, row);
         });
         // A failure of the sums is reported where it happens.
-        computeCombinedValues(kind_, programState().CurrentDesignIndex);
+        computeCombinedValues(project_, kind_, programState().CurrentDesignIndex);
     });
 }
 
@@ -356,7 +356,7 @@ void CombinationPage::DrawLoadSketch(int row) {
         if (row == 0)
             row = 1;
         picLoadComb->Cls();
-        const auto& project = projectData();
+        const auto& project = project_;
         clsPierLoadDisplay display;
         if (kind_ == CombinationKind::Factored) {
             setSketchOutline(display, project);
@@ -533,7 +533,8 @@ template <typename F> void popupEntry(const char* procedure, F&& f) {
 
 } // namespace
 
-frmLoadComb::frmLoadComb(QWidget* parent) : CombinationPage(CombinationKind::Unfactored, parent) {
+frmLoadComb::frmLoadComb(ProjectData& project, QWidget* parent)
+    : CombinationPage(CombinationKind::Unfactored, project, parent) {
     mnuAllCombButtons.addArray({"Add Load Comb", "Delete Load Comb"}).connect([this](int index) {
         mnuAllComb_Click(index);
     });
@@ -566,7 +567,8 @@ void frmLoadComb::mnuAllCombPaste_Click() {
     popupEntry("mnuAllCombPaste_Click", [&] { popupTarget().PasteLoadComb(); });
 }
 
-frmUltComb::frmUltComb(QWidget* parent) : CombinationPage(CombinationKind::Factored, parent) {
+frmUltComb::frmUltComb(ProjectData& project, QWidget* parent)
+    : CombinationPage(CombinationKind::Factored, project, parent) {
     mnuUltLoadCombs.addArray({"Add Ult Load Comb", "Delete Ult Load Comb"})
         .connect([this](int index) { mnuUltComb_Click(index); });
     mnuUltLoadCombs.addSeparator();

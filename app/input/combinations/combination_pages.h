@@ -52,7 +52,8 @@ public:
     void vaSpread1_RightClick(int col, int row);
 
 protected:
-    CombinationPage(CombinationKind kind, QWidget* parent);
+    // The page shows and edits the combinations of the given project's current design.
+    CombinationPage(CombinationKind kind, ProjectData& project, QWidget* parent);
 
     // 0 adds a combination at the active row, 1 deletes the active one after confirmation; then
     // (any code) the rows are numbered again and the grid is read back.
@@ -87,6 +88,7 @@ private:
     void addCombination();
     void deleteCombination();
 
+    ProjectData& project_;
     CombinationKind kind_;
     std::int16_t iVisibleCols = 8;
     double rGridWidth = 0;
@@ -97,7 +99,7 @@ private:
 // The unfactored (allowable) combinations.
 class frmLoadComb : public CombinationPage {
 public:
-    explicit frmLoadComb(QWidget* parent = nullptr);
+    explicit frmLoadComb(ProjectData& project, QWidget* parent = nullptr);
 
     void DetermineAllowableLCombAction(std::int16_t& Index);
 
@@ -115,7 +117,7 @@ protected:
 // The factored (ultimate) combinations; the explorer's node "Factored Load Combinations".
 class frmUltComb : public CombinationPage {
 public:
-    explicit frmUltComb(QWidget* parent = nullptr);
+    explicit frmUltComb(ProjectData& project, QWidget* parent = nullptr);
 
     void DetermineLCombAction(std::int16_t& Index);
 

@@ -208,8 +208,13 @@ void readCombinations(DesignRecord& design, CombinationKind kind,
 
 std::optional<platform::Error> computeCombinedValues(CombinationKind kind,
                                                      std::int16_t designIndex) {
-    return kind == CombinationKind::Unfactored ? GetAllowLoadCombValues(designIndex)
-                                               : GetUltLoadCombValues(designIndex);
+    return computeCombinedValues(projectData(), kind, designIndex);
+}
+
+std::optional<platform::Error> computeCombinedValues(ProjectData& project, CombinationKind kind,
+                                                     std::int16_t designIndex) {
+    return kind == CombinationKind::Unfactored ? GetAllowLoadCombValues(project, designIndex)
+                                               : GetUltLoadCombValues(project, designIndex);
 }
 
 void insertCombination(DesignRecord& design, CombinationKind kind, int p) {

@@ -52,6 +52,9 @@ void readCombinations(DesignRecord& design, CombinationKind kind,
 // designIndex (GetAllowLoadCombValues or GetUltLoadCombValues, which report their own failure).
 std::optional<platform::Error> computeCombinedValues(CombinationKind kind,
                                                      std::int16_t designIndex);
+// The same in the given project.
+std::optional<platform::Error> computeCombinedValues(ProjectData& project, CombinationKind kind,
+                                                     std::int16_t designIndex);
 
 // Writes project data: room for a new combination at position p (1 to count + 1): the factors of
 // the combinations from p on move down one and combination p gets all factors 0. Names and

@@ -44,7 +44,8 @@ std::string inQuotes(const std::string& text) {
 
 } // namespace
 
-frmAppLoads::frmAppLoads(QWidget* parent) : PageWindow(parent) {
+frmAppLoads::frmAppLoads(ProjectData& project, QWidget* parent)
+    : PageWindow(parent), project_(project) {
     setCaption("Load Cases");
     placeTwips(*this, 60, 345, pageWidth, pageHeight);
     vaSpread1 = new platform::Grid(this);
@@ -76,7 +77,7 @@ frmAppLoads::frmAppLoads(QWidget* parent) : PageWindow(parent) {
 frmAppLoads::~frmAppLoads() = default;
 
 DesignRecord& frmAppLoads::design() const {
-    return currentDesign();
+    return currentDesign(project_);
 }
 
 // ---- Load and unload -------------------------------------------------------------------------
@@ -254,7 +255,7 @@ void frmAppLoads::DrawLoadCaseSketch(int row) {
         if (row == 0)
             row = 1;
         picLoadCase->Cls();
-        const auto& project = projectData();
+        const auto& project = project_;
         clsPierLoadDisplay display;
         setSketchOutline(display, project);
         display.setPierIndex(programState().CurrentDesignIndex);

@@ -21,7 +21,8 @@ namespace kelvarin::input {
 
 class frmAppLoads : public PageWindow {
 public:
-    explicit frmAppLoads(QWidget* parent = nullptr);
+    // Shows and edits the load cases of the given project's current design.
+    explicit frmAppLoads(ProjectData& project, QWidget* parent = nullptr);
     ~frmAppLoads() override;
 
     // 0 adds a case at the active row, 1 renames the active row's case, 2 deletes it.
@@ -73,6 +74,7 @@ private:
     void renameLoadCase();
     void deleteLoadCase();
 
+    ProjectData& project_;
     int rowCount_ = 0;
     std::int16_t visibleRows_ = 6;
     // While set, a text that is no number is refused without a message, and refused_ is set.

@@ -358,7 +358,7 @@ bool frmPierInput::GetDefaultValuesFromReg() {
         cboRebarYieldStrength->setText(
             storedSetting(rebarOptionsSection, yieldStrengthKey, defaultYieldStrength));
         std::int16_t engBars = 0, metBars = 0;
-        return SetRebarSizes(engBars, metBars) && AddRebarsToCollection(engBars, metBars, project_);
+        return SetRebarSizes(engBars, metBars) && AddRebarsToCollection(project_, engBars, metBars);
     } catch (...) {
         platform::msgBox("There was an error obtaining default values from the registry");
         RecordError(programName, "GetDefaultValuesFromReg", moduleName);

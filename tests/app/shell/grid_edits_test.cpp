@@ -1,11 +1,12 @@
 // What a person types into a cell of a design's grid pages stays in the design once they click
 // elsewhere without first moving to another cell: on another control of the same page, or on the
-// explorer, which changes the page: the anchor coordinates, the load cases and the factored
-// combinations of an example design.
+// explorer, which changes the page: the anchor coordinates, the anchors' embedment depths, the
+// load cases and the factored combinations of an example design.
 
 #include "app/data/program_state.h"
 #include "app/data/project_data.h"
 #include "app/input/anchor_layout/frmanchorinput.h"
+#include "app/input/anchor_params/frminput.h"
 #include "app/input/combinations/combination_pages.h"
 #include "app/input/loads/frmapploads.h"
 #include "app/shell/designs.h"
@@ -15,6 +16,8 @@
 #include "fresh_program.h"
 #include "person_input.h"
 #include "qt_application.h"
+
+#include "platform/text/text.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +39,8 @@ struct GridCase {
     float expected;
     // A control of the same page clicked first; none: the explorer is the next click.
     std::function<QWidget*(PageWindow&)> elsewhere;
+    // The page stores each cell as it is committed, not only when it is left.
+    bool storedAtOnce = true;
 };
 
 template <class Page> Page& as(PageWindow& page) {
@@ -63,6 +68,12 @@ static void typeIntoEveryGridPage() {
          [](PageWindow& p) { return as<input::frmAnchorInput>(p).vaSpread1; }, 6, 4, "5", "5.0",
          [] { return projectData().AnchorData.AnchorCoords.at(1).X; }, 5,
          [](PageWindow& p) -> QWidget* { return as<input::frmAnchorInput>(p).txtOffset[0]; }},
+        // A click on the embedment column stops the default depths, so the typed one shows again.
+        {"Anchor Parameters", PageKind::Input,
+         [](PageWindow& p) { return as<input::frmInput>(p).vaSpreadAB; }, 1, 1, "7", "7",
+         [] { return projectData().AnchorData.Anchors.at(1).Embedment; }, 7,
+         [](PageWindow& p) -> QWidget* { return as<input::frmInput>(p).txtSteelLoadFactor; },
+         false},
         {"Load Cases", PageKind::AppLoads,
          [](PageWindow& p) { return as<input::frmAppLoads>(p).vaSpread1; }, 1, 1, "-7", "-7.000",
          [] { return firstDesign().LoadCases.at(1).Axial; }, -7, nullptr},
@@ -76,12 +87,16 @@ static void typeIntoEveryGridPage() {
         auto page = pageOf(c.kind, "AD 1");
         ASSERT_TRUE(page && page->isLoaded());
         platform::Grid& grid = *c.grid(*page);
+        QApplication::processEvents(); // the page lays out its grid before the click
         testsupport::typeIntoCell(grid, c.col, c.row, c.typed);
         ASSERT_TRUE(grid.EditMode());
         if (c.elsewhere) {
             testsupport::clickOn(*c.elsewhere(*page));
             EXPECT_FALSE(grid.EditMode());
-            EXPECT_FLOAT_EQ(c.stored(), c.expected) << "stored as the page is left for a control";
+            EXPECT_EQ(platform::parseFloat(grid.Text(c.col, c.row)), c.expected)
+                << "kept in the cell";
+            if (c.storedAtOnce)
+                EXPECT_FLOAT_EQ(c.stored(), c.expected) << "stored as the grid is left";
         }
         testsupport::clickNode(tree, "Project Information");
         EXPECT_FALSE(page->isLoaded());

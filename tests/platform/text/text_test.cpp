@@ -99,6 +99,15 @@ TEST(NumberText, FloatFieldsRefuseWhatAFloatCannotHold) {
         EXPECT_FALSE(parseFloat(refused).has_value()) << refused;
 }
 
+TEST(NumberText, WholeNumberFieldsRoundAndRefuseBeyondSixteenBits) {
+    const std::pair<const char*, int> taken[] = {
+        {" 12 ", 12}, {"2.5", 2}, {"3.5", 4}, {"-2", -2}, {"32767.4", 32767}, {"-32768.5", -32768}};
+    for (const auto& [text, expected] : taken)
+        EXPECT_EQ(parseInt16(text), expected) << text;
+    for (const char* refused : {"32767.5", "40000", "-32768.6", "1e44", "", "12a", "-", "1.2.3"})
+        EXPECT_FALSE(parseInt16(refused).has_value()) << refused;
+}
+
 TEST(NumberText, SixteenBitConversionRoundsHalfToEven) {
     const std::pair<double, int> cases[] = {
         {0.5, 0},       {1.5, 2},         {2.5, 2},         {-2.5, -2},         {-0.5, 0},

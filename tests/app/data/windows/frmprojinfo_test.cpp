@@ -21,7 +21,6 @@ using kelvarin::flagFalse;
 using kelvarin::flagTrue;
 using kelvarin::frmProjinfo;
 using kelvarin::programState;
-using kelvarin::projectData;
 
 using testsupport::listOf;
 
@@ -39,15 +38,18 @@ void remember(const std::string& key, const std::string& value) {
 
 class ProjInfoTest : public ::testing::Test {
 protected:
+    // The project the windows are built on, apart from the program's own.
+    kelvarin::ProjectData project;
+
     void SetUp() override {
         testsupport::freshProgram();
-        projectData().Designs.Count = 1;
-        projectData().Designs.Items.resize(2);
+        project.Designs.Count = 1;
+        project.Designs.Items.resize(2);
     }
-    kelvarin::ProjectInfoRecord& info() { return projectData().Designs.Items[1].Info; }
+    kelvarin::ProjectInfoRecord& info() { return project.Designs.Items[1].Info; }
 
     testsupport::FakeShell shell;
-    frmProjinfo page;
+    frmProjinfo page{project};
 };
 
 TEST_F(ProjInfoTest, ShowsTheRecordAndTheRememberedTextsWhereItIsEmpty) {

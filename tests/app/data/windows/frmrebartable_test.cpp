@@ -9,6 +9,7 @@
 #include "combo_items.h"
 #include "fake_shell.h"
 #include "fresh_program.h"
+#include "person_input.h"
 #include "qt_application.h"
 #include "settings_reader.h"
 #include "testsupport.h"
@@ -25,7 +26,6 @@ using kelvarin::flagFalse;
 using kelvarin::flagTrue;
 using kelvarin::frmRebarTable;
 using kelvarin::programState;
-using kelvarin::projectData;
 using platform::MsgResult;
 
 using testsupport::listOf;
@@ -44,13 +44,16 @@ std::vector<std::string> rowOf(const platform::Grid& grid, int row) {
 
 class RebarTableTest : public ::testing::Test {
 protected:
+    // The project the windows are built on, apart from the program's own.
+    kelvarin::ProjectData project;
+
     void SetUp() override {
         testsupport::freshProgram();
         kelvarin::barTableShown() = {};
-        projectData().Designs.Count = 1;
-        projectData().Designs.Items.resize(2);
+        project.Designs.Count = 1;
+        project.Designs.Items.resize(2);
     }
-    kelvarin::DesignSettings& settings() { return projectData().Designs.Items[1].Settings; }
+    kelvarin::DesignSettings& settings() { return project.Designs.Items[1].Settings; }
 
     // The dialog as the Tools menu shows it; `person` works in it while it is shown.
     void runDialog(const std::function<void(frmRebarTable&)>& person) {
@@ -62,7 +65,7 @@ protected:
             person(*dialog);
             stillOpen = dialog->isVisible();
         });
-        kelvarin::showRebarTables();
+        kelvarin::showRebarTables(project);
         EXPECT_TRUE(shown);
     }
 
@@ -284,11 +287,33 @@ TEST_F(RebarTableTest, OkWritesTheSteelValuesAndBothTables) {
     EXPECT_EQ(settings().SteelUnitWeight, 494.0f);
     EXPECT_EQ(settings().SteelModulus, 29500.0f);
     EXPECT_EQ(settings().BarOrientation, 0);
-    EXPECT_EQ(projectData().BarTables.EngBarCount, 10);
+    EXPECT_EQ(project.BarTables.EngBarCount, 10);
     EXPECT_EQ(programState().ProjectChanged, flagTrue);
     EXPECT_EQ(shell.resultsOutOfDate, 1);
     // An English design's last refresh shows the English table.
     EXPECT_TRUE(kelvarin::barTableShown().English);
+}
+
+TEST_F(RebarTableTest, ACellStillBeingTypedIsKeptWhenOkIsClicked) {
+    runDialog([&](frmRebarTable& d) {
+        ASSERT_TRUE(testsupport::activateWindow(d));
+        platform::Grid& g = *d.vaSpreadRebar;
+        // Bar 3's row opened through the pop-up, then its area typed and OK clicked at once.
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, testsupport::cellCentre(g, 3, 3));
+        shell.prompts.answerPopup("Modify Rebar");
+        QTest::mouseClick(g.viewport(), Qt::RightButton, {}, testsupport::cellCentre(g, 3, 3));
+        ASSERT_TRUE(g.isEditable(3, 3));
+        testsupport::typeIntoCell(g, 3, 3, "0.25");
+        ASSERT_TRUE(g.EditMode());
+        testsupport::clickOn(*d.cmdOK);
+    });
+    EXPECT_FALSE(stillOpen);
+    EXPECT_TRUE(shell.messages.empty());
+    EXPECT_EQ(setting(kelvarin::engRebarSection, "Barea3"), "0.25");
+    ASSERT_GT(project.BarTables.EngBars.size(), 3u);
+    EXPECT_EQ(project.BarTables.EngBars[3].Area, 0.25f);
+    // The bars the person left alone keep their values.
+    EXPECT_EQ(setting(kelvarin::engRebarSection, "Bdia3"), "0.625");
 }
 
 TEST_F(RebarTableTest, PictureOfTheDialog) {

@@ -23,7 +23,6 @@
 using kelvarin::flagFalse;
 using kelvarin::flagTrue;
 using kelvarin::programState;
-using kelvarin::projectData;
 using kelvarin::design::frmDesignOptions;
 using platform::MsgResult;
 
@@ -41,10 +40,13 @@ void saveForPerson(QWidget& w, const std::string& name) {
 
 class DesignOptionsTest : public ::testing::Test {
 protected:
+    // The project the windows are built on, apart from the program's own.
+    kelvarin::ProjectData project;
+
     void SetUp() override {
         testsupport::freshProgram();
-        projectData().Designs.Count = 1;
-        projectData().Designs.Items.resize(2);
+        project.Designs.Count = 1;
+        project.Designs.Items.resize(2);
     }
 
     // The dialog as the Tools menu shows it; `person` works in it while it is shown.
@@ -57,13 +59,13 @@ protected:
             person(*dialog);
             stillOpen = dialog->isVisible();
         });
-        kelvarin::design::showDesignOptions();
+        kelvarin::design::showDesignOptions(project);
         EXPECT_TRUE(shown);
     }
 
     // The design run's first anchor.
-    static void firstAnchor(const std::string& kind, const std::string& anchorClass) {
-        auto& a = projectData().AnchorData;
+    void firstAnchor(const std::string& kind, const std::string& anchorClass) {
+        auto& a = project.AnchorData;
         a.NumAnchors = 4;
         a.AnchorProps.resize(2);
         a.AnchorProps[1].AnchorKind = kind;
@@ -75,8 +77,8 @@ protected:
 };
 
 TEST_F(DesignOptionsTest, OpensOnTheDesignFactorsWithTheProjectShown) {
-    projectData().AnchorData.DesignCodeIndex = 1;
-    projectData().PsiFactorOverrides.PsiCN = 1.25f;
+    project.AnchorData.DesignCodeIndex = 1;
+    project.PsiFactorOverrides.PsiCN = 1.25f;
     runDialog([&](frmDesignOptions& w) {
         EXPECT_EQ(w.Caption(), "Design Options");
         EXPECT_FALSE(w.sstabOptions->TabVisible(frmDesignOptions::generalTab));
@@ -131,7 +133,7 @@ TEST_F(DesignOptionsTest, CodeComboChangesTheStatusBarAtOnceAndCancelKeepsIt) {
     runDialog([&](frmDesignOptions& w) {
         shell.panelWrites.clear();
         w.pvcboDesignCode->setListIndex(1);
-        EXPECT_EQ(projectData().AnchorData.DesignCodeIndex, 1);
+        EXPECT_EQ(project.AnchorData.DesignCodeIndex, 1);
         ASSERT_FALSE(shell.panelWrites.empty());
         EXPECT_EQ(shell.panelWrites.back(),
                   std::make_pair(1, std::string("Design Code: ACI 318 - 2005")));
@@ -142,7 +144,7 @@ TEST_F(DesignOptionsTest, CodeComboChangesTheStatusBarAtOnceAndCancelKeepsIt) {
         w.cmdAction[2]->click();
     });
     // The pick stays; the settings keep their text until an Apply.
-    EXPECT_EQ(projectData().AnchorData.DesignCodeIndex, 1);
+    EXPECT_EQ(project.AnchorData.DesignCodeIndex, 1);
     EXPECT_EQ(shell.panelWrites.back().second, "Design Code: ACI 318 - 2005");
     EXPECT_EQ(setting("Code"), "American");
     EXPECT_EQ(setting("InpUnits"), notWritten);
@@ -151,8 +153,8 @@ TEST_F(DesignOptionsTest, CodeComboChangesTheStatusBarAtOnceAndCancelKeepsIt) {
 }
 
 TEST_F(DesignOptionsTest, OkWritesTheSettingsAndTheDesignThenCloses) {
-    projectData().AnchorData.DesignCodeIndex = 1;
-    projectData().Designs.Items[1].Settings.InputUnits = 2;
+    project.AnchorData.DesignCodeIndex = 1;
+    project.Designs.Items[1].Settings.InputUnits = 2;
     runDialog([&](frmDesignOptions& w) {
         w.pvcboDesignCode->setListIndex(0);
         w.cmdAction[0]->click();
@@ -162,20 +164,20 @@ TEST_F(DesignOptionsTest, OkWritesTheSettingsAndTheDesignThenCloses) {
     EXPECT_EQ(setting("InpUnits"), "0");
     EXPECT_EQ(setting("OutUnits"), "0");
     EXPECT_EQ(setting("DecimalDisplay"), ""); // nothing fills the decimal box
-    const auto& design = projectData().Designs.Items[1].Settings;
+    const auto& design = project.Designs.Items[1].Settings;
     EXPECT_EQ(design.CodeText, "ACI 318 - 2008|0|ACI 318 - 2008");
     EXPECT_EQ(design.InputUnits, 0);
     EXPECT_EQ(design.OutputUnits, 0);
-    EXPECT_EQ(projectData().AnchorData.DesignCodeIndex, 0);
-    EXPECT_EQ(projectData().PsiFactorOverrides.Override, flagFalse);
-    EXPECT_EQ(projectData().PhiFactors[5], 0.7f);
+    EXPECT_EQ(project.AnchorData.DesignCodeIndex, 0);
+    EXPECT_EQ(project.PsiFactorOverrides.Override, flagFalse);
+    EXPECT_EQ(project.PhiFactors[5], 0.7f);
     EXPECT_EQ(programState().ProjectChanged, flagTrue);
     EXPECT_EQ(shell.resultsOutOfDate, 1);
 
     // The next start reads the code stored.
-    projectData().AnchorData.DesignCodeIndex = 1;
+    kelvarin::projectData().AnchorData.DesignCodeIndex = 1;
     kelvarin::LoadDesignCodeSetting();
-    EXPECT_EQ(projectData().AnchorData.DesignCodeIndex, 0);
+    EXPECT_EQ(kelvarin::projectData().AnchorData.DesignCodeIndex, 0);
 }
 
 TEST_F(DesignOptionsTest, ApplyStaysOpenAndRepeatsEveryWrite) {
@@ -198,7 +200,7 @@ TEST_F(DesignOptionsTest, ApplyStaysOpenAndRepeatsEveryWrite) {
 }
 
 TEST_F(DesignOptionsTest, FactorTabsLoadValidateAndSaveThroughTheDialog) {
-    auto& m = projectData();
+    auto& m = project;
     m.PsiFactorOverrides = {flagTrue, 1.1f, 1.2f, 1.25f, 1.4f, 0.9f, 0.8f, 1.3f};
     m.PsiUserFlags = {0, flagTrue, 0, 0, 0, flagTrue, 0, 0};
     m.PsiExtraFactors.Values = {0, 1.35f, 1.15f, 21};
@@ -247,7 +249,7 @@ TEST_F(DesignOptionsTest, FactorTabsLoadValidateAndSaveThroughTheDialog) {
 }
 
 TEST_F(DesignOptionsTest, FieldWithoutANumberIsRefusedAndNothingIsWritten) {
-    auto& m = projectData();
+    auto& m = project;
     m.PsiFactorOverrides = {flagTrue, 1.1f, 1.2f, 1.25f, 1.4f, 0.9f, 0.8f, 1.3f};
     m.PsiUserFlags = {0, flagTrue, flagTrue, 0, 0, 0, 0, 0};
     const auto before = m.PsiFactorOverrides;
@@ -287,7 +289,7 @@ TEST_F(DesignOptionsTest, FieldWithoutANumberIsRefusedAndNothingIsWritten) {
 }
 
 TEST_F(DesignOptionsTest, ConcreteConditionLocksFieldsAndSetsTheProgramFactors) {
-    auto& m = projectData();
+    auto& m = project;
     firstAnchor("Cast-In Headed Stud", "Cast-In");
     m.SelectConcreteCondition = flagTrue;
     m.ConcreteUncracked = 0; // cracked
@@ -334,9 +336,9 @@ TEST_F(DesignOptionsTest, BondedAnchorRowsAndDefaults) {
         saveForPerson(w, "frmDesignOptions-StrengthReductionFactors-bonded.png");
         w.cmdAction[0]->click();
     });
-    EXPECT_EQ(projectData().PhiFactors[10], 1.0f);
-    EXPECT_EQ(projectData().PhiFactors[13], 1.0f);
-    EXPECT_EQ(projectData().PhiFactors[12], 0.45f);
+    EXPECT_EQ(project.PhiFactors[10], 1.0f);
+    EXPECT_EQ(project.PhiFactors[13], 1.0f);
+    EXPECT_EQ(project.PhiFactors[12], 0.45f);
 }
 
 TEST_F(DesignOptionsTest, KeyFilterLetsOnlyDigitsThePointAndBackspaceThrough) {
@@ -367,13 +369,13 @@ TEST_F(DesignOptionsTest, HiddenUnitOptionsAskBeforeAChangeAndColoursArePicked) 
                   "Are you sure you want to change the input units from English to Metric?\rThe "
                   "values in all the Input data dialogs will change appropriately.");
         EXPECT_TRUE(w.optInpunits[0]->Value());
-        EXPECT_EQ(projectData().Designs.Items[1].Settings.InputUnits, 0);
+        EXPECT_EQ(project.Designs.Items[1].Settings.InputUnits, 0);
 
         shell.prompts.answer(MsgResult::Yes);
         w.optOutunits[2]->setValue(true);
         EXPECT_EQ(shell.prompts.last().text,
                   "Are you sure you want to change the output units from English to SI?");
-        EXPECT_EQ(projectData().Designs.Items[1].Settings.OutputUnits, 2);
+        EXPECT_EQ(project.Designs.Items[1].Settings.OutputUnits, 2);
         EXPECT_EQ(setting("OutUnits"), "2");
 
         shell.prompts.answerColour(platform::rgb(255, 0, 0));
@@ -387,7 +389,7 @@ TEST_F(DesignOptionsTest, InputUnitsBeforeAnyProjectAreStoredAtOnce) {
     platform::SaveSetting(platform::applicationTitle, "GeneralOptions", "DecimalDisplay", "3");
     runDialog([&](frmDesignOptions& w) {
         w.optInpunits[2]->setValue(true); // no question: no project is open
-        EXPECT_EQ(projectData().Designs.Items[1].Settings.InputUnits, 2);
+        EXPECT_EQ(project.Designs.Items[1].Settings.InputUnits, 2);
         EXPECT_EQ(setting("InpUnits"), "2");
         // The settings are read back into the tab.
         EXPECT_EQ(w.cboDecimalDisplay->Text(), "3");

@@ -24,7 +24,6 @@
 using kelvarin::barTableShown;
 using kelvarin::flagTrue;
 using kelvarin::programState;
-using kelvarin::projectData;
 using kelvarin::design::frmOption;
 
 using testsupport::listOf;
@@ -52,17 +51,20 @@ void pick(platform::ComboBox& box, const std::string& text) {
 
 class OptionTest : public ::testing::Test {
 protected:
+    // The project the windows are built on, apart from the program's own.
+    kelvarin::ProjectData project;
+
     void SetUp() override {
         testsupport::freshProgram();
-        projectData().Designs.Count = 1;
-        projectData().Designs.Items.resize(2);
+        project.Designs.Count = 1;
+        project.Designs.Items.resize(2);
         barTableShown() = {};
     }
 
-    kelvarin::DesignSettings& design() { return projectData().Designs.Items[1].Settings; }
+    kelvarin::DesignSettings& design() { return project.Designs.Items[1].Settings; }
 
     testsupport::FakeShell shell;
-    frmOption dialog;
+    frmOption dialog{project};
 };
 
 TEST_F(OptionTest, OpensWithTheDefaultsAndClosingAppliesTheChanges) {
@@ -159,7 +161,7 @@ TEST_F(OptionTest, ModulusOfMetricAndSiDesignsUsesSinglePrecisionConversions) {
     barTableShown().Metric = true;
     for (const Case& c : cases) {
         design().InputUnits = c.units;
-        frmOption w; // a new dialog opens from the settings
+        frmOption w{project}; // a new dialog opens from the settings
         w.Load();
         EXPECT_EQ(w.lblConcStr->Caption(), c.strengthCaption);
         EXPECT_EQ(w.cboSteelStr->Text(), c.yield);
@@ -179,7 +181,7 @@ TEST_F(OptionTest, ModulusOfMetricAndSiDesignsUsesSinglePrecisionConversions) {
 
     // An unknown unit code: no caption, no list, no modulus; the opening goes on.
     design().InputUnits = 3;
-    frmOption fresh;
+    frmOption fresh{project};
     fresh.Load();
     EXPECT_EQ(fresh.lblConcStr->Caption(), "Compressive Strength :");
     EXPECT_EQ(fresh.cboConcStr->ListCount(), 0);
@@ -213,6 +215,11 @@ TEST_F(OptionTest, ClosingChecksInOrderAndARefusalStoresNothing) {
         {"ratio 1..2", [](frmOption& w) { w.cboMinReinf->setText("1..2"); }, nonZero,
          [](frmOption& w) { return w.cboMinReinf; }},
         {"bar count 0", [](frmOption& w) { w.cboMaxbars->setText("0"); }, nonZero,
+         [](frmOption& w) { return w.cboMaxbars; }},
+        // Beyond what the design stores: a float spacing, a 16-bit count.
+        {"spacing 1e44", [](frmOption& w) { w.cboRebsp->setText("1e44"); }, nonZero,
+         [](frmOption& w) { return w.cboRebsp; }},
+        {"bar count 40000", [](frmOption& w) { w.cboMaxbars->setText("40000"); }, nonZero,
          [](frmOption& w) { return w.cboMaxbars; }},
     };
     for (const Case& c : cases) {

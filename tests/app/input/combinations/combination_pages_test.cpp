@@ -44,18 +44,21 @@ constexpr auto bothKinds = {CombinationKind::Unfactored, CombinationKind::Factor
 
 class CombinationPages : public ::testing::Test {
 protected:
+    // The project the windows are built on, apart from the program's own.
+    kelvarin::ProjectData project;
+
     void SetUp() override {
         testsupport::freshProgram();
-        auto& designs = projectData().Designs;
+        auto& designs = project.Designs;
         designs.Count = 2;
         designs.Items.resize(3);
-        auto& concrete = projectData().AnchorData.Concrete;
+        auto& concrete = project.AnchorData.Concrete;
         concrete.Width = 24, concrete.Length = 30, concrete.Height = 36;
-        projectData().MemberData.MemberType = "Pedestal";
+        project.MemberData.MemberType = "Pedestal";
         cases(1, {"Dead", "Live", "Wind", "Earthquake"});
     }
 
-    DesignRecord& rec(int design = 1) { return projectData().Designs.Items[design]; }
+    DesignRecord& rec(int design = 1) { return project.Designs.Items[design]; }
     std::int16_t changed() const { return programState().ProjectChanged; }
 
     // Load cases of the given names; case i has the axial load 10 i and shear X i.
@@ -138,8 +141,8 @@ protected:
     }
 
     testsupport::FakeShell shell;
-    frmLoadComb loadComb;
-    frmUltComb ultComb;
+    frmLoadComb loadComb{project};
+    frmUltComb ultComb{project};
 };
 
 // The drawing as a list of texts: kind, rounded coordinates and text of every item.
@@ -298,7 +301,7 @@ TEST_F(CombinationPages, ColumnsShareTheGridWidth) {
 }
 
 TEST_F(CombinationPages, TheSketchGetsTheMemberAndTheSelectedCombination) {
-    auto& concrete = projectData().AnchorData.Concrete;
+    auto& concrete = project.AnchorData.Concrete;
     stored(CombinationKind::Factored, {{1.4f, 0, 0, 0}, {1.2f, 1.6f, 0, 0}});
     stored(CombinationKind::Unfactored, {{1, 0, 0, 0}, {1, 1, 0, 0}});
     struct Case {
@@ -344,8 +347,8 @@ TEST_F(CombinationPages, TheSketchGetsTheMemberAndTheSelectedCombination) {
         SCOPED_TRACE(c.what);
         concrete.MemberShape = c.shape;
         concrete.Diameter = 20, concrete.OctSideLength = 8;
-        projectData().MemberData.MemberType = c.type;
-        projectData().AnchorLocation = c.face;
+        project.MemberData.MemberType = c.type;
+        project.AnchorLocation = c.face;
         auto& p = show(c.kind);
         p.vaSpread1->setActiveCell(1, 2);
         p.vaSpread1_Click(1, 2);
@@ -359,8 +362,7 @@ TEST_F(CombinationPages, TheSketchGetsTheMemberAndTheSelectedCombination) {
             display.setLoadNumber(2);
             display.setFormName("UltLoadCombs");
         }
-        display.DrawPierLoads(input::sketchLargestDimension(reference), reference,
-                              projectData().Designs);
+        display.DrawPierLoads(input::sketchLargestDimension(reference), reference, project.Designs);
         ASSERT_FALSE(reference.displayList().empty());
         EXPECT_EQ(drawing(*p.picLoadComb), drawing(reference));
         // The sketch follows the active row when the page is resized.
@@ -639,7 +641,7 @@ TEST_F(CombinationPages, PopupEntriesActOnTheCurrentDesignsPage) {
     fiveCombinations(CombinationKind::Factored);
     auto& first = show(CombinationKind::Factored);
     programState().CurrentDesignIndex = 2;
-    frmUltComb second;
+    frmUltComb second{project};
     second.resize(508, 549);
     second.Show();
     // As the shell gives each page the current design's page of a kind.

@@ -28,17 +28,20 @@ constexpr platform::OleColour white = platform::rgb(255, 255, 255);
 
 class LoadCasesPage : public ::testing::Test {
 protected:
+    // The project the windows are built on, apart from the program's own.
+    kelvarin::ProjectData project;
+
     void SetUp() override {
         testsupport::freshProgram();
-        auto& designs = projectData().Designs;
+        auto& designs = project.Designs;
         designs.Count = 1;
         designs.Items.resize(2);
-        auto& concrete = projectData().AnchorData.Concrete;
+        auto& concrete = project.AnchorData.Concrete;
         concrete.Width = 24, concrete.Length = 30, concrete.Height = 36;
-        projectData().MemberData.MemberType = "Pedestal";
+        project.MemberData.MemberType = "Pedestal";
     }
 
-    DesignRecord& rec() { return projectData().Designs.Items[1]; }
+    DesignRecord& rec() { return project.Designs.Items[1]; }
     std::int16_t changed() const { return programState().ProjectChanged; }
 
     // Four cases with values and two combinations in each list, factor i of combination j
@@ -92,7 +95,7 @@ protected:
     }
 
     testsupport::FakeShell shell;
-    frmAppLoads page;
+    frmAppLoads page{project};
 };
 
 } // namespace
@@ -434,7 +437,7 @@ TEST_F(LoadCasesPage, UnloadingKeepsTheRecordAndTheNextShowReadsIt) {
 TEST_F(LoadCasesPage, APictureOfThePage) {
     fourCases();
     rec().LoadCases[2].Axial = -12.5f;
-    projectData().AnchorData.Concrete.Height = 18;
+    project.AnchorData.Concrete.Height = 18;
     show();
     page.vaSpread1->setActiveCell(1, 2);
     page.vaSpread1_Click(1, 2);

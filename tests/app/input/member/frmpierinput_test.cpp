@@ -101,7 +101,7 @@ protected:
     void buildBarTables() {
         std::int16_t eng = 0, met = 0;
         ASSERT_TRUE(kelvarin::SetRebarSizes(eng, met));
-        ASSERT_TRUE(kelvarin::AddRebarsToCollection(eng, met, project));
+        ASSERT_TRUE(kelvarin::AddRebarsToCollection(project, eng, met));
     }
 
     // A pedestal saved before: 24 x 30 x 36 in, 4 bars #8 in each X face, 3 in each Z face,
