@@ -10,7 +10,10 @@
 namespace grendolt {
 
 EngineState& engineState() {
-    thread_local EngineState state;
+    // The run asks for the state tens of thousands of times: the engine is linked into the
+    // program, not loaded later, so its small state can sit in the thread's initial block and be
+    // reached without a call to the dynamic loader each time.
+    thread_local EngineState state __attribute__((tls_model("initial-exec")));
     return state;
 }
 

@@ -64,6 +64,9 @@ void AnchorGroupTensionRun::ComputeAnchorTensionBreakout(float& ANc, std::vector
     results.assign(static_cast<std::size_t>(g.Count() + 1), 0.0f);
     try {
         float h = 0;
+        basicBreakoutDone_.resize(static_cast<std::size_t>(g.Count()));
+        std::size_t position = 0;
+        const cConcrete* concrete = engineState().gConcrete.get();
         for (const auto& anchor : g) {
             const float hefInUse = run().EmbedmentDepthInUse;
             if (!(hefInUse > 0))
@@ -71,9 +74,22 @@ void AnchorGroupTensionRun::ComputeAnchorTensionBreakout(float& ANc, std::vector
             // A kc not above 0 is stored as 17: the computed kc of post-installed anchors.
             const bool computedKc =
                 g.UseComputedPsiValues || g.UseComputedkcForPostinstalledTensConcBreakout;
-            anchor->setPostInstalledTensionBreakoutCoeffkc(
-                computedKc ? 0.0f : g.PostInstalledTensionBreakoutCoeffkc());
-            anchor->ComputeBasicBreakoutStrength(hefInUse);
+            const float kcSetting = computedKc ? 0.0f : g.PostInstalledTensionBreakoutCoeffkc();
+            const BasicBreakoutInputs inputs{hefInUse,
+                                             kcSetting,
+                                             concrete ? concrete->CompressiveStrength : 0.0f,
+                                             concrete ? concrete->LightWeightConcreteModFactor()
+                                                      : 0.0f,
+                                             anchor->InstallMethod,
+                                             anchor->AnchorType,
+                                             anchor->Capacity.get()};
+            BasicBreakoutInputs& done = basicBreakoutDone_[position++];
+            if (!(done == inputs) || !concrete || !inputs.capacity) {
+                done = {};
+                anchor->setPostInstalledTensionBreakoutCoeffkc(kcSetting);
+                anchor->ComputeBasicBreakoutStrength(hefInUse);
+                done = inputs;
+            }
             if (usesGroupEmbedment(*anchor))
                 h = hefInUse;
             if (g.UseComputedPsiValues || g.UseComputedPsi2)

@@ -97,6 +97,20 @@ private:
     AnchorGroupRunFields& run();
 
     collAnchors& group_;
+    // What each anchor's basic breakout strength Nb was last worked out from (by position in
+    // the group): Nb depends on the anchor, the concrete and hef, not on the combination, so a
+    // run works it out once per anchor instead of once per anchor and combination.
+    struct BasicBreakoutInputs {
+        float hef = 0;
+        float kcSetting = 0;
+        float fc = 0;
+        float lambda = 0;
+        cvInstallMethod installMethod{};
+        cvAnchorType anchorType{};
+        const void* capacity = nullptr;
+        bool operator==(const BasicBreakoutInputs&) const = default;
+    };
+    std::vector<BasicBreakoutInputs> basicBreakoutDone_;
 };
 
 } // namespace grendolt

@@ -67,6 +67,36 @@ TEST(TensionFactors, BreakoutShareAndAreaLimit) {
     EXPECT_EQ(results, std::vector<float>(5, 0.0f));
 }
 
+// Nb is worked out once per anchor for the whole run; a changed f'c or anchor between two
+// passes must still give the new strength, never the one kept from before.
+TEST(TensionFactors, BreakoutFollowsConcreteAndAnchorChanges) {
+    RunModel model(cvShape::Rectangular, 100, 100);
+    cAnchor& first = model.anchor(1, 10, 0);
+    model.anchor(2, 20, 0);
+    setEdges(model.group(), 50);
+    model.fields().EmbedmentDepthInUse = 6;
+    AnchorGroupTensionRun tension(model.group());
+    std::vector<float> results;
+    float area = 324;
+    tension.ComputeAnchorTensionBreakout(area, results, 2);
+    // Nb = 24 sqrt(4000) 6^1.5 = 22.308 kips with ANc = ANco.
+    EXPECT_TRUE(withinHalfPercent(results[1], 22.308));
+
+    // f'c 6000: 24 sqrt(6000) 6^1.5 = 27.321 kips.
+    model.main.Concrete()->CompressiveStrength = 6000;
+    tension.ComputeAnchorTensionBreakout(area, results, 2);
+    EXPECT_TRUE(withinHalfPercent(results[1], 27.321));
+    EXPECT_TRUE(withinHalfPercent(results[2], 27.321));
+
+    // A hooked bolt of the first anchor: kc 24, no deep-headed form, the same Nb here; a
+    // light-weight factor of 0.75 scales it.
+    first.AnchorType = cvAnchorType::HookedBolt;
+    model.main.Concrete()->setLightWeightConcreteModFactor(0.75f);
+    tension.ComputeAnchorTensionBreakout(area, results, 2);
+    EXPECT_TRUE(withinHalfPercent(results[1], 0.75 * 27.321));
+    EXPECT_FLOAT_EQ(results[1], results[2]);
+}
+
 TEST(TensionFactors, EdgeFactor) {
     RunModel model(cvShape::Rectangular, 100, 100);
     cAnchor& anchor = model.anchor(1, 0, 0);
