@@ -171,11 +171,12 @@ public:
         g.ShearConcPryOutStrength = 0;
 
         Sums sums;
+        GoverningStrips governing;
         for (const auto& anchor : group_) {
             cAnchorCapacity& ac = require(anchor->Capacity);
             anchor->ComputePryOutStrength();
             AddSteel(g, *anchor, ac, seismic, sums);
-            AddAnchorBreakout(g, *anchor, ac, sums);
+            AddAnchorBreakout(g, *anchor, ac, sums, governing);
             AddPryout(g, *anchor, combination.ID, sums);
         }
         ComputeGroupBreakout(g, combination.ID, sums);
@@ -190,6 +191,15 @@ private:
         double steel = 0;
         double circle = 0;
         double pryout = 0;
+    };
+
+    // The governing combination's last group strip entries of both directions and the
+    // controlling direction ('X', 'Z' or none), looked up for the first anchor of a combination
+    // and read by the others.
+    struct GoverningStrips {
+        const clsStripResult* x = nullptr;
+        const clsStripResult* z = nullptr;
+        char direction = 0;
     };
 
     // Steel (D.6.1); a post-installed anchor brings its seismic value in seismic combinations.
@@ -207,22 +217,32 @@ private:
     // The anchor's own breakout values (D.6.2): of a grid the governing combination's group strip
     // values, of a bolt circle its own.
     void AddAnchorBreakout(cAnchorCapacity& g, const cAnchor& anchor, cAnchorCapacity& ac,
-                           Sums& sums) {
+                           Sums& sums, GoverningStrips& known) {
         if (isGrid(shape_)) {
-            const collShearBreakOutLoads& loads = require(state_.gShearBreakOutLoads);
-            const clsShearBreakOutLoad& governing = *loads.Item(loads.GoverningLoadCombination);
-            const clsStripResult& lastX = lastEntry(governing.GroupStripXResults);
-            const clsStripResult& lastZ = lastEntry(governing.GroupStripZResults);
+            if (!known.x) {
+                const collShearBreakOutLoads& loads = require(state_.gShearBreakOutLoads);
+                const clsShearBreakOutLoad& governing =
+                    *loads.Item(loads.GoverningLoadCombination);
+                const clsStripResult& lastX = lastEntry(governing.GroupStripXResults);
+                const clsStripResult& lastZ = lastEntry(governing.GroupStripZResults);
+                const std::string& direction = loads.ControllingShearDirection;
+                known = {&lastX, &lastZ,
+                         direction == "X"   ? 'X'
+                         : direction == "Z" ? 'Z'
+                                            : '\0'};
+            }
+            const clsStripResult& lastX = *known.x;
+            const clsStripResult& lastZ = *known.z;
             ac.ShearConcBreakOutStrengthX = lastX.BasicStrengthVb;
             ac.ShearParallelConcBreakOutStrengthX = toSingle(2.0 * lastZ.BasicStrengthVb);
             ac.ShearConcBreakOutStrengthZ = lastZ.BasicStrengthVb;
             ac.ShearParallelConcBreakOutStrengthZ = toSingle(2.0 * lastX.BasicStrengthVb);
-            if (loads.ControllingShearDirection == "X")
+            if (known.direction == 'X')
                 ac.ShearConcBreakOutStrength =
                     ac.ShearParallelConcBreakOutStrengthX < ac.ShearConcBreakOutStrengthX
                         ? ac.ShearParallelConcBreakOutStrengthX
                         : ac.ShearConcBreakOutStrengthX;
-            else if (loads.ControllingShearDirection == "Z")
+            else if (known.direction == 'Z')
                 ac.ShearConcBreakOutStrength =
                     ac.ShearParallelConcBreakOutStrengthZ < ac.ShearConcBreakOutStrengthZ
                         ? ac.ShearParallelConcBreakOutStrengthZ
