@@ -409,27 +409,31 @@ float AnchorGroupShearRun::ComputeStripGroupShearStrength(cLoads& combination, f
         areaRatioKnown = true;
     });
     const double sharedFactors = areaRatio * psi5 * edgeFactor * psi7 * psi8;
+    // The strip's psi_ed,V goes to every anchor; the one handed back is that of the last anchor.
+    const cAnchor* last = nullptr;
     for (const auto& anchor : group_) {
-        if (computed) {
-            anchor->Psi6 = edgeFactor;
-            if (edgeFactorKnown)
-                psi6 = edgeFactor;
-        } else {
-            psi6 = anchor->Psi6;
-        }
+        cAnchor& each = *anchor;
+        if (computed)
+            each.Psi6 = edgeFactor;
+        last = &each;
         // Vcbg = Avc / Avco psi_ec,V psi_ed,V psi_c,V psi_h,V Vb (D.6.2.1), the factors taken in
         // this order; with one psi_ed,V for the strip, all but Vb are the same for every anchor.
-        if (!areaRatioKnown)
-            continue; // Avco = 0: no strength
-        // Only the strength of anchor 1 is handed back; the others' would be thrown away.
-        if (anchor->ID != 1)
+        // Avco = 0 gives no strength. Only the strength of anchor 1 is handed back; the others'
+        // would be thrown away.
+        if (each.ID != 1 || !areaRatioKnown)
             continue;
         carryOn([&] {
-            const auto id = static_cast<std::size_t>(anchor->ID);
+            const auto id = static_cast<std::size_t>(each.ID);
             const double factors =
-                computed ? sharedFactors : areaRatio * psi5 * anchor->Psi6 * psi7 * psi8;
+                computed ? sharedFactors : areaRatio * psi5 * each.Psi6 * psi7 * psi8;
             breakout.at(id) = toSingle(factors * basic.at(id));
         });
+    }
+    if (last) {
+        if (!computed)
+            psi6 = last->Psi6;
+        else if (edgeFactorKnown)
+            psi6 = edgeFactor;
     }
     return breakout.at(1);
 }
