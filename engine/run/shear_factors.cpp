@@ -75,9 +75,11 @@ void AnchorGroupShearRun::ComputeShearEdgeFactor(cAnchor& anchor, float ca1, flo
 }
 
 float AnchorGroupShearRun::ComputeShearThicknessFactor(float ca1) {
-    std::string code;
-    carryOn([&] { code = require(engineState().gConcrete).AnchorDesignCode; });
-    if (code != kAci318Edition2008)
+    bool edition2008 = false;
+    carryOn([&] {
+        edition2008 = require(engineState().gConcrete).AnchorDesignCode == kAci318Edition2008;
+    });
+    if (!edition2008)
         return 1; // no thickness factor before the 2008 edition (nor for an unknown text)
     // psi_h,V = sqrt(1.5 ca1 / ha), not less than 1 (D.6.2.8)
     float psi8 = 0;

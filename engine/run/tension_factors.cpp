@@ -67,6 +67,8 @@ void AnchorGroupTensionRun::ComputeAnchorTensionBreakout(float& ANc, std::vector
         basicBreakoutDone_.resize(static_cast<std::size_t>(g.Count()));
         std::size_t position = 0;
         const cConcrete* concrete = engineState().gConcrete.get();
+        const float fc = concrete ? concrete->CompressiveStrength : 0.0f;
+        const float lambda = concrete ? concrete->LightWeightConcreteModFactor() : 0.0f;
         for (const auto& anchor : g) {
             const float hefInUse = run().EmbedmentDepthInUse;
             if (!(hefInUse > 0))
@@ -77,9 +79,8 @@ void AnchorGroupTensionRun::ComputeAnchorTensionBreakout(float& ANc, std::vector
             const float kcSetting = computedKc ? 0.0f : g.PostInstalledTensionBreakoutCoeffkc();
             const BasicBreakoutInputs inputs{hefInUse,
                                              kcSetting,
-                                             concrete ? concrete->CompressiveStrength : 0.0f,
-                                             concrete ? concrete->LightWeightConcreteModFactor()
-                                                      : 0.0f,
+                                             fc,
+                                             lambda,
                                              anchor->InstallMethod,
                                              anchor->AnchorType,
                                              anchor->Capacity.get()};
