@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 
 namespace grendolt {
 
@@ -39,7 +40,9 @@ bool anyBeginsAt(std::string_view text, std::size_t at,
 
 } // namespace
 
-CombinationKind classifyCombination(std::string_view description) {
+namespace {
+
+CombinationKind classifyText(std::string_view description) {
     CombinationKind kind;
     // One pass over the word starts for both lists.
     for (std::size_t at = 0; at < description.size(); ++at) {
@@ -51,6 +54,32 @@ CombinationKind classifyCombination(std::string_view description) {
             kind.isShortTerm = anyBeginsAt(description, at, kShortTermKeywords);
         if (kind.isSeismic && kind.isShortTerm)
             break;
+    }
+    return kind;
+}
+
+// The last description told apart on this thread and its kind: a run asks about each
+// combination several times in a row (its tension and its shear, seismic and short-term).
+struct LastDescription {
+    static constexpr std::size_t kCapacity = 64;
+    char text[kCapacity] = {};
+    std::size_t size = kCapacity + 1; // none yet
+    CombinationKind kind;
+};
+
+} // namespace
+
+CombinationKind classifyCombination(std::string_view description) {
+    thread_local LastDescription last __attribute__((tls_model("initial-exec")));
+    if (description.size() == last.size &&
+        description == std::string_view(last.text, last.size))
+        return last.kind;
+    const CombinationKind kind = classifyText(description);
+    if (description.size() <= LastDescription::kCapacity) {
+        if (!description.empty())
+            std::memcpy(last.text, description.data(), description.size());
+        last.size = description.size();
+        last.kind = kind;
     }
     return kind;
 }
