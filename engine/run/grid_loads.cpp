@@ -155,12 +155,13 @@ void AnchorGroupRun::BuildStripInfoAndAnchorLoads() {
             auto records = std::make_shared<collAxialLoads>();
             if (combinations) {
                 records->Reserve(combinations->Count());
+                const std::string noAxialLoad = "0";
                 std::size_t position = 0;
                 for (const auto& combination : *combinations)
                     carryOn([&] {
                         const std::string& key = keys[position++];
-                        records->Add(toInteger16(combination->ID), combination->Description, "0", 0,
-                                     0, key);
+                        records->Add(toInteger16(combination->ID), combination->Description,
+                                     noAxialLoad, 0, 0, key);
                     });
             }
             return records;

@@ -172,9 +172,16 @@ public:
 
         Sums sums;
         GoverningStrips governing;
+        // An anchor's own pryout strength depends on its tension strengths alone, which the
+        // step does not change: it is worked out for the first combination that reaches it.
+        pryoutDone_.resize(static_cast<std::size_t>(group_.Count()), 0);
+        std::size_t position = 0;
         for (const auto& anchor : group_) {
             cAnchorCapacity& ac = require(anchor->Capacity);
-            anchor->ComputePryOutStrength();
+            if (char& done = pryoutDone_[position++]; !done) {
+                anchor->ComputePryOutStrength();
+                done = 1;
+            }
             AddSteel(g, *anchor, ac, seismic, sums);
             AddAnchorBreakout(g, *anchor, ac, sums, governing);
             AddPryout(g, *anchor, combination.ID, sums);
@@ -320,6 +327,8 @@ private:
     const long n_;
     float avc_ = 0;
     float circlePsi6_ = 0;
+    // Which anchors (by position) have their own pryout strength worked out in this step.
+    std::vector<char> pryoutDone_;
 };
 
 void AnchorGroupShearRun::ComputeGroupShearStrengths(collLoads& combinations) {

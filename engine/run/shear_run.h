@@ -170,6 +170,14 @@ private:
         std::vector<StripGeometryOfDirection> stripGeometry;
         std::vector<signed char> shearFlags;
         bool shearFlagsKnown = false;
+        // The members that take shear in each strip of a list (by the strip's position) and in
+        // the whole list, as the flags above give them.
+        struct ShearMembersOfStrips {
+            const skelmar::collStrips* strips = nullptr;
+            std::vector<long> perStrip;
+            long total = 0;
+        };
+        std::vector<ShearMembersOfStrips> shearMembers;
         // The strips ParallelBreakoutStrip chose, by combination ID and axis: the strip lists
         // of a combination do not change once built, and the step asks for each choice twice.
         struct ParallelStrips {

@@ -445,28 +445,48 @@ void AnchorGroupShearRun::ComputeStripShearLoads(cLoads& combination, ShearAxis 
     const bool noShear = shear == 0;
     if (noShear)
         shear = kNoShear;
-    std::vector<signed char> scratch;
-    const std::vector<signed char>& flags = shearFlags(scratch);
-    // A member without a readable record is taken to carry shear.
-    auto takesShear = [&](const skelmar::clsMember& member) {
-        return flagOf(flags, member.OriginalID) != ShearFlag::NoShear;
-    };
-    long k = 0;
-    for (const auto& strip : strips)
-        for (const auto& member : require(strip->oMembers))
-            if (takesShear(*member))
-                ++k;
+    // The members that take shear, per strip and in all: the same for every combination of the
+    // step, so counted once while the step keeps them.
+    StepMemo::ShearMembersOfStrips counted;
+    const StepMemo::ShearMembersOfStrips* members = nullptr;
+    if (memo_)
+        for (const auto& entry : memo_->shearMembers)
+            if (entry.strips == &strips &&
+                static_cast<long>(entry.perStrip.size()) == strips.Count())
+                members = &entry;
+    if (!members) {
+        std::vector<signed char> scratch;
+        const std::vector<signed char>& flags = shearFlags(scratch);
+        counted.strips = &strips;
+        for (const auto& strip : strips) {
+            long count = 0;
+            // A member without a readable record is taken to carry shear.
+            for (const auto& member : require(strip->oMembers))
+                if (flagOf(flags, member->OriginalID) != ShearFlag::NoShear)
+                    ++count;
+            counted.perStrip.push_back(count);
+            counted.total += count;
+        }
+        if (memo_) {
+            memo_->shearMembers.push_back(std::move(counted));
+            members = &memo_->shearMembers.back();
+        } else {
+            members = &counted;
+        }
+    }
+    const long k = members->total;
     loads.assign(static_cast<std::size_t>(strips.Count() + 1), 0.0f);
     if (k == 0)
         return;
 
     // The shear is shared equally by the anchors that take it.
     const double v = shear / double(k);
+    std::size_t position = 0;
     for (const auto& strip : strips) {
         double sum = 0;
-        for (const auto& member : require(strip->oMembers))
-            if (takesShear(*member))
-                sum += v;
+        for (long i = members->perStrip[position]; i > 0; --i)
+            sum += v;
+        ++position;
         carryOn([&] { loads.at(static_cast<std::size_t>(strip->ID)) = toSingle(sum); });
     }
 
