@@ -61,7 +61,7 @@ void AnchorGroupShearRun::ComputeShearEccentricityFactor(cLoads& combination, Sh
     carryOn([&] {
         const auto& resolved = engineState().gResolvedUltimateLoads;
         if (resolved && resolved->Count() > 0)
-            require(resolved->Item(combination.ID)->GroupCapacity).Psi5 = gc.Psi5;
+            require(resolved->At(combination.ID).GroupCapacity).Psi5 = gc.Psi5;
     });
 }
 

@@ -513,7 +513,7 @@ void AnchorGroupShearRun::ComputeStripShearLoads(cLoads& combination, ShearAxis 
     carryOn([&] {
         const auto& resolved = engineState().gResolvedUltimateLoads;
         if (resolved && resolved->Count() > 0) {
-            cAnchorCapacity& target = require(resolved->Item(combination.ID)->GroupCapacity);
+            cAnchorCapacity& target = require(resolved->At(combination.ID).GroupCapacity);
             (axis == ShearAxis::X ? target.ShearEccentricityX : target.ShearEccentricityZ) =
                 eccentricity;
         }
