@@ -222,12 +222,19 @@ void widen(QWidget& control, int extra) {
         const QRect now = pusher->geometry();
         const QRect then = was[pusher];
         for (QWidget* s : siblings) {
-            if (was.count(s))
-                continue;
             const QRect g = s->geometry();
-            if (g.left() < then.left() || !g.intersects(now) || g.intersects(then))
+            if (!g.intersects(now))
                 continue;
-            was[s] = g;
+            if (auto it = was.find(s); it != was.end()) {
+                // Two controls pushed along one row to the same place: the one that stood
+                // further right moves on past the other.
+                if (s == pusher || it->second.left() <= then.left())
+                    continue;
+            } else {
+                if (g.left() < then.left() || g.intersects(then))
+                    continue;
+                was[s] = g;
+            }
             s->move(now.right() + 1 + rowGap, g.top());
             moved.push_back(s);
         }

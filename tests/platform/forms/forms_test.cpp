@@ -249,13 +249,14 @@ TEST(Forms, ChildWindowsClosedByTheirCloseButtonsAndTheirFrames) {
 
 // Controls placed for a narrower font grow to their text when the window loads, and again when a
 // text changes: the control after a grown one on its row moves along, a right-aligned label grows
-// into free room on its left, a frame grows to hold what grew inside it, a word-wrapped label
+// into free room on its left, two controls it covers keep their order, a frame grows to hold what grew inside it, a word-wrapped label
 // widens until its text fits its lines, and a control a layout places gets a least width.
 TEST(Forms, ControlsGrowToTheirTextAtTheFontInUse) {
     class frmNarrow : public Form {
     public:
         QLabel* left = new QLabel("No. of Longitudinal Bars:", this);
         QLineEdit* box = new QLineEdit("4", this);
+        QLineEdit* unit = new QLineEdit("in.", this);
         QLabel* right = new QLabel("Perpendicular Edge Dist:", this);
         QLineEdit* value = new QLineEdit("12", this);
         QGroupBox* frame = new QGroupBox("Group Sideface Blowout", this);
@@ -270,6 +271,7 @@ TEST(Forms, ControlsGrowToTheirTextAtTheFontInUse) {
             resize(900, 400);
             left->setGeometry(10, 10, 60, 20);
             box->setGeometry(72, 10, 50, 20);
+            unit->setGeometry(124, 10, 30, 20);
             right->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             right->setGeometry(500, 10, 60, 20);
             value->setGeometry(562, 10, 50, 20);
@@ -291,6 +293,8 @@ TEST(Forms, ControlsGrowToTheirTextAtTheFontInUse) {
         EXPECT_GE(w->width(), textWidthNeeded(*w)) << w->metaObject()->className();
     EXPECT_GT(page.box->x(), page.left->geometry().right()); // moved along, not covered
     EXPECT_EQ(page.box->width(), 50);
+    // Both controls the grown label covered keep their order along the row, neither on the other.
+    EXPECT_GT(page.unit->x(), page.box->geometry().right());
     EXPECT_EQ(page.right->geometry().right(), rightBefore.right()); // grew to its left
     EXPECT_EQ(page.value->pos(), QPoint(562, 10));
     EXPECT_GE(page.frame->width(), page.check->geometry().right() + 1);
