@@ -40,14 +40,7 @@ std::optional<float> NumericField::number() const {
 }
 
 std::optional<std::int16_t> NumericField::count() const {
-    const auto value = platform::parseNumber(box_->Text());
-    if (!value)
-        return std::nullopt;
-    try {
-        return platform::toInt16(*value);
-    } catch (const platform::Error&) {
-        return std::nullopt;
-    }
+    return platform::parseInt16(box_->Text());
 }
 
 bool NumericField::empty() const {

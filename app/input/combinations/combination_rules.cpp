@@ -206,11 +206,6 @@ void readCombinations(DesignRecord& design, CombinationKind kind,
         list[j].Name = combinationName(list[j].Factors, design);
 }
 
-std::optional<platform::Error> computeCombinedValues(CombinationKind kind,
-                                                     std::int16_t designIndex) {
-    return computeCombinedValues(projectData(), kind, designIndex);
-}
-
 std::optional<platform::Error> computeCombinedValues(ProjectData& project, CombinationKind kind,
                                                      std::int16_t designIndex) {
     return kind == CombinationKind::Unfactored ? GetAllowLoadCombValues(project, designIndex)

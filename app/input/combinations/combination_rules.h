@@ -48,11 +48,8 @@ float factorOfText(const std::string& text);
 void readCombinations(DesignRecord& design, CombinationKind kind,
                       const std::function<std::string(int column, int row)>& text);
 
-// Writes project data: the five combined values of the page's combinations of design
+// Writes the project's data: the five combined values of the page's combinations of design
 // designIndex (GetAllowLoadCombValues or GetUltLoadCombValues, which report their own failure).
-std::optional<platform::Error> computeCombinedValues(CombinationKind kind,
-                                                     std::int16_t designIndex);
-// The same in the given project.
 std::optional<platform::Error> computeCombinedValues(ProjectData& project, CombinationKind kind,
                                                      std::int16_t designIndex);
 

@@ -183,7 +183,7 @@ TEST_F(CombinationRecords, GridTextsGiveFactorsNamesAndValues) {
     for (auto kind : {CombinationKind::Unfactored, CombinationKind::Factored}) {
         combinations(kind, 2);
         input::readCombinations(rec(), kind, text);
-        EXPECT_FALSE(input::computeCombinedValues(kind, 1));
+        EXPECT_FALSE(input::computeCombinedValues(projectData(), kind, 1));
         const auto& list = input::combinationList(rec(), kind);
         EXPECT_EQ(factorsOf(kind, 1), (std::vector<float>{1.2f, 1.6f, 0}));
         EXPECT_EQ(list[1].Name, "1.2Dead  +  1.6Live");
@@ -220,7 +220,7 @@ TEST_F(CombinationRecords, AValueBeyondSinglePrecisionIsReportedAndReturned) {
     rec().LoadCases[1].Axial = 3e38f;
     input::readCombinations(rec(), CombinationKind::Factored,
                             [](int col, int) { return col == 1 ? "10" : ""; });
-    auto error = input::computeCombinedValues(CombinationKind::Factored, 1);
+    auto error = input::computeCombinedValues(projectData(), CombinationKind::Factored, 1);
     ASSERT_TRUE(error);
     EXPECT_EQ(error->number(), platform::ErrorNumber::Overflow);
     EXPECT_EQ(shell.reports.size(), 1u);
