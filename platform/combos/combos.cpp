@@ -16,6 +16,10 @@ namespace platform {
 
 ComboBox::ComboBox(bool editable, QWidget* parent) : QComboBox(parent) {
     setEditable(editable);
+    // A list offers its items; it never completes what is typed. Qt's inline completion would turn
+    // a typed 1000 into the listed 10000 the moment the box is left.
+    if (editable)
+        setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
     QObject::connect(this, &QComboBox::currentIndexChanged, this, [this] { Click.raise(); });
     QObject::connect(this, &QComboBox::editTextChanged, this, [this] { Change.raise(); });

@@ -6,6 +6,7 @@
 // and the bound column whose value is BoundText. The ordinary combo also has a background colour
 // (the highlight of a refused field), GotFocus and LostFocus, and the selection of its edit text
 // (SelStart, SelLength; 0 for a list-only box).
+// An editable box keeps what is typed: its list offers values and never completes the text.
 
 #include "platform/events/events.h"
 #include "platform/forms/forms.h"

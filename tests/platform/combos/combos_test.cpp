@@ -1,7 +1,8 @@
-// Combo boxes: item data, sorted lists, events raised by code, the key filter; the multi-column
-// combo over a small in-memory data set (bound text, shown column, hidden columns, list open
-// and close).
+// Combo boxes: item data, sorted lists, events raised by code, the key filter, typed text kept as
+// typed; the multi-column combo over a small in-memory data set (bound text, shown column, hidden
+// columns, list open and close).
 
+#include "list_box_typing.h"
 #include "platform/combos/combos.h"
 #include "qt_application.h"
 
@@ -80,6 +81,43 @@ TEST(Combos, FocusBackColourAndTheSelectionOfTheEditText) {
     cboSteelwt.setBackColor(rgb(0, 255, 0));
     EXPECT_EQ(cboSteelwt.BackColor(), rgb(0, 255, 0));
     EXPECT_EQ(cboSteelwt.lineEdit()->palette().color(QPalette::Base), QColor(0, 255, 0));
+}
+
+// A person clicks the box, selects its text, types the start of a listed value and leaves with
+// Tab: the box keeps what was typed, and no item is picked for them.
+TEST(Combos, ATypedStartOfAListedValueStaysAsTyped) {
+    struct Case {
+        std::vector<std::string> items;
+        std::string typed;
+    };
+    const std::vector<Case> cases = {
+        {{"3000", "4000", "5000", "6000", "7000", "8000", "9000", "10000"}, "1000"}, // f'c, psi
+        {{"140", "145", "150", "155", "160", "165", "170"}, "15"},
+        {{"Commercial", "Environmental", "Other"}, "Oth"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Form page;
+        auto* box = new ComboBox(true, &page);
+        auto* next = new ComboBox(true, &page);
+        next->move(0, 40);
+        for (const auto& item : c.items)
+            box->AddItem(item);
+        box->setText(c.items.front());
+        int clicks = 0;
+        box->Click.connect([&] { ++clicks; });
+        page.show();
+        QApplication::setActiveWindow(&page);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+        testsupport::typeInto(*box, QString::fromStdString(c.typed));
+        EXPECT_EQ(box->Text(), c.typed);
+        EXPECT_EQ(box->SelLength(), 0) << "nothing offered after the caret";
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_TRUE(next->hasFocus());
+        EXPECT_EQ(box->Text(), c.typed);
+        EXPECT_EQ(box->ListIndex(), -1);
+        EXPECT_EQ(clicks, 0);
+    }
 }
 
 TEST(Combos, MultiColumnComboOverADataSet) {
