@@ -191,11 +191,18 @@ protected:
 
     std::size_t said() const { return shell.prompts.asked().size(); }
 
+    // What a person typed into a box, and whether the window said something as they did.
+    struct Typed {
+        QComboBox* box;
+        QString start;
+        bool told;
+    };
+
     // Types an unlisted start of the box's list and leaves with Tab; the box keeps it. Nothing
     // when the box does not take the keys of the start (a page that takes number keys only).
-    std::optional<QString> typeStart(QComboBox& box) {
+    std::optional<Typed> typeStart(QComboBox& box) {
         typed.insert(&box);
-        saidBeforeTyping = said();
+        const std::size_t before = said();
         const QString start = *testsupport::unlistedStart(box);
         testsupport::typeInto(box, start);
         const bool reached = testsupport::typedPart(box) == start;
@@ -204,28 +211,34 @@ protected:
             return std::nullopt;
         EXPECT_EQ(box.currentText().toStdString(), start.toStdString())
             << captionOf(box) << " completed what was typed";
-        return start;
+        return Typed{&box, start, said() > before};
     }
 
-    // In each state, each shown box not typed into yet; `typedInto` follows each, and the state
-    // is taken again after it.
+    // In each state, each shown box not typed into yet, in rounds: a box that an entry before it
+    // hid waits for the next round. `typedInto` follows each round, and the state is taken again.
     void typeIntoEveryBox(QWidget& window, const std::vector<PersonStep>& steps,
-                          const std::function<void(QComboBox&, const QString&)>& typedInto) {
+                          const std::function<void(const std::vector<Typed>&)>& typedInto) {
         std::vector<PersonStep> all = {{"as opened", [](QWidget&) {}}};
         all.insert(all.end(), steps.begin(), steps.end());
-        const auto next = [&]() -> QComboBox* {
+        const auto waiting = [&] {
+            std::vector<QComboBox*> boxes;
             for (QComboBox* box : testsupport::editableListBoxes(window))
                 if (usable(*box) && !typed.count(box))
-                    return box;
-            return nullptr;
+                    boxes.push_back(box);
+            return boxes;
         };
         for (const PersonStep& step : all) {
             SCOPED_TRACE(step.what);
             step.take(window);
             QApplication::processEvents();
-            while (QComboBox* box = next()) {
-                if (const auto start = typeStart(*box))
-                    typedInto(*box, *start);
+            for (auto boxes = waiting(); !boxes.empty(); boxes = waiting()) {
+                std::vector<Typed> round;
+                for (QComboBox* box : boxes)
+                    if (usable(*box))
+                        if (const auto entry = typeStart(*box))
+                            round.push_back(*entry);
+                if (!round.empty())
+                    typedInto(round);
                 step.take(window);
                 QApplication::processEvents();
             }
@@ -243,7 +256,6 @@ protected:
     }
 
     std::set<QComboBox*> typed;
-    std::size_t saidBeforeTyping = 0;
 };
 
 // A test's name from a caption.
@@ -264,8 +276,8 @@ std::string listed(const std::vector<std::string>& texts) {
 
 class ListBoxesOfAPage : public ListBoxes, public ::testing::WithParamInterface<PageCase> {};
 
-// Each box is typed into, the page left through the explorer and shown again: it shows what it
-// stored. The box then gets the first entry of its list, so that the page keeps its state.
+// The boxes are typed into, the page left through the explorer and shown again: each shows what
+// it stored. The boxes then get the first entry of their lists, so that the page keeps its state.
 TEST_P(ListBoxesOfAPage, KeepWhatWasTyped) {
     const PageCase& c = GetParam();
     resultfixtures::writeProject(c.project());
@@ -278,20 +290,27 @@ TEST_P(ListBoxesOfAPage, KeepWhatWasTyped) {
     ASSERT_NE(page, nullptr);
     std::vector<PersonStep> steps = everyTab(*page);
     steps.insert(steps.end(), c.steps.begin(), c.steps.end());
-    typeIntoEveryBox(*page, steps, [&](QComboBox& box, const QString& start) {
-        // Refused as typed, or painted by the check of the page as it is left.
-        const bool told = said() > saidBeforeTyping;
+    typeIntoEveryBox(*page, steps, [&](const std::vector<Typed>& round) {
         testsupport::clickNode(tree(), elsewhere);
-        const bool refusedOpenly = told || refused(box);
+        // Refused as typed, or painted by the check of the page as it was left.
+        std::vector<bool> refusedOpenly;
+        for (const Typed& entry : round)
+            refusedOpenly.push_back(entry.told || refused(*entry.box));
         testsupport::clickNode(tree(), c.node);
         ASSERT_EQ(shownPage(), page);
         QApplication::processEvents(); // the explorer gives its tree the focus once a page shows
-        if (!refusedOpenly) {
-            EXPECT_TRUE(sameEntry(box.currentText(), start))
-                << captionOf(box) << " typed " << start.toStdString() << ", shows "
-                << box.currentText().toStdString() << " after the page was shown again";
+        for (std::size_t i = 0; i < round.size(); ++i) {
+            const Typed& entry = round[i];
+            if (!refusedOpenly[i]) {
+                EXPECT_TRUE(sameEntry(entry.box->currentText(), entry.start))
+                    << captionOf(*entry.box) << " typed " << entry.start.toStdString() << ", shows "
+                    << entry.box->currentText().toStdString() << " after the page was shown again";
+            }
+            // Back to an entry of its list, so that the page keeps its state; a box that an
+            // entry before it hid shows again as that one goes back.
+            if (usable(*entry.box))
+                testsupport::pickFirstEntry(*entry.box);
         }
-        testsupport::pickFirstEntry(box);
     });
     const auto left = missed(*page, c.unreachable(*page));
     EXPECT_TRUE(left.empty()) << "boxes a person can reach that no step shows:" << listed(left);
@@ -381,20 +400,22 @@ TEST_P(ListBoxesOfADialog, KeepWhatWasTyped) {
     const DialogCase& c = GetParam();
     resultfixtures::writeProject(resultfixtures::castInGrid());
     std::map<qsizetype, QString> kept; // by position among the window's combo boxes
+    std::size_t saidWhenTyped = 0;
     std::vector<std::string> left;
     c.open(*main, shell.prompts, [&](QWidget& window) {
         ASSERT_TRUE(testsupport::activateWindow(window));
         const auto boxes = window.findChildren<QComboBox*>();
-        typeIntoEveryBox(window, everyTab(window), [&](QComboBox& box, const QString& start) {
-            if (said() == saidBeforeTyping)
-                kept[boxes.indexOf(&box)] = start;
+        typeIntoEveryBox(window, everyTab(window), [&](const std::vector<Typed>& round) {
+            for (const Typed& entry : round)
+                if (!entry.told)
+                    kept[boxes.indexOf(entry.box)] = entry.start;
         });
         left = missed(window, {});
-        saidBeforeTyping = said();
+        saidWhenTyped = said();
     });
     EXPECT_TRUE(left.empty()) << "boxes a person can reach that no tab shows:" << listed(left);
     EXPECT_FALSE(typed.empty());
-    if (said() > saidBeforeTyping || !c.showsWhatItStored)
+    if (said() > saidWhenTyped || !c.showsWhatItStored)
         kept.clear(); // the window refused what it was closed with, said so and applied nothing
     if (kept.empty())
         return;
