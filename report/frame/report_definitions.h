@@ -7,6 +7,10 @@
 #include <functional>
 #include <string>
 
+namespace grendolt {
+class Main;
+}
+
 namespace vantrel {
 
 enum class cvReportType : std::int32_t {
@@ -26,6 +30,13 @@ inline constexpr const char* planPictureFileName = "KelvarinPlan.bmp";
 // "ACI 318 - 2005", exactly as written (case counts). Their reports leave out the unfactored
 // combinations and the allowable group strength.
 bool withoutServiceLoadSections(const std::string& DesignCode);
+
+// Whether the group's pullout or bond strength comes from a post-installed product's data
+// (ACI 318 D.5.3.2, D.5.5): where the product gives none (the strength is not above 0) it does
+// not apply, and the reports print "N/A" for it as the result pages do. The group's first anchor
+// decides; a cast-in anchor's pullout is always printed, as is that of a group that cannot be
+// read.
+bool pulloutFromProduct(const grendolt::Main& pier);
 
 // The captions written in parentheses after a quantity or in a table's unit row.
 struct UnitLabels {

@@ -107,7 +107,8 @@ void clsExcelReport::WriteGroupCapacityTable(platform::Worksheet Sheet, Row& Cur
                       [&](const grendolt::cLoads& load, CellArray& values, int row) {
                           const grendolt::cAnchorCapacity& c = require(load.GroupCapacity);
                           // A mode that does not apply (no strength at all, as side-face blowout
-                          // away from an edge) reads N/A, as on the result pages.
+                          // away from an edge or bond without the product's data) reads N/A, as
+                          // on the result pages.
                           const bool applies = !NotApplicableWhenZero || c.*Strength != 0;
                           values(row, 3) = applies ? tableNumber(c.*Strength) : NotApplicable;
                           values(row, 4) = tableNumber(c.*Phi);
@@ -141,7 +142,8 @@ void clsExcelReport::WriteGroupTensionPullout(platform::Worksheet Sheet, Row& Cu
         break;
     }
     WriteGroupCapacityTable(Sheet, CurrentRow, EndRow, title, caption, &C::TensilePullOutStrength,
-                            &C::PhiTensileConcretePullout, &C::GroupTensilePulloutStrength);
+                            &C::PhiTensileConcretePullout, &C::GroupTensilePulloutStrength,
+                            pulloutFromProduct(*Pier));
 }
 
 void clsExcelReport::WriteGroupSideFaceBlowout(platform::Worksheet Sheet, Row& CurrentRow,
