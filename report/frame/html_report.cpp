@@ -9,6 +9,7 @@
 #include "platform/prompts/prompts.h"
 #include "platform/text/text.h"
 #include "report/frame/html_text.h"
+#include "report/frame/report.h"
 #include "report/frame/report_definitions.h"
 #include "report/frame/viewer.h"
 
@@ -81,14 +82,19 @@ std::filesystem::path ownPlanPicture(const std::string& reportPath) {
     return report.parent_path() / (report.stem().string() + " Plan.bmp");
 }
 
-// The plan the program saved beside the report becomes the report's own picture; without one,
-// an older picture under that name goes, so that no other project's plan is shown.
+// The plan the program saved for the report becomes the report's own picture; without one, an
+// older picture under that name goes, so that no other project's plan is shown.
 void copyPlanPicture(const std::filesystem::path& report) {
     namespace fs = std::filesystem;
     const fs::path own = ownPlanPicture(report.string());
-    const fs::path saved = report.parent_path() / planPictureFileName;
+    fs::path saved;
+    try {
+        saved = planPicturePath();
+    } catch (const std::exception&) {
+        // no data folder: no saved plan either
+    }
     std::error_code error;
-    if (fs::exists(saved, error))
+    if (!saved.empty() && fs::exists(saved, error))
         fs::copy_file(saved, own, fs::copy_options::overwrite_existing, error);
     else
         fs::remove(own, error);

@@ -22,7 +22,8 @@ enum class cvReportType : std::int32_t {
 // Any 32-bit value can be held; only these three have captions.
 enum class cvUnitSystem : std::int32_t { English = 0, Metric = 1, SI = 2 };
 
-// The HTML report's file and, beside it in the same folder, the plan picture it shows.
+// The HTML report's file of a project not yet saved, and the plan picture the program saves for
+// a report.
 inline constexpr const char* htmlReportFileName = "Kelvarin Report.htm";
 inline constexpr const char* planPictureFileName = "KelvarinPlan.bmp";
 

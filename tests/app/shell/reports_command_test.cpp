@@ -18,6 +18,7 @@
 #include "fresh_program.h"
 #include "platform/grid/grid.h"
 #include "platform/prompts/prompts.h"
+#include "platform/text/text.h"
 #include "platform/workbook/workbook.h"
 #include "platform/workbook/workbook_open.h"
 #include "qt_application.h"
@@ -30,6 +31,7 @@
 #include "responder.h"
 #include "tests/fixtures/result_fixtures.h"
 #include "tests/platform/workbook/xlsx_reader.h"
+#include "testsupport.h"
 #include "web_page.h"
 
 #include <gtest/gtest.h>
@@ -204,6 +206,7 @@ TEST_F(ReportsMenu, HtmlAfterARunWritesTheReportAndShowsIt) {
 }
 
 TEST_F(ReportsMenu, EachProjectsHtmlReportKeepsItsOwnPlanPicture) {
+    viewerWithoutBrowser();
     testsupport::Responder person;
     person.acknowledgeMessages = true;
     struct Project {
@@ -212,16 +215,19 @@ TEST_F(ReportsMenu, EachProjectsHtmlReportKeepsItsOwnPlanPicture) {
         std::string report;
         QImage plan;
     };
+    // Two projects, and a third of the first one's name in another folder.
     std::vector<Project> projects = {{"/projects/east pier.kvN", 24, {}, {}},
-                                     {"/projects/west pier.kvN", 40, {}, {}}};
+                                     {"/projects/west pier.kvN", 40, {}, {}},
+                                     {"/elsewhere/east pier.kvN", 32, {}, {}}};
     for (Project& p : projects) {
         auto connection = resultfixtures::castInGrid();
         connection.width = connection.length = p.width;
         ASSERT_TRUE(resultfixtures::run(connection));
         kelvarin::programState().CurrentProjectPath = p.path;
-        person.answerModal([](QWidget&) {});
         clickHtml();
         p.report = htmlReportFor(p.path);
+        EXPECT_EQ(fs::path(p.report).filename().string(),
+                  fs::path(p.path).stem().string() + " Report.htm");
         const fs::path picture = fs::path(p.report).parent_path() /
                                  (fs::path(p.path).stem().string() + " Report Plan.bmp");
         p.plan = QImage(QString::fromStdString(picture.string()));
@@ -229,14 +235,50 @@ TEST_F(ReportsMenu, EachProjectsHtmlReportKeepsItsOwnPlanPicture) {
         EXPECT_NE(reportText(p.report).find("<IMG SRC = \"" + picture.string() + "\">"),
                   std::string::npos);
     }
-    // The first report, opened again after the second was made, still shows its own member.
-    const auto& first = projects[0];
-    EXPECT_NE(first.report, projects[1].report);
-    EXPECT_FALSE(first.plan == projects[1].plan) << "two members, two plans";
-    const fs::path firstPicture =
-        fs::path(first.report).parent_path() / "east pier Report Plan.bmp";
-    EXPECT_TRUE(QImage(QString::fromStdString(firstPicture.string())) == first.plan);
+    // Each report, opened again after the others were made, still shows its own member.
+    for (const Project& p : projects) {
+        SCOPED_TRACE(p.path);
+        const std::string width = platform::floatText(p.width);
+        EXPECT_NE(reportText(p.report).find("<TD>Width (in.): </TD><TD>" + width + " </TD>"),
+                  std::string::npos);
+        const fs::path picture = fs::path(p.report).parent_path() /
+                                 (fs::path(p.path).stem().string() + " Report Plan.bmp");
+        EXPECT_TRUE(QImage(QString::fromStdString(picture.string())) == p.plan);
+        for (const Project& other : projects)
+            if (&other != &p) {
+                EXPECT_NE(p.report, other.report);
+                EXPECT_FALSE(p.plan == other.plan) << "two members, two plans";
+            }
+    }
     EXPECT_TRUE(person.messages().empty());
+}
+
+TEST_F(ReportsMenu, AProjectOfALongNameGetsItsReportWithItsPlanPicture) {
+    // Names as long as a file name allows, one cut inside a two-byte character: the report and
+    // its picture each fit the 255 bytes a file name may take.
+    const std::string names[] = {
+        std::string(240, 'p'), std::string(237, 'q') + "\u00e9\u00e9\u00e9", std::string(246, 'r')};
+    viewerWithoutBrowser();
+    ASSERT_TRUE(resultfixtures::run(resultfixtures::castInGrid()));
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name.size());
+        const fs::path project = testsupport::testHome() / "projects" / (name + ".kvn");
+        kelvarin::programState().CurrentProjectPath = project.string();
+        testsupport::Responder person;
+        person.acknowledgeMessages = true;
+        clickHtml();
+        EXPECT_TRUE(person.messages().empty());
+        const fs::path report = htmlReportFor(project.string());
+        ASSERT_TRUE(fs::exists(report)) << report;
+        const std::string file = report.filename().string();
+        EXPECT_LE(file.size() + 5, 255u) << "room for the picture's name";
+        EXPECT_EQ(file.rfind(name.substr(0, 200), 0), 0u) << "named after the project";
+        EXPECT_TRUE(platform::isValidUtf8(file));
+        const fs::path picture = report.parent_path() / (report.stem().string() + " Plan.bmp");
+        EXPECT_FALSE(QImage(QString::fromStdString(picture.string())).isNull()) << picture;
+        EXPECT_NE(reportText(report.string()).find("<IMG SRC = \"" + picture.string() + "\">"),
+                  std::string::npos);
+    }
 }
 
 TEST_F(ReportsMenu, CustomMakesTheHtmlReportChosenInTheDialogBesideThePlan) {
