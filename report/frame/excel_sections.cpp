@@ -115,8 +115,10 @@ void clsExcelReport::WriteReportHeader(Worksheet Sheet) {
 }
 
 bool clsExcelReport::WriteProjectInformation(Worksheet Sheet, Row& CurrentRow, Row& EndRow) {
-    // The block always stands in rows 6 to 23, below the header.
+    // The block always stands in rows 6 to 23, below the header. Its title row is as tall as
+    // two, so that the title stands clear of the header's frame right above it.
     WriteSectionTitle(Sheet, "A", "6", "PROJECT INFORMATION");
+    step([&] { Sheet.Range("A6").setRowHeight(Sheet.StandardHeight() * 2); });
     const std::pair<const char*, std::string> texts[] = {{"Name:", ProjectName},
                                                          {"Number:", ProjectNumber},
                                                          {"Client:", ProjectClient},

@@ -196,6 +196,8 @@ TEST_F(SavedExcelReport, FrameSectionsReadBackFromTheFile) {
         EXPECT_EQ(saved.text(cell), text) << cell;
     EXPECT_EQ(saved.numberFormat("I17"), "0.00");
     EXPECT_EQ(saved.numberFormat("D17"), "General");
+    EXPECT_TRUE(contains(saved.sheet, "<row r=\"6\" spans=\"1:9\" ht=\"22.5\" customHeight=\"1\""))
+        << "the title a row's height clear of the header's frame";
     EXPECT_TRUE(contains(saved.font("A6"), "<sz val=\"10\"/>"));
     EXPECT_TRUE(contains(saved.font("A6"), "<color rgb=\"FF0000FF\"/>")) << saved.font("A6");
 
