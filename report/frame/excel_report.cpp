@@ -8,6 +8,7 @@
 #include "platform/workbook/workbook.h"
 #include "report/frame/excel_steps.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <limits>
 #include <system_error>
@@ -25,6 +26,8 @@ constexpr int HeaderRows = 5;
 // header's last line ("File Path"), as below the project information.
 constexpr int FirstRowWithoutProjectInformation = HeaderRows + 2;
 constexpr const char* ReportCaption = "Kelvarin Excel Report";
+// The anchor options from their title to their last line, as printed.
+constexpr long long AnchorOptionsRows = clsExcelReport::AnchorOptionCount + 4;
 } // namespace
 
 clsExcelReport::clsExcelReport() {
@@ -139,7 +142,9 @@ bool clsExcelReport::WriteInputSections(Row& CurrentRow, Row& EndRow) {
     if (IncludeAnchorProperties) {
         long long anchors = 0;
         step([&] { anchors = excel::require(Pier->Anchors()).Count(); });
-        FitOnPage(CurrentRow, EndRow, anchors);
+        // The options close the input sections: they go with the anchor table.
+        FitOnPage(CurrentRow, EndRow,
+                  KeepWithClosingBlock(anchors, TableExtent(anchors), AnchorOptionsRows));
         if (!RunSection(
                 [&](Worksheet s) { return WriteAnchorInformation(s, CurrentRow, EndRow); })) {
             tellUnknownError();
@@ -152,13 +157,20 @@ bool clsExcelReport::WriteInputSections(Row& CurrentRow, Row& EndRow) {
         }
     }
     BreakBeforeSectionGroup(CurrentRow, EndRow);
+    long long combinations = 0;
+    step([&] { combinations = excel::require(Pier->UltimateLoads()).Count(); });
     if (IncludeAppliedLoads) {
+        // The factored combinations close the loads: they go with the applied loads.
+        if (IncludeFactoredLoads) {
+            long long cases = 0;
+            step([&] { cases = excel::require(Pier->AppliedLoads).Count(); });
+            FitOnPage(CurrentRow, EndRow,
+                      KeepWithClosingBlock(0, TableExtent(cases), combinations));
+        }
         if (!RunSection([&](Worksheet s) { return WriteAppliedLoads(s, CurrentRow, EndRow); }))
             return false;
     }
     if (IncludeFactoredLoads) {
-        long long combinations = 0;
-        step([&] { combinations = excel::require(Pier->UltimateLoads()).Count(); });
         FitOnPage(CurrentRow, EndRow, combinations);
         if (!RunSection(
                 [&](Worksheet s) { return WriteFactoredLoadCombinations(s, CurrentRow, EndRow); }))
@@ -250,8 +262,15 @@ bool clsExcelReport::FormatPage(Worksheet Sheet) {
 
 void clsExcelReport::CheckPageFit(Worksheet Sheet, Row& CurrentRow, Row& EndRow, Row RowsNeeded) {
     // Exactly a full page still fits.
-    if (row16(EndRow + RowsNeeded + 3 - LastPageBreakRow) > RowsPerPage)
+    if (row16(EndRow + RowsNeeded + FitMargin - LastPageBreakRow) > RowsPerPage)
         InsertPageBreak(Sheet, CurrentRow, EndRow);
+}
+
+long long clsExcelReport::KeepWithClosingBlock(long long Rows, long long Extent,
+                                               long long ClosingRows) {
+    const long long together = Extent + ClosingRows;
+    const bool fitOnOnePage = RowsAboveBlockOnNewPage + together + FitMargin <= RowsPerPage;
+    return fitOnOnePage ? std::max(Rows, together) : Rows;
 }
 
 void clsExcelReport::InsertPageBreak(Worksheet Sheet, Row& CurrentRow, Row& EndRow) {
@@ -259,7 +278,7 @@ void clsExcelReport::InsertPageBreak(Worksheet Sheet, Row& CurrentRow, Row& EndR
     step([&] { PageCount = row16(PageCount + 1); });
     LastPageBreakRow = CurrentRow;
     step([&] {
-        CurrentRow = row16(LastPageBreakRow + 2);
+        CurrentRow = row16(LastPageBreakRow + RowsAboveBlockOnNewPage);
         EndRow = CurrentRow;
     });
 }
@@ -326,7 +345,7 @@ void clsExcelReport::AdvanceRowAfterTable(Row& CurrentRow, Row& EndRow, std::int
                                           std::int32_t Rows, std::int32_t Extra) {
     // 32-bit sum, stored into the 16-bit row: a row out of range leaves EndRow as it was.
     step([&] {
-        const long long sum = static_cast<long long>(StartRow) + Rows + Extra + 8;
+        const long long sum = StartRow + TableExtent(Rows, Extra);
         if (sum < std::numeric_limits<std::int32_t>::min() ||
             sum > std::numeric_limits<std::int32_t>::max())
             platform::raiseError(platform::ErrorNumber::Overflow, "clsExcelReport");

@@ -43,8 +43,12 @@ class clsExcelReport : public IAnchorReport {
 public:
     using Row = std::int16_t;
 
-    // Rows counted to a printed page, from the last manual page break.
+    // Rows counted to a printed page, from the last manual page break; a page-fit test keeps
+    // FitMargin rows to spare below a block, and a block after a break starts
+    // RowsAboveBlockOnNewPage rows below it.
     static constexpr int RowsPerPage = 55;
+    static constexpr int FitMargin = 3;
+    static constexpr int RowsAboveBlockOnNewPage = 2;
     // Fixed print scale that keeps columns A to I on one page across on Letter and A4; fitting
     // to the page width would be overridden by the manual breaks.
     static constexpr int PrintScale = 90;
@@ -84,6 +88,7 @@ public:
     // table (its title and the governing line).
     static constexpr int TensileStrengthHeadingRow = 5;
     static constexpr int ShearStrengthHeadingRow = 3;
+    static constexpr int CombinedStrengthHeadingRow = 3;
     static constexpr int StrengthHeadingLines = 4;
     static constexpr int ShearStrengthLeadRows = 5;
     // The printed rows of a strength table from its start to the empty row that closes its body.
@@ -97,12 +102,24 @@ public:
     static constexpr long long ShearBreakoutTableRows(long long Strips, long long Combinations) {
         return Strips + Combinations + 16;
     }
+    // The rows from a table's start to the next section's: its title and header, its Rows body
+    // rows and Extra further rows, and a gap.
+    static constexpr long long TableExtent(long long Rows, long long Extra = 0) {
+        return Rows + Extra + 8;
+    }
+    // The anchor options: one line each.
+    static constexpr int AnchorOptionCount = 14;
 
     // ---- page layout and the shared helpers
     bool FormatPage(platform::Worksheet Sheet);
     // A page break at CurrentRow when RowsNeeded more rows below EndRow (and three to spare)
     // would pass the end of the page.
     void CheckPageFit(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow, Row RowsNeeded);
+    // What a page-fit test measures before a block (Rows its own measure, Extent the rows from
+    // its start to the next block's) that the block closing its section group follows (a page
+    // break comes after that one; ClosingRows its measure): both together when they fit on one
+    // page, so that the closing block is not left alone on a page of its own; else the block.
+    static long long KeepWithClosingBlock(long long Rows, long long Extent, long long ClosingRows);
     // A manual break above CurrentRow; the next block starts two rows below it.
     void InsertPageBreak(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
     // The plan picture (FilePath) with its top-left corner at A(CurrentRow).

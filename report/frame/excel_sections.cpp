@@ -384,7 +384,7 @@ bool clsExcelReport::WriteAnchorOptions(Worksheet Sheet, Row& CurrentRow, Row& E
     });
     const int R0 = T + 4;
     step([&] { CurrentRow = row16(R0); });
-    constexpr int options = 14;
+    constexpr int options = AnchorOptionCount;
     static const char* const labels[options] = {"Ductility in Tension:",
                                                 "Ductility in Shear:",
                                                 "Reinforcement to resist Tension:",

@@ -31,6 +31,8 @@ constexpr const char* NotApplicable = "N/A";
 // The printed rows of a group capacity table besides its combinations: the title, the header's
 // three rows and the rows around them.
 constexpr long long CapacityTableRows = 6;
+// The rows of a shear breakout table besides its strips and combinations, to the next section.
+constexpr int BreakoutTableExtraRows = 10;
 
 // A caption block of rows by 10 columns from A(row): right-aligned, size 8, bold.
 void rightCaptions(const platform::Worksheet& sheet, int row, int rows) {
@@ -54,6 +56,13 @@ std::string combinationName(const grendolt::cLoads& load) {
     return std::to_string(load.ID) + " - " + load.Description;
 }
 
+// Grid and user patterns have shear breakout tables (the engine evaluates their strips); circular
+// and octagonal ones have none.
+bool hasShearBreakoutTables(const grendolt::collAnchors& group) {
+    return group.PatternShape == grendolt::cvShape::Rectangular ||
+           group.PatternShape == grendolt::cvShape::Other;
+}
+
 } // namespace
 
 bool clsExcelReport::WriteGroupCapacities(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow) {
@@ -68,8 +77,15 @@ bool clsExcelReport::WriteGroupCapacities(platform::Worksheet Sheet, Row& Curren
           &clsExcelReport::WriteGroupShearBreakout, &clsExcelReport::WriteGroupPryout}) {
         try {
             const long long combinations = require(Pier->UltimateLoads()).Count();
+            long long rows = combinations + CapacityTableRows;
+            // Pryout closes the tables (the basis starts a page): it goes with the table before
+            // it, the shear steel table where no breakout tables come between.
+            bool breakoutTables = true;
+            step([&] { breakoutTables = hasShearBreakoutTables(require(Pier->Anchors())); });
+            if (writer == &clsExcelReport::WriteGroupShearSteel && !breakoutTables)
+                rows = KeepWithClosingBlock(rows, TableExtent(combinations), rows);
             if (writer != &clsExcelReport::WriteGroupShearBreakout)
-                CheckPageFit(Sheet, CurrentRow, EndRow, row16(combinations + CapacityTableRows));
+                CheckPageFit(Sheet, CurrentRow, EndRow, row16(rows));
         } catch (const std::exception&) {
             platform::msgBox(CapacityFailed, platform::MsgButtons::OK, platform::MsgIcon::None,
                              CapacityCaption);
@@ -250,8 +266,7 @@ void clsExcelReport::WriteGroupShearBreakout(platform::Worksheet Sheet, Row& Cur
                                              Row& EndRow) {
     step([&] {
         const grendolt::collAnchors& group = require(Pier->Anchors());
-        if (group.PatternShape != grendolt::cvShape::Rectangular &&
-            group.PatternShape != grendolt::cvShape::Other)
+        if (!hasShearBreakoutTables(group))
             return;
         const grendolt::collShearBreakOutLoads& breakout = require(group.oShearBreakOutObject());
         // Each table is measured whole, title to its last combination, before it is placed:
@@ -270,8 +285,13 @@ void clsExcelReport::WriteGroupShearBreakout(platform::Worksheet Sheet, Row& Cur
                         1;
                 });
                 const long long combinations = require(Pier->ResolvedUltimateLoads()).Count();
-                CheckPageFit(Sheet, CurrentRow, EndRow,
-                             row16(ShearBreakoutTableRows(strips, combinations)));
+                long long rows = ShearBreakoutTableRows(strips, combinations);
+                // The pryout table after the last one closes the tables: it goes with it.
+                if (!alongX)
+                    rows = KeepWithClosingBlock(
+                        rows, TableExtent(combinations + strips, BreakoutTableExtraRows),
+                        combinations + CapacityTableRows);
+                CheckPageFit(Sheet, CurrentRow, EndRow, row16(rows));
             });
         };
         fit(true);
@@ -327,7 +347,8 @@ void clsExcelReport::WriteGroupShearBreakoutDirection(
     WriteBreakoutCombinationTable(Sheet, CurrentRow, s, BreakoutResults, alongX);
     if (combinations == 0)
         return;
-    AdvanceRowAfterTable(CurrentRow, EndRow, r, static_cast<std::int32_t>(combinations) + n, 10);
+    AdvanceRowAfterTable(CurrentRow, EndRow, r, static_cast<std::int32_t>(combinations) + n,
+                         BreakoutTableExtraRows);
 }
 
 void clsExcelReport::WriteBreakoutStripTable(platform::Worksheet Sheet, Row& CurrentRow, int r,

@@ -111,11 +111,12 @@ void fillStrengthTableBody(const StrengthTable& table, const grendolt::collLoads
 
 // Writes one strength table from S = CurrentRow: title, heading, the body of count + 1 rows in
 // the order of the combinations' IDs, and the failing remarks in red. A failing statement is
-// passed over, or, with stopOnFailure, ends the table (and is thrown on).
+// passed over, or, with stopOnFailure, ends the table (and is thrown on). closingRows, when not
+// 0, measures the table that closes the section after this one, to be kept with it.
 void writeStrengthTable(clsExcelReport& report, const StrengthTable& table,
                         const grendolt::collLoads* loads, const platform::Worksheet& sheet,
                         clsExcelReport::Row& CurrentRow, clsExcelReport::Row& EndRow,
-                        bool stopOnFailure) {
+                        bool stopOnFailure, long long closingRows = 0) {
     auto run = [&](auto&& statement) {
         if (stopOnFailure)
             statement();
@@ -126,9 +127,12 @@ void writeStrengthTable(clsExcelReport& report, const StrengthTable& table,
     run([&] { count = require(loads).Count(); });
     // The table is measured whole, title to the body's closing row, before it is placed.
     run([&] {
-        report.CheckPageFit(sheet, CurrentRow, EndRow,
-                            row16(clsExcelReport::StrengthTableRows(
-                                table.headingRow, static_cast<int>(table.headings.size()), count)));
+        long long rows = clsExcelReport::StrengthTableRows(
+            table.headingRow, static_cast<int>(table.headings.size()), count);
+        if (closingRows > 0)
+            rows = clsExcelReport::KeepWithClosingBlock(
+                rows, clsExcelReport::TableExtent(count, table.extraRows), closingRows);
+        report.CheckPageFit(sheet, CurrentRow, EndRow, row16(rows));
     });
     const int S = CurrentRow;
     report.WriteSectionTitle(sheet, "B", std::to_string(S + 1), table.title);
@@ -295,7 +299,12 @@ bool clsExcelReport::WriteGroupShearStrengthDirection(const std::string& Directi
                            std::fabs(shear) > std::fabs(capacity), c.GovernShearConcStrength};
     };
     try {
-        writeStrengthTable(*this, table, Loads, Sheet, CurrentRow, EndRow, true);
+        // The combined strength closes the section: it goes with the last shear table.
+        long long closingRows = 0;
+        if (!alongX)
+            closingRows = StrengthTableRows(CombinedStrengthHeadingRow, StrengthHeadingLines,
+                                            require(Loads).Count());
+        writeStrengthTable(*this, table, Loads, Sheet, CurrentRow, EndRow, true, closingRows);
         return true;
     } catch (const std::exception&) {
         tell(ShearStrengthFailed);
@@ -308,7 +317,7 @@ bool clsExcelReport::WriteCombinedStrength(const grendolt::collLoads* Loads, con
                                            Row& EndRow) {
     StrengthTable table;
     table.title = "COMBINED TENSION AND SHEAR STRENGTH";
-    table.headingRow = 3;
+    table.headingRow = CombinedStrengthHeadingRow;
     table.headings = {
         {{"A", "Load Combination"}, {"C", "Interaction"}, {"D", "Allowable"}, {"F", "Remarks"}},
         {{"C", "Ratio"}, {"D", "Interaction"}},

@@ -201,23 +201,24 @@ TEST_F(SavedExcelReport, FrameSectionsReadBackFromTheFile) {
     EXPECT_TRUE(contains(saved.font("A6"), "<sz val=\"10\"/>"));
     EXPECT_TRUE(contains(saved.font("A6"), "<color rgb=\"FF0000FF\"/>")) << saved.font("A6");
 
-    // Member properties from row 26; anchor information from 44 (4 + 3 rows fit below 44);
-    // the options need a new page: a break above 56, the options from 58; the loads after a
+    // Member properties from row 26; the anchor information (4 anchors, 12 rows) and the
+    // options (18 rows) after it would pass the first page from 44, so both go to a new page: a
+    // break above 44, the anchor information from 46, the options from 58; the loads after a
     // break above 80, the factored combinations from 92; a last break above 101 and the plan
     // picture at 103. Sections left out add no pages of their own.
     const std::vector<std::pair<std::string, std::string>> sections = {
         {"A26", "CONCRETE MEMBER PROPERTIES"},
         {"B31", "Member Shape"},
         {"E31", "Rectangular"},
-        {"A44", "ANCHOR INFORMATION"},
-        {"D46", "Headed Bolt"},
-        {"B49", "Description"},
-        {"A52", "1"},
-        {"C52", "F1554 Gr. 36"},
-        {"D52", "0.75"},
-        {"E52", "-6"},
-        {"H52", "Y"},
-        {"A55", "4"},
+        {"A46", "ANCHOR INFORMATION"},
+        {"D48", "Headed Bolt"},
+        {"B51", "Description"},
+        {"A54", "1"},
+        {"C54", "F1554 Gr. 36"},
+        {"D54", "0.75"},
+        {"E54", "-6"},
+        {"H54", "Y"},
+        {"A57", "4"},
         {"A58", "ANCHOR OPTIONS"},
         {"B62", "Ductility in Tension:"},
         {"E62", "1"},
@@ -240,17 +241,17 @@ TEST_F(SavedExcelReport, FrameSectionsReadBackFromTheFile) {
         EXPECT_EQ(saved.cellType(cell), "b") << cell;
         EXPECT_EQ(saved.numberFormat(cell), "General") << cell;
     }
-    EXPECT_EQ(saved.cellType("E52"), ""); // a number, shown "-6." under the table's format
-    EXPECT_EQ(saved.numberFormat("E52"), "##0.###");
-    EXPECT_EQ(saved.numberFormat("A52"), "0");
+    EXPECT_EQ(saved.cellType("E54"), ""); // a number, shown "-6." under the table's format
+    EXPECT_EQ(saved.numberFormat("E54"), "##0.###");
+    EXPECT_EQ(saved.numberFormat("A54"), "0");
     EXPECT_EQ(saved.numberFormat("E69"), "##0.00");
-    EXPECT_TRUE(contains(saved.border("C50"), "<bottom style=\"double\">")) << saved.border("C50");
-    EXPECT_TRUE(contains(saved.border("C50"), "<top style=\"thin\">"));
+    EXPECT_TRUE(contains(saved.border("C52"), "<bottom style=\"double\">")) << saved.border("C52");
+    EXPECT_TRUE(contains(saved.border("C52"), "<top style=\"thin\">"));
     EXPECT_TRUE(
-        contains(saved.sheet, "<row r=\"50\" spans=\"1:10\" ht=\"13.5\" customHeight=\"1\""))
+        contains(saved.sheet, "<row r=\"52\" spans=\"1:10\" ht=\"13.5\" customHeight=\"1\""))
         << "the unit row is a fifth taller than 11.25";
     EXPECT_TRUE(contains(saved.sheet, "<rowBreaks count=\"3\" manualBreakCount=\"3\">"));
-    for (const char* brk : {"<brk id=\"55\"", "<brk id=\"79\"", "<brk id=\"100\""})
+    for (const char* brk : {"<brk id=\"43\"", "<brk id=\"79\"", "<brk id=\"100\""})
         EXPECT_TRUE(contains(saved.sheet, brk)) << brk;
 
     // Printed at 90 % with the breaks kept, never fitted to the page; the footer and margins.

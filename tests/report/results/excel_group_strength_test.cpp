@@ -105,6 +105,23 @@ TEST_F(GroupStrength, FourTablesInOrderWithTheirRows) {
     EXPECT_EQ(line("I144", platform::BorderEdge::Bottom), platform::BorderLineStyle::Double);
 }
 
+TEST_F(GroupStrength, CombinedTableGoesToANewPageWithTheZTableRatherThanAlone) {
+    // The tables of FourTablesInOrderWithTheirRows on a page begun at 90: the Z table (128 to
+    // 137) fits, the combined table after it (138 + 11 + 3 - 90 = 62) does not; a page holding
+    // only it is avoided by a break above the Z table.
+    designOnAPage(resultfixtures::castInGrid());
+    w.LastPageBreakRow = 90;
+    Row current = 100;
+    Row end = 100;
+    EXPECT_TRUE(write(current, end));
+    ASSERT_EQ(sheet->HPageBreaks().Count(), 1);
+    EXPECT_EQ(sheet->HPageBreaks().Item(1), 128);
+    expectCells({{"B119", "SHEAR STRENGTH - X DIRECTION"},
+                 {"B131", "SHEAR STRENGTH - Z DIRECTION"},
+                 {"B141", "COMBINED TENSION AND SHEAR STRENGTH"}});
+    EXPECT_EQ(current, 151);
+}
+
 TEST_F(GroupStrength, NoGoodWhereTheStrictChecksFail) {
     designOnAPage(resultfixtures::castInGrid());
     grendolt::Main& main = resultfixtures::engine();
