@@ -70,6 +70,7 @@ bool clsExcelReport::GenerateReport() {
     Row EndRow = 0;
     PageCount = 1;
     LastPageBreakRow = 0;
+    PageExtraLines = 0;
     SetNotation();
 
     // The sections in their fixed order; a section that fails ends the report where it stands.
@@ -143,8 +144,9 @@ bool clsExcelReport::WriteInputSections(Row& CurrentRow, Row& EndRow) {
         long long anchors = 0;
         step([&] { anchors = excel::require(Pier->Anchors()).Count(); });
         // The options close the input sections: they go with the anchor table.
+        const long long lines = anchors + AnchorTableExtraLines();
         FitOnPage(CurrentRow, EndRow,
-                  KeepWithClosingBlock(anchors, TableExtent(anchors), AnchorOptionsRows));
+                  KeepWithClosingBlock(lines, TableExtent(lines), AnchorOptionsRows));
         if (!RunSection(
                 [&](Worksheet s) { return WriteAnchorInformation(s, CurrentRow, EndRow); })) {
             tellUnknownError();
@@ -157,16 +159,22 @@ bool clsExcelReport::WriteInputSections(Row& CurrentRow, Row& EndRow) {
         }
     }
     BreakBeforeSectionGroup(CurrentRow, EndRow);
-    long long combinations = 0;
-    step([&] { combinations = excel::require(Pier->UltimateLoads()).Count(); });
+    // Each table measured with the lines its names take.
+    auto linesOf = [](const std::shared_ptr<grendolt::collLoads>& loads) {
+        long long lines = 0;
+        step([&] {
+            const grendolt::collLoads& items = excel::require(loads);
+            lines = items.Count() + extraNameLines(items, LoadNameColumns);
+        });
+        return lines;
+    };
+    const long long combinations = linesOf(Pier->UltimateLoads());
     if (IncludeAppliedLoads) {
         // The factored combinations close the loads: they go with the applied loads.
-        if (IncludeFactoredLoads) {
-            long long cases = 0;
-            step([&] { cases = excel::require(Pier->AppliedLoads).Count(); });
-            FitOnPage(CurrentRow, EndRow,
-                      KeepWithClosingBlock(0, TableExtent(cases), combinations));
-        }
+        if (IncludeFactoredLoads)
+            FitOnPage(
+                CurrentRow, EndRow,
+                KeepWithClosingBlock(0, TableExtent(linesOf(Pier->AppliedLoads)), combinations));
         if (!RunSection([&](Worksheet s) { return WriteAppliedLoads(s, CurrentRow, EndRow); }))
             return false;
     }
@@ -209,7 +217,8 @@ bool clsExcelReport::WriteStrengthSections(Row& CurrentRow, Row& EndRow) {
     long long combinations = 0;
     step([&] { combinations = excel::require(resolved).Count(); });
     FitOnPage(CurrentRow, EndRow,
-              1 + StrengthTableRows(TensileStrengthHeadingRow, StrengthHeadingLines, combinations));
+              1 + StrengthTableRows(TensileStrengthHeadingRow, StrengthHeadingLines,
+                                    combinations + NameExtraLines()));
     if (!RunSection([&](Worksheet s) {
             return WriteGroupStrength(resolved.get(), "ULTIMATE", s, CurrentRow, EndRow);
         }))
@@ -250,11 +259,11 @@ bool clsExcelReport::FormatPage(Worksheet Sheet) {
     });
     step([&] {
         Sheet.Columns("A:A").Select();
-        ExcelApp->Selection().setColumnWidth(8.38);
+        ExcelApp->Selection().setColumnWidth(excel::FirstColumnWidth);
     });
     step([&] {
         Sheet.Columns("B:I").Select();
-        ExcelApp->Selection().setColumnWidth(10.85);
+        ExcelApp->Selection().setColumnWidth(excel::ColumnWidth);
     });
     step([&] { ExcelApp->ActiveWindow().setDisplayGridlines(false); });
     return true;
@@ -262,7 +271,7 @@ bool clsExcelReport::FormatPage(Worksheet Sheet) {
 
 void clsExcelReport::CheckPageFit(Worksheet Sheet, Row& CurrentRow, Row& EndRow, Row RowsNeeded) {
     // Exactly a full page still fits.
-    if (row16(EndRow + RowsNeeded + FitMargin - LastPageBreakRow) > RowsPerPage)
+    if (row16(EndRow + RowsNeeded + FitMargin + PageExtraLines - LastPageBreakRow) > RowsPerPage)
         InsertPageBreak(Sheet, CurrentRow, EndRow);
 }
 
@@ -277,10 +286,40 @@ void clsExcelReport::InsertPageBreak(Worksheet Sheet, Row& CurrentRow, Row& EndR
     step([&] { Sheet.HPageBreaks().Add(Sheet.Cells(CurrentRow, 1)); });
     step([&] { PageCount = row16(PageCount + 1); });
     LastPageBreakRow = CurrentRow;
+    PageExtraLines = 0;
     step([&] {
         CurrentRow = row16(LastPageBreakRow + RowsAboveBlockOnNewPage);
         EndRow = CurrentRow;
     });
+}
+
+long long clsExcelReport::NameExtraLines() {
+    long long extra = 0;
+    step([&] { extra = extraNameLines(require(Pier->ResolvedUltimateLoads()), NameColumns); });
+    return extra;
+}
+
+long long clsExcelReport::WrapTableTexts(Worksheet Sheet, int FirstRow, int Rows,
+                                         std::initializer_list<TextColumn> Columns) {
+    long long extra = 0;
+    for (int row = FirstRow; row < FirstRow + Rows; ++row) {
+        int lines = 1;
+        for (const TextColumn& text : Columns)
+            step([&] {
+                platform::CellRange cell = Sheet.Cells(row, text.Column).Resize(1, text.Columns);
+                if (text.Columns > 1)
+                    cell.setMergeCells(true);
+                cell.setWrapText(true);
+                lines = std::max(lines, textLines(cell.Text(), text.Column, text.Columns));
+            });
+        if (lines > 1)
+            step([&] {
+                Sheet.Cells(row, 1).setRowHeight(Sheet.StandardHeight() * lines);
+                extra += lines - 1;
+            });
+    }
+    step([&] { PageExtraLines = row16(PageExtraLines + extra); });
+    return extra;
 }
 
 void clsExcelReport::InsertPlanView(Worksheet Sheet, Row& CurrentRow, Row& EndRow) {

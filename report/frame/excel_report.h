@@ -71,6 +71,9 @@ public:
     std::shared_ptr<platform::SpreadsheetApp> ExcelApp;
     Row PageCount = 0;
     Row LastPageBreakRow = 0;
+    // The lines beyond one that wrapped rows on the page begun at LastPageBreakRow take: the
+    // page-fit tests count them as rows.
+    Row PageExtraLines = 0;
     std::string PhiSymbol;
     std::string UserValueMark;
     std::string EdgeC1Symbol;
@@ -109,6 +112,10 @@ public:
     }
     // The anchor options: one line each.
     static constexpr int AnchorOptionCount = 14;
+    // The columns a combination's name spans: A and B in the capacity and strength tables, A to
+    // D in the load tables.
+    static constexpr int NameColumns = 2;
+    static constexpr int LoadNameColumns = 4;
 
     // ---- page layout and the shared helpers
     bool FormatPage(platform::Worksheet Sheet);
@@ -137,6 +144,21 @@ public:
                                      std::int32_t Rows, std::int32_t Extra);
     // Removes the spare sheets, brings the report sheet to the front and shows the spreadsheet.
     void FinishWorkbook(std::shared_ptr<platform::SpreadsheetApp>& Application);
+
+    // A text column of a table's body: from Column (1 for A) over Columns columns, merged into
+    // one cell when more than one.
+    struct TextColumn {
+        int Column;
+        int Columns;
+    };
+    // Wraps the texts of the columns in Rows body rows from FirstRow, so that each reads whole in
+    // print: a row is made as tall as its longest text needs, and its lines beyond one counted on
+    // the page. Returns those lines.
+    long long WrapTableTexts(platform::Worksheet Sheet, int FirstRow, int Rows,
+                             std::initializer_list<TextColumn> Columns);
+    // The lines beyond one that the names of the resolved factored combinations take in the
+    // capacity and strength tables; 0 when they cannot be read.
+    long long NameExtraLines();
 
     // ---- frame sections (report/frame)
     void WriteReportHeader(platform::Worksheet Sheet);
@@ -252,6 +274,8 @@ public:
     bool WriteGroupBasisPryout(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
 
 private:
+    // The lines beyond one that the anchors' descriptions and designations take in their table.
+    long long AnchorTableExtraLines();
     // The project information's material blocks (rows 15 to 23): concrete and reinforcing steel
     // on the left, anchor and rebar on the right.
     void WriteMaterialParameters(platform::Worksheet Sheet);

@@ -52,10 +52,6 @@ void writeValues(const platform::Worksheet& sheet, int row, const CellArray& val
     step([&] { block.Resize(values.rows(), 1).setHorizontalAlignment(CellAlignment::Left); });
 }
 
-std::string combinationName(const grendolt::cLoads& load) {
-    return std::to_string(load.ID) + " - " + load.Description;
-}
-
 // Grid and user patterns have shear breakout tables (the engine evaluates their strips); circular
 // and octagonal ones have none.
 bool hasShearBreakoutTables(const grendolt::collAnchors& group) {
@@ -76,7 +72,9 @@ bool clsExcelReport::WriteGroupCapacities(platform::Worksheet Sheet, Row& Curren
           &clsExcelReport::WriteGroupSideFaceBlowout, &clsExcelReport::WriteGroupShearSteel,
           &clsExcelReport::WriteGroupShearBreakout, &clsExcelReport::WriteGroupPryout}) {
         try {
-            const long long combinations = require(Pier->UltimateLoads()).Count();
+            // Each table measured with the lines its combinations' names take.
+            const long long combinations =
+                require(Pier->UltimateLoads()).Count() + NameExtraLines();
             long long rows = combinations + CapacityTableRows;
             // Pryout closes the tables (the basis starts a page): it goes with the table before
             // it, the shear steel table where no breakout tables come between.
@@ -257,6 +255,7 @@ void clsExcelReport::WriteCapacityRows(
             });
         }
         writeValues(Sheet, T + 6, values);
+        WrapTableTexts(Sheet, T + 6, static_cast<int>(n), {{1, NameColumns}});
     });
     step([&] { n = require(Pier->ResolvedUltimateLoads()).Count(); });
     AdvanceRowAfterTable(CurrentRow, EndRow, T, static_cast<std::int32_t>(n), 0);
@@ -284,7 +283,8 @@ void clsExcelReport::WriteGroupShearBreakout(platform::Worksheet Sheet, Row& Cur
                             .Count() -
                         1;
                 });
-                const long long combinations = require(Pier->ResolvedUltimateLoads()).Count();
+                const long long combinations =
+                    require(Pier->ResolvedUltimateLoads()).Count() + NameExtraLines();
                 long long rows = ShearBreakoutTableRows(strips, combinations);
                 // The pryout table after the last one closes the tables: it goes with it.
                 if (!alongX)
@@ -526,6 +526,7 @@ void clsExcelReport::WriteBreakoutCombinationRows(
             });
         }
         writeValues(Sheet, s + 5, values);
+        WrapTableTexts(Sheet, s + 5, static_cast<int>(combinations), {{1, NameColumns}});
     });
 }
 

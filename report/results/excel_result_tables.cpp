@@ -139,6 +139,8 @@ bool clsExcelReport::WriteIndividualCapacities(platform::Worksheet Sheet, Row& C
         step([&] { id.setHorizontalAlignment(CellAlignment::Center); });
         step([&] { id.setNumberFormat("0"); });
     });
+    // The anchors of a row ("12 To 16") and the remark read whole in their columns.
+    WrapTableTexts(Sheet, d, count, {{1, 1}, {excel::TableColumns, 1}});
     step([&] {
         // The rule under the value rows.
         platform::CellRange below =

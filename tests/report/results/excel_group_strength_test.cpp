@@ -62,7 +62,7 @@ TEST_F(GroupStrength, FourTablesInOrderWithTheirRows) {
         {"D104", "1"},
         {"F104", "for governing load combination " + std::to_string(tension)},
         {"A106", "Load Combination"},
-        {"H106", "Controlling Strength"},
+        {"I106", "Controlling Strength"},
         {"E107", "Ratio"},
         {"D108", "Capacity"},
         {"C109", "(kip)"},
@@ -72,7 +72,7 @@ TEST_F(GroupStrength, FourTablesInOrderWithTheirRows) {
         {"D111", number(c1.GovernTensileCapacity)},
         {"E111", number(c1.TensileInteractionRatio())},
         {"F111", ""},
-        {"H111", c1.GovernTensileConcStrength},
+        {"G111", c1.GovernTensileConcStrength},
         {"A112", "2 - 1.2D + 1.6L + 0.5S"},
         {"A113", ""},
         // Shear from 113: the heading, then X from 118 and Z from 128.
@@ -85,7 +85,7 @@ TEST_F(GroupStrength, FourTablesInOrderWithTheirRows) {
         {"A126", "1 - 1.2D + 1.6L"},
         {"C126", "2."},
         {"D126", number(c1.GovernShearCapacityX)},
-        {"H126", c1.GovernShearConcStrength},
+        {"G126", c1.GovernShearConcStrength},
         {"B129", "SHEAR STRENGTH - Z DIRECTION"},
         {"C137", "1."}, // combination 2's shear along Z
         // Combined from 138.
@@ -94,7 +94,7 @@ TEST_F(GroupStrength, FourTablesInOrderWithTheirRows) {
         {"D143", "Ratio"},
         {"C144", ""},
         {"D146", "1."},
-        {"H146", ""},
+        {"G146", ""},
     });
     EXPECT_EQ(sheet->Range("A106").HorizontalAlignment(), platform::CellAlignment::Left);
     EXPECT_EQ(sheet->Range("C106").HorizontalAlignment(), platform::CellAlignment::Right);
