@@ -1,10 +1,11 @@
 // The Reports menu: before a run it only tells the person to run the project; after a run the HTML
 // item writes the report from the run and the project (N/A where side-face blowout does not apply)
-// and opens it in the viewer, the Custom item
-// opens the layout dialog with the plan picture and the project path, whose report is made as
-// chosen there, and the workbook items hand the person a saved workbook each, saying where it is
-// when no spreadsheet program opens it; both reports print the psi c,P and the f'c the design
-// used, with a line when f'c was limited.
+// and opens it in the viewer, each project's report with its plan picture in a folder of its own
+// whatever its name's length, the Custom item opens the layout dialog with the plan picture and
+// the project path, whose report is made as chosen there, and the workbook items hand the person a
+// saved workbook each, saying where it is when no spreadsheet program opens it; both reports print
+// the psi c,P and the f'c the design used, with a line when f'c was limited, and N/A where the
+// tension page does for pullout or bond.
 
 #include "app/data/program_state.h"
 #include "app/data/project_data.h"

@@ -1,6 +1,7 @@
-// The workbook report's frame on the spreadsheet model: page fit and page breaks, the row
-// advance after a table, the table header, the page layout, the finish of the workbook, and the
-// member properties, anchor information, anchor options and load sections read from a design.
+// The workbook report's frame on the spreadsheet model: page fit and page breaks, wrapped rows
+// and their lines on the page, the row advance after a table, the table header, the page layout,
+// the finish of the workbook, and the member properties, anchor information, anchor options and
+// load sections read from a design.
 
 #include "engine/model/anchor_group.h"
 #include "engine/model/loads.h"

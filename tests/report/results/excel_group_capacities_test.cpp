@@ -1,7 +1,8 @@
 // The group capacity tables after a run: the family's rows, captions and values, the tension
 // breakout table with its psi label, the shear breakout tables along X and Z for grid patterns
 // (none for a bolt circle), the strip capacity with phi and the seismic factor, the user's
-// group area, and the message when the factored combinations cannot be counted.
+// group area, the pryout table kept with the table before it on a new page, and the message when
+// the factored combinations cannot be counted.
 
 #include "engine/model/anchor.h"
 #include "engine/model/anchor_group.h"

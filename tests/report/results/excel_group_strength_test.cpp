@@ -1,7 +1,8 @@
-// The group strength tables and the notes: layout and rows of the four tables, the strict
-// checks behind "No Good" (equal demand passes, tension only for tension, shear whatever its
-// sign, the failing ratio 999 included) in red, the governing combinations' lines, the
-// messages when the combinations cannot be read, and the notes by reinforcement option.
+// The group strength tables and the notes: layout and rows of the four tables, the combined
+// table kept with the Z table on a new page, the strict checks behind "No Good" (equal demand
+// passes, tension only for tension, shear whatever its sign, the failing ratio 999 included) in
+// red, the governing combinations' lines, the messages when the combinations cannot be read, and
+// the notes by reinforcement option.
 
 #include "engine/model/anchor_group.h"
 #include "engine/model/capacity.h"

@@ -1,6 +1,6 @@
 // The anchor tension capacity page over runs of the result fixtures: rows, texts, the governing
-// mark, "N/A" cells, kc, the seismic factor, the ductility messages and the unit captions; and
-// the anchor forces export read back from its saved workbook.
+// mark, "N/A" cells, kc, the seismic factor, the ductility messages and the unit captions, and no
+// values at all without results; and the anchor forces export read back from its saved workbook.
 
 #include "app/results/tables/frmanchorstrength.h"
 
