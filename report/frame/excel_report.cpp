@@ -146,7 +146,7 @@ bool clsExcelReport::WriteInputSections(Row& CurrentRow, Row& EndRow) {
         // The options close the input sections: they go with the anchor table.
         const long long lines = anchors + AnchorTableExtraLines();
         FitOnPage(CurrentRow, EndRow,
-                  KeepWithClosingBlock(lines, TableExtent(lines), AnchorOptionsRows));
+                  KeepWithClosingBlock(CurrentRow, lines, TableExtent(lines), AnchorOptionsRows));
         if (!RunSection(
                 [&](Worksheet s) { return WriteAnchorInformation(s, CurrentRow, EndRow); })) {
             tellUnknownError();
@@ -172,9 +172,9 @@ bool clsExcelReport::WriteInputSections(Row& CurrentRow, Row& EndRow) {
     if (IncludeAppliedLoads) {
         // The factored combinations close the loads: they go with the applied loads.
         if (IncludeFactoredLoads)
-            FitOnPage(
-                CurrentRow, EndRow,
-                KeepWithClosingBlock(0, TableExtent(linesOf(Pier->AppliedLoads)), combinations));
+            FitOnPage(CurrentRow, EndRow,
+                      KeepWithClosingBlock(CurrentRow, 0, TableExtent(linesOf(Pier->AppliedLoads)),
+                                           combinations));
         if (!RunSection([&](Worksheet s) { return WriteAppliedLoads(s, CurrentRow, EndRow); }))
             return false;
     }
@@ -275,11 +275,14 @@ void clsExcelReport::CheckPageFit(Worksheet Sheet, Row& CurrentRow, Row& EndRow,
         InsertPageBreak(Sheet, CurrentRow, EndRow);
 }
 
-long long clsExcelReport::KeepWithClosingBlock(long long Rows, long long Extent,
-                                               long long ClosingRows) {
+long long clsExcelReport::KeepWithClosingBlock(Row CurrentRow, long long Rows, long long Extent,
+                                               long long ClosingRows) const {
+    // A break above the first block of a page would only leave the page empty.
+    const bool pageTop = FreshPage(CurrentRow) ||
+                         (LastPageBreakRow == 0 && CurrentRow <= FirstRowWithoutProjectInformation);
     const long long together = Extent + ClosingRows;
     const bool fitOnOnePage = RowsAboveBlockOnNewPage + together + FitMargin <= RowsPerPage;
-    return fitOnOnePage ? std::max(Rows, together) : Rows;
+    return fitOnOnePage && !pageTop ? std::max(Rows, together) : Rows;
 }
 
 void clsExcelReport::InsertPageBreak(Worksheet Sheet, Row& CurrentRow, Row& EndRow) {

@@ -122,11 +122,13 @@ public:
     // A page break at CurrentRow when RowsNeeded more rows below EndRow (and three to spare)
     // would pass the end of the page.
     void CheckPageFit(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow, Row RowsNeeded);
-    // What a page-fit test measures before a block (Rows its own measure, Extent the rows from
-    // its start to the next block's) that the block closing its section group follows (a page
-    // break comes after that one; ClosingRows its measure): both together when they fit on one
-    // page, so that the closing block is not left alone on a page of its own; else the block.
-    static long long KeepWithClosingBlock(long long Rows, long long Extent, long long ClosingRows);
+    // What a page-fit test measures before a block at CurrentRow (Rows its own measure, Extent
+    // the rows from its start to the next block's) that the block closing its section group
+    // follows (a page break comes after that one; ClosingRows its measure): both together when
+    // they fit on one page, so that the closing block is not left alone on a page of its own;
+    // else, or when the block begins its page's content anyway, the block.
+    long long KeepWithClosingBlock(Row CurrentRow, long long Rows, long long Extent,
+                                   long long ClosingRows) const;
     // A manual break above CurrentRow; the next block starts two rows below it.
     void InsertPageBreak(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
     // The plan picture (FilePath) with its top-left corner at A(CurrentRow).

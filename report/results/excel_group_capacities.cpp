@@ -81,7 +81,7 @@ bool clsExcelReport::WriteGroupCapacities(platform::Worksheet Sheet, Row& Curren
             bool breakoutTables = true;
             step([&] { breakoutTables = hasShearBreakoutTables(require(Pier->Anchors())); });
             if (writer == &clsExcelReport::WriteGroupShearSteel && !breakoutTables)
-                rows = KeepWithClosingBlock(rows, TableExtent(combinations), rows);
+                rows = KeepWithClosingBlock(CurrentRow, rows, TableExtent(combinations), rows);
             if (writer != &clsExcelReport::WriteGroupShearBreakout)
                 CheckPageFit(Sheet, CurrentRow, EndRow, row16(rows));
         } catch (const std::exception&) {
@@ -289,7 +289,8 @@ void clsExcelReport::WriteGroupShearBreakout(platform::Worksheet Sheet, Row& Cur
                 // The pryout table after the last one closes the tables: it goes with it.
                 if (!alongX)
                     rows = KeepWithClosingBlock(
-                        rows, TableExtent(combinations + strips, BreakoutTableExtraRows),
+                        CurrentRow, rows,
+                        TableExtent(combinations + strips, BreakoutTableExtraRows),
                         combinations + CapacityTableRows);
                 CheckPageFit(Sheet, CurrentRow, EndRow, row16(rows));
             });

@@ -137,8 +137,8 @@ void writeStrengthTable(clsExcelReport& report, const StrengthTable& table,
         long long rows = clsExcelReport::StrengthTableRows(
             table.headingRow, static_cast<int>(table.headings.size()), lines);
         if (closingRows > 0)
-            rows = clsExcelReport::KeepWithClosingBlock(
-                rows, clsExcelReport::TableExtent(lines, table.extraRows), closingRows);
+            rows = report.KeepWithClosingBlock(
+                CurrentRow, rows, clsExcelReport::TableExtent(lines, table.extraRows), closingRows);
         report.CheckPageFit(sheet, CurrentRow, EndRow, row16(rows));
     });
     const int S = CurrentRow;

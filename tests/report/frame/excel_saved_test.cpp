@@ -298,6 +298,57 @@ TEST_F(SavedExcelReport, WithoutProjectInformationTheFirstSectionStartsBelowTheH
     EXPECT_FALSE(contains(saved.sheet, "rowBreaks"));
 }
 
+TEST_F(SavedExcelReport, FactoredCombinationsGoWithTheAppliedLoadsUnlessTheyBeginThePage) {
+    // Twenty load cases and twenty combinations: 28 rows to the combinations' title, 48 to
+    // their last row.
+    auto twentyOfEach = [this] {
+        auto main = pedestal();
+        main->AppliedLoads = std::make_shared<grendolt::collLoads>();
+        main->setUltimateLoads(std::make_shared<grendolt::collLoads>());
+        for (int id = 1; id <= 20; ++id) {
+            main->AppliedLoads->Add(id, -1.0f * id, 0, 0, 0, 0, "Case " + std::to_string(id));
+            main->UltimateLoads()->Add(id, -1.5f * id, 0, 0, 0, 0, "1.2D + 1.6L");
+        }
+        return main;
+    };
+    struct Case {
+        const char* name;
+        bool projectInformation;
+        std::vector<std::string> breaks; // <brk id> as the file counts them, from 0
+        std::string appliedAt, factoredAt;
+    };
+    // After the project information (to row 26) both would pass the first page (26 + 48 + 3 =
+    // 77): they go to the next page together, from 28. At the top of the first page (row 7) a
+    // break above them would leave it empty: the applied loads stay, and the combinations (35 +
+    // 20 + 3 = 58) start the next page. The last break is the one after the loads, before the
+    // sections that follow them.
+    const Case cases[] = {{"after the project information", true, {"25", "83"}, "A28", "A56"},
+                          {"at the top of the first page", false, {"34", "64"}, "A7", "A37"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        opened.clear();
+        {
+            clsExcelReport w;
+            leaveAllOut(w);
+            w.Pier = twentyOfEach();
+            w.DesignCode = "ACI 318 - 2008";
+            w.IncludeProjectInformation = c.projectInformation;
+            w.IncludeAppliedLoads = true;
+            w.IncludeFactoredLoads = true;
+            w.GenerateReport();
+        }
+        ASSERT_EQ(opened.size(), 1u);
+        const xlsxtest::SavedSheet saved(opened.front());
+        std::vector<std::string> breaks;
+        for (auto at = saved.sheet.find("<brk id=\""); at != std::string::npos;
+             at = saved.sheet.find("<brk id=\"", at + 1))
+            breaks.push_back(saved.sheet.substr(at + 9, saved.sheet.find('"', at + 9) - at - 9));
+        EXPECT_EQ(breaks, c.breaks);
+        EXPECT_EQ(saved.text(c.appliedAt), "APPLIED LOADS");
+        EXPECT_EQ(saved.text(c.factoredAt), "FACTORED (ULTIMATE) LOAD COMBINATIONS");
+    }
+}
+
 TEST_F(SavedExcelReport, AllSectionsLeftOutGiveTheHeaderAlone) {
     {
         clsExcelReport w;
