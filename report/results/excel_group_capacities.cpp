@@ -31,6 +31,8 @@ constexpr const char* NotApplicable = "N/A";
 // The printed rows of a group capacity table besides its combinations: the title, the header's
 // three rows and the rows around them.
 constexpr long long CapacityTableRows = 6;
+// The rows of a shear breakout table besides its strips and combinations, to the next section.
+constexpr int BreakoutTableExtraRows = 10;
 
 // A caption block of rows by 10 columns from A(row): right-aligned, size 8, bold.
 void rightCaptions(const platform::Worksheet& sheet, int row, int rows) {
@@ -50,8 +52,11 @@ void writeValues(const platform::Worksheet& sheet, int row, const CellArray& val
     step([&] { block.Resize(values.rows(), 1).setHorizontalAlignment(CellAlignment::Left); });
 }
 
-std::string combinationName(const grendolt::cLoads& load) {
-    return std::to_string(load.ID) + " - " + load.Description;
+// Grid and user patterns have shear breakout tables (the engine evaluates their strips); circular
+// and octagonal ones have none.
+bool hasShearBreakoutTables(const grendolt::collAnchors& group) {
+    return group.PatternShape == grendolt::cvShape::Rectangular ||
+           group.PatternShape == grendolt::cvShape::Other;
 }
 
 } // namespace
@@ -67,9 +72,18 @@ bool clsExcelReport::WriteGroupCapacities(platform::Worksheet Sheet, Row& Curren
           &clsExcelReport::WriteGroupSideFaceBlowout, &clsExcelReport::WriteGroupShearSteel,
           &clsExcelReport::WriteGroupShearBreakout, &clsExcelReport::WriteGroupPryout}) {
         try {
-            const long long combinations = require(Pier->UltimateLoads()).Count();
+            // Each table measured with the lines its combinations' names take.
+            const long long combinations =
+                require(Pier->UltimateLoads()).Count() + NameExtraLines();
+            long long rows = combinations + CapacityTableRows;
+            // Pryout closes the tables (the basis starts a page): it goes with the table before
+            // it, the shear steel table where no breakout tables come between.
+            bool breakoutTables = true;
+            step([&] { breakoutTables = hasShearBreakoutTables(require(Pier->Anchors())); });
+            if (writer == &clsExcelReport::WriteGroupShearSteel && !breakoutTables)
+                rows = KeepWithClosingBlock(CurrentRow, rows, TableExtent(combinations), rows);
             if (writer != &clsExcelReport::WriteGroupShearBreakout)
-                CheckPageFit(Sheet, CurrentRow, EndRow, row16(combinations + CapacityTableRows));
+                CheckPageFit(Sheet, CurrentRow, EndRow, row16(rows));
         } catch (const std::exception&) {
             platform::msgBox(CapacityFailed, platform::MsgButtons::OK, platform::MsgIcon::None,
                              CapacityCaption);
@@ -107,7 +121,8 @@ void clsExcelReport::WriteGroupCapacityTable(platform::Worksheet Sheet, Row& Cur
                       [&](const grendolt::cLoads& load, CellArray& values, int row) {
                           const grendolt::cAnchorCapacity& c = require(load.GroupCapacity);
                           // A mode that does not apply (no strength at all, as side-face blowout
-                          // away from an edge) reads N/A, as on the result pages.
+                          // away from an edge or bond without the product's data) reads N/A, as
+                          // on the result pages.
                           const bool applies = !NotApplicableWhenZero || c.*Strength != 0;
                           values(row, 3) = applies ? tableNumber(c.*Strength) : NotApplicable;
                           values(row, 4) = tableNumber(c.*Phi);
@@ -141,7 +156,8 @@ void clsExcelReport::WriteGroupTensionPullout(platform::Worksheet Sheet, Row& Cu
         break;
     }
     WriteGroupCapacityTable(Sheet, CurrentRow, EndRow, title, caption, &C::TensilePullOutStrength,
-                            &C::PhiTensileConcretePullout, &C::GroupTensilePulloutStrength);
+                            &C::PhiTensileConcretePullout, &C::GroupTensilePulloutStrength,
+                            pulloutFromProduct(*Pier));
 }
 
 void clsExcelReport::WriteGroupSideFaceBlowout(platform::Worksheet Sheet, Row& CurrentRow,
@@ -239,6 +255,7 @@ void clsExcelReport::WriteCapacityRows(
             });
         }
         writeValues(Sheet, T + 6, values);
+        WrapTableTexts(Sheet, T + 6, static_cast<int>(n), {{1, NameColumns}});
     });
     step([&] { n = require(Pier->ResolvedUltimateLoads()).Count(); });
     AdvanceRowAfterTable(CurrentRow, EndRow, T, static_cast<std::int32_t>(n), 0);
@@ -248,8 +265,7 @@ void clsExcelReport::WriteGroupShearBreakout(platform::Worksheet Sheet, Row& Cur
                                              Row& EndRow) {
     step([&] {
         const grendolt::collAnchors& group = require(Pier->Anchors());
-        if (group.PatternShape != grendolt::cvShape::Rectangular &&
-            group.PatternShape != grendolt::cvShape::Other)
+        if (!hasShearBreakoutTables(group))
             return;
         const grendolt::collShearBreakOutLoads& breakout = require(group.oShearBreakOutObject());
         // Each table is measured whole, title to its last combination, before it is placed:
@@ -267,9 +283,16 @@ void clsExcelReport::WriteGroupShearBreakout(platform::Worksheet Sheet, Row& Cur
                             .Count() -
                         1;
                 });
-                const long long combinations = require(Pier->ResolvedUltimateLoads()).Count();
-                CheckPageFit(Sheet, CurrentRow, EndRow,
-                             row16(ShearBreakoutTableRows(strips, combinations)));
+                const long long combinations =
+                    require(Pier->ResolvedUltimateLoads()).Count() + NameExtraLines();
+                long long rows = ShearBreakoutTableRows(strips, combinations);
+                // The pryout table after the last one closes the tables: it goes with it.
+                if (!alongX)
+                    rows = KeepWithClosingBlock(
+                        CurrentRow, rows,
+                        TableExtent(combinations + strips, BreakoutTableExtraRows),
+                        combinations + CapacityTableRows);
+                CheckPageFit(Sheet, CurrentRow, EndRow, row16(rows));
             });
         };
         fit(true);
@@ -325,7 +348,8 @@ void clsExcelReport::WriteGroupShearBreakoutDirection(
     WriteBreakoutCombinationTable(Sheet, CurrentRow, s, BreakoutResults, alongX);
     if (combinations == 0)
         return;
-    AdvanceRowAfterTable(CurrentRow, EndRow, r, static_cast<std::int32_t>(combinations) + n, 10);
+    AdvanceRowAfterTable(CurrentRow, EndRow, r, static_cast<std::int32_t>(combinations) + n,
+                         BreakoutTableExtraRows);
 }
 
 void clsExcelReport::WriteBreakoutStripTable(platform::Worksheet Sheet, Row& CurrentRow, int r,
@@ -503,6 +527,7 @@ void clsExcelReport::WriteBreakoutCombinationRows(
             });
         }
         writeValues(Sheet, s + 5, values);
+        WrapTableTexts(Sheet, s + 5, static_cast<int>(combinations), {{1, NameColumns}});
     });
 }
 

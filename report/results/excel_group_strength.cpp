@@ -52,7 +52,13 @@ struct StrengthTable {
     std::vector<std::vector<std::pair<const char*, std::string>>> headings;
     int extraRows = 0;
     std::function<StrengthRow(const grendolt::cLoads&)> row;
+    bool controllingStrength = false; // its rows name the governing mode
 };
+
+// The controlling strength of a row reads from G to I, ending under its heading in I: the
+// longest mode is wider than two columns.
+constexpr int ModeColumn = 7;
+constexpr int ModeColumns = 3;
 
 } // namespace
 
@@ -67,7 +73,7 @@ bool clsExcelReport::WriteGroupStrength(const grendolt::collLoads* Loads, const 
         WriteGroupTensileStrength(Loads, Kind, Sheet, CurrentRow, EndRow);
         // Each table starts a page when it would not fit whole (writeStrengthTable); the shear
         // block's title and governing line go with its first table.
-        const long long combinations = require(Pier->UltimateLoads()).Count();
+        const long long combinations = require(Pier->UltimateLoads()).Count() + NameExtraLines();
         CheckPageFit(
             Sheet, CurrentRow, EndRow,
             row16(ShearStrengthLeadRows +
@@ -94,8 +100,7 @@ void fillStrengthTableBody(const StrengthTable& table, const grendolt::collLoads
                 const grendolt::cLoads& load = require(item);
                 const int r = load.ID;
                 const StrengthRow values = table.row(load);
-                body(r, 1) =
-                    CellInput::literalText(std::to_string(load.ID) + " - " + load.Description);
+                body(r, 1) = CellInput::literalText(combinationName(load));
                 body(r, 3) = values.demand;
                 body(r, 4) = values.capacity;
                 if (!values.ratio.empty())
@@ -103,7 +108,7 @@ void fillStrengthTableBody(const StrengthTable& table, const grendolt::collLoads
                 if (values.fails)
                     body(r, 6) = NoGood;
                 if (!values.mode.empty())
-                    body(r, 8) = CellInput::literalText(values.mode);
+                    body(r, ModeColumn) = CellInput::literalText(values.mode);
             });
         }
     });
@@ -111,11 +116,12 @@ void fillStrengthTableBody(const StrengthTable& table, const grendolt::collLoads
 
 // Writes one strength table from S = CurrentRow: title, heading, the body of count + 1 rows in
 // the order of the combinations' IDs, and the failing remarks in red. A failing statement is
-// passed over, or, with stopOnFailure, ends the table (and is thrown on).
+// passed over, or, with stopOnFailure, ends the table (and is thrown on). closingRows, when not
+// 0, measures the table that closes the section after this one, to be kept with it.
 void writeStrengthTable(clsExcelReport& report, const StrengthTable& table,
                         const grendolt::collLoads* loads, const platform::Worksheet& sheet,
                         clsExcelReport::Row& CurrentRow, clsExcelReport::Row& EndRow,
-                        bool stopOnFailure) {
+                        bool stopOnFailure, long long closingRows = 0) {
     auto run = [&](auto&& statement) {
         if (stopOnFailure)
             statement();
@@ -124,11 +130,16 @@ void writeStrengthTable(clsExcelReport& report, const StrengthTable& table,
     };
     long count = 0;
     run([&] { count = require(loads).Count(); });
-    // The table is measured whole, title to the body's closing row, before it is placed.
+    // The table is measured whole, title to the body's closing row, before it is placed, with
+    // the lines its names take.
     run([&] {
-        report.CheckPageFit(sheet, CurrentRow, EndRow,
-                            row16(clsExcelReport::StrengthTableRows(
-                                table.headingRow, static_cast<int>(table.headings.size()), count)));
+        const long long lines = count + report.NameExtraLines();
+        long long rows = clsExcelReport::StrengthTableRows(
+            table.headingRow, static_cast<int>(table.headings.size()), lines);
+        if (closingRows > 0)
+            rows = report.KeepWithClosingBlock(
+                CurrentRow, rows, clsExcelReport::TableExtent(lines, table.extraRows), closingRows);
+        report.CheckPageFit(sheet, CurrentRow, EndRow, row16(rows));
     });
     const int S = CurrentRow;
     report.WriteSectionTitle(sheet, "B", std::to_string(S + 1), table.title);
@@ -176,6 +187,14 @@ void writeStrengthTable(clsExcelReport& report, const StrengthTable& table,
             .Resize(static_cast<int>(count), 1)
             .setHorizontalAlignment(CellAlignment::Right);
     });
+    run([&] {
+        if (table.controllingStrength)
+            report.WrapTableTexts(sheet, d0, static_cast<int>(count),
+                                  {{1, clsExcelReport::NameColumns}, {ModeColumn, ModeColumns}});
+        else
+            report.WrapTableTexts(sheet, d0, static_cast<int>(count),
+                                  {{1, clsExcelReport::NameColumns}});
+    });
     for (int i = d0; i <= d0 + count; ++i)
         run([&] {
             if (sheet.Range(cellAt("F", i)).Text() == NoGood)
@@ -222,12 +241,13 @@ bool clsExcelReport::WriteGroupTensileStrength(const grendolt::collLoads* Loads,
          {"D", "Group"},
          {"E", "Tensile"},
          {"F", "Remarks"},
-         {"H", "Controlling Strength"}},
+         {"I", "Controlling Strength"}},
         {{"C", "Load"}, {"D", "Tensile"}, {"E", "Ratio"}},
         {{"D", "Capacity"}},
         {{"C", force}, {"D", force}},
     };
     table.extraRows = 2;
+    table.controllingStrength = true;
     table.row = [](const grendolt::cLoads& load) {
         const grendolt::cAnchorCapacity& c = require(load.GroupCapacity);
         // Tension is negative; a demand equal to the capacity passes.
@@ -279,12 +299,13 @@ bool clsExcelReport::WriteGroupShearStrengthDirection(const std::string& Directi
          {"D", "Group"},
          {"E", "Shear"},
          {"F", "Remarks"},
-         {"H", "Controlling Strength"}},
+         {"I", "Controlling Strength"}},
         {{"C", "Load"}, {"D", "Shear"}, {"E", "Ratio"}},
         {{"D", "Capacity"}},
         {{"C", force}, {"D", force}},
     };
     table.extraRows = 0;
+    table.controllingStrength = true;
     table.row = [alongX](const grendolt::cLoads& load) {
         const grendolt::cAnchorCapacity& c = require(load.GroupCapacity);
         const float shear = alongX ? load.ShearX : load.ShearZ;
@@ -295,7 +316,12 @@ bool clsExcelReport::WriteGroupShearStrengthDirection(const std::string& Directi
                            std::fabs(shear) > std::fabs(capacity), c.GovernShearConcStrength};
     };
     try {
-        writeStrengthTable(*this, table, Loads, Sheet, CurrentRow, EndRow, true);
+        // The combined strength closes the section: it goes with the last shear table.
+        long long closingRows = 0;
+        if (!alongX)
+            closingRows = StrengthTableRows(CombinedStrengthHeadingRow, StrengthHeadingLines,
+                                            require(Loads).Count() + NameExtraLines());
+        writeStrengthTable(*this, table, Loads, Sheet, CurrentRow, EndRow, true, closingRows);
         return true;
     } catch (const std::exception&) {
         tell(ShearStrengthFailed);
@@ -308,7 +334,7 @@ bool clsExcelReport::WriteCombinedStrength(const grendolt::collLoads* Loads, con
                                            Row& EndRow) {
     StrengthTable table;
     table.title = "COMBINED TENSION AND SHEAR STRENGTH";
-    table.headingRow = 3;
+    table.headingRow = CombinedStrengthHeadingRow;
     table.headings = {
         {{"A", "Load Combination"}, {"C", "Interaction"}, {"D", "Allowable"}, {"F", "Remarks"}},
         {{"C", "Ratio"}, {"D", "Interaction"}},

@@ -39,8 +39,8 @@ using results::require;
 using results::setBold;
 
 constexpr const char* kWindow = "frmAnchorStrength";
-constexpr const char* kDesigned = "Label1";  // a value label's caption until it is filled
-constexpr const char* kDesignedSymbol = "X"; // a factor symbol's caption until it is filled
+// A value label without a value reads nothing, as a grid cell without one.
+constexpr const char* kNoValue = "";
 constexpr const char* kCastIn = "Cast-In";
 constexpr const char* kPostInstalled = "Post-Installed";
 constexpr const char* kBonded = "Post-installed Bonded Anchor";
@@ -130,7 +130,7 @@ frmAnchorStrength::frmAnchorStrength(ProjectData& project, QWidget* parent)
         return label;
     };
     auto value = [frame](int left, int top) {
-        auto* label = new platform::Label(kDesigned, frame);
+        auto* label = new platform::Label(kNoValue, frame);
         setBold(*label, false);
         placeTwips(*label, left, top, 855, 255);
         return label;
@@ -152,9 +152,13 @@ frmAnchorStrength::frmAnchorStrength(ProjectData& project, QWidget* parent)
     lblY3 = value(7800, 720);
     lblY4 = value(7800, 1080);
     lblYcpN = value(7800, 1440);
+    // The factors' symbols name them, with or without a run: psi ed,N, c,N, c,P and cp,N.
+    const char* subscripts[] = {"", "ed,N", "c,N", "c,P", "cp,N"};
     for (int k = 1; k <= 4; ++k) {
         auto* symbol = new ferloque::cvFerloque(frame);
         symbol->setUseGreekSymbol(true);
+        symbol->setCaption("Y");
+        symbol->setSubscript(subscripts[k]);
         symbol->Move(7200, 240 + 360 * (k - 1));
         cvTensionModFactors[static_cast<std::size_t>(k)] = symbol;
     }
@@ -175,16 +179,10 @@ frmAnchorStrength::frmAnchorStrength(ProjectData& project, QWidget* parent)
 }
 
 void frmAnchorStrength::Form_Load() {
-    // Each load starts from the window as designed.
+    // Each load starts without values: a load without results must not keep the last run's.
     for (auto* label :
          {lblhef, lblAno, lblSeismicFactorValue, lblKcValue, lblY2, lblY3, lblY4, lblYcpN})
-        label->setCaption(kDesigned);
-    // The factor symbols too: a load without results must not keep the last run's.
-    for (int k = 1; k <= 4; ++k) {
-        auto* symbol = cvTensionModFactors[static_cast<std::size_t>(k)];
-        symbol->setCaption(kDesignedSymbol);
-        symbol->setSubscript({});
-    }
+        label->setCaption(kNoValue);
     lblDuctility[0]->setCaption({});
     lblConcreteStrengthLimit->setCaption({});
     setColour(*lblDuctility[0], 0);
@@ -287,6 +285,9 @@ void frmAnchorStrength::FillGroupTensionTables(int m) {
         const int row = results::kHeaderRows + i;
         SetCellText(g1, row, 1, std::to_string(i));
         SetCellText(g2, row, 1, std::to_string(i));
+        // Without results a row has no values, not even the N/A of a mode that does not apply.
+        if (!run.available())
+            continue;
         auto cap = [&]() -> const grendolt::cAnchorCapacity& { return capacityAt(run, i); };
         auto governing = [&] { return cap().GovernTensileConcStrength; };
 
@@ -375,12 +376,10 @@ void frmAnchorStrength::FillDuctility() {
 
 void frmAnchorStrength::FillTensionControlParameters() {
     const auto run = design::lastRun();
-    const char* subscripts[] = {"", "ed,N", "c,N", "c,P", "cp,N"};
-    for (int k = 1; k <= 4; ++k) {
-        auto* symbol = cvTensionModFactors[static_cast<std::size_t>(k)];
-        symbol->setCaption("Y");
-        symbol->setSubscript(subscripts[k]);
-    }
+    // Without results the seismic factor and kc would only restate the defaults (1 and the
+    // cast-in 24) as if a run had used them.
+    if (!run.available())
+        return;
     using results::valueText;
     ignoringErrors(
         [&] { lblhef->setCaption(valueText(require(run.anchors()).EffEmbedmentDepthUsed())); });

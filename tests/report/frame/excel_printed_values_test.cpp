@@ -4,7 +4,7 @@
 // strip table's capacity and demand on the same basis, the bond area of the governing
 // combination, no user-value mark beside values the code fixes, N/A where side-face blowout does
 // not apply, one individual row per group of anchors with the same strengths, and a report of
-// 14 combinations whose tables each stay on one printed page.
+// 14 combinations, long names among them, whose tables each stay on one printed page.
 
 #include "app/design/design_run.h"
 #include "app/design/run_results.h"
@@ -364,7 +364,16 @@ TEST_F(PrintedReport, FourteenCombinationsKeepEveryTableOnOnePage) {
                                   (i % 3) * 1.5f, (i % 2) * 2.0f});
     }
     c.combinations[13].name = "1.2D + 1.0EQ";
-    const fs::path file = report(c, "fourteen");
+    // Names and descriptions as long as people and the anchor database write them: they wrap,
+    // and their rows count for what they take on the page.
+    c.combinations[5].name = "0.9Dead + Earthquake";
+    c.combinations[12].name = "1.2D + 1.6L + 13W, the uplift case asked for in the review";
+    ASSERT_TRUE(resultfixtures::run(c));
+    for (const auto& anchor : *resultfixtures::engine().Anchors()) {
+        anchor->Description = "1-1/4 in. F1554 Gr. 105 Bolt";
+        anchor->SteelType = "ASTM F1554 Gr. 105";
+    }
+    const fs::path file = reportOfLastRun("fourteen");
     const xlsxtest::SavedSheet s(file);
 
     std::vector<int> breaks;

@@ -1,7 +1,8 @@
 // The group capacity tables after a run: the family's rows, captions and values, the tension
 // breakout table with its psi label, the shear breakout tables along X and Z for grid patterns
 // (none for a bolt circle), the strip capacity with phi and the seismic factor, the user's
-// group area, and the message when the factored combinations cannot be counted.
+// group area, the pryout table kept with the table before it on a new page, and the message when
+// the factored combinations cannot be counted.
 
 #include "engine/model/anchor.h"
 #include "engine/model/anchor_group.h"
@@ -148,7 +149,8 @@ TEST_F(GroupCapacities, ShearBreakoutTablesAlongXThenZ) {
     main.Anchors()->ConsiderUserGroupArea = true;
     main.Anchors()->UserShearGroupArea = 12.5f;
 
-    w.LastPageBreakRow = 98; // a page begun just above the tables, which both fit on it
+    // A page begun at the tables, which fit on it with the pryout table that follows them.
+    w.LastPageBreakRow = 100;
     Row current = 100;
     Row end = 100;
     w.WriteGroupShearBreakout(*sheet, current, end);
@@ -236,6 +238,51 @@ TEST_F(GroupCapacities, WholeBlockInOrderWithPageFitsBetweenTables) {
     EXPECT_EQ(shown("A" + std::to_string(current - 10)),
               "GROUP ANCHOR CAPACITY IN SHEAR - PRYOUT STRENGTH");
     EXPECT_EQ(w.PsiEcN, "Yec,N"); // set by the block itself
+}
+
+TEST_F(GroupCapacities, PryoutGoesToANewPageWithTheTableBeforeItRatherThanAlone) {
+    // The basis starts a page after the pryout table: where it would not fit below the table
+    // before it, that table goes to the new page with it.
+    struct Case {
+        const char* name;
+        resultfixtures::Connection connection;
+        std::vector<int> breaks;
+        const char* before; // the title on the pryout table's page
+    };
+    // Grid, 2 combinations: 5 tables of 10 rows from 102, the X breakout table after a break
+    // above 152 (154 to 175); the Z table (176 + 22) and the pryout table (+ 10) pass the page
+    // begun at 152 by two rows.
+    // Bolt circle, 1 combination: no breakout tables; 4 tables of 9 rows from 102, the shear
+    // steel table (138 + 9) and the pryout table (+ 10) pass the page begun at 100 by two rows.
+    const Case cases[] = {
+        {"grid",
+         resultfixtures::castInGrid(),
+         {152, 176},
+         "GROUP ANCHOR CAPACITY IN SHEAR - CONCRETE BREAKOUT STRENGTH - Z DIR"},
+        {"circle",
+         resultfixtures::boltCircle(),
+         {138},
+         "GROUP ANCHOR CAPACITY IN SHEAR - STEEL STRENGTH"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshSheet();
+        testsupport::freshProgram();
+        designUnder2008(c.connection);
+        w.LastPageBreakRow = 100;
+        Row current = 102;
+        Row end = 102;
+        EXPECT_TRUE(w.WriteGroupCapacities(*sheet, current, end));
+        std::vector<int> breaks;
+        for (int i = 1; i <= sheet->HPageBreaks().Count(); ++i)
+            breaks.push_back(sheet->HPageBreaks().Item(i));
+        EXPECT_EQ(breaks, c.breaks);
+        EXPECT_EQ(shown("A" + std::to_string(breaks.back() + 2)), c.before);
+        const int pryout = current - static_cast<int>(c.connection.combinations.size()) - 8;
+        EXPECT_EQ(shown("A" + std::to_string(pryout)),
+                  "GROUP ANCHOR CAPACITY IN SHEAR - PRYOUT STRENGTH");
+        EXPECT_LE(current - breaks.back(), clsExcelReport::RowsPerPage);
+    }
 }
 
 TEST_F(GroupCapacities, CombinationsThatCannotBeCountedEndTheBlockWithAMessage) {
