@@ -2,15 +2,14 @@
 // keystroke redraws the member, and however large the size typed, each picture's drawing stays
 // within what the picture can show and still shows the member and its bars.
 
-#include "app/data/bar_tables.h"
 #include "app/data/project_data.h"
-#include "app/input/geometry/bar_layout.h"
 #include "app/input/member/frmpierinput.h"
 #include "app/input/sketch/reinforcement_sketch.h"
 #include "fake_shell.h"
 #include "fresh_program.h"
 #include "person_input.h"
 #include "qt_application.h"
+#include "tests/fixtures/member_fixtures.h"
 #include "window_picture.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +21,6 @@
 #include <cmath>
 #include <string>
 
-using kelvarin::flagTrue;
 using kelvarin::input::frmPierInput;
 using kelvarin::input::reinforcementColour;
 using platform::DrawingSurface;
@@ -61,51 +59,7 @@ class TypedSizeSketch : public ::testing::Test {
 protected:
     void SetUp() override {
         testsupport::freshProgram();
-        project.Designs.Count = 1;
-        project.Designs.Items.resize(2);
-        auto& s = project.Designs.Items[1].Settings;
-        s.ConcreteStrength = 4000;
-        s.ConcreteUnitWeight = 145;
-        s.ClearCover = 2;
-        s.RebarYieldStrength = 60000;
-        std::int16_t eng = 0, met = 0;
-        ASSERT_TRUE(kelvarin::SetRebarSizes(eng, met));
-        ASSERT_TRUE(kelvarin::AddRebarsToCollection(project, eng, met));
-        auto& m = project.MemberData;
-        m.EnableReinfParameters = flagTrue;
-        m.ReinfParametersSet = flagTrue;
-        auto& r = project.AnchorData.Reinforcement;
-        r.LongBarSize = 5;
-        r.TieBarSize = 4;
-        r.LongBarDiameter = 0.625f;
-        r.TieBarDiameter = 0.5f;
-        r.ClearCover = 2;
-        r.TopClearCover = 2;
-        r.DevelopmentLength = 12;
-        project.TieSpacing = 12;
-    }
-
-    // An 8 in wall 100 in wide and 120 in long, vertical and horizontal bars at 12 in.
-    void wall() {
-        project.MemberData.MemberType = "Wall";
-        auto& c = project.AnchorData.Concrete;
-        c.Height = 8;
-        c.Width = 100;
-        c.Length = 120;
-        project.AnchorData.Reinforcement.BarsXFace = 12;
-    }
-
-    // A 24 x 24 in column 48 in high, three bars a face, ties at 12 in.
-    void column() {
-        project.MemberData.MemberType = "Column";
-        auto& c = project.AnchorData.Concrete;
-        c.Height = 48;
-        c.Width = 24;
-        c.Length = 24;
-        using kelvarin::geometry::BarCountBox::XFace;
-        using kelvarin::geometry::BarCountBox::ZFace;
-        kelvarin::geometry::ChangeNumberRebars(project.MemberData, project.AnchorData, XFace, 3);
-        kelvarin::geometry::ChangeNumberRebars(project.MemberData, project.AnchorData, ZFace, 3);
+        ASSERT_TRUE(memberfixtures::reinforcedDesign(project));
     }
 
     // The box clicked, its text selected whole with Ctrl+A, then the digits typed one by one;
@@ -133,7 +87,7 @@ const std::string trillion = "1000000000000";
 const std::string digits42 = "123456789012345678901234567890123456789012";
 
 TEST_F(TypedSizeSketch, AWallsWidthTypedKeyByKeyDrawsNoMoreThanItsPlanShows) {
-    wall();
+    memberfixtures::wall(project);
     page.Show();
     ASSERT_TRUE(testsupport::activateWindow(page));
     DrawingSurface& plan = *page.Picture1; // the section across the wall, its width upwards
@@ -159,7 +113,7 @@ TEST_F(TypedSizeSketch, AWallsWidthTypedKeyByKeyDrawsNoMoreThanItsPlanShows) {
 }
 
 TEST_F(TypedSizeSketch, AColumnsHeightTypedKeyByKeyDrawsNoMoreThanItsElevationShows) {
-    column();
+    memberfixtures::column(project);
     page.Show();
     ASSERT_TRUE(testsupport::activateWindow(page));
     DrawingSurface& elevation = *page.picElev; // the column's face with its ties
