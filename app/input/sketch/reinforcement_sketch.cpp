@@ -113,7 +113,8 @@ ShownMarks shownMarks(const DrawingSurface& s, Axis axis, double start, double s
     if (low > high)
         std::swap(low, high);
     shown.first = std::max(first, std::ceil(low));
-    shown.last = std::min(last, std::floor(high));
+    // Far from the picture the indices lose their last digits: count no more than it can hold.
+    shown.last = std::min({last, std::floor(high), shown.first + 3 * size / std::fabs(pitch)});
     return shown;
 }
 
