@@ -303,10 +303,12 @@ private:
         }
     }
 
-    // What stands in the way of a text there: the lines, the ticks and the texts already placed,
-    // each grown by the gap it keeps. With gaps a text keeps a pixel from the lines and ticks along
-    // its own dimension (above the member across, left of it up and down: the texts stand on their
-    // dimension lines) and a digit's width beside, a pixel above and below, other texts.
+    // What stands in the way of a text there: the lines across its dimension (the texts stand
+    // beside the lines along it: the dimension line under those above the member, the one right
+    // of those left of it, which they end clear of as far as the picture allows), the ticks and
+    // the texts already placed, each grown by the gap it keeps. With gaps a text keeps a pixel
+    // from the lines and ticks along its dimension and a digit's width beside, a pixel above and
+    // below, other texts.
     std::vector<Extent> inWay(const Extent& box, bool alongX, bool withGaps) const {
         const double lineX = withGaps && alongX ? pixelWidth_ : 0;
         const double lineY = withGaps && !alongX ? pixelHeight_ : 0;
@@ -322,7 +324,8 @@ private:
                 found.push_back(e);
         };
         for (const DimensionLine& l : lines_)
-            add(grown(l.extent(), lineX, lineY));
+            if (alongX ? l.x1 == l.x2 : l.y1 == l.y2)
+                add(grown(l.extent(), lineX, lineY));
         for (const auto& [x, y] : ticks_)
             add(grown({x - b, x + b, y - b, y + b}, lineX, lineY));
         for (const Extent& placed : placed_)
@@ -335,9 +338,10 @@ private:
     }
 
     // The first clear place from `at` on, moving along (dx, dy) (one of them 1 or -1) past
-    // whatever is in the way.
-    std::optional<Extent> slide(Extent at, bool alongX, int dx, int dy) const {
-        for (int n = 0; n < placeTries && at.within(picture_); ++n) {
+    // whatever is in the way, no further than `reach`.
+    std::optional<Extent> slide(Extent at, bool alongX, int dx, int dy, double reach) const {
+        double moved = 0;
+        for (int n = 0; n < placeTries && at.within(picture_) && moved <= reach; ++n) {
             const auto in = inWay(at, alongX, true);
             if (in.empty())
                 return at;
@@ -351,6 +355,7 @@ private:
             at.right += dx * shift;
             at.low += dy * shift;
             at.high += dy * shift;
+            moved += shift;
         }
         return std::nullopt;
     }
@@ -392,7 +397,8 @@ private:
             if (above) {
                 const double centred = (t.from + t.to - w) / 2;
                 places.push_back(Extent{centred, centred + w, t.y - h, t.y});
-                places.push_back(slide({centred, centred + w, raised, raised + h}, true, 1, 0));
+                places.push_back(slide({centred, centred + w, raised, raised + h}, true, 1, 0,
+                                       std::numeric_limits<double>::infinity()));
                 if (first)
                     places.push_back(
                         Extent{-hX_ - beyondTick - w, -hX_ - beyondTick, t.y - h, t.y});
@@ -404,9 +410,15 @@ private:
                 places.push_back(Extent{x, x + w, centred - h, centred});
                 const Extent below{x, x + w, t.from - h, t.from};
                 const Extent over{x, x + w, t.to, t.to + h};
-                // The bottom edge distance goes down out of the member's side, the others up.
-                places.push_back(last ? slide(below, false, 0, -1) : slide(over, false, 0, 1));
-                places.push_back(last ? slide(over, false, 0, 1) : slide(below, false, 0, -1));
+                // The bottom edge distance goes down out of the member's side, the others up;
+                // next to the span first (past its tick and a text), then further.
+                const double near = 2 * h + tickHalfSize(project_) + 2 * pixelHeight_;
+                for (const double reach : {near, std::numeric_limits<double>::infinity()}) {
+                    places.push_back(last ? slide(below, false, 0, -1, reach)
+                                          : slide(over, false, 0, 1, reach));
+                    places.push_back(last ? slide(over, false, 0, 1, reach)
+                                          : slide(below, false, 0, -1, reach));
+                }
             }
             for (const auto& place : places)
                 if (place && clear(*place, above)) {
