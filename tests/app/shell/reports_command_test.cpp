@@ -9,6 +9,8 @@
 
 #include "app/data/program_state.h"
 #include "app/data/project_data.h"
+#include "app/design/design_run.h"
+#include "app/input/sketch/frmsketch.h"
 #include "app/results/tables/frmanchorstrength.h"
 #include "app/results/tables/result_grid.h"
 #include "app/shell/designs.h"
@@ -20,6 +22,7 @@
 #include "platform/grid/grid.h"
 #include "platform/prompts/prompts.h"
 #include "platform/text/text.h"
+#include "platform/units/twips.h"
 #include "platform/workbook/workbook.h"
 #include "platform/workbook/workbook_open.h"
 #include "qt_application.h"
@@ -34,6 +37,7 @@
 #include "tests/platform/workbook/xlsx_reader.h"
 #include "testsupport.h"
 #include "web_page.h"
+#include "window_picture.h"
 
 #include <gtest/gtest.h>
 
@@ -462,6 +466,67 @@ TEST_F(ReportsMenu, BothReportsPrintThePsiCPAndTheConcreteStrengthUsed) {
         ASSERT_FALSE(psiCP.empty());
         EXPECT_NEAR(std::stod(psiCP), c.psiValue, 1e-6) << psiCP;
     }
+}
+
+// Both reports carry the sketch page's plan picture (the workbook kinds are handed it, the HTML
+// page shows the one saved beside it): its anchor label gives the embedment the run used, each
+// anchor's 7 in, not the layout page's default of 4 in. The writers are stood in for by one that
+// keeps the picture it would print.
+TEST_F(ReportsMenu, BothReportsPlanPictureGivesTheEmbedmentTheRunUsed) {
+    auto connection = resultfixtures::castInGrid();
+    connection.embedment = 7;
+    resultfixtures::writeProject(connection);
+    auto& a = kelvarin::projectData().AnchorData;
+    a.UseDefaultEmbedment = 0;
+    for (std::size_t i = 1; i <= 4; ++i)
+        a.Anchors[i].DefaultEmbedment = 4;
+    ASSERT_TRUE(kelvarin::design::RunDesign());
+
+    std::vector<std::pair<vantrel::cvReportType, QImage>> printed;
+    struct KeepPicture : vantrel::IAnchorReport {
+        std::vector<std::pair<vantrel::cvReportType, QImage>>* printed = nullptr;
+        vantrel::cvReportType kind{};
+        bool GenerateReport() override {
+            const fs::path picture = kind == vantrel::cvReportType::enHTMLReport
+                                         ? fs::path(FilePath).parent_path() / "KelvarinPlan.bmp"
+                                         : fs::path(FilePath);
+            printed->emplace_back(kind, QImage(QString::fromStdString(picture.string())));
+            return false; // nothing for the viewer to show
+        }
+    };
+    const auto before = vantrel::clsReport::writerFactory();
+    vantrel::clsReport::writerFactory() = [&](vantrel::cvReportType kind) {
+        auto writer = std::make_unique<KeepPicture>();
+        writer->printed = &printed;
+        writer->kind = kind;
+        return writer;
+    };
+    testsupport::Responder person;
+    person.acknowledgeMessages = true;
+    main->mnuReports->arrayItem(0).click(); // Excel
+    clickHtml();
+    vantrel::clsReport::writerFactory() = before;
+    ASSERT_EQ(printed.size(), 2u);
+
+    auto* page = dynamic_cast<kelvarin::input::frmSketch*>(
+        pageOf(PageKind::Sketch, kelvarin::programState().CurrentDesignKey).get());
+    ASSERT_NE(page, nullptr);
+    platform::Label& label = *page->lblEmbedment;
+    EXPECT_EQ(label.Caption(), "3/4 in anchor\nF1554 Gr. 36 Type\nwith 7 in embedment depth");
+    // The label as the picture shows it, against the label drawn with each embedment.
+    const QRect area = label.geometry().translated(0, -platform::twipsToPixels(page->Top()));
+    const QImage with7 = label.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    label.setCaption("3/4 in anchor\nF1554 Gr. 36 Type\nwith 4 in embedment depth");
+    const QImage with4 = label.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(with7 == with4);
+    for (const auto& [kind, picture] : printed) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        ASSERT_FALSE(picture.isNull());
+        const QImage shown = picture.copy(area).convertToFormat(QImage::Format_RGB32);
+        EXPECT_TRUE(shown == with7);
+    }
+    EXPECT_TRUE(testsupport::savePicture(printed[0].second, "frmSketch-report-plan-hef7.png"));
+    EXPECT_TRUE(person.messages().empty());
 }
 
 // The old plan picture cannot be removed (a folder with something in it stands at its path): every
