@@ -18,6 +18,7 @@
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTextLayout>
 
 #include <cmath>
 #include <cstdio>
@@ -527,6 +528,11 @@ void Grid::setBackColor(const Block& b, OleColour colour) {
 }
 OleColour Grid::BackColor(int col, int row) const {
     return formatOf(col, row).back;
+}
+
+QFont Grid::cellFont(int col, int row) const {
+    const QTableWidgetItem* it = cell(col, row);
+    return it ? it->font() : font();
 }
 
 void Grid::setHAlign(const Block& b, HAlign align) {
@@ -1107,6 +1113,7 @@ namespace {
 // draws its captions in the bold rows it starts with (the result tables): those are fitted alike.
 constexpr int captionPadding = 6; // the cells draw their text 3 pixels in from either side
 constexpr int captionLinePadding = 4;
+constexpr int gridLine = 1; // the views draw a cell's text inside its grid line
 
 std::vector<int> captionRows(const Grid& grid) {
     if (!grid.isRowHidden(0) && grid.rowHeight(0) > 0)
@@ -1120,12 +1127,53 @@ std::vector<int> captionRows(const Grid& grid) {
     return rows;
 }
 
+// Whether a caption laid out as the views draw it (wrapped at its blanks inside the cell less its
+// grid line and text margins) shows whole in a cell of this size: no line wider than the cell, no
+// line below it.
+bool wrappedCaptionFits(const QFont& font, const QString& text, int width, int height) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    const qreal lineWidth = width - gridLine - captionPadding;
+    qreal used = 0;
+    bool fits = lineWidth > 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); fits && line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(lineWidth);
+        used += line.height();
+        fits = line.naturalTextWidth() <= lineWidth;
+    }
+    layout.endLayout();
+    return fits && used <= height - gridLine;
+}
+
+// The least width from room up to oneLine at which a caption wraps into a cell of this height;
+// oneLine when even that does not hold it.
+int wrappedCaptionWidth(const QFont& font, const QString& text, int room, int oneLine, int height) {
+    if (room >= oneLine || wrappedCaptionFits(font, text, room, height))
+        return room;
+    if (!wrappedCaptionFits(font, text, oneLine, height))
+        return oneLine;
+    // A wider cell never needs more lines: the least width that fits lies between.
+    int low = room + 1, high = oneLine;
+    while (low < high) {
+        const int mid = low + (high - low) / 2;
+        if (wrappedCaptionFits(font, text, mid, height))
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    return high;
+}
+
 // The columns of one caption row widened to its texts; the height its tallest caption needs. The
 // header rows' texts are centred with padding blanks, which take no room.
-int fitCaptions(Grid& grid, int row) {
+int fitCaptionsOfRow(Grid& grid, int row) {
     const auto shown = [row](const QTableWidgetItem* item) {
         return row == 0 ? item->text() : item->text().trimmed();
     };
+    const bool wrap = row == 0 && grid.CaptionWrap();
     int tallest = 0;
     for (int c = 0; c < grid.columnCount(); ++c) {
         QTableWidgetItem* it = grid.item(row, c);
@@ -1140,8 +1188,9 @@ int fitCaptions(Grid& grid, int row) {
         int widest = 0;
         for (const QString& line : lines)
             widest = std::max(widest, metrics.horizontalAdvance(line));
-        tallest = std::max(tallest, static_cast<int>(lines.size()) * metrics.lineSpacing() +
-                                        captionLinePadding);
+        const int ownLines =
+            static_cast<int>(lines.size()) * metrics.lineSpacing() + captionLinePadding;
+        tallest = std::max(tallest, ownLines);
         const int span = std::max(grid.columnSpan(row, c), 1);
         int last = c;
         int room = 0;
@@ -1159,7 +1208,11 @@ int fitCaptions(Grid& grid, int row) {
                     break;
                 room += grid.columnWidth(n);
             }
-        if (const int missing = widest + captionPadding - room; missing > 0)
+        int needed = widest + captionPadding;
+        if (wrap)
+            needed = wrappedCaptionWidth(font, lines.join(QChar::LineSeparator), room,
+                                         needed + gridLine, std::max(grid.rowHeight(0), ownLines));
+        if (const int missing = needed - room; missing > 0)
             grid.setColumnWidth(last, grid.columnWidth(last) + missing);
     }
     return tallest;
@@ -1169,17 +1222,35 @@ bool fitCaptionRow(QWidget& w) {
     auto* grid = dynamic_cast<Grid*>(&w);
     if (!grid)
         return false;
-    for (int row : captionRows(*grid)) {
-        const int tallest = fitCaptions(*grid, row);
-        // Only the grid's own caption row grows: the header rows keep the table's row height.
-        if (row == 0 && tallest > grid->rowHeight(0))
-            static_cast<QTableWidget*>(grid)->setRowHeight(0, tallest);
-    }
+    grid->fitCaptions();
     return true;
 }
 
 const bool captionRowFitted = (addTextFitter(fitCaptionRow), true);
 
 } // namespace
+
+void Grid::fitCaptions() {
+    for (int row : captionRows(*this)) {
+        const int tallest = fitCaptionsOfRow(*this, row);
+        // Only the grid's own caption row grows: the header rows keep the table's row height.
+        if (row == 0 && tallest > rowHeight(0))
+            QTableWidget::setRowHeight(0, tallest);
+    }
+}
+
+void Grid::setCaptionWrap(bool on) {
+    captionWrap_ = on;
+    viewport()->update();
+}
+
+int Grid::widthForColumns() const {
+    int width = 2 * frameWidth() + horizontalHeader()->length();
+    // Sideways scrolling gone, the rows have the grid's whole height.
+    if (verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff &&
+        verticalHeader()->length() > height() - 2 * frameWidth())
+        width += verticalScrollBar()->sizeHint().width();
+    return width;
+}
 
 } // namespace platform

@@ -64,11 +64,26 @@ public:
     OleColour ForeColor(int col, int row) const;
     void setBackColor(const Block& b, OleColour colour);
     OleColour BackColor(int col, int row) const;
+    // The font a cell's text is drawn with.
+    QFont cellFont(int col, int row) const;
     void setHAlign(const Block& b, HAlign align);
     HAlign hAlign(int col, int row) const;
     // Text longer than its cell runs on into the empty cells to its right (titles).
     bool AllowCellOverflow() const { return overflow_; }
     void setAllowCellOverflow(bool on);
+    // Captions of the caption row wrap at their blanks into the lines the row's height holds
+    // (headings of several words over narrow columns): a column is widened only as far as its
+    // wrapped caption needs. Off, a caption keeps to one line (its own line breaks aside).
+    bool CaptionWrap() const { return captionWrap_; }
+    void setCaptionWrap(bool on);
+    // Widens the columns to their captions (and the caption row to a caption's own lines) at the
+    // font in use. The program's text fitting calls it as a window loads, shows and resizes; a
+    // page that places its grids by their columns calls it first.
+    void fitCaptions();
+    // The width at which the grid shows every shown column without scrolling sideways: the
+    // columns, the frame and, where the rows need more than the grid's height, the vertical
+    // scroll bar.
+    int widthForColumns() const;
 
     // Sizes in the grid's own units, as grid layouts give them: a width unit is one character
     // of the grid's standard font, a height unit one point (gridWidthUnitTwips and
@@ -185,6 +200,7 @@ private:
     std::map<int, Format> columnDefaults_;
     bool protect_ = true;
     bool overflow_ = false;
+    bool captionWrap_ = false;
     bool updating_ = false;
     bool moving_ = false;
     // The cell whose edit was committed since the person last left a cell (none: -1).

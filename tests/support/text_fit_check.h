@@ -1,7 +1,8 @@
 #pragma once
 // Window tests: the texts of a window that a person cannot read whole. Each shown label, button,
-// check box, option button, frame caption, combo box, read-only text box, grid caption (row 0, or
-// the bold header rows of a grid that hides it) and explorer node is measured with the font
+// check box, option button, frame caption, combo box, read-only text box, grid caption (row 0,
+// wrapped where the grid wraps its captions, or the bold header rows of a grid that hides it) and
+// explorer node is measured with the font
 // metrics of its font against the room its control gives it; the result names each cut text with the window, the control and both widths.
 
 #include "platform/grid/grid.h"
@@ -171,7 +172,15 @@ inline std::vector<std::string> cutTexts(QWidget& window) {
                     QFont font = r == 0 ? item->font() : grid->font();
                     if (r > 0)
                         font.setBold(grid->Bold(c, r));
-                    check(*w, text, widestLine(QFontMetrics(font), text), room - 4);
+                    if (r == 0 && grid->CaptionWrap()) {
+                        // Wrapped at its blanks: as wide as its widest line, as tall as its lines.
+                        const QRect wrapped = QFontMetrics(font).boundingRect(
+                            QRect(0, 0, room - 7, 100000), Qt::TextWordWrap, text);
+                        check(*w, text, wrapped.width(), room - 7);
+                        check(*w, text, wrapped.height(), grid->rowHeight(0) - 1);
+                    } else {
+                        check(*w, text, widestLine(QFontMetrics(font), text), room - 4);
+                    }
                 }
         } else if (auto* tree = qobject_cast<QTreeWidget*>(w)) {
             for (QTreeWidgetItemIterator it(tree); *it; ++it) {

@@ -14,6 +14,7 @@
 #include "platform/widgets/widgets.h"
 
 #include <QFont>
+#include <QFontMetrics>
 
 #include <algorithm>
 #include <cmath>
@@ -31,6 +32,8 @@ constexpr int kHeadingHeight = 1050; // the grids' own column-header row, in twi
 constexpr int kTensionRowHeaderWidth = 705;
 constexpr int kShearRowHeaderWidth = 600;
 constexpr int kGridGap = 105; // between the tension heading and its grid
+constexpr int kGridWidth = 11055;
+constexpr int kNamePadding = 7; // a cell's text margins and its grid line, in pixels
 
 constexpr int kTension = 1;
 constexpr int kShear = 0;
@@ -66,6 +69,8 @@ platform::Grid* combinationGrid(const std::vector<Column>& columns, int rowHeade
     grid->setMaxCols(static_cast<int>(columns.size()));
     grid->setColWidth(0, rowHeaderWidth);
     grid->setRowHeight(0, kHeadingHeight);
+    // The headings wrap in their tall row, as the narrow columns were designed for.
+    grid->setCaptionWrap(true);
     for (int c = 1; c <= grid->MaxCols(); ++c) {
         const Column& column = columns[static_cast<std::size_t>(c - 1)];
         grid->setColWidth(c, column.width);
@@ -116,6 +121,37 @@ void frmAnchorGroup::Form_Load() {
         resetGrids();
         PopulateTables();
     });
+    widestName_ = 0;
+    ignoringErrors([&] {
+        const QFontMetrics names(vaSpreadComb[kShear]->cellFont(1, 1));
+        const auto& combinations = currentDesign(project_).UltimateCombs;
+        for (int i = 1; i <= vaSpreadComb[kTension]->MaxRows(); ++i)
+            widestName_ = std::max(widestName_, names.horizontalAdvance(QString::fromStdString(
+                                                    combinations.at(std::size_t(i)).Name)));
+    });
+    ignoringErrors([&] { placeGrids(); });
+}
+
+void frmAnchorGroup::Form_Resize() {
+    ignoringErrors([&] { placeGrids(); });
+}
+
+// The verdicts come first: each grid takes the room the page has for its columns, and the
+// combination names what room is left, up to the widest of them.
+void frmAnchorGroup::placeGrids() {
+    const std::vector<Column>* columns[2];
+    columns[kTension] = &tensionColumns;
+    columns[kShear] = &shearColumns;
+    for (int k : {kTension, kShear}) {
+        platform::Grid& grid = *vaSpreadComb[static_cast<std::size_t>(k)];
+        grid.setColumnWidth(1, platform::twipsToPixels(columns[k]->front().width));
+        grid.fitCaptions();
+        const int room = width() - 2 * grid.x();
+        const int wanted = widestName_ + kNamePadding - grid.columnWidth(1);
+        if (const int spare = room - grid.widthForColumns(); wanted > 0 && spare > 0)
+            grid.setColumnWidth(1, grid.columnWidth(1) + std::min(wanted, spare));
+        results::widenIntoPage(grid, platform::twipsToPixels(kGridWidth));
+    }
 }
 
 // Each load starts from the window as designed: empty rows, no remark left by an earlier load.
