@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -14,8 +15,25 @@
 namespace platform {
 namespace {
 
-// Enough fractional digits to write any double exactly (a double has at most 1074).
-constexpr int exactFractionDigits = 1100;
+// The longest fixed text of a double the patterns ask for: 309 whole digits, the point and the
+// decimals of a pattern (a pattern has a handful; more are not written).
+constexpr int maxPatternDecimals = 30;
+constexpr std::size_t maxFixedDigits = 309 + 1 + maxPatternDecimals + 2;
+
+// Whether a non-negative double lies exactly halfway between two numbers of that many decimals:
+// value x 10^decimals x 2 is an odd whole number. With value = m x 2^e (m odd), that is
+// m x 5^decimals x 2^(e + 1 + decimals), odd and whole exactly when e + 1 + decimals is 0.
+bool isExactHalf(double value, int decimals) {
+    if (value == 0)
+        return false;
+    int exponent = 0;
+    const double fraction = std::frexp(value, &exponent); // value = fraction x 2^exponent
+    auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    int e = exponent - 53;
+    const int zeros = std::countr_zero(mantissa);
+    e += zeros;
+    return e + 1 + decimals == 0;
+}
 
 struct Pattern {
     int minIntegerDigits = 0;
@@ -78,31 +96,31 @@ template <class Int> Int toIntegerHalfEven(double value) {
 } // namespace
 
 std::string formatNumber(double value, std::string_view pattern) {
-    Pattern p = parsePattern(pattern);
+    const Pattern p = parsePattern(pattern);
     if (std::isnan(value) || std::isinf(value))
         return generalText(value, 15);
-    bool negative = std::signbit(value);
-    double magnitude = std::fabs(value);
+    const bool negative = std::signbit(value);
+    const double magnitude = std::fabs(value);
+    const int decimals = std::min(p.requiredDecimals + p.optionalDecimals, maxPatternDecimals);
 
-    // The exact decimal digits of the stored value, so that rounding looks at what is really
-    // stored: 0.0005f is 0.00050000002..., which rounds up at three places.
-    std::string exact(400 + exactFractionDigits, '\0');
-    auto result = std::to_chars(exact.data(), exact.data() + exact.size(), magnitude,
-                                std::chars_format::fixed, exactFractionDigits);
-    exact.resize(static_cast<std::size_t>(result.ptr - exact.data()));
-    auto point = exact.find('.');
-    std::string integerDigits = exact.substr(0, point);
-    std::string fraction = exact.substr(point + 1);
-
-    int decimals = p.requiredDecimals + p.optionalDecimals;
-    std::string kept = fraction.substr(0, static_cast<std::size_t>(decimals));
-    // Half away from zero: the next digit decides, whatever follows it.
-    if (fraction[static_cast<std::size_t>(decimals)] >= '5') {
+    // The stored value rounded to the decimals, correctly: a fixed text of the exact value rounds
+    // to nearest, which is half away from zero except at an exact half, where it may go to even.
+    // An exact half is written with one decimal more (exactly: its last digit a 5) and rounded
+    // up by hand.
+    const bool half = isExactHalf(magnitude, decimals);
+    std::array<char, maxFixedDigits> buffer{};
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                       std::chars_format::fixed, decimals + (half ? 1 : 0));
+    std::string digits(buffer.data(), written.ptr);
+    const auto point = digits.find('.');
+    std::string integerDigits = digits.substr(0, point);
+    std::string kept = point == std::string::npos ? std::string() : digits.substr(point + 1);
+    if (half) {
+        kept.pop_back();
         if (incrementDigits(kept) && incrementDigits(integerDigits))
             integerDigits.insert(integerDigits.begin(), '1');
     }
-    while (static_cast<int>(kept.size()) > p.requiredDecimals && !kept.empty() &&
-           kept.back() == '0')
+    while (static_cast<int>(kept.size()) > p.requiredDecimals && kept.back() == '0')
         kept.pop_back();
 
     integerDigits.erase(0, std::min(integerDigits.find_first_not_of('0'), integerDigits.size()));
@@ -113,7 +131,7 @@ std::string formatNumber(double value, std::string_view pattern) {
     if (p.hasPoint)
         text += "." + kept;
     // A value that rounds to zero shows no minus sign.
-    bool allZero =
+    const bool allZero =
         std::all_of(text.begin(), text.end(), [](char c) { return c == '0' || c == '.'; });
     if (negative && !allZero)
         text.insert(text.begin(), '-');
