@@ -62,19 +62,6 @@ Pattern parsePattern(std::string_view pattern) {
     return p;
 }
 
-// Adds one in the last place of a string of decimal digits; returns true on a carry out.
-bool incrementDigits(std::string& digits) {
-    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-        if (*it == '9') {
-            *it = '0';
-        } else {
-            ++*it;
-            return false;
-        }
-    }
-    return true;
-}
-
 std::string generalText(double value, int significantDigits) {
     if (value == 0.0 || std::isnan(value))
         return "0";
@@ -106,35 +93,51 @@ std::string formatNumber(double value, std::string_view pattern) {
     // The stored value rounded to the decimals, correctly: a fixed text of the exact value rounds
     // to nearest, which is half away from zero except at an exact half, where it may go to even.
     // An exact half is written with one decimal more (exactly: its last digit a 5) and rounded
-    // up by hand.
+    // up by hand. The first place of the buffer takes a carry into a new leading digit.
     const bool half = isExactHalf(magnitude, decimals);
-    std::array<char, maxFixedDigits> buffer{};
-    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                       std::chars_format::fixed, decimals + (half ? 1 : 0));
-    std::string digits(buffer.data(), written.ptr);
-    const auto point = digits.find('.');
-    std::string integerDigits = digits.substr(0, point);
-    std::string kept = point == std::string::npos ? std::string() : digits.substr(point + 1);
+    std::array<char, maxFixedDigits + 1> buffer{};
+    char* const first = buffer.data() + 1;
+    char* last = std::to_chars(first, buffer.data() + buffer.size(), magnitude,
+                               std::chars_format::fixed, decimals + (half ? 1 : 0))
+                     .ptr;
+    char* intBegin = first;
     if (half) {
-        kept.pop_back();
-        if (incrementDigits(kept) && incrementDigits(integerDigits))
-            integerDigits.insert(integerDigits.begin(), '1');
+        --last; // the 5
+        bool carry = true;
+        for (char* d = last; carry && d > first;) {
+            --d;
+            if (*d == '.')
+                continue;
+            carry = *d == '9';
+            *d = carry ? '0' : static_cast<char>(*d + 1);
+        }
+        if (carry)
+            *--intBegin = '1';
     }
-    while (static_cast<int>(kept.size()) > p.requiredDecimals && kept.back() == '0')
-        kept.pop_back();
+    const char* const point = std::find(first, last, '.');
+    const char* intEnd = point;
+    const char* fracBegin = point == last ? last : point + 1;
+    const char* fracEnd = last;
+    while (fracEnd - fracBegin > p.requiredDecimals && fracEnd[-1] == '0')
+        --fracEnd;
+    while (intBegin < intEnd && *intBegin == '0')
+        ++intBegin;
+    const char* const wholeBegin = intBegin;
 
-    integerDigits.erase(0, std::min(integerDigits.find_first_not_of('0'), integerDigits.size()));
-    while (static_cast<int>(integerDigits.size()) < p.minIntegerDigits)
-        integerDigits.insert(integerDigits.begin(), '0');
-
-    std::string text = integerDigits;
-    if (p.hasPoint)
-        text += "." + kept;
+    const auto nonZero = [](char c) { return c != '0'; };
     // A value that rounds to zero shows no minus sign.
-    const bool allZero =
-        std::all_of(text.begin(), text.end(), [](char c) { return c == '0' || c == '.'; });
-    if (negative && !allZero)
-        text.insert(text.begin(), '-');
+    const bool minus = negative && (std::any_of(wholeBegin, intEnd, nonZero) ||
+                                    std::any_of(fracBegin, fracEnd, nonZero));
+    const auto wholeDigits = static_cast<int>(intEnd - wholeBegin);
+    std::string text;
+    if (minus)
+        text += '-';
+    text.append(static_cast<std::size_t>(std::max(p.minIntegerDigits - wholeDigits, 0)), '0');
+    text.append(wholeBegin, intEnd);
+    if (p.hasPoint) {
+        text += '.';
+        text.append(fracBegin, fracEnd);
+    }
     return text;
 }
 

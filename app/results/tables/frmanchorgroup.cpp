@@ -79,6 +79,30 @@ platform::Grid* combinationGrid(const std::vector<Column>& columns, int rowHeade
     return grid;
 }
 
+// The width of the widest of names 1..count at a font. Laying out a text costs far more than
+// adding up its characters' widths, so only the names within a few pixels of the widest sum are
+// laid out (kerning makes the two differ a little).
+int widestText(const QFont& font, const std::vector<LoadCombinationRecord>& records, int count) {
+    constexpr qreal kerningAllowance = 8;
+    const QFontMetrics metrics(font);
+    const QFontMetricsF characters(font);
+    std::vector<std::pair<qreal, QString>> sums;
+    qreal widestSum = 0;
+    for (int i = 1; i <= count; ++i) {
+        QString name = QString::fromStdString(records.at(static_cast<std::size_t>(i)).Name);
+        qreal sum = 0;
+        for (const QChar c : name)
+            sum += characters.horizontalAdvance(c);
+        widestSum = std::max(widestSum, sum);
+        sums.emplace_back(sum, std::move(name));
+    }
+    int widest = 0;
+    for (const auto& [sum, name] : sums)
+        if (sum + kerningAllowance >= widestSum)
+            widest = std::max(widest, metrics.horizontalAdvance(name));
+    return widest;
+}
+
 // The remark of a check that fails.
 void noGood(platform::Grid& grid, int row, int column) {
     grid.setText(column, row, frmAnchorGroup::kNoGood);
@@ -123,11 +147,9 @@ void frmAnchorGroup::Form_Load() {
     });
     widestName_ = 0;
     ignoringErrors([&] {
-        const QFontMetrics names(vaSpreadComb[kShear]->cellFont(1, 1));
-        const auto& combinations = currentDesign(project_).UltimateCombs;
-        for (int i = 1; i <= vaSpreadComb[kTension]->MaxRows(); ++i)
-            widestName_ = std::max(widestName_, names.horizontalAdvance(QString::fromStdString(
-                                                    combinations.at(std::size_t(i)).Name)));
+        widestName_ =
+            widestText(vaSpreadComb[kShear]->cellFont(1, 1), currentDesign(project_).UltimateCombs,
+                       vaSpreadComb[kTension]->MaxRows());
     });
     ignoringErrors([&] { placeGrids(); });
 }
