@@ -1,8 +1,9 @@
 #pragma once
 // Window tests: the texts of a window that a person cannot read whole. Each shown label, button,
-// check box, option button, frame caption, combo box, read-only text box, grid caption (row 0, or
-// the bold header rows of a grid that hides it) and explorer node is measured with the font
-// metrics of its font against the room its control gives it; the result names each cut text with the window, the control and both widths.
+// check box, option button, frame caption, combo box, read-only text box, grid caption (row 0,
+// wrapped where the grid wraps its captions, or the bold header rows of a grid that hides it) and
+// explorer node is measured with the font metrics of its font against the room its control gives
+// it; the result names each cut text with the window, the control and both widths.
 
 #include "platform/grid/grid.h"
 
@@ -153,8 +154,10 @@ inline std::vector<std::string> cutTexts(QWidget& window) {
                 }
             for (int r : captionRows)
                 for (int c = 0; c < grid->columnCount(); ++c) {
-                    const QTableWidgetItem* item = grid->item(r, c);
-                    if (grid->isColumnHidden(c) || !item || item->text().trimmed().isEmpty())
+                    const auto textOf = [grid, r](int column) {
+                        return QString::fromStdString(grid->Text(column, r)).trimmed();
+                    };
+                    if (grid->isColumnHidden(c) || textOf(c).isEmpty())
                         continue;
                     int room = 0;
                     const int span = std::max(grid->columnSpan(r, c), 1);
@@ -162,16 +165,23 @@ inline std::vector<std::string> cutTexts(QWidget& window) {
                         room += grid->isColumnHidden(s) ? 0 : grid->columnWidth(s);
                     if (grid->AllowCellOverflow())
                         for (int n = c + span; n < grid->columnCount(); ++n) {
-                            const QTableWidgetItem* next = grid->item(r, n);
-                            if (next && !next->text().trimmed().isEmpty())
+                            if (!textOf(n).isEmpty())
                                 break;
                             room += grid->isColumnHidden(n) ? 0 : grid->columnWidth(n);
                         }
-                    const QString text = item->text().trimmed();
-                    QFont font = r == 0 ? item->font() : grid->font();
+                    const QString text = textOf(c);
+                    QFont font = r == 0 ? grid->cellFont(c, r) : grid->font();
                     if (r > 0)
                         font.setBold(grid->Bold(c, r));
-                    check(*w, text, widestLine(QFontMetrics(font), text), room - 4);
+                    if (r == 0 && grid->CaptionWrap()) {
+                        // Wrapped at its blanks: as wide as its widest line, as tall as its lines.
+                        const QRect wrapped = QFontMetrics(font).boundingRect(
+                            QRect(0, 0, room - 7, 100000), Qt::TextWordWrap, text);
+                        check(*w, text, wrapped.width(), room - 7);
+                        check(*w, text, wrapped.height(), grid->rowHeight(0) - 1);
+                    } else {
+                        check(*w, text, widestLine(QFontMetrics(font), text), room - 4);
+                    }
                 }
         } else if (auto* tree = qobject_cast<QTreeWidget*>(w)) {
             for (QTreeWidgetItemIterator it(tree); *it; ++it) {

@@ -47,6 +47,13 @@ constexpr const char* kBonded = "Post-installed Bonded Anchor";
 constexpr const char* kNotApplicable = "N/A";
 constexpr int kCastInKc = 24; // ACI 318 D.5.2.2: kc of cast-in anchors
 constexpr int kDataRow = results::kHeaderRows + 1;
+// The group grids, and the notes to the right of the pullout and blowout grid (units, f'c
+// limit, ductility).
+constexpr int kGroupTension1Width = 10695;
+constexpr int kGroupTension2Width = 7455;
+constexpr int kNotesLeft = 7920;
+constexpr int kNotesWidth = 2775;
+constexpr int kNotesGap = kNotesLeft - 120 - kGroupTension2Width;
 
 // The class of anchor property record i ("Cast-In" or "Post-Installed").
 const std::string& anchorClass(const ProjectData& project, std::size_t i) {
@@ -87,7 +94,7 @@ frmAnchorStrength::frmAnchorStrength(ProjectData& project, QWidget* parent)
     vaSpread2->setHAlign({1, 1, 2, 1}, platform::HAlign::Center);
 
     vaSpreadGroupTension1 = new platform::Grid(this);
-    placeTwips(*vaSpreadGroupTension1, 120, 1920, 10695, 2595);
+    placeTwips(*vaSpreadGroupTension1, 120, 1920, kGroupTension1Width, 2595);
     results::layOutGrid(
         *vaSpreadGroupTension1, {585, 1110, 1080, 1125, 1140, 1020, 860, 1100, 1100, 1155},
         {{"Load ", "", "Group Steel Strength ", "", "", "", "Group Concrete Breakout Capacity"},
@@ -98,7 +105,7 @@ frmAnchorStrength::frmAnchorStrength(ProjectData& project, QWidget* parent)
         3);
 
     vaSpreadGroupTension2 = new platform::Grid(this);
-    placeTwips(*vaSpreadGroupTension2, 120, 4680, 7455, 2505);
+    placeTwips(*vaSpreadGroupTension2, 120, 4680, kGroupTension2Width, 2505);
     results::layOutGrid(
         *vaSpreadGroupTension2, {585, 1260, 1080, 975, 1100, 1100, 1100},
         {{"Load ", "", "Group Pullout / Bond Strength ", "", "", "Group Sideface Blowout Strength"},
@@ -108,15 +115,15 @@ frmAnchorStrength::frmAnchorStrength(ProjectData& project, QWidget* parent)
         3);
 
     lblUnitLabel = new platform::Label("(All units in inches except as noted)", this);
-    placeTwips(*lblUnitLabel, 7920, 4920, 2775, 255);
+    placeTwips(*lblUnitLabel, kNotesLeft, 4920, kNotesWidth, 255);
     lblConcreteStrengthLimit = new platform::Label({}, this);
     lblConcreteStrengthLimit->setWordWrap(true);
     lblConcreteStrengthLimit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    placeTwips(*lblConcreteStrengthLimit, 7920, 5280, 2775, 735);
+    placeTwips(*lblConcreteStrengthLimit, kNotesLeft, 5280, kNotesWidth, 735);
     lblDuctility[0] = new platform::Label({}, this);
     lblDuctility[0]->setWordWrap(true);
     lblDuctility[0]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    placeTwips(*lblDuctility[0], 7920, 6060, 2775, 1215);
+    placeTwips(*lblDuctility[0], kNotesLeft, 6060, kNotesWidth, 1215);
 
     fraControlParameters = new platform::Frame("Tension Control Parameters", this);
     setBold(*fraControlParameters, true);
@@ -200,6 +207,27 @@ void frmAnchorStrength::Form_Load() {
     ignoringErrors(
         [&] { cmdBondStrengthParameters->setVisible(a.AnchorProps.at(1).AnchorKind == kBonded); });
     ignoringErrors([&] { GetACIResults(); });
+    ignoringErrors([&] { placeGrids(); });
+}
+
+void frmAnchorStrength::Form_Resize() {
+    ignoringErrors([&] { placeGrids(); });
+}
+
+// The group grids take the room the page has for their columns; the notes beside the pullout
+// and blowout grid keep their place unless it grew into it.
+void frmAnchorStrength::placeGrids() {
+    using platform::twipsToPixels;
+    results::widenIntoPage(*vaSpreadGroupTension1, twipsToPixels(kGroupTension1Width));
+    auto& grid = *vaSpreadGroupTension2;
+    results::widenIntoPage(grid, twipsToPixels(kGroupTension2Width),
+                           twipsToPixels(kNotesGap + kNotesWidth));
+    const int notes =
+        std::max(twipsToPixels(kNotesLeft), grid.geometry().right() + 1 + twipsToPixels(kNotesGap));
+    for (QWidget* note :
+         {static_cast<QWidget*>(lblUnitLabel), static_cast<QWidget*>(lblConcreteStrengthLimit),
+          static_cast<QWidget*>(lblDuctility[0])})
+        note->move(notes, note->y());
 }
 
 void frmAnchorStrength::GetACIResults() {

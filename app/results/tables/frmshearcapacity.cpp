@@ -30,6 +30,7 @@ using results::setBold;
 
 constexpr const char* kWindow = "frmShearCapacity";
 constexpr int kDataRow = results::kHeaderRows + 1;
+constexpr int kBreakoutGridWidth = 13095;
 constexpr platform::OleColour kDuctileBlue = platform::rgb(0, 0, 255);
 constexpr platform::OleColour kNotDuctileRed = platform::rgb(255, 0, 0);
 
@@ -93,7 +94,7 @@ frmShearCapacity::frmShearCapacity(ProjectData& project, QWidget* parent)
 
     for (int d = 0; d < 2; ++d) {
         vaSpreadGroupShearDir[d] = new platform::Grid(this);
-        placeTwips(*vaSpreadGroupShearDir[d], 120, d == 0 ? 4320 : 6600, 13095, 2145);
+        placeTwips(*vaSpreadGroupShearDir[d], 120, d == 0 ? 4320 : 6600, kBreakoutGridWidth, 2145);
         layOutBreakoutGrid(*vaSpreadGroupShearDir[d], d == 1);
     }
 
@@ -150,6 +151,17 @@ void frmShearCapacity::Form_Load() {
     lblDuctility->setForeColor(0);
     setBold(*lblDuctility, false);
     ignoringErrors([&] { GetACIResults(); });
+    ignoringErrors([&] { placeGrids(); });
+}
+
+void frmShearCapacity::Form_Resize() {
+    ignoringErrors([&] { placeGrids(); });
+}
+
+// The breakout grids, the widest, take the room the page has for their columns.
+void frmShearCapacity::placeGrids() {
+    for (platform::Grid* grid : vaSpreadGroupShearDir)
+        results::widenIntoPage(*grid, platform::twipsToPixels(kBreakoutGridWidth));
 }
 
 void frmShearCapacity::GetACIResults() {

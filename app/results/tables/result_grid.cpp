@@ -62,6 +62,15 @@ void layOutGrid(platform::Grid& grid, const std::vector<int>& widths,
         grid.setForeColor({blueTitlesFrom, 1, columns, 1}, kTitleBlue);
 }
 
+int widenIntoPage(platform::Grid& grid, int designedWidth, int keepRight) {
+    grid.fitCaptions();
+    const QWidget* page = grid.parentWidget();
+    const int room = page ? page->width() - 2 * grid.x() - keepRight : designedWidth;
+    const int width = std::max(designedWidth, std::min(grid.widthForColumns(), room));
+    grid.resize(width, grid.height());
+    return width;
+}
+
 void FormatTable(platform::Grid& grid, int columns, int dataRows, const std::string& window) {
     try {
         const int first = kHeaderRows + 1;

@@ -45,6 +45,12 @@ void GetUnitLabel(const std::string& kind, std::string& caption);
 void layOutGrid(platform::Grid& grid, const std::vector<int>& widths,
                 const std::vector<std::vector<std::string>>& header, int blueTitlesFrom);
 
+// A grid whose columns need more than its designed width (in pixels) takes the room its page
+// has: its captions fitted, it widens up to the page's right edge less the margin it keeps at its
+// left and less keepRight (the room of the controls to its right), and scrolls sideways only
+// beyond that; it is never made narrower than designed. Returns the width given.
+int widenIntoPage(platform::Grid& grid, int designedWidth, int keepRight = 0);
+
 // Prepares a grid for a new fill: clears the data rows back to black regular text, sizes it to
 // dataRows + 4 rows but at least 8, centres the header, writes the unit captions into row 4 by
 // the number of columns (4, 5, 7, 8, 10 or 11) and makes the whole grid read-only. An error is

@@ -30,23 +30,7 @@ using namespace kelvarin::shell;
 // The browser engine asks for its settings before the application object is made.
 const bool browserEngineReady = (platform::prepareBrowserEngine(), true);
 
-constexpr int anchorsAlong = 6;
 constexpr int combinations = 500;
-
-// 36 anchors at 6 in on a 48 x 48 in pedestal; the combinations pull, shear and bend by turns so
-// that the governing anchor and mode change along the tables.
-resultfixtures::Connection largeConnection() {
-    resultfixtures::Connection c;
-    c.alongX = c.alongZ = anchorsAlong;
-    c.width = c.length = 48;
-    c.combinations.clear();
-    for (int i = 0; i < combinations; ++i)
-        c.combinations.push_back({"1.2D + 1.6L " + std::to_string(i + 1),
-                                  -20.0f - static_cast<float>(i % 40), 2.0f + i % 7,
-                                  1.0f + i % 5, static_cast<float>(i % 11),
-                                  static_cast<float>(i % 13)});
-    return c;
-}
 
 struct Program {
     testsupport::FakeShell shell;
@@ -57,7 +41,7 @@ struct Program {
         main = std::make_unique<frmMain>();
         main->Show();
         QApplication::processEvents();
-        resultfixtures::writeProject(largeConnection());
+        resultfixtures::writeProject(resultfixtures::largeGrid(combinations));
         kelvarin::projectData().AnchorData.Criteria.AllowableInteractionRatio = 1.2f;
         kelvarin::projectData().MemberData.EnableReinfParameters = 0;
     }
@@ -130,8 +114,8 @@ void htmlReportShown(benchmark::State& state) {
     person.acknowledgeMessages = true;
     bool shown = true;
     person.answerModal([&](QWidget& viewer) {
-        shown = shown && testsupport::waitForPage(
-                             *dynamic_cast<vantrel::frmBrowser&>(viewer).brwWebBrowser);
+        shown = shown &&
+                testsupport::waitForPage(*dynamic_cast<vantrel::frmBrowser&>(viewer).brwWebBrowser);
     });
     // The first page of the process starts the browser engine: not timed.
     program.main->mnuReports->arrayItem(1).click();
