@@ -75,19 +75,20 @@ void AnchorDatabaseFrame::build() {
     lblYieldStrength = new platform::Label("", this);
     lblDesignation = new platform::Label("", this);
 
-    // Place.
+    // Place: the diameter on a row of its own, so that the frame is no wider than a table name
+    // and the page keeps its three columns beside the explorer.
     auto* grid = new QGridLayout(this);
     grid->addWidget(lblDatabase, 0, 0);
-    grid->addWidget(txtDatabasePathAndName, 0, 1, 1, 2);
-    grid->addWidget(cmdDatabasePath, 0, 3);
+    grid->addWidget(txtDatabasePathAndName, 0, 1);
+    grid->addWidget(cmdDatabasePath, 0, 2);
     grid->addWidget(lblTable, 1, 0);
-    grid->addWidget(cboAnchorTables, 1, 1);
-    grid->addWidget(lblDiameter, 1, 2, Qt::AlignRight);
-    grid->addWidget(cboDiameter, 1, 3);
-    grid->addWidget(lblAnchor, 2, 0);
-    grid->addWidget(cvPlovane1, 2, 1, 1, 3);
-    grid->addWidget(lblYieldStrength, 3, 0, 1, 4);
-    grid->addWidget(lblDesignation, 4, 0, 1, 4);
+    grid->addWidget(cboAnchorTables, 1, 1, 1, 2);
+    grid->addWidget(lblDiameter, 2, 0);
+    grid->addWidget(cboDiameter, 2, 1, Qt::AlignLeft);
+    grid->addWidget(lblAnchor, 3, 0);
+    grid->addWidget(cvPlovane1, 3, 1, 1, 2);
+    grid->addWidget(lblYieldStrength, 4, 0, 1, 3);
+    grid->addWidget(lblDesignation, 5, 0, 1, 3);
     grid->setColumnStretch(1, 1);
     cmdDatabasePath->setFixedWidth(cmdDatabasePath->sizeHint().height());
     cboAnchorTables->setToolTip("Select Anchor Table");
@@ -298,6 +299,15 @@ void AnchorDatabaseFrame::cboDiameter_Click() {
         programState().DiameterFilterSet = flagTrue;
         FilterByDiameter(*diameter);
     });
+}
+
+void AnchorDatabaseFrame::ShowDiameterFilter(float diameter) {
+    {
+        // The list writes its diameters with three decimals; the filter is applied once, below.
+        const QSignalBlocker quiet(cboDiameter);
+        cboDiameter->setText(diameterListTexts({diameter}).front());
+    }
+    FilterByDiameter(diameter);
 }
 
 void AnchorDatabaseFrame::FilterByDiameter(float diameter) {

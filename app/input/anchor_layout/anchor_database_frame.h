@@ -58,6 +58,9 @@ public:
     void ChangeAnchorTable();
     // Narrows the picker's rows to one diameter.
     void FilterByDiameter(float diameter);
+    // The same, with the diameter shown chosen in the diameter list (a page opened again while
+    // the filter is set).
+    void ShowDiameterFilter(float diameter);
     // Copies the current row into the project; true when there is no current row (the project
     // is left as it is).
     bool GetAnchorProperties();

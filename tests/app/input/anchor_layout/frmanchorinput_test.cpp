@@ -3,10 +3,12 @@
 // default of four anchors, the anchor type and the group's dimensions, the concrete-condition
 // frame, the key filter, the apply step on unload, and the faults a load must not bring back
 // (input ignored after a load, a re-count on opening, typed coordinates and per-anchor values
-// replaced, a bonded anchor's category lost, indexes and bases outside their ranges).
+// replaced, a bonded anchor's category lost, indexes and bases outside their ranges, a diameter
+// filter not shown again).
 
 #include "anchor_layout_fixtures.h"
 #include "tests/support/fresh_program.h"
+#include "tests/support/person_input.h"
 #include "tests/support/qt_application.h"
 #include "tests/support/testsupport.h"
 
@@ -484,4 +486,20 @@ TEST_F(AnchorLayoutPage, BoltCircleRadiusAndUnknownUnitSystem) {
     EXPECT_EQ(p.cboEmbedmentDepth->ListCount(), 0);
     EXPECT_EQ(p.lblAnchorDiameter->Caption(), "Radius to Anchors: () ");
     EXPECT_EQ(p.cboNumAnchors[2]->ListCount(), 10);
+}
+
+TEST_F(AnchorLayoutPage, OpenedAgainWithADiameterChosenShowsItInTheDiameterList) {
+    auto& p = open();
+    ASSERT_TRUE(testsupport::activateWindow(p));
+    auto& diameters = *p.fraAnchorDatabase->cboDiameter;
+    auto& picker = *p.fraAnchorDatabase->cvPlovane1;
+    anchorlayouttest::chooseInList(diameters, 2); // "0.750", the diameter of the design's bolt
+    ASSERT_EQ(diameters.Text(), "0.750");
+
+    p.Unload();
+    p.Load();
+    EXPECT_EQ(diameters.Text(), "0.750");
+    EXPECT_EQ(picker.ItemData()->filter(), "Diameter = '0.75'");
+    EXPECT_EQ(picker.CurrentRecordIndex(), 3);
+    EXPECT_EQ(picker.txtDescription->Text(), "3/4 in. F1554 Gr. 36 Bolt");
 }
