@@ -152,6 +152,10 @@ void AnchorDatabaseFrame::UpdateDataControls() {
         cboAnchorTables->setText(cvPlovane1->CurrentTableName());
     });
     step([&] {
+        // A table that could not be read says nothing of the stored anchor: the design keeps its
+        // anchor and its index, and nobody is told the anchor is missing.
+        if (!tableRead())
+            return;
         // The stored anchor is found again by its material and size; a key the project file
         // cannot hold keeps the stored index.
         std::int32_t key = 0;
@@ -326,10 +330,17 @@ void AnchorDatabaseFrame::FilterByDiameter(float diameter) {
     markProjectChanged();
 }
 
+bool AnchorDatabaseFrame::tableRead() const {
+    const auto rows = cvPlovane1->ItemData();
+    return rows && rows->isOpen();
+}
+
 // The row the picker stands on. With none chosen (the stored anchor not in the table, a new
-// table, a diameter without the chosen anchor) a design that holds an anchor keeps it: nothing
-// is copied, rather than the table's first row unasked. A design without one yet starts from
-// the first row.
+// table, a diameter without the chosen anchor, a refused pick) a design that holds an anchor
+// keeps it: nothing is copied, rather than the table's first row unasked. A design without
+// anchors yet keeps the row last taken from this table, found among all its rows since a
+// diameter may hide it; only a design for which nothing was ever taken starts from the first
+// row.
 std::shared_ptr<platform::Recordset> AnchorDatabaseFrame::GetCurrentAnchorRecord() {
     try {
         auto rows = cvPlovane1->ItemData();
@@ -338,12 +349,27 @@ std::shared_ptr<platform::Recordset> AnchorDatabaseFrame::GetCurrentAnchorRecord
         if (rows->isBof() || rows->isEof()) {
             if (holdsAnchorProduct(project_.AnchorData))
                 return nullptr;
+            if (acceptedKey_ != 0)
+                return rowWithKey(*rows, acceptedKey_);
             rows->moveFirst();
         }
         return rows->hasCurrentRow() ? rows : nullptr;
     } catch (...) {
         return nullptr;
     }
+}
+
+// A reader of every row of the table (a clone knows no filter), standing on the row with this
+// key; nothing when no row has it.
+std::shared_ptr<platform::Recordset>
+AnchorDatabaseFrame::rowWithKey(const platform::Recordset& rows, std::int16_t key) {
+    auto reader = rows.clone();
+    for (reader->moveFirst(); !reader->isEof(); reader->moveNext()) {
+        const auto id = reader->field(anchorcolumn::AnchorId);
+        if (id && id->hasValue() && id->toInt64() == key)
+            return reader;
+    }
+    return nullptr;
 }
 
 bool AnchorDatabaseFrame::GetAnchorProperties() {
@@ -397,7 +423,8 @@ void AnchorDatabaseFrame::cvPlovane1_DataChanged() {
 
 // A row whose key the project file cannot hold is not taken: the person is told, and the
 // picker goes back to the row taken before, or to none when that row is not among the rows
-// shown (a diameter filter) or there is none; the design keeps its anchor either way.
+// shown (a diameter filter) or there is none; the design keeps its anchor either way, and a
+// design without anchors yet the row taken before (GetCurrentAnchorRecord).
 void AnchorDatabaseFrame::refusePick(std::int64_t key) {
     platform::msgBox(keyTooLargeMessage(key), platform::MsgButtons::OK,
                      platform::MsgIcon::Exclamation);
