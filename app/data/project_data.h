@@ -385,7 +385,9 @@ struct ProjectData {
     float BondIncreaseShortTermPct = 0;
     float BondSeismicReduction = 0;
     float BondSeismicShearReduction = 0;
-    float CrackedPsiCV = 0;
+    // psi c,V for cracked concrete without edge reinforcement (ACI 318 D.6.2.7), the least value
+    // the file keeps.
+    float CrackedPsiCV = 1.0f;
 };
 
 // Group strengths and governing modes of the first resolved factored combination.

@@ -295,7 +295,10 @@ void fitControl(QWidget& w) {
     if (needed <= w.width())
         return;
     if (inLayout(w)) {
-        w.setMinimumWidth(needed);
+        // A frame with a layout of its own keeps the room of its controls too: a least width of
+        // its caption alone would let them be squeezed.
+        const bool frameWithLayout = qobject_cast<QGroupBox*>(&w) && w.layout();
+        w.setMinimumWidth(frameWithLayout ? std::max(needed, w.minimumSizeHint().width()) : needed);
         return;
     }
     widen(w, needed - w.width());
