@@ -205,16 +205,14 @@ void Explorer::display(ExplorerNode* n) {
     }
     upperShown_ = upper;
     lowerShown_ = lower;
-    if (!upper && !lower)
-        return;
-    // A window shown again after it was hidden in the pane (a page unloaded in place) is laid
-    // out anew, not left at the nothing it shrank to.
-    pane_->refresh();
     if (upper && lower) {
         int total = paneSpace();
         int top = split_ >= 0 ? std::min(split_, total) : total / 2;
         pane_->setSizes({0, top, total - top});
-    } else {
+    } else if (upper || lower) {
+        // A window shown again after it was hidden in the pane (a page unloaded in place) is
+        // laid out anew, not left at the nothing it shrank to.
+        pane_->refresh();
         pane_->setSizes({0, paneSpace()});
     }
 }
