@@ -201,6 +201,10 @@ inline std::vector<std::string> cutTexts(QWidget& window) {
             const int room =
                 label->contentsRect().width() - 2 * label->margin() - std::max(label->indent(), 0);
             if (label->wordWrap()) {
+                // A word longer than a line (a path) runs past the label's edge.
+                const QRect lines(0, 0, std::max(room, 1), 100000);
+                check(*label, text, metrics.boundingRect(lines, Qt::TextWordWrap, text).width(),
+                      room);
                 checkDown(*label, text, label->heightForWidth(label->width()), label->height());
             } else {
                 check(*label, text, widestLine(metrics, text), room);

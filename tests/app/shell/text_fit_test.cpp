@@ -1,10 +1,10 @@
 // Every text of the program reads whole at this desktop's fonts, and every control shows whole:
 // the main window, each page of the explorer (reached by clicking its node) before and after runs
 // of cast-in, bolt-circle, mechanical and bonded anchors, the member page in every type and shape
-// (and an octagonal column after a footing and File > New), and the dialogs of the Help and Tools
-// menus. Labels, buttons, check boxes, frame captions, combo boxes, grid captions and explorer
-// nodes are measured across and down with their fonts' metrics against their controls; no control
-// leaves its frame or lies on another.
+// (and an octagonal column after a footing and File > New), the dialogs of the Help and Tools
+// menus and a message naming a long path. Labels, buttons, check boxes, frame captions, combo
+// boxes, grid captions and explorer nodes are measured across and down with their fonts' metrics
+// against their controls; no control leaves its frame or lies on another.
 
 #include "app/shell/designs.h"
 #include "app/shell/frmdocument.h"
@@ -12,6 +12,7 @@
 #include "app/shell/frmmain.h"
 #include "main_window_fixture.h"
 #include "person_input.h"
+#include "platform/dialogs/dialogs.h"
 #include "platform/shell/shell.h"
 #include "qt_application.h"
 #include "responder.h"
@@ -21,8 +22,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <cctype>
@@ -159,6 +163,29 @@ TEST_F(TextsFit, HelpAndToolsDialogs) {
     main->mnuOptions->arrayItem(1).click();
     main->mnuOptions->arrayItem(3).click();
     EXPECT_EQ(shown.size(), 4u);
+    EXPECT_TRUE(cut.empty()) << listed(cut);
+}
+
+// A message naming a long path, which has no spaces to wrap at, reads whole inside its box; the
+// person closes it with its OK button.
+TEST_F(TextsFit, AMessageWithALongPath) {
+    const platform::QtDialogs shownAsTheProgramShowsThem;
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        shown = true;
+        note("message", *box);
+        EXPECT_TRUE(testsupport::saveWindowPicture(*box, "QMessageBox-long-path.png"));
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    platform::msgBox("The plan sketch could not be saved for the report: the previous picture "
+                     "/home/engineer/Projects/NorthPumpStation_FoundationAnchors_BasePlates_"
+                     "RevisionB_2024-03-18_CheckedByTheEngineerOfRecord_IssuedForConstruction_"
+                     "SupersedesEarlierIssues/KelvarinPlan.bmp could not be removed (Permission "
+                     "denied).\n\nThe report was not made.",
+                     platform::MsgButtons::OK, platform::MsgIcon::Exclamation);
+    EXPECT_TRUE(shown);
     EXPECT_TRUE(cut.empty()) << listed(cut);
 }
 
