@@ -160,9 +160,12 @@ public:
     }
     void setModelData(QWidget* editor, QAbstractItemModel*,
                       const QModelIndex& index) const override {
+        const QScopedValueRollback storing(storing_, true);
         grid_->commitEdit(index.column(), index.row(),
                           static_cast<QLineEdit*>(editor)->text().toStdString());
     }
+    // The edited text is being stored (its handlers may show a message).
+    bool storing() const { return storing_; }
     void destroyEditor(QWidget* editor, const QModelIndex& index) const override {
         if (current_ == editor)
             current_ = nullptr;
@@ -204,6 +207,7 @@ public:
 private:
     Grid* grid_;
     mutable QPointer<QLineEdit> current_;
+    mutable bool storing_ = false;
 };
 
 Grid::Grid(QWidget* parent) : QTableWidget(1, 1, parent), delegate_(new GridDelegate(this)) {
@@ -844,6 +848,11 @@ void Grid::focusLeft(QWidget* old, QWidget* now) {
     const auto inside = [this](QWidget* w) { return w == this || isAncestorOf(w); };
     // A window that loses activation keeps its focus in the grid; the edit goes on on return.
     if (!old || !now || !inside(old) || inside(now))
+        return;
+    // A message that storing the edited text shows (a refused value) takes the focus: the store
+    // ends the edit itself once it returns, and an editor closed here as well would be closed
+    // twice.
+    if (delegate_->storing())
         return;
     commitPendingEdit();
 }
