@@ -586,7 +586,7 @@ void frmMain::mnuFileMRU_Click(int index) {
     guarded(procedure, [&] { stop = AskToSaveProject(); });
     if (stop != 0)
         return;
-    guarded(procedure, [&] { UnloadAllListViewForms(); });
+    guarded(procedure, [&] { closePagesOfTheProjectLetGo(); });
     guarded(procedure, [&] { InitializeStructures(); });
     guarded(procedure, [&] { ResizeDesignRecords(); });
     guarded(procedure, [&] { PerformFileAndNodeOperations(path); });
