@@ -327,7 +327,6 @@ inline QRect innerRect(const QWidget& container) {
     option.initFrom(frame);
     option.text = frame->title();
     option.lineWidth = 1;
-    option.features = frame->isFlat() ? QStyleOptionFrame::Flat : QStyleOptionFrame::None;
     option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
     QRect inner = frame->rect().adjusted(option.lineWidth, option.lineWidth, -option.lineWidth,
                                          -option.lineWidth);
@@ -385,20 +384,22 @@ inline std::vector<std::string> strayControls(QWidget& window) {
     }
     for (QWidget* container : containers) {
         std::vector<QWidget*> controls;
+        std::vector<QRect> seen;
         for (QWidget* c : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (isDesignedControl(*c, window))
+            if (isDesignedControl(*c, window)) {
                 controls.push_back(c);
+                seen.push_back(seenRect(*c));
+            }
         const QRect inner = innerRect(*container);
         const bool frame = qobject_cast<QGroupBox*>(container) != nullptr;
         for (std::size_t i = 0; i < controls.size(); ++i) {
-            const QRect g = seenRect(*controls[i]);
             // A window's page may be larger than the pane that shows it and scroll; a frame
             // never does.
-            if (frame && !inner.contains(g))
+            if (frame && !inner.contains(seen[i]))
                 stray.push_back(windowName(window) + ": " + controlName(*controls[i]) +
                                 " leaves its frame " + controlName(*container));
             for (std::size_t j = i + 1; j < controls.size(); ++j)
-                if (g.intersects(seenRect(*controls[j])))
+                if (seen[i].intersects(seen[j]))
                     stray.push_back(windowName(window) + ": " + controlName(*controls[i]) +
                                     " lies on " + controlName(*controls[j]));
         }
