@@ -186,10 +186,13 @@ public:
         step([&] { placeTexts(); });
     }
 
-    // The lines with the ticks at their ends, then the texts.
+    // The lines with the ticks at their ends, then the texts. A line is left out where a text
+    // stands on it (a text wider than the room beside its dimension line, on a small picture),
+    // so that no digit is read through a line.
     void draw() {
         for (const DimensionLine& l : lines_)
-            step([&] { s_.Line({l.x1, l.y1}, {l.x2, l.y2}, inkBlack); });
+            for (const DimensionLine& piece : clearOfTexts(l))
+                step([&] { s_.Line({piece.x1, piece.y1}, {piece.x2, piece.y2}, inkBlack); });
         for (const auto& [x, y] : ticks_)
             DrawDimensionTick(s_, project_, x, y);
         for (const DimensionText& t : texts_)
@@ -360,6 +363,43 @@ private:
         return std::nullopt;
     }
 
+    // The pieces of a line (across or along X) outside every text, each text grown by a pixel.
+    std::vector<DimensionLine> clearOfTexts(const DimensionLine& l) const {
+        const bool alongX = l.y1 == l.y2;
+        const Extent e = l.extent();
+        double from = alongX ? e.left : e.low;
+        const double to = alongX ? e.right : e.high;
+        std::vector<std::pair<double, double>> gaps;
+        for (const DimensionText& t : texts_) {
+            const Extent box = t.extent();
+            const double across = alongX ? l.y1 : l.x1;
+            if (alongX ? across <= box.low || across >= box.high
+                       : across <= box.left || across >= box.right)
+                continue;
+            if (alongX)
+                gaps.emplace_back(box.left - pixelWidth_, box.right + pixelWidth_);
+            else
+                gaps.emplace_back(box.low - pixelHeight_, box.high + pixelHeight_);
+        }
+        if (gaps.empty())
+            return {l};
+        std::sort(gaps.begin(), gaps.end());
+        std::vector<DimensionLine> pieces;
+        const auto piece = [&](double a, double b) {
+            if (b <= a)
+                return;
+            const auto fa = static_cast<float>(a), fb = static_cast<float>(b);
+            pieces.push_back(alongX ? DimensionLine{fa, l.y1, fb, l.y1}
+                                    : DimensionLine{l.x1, fa, l.x1, fb});
+        };
+        for (const auto& [low, high] : gaps) {
+            piece(from, std::min(low, to));
+            from = std::max(from, high);
+        }
+        piece(from, to);
+        return pieces;
+    }
+
     // Texts where their dimensions put them stay where nothing crosses them; the others take the
     // first clear place of those their row offers.
     void placeTexts() {
@@ -373,10 +413,13 @@ private:
         // The texts left of the member start where C4's ends, just clear of the dimension line;
         // a wider one would run into that line, so it ends clear of it instead, as far as the
         // picture allows.
+        // On a small picture (the report's) C4's text may be wider than the room left of the
+        // line: the texts then start at the picture's edge.
         for (std::size_t i = topTexts_; i < texts_.size(); ++i) {
             DimensionText& t = texts_[i];
             if (t.x + t.width >= xDim_)
-                t.x = std::max(picture_.left, xDim_ - pixelWidth_ - t.width);
+                t.x = xDim_ - pixelWidth_ - t.width;
+            t.x = std::max(t.x, picture_.left);
         }
         std::vector<std::size_t> crossed;
         for (std::size_t i = 0; i < texts_.size(); ++i)
@@ -427,6 +470,11 @@ private:
                     break;
                 }
             placed_.push_back(t.extent());
+        }
+        // A text is never cut by the picture's edge: a digit cut in half reads as another.
+        for (DimensionText& t : texts_) {
+            t.x = std::max(picture_.left, std::min(t.x, picture_.right - t.width));
+            t.y = std::min(picture_.high, std::max(t.y, picture_.low + t.height));
         }
     }
 

@@ -182,6 +182,48 @@ TEST_F(SketchPage, ReportPictureIsDrawnOffscreenAndLeavesTheClipboardAlone) {
     EXPECT_EQ(QApplication::clipboard()->text(), "the person's own copy");
 }
 
+// The report's plan is the page's plan at its designed size, 250 pixels for 1.4 times the member:
+// there the texts of the chain left of the member are wider than the room beside their line. Each
+// dimension text of it, that chain's included, lies whole inside the picture and clear of every
+// line. Four 3/4 in bolts at X, Z = +-3 in a square footing: the edge distances are (48 - 6) / 2 =
+// 21 and, in the mat of the second example, (100 - 6) / 2 = 47.
+TEST_F(SketchPage, ReportPlanShowsEveryDimensionTextWhole) {
+    struct Case {
+        const char* picture;
+        float size;
+        const char* edge;
+    } cases[] = {{"footing-48x48", 48, "21.00"}, {"mat-100x100", 100, "47.00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        designtest::newCastInProject({{-3, -3}, {3, -3}, {-3, 3}, {3, 3}});
+        auto& p = projectData();
+        p.MemberData.MemberType = "Footing";
+        p.MemberData.EnableReinfParameters = kelvarin::flagFalse;
+        p.AnchorData.Concrete.Width = c.size;
+        p.AnchorData.Concrete.Length = c.size;
+        designtest::addLoads(-10, 2);
+        ASSERT_TRUE(kelvarin::design::RunDesign());
+
+        frmSketch page{projectData()};
+        const auto path = SavePlanSketchPicture(page);
+        ASSERT_TRUE(path.has_value());
+        DrawingSurface& plan = *page.Picture1;
+        ASSERT_EQ(plan.clientSize(), QSize(250, 250));
+        // Above the member C1, the spacing, C3; left of it C4, the spacing, C2, top to bottom.
+        std::vector<std::string> drawn;
+        for (const auto& t : dimensionTexts(plan))
+            drawn.push_back(t.text);
+        const std::vector<std::string> expected = {c.edge, "6.00", c.edge, c.edge, "6.00", c.edge};
+        EXPECT_EQ(drawn, expected);
+        EXPECT_EQ(unreadableDimensionTexts(plan), std::vector<std::string>{});
+
+        QImage file(QString::fromStdString(path->string()), "BMP");
+        const auto look =
+            testsupport::testOutputDir() / (std::string("frmSketch-report-") + c.picture + ".png");
+        EXPECT_TRUE(file.save(QString::fromStdString(look.string()), "PNG"));
+    }
+}
+
 TEST_F(SketchPage, ReportWithoutAPictureFailsWithAMessage) {
     {
         SCOPED_TRACE("the old picture cannot be removed");

@@ -17,9 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QLineF>
-#include <QRectF>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -72,52 +69,6 @@ bool hasTick(const DrawingSurface& s, double x, double y, double b) {
 
 bool hasLine(const DrawingSurface& s, double x1, double y1, double x2, double y2) {
     return hasLineBetween(s, x1, y1, x2, y2, {0, 0, 0}, tolerance);
-}
-
-// A text's box in plan units (y upwards): from its top-left corner across its width and down its
-// height, in the font it was drawn with.
-QRectF textBox(const DrawingSurface& s, const DrawnItem& text) {
-    const double w = std::fabs(s.TextWidth(text.text));
-    const double h = std::fabs(s.TextHeight(text.text));
-    return QRectF(text.x1, text.y1 - h, w, h);
-}
-
-// Every line drawn, the four sides of every box included.
-std::vector<QLineF> drawnLines(const DrawingSurface& s) {
-    std::vector<QLineF> lines;
-    for (const auto& item : s.displayList()) {
-        if (item.kind == DrawnKind::Line)
-            lines.emplace_back(item.x1, item.y1, item.x2, item.y2);
-        if (item.kind == DrawnKind::Box || item.kind == DrawnKind::FilledBox) {
-            lines.emplace_back(item.x1, item.y1, item.x2, item.y1);
-            lines.emplace_back(item.x2, item.y1, item.x2, item.y2);
-            lines.emplace_back(item.x2, item.y2, item.x1, item.y2);
-            lines.emplace_back(item.x1, item.y2, item.x1, item.y1);
-        }
-    }
-    return lines;
-}
-
-// Whether the line passes through the inside of the box (clipped to it, something is left).
-bool crosses(const QLineF& line, const QRectF& box) {
-    double t0 = 0, t1 = 1;
-    const double dx = line.dx(), dy = line.dy();
-    const double p[] = {-dx, dx, -dy, dy};
-    const double q[] = {line.x1() - box.left(), box.right() - line.x1(), line.y1() - box.top(),
-                        box.bottom() - line.y1()};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] <= 0)
-                return false; // parallel to that side and not inside it
-            continue;
-        }
-        const double r = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, r);
-        else
-            t1 = std::min(t1, r);
-    }
-    return t0 < t1;
 }
 
 class PlanDimensions : public ::testing::Test {
@@ -298,35 +249,11 @@ TEST_F(PlanDimensions, TextsTooWideForTheirSpansStandClearOfEveryLine) {
         SKETCH_PAGE(page);
         draw(page);
         DrawingSurface& s = page.plan();
-        std::vector<DrawnItem> texts;
-        for (const auto& t : itemsOf(s, DrawnKind::Text))
-            if (t.text.find('.') != std::string::npos && t.text.find('=') == std::string::npos)
-                texts.push_back(t);
         std::vector<std::string> drawn;
-        for (const auto& t : texts)
+        for (const auto& t : dimensionTexts(s))
             drawn.push_back(t.text);
         EXPECT_EQ(drawn, c.texts);
-
-        // The picture, a pixel wider all round (a text starts a fraction of a pixel off it where
-        // the dimensions put it).
-        const double pixel = std::fabs(s.ScaleWidth()) / s.clientSize().width();
-        const QRectF picture =
-            QRectF(QPointF(s.ScaleLeft(), s.ScaleTop()), QSizeF(s.ScaleWidth(), s.ScaleHeight()))
-                .normalized()
-                .adjusted(-pixel, -pixel, pixel, pixel);
-        std::vector<QRectF> boxes;
-        for (const auto& t : texts) {
-            s.Font = t.font;
-            const QRectF box = textBox(s, t);
-            EXPECT_TRUE(picture.contains(box)) << t.text;
-            for (const auto& line : drawnLines(s))
-                EXPECT_FALSE(crosses(line, box))
-                    << t.text << " crossed by the line from (" << line.p1().x() << ", "
-                    << line.p1().y() << ") to (" << line.p2().x() << ", " << line.p2().y() << ")";
-            for (const auto& other : boxes)
-                EXPECT_FALSE(other.intersects(box)) << t.text;
-            boxes.push_back(box);
-        }
+        EXPECT_EQ(unreadableDimensionTexts(s), std::vector<std::string>{});
         EXPECT_TRUE(testsupport::savePicture(s.image(), std::string("DrawPlanDimensions-") +
                                                             c.picture + ".png"));
     }

@@ -14,8 +14,11 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QLineF>
+#include <QRectF>
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -221,6 +224,93 @@ inline bool hasLineBetween(const DrawingSurface& s, double x1, double y1, double
             (near(l.x1, x2) && near(l.y1, y2) && near(l.x2, x1) && near(l.y2, y1)))
             return true;
     return false;
+}
+
+// The texts of the run's dimensions: numbers with a point ("###0.00"), not captions "W= 20 in".
+inline std::vector<DrawnItem> dimensionTexts(const DrawingSurface& s) {
+    std::vector<DrawnItem> found;
+    for (const auto& t : itemsOf(s, DrawnKind::Text))
+        if (t.text.find('.') != std::string::npos && t.text.find('=') == std::string::npos)
+            found.push_back(t);
+    return found;
+}
+
+// A text's box in plan units (y upwards): from its top-left corner across its width and down its
+// height, in the font it was drawn with.
+inline QRectF textBox(DrawingSurface& s, const DrawnItem& text) {
+    s.Font = text.font;
+    const double w = std::fabs(s.TextWidth(text.text));
+    const double h = std::fabs(s.TextHeight(text.text));
+    return QRectF(text.x1, text.y1 - h, w, h);
+}
+
+// Every line drawn, the four sides of every box included.
+inline std::vector<QLineF> drawnLines(const DrawingSurface& s) {
+    std::vector<QLineF> lines;
+    for (const auto& item : s.displayList()) {
+        if (item.kind == DrawnKind::Line)
+            lines.emplace_back(item.x1, item.y1, item.x2, item.y2);
+        if (item.kind == DrawnKind::Box || item.kind == DrawnKind::FilledBox) {
+            lines.emplace_back(item.x1, item.y1, item.x2, item.y1);
+            lines.emplace_back(item.x2, item.y1, item.x2, item.y2);
+            lines.emplace_back(item.x2, item.y2, item.x1, item.y2);
+            lines.emplace_back(item.x1, item.y2, item.x1, item.y1);
+        }
+    }
+    return lines;
+}
+
+// Whether the line passes through the inside of the box (clipped to it, something is left).
+inline bool crosses(const QLineF& line, const QRectF& box) {
+    double t0 = 0, t1 = 1;
+    const double dx = line.dx(), dy = line.dy();
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {line.x1() - box.left(), box.right() - line.x1(), line.y1() - box.top(),
+                        box.bottom() - line.y1()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] <= 0)
+                return false; // parallel to that side and not inside it
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, r);
+        else
+            t1 = std::min(t1, r);
+    }
+    return t0 < t1;
+}
+
+// Each dimension text a person cannot read whole, with why: cut by the picture's edge, crossed
+// by a drawn line (a line through the first digit of "3.00" reads "8.00"), or on another text.
+inline std::vector<std::string> unreadableDimensionTexts(DrawingSurface& s) {
+    // The picture, less a rounding error of the single-precision plan units.
+    constexpr double rounding = 1e-4;
+    const QRectF picture =
+        QRectF(QPointF(s.ScaleLeft(), s.ScaleTop()), QSizeF(s.ScaleWidth(), s.ScaleHeight()))
+            .normalized()
+            .adjusted(-rounding, -rounding, rounding, rounding);
+    const auto at = [](const QPointF& p) {
+        return "(" + std::to_string(p.x()) + ", " + std::to_string(p.y()) + ")";
+    };
+    std::vector<std::string> found;
+    std::vector<QRectF> boxes;
+    for (const auto& t : dimensionTexts(s)) {
+        const QRectF box = textBox(s, t);
+        const std::string name = "\"" + t.text + "\" at " + at(box.topLeft());
+        if (!picture.contains(box))
+            found.push_back(name + " is cut by the picture's edge");
+        for (const auto& line : drawnLines(s))
+            if (crosses(line, box))
+                found.push_back(name + " is crossed by the line from " + at(line.p1()) + " to " +
+                                at(line.p2()));
+        for (const auto& other : boxes)
+            if (other.intersects(box))
+                found.push_back(name + " lies on another text");
+        boxes.push_back(box);
+    }
+    return found;
 }
 
 } // namespace sketch_fixtures
