@@ -146,7 +146,8 @@ bool clsExcelReport::WriteInputSections(Row& CurrentRow, Row& EndRow) {
         // The options close the input sections: they go with the anchor table.
         const long long lines = anchors + AnchorTableExtraLines();
         FitOnPage(CurrentRow, EndRow,
-                  KeepWithClosingBlock(CurrentRow, lines, TableExtent(lines), AnchorOptionsRows));
+                  KeepWithClosingBlock(CurrentRow, lines, TableExtent(lines, AnchorTableGap),
+                                       AnchorOptionsRows));
         if (!RunSection(
                 [&](Worksheet s) { return WriteAnchorInformation(s, CurrentRow, EndRow); })) {
             tellUnknownError();
@@ -271,7 +272,8 @@ bool clsExcelReport::FormatPage(Worksheet Sheet) {
 
 void clsExcelReport::CheckPageFit(Worksheet Sheet, Row& CurrentRow, Row& EndRow, Row RowsNeeded) {
     // Exactly a full page still fits.
-    if (row16(EndRow + RowsNeeded + FitMargin + PageExtraLines - LastPageBreakRow) > RowsPerPage)
+    if (row16(EndRow + RowsNeeded + FitMargin + PageExtraLines + HeaderExtraLines -
+              LastPageBreakRow) > RowsPerPage)
         InsertPageBreak(Sheet, CurrentRow, EndRow);
 }
 
@@ -281,7 +283,8 @@ long long clsExcelReport::KeepWithClosingBlock(Row CurrentRow, long long Rows, l
     const bool pageTop = FreshPage(CurrentRow) ||
                          (LastPageBreakRow == 0 && CurrentRow <= FirstRowWithoutProjectInformation);
     const long long together = Extent + ClosingRows;
-    const bool fitOnOnePage = RowsAboveBlockOnNewPage + together + FitMargin <= RowsPerPage;
+    const bool fitOnOnePage =
+        RowsAboveBlockOnNewPage + together + FitMargin + HeaderExtraLines <= RowsPerPage;
     return fitOnOnePage && !pageTop ? std::max(Rows, together) : Rows;
 }
 

@@ -74,6 +74,9 @@ public:
     // The lines beyond one that wrapped rows on the page begun at LastPageBreakRow take: the
     // page-fit tests count them as rows.
     Row PageExtraLines = 0;
+    // The lines beyond one that the header's wrapped project description takes, printed at the
+    // top of every page: the page-fit tests count them on every page.
+    Row HeaderExtraLines = 0;
     std::string PhiSymbol;
     std::string UserValueMark;
     std::string EdgeC1Symbol;
@@ -112,6 +115,8 @@ public:
     }
     // The anchor options: one line each.
     static constexpr int AnchorOptionCount = 14;
+    // A blank row between the anchor table's last row and the options' title.
+    static constexpr int AnchorTableGap = 1;
     // The columns a combination's name spans: A and B in the capacity and strength tables, A to
     // D in the load tables.
     static constexpr int NameColumns = 2;

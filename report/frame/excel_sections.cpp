@@ -98,6 +98,19 @@ void clsExcelReport::WriteReportHeader(Worksheet Sheet) {
         if (cell.alignment)
             alignCell(Sheet, cell.address, *cell.alignment);
     }
+    // The description reads whole in C3 to E3, before "Engineer:": wrapped there, its row as tall
+    // as its lines. Its letters are bold, about a tenth wider than the regular ones measured.
+    step([&] {
+        constexpr double boldWidening = 1.1;
+        platform::CellRange description = Sheet.Range("C3:E3");
+        description.setMergeCells(true);
+        description.setWrapText(true);
+        const int lines =
+            platform::wrappedLineCount(ReportTitle, textRoom(3, 3) / boldWidening, FontSize);
+        if (lines > 1)
+            Sheet.Range("C3").setRowHeight(Sheet.StandardHeight() * lines);
+        HeaderExtraLines = row16(lines - 1);
+    });
     step([&] {
         Sheet.Range("A1:I5").Select();
         platform::CellRange frame = ExcelApp->Selection();
@@ -374,7 +387,7 @@ bool clsExcelReport::WriteAnchorInformation(Worksheet Sheet, Row& CurrentRow, Ro
         // The description and the steel designation read whole, each in its column.
         WrapTableTexts(Sheet, d, static_cast<int>(n), {{2, 1}, {3, 1}});
     });
-    AdvanceRowAfterTable(CurrentRow, EndRow, s, static_cast<std::int32_t>(n), 0);
+    AdvanceRowAfterTable(CurrentRow, EndRow, s, static_cast<std::int32_t>(n), AnchorTableGap);
     return true;
 }
 

@@ -80,6 +80,32 @@ TEST_F(ExcelFrame, WrappedTextsMakeTheirRowsTallAndCountTheirLinesOnThePage) {
     EXPECT_TRUE(reporttest::cutTexts(*sheet, 10, 12).empty());
 }
 
+// The project description stands in C3 before "Engineer:" in F3, in the header every page
+// repeats: a long one wraps in C3 to E3 (154 points less the margins), its row as tall as its
+// lines, and every page counts them.
+TEST_F(ExcelFrame, HeaderPrintsALongProjectDescriptionWhole) {
+    const std::string description = "One headed bolt in the middle of a mat, pulled by 3 kips "
+                                    "and pushed 2 kips along X, for the pump skid of building 4";
+    w.ReportTitle = description;
+    w.WriteReportHeader(*sheet);
+    EXPECT_EQ(sheet->Range("C3").Text(), description);
+    EXPECT_EQ(sheet->Range("F3").Text(), "Engineer:");
+    EXPECT_EQ(reporttest::cutTexts(*sheet, 1, 5), std::vector<std::string>{});
+    EXPECT_GE(w.HeaderExtraLines, 1);
+    EXPECT_DOUBLE_EQ(sheet->Range("C3").RowHeight(), (w.HeaderExtraLines + 1) * 11.25);
+
+    // 40 + 12 + 3 = 55 rows fill a page with a header of one line a row; one more line in it
+    // leaves one row less for the body.
+    w.PageCount = 1;
+    w.PageExtraLines = 0;
+    w.LastPageBreakRow = 0;
+    w.HeaderExtraLines = 1;
+    Row current = 40;
+    Row end = 40;
+    w.CheckPageFit(*sheet, current, end, 12);
+    EXPECT_EQ(sheet->HPageBreaks().Count(), 1);
+}
+
 TEST_F(ExcelFrame, PageBreakAboveTheCurrentRowStartsTheNextBlockTwoRowsDown) {
     w.PageCount = 1;
     Row current = 60;
@@ -295,8 +321,9 @@ TEST_F(ExcelFrame, AnchorTableInTheOrderOfTheAnchorsIds) {
     Row current = 30;
     Row end = 30;
     EXPECT_TRUE(w.WriteAnchorInformation(*sheet, current, end));
-    EXPECT_EQ(current, 41);
-    EXPECT_EQ(end, 41);
+    // The next section's title a row clear of the last anchor's (40): 30 + 3 + 8 + 1.
+    EXPECT_EQ(current, 42);
+    EXPECT_EQ(end, 42);
     EXPECT_EQ(shown("A30"), "ANCHOR INFORMATION");
     EXPECT_EQ(shown("A32"), "Anchor Type:");
     EXPECT_EQ(shown("D32"), "Post-installed Bonded"); // the first anchor of the group decides
@@ -332,7 +359,7 @@ TEST_F(ExcelFrame, AnchorTableWithoutAnchorsOrWithAStrayId) {
     Row current = 30;
     Row end = 30;
     EXPECT_TRUE(w.WriteAnchorInformation(*sheet, current, end));
-    EXPECT_EQ(current, 38);
+    EXPECT_EQ(current, 39); // 30 + 0 + 8 + 1
     EXPECT_EQ(shown("A30"), "ANCHOR INFORMATION");
     EXPECT_EQ(shown("D32"), "");
 
@@ -343,7 +370,7 @@ TEST_F(ExcelFrame, AnchorTableWithoutAnchorsOrWithAStrayId) {
     grendolt::fixtures::addHeadedBolt(*main.Anchors(), 5, 6, 0, 8); // no row 5 in two rows
     current = 30;
     w.WriteAnchorInformation(*sheet, current, end);
-    EXPECT_EQ(current, 40);
+    EXPECT_EQ(current, 41); // 30 + 2 + 8 + 1
     EXPECT_EQ(shown("A38"), "1");
     EXPECT_EQ(shown("A39"), "");
     EXPECT_EQ(shown("D32"), "Headed Bolt");

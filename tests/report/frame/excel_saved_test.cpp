@@ -201,11 +201,12 @@ TEST_F(SavedExcelReport, FrameSectionsReadBackFromTheFile) {
     EXPECT_TRUE(contains(saved.font("A6"), "<sz val=\"10\"/>"));
     EXPECT_TRUE(contains(saved.font("A6"), "<color rgb=\"FF0000FF\"/>")) << saved.font("A6");
 
-    // Member properties from row 26; the anchor information (4 anchors, 12 rows) and the
-    // options (18 rows) after it would pass the first page from 44, so both go to a new page: a
-    // break above 44, the anchor information from 46, the options from 58; the loads after a
-    // break above 80, the factored combinations from 92; a last break above 101 and the plan
-    // picture at 103. Sections left out add no pages of their own.
+    // Member properties from row 26; the anchor information (4 anchors, 12 rows and a blank one)
+    // and the options (18 rows) after it would pass the first page from 44, so both go to a new
+    // page: a break above 44, the anchor information from 46 (its last anchor at 57), the
+    // options from 59; the loads after a break above 81, the factored combinations from 93; a
+    // last break above 102 and the plan picture at 104. Sections left out add no pages of their
+    // own.
     const std::vector<std::pair<std::string, std::string>> sections = {
         {"A26", "CONCRETE MEMBER PROPERTIES"},
         {"B31", "Member Shape"},
@@ -219,39 +220,39 @@ TEST_F(SavedExcelReport, FrameSectionsReadBackFromTheFile) {
         {"E54", "-6"},
         {"H54", "Y"},
         {"A57", "4"},
-        {"A58", "ANCHOR OPTIONS"},
-        {"B62", "Ductility in Tension:"},
-        {"E62", "1"},
-        {"E69", "1.2"},
-        {"A82", "APPLIED LOADS"},
-        {"A84", "Load Case"},
-        {"E85", "(kip)"},
-        {"A87", "1 - Dead"},
-        {"A88", "2 - Live & roof"},
-        {"F88", "0.75"},
-        {"A92", "FACTORED (ULTIMATE) LOAD COMBINATIONS"},
-        {"A97", "1 - 1.2D + 1.6L"},
-        {"E97", "-20"},
+        {"A59", "ANCHOR OPTIONS"},
+        {"B63", "Ductility in Tension:"},
+        {"E63", "1"},
+        {"E70", "1.2"},
+        {"A83", "APPLIED LOADS"},
+        {"A85", "Load Case"},
+        {"E86", "(kip)"},
+        {"A88", "1 - Dead"},
+        {"A89", "2 - Live & roof"},
+        {"F89", "0.75"},
+        {"A93", "FACTORED (ULTIMATE) LOAD COMBINATIONS"},
+        {"A98", "1 - 1.2D + 1.6L"},
+        {"E98", "-20"},
     };
     for (const auto& [cell, text] : sections)
         EXPECT_EQ(saved.text(cell), text) << cell;
     // The yes/no options are Booleans without the block's number format, which a spreadsheet
     // program may apply to them and print TRUE as "1.00".
-    for (const char* cell : {"E62", "E63", "E64", "E65", "E66", "E72", "E73"}) {
+    for (const char* cell : {"E63", "E64", "E65", "E66", "E67", "E73", "E74"}) {
         EXPECT_EQ(saved.cellType(cell), "b") << cell;
         EXPECT_EQ(saved.numberFormat(cell), "General") << cell;
     }
     EXPECT_EQ(saved.cellType("E54"), ""); // a number, shown "-6." under the table's format
     EXPECT_EQ(saved.numberFormat("E54"), "##0.###");
     EXPECT_EQ(saved.numberFormat("A54"), "0");
-    EXPECT_EQ(saved.numberFormat("E69"), "##0.00");
+    EXPECT_EQ(saved.numberFormat("E70"), "##0.00");
     EXPECT_TRUE(contains(saved.border("C52"), "<bottom style=\"double\">")) << saved.border("C52");
     EXPECT_TRUE(contains(saved.border("C52"), "<top style=\"thin\">"));
     EXPECT_TRUE(
         contains(saved.sheet, "<row r=\"52\" spans=\"1:10\" ht=\"13.5\" customHeight=\"1\""))
         << "the unit row is a fifth taller than 11.25";
     EXPECT_TRUE(contains(saved.sheet, "<rowBreaks count=\"3\" manualBreakCount=\"3\">"));
-    for (const char* brk : {"<brk id=\"43\"", "<brk id=\"79\"", "<brk id=\"100\""})
+    for (const char* brk : {"<brk id=\"43\"", "<brk id=\"80\"", "<brk id=\"101\""})
         EXPECT_TRUE(contains(saved.sheet, brk)) << brk;
 
     // Printed at 90 % with the breaks kept, never fitted to the page; the footer and margins.
@@ -269,13 +270,13 @@ TEST_F(SavedExcelReport, FrameSectionsReadBackFromTheFile) {
     const std::string normal = xlsxtest::nthElement(saved.styles, "fonts", "font", 0);
     EXPECT_TRUE(contains(normal, "<sz val=\"8\"/>")) << normal;
     EXPECT_TRUE(contains(normal, "<name val=\"Arial\"/>")) << normal;
-    EXPECT_TRUE(contains(saved.font("B62"), "<sz val=\"8\"/>"));
+    EXPECT_TRUE(contains(saved.font("B63"), "<sz val=\"8\"/>"));
     EXPECT_TRUE(contains(saved.sheet, "defaultRowHeight=\"11.25\""));
 
-    // The plan picture at A103 (rows counted from 0 in the file).
+    // The plan picture at A104 (rows counted from 0 in the file).
     const std::string drawing = xlsxtest::readZipMember(opened.front(), "xl/drawings/drawing1.xml");
     EXPECT_TRUE(contains(drawing, "<xdr:from><xdr:col>0</xdr:col><xdr:colOff>0</xdr:colOff>"
-                                  "<xdr:row>102</xdr:row><xdr:rowOff>0</xdr:rowOff>"))
+                                  "<xdr:row>103</xdr:row><xdr:rowOff>0</xdr:rowOff>"))
         << drawing.substr(0, 400);
 }
 
