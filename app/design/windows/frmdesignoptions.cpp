@@ -107,7 +107,9 @@ frmDesignOptions::frmDesignOptions(ProjectData& project, QWidget* owner)
     // A fixed dialog without minimise and maximise boxes, kept off the task bar.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(platform::twipsToPixels(designWidth), platform::twipsToPixels(designHeight));
+    // The designed width is the window's outer one, borders included: the inside is as wide as
+    // the tab control, and no blank strip stands right of it.
+    setFixedSize(platform::twipsToPixels(tabWidth), platform::twipsToPixels(designHeight));
     KeyPreview = true;
 
     sstabOptions = new platform::TabStrip(this);

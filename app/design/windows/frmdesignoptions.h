@@ -31,7 +31,7 @@ public:
     // one is given, so that it stays off the task bar.
     explicit frmDesignOptions(ProjectData& project, QWidget* owner = nullptr);
 
-    // Designed size of the window and its tab control, in twips.
+    // Designed size of the window, in twips (the width its outer one, borders included).
     static constexpr int designWidth = 8310;
     static constexpr int designHeight = 9015;
 

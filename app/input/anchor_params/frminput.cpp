@@ -40,6 +40,10 @@ constexpr float highestPercent = 100;
 constexpr int embedmentColumn = 1;
 constexpr int tensionColumn = 2;
 constexpr int shearColumn = 3;
+// The anchor grid's caption row holds two lines of the dialog font; a column starts narrow and is
+// widened to its wrapped caption (twips).
+constexpr int anchorGridCaptionHeight = 480;
+constexpr int anchorGridColumnWidth = 600;
 
 template <class Statement> void reported(const char* procedure, Statement&& statement) noexcept {
     reportingErrors(procedure, moduleName, std::forward<Statement>(statement));
@@ -155,8 +159,12 @@ void frmInput::build() {
     vaSpreadAB->setText(tensionColumn, 0, "Resists Tension?");
     vaSpreadAB->setText(shearColumn, 0, "Resists Shear?");
     vaSpreadAB->setCellType({tensionColumn, -1, shearColumn, -1}, platform::CellType::CheckBox);
+    // The captions wrap in a caption row of two lines and each column is as wide as its caption
+    // needs there: the whole grid shows beside the plan on a 1280 x 800 screen.
+    vaSpreadAB->setCaptionWrap(true);
+    vaSpreadAB->setRowHeight(0, anchorGridCaptionHeight);
     for (int col = 1; col <= 3; ++col)
-        vaSpreadAB->setColWidth(col, col == tensionColumn ? 1700 : 1500);
+        vaSpreadAB->setColWidth(col, anchorGridColumnWidth);
     chkUseDefValues = new platform::CheckBox("Use Default Embedment Depth For All Anchors", code);
     chkDefAllTensionAnchors =
         new platform::CheckBox("Consider All Anchors in Resisting Tension", code);

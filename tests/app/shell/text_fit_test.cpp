@@ -1,14 +1,16 @@
 // Every text of the program reads whole at this desktop's fonts, and every control shows whole:
 // the main window, each page of the explorer (reached by clicking its node) before and after runs
 // of cast-in, bolt-circle, mechanical and bonded anchors, the member page in every type and shape
-// (and an octagonal column after a footing and File > New), the dialogs of the Help and Tools
-// menus and a message naming a long path. Labels, buttons, check boxes, frame captions, combo
+// (and an octagonal column after a footing and File > New), the Anchor Parameters page's anchor
+// grid on a 1280 x 800 screen, the dialogs of the Help and Tools menus and a message naming a
+// long path. Labels, buttons, check boxes, frame captions, combo
 // boxes, grid captions and explorer nodes are measured across and down with their fonts' metrics
 // against their controls; no control leaves its frame or lies on another.
 
+#include "app/input/anchor_params/frminput.h"
+#include "app/input/member/frmpierinput.h"
 #include "app/shell/designs.h"
 #include "app/shell/frmdocument.h"
-#include "app/input/member/frmpierinput.h"
 #include "app/shell/frmmain.h"
 #include "main_window_fixture.h"
 #include "person_input.h"
@@ -24,7 +26,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHeaderView>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -159,11 +163,32 @@ TEST_F(TextsFit, HelpAndToolsDialogs) {
     };
     person.answerModal(measure).answerModal(measure).answerModal(measure).answerModal(measure);
     main->mnuHelpAbout->click();
-    main->mnuOptions->arrayItem(0).click();
+    main->mnuOptions->arrayItem(3).click();
     main->mnuOptions->arrayItem(1).click();
     main->mnuOptions->arrayItem(3).click();
     EXPECT_EQ(shown.size(), 4u);
     EXPECT_TRUE(cut.empty()) << listed(cut);
+}
+
+// On a laptop's 1280 x 800 screen the Anchor Parameters page has room for its anchor grid: each
+// of its columns shows whole, none behind a sideways scroll bar, and no caption is cut.
+TEST_F(TextsFit, AnchorParametersShowTheWholeAnchorGridAt1280x800) {
+    main->resize(1280, 800);
+    ASSERT_TRUE(resultfixtures::run(resultfixtures::castInGrid()));
+    auto doc = document();
+    ASSERT_TRUE(doc);
+    doc->Show();
+    testsupport::clickNode(*doc->PVExplorer1->tree(), "Anchor Parameters");
+    QApplication::processEvents();
+    auto* page = dynamic_cast<kelvarin::input::frmInput*>(doc->PVExplorer1->upperShown());
+    ASSERT_NE(page, nullptr);
+    note("1280 x 800, Anchor Parameters", *page);
+    const platform::Grid& grid = *page->vaSpreadAB;
+    EXPECT_EQ(grid.horizontalScrollBar()->maximum(), 0)
+        << "the grid shows " << grid.viewport()->width() << " px of its "
+        << grid.horizontalHeader()->length() << " px of columns";
+    EXPECT_TRUE(cut.empty()) << listed(cut);
+    EXPECT_TRUE(testsupport::saveWindowPicture(*page, "frmInput-1280x800.png"));
 }
 
 // A message naming a long path, which has no spaces to wrap at, reads whole inside its box; the

@@ -1,7 +1,7 @@
 // The design options dialog run modally as the Tools menu shows it: its opening, the code combo
 // and the status bar, OK, Apply and Cancel with the "GeneralOptions" settings, the factor tabs
 // read and written through the dialog, the refused field, the key filter, the hidden unit and
-// colour handlers, and a picture of each tab.
+// colour handlers, no blank strip beside the controls, and a picture of each tab.
 
 #include "app/data/program_state.h"
 #include "app/data/project_data.h"
@@ -18,6 +18,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 using kelvarin::flagFalse;
@@ -119,6 +120,14 @@ TEST_F(DesignOptionsTest, OpensOnTheDesignFactorsWithTheProjectShown) {
         EXPECT_EQ(w.cboPostInstalledConcTensionPhiFactorCondACat[0]->List(0), "0.75");
         EXPECT_EQ(w.lblCategory1->Caption(), "Category 1");
         EXPECT_TRUE(w.lblPhiSymbol[0]->isHidden());
+
+        // No blank strip right of the controls, where a window shown without a frame seems to
+        // show the page beneath it: the controls reach the window's right edge.
+        int right = 0;
+        for (QWidget* control : w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (control->isVisible())
+                right = std::max(right, control->geometry().right() + 1);
+        EXPECT_EQ(right, w.width());
 
         saveForPerson(w, "frmDesignOptions-DesignFactors.png");
         w.sstabOptions->setTab(frmDesignOptions::phiFactorsTab);
