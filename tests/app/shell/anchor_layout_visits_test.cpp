@@ -62,16 +62,25 @@ const std::string unreachable = "Unable to connect to data file:";
 // example's bytes: the page finds its anchor again and works out the edge distances the file
 // holds. With the database folder on a damaged file the page cannot read the products; it then
 // keeps the design's anchor and its key and claims no anchor missing from a table it never read.
-TEST(AnchorLayoutVisits, LeaveTheSavedFileAsItWasWithOrWithoutTheDatabase) {
-    struct Case {
-        int example; // of the Examples menu
-        bool damaged;
-    } cases[] = {{0, false}, {0, true}, {1, false}, {1, true}, {2, false}, {2, true}};
+// One program session an example and database.
+struct VisitCase {
+    int example; // of the Examples menu
+    bool damaged;
+};
+
+void PrintTo(const VisitCase& c, std::ostream* out) {
+    *out << exampleFiles[c.example] << (c.damaged ? ", damaged database" : "");
+}
+
+class ExampleVisits : public ::testing::TestWithParam<VisitCase> {};
+
+TEST_P(ExampleVisits, LeaveTheSavedFileAsItWasWithOrWithoutTheDatabase) {
     const auto damagedFolder = testsupport::testHome() / "Damaged";
     std::filesystem::create_directories(damagedFolder);
     std::ofstream(damagedFolder / "Anchors.mdb") << "not a database, only some words";
 
-    for (const auto& c : cases) {
+    {
+        const VisitCase& c = GetParam();
         SCOPED_TRACE(std::string(exampleFiles[c.example]) + (c.damaged ? ", damaged" : ""));
         testsupport::FakeShell shell;
         testsupport::freshProgram();
@@ -117,6 +126,15 @@ TEST(AnchorLayoutVisits, LeaveTheSavedFileAsItWasWithOrWithoutTheDatabase) {
         releaseProgram();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(AnchorLayoutVisits, ExampleVisits,
+                         ::testing::Values(VisitCase{0, false}, VisitCase{0, true},
+                                           VisitCase{1, false}, VisitCase{1, true},
+                                           VisitCase{2, false}, VisitCase{2, true}),
+                         [](const auto& info) {
+                             return "Example" + std::to_string(info.param.example + 1) +
+                                    (info.param.damaged ? "WithADamagedDatabase" : "");
+                         });
 
 // At the program's usual size (a 1280 x 800 screen), the person drags the explorer's edge to the
 // right: the page keeps the room its controls need, so the shear edge distances show a value of

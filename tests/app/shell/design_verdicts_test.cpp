@@ -29,6 +29,7 @@
 
 #include <QCoreApplication>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -266,65 +267,79 @@ void makeStuds() {
     m.DatabaseBearingArea = 0.147f;
 }
 
-TEST_F(DesignVerdicts, SeismicFactorOnTheSteelOfStudsByEdition) {
-    // Steel in tension: Nsa = n Ase futa = 4 x 0.049 x 65 = 12.74 kips, phi = 0.75 (D.4.4),
-    // phi Nsa = 9.555 kips. The gravity combination (row 1) keeps it under every edition; in the
-    // seismic one (row 2):
-    //   2008:           9.555 (D.3.3.3 reduces the concrete modes only)
-    //   2005:           0.75 x 9.555 = 7.166 (D.3.3.3: 0.75 phi Nn for every mode)
-    //   2008 with 0.4:  0.4 x 9.555 = 3.822 (D.3.3.6: 0.4 x the strength of D.3.3.3)
-    //   2005 with 0.4:  0.4 x 0.75 x 9.555 = 2.867 (D.3.3.5 on the strength of D.3.3.3)
-    // Shear: concrete breakout governs, 4.475 kips with its 0.75 under both editions (1.790 with
-    // 0.3); the steel, 0.65 x 12.74 = 8.281 kips, and the pryout lie above it.
-    // Combined, against the allowable 1.2 (D.7.3):
-    //   2008:           6 / 9.555 + 2.35 / 4.475 = 0.628 + 0.525 = 1.153  OK
-    //   2005:           6 / 7.166 + 2.35 / 4.475 = 0.837 + 0.525 = 1.362  No Good
-    //   2008 with 0.4:  6 / 3.822 + 2.35 / 1.790 = 1.570 + 1.313 = 2.883  No Good
-    //   2005 with 0.4:  6 / 2.867 + 2.35 / 1.790 = 2.093 + 1.313 = 3.406  No Good
-    const StudCase cases[] = {
-        {"2008", 2008, false, "9.555", 1.0f, "4.475", "1.153", "", "Seismic Factor"},
-        {"2005", 2005, false, "7.166", 0.75f, "4.475", "1.362", "No Good",
-         "Seismic Factor, All Modes"},
-        {"2008 with 0.4", 2008, true, "3.822", 0.4f, "1.790", "2.883", "No Good",
-         "Seismic Factor (Steel 0.400)"},
-        {"2005 with 0.4", 2005, true, "2.867", 0.3f, "1.790", "3.406", "No Good",
-         "Seismic Factor, All Modes"},
-    };
-    for (const StudCase& k : cases) {
-        SCOPED_TRACE(k.name);
-        enter(studs(k), keptOptions());
-        makeStuds();
-        constexpr int steel = 4; // Group Steel Strength, Group Capacity
-        const Verdict gravity = runAndRead(1, steel, false);
-        EXPECT_EQ(gravity.strength, "9.555");
-        const Verdict seismic = runAndRead(2, steel, false);
-        EXPECT_EQ(seismic, (Verdict{k.steel, k.combined, k.remark}));
-        const grendolt::cAnchorCapacity* c = kelvarin::design::lastRun().groupCapacityOf(2);
-        ASSERT_TRUE(c);
-        EXPECT_FLOAT_EQ(c->SeismicSteelFactor, k.steelFactor);
-        EXPECT_EQ(c->GovernTensileConcStrength, "TENSILESTEEL");
-        auto ratios = visit<kelvarin::frmAnchorGroup>("Interaction Ratios", PageKind::AnchorGroup);
-        EXPECT_EQ(ratios->vaSpreadComb[0]->Text(3, 2), k.shear);
+// Steel in tension: Nsa = n Ase futa = 4 x 0.049 x 65 = 12.74 kips, phi = 0.75 (D.4.4),
+// phi Nsa = 9.555 kips. The gravity combination (row 1) keeps it under every edition; in the
+// seismic one (row 2):
+//   2008:           9.555 (D.3.3.3 reduces the concrete modes only)
+//   2005:           0.75 x 9.555 = 7.166 (D.3.3.3: 0.75 phi Nn for every mode)
+//   2008 with 0.4:  0.4 x 9.555 = 3.822 (D.3.3.6: 0.4 x the strength of D.3.3.3)
+//   2005 with 0.4:  0.4 x 0.75 x 9.555 = 2.867 (D.3.3.5 on the strength of D.3.3.3)
+// Shear: concrete breakout governs, 4.475 kips with its 0.75 under both editions (1.790 with
+// 0.3); the steel, 0.65 x 12.74 = 8.281 kips, and the pryout lie above it.
+// Combined, against the allowable 1.2 (D.7.3):
+//   2008:           6 / 9.555 + 2.35 / 4.475 = 0.628 + 0.525 = 1.153  OK
+//   2005:           6 / 7.166 + 2.35 / 4.475 = 0.837 + 0.525 = 1.362  No Good
+//   2008 with 0.4:  6 / 3.822 + 2.35 / 1.790 = 1.570 + 1.313 = 2.883  No Good
+//   2005 with 0.4:  6 / 2.867 + 2.35 / 1.790 = 2.093 + 1.313 = 3.406  No Good
+// One program session an edition.
+const StudCase studCases[] = {
+    {"2008", 2008, false, "9.555", 1.0f, "4.475", "1.153", "", "Seismic Factor"},
+    {"2005", 2005, false, "7.166", 0.75f, "4.475", "1.362", "No Good", "Seismic Factor, All Modes"},
+    {"2008 with 0.4", 2008, true, "3.822", 0.4f, "1.790", "2.883", "No Good",
+     "Seismic Factor (Steel 0.400)"},
+    {"2005 with 0.4", 2005, true, "2.867", 0.3f, "1.790", "3.406", "No Good",
+     "Seismic Factor, All Modes"},
+};
 
-        // Both result pages name the modes their seismic factor multiplies, readable whole.
-        auto tension =
-            visit<kelvarin::frmAnchorStrength>("Anchor Tension Capacity", PageKind::AnchorStrength);
-        EXPECT_EQ(tension->lblSeismicFactor->Caption(), k.caption);
-        EXPECT_TRUE(testsupport::cutTexts(*tension).empty());
-        auto shear =
-            visit<kelvarin::frmShearCapacity>("Anchor Shear Capacity", PageKind::ShearCapacity);
-        EXPECT_EQ(shear->lblSeismicFactor->Caption(), k.caption);
-        EXPECT_TRUE(testsupport::cutTexts(*shear).empty());
-
-        // Pictures of both pages whole, at their designed size.
-        const std::string name = std::string("-studs-") + k.name + ".png";
-        kelvarin::frmAnchorStrength tensionPage(projectData());
-        tensionPage.Load();
-        EXPECT_TRUE(testsupport::saveWindowPicture(tensionPage, "frmAnchorStrength" + name));
-        kelvarin::frmShearCapacity shearPage(projectData());
-        shearPage.Load();
-        EXPECT_TRUE(testsupport::saveWindowPicture(shearPage, "frmShearCapacity" + name));
-    }
+void PrintTo(const StudCase& k, std::ostream* out) {
+    *out << k.name;
 }
+
+class StudsByEdition : public DesignVerdicts, public ::testing::WithParamInterface<StudCase> {};
+
+TEST_P(StudsByEdition, SeismicFactorOnTheSteelOfStuds) {
+    const StudCase& k = GetParam();
+    enter(studs(k), keptOptions());
+    makeStuds();
+    constexpr int steel = 4; // Group Steel Strength, Group Capacity
+    const Verdict gravity = runAndRead(1, steel, false);
+    EXPECT_EQ(gravity.strength, "9.555");
+    const Verdict seismic = runAndRead(2, steel, false);
+    EXPECT_EQ(seismic, (Verdict{k.steel, k.combined, k.remark}));
+    const grendolt::cAnchorCapacity* c = kelvarin::design::lastRun().groupCapacityOf(2);
+    ASSERT_TRUE(c);
+    EXPECT_FLOAT_EQ(c->SeismicSteelFactor, k.steelFactor);
+    EXPECT_EQ(c->GovernTensileConcStrength, "TENSILESTEEL");
+    auto ratios = visit<kelvarin::frmAnchorGroup>("Interaction Ratios", PageKind::AnchorGroup);
+    EXPECT_EQ(ratios->vaSpreadComb[0]->Text(3, 2), k.shear);
+
+    // Both result pages name the modes their seismic factor multiplies, readable whole.
+    auto tension =
+        visit<kelvarin::frmAnchorStrength>("Anchor Tension Capacity", PageKind::AnchorStrength);
+    EXPECT_EQ(tension->lblSeismicFactor->Caption(), k.caption);
+    EXPECT_TRUE(testsupport::cutTexts(*tension).empty());
+    auto shear =
+        visit<kelvarin::frmShearCapacity>("Anchor Shear Capacity", PageKind::ShearCapacity);
+    EXPECT_EQ(shear->lblSeismicFactor->Caption(), k.caption);
+    EXPECT_TRUE(testsupport::cutTexts(*shear).empty());
+
+    // Pictures of both pages whole, at their designed size.
+    const std::string name = std::string("-studs-") + k.name + ".png";
+    kelvarin::frmAnchorStrength tensionPage(projectData());
+    tensionPage.Load();
+    EXPECT_TRUE(testsupport::saveWindowPicture(tensionPage, "frmAnchorStrength" + name));
+    kelvarin::frmShearCapacity shearPage(projectData());
+    shearPage.Load();
+    EXPECT_TRUE(testsupport::saveWindowPicture(shearPage, "frmShearCapacity" + name));
+}
+
+// "2005 with 0.4" is named "ACI318_2005_with_0_4".
+INSTANTIATE_TEST_SUITE_P(DesignVerdicts, StudsByEdition, ::testing::ValuesIn(studCases),
+                         [](const auto& info) {
+                             std::string id = "ACI318_";
+                             for (const char ch : std::string(info.param.name))
+                                 id += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+                             return id;
+                         });
 
 } // namespace
