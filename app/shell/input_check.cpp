@@ -40,7 +40,7 @@ const std::array<const char*, inputItemCount + 1> documentInputTexts = {
     " Anchor Properties",
     " Design Factors",
     " No anchors selected to resist shear",
-    " No anchors selected to tension shear",
+    " No anchors selected to resist tension",
     "",
     ""};
 

@@ -80,6 +80,7 @@ constexpr std::size_t fileNameLimit = 255;
 // Plan.bmp" beside "pier Report.htm"), is 5 bytes longer than the report's.
 constexpr std::size_t longestCompanionExtra = 5;
 constexpr std::string_view reportSuffix = " Report.htm";
+constexpr const char* reportFailedCaption = "Kelvarin HTML Report";
 
 // The first characters of a name, as many whole ones as fit in the bytes given.
 std::string fitted(const std::string& name, std::size_t bytes) {
@@ -101,6 +102,18 @@ std::string projectFolderName(const std::string& projectPath) {
     char text[17];
     std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
     return text;
+}
+
+// Makes the report's folder; when it cannot be made the person is told which and why.
+bool reportFolderMade(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!error)
+        return true;
+    platform::msgBox("The report was not made: the folder " + folder.string() +
+                         " could not be made (" + error.message() + ").",
+                     platform::MsgButtons::OK, platform::MsgIcon::Exclamation, reportFailedCaption);
+    return false;
 }
 
 } // namespace
@@ -143,12 +156,9 @@ void mnuReport_Click(int Index) {
         // picture.
         report.SavePath = Index == 1 ? htmlReportFor(programState().CurrentProjectPath)
                                      : vantrel::planPicturePath();
-        if (Index == 1) {
-            // A folder that cannot be made leaves the writer to say the report was not written.
-            std::error_code ignored;
-            std::filesystem::create_directories(
-                std::filesystem::path(report.SavePath).parent_path(), ignored);
-        }
+        // The person learns which folder the data folder could not take, and why.
+        if (Index == 1 && !reportFolderMade(std::filesystem::path(report.SavePath).parent_path()))
+            return;
         report.DesignFilePath = programState().CurrentProjectPath;
         if (Index == 3) {
             // The dialog may change the kind; it hands it back here.

@@ -20,7 +20,7 @@ namespace {
 const std::array<const char*, inputItemCount + 1> runInputTexts = {
     "", " Member Geometry", " Reinforcement Input", " Anchor Properties in Anchor Layout dialog",
     " Properties in Anchor Parameters dialog", " No anchors selected to resist shear",
-    " No anchors selected to tension shear", " No factored load combinations specified",
+    " No anchors selected to resist tension", " No factored load combinations specified",
     // The combination has been named in a message of its own just before.
     " Load combination factors"};
 

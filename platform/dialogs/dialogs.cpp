@@ -8,16 +8,24 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <stdexcept>
 
 namespace platform {
@@ -32,37 +40,75 @@ QWidget* dialogParent() {
     return QApplication::activeWindow();
 }
 
-// A message's text with places where a word too long for a line (a path) may break: after each
-// of its separators, and in a stretch without them every so many characters. The box wraps such
-// a word inside its width instead of letting it run past its edge; a person sees no mark, and
-// words of ordinary length (numbers, clauses) are left whole.
-QString breakableText(const QString& text) {
-    constexpr QChar lineBreakChance(0x200B); // zero-width space
-    constexpr qsizetype longestWord = 30;    // characters
-    const auto separator = [](QChar c) { return c == '/' || c == '\\' || c == '_' || c == '-'; };
-    QString shown;
-    qsizetype wordStart = 0;
-    for (qsizetype i = 0; i <= text.size(); ++i) {
-        if (i < text.size() && !text[i].isSpace())
-            continue;
-        const QStringView word = QStringView(text).mid(wordStart, i - wordStart);
-        if (word.size() <= longestWord) {
-            shown += word;
-        } else {
-            qsizetype stretch = 0;
-            for (const QChar c : word) {
-                shown += c;
-                if (separator(c) || ++stretch >= longestWord) {
-                    shown += lineBreakChance;
-                    stretch = 0;
-                }
-            }
-        }
-        if (i < text.size())
-            shown += text[i];
-        wordStart = i + 1;
+// A message's text as given, wrapped at its spaces and, inside a word too long for a line (a
+// path), wherever the line ends: the box's own label wraps at spaces only and lets such a word run
+// past its edge. Nothing is added to the text, so what a person selects and copies, and what a
+// screen reader reads, is the message itself. It takes the label's place in the box.
+class MessageText : public QTextEdit {
+public:
+    MessageText(const QString& text, QWidget* parent) : QTextEdit(parent) {
+        setReadOnly(true);
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        // Only a click on the text takes the keys from the box's buttons (to select and copy).
+        setFocusPolicy(Qt::ClickFocus);
+        viewport()->setAutoFillBackground(false);
+        document()->setDocumentMargin(0);
+        setPlainText(text);
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
     }
-    return shown;
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override {
+        return static_cast<int>(std::ceil(laidOut(width)->size().height()));
+    }
+    // As wide as the text on one line, up to the width the box's own label wraps at.
+    QSize minimumSizeHint() const override {
+        const int natural = static_cast<int>(std::ceil(laidOut(-1)->size().width()));
+        const int width = std::min(natural, wrapWidth());
+        return {width, heightForWidth(width)};
+    }
+    QSize sizeHint() const override { return minimumSizeHint(); }
+
+private:
+    // The text laid out at a width (-1: unwrapped) in the widget's font.
+    std::unique_ptr<QTextDocument> laidOut(int width) const {
+        std::unique_ptr<QTextDocument> copy(document()->clone());
+        copy->setDefaultFont(font());
+        QTextOption option = copy->defaultTextOption();
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        copy->setDefaultTextOption(option);
+        copy->setTextWidth(width);
+        return copy;
+    }
+    // Half the screen, and no more than 500 pixels, as the box wraps its label.
+    int wrapWidth() const {
+        constexpr int widest = 500;
+        const QScreen* shown = screen();
+        return shown ? std::min(shown->availableGeometry().width() / 2, widest) : widest;
+    }
+};
+
+// Puts the text in place of the box's label, in the label's cell of its grid.
+void showWholeText(QMessageBox& box, const QString& text) {
+    auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!label || !grid)
+        return; // another Qt: its label shows the text
+    const int index = grid->indexOf(label);
+    if (index < 0)
+        return;
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(index, &row, &column, &rows, &columns);
+    auto* shown = new MessageText(text, &box);
+    shown->setObjectName("messageText");
+    label->hide();
+    grid->addWidget(shown, row, column, rows, columns);
 }
 
 // Ends a local event loop when the watched window hides, closes or is destroyed.
@@ -153,7 +199,7 @@ private:
         QMessageBox box(dialogParent());
         box.setWindowTitle(qs(r.title));
         box.setTextFormat(Qt::PlainText);
-        box.setText(breakableText(qs(r.text)));
+        box.setText(qs(r.text));
         switch (r.icon) {
         case MsgIcon::None:
             box.setIcon(QMessageBox::NoIcon);
@@ -206,6 +252,7 @@ private:
             buttons |= p.qt;
         box.setStandardButtons(buttons);
         box.setDefaultButton(pairs.front().qt);
+        showWholeText(box, qs(r.text));
         int clicked = box.exec();
         for (const auto& p : pairs)
             if (clicked == p.qt)

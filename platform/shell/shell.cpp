@@ -2,9 +2,10 @@
 
 #include "platform/shell/shell.h"
 
+#include "platform/prompts/prompts.h"
+#include "platform/shell/desktop.h"
 #include "platform/shell/page_view.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -163,10 +164,18 @@ bool isWebAddress(const std::string& address) {
     return resolve(addressUrl(address)).destination == Destination::Desktop;
 }
 
+std::string browserFailedMessage(const std::string& address) {
+    return "The desktop's web browser could not be started to show " + address + ".";
+}
+
+bool openInDesktopBrowser(const std::string& address) {
+    return handToDesktop(QUrl(QString::fromStdString(address)), [address] {
+        msgBox(browserFailedMessage(address), MsgButtons::OK, MsgIcon::Exclamation);
+    });
+}
+
 std::function<bool(const std::string&)>& Browser::externalOpener() {
-    static std::function<bool(const std::string&)> opener = [](const std::string& address) {
-        return QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
-    };
+    static std::function<bool(const std::string&)> opener = openInDesktopBrowser;
     return opener;
 }
 

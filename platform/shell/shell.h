@@ -63,7 +63,7 @@ public:
     Event<const std::string&> NavigateComplete; // the address
     Event<> DownloadComplete;
 
-    // Opens an outside address; the desktop's browser by default (tests replace it).
+    // Opens an outside address; openInDesktopBrowser by default (tests replace it).
     static std::function<bool(const std::string&)>& externalOpener();
 
 private:
@@ -75,6 +75,11 @@ private:
     PageView* view_ = nullptr;
     bool busy_ = false;
 };
+
+// Hands a web address to the desktop's browser: false when it could not be handed over; when the
+// browser fails to start the person is told so, with the address (platform/prompts).
+bool openInDesktopBrowser(const std::string& address);
+std::string browserFailedMessage(const std::string& address);
 
 // Opens a local help set (an HTML file, or a folder with "index.html") in a browser window owned
 // by the caller's parent; nullptr when there is no such help.

@@ -1,5 +1,6 @@
 // The main window's toolbar, View, Window, Help and Tools commands, with every window and message
-// answered by the test responder; the web window as the Web button and the View menu open it.
+// answered by the test responder; the web window as the Web button and the View menu open it, and
+// the message when the desktop's browser does not start.
 
 #include "anchordb/connection/databasefiles.h"
 #include "anchordb/editor/editdatabase.h"
@@ -12,6 +13,7 @@
 #include "fresh_program.h"
 #include "platform/folders/folders.h"
 #include "platform/settings/settings.h"
+#include "platform/shell/desktop.h"
 #include "platform/shell/shell.h"
 #include "qt_application.h"
 #include "responder.h"
@@ -142,6 +144,25 @@ TEST_F(MenuCommands, WebShowsNoWindowWhenTheDesktopTookTheAddressAndOneWhenItCou
     EXPECT_EQ(handed.size(), 5u);
     EXPECT_EQ(main->windowList(),
               (std::vector<std::string>{"Anchor Design 1", defaultMakerWebPage}));
+}
+
+// The desktop's browser is registered but does not start: its opener takes the address and ends
+// with a failure ("false" stands for xdg-open, which then ends with status 3 or 4). The person is
+// told so, once, with the address; no web window opens.
+TEST_F(MenuCommands, WebSaysSoWhenTheDesktopsBrowserDoesNotStart) {
+    platform::Browser::externalOpener() = platform::openInDesktopBrowser;
+    platform::desktopOpener() = "false";
+    testsupport::Responder person;
+    person.acknowledgeMessages = true;
+    main->tbrToolbar->click("Web");
+    const bool told = QTest::qWaitFor([&] { return !person.messages().empty(); }, 20000);
+    QTest::qWait(50); // and no second message
+    platform::desktopOpener() = "xdg-open";
+    ASSERT_TRUE(told);
+    EXPECT_EQ(person.messages(),
+              std::vector<std::string>{"The desktop's web browser could not be started to show " +
+                                       std::string(defaultMakerWebPage) + "."});
+    EXPECT_EQ(browsersOpen(), 0);
 }
 
 // The web window is named after its address, in its title bar and in the Window menu as the

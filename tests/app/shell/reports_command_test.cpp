@@ -3,7 +3,9 @@
 // and opens it in the viewer, each project's report with its plan picture in a folder of its own
 // whatever its name's length, the Custom item opens the layout dialog with the plan picture and
 // the project path, whose report is made as chosen there, and the workbook items hand the person a
-// saved workbook each, saying where it is when no spreadsheet program opens it; both reports print
+// saved workbook each, saying where it is when no spreadsheet program opens it, at once or once
+// the desktop's opener has failed; a report folder that cannot be made is named with the cause;
+// both reports print
 // the psi c,P and the f'c the design used, with a line when f'c was limited, and N/A where the
 // tension page does for pullout or bond.
 
@@ -19,8 +21,10 @@
 #include "app/shell/reports_command.h"
 #include "fake_shell.h"
 #include "fresh_program.h"
+#include "platform/folders/folders.h"
 #include "platform/grid/grid.h"
 #include "platform/prompts/prompts.h"
+#include "platform/shell/desktop.h"
 #include "platform/text/text.h"
 #include "platform/units/twips.h"
 #include "platform/workbook/workbook.h"
@@ -43,6 +47,8 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QTest>
+#include <QUrl>
 #include <QWidget>
 
 #include <algorithm>
@@ -373,26 +379,43 @@ TEST_F(ReportsMenu, WorkbookReportsAfterARunAreSavedAndOpenedForThePerson) {
     EXPECT_TRUE(person.messages().empty());
 }
 
+// The desktop of a machine with no program for .xlsx files: Qt's desktop services refuse the file
+// at once, or the desktop's opener takes it and then fails ("false" stands for xdg-open, which
+// ends with status 3 or 4 when it finds no program). Either way the person is told, once, under
+// which name the workbook was saved in the data folder.
 TEST_F(ReportsMenu, WithoutASpreadsheetProgramThePersonIsToldWhereTheWorkbookIs) {
-    // The desktop of a machine with no program for .xlsx files.
-    std::vector<fs::path> handed;
-    platform::setWorkbookServices({});
-    platform::installDesktopWorkbookOpener([&](const fs::path& path) {
-        handed.push_back(path);
-        return platform::DesktopOpening::NoProgram;
-    });
     ASSERT_TRUE(resultfixtures::run(resultfixtures::castInGrid()));
-    testsupport::Responder person;
-    person.acknowledgeMessages = true;
-    main->mnuReports->arrayItem(0).click(); // Excel
-    platform::setWorkbookServices({});
+    for (const bool openerFails : {false, true}) {
+        SCOPED_TRACE(openerFails ? "the opener fails" : "refused at once");
+        std::vector<fs::path> handed;
+        platform::desktopOpener() = "false";
+        platform::setWorkbookServices({});
+        platform::installDesktopWorkbookOpener(
+            [&](const fs::path& path, std::function<void()> notOpened) {
+                handed.push_back(path);
+                if (!openerFails)
+                    return platform::DesktopOpening::NoProgram;
+                const QUrl file = QUrl::fromLocalFile(QString::fromStdString(path.string()));
+                return platform::handToDesktop(file, std::move(notOpened))
+                           ? platform::DesktopOpening::Opened
+                           : platform::DesktopOpening::NoProgram;
+            });
+        testsupport::Responder person;
+        person.acknowledgeMessages = true;
+        main->mnuReports->arrayItem(0).click(); // Excel
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !person.messages().empty(); }, 20000));
+        QTest::qWait(50); // and no second message
+        platform::setWorkbookServices({});
+        platform::desktopOpener() = "xdg-open";
 
-    ASSERT_EQ(handed.size(), 1u);
-    EXPECT_TRUE(fs::exists(handed.front())) << handed.front();
-    ASSERT_EQ(person.messages().size(), 1u);
-    EXPECT_EQ(person.messages().front(),
-              "No spreadsheet program could be started to open the workbook. It was saved as:\n" +
-                  handed.front().string());
+        ASSERT_EQ(handed.size(), 1u);
+        EXPECT_TRUE(fs::exists(handed.front())) << handed.front();
+        EXPECT_EQ(handed.front().parent_path(), platform::userDataFolder()); // the data folder
+        EXPECT_EQ(person.messages(),
+                  std::vector<std::string>{"No spreadsheet program could be started to open the "
+                                           "workbook. It was saved as:\n" +
+                                           handed.front().string()});
+    }
 }
 
 TEST_F(ReportsMenu, BothReportsPrintThePsiCPAndTheConcreteStrengthUsed) {
@@ -540,9 +563,34 @@ TEST_F(ReportsMenu, NoReportWhenTheOldPlanPictureCannotBeRemoved) {
     fs::remove_all(vantrel::planPicturePath());
 }
 
-TEST_F(ReportsMenu, BothReportsSayNotApplicableWhereTheTensionPageDoes) {
-    // Pullout or bond that a post-installed product does not give: none at all, or none for a
-    // seismic combination (the product's seismic value left empty).
+// A data folder that cannot take the reports' folder (a file named "Reports" stands there): no
+// report is made or shown, and the person is told which folder could not be made and why (the
+// system's text for ENOTDIR: a part of the path is a file).
+TEST_F(ReportsMenu, HtmlReportNamesTheFolderItCouldNotMake) {
+    runProject();
+    const fs::path reports = fs::path(vantrel::htmlReportPath()).parent_path() / "Reports";
+    std::ofstream(reports) << "a file where the reports' folder goes";
+    testsupport::Responder person;
+    person.acknowledgeMessages = true;
+    clickHtml();
+    const fs::path report = htmlReportFor("/projects/pier.cvk");
+    EXPECT_EQ(person.messages(), std::vector<std::string>{"The report was not made: the folder " +
+                                                          report.parent_path().string() +
+                                                          " could not be made (Not a directory)."});
+    EXPECT_EQ(person.last().title, "Kelvarin HTML Report");
+    EXPECT_FALSE(fs::exists(report));
+    EXPECT_EQ(testsupport::RecordingViewer::modal + testsupport::RecordingViewer::modeless, 0);
+}
+
+// Pullout or bond that a post-installed product does not give: none at all, or none for a
+// seismic combination (the product's seismic value left empty). One program session a connection.
+struct NotApplicableCase {
+    const char* name;
+    resultfixtures::Connection connection;
+    bool noPullout; // the product gives none: the pages say N/A, so the comparison is seen to bite
+};
+
+std::vector<NotApplicableCase> notApplicableCases() {
     const std::vector<resultfixtures::Combination> gravityAndSeismic = {{"1.2D + 1.6L", -10, 2},
                                                                         {"1.2D + 1.0EQ", -8, 4}};
     auto noPullout = resultfixtures::mechanical();
@@ -553,63 +601,76 @@ TEST_F(ReportsMenu, BothReportsSayNotApplicableWhereTheTensionPageDoes) {
     auto bondedSeismic = resultfixtures::bonded();
     bondedSeismic.seismicRisk = 2;
     bondedSeismic.combinations = gravityAndSeismic;
-    const std::pair<const char*, resultfixtures::Connection> cases[] = {
-        {"cast-in", resultfixtures::castInGrid()},
-        {"mechanical without pullout", noPullout},
-        {"mechanical, seismic", mechanicalSeismic},
-        {"bonded", resultfixtures::bonded()},
-        {"bonded, seismic", bondedSeismic}};
-    int notApplicable = 0; // on the pages, so that the comparison is seen to bite
-    for (const auto& [name, connection] : cases) {
-        SCOPED_TRACE(name);
-        ASSERT_TRUE(resultfixtures::run(connection))
-            << (shell.messages.empty() ? "" : shell.messages.front());
-        kelvarin::frmAnchorStrength page(kelvarin::projectData());
-        page.Load();
-        auto pageSays = [&](const platform::Grid& grid, int column, int row) {
-            const bool na = grid.Text(column, kelvarin::results::kHeaderRows + row) == "N/A";
-            notApplicable += na;
-            return na;
-        };
-        testsupport::Responder person;
-        person.acknowledgeMessages = true;
-        clickHtml();
-        const std::string html = reportText();
-        const xlsxtest::SavedSheet sheet = workbookReport();
-        auto rowOf = [&](const std::string& prefix) {
-            for (int r = 1; r < 1000; ++r)
-                if (sheet.text("A" + std::to_string(r)).rfind(prefix, 0) == 0)
-                    return r;
-            return 0;
-        };
-
-        // The single anchor (every anchor of the fixtures alike): the page's pullout column.
-        const bool single = pageSays(*page.vaSpread1, 4, 1);
-        const int individual = rowOf("INDIVIDUAL ANCHOR CAPACITIES");
-        ASSERT_GT(individual, 0);
-        EXPECT_EQ(sheet.text("D" + std::to_string(individual + 6)) == "N/A", single);
-        const auto anchors = htmlRows(html, "Individual Anchor Capacity");
-        ASSERT_FALSE(anchors.empty());
-        EXPECT_EQ(anchors[0].at(3) == "N/A", single);
-
-        // Each combination: the nominal and the design strength of the group.
-        const int group = rowOf("GROUP ANCHOR CAPACITY IN TENSION - CONCRETE PULLOUT STRENGTH") +
-                          rowOf("GROUP ANCHOR CAPACITY IN TENSION - BOND STRENGTH");
-        ASSERT_GT(group, 0);
-        const auto combinations = htmlRows(html, "Group Anchor Capacity");
-        ASSERT_EQ(combinations.size(), connection.combinations.size());
-        for (int i = 1; i <= static_cast<int>(combinations.size()); ++i) {
-            const bool nominal = pageSays(*page.vaSpreadGroupTension2, 2, i);
-            const bool design = pageSays(*page.vaSpreadGroupTension2, 4, i);
-            const std::string row = std::to_string(group + 5 + i);
-            EXPECT_EQ(sheet.text("C" + row) == "N/A", nominal) << i;
-            EXPECT_EQ(sheet.text("E" + row) == "N/A", design) << i;
-            EXPECT_FALSE(sheet.text("D" + row).empty()) << i; // phi stands
-            EXPECT_EQ(combinations[static_cast<std::size_t>(i - 1)].at(3) == "N/A", design) << i;
-        }
-    }
-    EXPECT_GT(notApplicable, 0);
+    return {{"CastIn", resultfixtures::castInGrid(), false},
+            {"MechanicalWithoutPullout", noPullout, true},
+            {"MechanicalSeismic", mechanicalSeismic, false},
+            {"Bonded", resultfixtures::bonded(), false},
+            {"BondedSeismic", bondedSeismic, false}};
 }
+
+void PrintTo(const NotApplicableCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ReportsNotApplicable : public ReportsMenu,
+                             public ::testing::WithParamInterface<NotApplicableCase> {};
+
+TEST_P(ReportsNotApplicable, BothReportsSayNotApplicableWhereTheTensionPageDoes) {
+    const resultfixtures::Connection& connection = GetParam().connection;
+    int notApplicable = 0; // on the pages
+    ASSERT_TRUE(resultfixtures::run(connection))
+        << (shell.messages.empty() ? "" : shell.messages.front());
+    kelvarin::frmAnchorStrength page(kelvarin::projectData());
+    page.Load();
+    auto pageSays = [&](const platform::Grid& grid, int column, int row) {
+        const bool na = grid.Text(column, kelvarin::results::kHeaderRows + row) == "N/A";
+        notApplicable += na;
+        return na;
+    };
+    testsupport::Responder person;
+    person.acknowledgeMessages = true;
+    clickHtml();
+    const std::string html = reportText();
+    const xlsxtest::SavedSheet sheet = workbookReport();
+    auto rowOf = [&](const std::string& prefix) {
+        for (int r = 1; r < 1000; ++r)
+            if (sheet.text("A" + std::to_string(r)).rfind(prefix, 0) == 0)
+                return r;
+        return 0;
+    };
+
+    // The single anchor (every anchor of the fixtures alike): the page's pullout column.
+    const bool single = pageSays(*page.vaSpread1, 4, 1);
+    const int individual = rowOf("INDIVIDUAL ANCHOR CAPACITIES");
+    ASSERT_GT(individual, 0);
+    EXPECT_EQ(sheet.text("D" + std::to_string(individual + 6)) == "N/A", single);
+    const auto anchors = htmlRows(html, "Individual Anchor Capacity");
+    ASSERT_FALSE(anchors.empty());
+    EXPECT_EQ(anchors[0].at(3) == "N/A", single);
+
+    // Each combination: the nominal and the design strength of the group.
+    const int group = rowOf("GROUP ANCHOR CAPACITY IN TENSION - CONCRETE PULLOUT STRENGTH") +
+                      rowOf("GROUP ANCHOR CAPACITY IN TENSION - BOND STRENGTH");
+    ASSERT_GT(group, 0);
+    const auto combinations = htmlRows(html, "Group Anchor Capacity");
+    ASSERT_EQ(combinations.size(), connection.combinations.size());
+    for (int i = 1; i <= static_cast<int>(combinations.size()); ++i) {
+        const bool nominal = pageSays(*page.vaSpreadGroupTension2, 2, i);
+        const bool design = pageSays(*page.vaSpreadGroupTension2, 4, i);
+        const std::string row = std::to_string(group + 5 + i);
+        EXPECT_EQ(sheet.text("C" + row) == "N/A", nominal) << i;
+        EXPECT_EQ(sheet.text("E" + row) == "N/A", design) << i;
+        EXPECT_FALSE(sheet.text("D" + row).empty()) << i; // phi stands
+        EXPECT_EQ(combinations[static_cast<std::size_t>(i - 1)].at(3) == "N/A", design) << i;
+    }
+    if (GetParam().noPullout) {
+        EXPECT_GT(notApplicable, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ReportsMenu, ReportsNotApplicable,
+                         ::testing::ValuesIn(notApplicableCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReportVersion, JoinsMajorMinorAndRevision) {
     EXPECT_EQ(reportVersion(), "4.3.0");

@@ -83,6 +83,12 @@ TEST_F(RunCommand, EachIncompleteCaseIsToldAndStopsTheRun) {
                  anchor.ResistsShear = 0;
          },
          {incompleteList({" No anchors selected to resist shear"})}},
+        {"no anchor resists tension",
+         [](auto& p) {
+             for (auto& anchor : p.AnchorData.Anchors)
+                 anchor.ResistsTension = 0;
+         },
+         {incompleteList({" No anchors selected to resist tension"})}},
         {"a combination with zero factors only",
          [](auto& p) {
              for (auto& factor : p.Designs.Items[1].UltimateCombs[2].Factors)

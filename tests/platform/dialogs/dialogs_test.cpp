@@ -1,18 +1,26 @@
 // Message boxes, the input box and the file dialogs through the responder: the scripted answers
 // reach the caller, what was asked is recorded, an unanswered request fails instead of hanging,
-// and the Qt responder maps the buttons a person clicks to the program's answer codes.
+// and the Qt responder maps the buttons a person clicks to the program's answer codes and shows a
+// message naming a long path whole, its text as given.
 
+#include "person_input.h"
 #include "platform/dialogs/dialogs.h"
 #include "qt_application.h"
 #include "responder.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTest>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
+
+#include <cmath>
 
 using namespace platform;
 
@@ -145,6 +153,50 @@ TEST(Dialogs, QtMessageBoxMapsTheClickedButton) {
         EXPECT_EQ(msgBox("Question", c.buttons, MsgIcon::Exclamation), c.expected);
         EXPECT_EQ(seenTitle, "Corvalin Kelvarin");
     }
+}
+
+// A message naming a long path, which has no space to wrap at: the box shows the text as given,
+// wrapped inside the path where a line ends, whole inside the box. A person who clicks the text,
+// selects it all and copies it (Ctrl+A, Ctrl+C) gets the text exactly, with no character added
+// for the wrapping; the box's buttons keep the keys until then.
+TEST(Dialogs, QtMessageBoxShowsALongPathWholeAndCopiesTheTextAsGiven) {
+    QtDialogs qt;
+    const std::string text =
+        "No spreadsheet program could be started to open the workbook. It was saved as:\n"
+        "/home/engineer/Projects/NorthPumpStation_FoundationAnchors_BasePlates_RevisionB_"
+        "2024-03-18_CheckedByTheEngineerOfRecord_IssuedForConstruction/Kelvarin Report "
+        "20240318-101502.xlsx";
+    std::string shown, copied;
+    int neededWidth = 0, neededHeight = 0;
+    QSize room;
+    bool inside = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        auto* message = box->findChild<QTextEdit*>();
+        ASSERT_NE(message, nullptr);
+        ASSERT_TRUE(message->isVisible());
+        shown = message->toPlainText().toStdString();
+        const QTextDocument& laidOut = *message->document();
+        neededWidth = static_cast<int>(std::ceil(laidOut.idealWidth()));
+        neededHeight = static_cast<int>(std::ceil(laidOut.size().height()));
+        room = message->viewport()->size();
+        inside = box->rect().contains(message->geometry());
+        ASSERT_TRUE(testsupport::activateWindow(*box));
+        EXPECT_NE(QApplication::focusWidget(), message);
+        QTest::mouseClick(message->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        ASSERT_EQ(QApplication::focusWidget(), message);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+        copied = QApplication::clipboard()->text().toStdString();
+        box->button(QMessageBox::Ok)->click();
+    });
+    msgBox(text, MsgButtons::OK, MsgIcon::Exclamation, "Kelvarin");
+    EXPECT_EQ(shown, text);
+    EXPECT_LE(neededWidth, room.width());
+    EXPECT_LE(neededHeight, room.height());
+    EXPECT_TRUE(inside);
+    EXPECT_EQ(copied, text);
 }
 
 TEST(Dialogs, QtInputBoxReturnsTheTypedTextOrNothing) {

@@ -28,7 +28,7 @@ TEST(WorkbookOpen, HeadlessRunsOpenNothing) {
     QGuiApplication app(argc, argv); // offscreen in the tests
     EXPECT_FALSE(platform::openWorkbookOnDesktop(file));
 
-    EXPECT_EQ(platform::openOnDesktop(file), platform::DesktopOpening::Headless);
+    EXPECT_EQ(platform::openOnDesktop(file, {}), platform::DesktopOpening::Headless);
 
     platform::setWorkbookServices({});
     platform::installDesktopWorkbookOpener();
@@ -41,17 +41,31 @@ TEST(WorkbookOpen, HeadlessRunsOpenNothing) {
     platform::setWorkbookServices({});
 }
 
+// Refused at once, or handed over and failed later (the desktop's opener found no program): the
+// person is told where the file is, once.
 TEST(WorkbookOpen, ADesktopWithoutASpreadsheetProgramHasThePersonToldWhereTheFileIs) {
     const auto file = testsupport::testHome() / "report.xlsx";
     using platform::DesktopOpening;
-    for (DesktopOpening answer :
-         {DesktopOpening::Opened, DesktopOpening::Headless, DesktopOpening::NoProgram}) {
+    struct Case {
+        DesktopOpening answer;
+        bool failsLater;
+        bool told;
+    } cases[] = {{DesktopOpening::Opened, false, false},
+                 {DesktopOpening::Opened, true, true},
+                 {DesktopOpening::Headless, false, false},
+                 {DesktopOpening::NoProgram, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.answer) * 10 + c.failsLater);
         platform::setWorkbookServices({});
-        platform::installDesktopWorkbookOpener([&](const auto&) { return answer; });
+        platform::installDesktopWorkbookOpener([&](const auto&, const auto& notOpened) {
+            if (c.failsLater)
+                notOpened();
+            return c.answer;
+        });
         testsupport::Responder person;
         person.acknowledgeMessages = true;
         platform::workbookServices().open(file);
-        if (answer == DesktopOpening::NoProgram)
+        if (c.told)
             EXPECT_EQ(person.messages(),
                       std::vector<std::string>{"No spreadsheet program could be started to open "
                                                "the workbook. It was saved as:\n" +
