@@ -418,65 +418,78 @@ TEST_F(ReportsMenu, WithoutASpreadsheetProgramThePersonIsToldWhereTheWorkbookIs)
     }
 }
 
-TEST_F(ReportsMenu, BothReportsPrintThePsiCPAndTheConcreteStrengthUsed) {
-    struct Case {
-        const char* name;
-        resultfixtures::Connection connection;
-        const char* psiCP; // the HTML report's text; the workbook's is its value
-        double psiValue;
-        const char* fcUsed;
-        std::string fcLine;
-    };
+// One program session a connection.
+struct PsiCPCase {
+    const char* name;
+    resultfixtures::Connection connection;
+    const char* psiCP; // the HTML report's text; the workbook's is its value
+    double psiValue;
+    const char* fcUsed;
+    std::string fcLine;
+};
+
+void PrintTo(const PsiCPCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+std::vector<PsiCPCase> psiCPCases() {
     auto castInUncracked = resultfixtures::ductileAnchor();
     castInUncracked.concreteCondition = 1;
     auto mechanical9000 = resultfixtures::mechanical();
     mechanical9000.fc = 9000;
     auto castIn12000 = resultfixtures::castInGrid();
     castIn12000.fc = 12000;
-    const std::vector<Case> cases = {
-        {"published expansion anchor", resultfixtures::uncrackedExpansionAnchor(), "1.00", 1.0,
+    return {
+        {"PublishedExpansionAnchor", resultfixtures::uncrackedExpansionAnchor(), "1.00", 1.0,
          "2500", ""},
-        {"cast-in, uncracked", castInUncracked, "1.40", 1.4, "4000", ""},
-        {"post-installed at 9,000 psi", mechanical9000, "1.00", 1.0, "8000",
+        {"CastInUncracked", castInUncracked, "1.40", 1.4, "4000", ""},
+        {"PostInstalledAt9000Psi", mechanical9000, "1.00", 1.0, "8000",
          "f'c limited to 8000 psi by ACI 318 D.3.5 (9000 psi entered)"},
-        {"cast-in at 12,000 psi", castIn12000, "1.00", 1.0, "10000",
+        {"CastInAt12000Psi", castIn12000, "1.00", 1.0, "10000",
          "f'c limited to 10000 psi by ACI 318 D.3.5 (12000 psi entered)"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        ASSERT_TRUE(resultfixtures::run(c.connection))
-            << (shell.messages.empty() ? "" : shell.messages.front());
-        testsupport::Responder person;
-        person.acknowledgeMessages = true;
-        clickHtml();
-        const std::string html = reportText();
-        EXPECT_NE(html.find("Pullout Cracking Factor &psi;c,P: </TD><TD>" + std::string(c.psiCP)),
-                  std::string::npos);
-        EXPECT_NE(html.find("Compressive Strength (psi): </TD><TD>" + std::string(c.fcUsed) + " "),
-                  std::string::npos);
-        EXPECT_EQ(html.find("limited to") != std::string::npos, !c.fcLine.empty());
-        if (!c.fcLine.empty())
-            EXPECT_NE(html.find(vantrel::htmlText(c.fcLine)), std::string::npos);
-
-        std::vector<fs::path> opened;
-        platform::setWorkbookServices(
-            {[&](const fs::path& path) { opened.push_back(path); }, {}, {}, false});
-        main->mnuReports->arrayItem(0).click(); // Excel
-        platform::setWorkbookServices({});
-        ASSERT_EQ(opened.size(), 1u);
-        const xlsxtest::SavedSheet sheet(opened.front());
-        EXPECT_EQ(sheet.text("D17"), c.fcUsed);
-        EXPECT_EQ(sheet.text("A19"), c.fcLine);
-        // The psi c,P line of the group's pullout basis: its label in C, its value in G.
-        const std::string psiCPLabel = "\u03A8c,P"; // the Greek capital psi of the report's font
-        std::string psiCP;
-        for (int row = 1; row < 1000 && psiCP.empty(); ++row)
-            if (sheet.text("C" + std::to_string(row)) == psiCPLabel)
-                psiCP = sheet.text("G" + std::to_string(row));
-        ASSERT_FALSE(psiCP.empty());
-        EXPECT_NEAR(std::stod(psiCP), c.psiValue, 1e-6) << psiCP;
-    }
 }
+
+class ReportsPsiCP : public ReportsMenu, public ::testing::WithParamInterface<PsiCPCase> {};
+
+TEST_P(ReportsPsiCP, BothReportsPrintThePsiCPAndTheConcreteStrengthUsed) {
+    const PsiCPCase& c = GetParam();
+    ASSERT_TRUE(resultfixtures::run(c.connection))
+        << (shell.messages.empty() ? "" : shell.messages.front());
+    testsupport::Responder person;
+    person.acknowledgeMessages = true;
+    clickHtml();
+    const std::string html = reportText();
+    EXPECT_NE(html.find("Pullout Cracking Factor &psi;c,P: </TD><TD>" + std::string(c.psiCP)),
+              std::string::npos);
+    EXPECT_NE(html.find("Compressive Strength (psi): </TD><TD>" + std::string(c.fcUsed) + " "),
+              std::string::npos);
+    EXPECT_EQ(html.find("limited to") != std::string::npos, !c.fcLine.empty());
+    if (!c.fcLine.empty()) {
+        EXPECT_NE(html.find(vantrel::htmlText(c.fcLine)), std::string::npos);
+    }
+
+    std::vector<fs::path> opened;
+    platform::setWorkbookServices(
+        {[&](const fs::path& path) { opened.push_back(path); }, {}, {}, false});
+    main->mnuReports->arrayItem(0).click(); // Excel
+    platform::setWorkbookServices({});
+    ASSERT_EQ(opened.size(), 1u);
+    const xlsxtest::SavedSheet sheet(opened.front());
+    EXPECT_EQ(sheet.text("D17"), c.fcUsed);
+    EXPECT_EQ(sheet.text("A19"), c.fcLine);
+    // The psi c,P line of the group's pullout basis: its label in C, its value in G.
+    const std::string psiCPLabel = "\u03A8c,P"; // the Greek capital psi of the report's font
+    std::string psiCP;
+    for (int row = 1; row < 1000 && psiCP.empty(); ++row)
+        if (sheet.text("C" + std::to_string(row)) == psiCPLabel)
+            psiCP = sheet.text("G" + std::to_string(row));
+    ASSERT_FALSE(psiCP.empty());
+    EXPECT_NEAR(std::stod(psiCP), c.psiValue, 1e-6) << psiCP;
+}
+
+INSTANTIATE_TEST_SUITE_P(ReportsMenu, ReportsPsiCP, ::testing::ValuesIn(psiCPCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Both reports carry the sketch page's plan picture (the workbook kinds are handed it, the HTML
 // page shows the one saved beside it): its anchor label gives the embedment the run used, each
