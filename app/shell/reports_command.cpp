@@ -156,7 +156,7 @@ void mnuReport_Click(int Index) {
         // picture.
         report.SavePath = Index == 1 ? htmlReportFor(programState().CurrentProjectPath)
                                      : vantrel::planPicturePath();
-        // The person learns which folder the data folder could not take, and why.
+        // A folder that cannot be made is named to the person, with the cause: no report.
         if (Index == 1 && !reportFolderMade(std::filesystem::path(report.SavePath).parent_path()))
             return;
         report.DesignFilePath = programState().CurrentProjectPath;

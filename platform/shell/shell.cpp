@@ -164,13 +164,10 @@ bool isWebAddress(const std::string& address) {
     return resolve(addressUrl(address)).destination == Destination::Desktop;
 }
 
-std::string browserFailedMessage(const std::string& address) {
-    return "The desktop's web browser could not be started to show " + address + ".";
-}
-
 bool openInDesktopBrowser(const std::string& address) {
     return handToDesktop(QUrl(QString::fromStdString(address)), [address] {
-        msgBox(browserFailedMessage(address), MsgButtons::OK, MsgIcon::Exclamation);
+        msgBox("The desktop's web browser could not be started to show " + address + ".",
+               MsgButtons::OK, MsgIcon::Exclamation);
     });
 }
 

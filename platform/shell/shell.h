@@ -79,7 +79,6 @@ private:
 // Hands a web address to the desktop's browser: false when it could not be handed over; when the
 // browser fails to start the person is told so, with the address (platform/prompts).
 bool openInDesktopBrowser(const std::string& address);
-std::string browserFailedMessage(const std::string& address);
 
 // Opens a local help set (an HTML file, or a folder with "index.html") in a browser window owned
 // by the caller's parent; nullptr when there is no such help.
