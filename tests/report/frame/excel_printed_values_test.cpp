@@ -529,6 +529,7 @@ TEST_F(PrintedReport, LightweightConcreteFactorStandsInTheLinesThatUseIt) {
     Printed normal, light;
     report(1.0f, normal);
     report(0.75f, light);
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(normal.lambdas, (std::vector<double>{1, 1}));
     EXPECT_EQ(light.lambdas, (std::vector<double>{0.75, 0.75}));
     expectReproduced(light.vb, light.lambdas[1] * normal.vb, "Vb of lambda 0.75");
