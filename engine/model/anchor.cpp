@@ -282,8 +282,7 @@ std::int16_t cAnchor::ComputePryOutStrength() {
         record.ShearConcPryOutStrength = 0;
         return kStatusDone;
     }
-    // kcp = 1 for hef < 2.5 in, else 2 (D.6.3.1).
-    const double kcp = EmbedmentDepth < 2.5f ? 1.0 : 2.0;
+    const double kcp = PryoutCoefficientKcp();
     float governing = record.TensileConcBreakOutStrength;
     if (AnchorType == cvAnchorType::PostInstalledBonded &&
         record.TensilePullOutStrength < record.TensileConcBreakOutStrength)

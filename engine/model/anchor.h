@@ -77,6 +77,8 @@ public:
     std::int16_t ComputeShearSteelStrength();
     // Vcp = kcp Ncb (D.6.3).
     std::int16_t ComputePryOutStrength();
+    // kcp of the pryout strength: 1 for hef < 2.5 in, else 2 (D.6.3.1).
+    double PryoutCoefficientKcp() const { return EmbedmentDepth < 2.5f ? 1.0 : 2.0; }
     bool IsAnchorDataValid() const;
 
     PropertyValue PropertyByName(std::string_view name) const;

@@ -95,6 +95,13 @@ void collAnchors::ComputeGroupCapacity(float& ShearGroupArea, float& TensileGrou
     AnchorGroupRun(*this).ComputeGroupCapacity(ShearGroupArea, TensileGroupArea);
 }
 
+float collAnchors::BondGroupFactorOfCombination(long id) const {
+    const std::vector<float>& factors = run_.CombBondGroupFactor;
+    if (id < 1 || id >= static_cast<long>(factors.size()))
+        return 0.0f;
+    return factors[static_cast<std::size_t>(id)];
+}
+
 void collAnchors::SetUserShearEdgeDistances(float C1, float C2, float C4) {
     run_.ShearEdgeDistMinX = C1;
     run_.ShearEdgeDistMinZ = C1;

@@ -25,8 +25,11 @@ class collTensionBreakOutLoads;
 
 class collAnchors : public platform::KeyedCollection<cAnchor> {
 public:
-    // Result: group factor psi_g,Na of bonded anchors.
+    // Result: group factor psi_g,Na of bonded anchors, the one last worked out.
     float BondStrengthGroupModificationFactorPsiG = 0;
+    // Result: psi_g,Na of bonded anchors under the factored combination whose ID is given, with
+    // that combination's anchors in tension; 0 when the last run worked none out for it.
+    float BondGroupFactorOfCombination(long id) const;
     // Stored and reported; no step of the run reads it.
     bool IsConcreteUncracked = false;
     bool ConsiderParallelShearBreakOut = false;

@@ -270,7 +270,7 @@ private:
     // psi_g,Na belongs to the bond strength alone: it must not raise a breakout strength that is
     // the smaller.
     void AddPryout(cAnchorCapacity& g, const cAnchor& anchor, long combinationId, Sums& sums) {
-        const double kcp = anchor.EmbedmentDepth < 2.5f ? 1.0 : 2.0;
+        const double kcp = anchor.PryoutCoefficientKcp();
         double ncp = at(f_.AnchorBreakoutStrengths, anchor.ID);
         if (anchor.AnchorType == cvAnchorType::PostInstalledBonded) {
             const double bond = double(at(f_.AnchorBondStrengths, anchor.ID)) *

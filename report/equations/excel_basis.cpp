@@ -1,6 +1,8 @@
 // The basis-of-design sections of the workbook report: line by line, the formula of each
 // strength, the value the run found, a mark where it rests on the person's choice, and the
-// number of the code equation (ACI 318 Appendix D) of the edition in force.
+// number of the code equation (ACI 318 Appendix D) of the edition in force. Every value in the
+// one pattern "##0.00#"; every factor a formula multiplies printed above it, the lightweight
+// concrete factor lambda among them.
 
 #include "report/frame/excel_report.h"
 
@@ -9,6 +11,7 @@
 #include "engine/model/breakout.h"
 #include "engine/model/capacity.h"
 #include "engine/model/main.h"
+#include "engine/model/member.h"
 #include "engine/model/post_installed.h"
 #include "platform/text/text.h"
 #include "platform/workbook/workbook.h"
@@ -18,6 +21,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace vantrel {
 
@@ -27,14 +31,6 @@ namespace excel {
 
 std::string formattedValue(double value) {
     return platform::formatNumber(value, "##0.00#");
-}
-
-std::string roundedShortValue(double value) {
-    return platform::floatText(static_cast<float>(platform::val(formattedValue(value))));
-}
-
-std::string plainValue(float value) {
-    return platform::floatText(value);
 }
 
 const grendolt::cAnchor& loadedAnchor(const grendolt::collAnchors& group, bool tension,
@@ -85,6 +81,50 @@ bool givenPsiCpN(const grendolt::Main& pier, const std::string& designCode) {
 
 } // namespace excel
 
+namespace {
+
+// The letter of the Symbol font that prints as lambda, and the mark of its place in a formula.
+constexpr char LambdaLetter = 'l';
+constexpr char LambdaMark = '#';
+
+// Writes a formula whose lambda stands where text has LambdaMark: the letter in the Symbol font.
+void putLambdaFormula(clsExcelReport& report, const platform::Worksheet& sheet, int row,
+                      const char* column, std::string text) {
+    std::vector<std::size_t> at;
+    for (std::size_t k = text.find(LambdaMark); k != std::string::npos;
+         k = text.find(LambdaMark, k + 1)) {
+        text[k] = LambdaLetter;
+        at.push_back(k);
+    }
+    putText(sheet, cellAt(column, row), text);
+    for (std::size_t k : at)
+        report.FormatSymbolRun(sheet, static_cast<clsExcelReport::Row>(row), column,
+                               static_cast<clsExcelReport::Row>(k + 1), 1);
+}
+
+// The lightweight concrete factor lambda that multiplies the basic strengths Nb, Nsb and Vb
+// (ACI 318-08 D.3.6; 0.75 and 0.85 in D.3.4 of the earlier editions): its own line, as phi's.
+void writeLambdaLine(clsExcelReport& report, const platform::Worksheet& sheet, int row,
+                     const grendolt::Main& pier) {
+    putLambdaFormula(report, sheet, row, "C", std::string(1, LambdaMark));
+    putText(sheet, cellAt("D", row), "= Lightweight concrete factor = ");
+    step([&] {
+        putText(sheet, cellAt("G", row),
+                excel::formattedValue(require(pier.Concrete()).LightWeightConcreteModFactor()));
+    });
+}
+
+// A strength of the first anchor that takes tension (or shear), in G of the row.
+void putAnchorStrength(const platform::Worksheet& sheet, int row, const grendolt::Main& pier,
+                       bool tension, float grendolt::cAnchorCapacity::*strength) {
+    step([&] {
+        const grendolt::cAnchor& a = excel::loadedAnchor(require(pier.Anchors()), tension);
+        putText(sheet, cellAt("G", row), excel::formattedValue(require(a.Capacity).*strength));
+    });
+}
+
+} // namespace
+
 bool clsExcelReport::WriteIndividualBasis(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow) {
     return WriteBasisSection(
         Sheet, CurrentRow, EndRow, "BASIS - INDIVIDUAL ANCHOR CAPACITIES",
@@ -102,9 +142,21 @@ bool clsExcelReport::WriteBasisSection(platform::Worksheet Sheet, Row& CurrentRo
     WriteSectionTitle(Sheet, "I", std::to_string(S), "EQUATIONS");
     // From the right, so that the title runs over H rather than past the printed page.
     alignCell(Sheet, cellAt("I", S), platform::CellAlignment::Right);
-    // Each block starts two rows below the last line of the one before.
-    for (BasisBlock block : Blocks)
+    // Each block starts two rows below the last line of the one before. One that runs past the
+    // end of its page (as CheckPageFit measures it) starts the next page instead: the break goes
+    // above the empty row before its first line.
+    for (BasisBlock block : Blocks) {
+        const Row before = CurrentRow;
         (this->*block)(Sheet, CurrentRow, EndRow);
+        if (EndRow + FitMargin + PageExtraLines - LastPageBreakRow > RowsPerPage &&
+            before + 1 > LastPageBreakRow + RowsAboveBlockOnNewPage) {
+            // The cursors stay at the block's end: the break only moves the page's top.
+            Row pageTop = before;
+            step([&] { pageTop = row16(before + 1); });
+            Row unused = pageTop;
+            InsertPageBreak(Sheet, pageTop, unused);
+        }
+    }
     formatEquationColumn(Sheet, S + 1, EndRow);
     AdvanceRowAfterTable(CurrentRow, EndRow, S, EndRow - S, 0);
     return true;
@@ -122,11 +174,7 @@ bool clsExcelReport::WriteBasisTensionSteel(platform::Worksheet Sheet, Row& Curr
                 excel::formattedValue(require(require(Pier->Anchors()).Item(1)).RootArea));
     });
     putText(Sheet, cellAt("C", E + 6), "Ns = Ase*fut =");
-    step([&] {
-        const grendolt::cAnchor& a = excel::loadedAnchor(require(Pier->Anchors()), true);
-        putText(Sheet, cellAt("G", E + 6),
-                excel::plainValue(require(a.Capacity).TensileSteelStrength));
-    });
+    putAnchorStrength(Sheet, E + 6, *Pier, true, &grendolt::cAnchorCapacity::TensileSteelStrength);
     putText(Sheet, cellAt("I", E + 6), EquationReferences[Equation::Ns]);
     step([&] { CurrentRow = row16(E + 6); });
     EndRow = CurrentRow;
@@ -153,14 +201,13 @@ bool clsExcelReport::WriteBasisTensionBreakout(platform::Worksheet Sheet, Row& C
         if (excel::givenKc(require(Pier->Anchors())))
             WriteUserValueMark(Sheet, static_cast<Row>(E + 4), "H", UserValueMark);
     });
-    putText(Sheet, cellAt("C", E + 5), "Nb = (Kc)*sqr(fc')*(hef^1.5) or 16*sqr(fc')*(hef^5/3) = ");
-    step([&] {
-        const grendolt::cAnchor& a = excel::loadedAnchor(require(Pier->Anchors()), true);
-        putText(Sheet, cellAt("G", E + 5),
-                excel::roundedShortValue(require(a.Capacity).TensileConcBreakOutStrength));
-    });
-    putText(Sheet, cellAt("I", E + 5), EquationReferences[Equation::Nb]);
-    step([&] { CurrentRow = row16(E + 5); });
+    writeLambdaLine(*this, Sheet, E + 5, *Pier);
+    putLambdaFormula(*this, Sheet, E + 6, "C",
+                     "Nb = Kc*#*sqr(fc')*(hef^1.5) or 16*#*sqr(fc')*(hef^5/3) = ");
+    putAnchorStrength(Sheet, E + 6, *Pier, true,
+                      &grendolt::cAnchorCapacity::TensileConcBreakOutStrength);
+    putText(Sheet, cellAt("I", E + 6), EquationReferences[Equation::Nb]);
+    step([&] { CurrentRow = row16(E + 6); });
     EndRow = CurrentRow;
     return true;
 }
@@ -179,8 +226,7 @@ bool clsExcelReport::WriteBasisPullout(platform::Worksheet Sheet, Row& CurrentRo
     auto pulloutValue = [&] {
         bool found = false;
         const grendolt::cAnchor& a = excel::loadedAnchor(require(Pier->Anchors()), true, &found);
-        const std::string value =
-            excel::roundedShortValue(require(a.Capacity).TensilePullOutStrength);
+        const std::string value = excel::formattedValue(require(a.Capacity).TensilePullOutStrength);
         if (found && method == grendolt::cvInstallMethod::PostInstalled &&
             platform::val(value) <= 0)
             return std::string("N/A");
@@ -224,12 +270,12 @@ bool clsExcelReport::WriteBasisSideFaceBlowout(platform::Worksheet Sheet, Row& C
                                                Row& EndRow) {
     const int E = CurrentRow;
     putText(Sheet, cellAt("B", E + 2), "Concrete Side-face Blowout Strength");
-    putText(Sheet, cellAt("C", E + 3), "Nsb = (160*c*sqr(Abrg)*(sqr(fc')) ");
+    putLambdaFormula(*this, Sheet, E + 3, "C", "Nsb = 160*c*sqr(Abrg)*#*sqr(fc') ");
     step([&] {
         bool found = false;
         const grendolt::cAnchor& a = excel::loadedAnchor(require(Pier->Anchors()), true, &found);
         const std::string value =
-            excel::roundedShortValue(require(a.Capacity).TensileConcSideFaceBlowoutStrength);
+            excel::formattedValue(require(a.Capacity).TensileConcSideFaceBlowoutStrength);
         const std::string address = cellAt("G", E + 3);
         if (found && platform::val(value) == 0) {
             step([&] {
@@ -257,11 +303,7 @@ bool clsExcelReport::WriteBasisShearSteel(platform::Worksheet Sheet, Row& Curren
     else if (laterEdition(DesignCode))
         formula = "Vs = (Ase*fut) or (0.6*Ase*fut)=";
     putText(Sheet, cellAt("C", E + 5), formula);
-    step([&] {
-        const grendolt::cAnchor& a = excel::loadedAnchor(require(Pier->Anchors()), false);
-        putText(Sheet, cellAt("G", E + 5),
-                excel::formattedValue(require(a.Capacity).ShearSteelStrength));
-    });
+    putAnchorStrength(Sheet, E + 5, *Pier, false, &grendolt::cAnchorCapacity::ShearSteelStrength);
     putText(Sheet, cellAt("I", E + 5), EquationReferences[Equation::Vs]);
     step([&] { CurrentRow = row16(E + 5); });
     EndRow = CurrentRow;
@@ -323,37 +365,42 @@ bool clsExcelReport::WriteBasisShearBreakout(platform::Worksheet Sheet, Row& Cur
         step([&] { putText(Sheet, cellAt("G", row), excel::formattedValue(lines[i].value())); });
         putText(Sheet, cellAt("I", row), EquationReferences[Equation::ShearEdgeDistance]);
     }
+    writeLambdaLine(*this, Sheet, E + 5, *Pier);
     bool rigid = false;
     step([&] { rigid = require(Pier->Anchors()).AnchorsRigidlyConnected; });
     // ACI 318 D.6.2.3: 8 for anchors welded or rigidly fixed to the attachment, else 7. The
-    // formula starts in C, so that it runs over D and E to its closing part in F.
-    putText(Sheet, cellAt("C", E + 5),
-            rigid ? "Vb = 8*(l/do)^0.2 *sqr(do) *sqr(fc') *("
-                  : "Vb = 7*(l/do)^0.2 *sqr(do) *sqr(fc') *(");
-    putText(Sheet, cellAt("F", E + 5), closing);
-    FormatSubscriptRun(Sheet, static_cast<Row>(E + 5), "F", 2, 2);
-    step([&] {
-        const grendolt::cAnchor& a = excel::loadedAnchor(require(Pier->Anchors()), false);
-        putText(Sheet, cellAt("G", E + 5),
-                excel::formattedValue(require(a.Capacity).ShearConcBreakOutStrength));
-    });
-    putText(Sheet, cellAt("I", E + 5), EquationReferences[Equation::Vb]);
-    step([&] { CurrentRow = row16(E + 5); });
+    // formula starts in C, so that it runs over D and E to its closing part in F; its l (le) is
+    // a plain letter, its lambda the Symbol font's.
+    putLambdaFormula(*this, Sheet, E + 6, "C",
+                     rigid ? "Vb = 8*(l/do)^0.2*sqr(do)*#*sqr(fc')*("
+                           : "Vb = 7*(l/do)^0.2*sqr(do)*#*sqr(fc')*(");
+    putText(Sheet, cellAt("F", E + 6), closing);
+    FormatSubscriptRun(Sheet, static_cast<Row>(E + 6), "F", 2, 2);
+    putAnchorStrength(Sheet, E + 6, *Pier, false,
+                      &grendolt::cAnchorCapacity::ShearConcBreakOutStrength);
+    putText(Sheet, cellAt("I", E + 6), EquationReferences[Equation::Vb]);
+    step([&] { CurrentRow = row16(E + 6); });
     EndRow = CurrentRow;
     return true;
 }
 
 bool clsExcelReport::WriteBasisPryout(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow) {
+    // Vcp = kcp Nb (ACI 318 D.6.3.1), Nb from the breakout lines above; a bonded anchor's kcp
+    // multiplies the lesser of Nb and its bond strength Nao.
     const int E = CurrentRow;
     putText(Sheet, cellAt("B", E + 2), "Concrete Pryout Strength");
-    putText(Sheet, cellAt("C", E + 3), "Vcp = (Kcp*Nb) ");
+    putText(Sheet, cellAt("C", E + 3), "Kcp = Coefficient for pryout strength = ");
     step([&] {
         const grendolt::cAnchor& a = excel::loadedAnchor(require(Pier->Anchors()), false);
-        putText(Sheet, cellAt("G", E + 3),
-                excel::roundedShortValue(require(a.Capacity).ShearConcPryOutStrength));
+        putText(Sheet, cellAt("G", E + 3), excel::formattedValue(a.PryoutCoefficientKcp()));
     });
-    putText(Sheet, cellAt("I", E + 3), EquationReferences[Equation::Vcp]);
-    step([&] { CurrentRow = row16(E + 3); });
+    putText(Sheet, cellAt("C", E + 4),
+            pulloutKindOf(*Pier) == PulloutKind::Bond ? "Vcp = Kcp*(Lesser of Nb and Nao) = "
+                                                      : "Vcp = Kcp*Nb = ");
+    putAnchorStrength(Sheet, E + 4, *Pier, false,
+                      &grendolt::cAnchorCapacity::ShearConcPryOutStrength);
+    putText(Sheet, cellAt("I", E + 4), EquationReferences[Equation::Vcp]);
+    step([&] { CurrentRow = row16(E + 4); });
     EndRow = CurrentRow;
     return true;
 }

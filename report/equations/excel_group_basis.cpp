@@ -1,7 +1,10 @@
 // The basis of the group capacities: for the governing combinations in tension and in shear,
 // line by line, the modification factors, areas and strengths of the group with the code
-// equation (ACI 318 Appendix D) of the edition in force. A value the run did not produce (no
-// anchor in tension, a governing combination that names none) reads "N/A".
+// equation (ACI 318 Appendix D) of the edition in force. Every strength line names what it
+// multiplies, each value printed on a line of its own: its inputs and phi above it, in a seismic
+// combination the seismic factor and the group's design strength below it, so that a checking
+// engineer recomputes it from the page. A value the run did not produce (no anchor in tension, a
+// governing combination that names none) reads "N/A".
 
 #include "report/frame/excel_report.h"
 
@@ -18,6 +21,7 @@
 #include "report/frame/excel_steps.h"
 
 #include <cmath>
+#include <functional>
 #include <optional>
 
 namespace vantrel {
@@ -27,32 +31,27 @@ using namespace excel;
 namespace {
 
 constexpr const char* NotAvailable = "N/A";
-// The three spaces that make a two-character 2002 label fill a group of five characters.
-constexpr const char* LabelPad = "   ";
+// The characters of one psi label in a row of repeated labels: a Y and four of index.
+constexpr std::size_t PsiLabelWidth = 5;
 
 using Value = std::optional<double>;
 
-enum class Form { Formatted, RoundedShort, Plain, Integer };
-
-std::string textOf(const Value& value, Form form) {
-    if (!value)
-        return NotAvailable;
-    switch (form) {
-    case Form::Formatted:
-        return excel::formattedValue(*value);
-    case Form::RoundedShort:
-        return excel::roundedShortValue(*value);
-    case Form::Plain:
-        return excel::plainValue(static_cast<float>(*value));
-    case Form::Integer:
-        return std::to_string(static_cast<long long>(*value));
-    }
-    return {};
+// Every value of the section in the one pattern of its lines, "##0.00#".
+std::string textOf(const Value& value) {
+    return value ? excel::formattedValue(*value) : std::string(NotAvailable);
 }
 
 // A value of three decimals as the strip path reads it.
 double roundedToPattern(double value) {
     return platform::val(excel::formattedValue(value));
+}
+
+// Psi labels run together for a row of repeated labels, each padded to its five characters.
+std::string labelRow(std::initializer_list<std::string> labels) {
+    std::string row;
+    for (const std::string& label : labels)
+        row += label + std::string(PsiLabelWidth - std::min(PsiLabelWidth, label.size()), ' ');
+    return row;
 }
 
 } // namespace
@@ -70,6 +69,39 @@ bool clsExcelReport::WriteGroupBasis(platform::Worksheet Sheet, Row& CurrentRow,
 // ------------------------------------------------------------------ shared line writing
 
 namespace {
+
+using Capacity = grendolt::cAnchorCapacity;
+
+// Whether the run multiplied the combination's concrete design strengths by a seismic factor.
+bool seismicallyReduced(const Capacity* c) {
+    return c && c->SeismicRiskFactor != 1;
+}
+
+// A design strength of a combination as the capacity tables give it (design) with the phi and
+// the nominal strength it comes from.
+struct DesignStrength {
+    const Capacity* capacity = nullptr;
+    float Capacity::*phi = nullptr;
+    float Capacity::*nominal = nullptr;
+    float Capacity::*design = nullptr;
+
+    Value phiValue() const { return capacity ? Value(capacity->*phi) : Value(); }
+    // The value of the strength's equation: in a seismic combination phi times the nominal
+    // strength, as the run works it out before the seismic factor that follows on its own line;
+    // else the design strength as the run gave it.
+    Value equationValue() const {
+        if (!capacity)
+            return {};
+        if (seismicallyReduced(capacity))
+            return static_cast<float>(static_cast<double>(capacity->*nominal) * (capacity->*phi));
+        return capacity->*design;
+    }
+};
+
+// Whether the person gave the factor instead of having it computed.
+bool userFactor(const grendolt::collAnchors* group, bool grendolt::collAnchors::*computed) {
+    return group && !group->UseComputedPsiValues && !(group->*computed);
+}
 
 // The writer of one block's lines: each line moves the row down first, then fills its cells.
 struct BasisLines {
@@ -93,6 +125,17 @@ struct BasisLines {
         if (user)
             report.WriteUserValueMark(sheet, row, "H", report.UserValueMark);
     }
+    // The name of a block in B, two rows below the line before.
+    void heading(const std::string& name) {
+        next(2);
+        text("B", name);
+    }
+    // A line of its own: a caption in C and the value.
+    void valueLine(const std::string& caption, const Value& v) {
+        next(1);
+        text("C", caption);
+        value(textOf(v));
+    }
     // A strength equation in column C, its name, the phi and the rest in plain text, as wide as
     // columns C and D allow (the psi labels follow in E and F).
     void phiEquation(const std::string& name, const std::string& equation) const {
@@ -103,56 +146,47 @@ struct BasisLines {
         report.FormatPhiRun(sheet, row, "C", phiAt);
         alignCell(sheet, cellAt("C", row), platform::CellAlignment::Left);
     }
+    // The psi labels of a breakout equation in E and F: its three factors of every edition, and
+    // from 2005 on the fourth.
+    void breakoutLabels(const std::string& first, const std::string& second,
+                        const std::string& third, const std::string& later) const {
+        if (report.DesignCode == Aci2002) {
+            psi("E", labelRow({first, second, third}), true);
+        } else if (laterEdition(report.DesignCode)) {
+            psi("E", first + second + third, true);
+            psi("F", later, true);
+        }
+    }
     // The phi of the strength line that follows.
     void phi(const Value& factor) {
         next(1);
         report.WritePhiSymbol(sheet, row, "C", report.PhiSymbol, 1, 1);
         text("D", "= Strength reduction factor = ");
-        value(textOf(factor, Form::Formatted));
+        value(textOf(factor));
+    }
+    // A design strength from the lines above it: its phi, the equation that writes its cells
+    // (C to F and I) with its value, and in a seismic combination the seismic factor (ACI 318
+    // D.3.3) and the group's design strength "Group <name> = <name>*Seismic = ", as the capacity
+    // tables give it.
+    void designStrength(const DesignStrength& s, const std::string& name,
+                        const std::function<void()>& equation) {
+        phi(s.phiValue());
+        next(1);
+        equation();
+        value(textOf(s.equationValue()));
+        if (seismicallyReduced(s.capacity)) {
+            seismicFactor(s.capacity->SeismicRiskFactor);
+            groupStrength(name, name + "*Seismic", s.capacity->*s.design);
+        }
     }
     // The seismic factor (ACI 318 D.3.3) that the run applied to a design strength above.
-    void seismicFactor(const Value& factor) {
-        next(1);
-        text("C", "Seismic reduction factor = ");
-        value(textOf(factor, Form::Formatted));
-    }
+    void seismicFactor(const Value& factor) { valueLine("Seismic reduction factor = ", factor); }
     // The group's design strength as the capacity tables give it, from the lines above:
     // "Group <name> = <formula> = ".
     void groupStrength(const std::string& name, const std::string& formula, const Value& strength) {
-        next(1);
-        text("C", "Group " + name + " = " + formula + " = ");
-        value(textOf(strength, Form::Formatted));
-    }
-    // The two lines that follow a strength line of a seismic combination.
-    void seismic(const Value& factor, const std::string& name, const Value& strength) {
-        seismicFactor(factor);
-        groupStrength(name, name + "*Seismic", strength);
+        valueLine("Group " + name + " = " + formula + " = ", strength);
     }
 };
-
-// Whether the run multiplied the combination's concrete design strengths by a seismic factor.
-bool seismicallyReduced(const grendolt::cAnchorCapacity* c) {
-    return c && c->SeismicRiskFactor != 1;
-}
-
-// The value of a tension strength equation of the combination: in a seismic combination phi
-// times the nominal strength, as the run works it out before the seismic factor that follows on
-// its own line; else the design strength as the run gave it.
-using Capacity = grendolt::cAnchorCapacity;
-Value equationValue(const Capacity* c, float Capacity::*nominal, float Capacity::*phi,
-                    float Capacity::*design) {
-    if (!c)
-        return {};
-    if (seismicallyReduced(c))
-        return static_cast<float>(static_cast<double>(c->*nominal) * (c->*phi));
-    return c->*design;
-}
-
-} // namespace
-
-// ------------------------------------------------------------------ tension
-
-namespace {
 
 // The combination at a 1-based position; nothing when there is none.
 const grendolt::cLoads* combinationAt(const grendolt::Main& main, long position) {
@@ -162,7 +196,7 @@ const grendolt::cLoads* combinationAt(const grendolt::Main& main, long position)
     return combinations->Item(position).get();
 }
 
-const grendolt::cAnchorCapacity* groupResultAt(const grendolt::Main& main, long position) {
+const Capacity* groupResultAt(const grendolt::Main& main, long position) {
     const grendolt::cLoads* load = combinationAt(main, position);
     return load ? load->GroupCapacity.get() : nullptr;
 }
@@ -175,6 +209,8 @@ template <typename Read> Value readValue(Read read) {
 
 } // namespace
 
+// ------------------------------------------------------------------ tension
+
 bool clsExcelReport::WriteGroupBasisTensionSteel(platform::Worksheet Sheet, Row& CurrentRow,
                                                  Row& EndRow) {
     step([&] { GoverningTensionComb = require(Pier->Anchors()).GoverningTensileLoadComb(); });
@@ -186,107 +222,105 @@ bool clsExcelReport::WriteGroupBasisTensionSteel(platform::Worksheet Sheet, Row&
     line.text("B", "Governing Load Combination");
     line.value(std::to_string(GoverningTensionComb));
     alignCell(Sheet, cellAt("G", CurrentRow), platform::CellAlignment::Right);
-    line.next(2);
-    line.text("B", "Steel Strength");
+    line.heading("Steel Strength");
     line.next(1);
     line.text("C", "Ns = n*Ase*fut =");
     line.value(textOf(readValue([&]() -> Value {
-                          const auto* c = groupResultAt(*Pier, GoverningTensionComb);
-                          return c ? Value(c->TensileSteelStrength) : Value();
-                      }),
-                      Form::Plain));
+        const auto* c = groupResultAt(*Pier, GoverningTensionComb);
+        return c ? Value(c->TensileSteelStrength) : Value();
+    })));
     line.reference(EquationReferences[Equation::Ns]);
     EndRow = CurrentRow;
     return true;
 }
 
-bool clsExcelReport::WriteGroupBasisTensionBreakout(platform::Worksheet Sheet, Row& CurrentRow,
-                                                    Row& EndRow) {
-    // The factors of the first anchor that takes tension; none when no anchor does.
-    Value psi2, psi3, psiCp;
+namespace {
+
+// The projected areas of the breakout: the governing combination's group area and one anchor's.
+void writeBreakoutAreas(BasisLines& line, const grendolt::Main& pier, long governingComb) {
+    const clsExcelReport& report = line.report;
+    const std::shared_ptr<grendolt::collAnchors> anchors = pier.Anchors();
+    line.valueLine(
+        "An = Projected group tension concrete failure area = ", readValue([&]() -> Value {
+            if (!combinationAt(pier, governingComb))
+                return {};
+            return require(require(require(anchors).oTensionBreakOutObject()).Item(governingComb))
+                .TensileGroupBreakOutArea;
+        }));
+    line.reference(report.EquationReferences[Equation::ANc]);
+    line.valueLine("Ano = 9*(hef^2) = ", readValue([&]() -> Value {
+                       return require(anchors).SingleAnchorTensionArea();
+                   }));
+    line.reference(report.EquationReferences[Equation::ANco]);
+}
+
+// The modification factors (ACI 318 D.5.2.4 to D.5.2.7): psi ec,N of the governing combination
+// and the others of the first anchor that takes tension; none when no anchor does.
+void writeBreakoutFactors(BasisLines& line, const grendolt::Main& pier, const Capacity* governing) {
+    clsExcelReport& report = line.report;
+    Value psiEd, psiC, psiCp;
     step([&] {
-        for (const auto& anchor : require(Pier->Anchors()))
+        for (const auto& anchor : require(pier.Anchors()))
             if (anchor && anchor->HasTension) {
-                psi2 = roundedToPattern(anchor->Psi2);
-                psi3 = roundedToPattern(anchor->Psi3);
+                psiEd = roundedToPattern(anchor->Psi2);
+                psiC = roundedToPattern(anchor->Psi3);
                 psiCp = roundedToPattern(anchor->PsiCp);
                 break;
             }
     });
-    const std::shared_ptr<grendolt::collAnchors> anchors = Pier->Anchors();
-    const grendolt::collAnchors* group = anchors.get();
-    auto userFactor = [&](bool grendolt::collAnchors::*computed) {
-        return group && !group->UseComputedPsiValues && !(group->*computed);
-    };
-    const grendolt::cAnchorCapacity* governing = groupResultAt(*Pier, GoverningTensionComb);
-
-    BasisLines line{*this, Sheet, CurrentRow};
-    line.next(2);
-    line.text("B", "Concrete Breakout Strength");
+    const grendolt::collAnchors* group = pier.Anchors().get();
     line.next(1);
-    line.text("C", "An = Projected group tension concrete failure area = ");
-    line.value(textOf(readValue([&]() -> Value {
-                          if (!combinationAt(*Pier, GoverningTensionComb))
-                              return {};
-                          return require(require(require(anchors).oTensionBreakOutObject())
-                                             .Item(GoverningTensionComb))
-                              .TensileGroupBreakOutArea;
-                      }),
-                      Form::RoundedShort));
-    line.reference(EquationReferences[Equation::ANc]);
-    line.next(1);
-    line.text("C", "Ano = 9*(hef^2) = ");
-    line.value(
-        textOf(readValue([&]() -> Value { return require(anchors).SingleAnchorTensionArea(); }),
-               Form::Formatted));
-    line.reference(EquationReferences[Equation::ANco]);
-    line.next(1);
-    line.psi("C", PsiEcN);
-    line.mark(userFactor(&grendolt::collAnchors::UseComputedPsi1));
+    line.psi("C", report.PsiEcN);
+    line.mark(userFactor(group, &grendolt::collAnchors::UseComputedPsi1));
     line.text("D", " 1/(1 + 2*eN'/3hef)");
-    line.value(textOf(governing ? Value(governing->Psi1) : Value(), Form::Formatted));
-    line.reference(EquationReferences[Equation::PsiEcN]);
+    line.value(textOf(governing ? Value(governing->Psi1) : Value()));
+    line.reference(report.EquationReferences[Equation::PsiEcN]);
     line.next(1);
-    line.psi("C", PsiEdN);
-    line.mark(userFactor(&grendolt::collAnchors::UseComputedPsi2));
+    line.psi("C", report.PsiEdN);
+    line.mark(userFactor(group, &grendolt::collAnchors::UseComputedPsi2));
     line.text("D", " 0.7 + 0.3*(Ca,min/1.5hef)");
-    line.value(textOf(psi2, Form::Formatted));
-    line.reference(EquationReferences[Equation::PsiEdN]);
+    line.value(textOf(psiEd));
+    line.reference(report.EquationReferences[Equation::PsiEdN]);
     line.next(1);
-    line.psi("C", PsiCN);
-    line.mark(userFactor(&grendolt::collAnchors::UseComputedPsi3));
-    line.value(textOf(psi3, Form::Formatted));
-    line.reference(EquationReferences[Equation::PsiCN]);
-    if (laterEdition(DesignCode)) {
+    line.psi("C", report.PsiCN);
+    line.mark(userFactor(group, &grendolt::collAnchors::UseComputedPsi3));
+    line.value(textOf(psiC));
+    line.reference(report.EquationReferences[Equation::PsiCN]);
+    if (laterEdition(report.DesignCode)) {
         line.next(1);
-        line.psi("C", PsiCpN);
+        line.psi("C", report.PsiCpN);
         bool givenPsiCp = false;
-        step([&] { givenPsiCp = excel::givenPsiCpN(*Pier, DesignCode); });
+        step([&] { givenPsiCp = excel::givenPsiCpN(pier, report.DesignCode); });
         line.mark(givenPsiCp);
-        line.value(textOf(psiCp, Form::Formatted));
-        line.reference(EquationReferences[Equation::PsiCpN]);
+        line.value(textOf(psiCp));
+        line.reference(report.EquationReferences[Equation::PsiCpN]);
     }
-    // In a seismic combination phi and the seismic factor each have their line, and the design
-    // strength its own below the equation.
-    const bool seismic = seismicallyReduced(governing);
-    if (seismic)
-        line.phi(governing->PhiTensileConcreteBreakout);
-    line.next(1);
-    line.phiEquation("Ncbg = ", "(An/Ano)*Nb");
-    if (DesignCode == Aci2002) {
-        line.psi("E", PsiEcN + LabelPad + PsiEdN + LabelPad + PsiCN + LabelPad, true);
-    } else if (laterEdition(DesignCode)) {
-        line.psi("E", PsiEcN + PsiEdN + PsiCN, true);
-        line.psi("F", PsiCpN, true);
-    }
-    line.value(textOf(equationValue(governing, &Capacity::TensileConcBreakOutStrength,
-                                    &Capacity::PhiTensileConcreteBreakout,
-                                    &Capacity::GroupTensileConcBreakoutStrength),
-                      Form::Formatted));
-    line.reference(EquationReferences[Equation::Ncbg]);
-    if (seismic)
-        line.seismic(governing->SeismicRiskFactor, "Ncbg",
-                     governing->GroupTensileConcBreakoutStrength);
+}
+
+// Ncbg = phi (An/Ano) Nb psi ec,N psi ed,N psi c,N psi cp,N (ACI 318 D.5.2.1), Nb from the
+// individual basis.
+void writeBreakoutStrength(BasisLines& line, const Capacity* governing) {
+    clsExcelReport& report = line.report;
+    const DesignStrength strength{governing, &Capacity::PhiTensileConcreteBreakout,
+                                  &Capacity::TensileConcBreakOutStrength,
+                                  &Capacity::GroupTensileConcBreakoutStrength};
+    line.designStrength(strength, "Ncbg", [&] {
+        line.phiEquation("Ncbg = ", "(An/Ano)*Nb");
+        line.breakoutLabels(report.PsiEcN, report.PsiEdN, report.PsiCN, report.PsiCpN);
+        line.reference(report.EquationReferences[Equation::Ncbg]);
+    });
+}
+
+} // namespace
+
+bool clsExcelReport::WriteGroupBasisTensionBreakout(platform::Worksheet Sheet, Row& CurrentRow,
+                                                    Row& EndRow) {
+    const Capacity* governing = groupResultAt(*Pier, GoverningTensionComb);
+    BasisLines line{*this, Sheet, CurrentRow};
+    line.heading("Concrete Breakout Strength");
+    writeBreakoutAreas(line, *Pier, GoverningTensionComb);
+    writeBreakoutFactors(line, *Pier, governing);
+    writeBreakoutStrength(line, governing);
     EndRow = CurrentRow;
     return true;
 }
@@ -298,14 +332,11 @@ namespace {
 struct BondSource {
     std::shared_ptr<grendolt::collAnchors> anchors;
     const grendolt::collAnchors* group = nullptr;
+    long governingComb = 0;
     const grendolt::cLoads* governingLoad = nullptr;
-    const grendolt::cAnchorCapacity* governing = nullptr;
+    const Capacity* governing = nullptr;
     std::shared_ptr<grendolt::clsPostInstalledAnchors> product;
 
-    // Whether the person gave the factor instead of having it computed.
-    bool userFactor(bool grendolt::collAnchors::*computed) const {
-        return group && !group->UseComputedPsiValues && !(group->*computed);
-    }
     template <class Read> Value fromProduct(Read read) const {
         return product ? Value(read(*product)) : Value();
     }
@@ -317,141 +348,131 @@ BondSource bondSourceOf(const grendolt::Main& pier, long governingComb) {
     BondSource source;
     source.anchors = pier.Anchors();
     source.group = source.anchors.get();
+    source.governingComb = governingComb;
     source.governingLoad = combinationAt(pier, governingComb);
     source.governing = source.governingLoad ? source.governingLoad->GroupCapacity.get() : nullptr;
     step([&] { source.product = pier.PostInstalledAnchorProperties(); });
     return source;
 }
 
-// The projected areas: the group's for the governing combination and one anchor's.
-void writeBondAreas(BasisLines& line, const BondSource& source, long governingComb) {
-    line.next(1);
-    line.text("C", "Ana = Projected group area for bond strength = ");
-    // The governing combination's own area: the product keeps only the last one computed.
-    line.value(textOf(readValue([&]() -> Value {
-                          if (!source.governingLoad)
-                              return {};
-                          return require(
-                                     require(require(source.anchors).oTensionBondStrengthObject())
-                                         .Item(governingComb))
-                              .TensileGroupBreakOutArea;
-                      }),
-                      Form::RoundedShort));
-    line.next(1);
-    line.text("C", "Anao = (Scr^2) = ");
-    line.value(textOf(
-        source.fromProduct([](const Product& p) { return p.TensionSingleAnchorBondStrengthArea; }),
-        Form::Formatted));
+// A factor of the product as the run takes it: one that is not above 0 counts as 1.
+float productFactor(float factor) {
+    return factor > 0 ? factor : 1.0f;
 }
 
-// The modification factors of the governing combination.
+// The projected areas: the group's for the governing combination and one anchor's.
+void writeBondAreas(BasisLines& line, const BondSource& source) {
+    // The governing combination's own area: the product keeps only the last one computed.
+    line.valueLine("Ana = Projected group area for bond strength = ", readValue([&]() -> Value {
+                       if (!source.governingLoad)
+                           return {};
+                       return require(require(require(source.anchors).oTensionBondStrengthObject())
+                                          .Item(source.governingComb))
+                           .TensileGroupBreakOutArea;
+                   }));
+    line.valueLine("Anao = (Scr^2) = ", source.fromProduct([](const Product& p) {
+        return p.TensionSingleAnchorBondStrengthArea;
+    }));
+}
+
+// The modification factors of the governing combination, each as the run multiplied it: psi
+// ed,Na only where the run computes it (else 1), psi p,Na always the product's, psi g,Na of the
+// combination's own anchors in tension.
 void writeBondFactors(BasisLines& line, const BondSource& source) {
     clsExcelReport& report = line.report;
+    const grendolt::collAnchors* group = source.group;
     line.next(1);
     line.psi("C", report.PsiEcN);
-    line.mark(source.userFactor(&grendolt::collAnchors::UseComputedPsi1));
-    line.value(textOf(source.governing ? Value(source.governing->Psi1) : Value(), Form::Formatted));
+    line.mark(userFactor(group, &grendolt::collAnchors::UseComputedPsi1));
+    line.value(textOf(source.governing ? Value(source.governing->Psi1) : Value()));
     line.next(1);
     line.psi("C", report.PsiEdN);
-    line.mark(source.userFactor(&grendolt::collAnchors::UseComputedPsi2));
+    line.mark(userFactor(group, &grendolt::collAnchors::UseComputedPsi2));
+    line.value(textOf(readValue([&]() -> Value {
+        if (userFactor(group, &grendolt::collAnchors::UseComputedPsi2))
+            return 1.0;
+        return source.fromProduct([](const Product& p) {
+            return productFactor(p.BondStrengthEdgeModificationFactorPsiedN());
+        });
+    })));
+    line.next(1);
+    line.psi("C", report.PsiPNa);
+    line.mark(userFactor(group, &grendolt::collAnchors::UseComputedPsiForPostInstalledCracking));
     line.value(textOf(readValue([&] {
-                          return source.fromProduct([](const Product& p) {
-                              return p.BondStrengthEdgeModificationFactorPsiedN();
-                          });
-                      }),
-                      Form::Formatted));
-    if (laterEdition(report.DesignCode)) {
-        line.next(1);
-        line.psi("C", report.PsiPNa);
-        line.mark(
-            source.userFactor(&grendolt::collAnchors::UseComputedPsiForPostInstalledCracking));
-        line.value(textOf(readValue([&] {
-                              return source.fromProduct([](const Product& p) {
-                                  return p.BondStrengthCrackingModificationFactorPsipNa();
-                              });
-                          }),
-                          Form::Formatted));
-    }
+        return source.fromProduct([](const Product& p) {
+            return productFactor(p.BondStrengthCrackingModificationFactorPsipNa());
+        });
+    })));
     line.next(1);
     line.psi("C", report.PsiGN);
-    line.value(textOf(source.group ? Value(source.group->BondStrengthGroupModificationFactorPsiG)
-                                   : Value(),
-                      Form::Formatted));
+    line.value(textOf(readValue([&]() -> Value {
+        const float factor = require(group).BondGroupFactorOfCombination(source.governingComb);
+        return factor > 0 ? Value(factor) : Value();
+    })));
 }
 
-// The basic bond strength of one anchor and the increase or reduction the governing
-// combination's kind of load brings.
-void writeBasicBondStrength(BasisLines& line, const BondSource& source) {
+// The bond strength of one anchor the governing combination's kind of load brings: Nao, and
+// for a short-term or seismic combination Nao' = Nao (1 + increase / 100) x reduction, with the
+// increase for short-term loads and the reduction for seismic ones on lines of their own.
+// Returns the symbol of the strength the group line multiplies.
+std::string writeBasicBondStrength(BasisLines& line, const BondSource& source) {
     // The increase for the concrete's strength raises every bond strength of the design; it is
     // printed where the product gives one, so that Nao reproduces from the lines above it.
     const double strengthIncrease =
         source.product ? source.product->PercentIncreaseBondStrengthCompStrength : 0.0;
-    if (strengthIncrease != 0) {
-        line.next(1);
-        line.text("C", "Percent increase in bond strength for concrete strength = ");
-        line.value(textOf(source.fromProduct([](const Product& p) {
-            return p.PercentIncreaseBondStrengthCompStrength;
-        }),
-                          Form::Formatted));
+    if (strengthIncrease != 0)
+        line.valueLine("Percent increase in bond strength for concrete strength = ",
+                       source.fromProduct([](const Product& p) {
+                           return p.PercentIncreaseBondStrengthCompStrength;
+                       }));
+    // The basic bond strength of one anchor, tau x pi x da x hef with pi as 3.14159 and the
+    // anchor's own embedment, and the increase for the concrete's strength.
+    const Value nao = readValue([&]() -> Value {
+        if (!source.product)
+            return {};
+        const double tau = platform::val(platform::floatText(source.product->PullOutStrength));
+        const grendolt::cAnchor& anchor = excel::loadedAnchor(require(source.anchors), true);
+        return tau * 3.14159 * anchor.Diameter * anchor.EmbedmentDepth *
+               (1.0 + strengthIncrease / 100.0);
+    });
+    line.valueLine("Nao = ", nao);
+    const std::string description = source.governingLoad ? source.governingLoad->Description : "";
+    const bool shortTerm =
+        source.governingLoad && clsExcelReport::IsShortTermOrSeismicCombination(description);
+    const bool seismic = source.governingLoad && clsExcelReport::IsSeismicCombination(description);
+    if (!shortTerm)
+        return "Nao";
+    const Value increase = source.fromProduct(
+        [](const Product& p) { return p.PercentIncreaseBondStrengthShortTermLoads; });
+    line.valueLine("Percent increase in bond strength = ", increase);
+    Value reduction = 1.0;
+    if (seismic) {
+        reduction = source.fromProduct(
+            [](const Product& p) { return p.ReductionFactorBondStrengthSeismicLoads; });
+        line.valueLine("Reduction in bond strength for seismic load = ", reduction);
     }
-    line.next(1);
-    line.text("C", "Nao = ");
-    // The basic bond strength of one anchor, tau x pi x da x hef, with pi as 3.14159, and the
-    // increase for the concrete's strength.
-    line.value(textOf(readValue([&]() -> Value {
-                          if (!source.product)
-                              return {};
-                          const double tau =
-                              platform::val(platform::floatText(source.product->PullOutStrength));
-                          const double da = require(require(source.anchors).Item(1)).Diameter;
-                          return tau * 3.14159 * da *
-                                 require(source.anchors).EffEmbedmentDepthUsed() *
-                                 (1.0 + strengthIncrease / 100.0);
-                      }),
-                      Form::Formatted));
-    const grendolt::cLoads* governingLoad = source.governingLoad;
-    const std::string description = governingLoad ? governingLoad->Description : "";
-    if (governingLoad && clsExcelReport::IsShortTermOrSeismicCombination(description)) {
-        line.next(1);
-        line.text("C", "Percent increase in bond strength = ");
-        line.value(textOf(source.fromProduct([](const Product& p) {
-            return p.PercentIncreaseBondStrengthShortTermLoads;
-        }),
-                          Form::Formatted));
-    }
-    if (governingLoad && clsExcelReport::IsSeismicCombination(description)) {
-        line.next(1);
-        line.text("C", "Reduction in bond strength for seismic load = ");
-        line.value(textOf(source.fromProduct([](const Product& p) {
-            return p.ReductionFactorBondStrengthSeismicLoads;
-        }),
-                          Form::Formatted));
-    }
+    Value loaded;
+    if (nao && increase && reduction)
+        loaded = *nao * (1.0 + *increase / 100.0) * *reduction;
+    line.valueLine(seismic ? "Nao' = Nao*(1 + Percent/100)*Reduction = "
+                           : "Nao' = Nao*(1 + Percent/100) = ",
+                   loaded);
+    return "Nao'";
 }
 
-// The group bond strength of the governing combination; in a seismic combination with its phi
-// and seismic factor on lines of their own.
-void writeGroupBondStrength(BasisLines& line, const BondSource& source) {
+// The group bond strength of the governing combination, Nag = phi (Ana/Anao) psi ec,N psi ed,Na
+// psi p,Na psi g,Na Nao, every factor named in the line as the block prints it.
+void writeGroupBondStrength(BasisLines& line, const BondSource& source,
+                            const std::string& strength) {
     clsExcelReport& report = line.report;
-    const grendolt::cAnchorCapacity* governing = source.governing;
-    const bool seismic = seismicallyReduced(governing);
-    if (seismic)
-        line.phi(governing->PhiTensileConcretePullout);
-    line.next(1);
-    line.phiEquation("Nag = ", "(Ana/Anao)Nao");
-    if (report.DesignCode == Aci2002) {
-        line.psi("E", report.PsiEcN + LabelPad + report.PsiEdN + LabelPad + report.PsiCN + LabelPad,
-                 true);
-    } else if (laterEdition(report.DesignCode)) {
-        line.psi("E", report.PsiEcN + report.PsiEdN + report.PsiGN, true);
-        line.psi("F", report.PsiCpN, true);
-    }
-    line.value(textOf(equationValue(governing, &Capacity::TensilePullOutStrength,
-                                    &Capacity::PhiTensileConcretePullout,
-                                    &Capacity::GroupTensilePulloutStrength),
-                      Form::Formatted));
-    if (seismic)
-        line.seismic(governing->SeismicRiskFactor, "Nag", governing->GroupTensilePulloutStrength);
+    const DesignStrength nag{source.governing, &Capacity::PhiTensileConcretePullout,
+                             &Capacity::TensilePullOutStrength,
+                             &Capacity::GroupTensilePulloutStrength};
+    line.designStrength(nag, "Nag", [&] {
+        line.phiEquation("Nag = ", "(Ana/Anao)" + strength);
+        line.psi("E", labelRow({report.PsiEcN, report.PsiEdN}), true);
+        line.psi("F", labelRow({report.PsiPNa}) + report.PsiGN, true);
+    });
 }
 
 // The lines of the bond strength of adhesive anchors: the areas and factors of the governing
@@ -459,10 +480,31 @@ void writeGroupBondStrength(BasisLines& line, const BondSource& source) {
 // kind of load brings.
 void writeBondLines(BasisLines& line, const grendolt::Main& pier, long governingComb) {
     const BondSource source = bondSourceOf(pier, governingComb);
-    writeBondAreas(line, source, governingComb);
+    writeBondAreas(line, source);
     writeBondFactors(line, source);
-    writeBasicBondStrength(line, source);
-    writeGroupBondStrength(line, source);
+    const std::string strength = writeBasicBondStrength(line, source);
+    writeGroupBondStrength(line, source, strength);
+}
+
+// Npn = phi psi c,P Np n (ACI 318 D.5.3.1), Np from the individual basis.
+void writePulloutLines(BasisLines& line, const grendolt::Main& pier, const Capacity* governing) {
+    clsExcelReport& report = line.report;
+    line.next(1);
+    line.psi("C", report.PsiCP);
+    line.mark(userFactor(pier.Anchors().get(), &grendolt::collAnchors::UseComputedPsi4));
+    line.value(textOf(governing ? Value(governing->Psi4) : Value()));
+    line.reference(report.EquationReferences[Equation::PsiCP]);
+    const DesignStrength npn{governing, &Capacity::PhiTensileConcretePullout,
+                             &Capacity::TensilePullOutStrength,
+                             &Capacity::GroupTensilePulloutStrength};
+    line.designStrength(npn, "Npn", [&] {
+        line.phiEquation("Npn = ", "");
+        line.psi("D", report.PsiCP);
+        alignCell(line.sheet, cellAt("D", line.row), platform::CellAlignment::Right);
+        line.text("E", "*Np*n = ");
+        alignCell(line.sheet, cellAt("E", line.row), platform::CellAlignment::Left);
+        line.reference(report.EquationReferences[Equation::Npn]);
+    });
 }
 
 } // namespace
@@ -470,47 +512,16 @@ void writeBondLines(BasisLines& line, const grendolt::Main& pier, long governing
 bool clsExcelReport::WriteGroupBasisPullout(platform::Worksheet Sheet, Row& CurrentRow,
                                             Row& EndRow) {
     const PulloutKind kind = pulloutKindOf(*Pier);
-    const bool bonded = kind == PulloutKind::Bond;
-    const bool pullout = kind == PulloutKind::Pullout;
-    const std::shared_ptr<grendolt::collAnchors> anchors = Pier->Anchors();
-    const grendolt::collAnchors* group = anchors.get();
-    auto userFactor = [&](bool grendolt::collAnchors::*computed) {
-        return group && !group->UseComputedPsiValues && !(group->*computed);
-    };
-    const grendolt::cLoads* governingLoad = combinationAt(*Pier, GoverningTensionComb);
-    const grendolt::cAnchorCapacity* governing =
-        governingLoad ? governingLoad->GroupCapacity.get() : nullptr;
-
     BasisLines line{*this, Sheet, CurrentRow};
     line.next(2);
-    line.text("B", pullout ? "Concrete Pullout Strength" : bonded ? "Bond Strength" : "");
-    if (pullout) {
-        line.next(1);
-        line.psi("C", PsiCP);
-        line.mark(userFactor(&grendolt::collAnchors::UseComputedPsi4));
-        line.value(textOf(governing ? Value(governing->Psi4) : Value(), Form::RoundedShort));
-        line.reference(EquationReferences[Equation::PsiCP]);
-        // The value is a design strength: the equation names its phi, printed on a line of its
-        // own in a seismic combination with the seismic factor.
-        const bool seismic = seismicallyReduced(governing);
-        if (seismic)
-            line.phi(governing->PhiTensileConcretePullout);
-        line.next(1);
-        line.phiEquation("Npn = ", "");
-        line.psi("D", PsiCP);
-        alignCell(Sheet, cellAt("D", CurrentRow), platform::CellAlignment::Right);
-        line.text("E", "*Np*n = ");
-        alignCell(Sheet, cellAt("E", CurrentRow), platform::CellAlignment::Left);
-        line.value(textOf(equationValue(governing, &Capacity::TensilePullOutStrength,
-                                        &Capacity::PhiTensileConcretePullout,
-                                        &Capacity::GroupTensilePulloutStrength),
-                          Form::Formatted));
-        line.reference(EquationReferences[Equation::Npn]);
-        if (seismic)
-            line.seismic(governing->SeismicRiskFactor, "Npn",
-                         governing->GroupTensilePulloutStrength);
-    } else if (bonded) {
+    if (kind == PulloutKind::Pullout) {
+        line.text("B", "Concrete Pullout Strength");
+        writePulloutLines(line, *Pier, groupResultAt(*Pier, GoverningTensionComb));
+    } else if (kind == PulloutKind::Bond) {
+        line.text("B", "Bond Strength");
         writeBondLines(line, *Pier, GoverningTensionComb);
+    } else {
+        line.text("B", "");
     }
     EndRow = CurrentRow;
     return true;
@@ -518,10 +529,9 @@ bool clsExcelReport::WriteGroupBasisPullout(platform::Worksheet Sheet, Row& Curr
 
 bool clsExcelReport::WriteGroupBasisSideFaceBlowout(platform::Worksheet Sheet, Row& CurrentRow,
                                                     Row& EndRow) {
-    const grendolt::cAnchorCapacity* governing = groupResultAt(*Pier, GoverningTensionComb);
+    const Capacity* governing = groupResultAt(*Pier, GoverningTensionComb);
     BasisLines line{*this, Sheet, CurrentRow};
-    line.next(2);
-    line.text("B", "Concrete Side-face Blowout Strength");
+    line.heading("Concrete Side-face Blowout Strength");
     line.next(1);
     line.text("C", "Nsbg = (1 + So/6c)*(Nsb) = ");
     if (governing && roundedToPattern(governing->TensileConcSideFaceBlowoutStrength) == 0) {
@@ -529,8 +539,7 @@ bool clsExcelReport::WriteGroupBasisSideFaceBlowout(platform::Worksheet Sheet, R
         line.value(NotAvailable);
     } else {
         line.value(
-            textOf(governing ? Value(governing->TensileConcSideFaceBlowoutStrength) : Value(),
-                   Form::RoundedShort));
+            textOf(governing ? Value(governing->TensileConcSideFaceBlowoutStrength) : Value()));
     }
     line.reference(EquationReferences[Equation::Nsbg]);
     EndRow = CurrentRow;
@@ -542,7 +551,7 @@ bool clsExcelReport::WriteGroupBasisSideFaceBlowout(platform::Worksheet Sheet, R
 bool clsExcelReport::WriteGroupBasisShearSteel(platform::Worksheet Sheet, Row& CurrentRow,
                                                Row& EndRow) {
     step([&] { GoverningShearComb = require(Pier->Anchors()).GoverningShearLoadComb(); });
-    const grendolt::cAnchorCapacity* governing = groupResultAt(*Pier, GoverningShearComb);
+    const Capacity* governing = groupResultAt(*Pier, GoverningShearComb);
     BasisLines line{*this, Sheet, CurrentRow};
     line.next(2);
     line.text("A", "STRENGTH IN SHEAR");
@@ -551,11 +560,10 @@ bool clsExcelReport::WriteGroupBasisShearSteel(platform::Worksheet Sheet, Row& C
     line.text("B", "Governing Load Combination");
     line.value(std::to_string(GoverningShearComb));
     alignCell(Sheet, cellAt("G", CurrentRow), platform::CellAlignment::Right);
-    line.next(2);
-    line.text("B", "Steel Strength");
+    line.heading("Steel Strength");
     line.next(1);
     line.text("C", "Vs = (n*Ase*fut) or (n*0.6*Ase*fut)=");
-    line.value(textOf(governing ? Value(governing->ShearSteelStrength) : Value(), Form::Formatted));
+    line.value(textOf(governing ? Value(governing->ShearSteelStrength) : Value()));
     line.reference(EquationReferences[Equation::GroupVs]);
     EndRow = CurrentRow;
     return true;
@@ -695,7 +703,7 @@ void writeBreakoutStrengthLines(BasisLines& line, const ShearBreakoutBasis& b) {
     const platform::Worksheet& sheet = line.sheet;
     line.next(1);
     line.text("C", "Av = Projected group shear concrete failure area ");
-    line.value(textOf(b.av, Form::RoundedShort));
+    line.value(textOf(b.av));
     line.reference(report.EquationReferences[Equation::AVc]);
     line.next(1);
     line.text("C", "Avo = ");
@@ -703,30 +711,24 @@ void writeBreakoutStrengthLines(BasisLines& line, const ShearBreakoutBasis& b) {
     alignCell(sheet, cellAt("D", line.row), platform::CellAlignment::Right); // against E
     line.text("E", report.EdgeC1SquaredText);
     report.FormatSubscriptRun(sheet, line.row, "E", 2, 2);
-    line.value(textOf(b.avo, Form::Formatted));
+    line.value(textOf(b.avo));
     line.reference(report.EquationReferences[Equation::AVco]);
     line.next(1);
     line.text("C", "Vb = Basic breakout strength of one anchor = ");
-    line.value(textOf(b.vb, Form::Formatted));
+    line.value(textOf(b.vb));
     line.reference(report.EquationReferences[Equation::Vb]);
     line.phi(b.phi);
     line.next(1);
     line.phiEquation("Vcbg = ", "(Av/Avo)*Vb");
-    if (report.DesignCode == Aci2002) {
-        line.psi("E", report.PsiEcV + LabelPad + report.PsiEdV + LabelPad + report.PsiCV + LabelPad,
-                 true);
-    } else if (laterEdition(report.DesignCode)) {
-        line.psi("E", report.PsiEcV + report.PsiEdV + report.PsiCV, true);
-        line.psi("F", report.PsiHV, true);
-    }
-    line.value(textOf(b.vcbg, Form::Formatted));
+    line.breakoutLabels(report.PsiEcV, report.PsiEdV, report.PsiCV, report.PsiHV);
+    line.value(textOf(b.vcbg));
     line.reference(report.EquationReferences[Equation::Vcbg]);
     const bool shared = b.share && *b.share != 1;
     const bool seismic = b.seismic && *b.seismic != 1;
     if (shared) {
         line.next(1);
         line.text("C", "Vstrip/V = Share of the governing strip = ");
-        line.value(textOf(b.share, Form::Plain));
+        line.value(textOf(b.share));
     }
     if (seismic)
         line.seismicFactor(b.seismic);
@@ -740,7 +742,7 @@ void writeBreakoutStrengthLines(BasisLines& line, const ShearBreakoutBasis& b) {
     }
     line.next(1);
     line.text("C", "Vcbg (Parallel capacity) = ");
-    line.value(textOf(b.parallel, Form::Formatted));
+    line.value(textOf(b.parallel));
 }
 
 } // namespace
@@ -760,14 +762,9 @@ bool clsExcelReport::WriteGroupBasisShearBreakout(platform::Worksheet Sheet, Row
         step([&] { readStripBasis(*Pier, *group, b); });
     else if (round)
         step([&] { readCircleBasis(*Pier, *group, GoverningShearComb, ShearGroupArea, b); });
-    const Form factorForm = b.strips ? Form::RoundedShort : Form::Plain;
-    auto userFactor = [&](bool grendolt::collAnchors::*computed) {
-        return group && !group->UseComputedPsiValues && !(group->*computed);
-    };
 
     BasisLines line{*this, Sheet, CurrentRow};
-    line.next(2);
-    line.text("B", "Concrete Breakout Strength");
+    line.heading("Concrete Breakout Strength");
     if (b.strips) {
         line.next(1);
         line.text("C", "Governing Direction");
@@ -782,25 +779,25 @@ bool clsExcelReport::WriteGroupBasisShearBreakout(platform::Worksheet Sheet, Row
     // The modification factors (ACI 318 D.6.2.5 to D.6.2.8).
     line.next(1);
     line.psi("C", PsiEcV);
-    line.mark(userFactor(&grendolt::collAnchors::UseComputedPsi5));
-    line.value(textOf(b.psiEcV, factorForm));
+    line.mark(userFactor(group, &grendolt::collAnchors::UseComputedPsi5));
+    line.value(textOf(b.psiEcV));
     line.reference(EquationReferences[Equation::PsiEcV]);
     line.next(1);
     line.psi("C", PsiEdV);
-    line.mark(userFactor(&grendolt::collAnchors::UseComputedPsi6));
+    line.mark(userFactor(group, &grendolt::collAnchors::UseComputedPsi6));
     line.text("D", "0.7 + 0.3*(Ca2/1.5Ca1)");
-    line.value(textOf(b.psiEdV, Form::RoundedShort));
+    line.value(textOf(b.psiEdV));
     line.reference(EquationReferences[Equation::PsiEdV]);
     line.next(1);
     line.psi("C", PsiCV);
-    line.mark(userFactor(&grendolt::collAnchors::UseComputedPsi7));
-    line.value(textOf(b.psiCV, factorForm));
+    line.mark(userFactor(group, &grendolt::collAnchors::UseComputedPsi7));
+    line.value(textOf(b.psiCV));
     line.reference(EquationReferences[Equation::PsiCV]);
     if (laterEdition(DesignCode)) {
         line.next(1);
         line.psi("C", PsiHV);
-        line.mark(userFactor(&grendolt::collAnchors::UseComputedPsi8));
-        line.value(textOf(b.psiHV, factorForm));
+        line.mark(userFactor(group, &grendolt::collAnchors::UseComputedPsi8));
+        line.value(textOf(b.psiHV));
         line.reference(EquationReferences[Equation::PsiHV]);
     }
     if (DesignCode == Aci2005) {
@@ -813,19 +810,64 @@ bool clsExcelReport::WriteGroupBasisShearBreakout(platform::Worksheet Sheet, Row
     return true;
 }
 
+namespace {
+
+// What the pryout lines of the governing shear combination read (ACI 318 D.6.3).
+struct PryoutBasis {
+    Value kcp;
+    // The fraction of the anchors that take shear, by which the run scales the sum of the
+    // anchors' pryout strengths.
+    Value share;
+    // The tension strength that kcp multiplies: the group's breakout strength with every anchor
+    // in tension and the combination's psi ec,N, for bonded anchors the lesser of it and the
+    // group's bond strength with psi g,Na (neither with the load's increase or reduction).
+    Value strength;
+};
+
+PryoutBasis readPryoutBasis(const grendolt::collAnchors& group, const Capacity* governing) {
+    PryoutBasis p;
+    const grendolt::cAnchor& first = require(group.Item(1));
+    p.kcp = first.PryoutCoefficientKcp();
+    long inShear = 0;
+    for (const auto& anchor : group)
+        if (anchor && anchor->HasShear)
+            ++inShear;
+    if (group.Count() > 0)
+        p.share = static_cast<double>(inShear) / static_cast<double>(group.Count());
+    // The run keeps the nominal pryout strength alone: the strength it multiplied is that over
+    // kcp and the share.
+    if (governing && p.share && *p.share > 0)
+        p.strength = governing->ShearConcPryOutStrength / (*p.kcp * *p.share);
+    return p;
+}
+
+} // namespace
+
 bool clsExcelReport::WriteGroupBasisPryout(platform::Worksheet Sheet, Row& CurrentRow,
                                            Row& EndRow) {
-    // The pryout strength of the governing shear combination (ACI 318 D.6.3), as the steel and
-    // breakout lines above it.
-    const grendolt::cAnchorCapacity* governing = groupResultAt(*Pier, GoverningShearComb);
+    // The pryout strength of the governing shear combination, Vcpg = phi kcp Ncbg (ACI 318
+    // D.6.3.1), as the steel and breakout lines above it.
+    const Capacity* governing = groupResultAt(*Pier, GoverningShearComb);
+    PryoutBasis p;
+    step([&] { p = readPryoutBasis(require(Pier->Anchors()), governing); });
+    const bool bonded = pulloutKindOf(*Pier) == PulloutKind::Bond;
+    const std::string strength = bonded ? "Ncpg" : "Ncbg";
     BasisLines line{*this, Sheet, CurrentRow};
-    line.next(2);
-    line.text("B", "Concrete Pryout Strength");
-    line.next(1);
-    line.text("C", "Vcp = (Kcp*Ncbg) ");
-    line.value(textOf(governing ? Value(governing->ShearConcPryOutStrength) : Value(),
-                      Form::RoundedShort));
-    line.reference(EquationReferences[Equation::GroupVcp]);
+    line.heading("Concrete Pryout Strength");
+    line.valueLine("Kcp = Coefficient for pryout strength = ", p.kcp);
+    line.valueLine(bonded ? "Ncpg = Lesser of Ncbg and Nag, all anchors in tension = "
+                          : "Ncbg = Breakout strength, all anchors in tension = ",
+                   p.strength);
+    const bool shared = p.share && *p.share != 1;
+    if (shared)
+        line.valueLine("ns/n = Share of the anchors in shear = ", p.share);
+    const DesignStrength vcpg{governing, &Capacity::PhiShearPryoutConcrete,
+                              &Capacity::ShearConcPryOutStrength,
+                              &Capacity::GroupShearPryoutStrength};
+    line.designStrength(vcpg, "Vcpg", [&] {
+        line.phiEquation("Vcpg = ", "*Kcp*" + strength + (shared ? "*(ns/n)" : ""));
+        line.reference(EquationReferences[Equation::GroupVcp]);
+    });
     EndRow = CurrentRow;
     return true;
 }

@@ -8,6 +8,7 @@
 #include "engine/run/interaction.h"
 #include "platform/prompts/prompts.h"
 #include "platform/text/text.h"
+#include "report/frame/excel_steps.h"
 #include "report/frame/html_text.h"
 #include "report/frame/report.h"
 #include "report/frame/report_definitions.h"
@@ -72,6 +73,32 @@ std::string sideFaceCell(float nominal, float shown) {
 // Pullout or bond that a post-installed product does not give reads N/A, as on the result pages.
 std::string pulloutCell(bool fromProduct, float strength) {
     return valueCell(fromProduct && !(strength > 0) ? std::string("N/A") : fixed(strength));
+}
+
+// The caption of the tension mode beside breakout that the group's anchors have: bond for bonded
+// anchors (ACI 318 D.5.5 of later editions), pullout for the others (D.5.3).
+std::string pulloutCaption(const grendolt::Main* pier) {
+    return pier && excel::pulloutKindOf(*pier) == excel::PulloutKind::Bond ? "Bond" : "Pullout";
+}
+
+// The first resolved combination's group result; null when there is none.
+const grendolt::cAnchorCapacity* firstGroupResult(const grendolt::Main* pier) {
+    if (const auto resolved = pier ? pier->ResolvedUltimateLoads() : nullptr)
+        for (const auto& load : *resolved)
+            if (load && load->GroupCapacity)
+                return load->GroupCapacity.get();
+    return nullptr;
+}
+
+// Whether a seismic factor (ACI 318 D.3.3) multiplied a design strength of any combination.
+bool anySeismicFactor(const grendolt::Main* pier) {
+    if (const auto resolved = pier ? pier->ResolvedUltimateLoads() : nullptr)
+        for (const auto& load : *resolved)
+            if (load && load->GroupCapacity &&
+                (load->GroupCapacity->SeismicRiskFactor != 1 ||
+                 load->GroupCapacity->SeismicSteelFactor != 1))
+                return true;
+    return false;
 }
 
 // The report's own plan picture beside it, named after the report ("pier Report.htm" links
@@ -482,8 +509,8 @@ void clsHTMLReport::WriteIndividualCapacities() {
     line(std::string("<TR BGCOLOR = Navy><TH>") + blank +
          "<TH COLSPAN = 4 ALIGN = Center>Tensile<TH COLSPAN = 3 ALIGN = Center>Shear<TH>" + blank +
          "</TH></TR>");
-    WriteHeaderRow("ID", "Steel", "Breakout", "Pullout", "Blowout", "Steel", "Breakout", "Pryout",
-                   "Remarks", "");
+    WriteHeaderRow("ID", "Steel", "Breakout", pulloutCaption(Pier.get()), "Blowout", "Steel",
+                   "Breakout", "Pryout", "Remarks", "");
     line("<TR BGCOLOR = Navy>");
     WriteHeaderRow("(#)", force, force, force, force, force, force, force, blank, "");
     line("<TR>");
@@ -530,25 +557,25 @@ void clsHTMLReport::WriteIndividualCapacities() {
 }
 
 void clsHTMLReport::WriteGroupCapacities() {
-    const std::string& force = OutputUnitLabels().Force;
-    // Where a seismic factor (ACI 318 D.3.3) multiplied design strengths, each row gives the
-    // factors on its steel and on its concrete modes.
-    bool seismic = false;
-    if (const auto resolved = Pier ? Pier->ResolvedUltimateLoads() : nullptr)
-        for (const auto& load : *resolved)
-            if (load && load->GroupCapacity &&
-                (load->GroupCapacity->SeismicRiskFactor != 1 ||
-                 load->GroupCapacity->SeismicSteelFactor != 1))
-                seismic = true;
     WriteTableTitle(groupCapacity);
+    WriteGroupCapacityTable(anySeismicFactor(Pier.get()));
+    WriteGroupAreas();
+    WriteModificationFactors();
+    WriteBackToTop();
+}
+
+// Where a seismic factor (ACI 318 D.3.3) multiplied design strengths, each row gives the factors
+// on its steel and on its concrete modes.
+void clsHTMLReport::WriteGroupCapacityTable(bool seismic) {
+    const std::string& force = OutputUnitLabels().Force;
     line("<!-- start of header row line definition -->");
     line(framedTable);
     line("<TR BGCOLOR = Navy><TH>Load<TH COLSPAN = 4 ALIGN = Center>Tensile<TH COLSPAN = 3 "
          "ALIGN = Center>Shear" +
          std::string(seismic ? "<TH COLSPAN = 2 ALIGN = Center>Seismic Factor" : "") +
          "</TH></TR>");
-    WriteHeaderRow("Comb", "Steel", "Breakout", "Pullout", "Blowout", "Steel", "Breakout", "Pryout",
-                   seismic ? "Steel" : "", seismic ? "Concrete" : "");
+    WriteHeaderRow("Comb", "Steel", "Breakout", pulloutCaption(Pier.get()), "Blowout", "Steel",
+                   "Breakout", "Pryout", seismic ? "Steel" : "", seismic ? "Concrete" : "");
     line("<TR BGCOLOR = Navy>");
     WriteHeaderRow("(#)", force, force, force, force, force, force, force, "", "");
     line("<TR>");
@@ -578,7 +605,9 @@ void clsHTMLReport::WriteGroupCapacities() {
     }
     line("</TABLE>");
     line("<!-- end of table definition -->");
+}
 
+void clsHTMLReport::WriteGroupAreas() {
     const std::string& area = InputUnitLabels().Area;
     // Whole numbers, a half going to the even neighbour; an area too large for that is left out.
     auto whole = [](float value) {
@@ -594,24 +623,23 @@ void clsHTMLReport::WriteGroupCapacities() {
     WriteLabelValueRow("Shear Area " + area, whole(ShearGroupArea));
     line("</TABLE>");
     line("</UL>");
+}
 
-    // The psi c,P the pullout strengths above were computed with (ACI 318 D.5.3.6); the run gives
-    // every combination the same one.
-    const grendolt::cAnchorCapacity* first = nullptr;
-    if (const auto resolved = Pier ? Pier->ResolvedUltimateLoads() : nullptr)
-        for (const auto& load : *resolved)
-            if (load && load->GroupCapacity) {
-                first = load->GroupCapacity.get();
-                break;
-            }
-    if (first) {
-        line("<LH><H4>Modification Factors</H4></LH><UL TYPE = Bullet>");
-        line("<TABLE WIDTH = 30%>");
-        WriteLabelValueRow("Pullout Cracking Factor &psi;c,P", fixed(first->Psi4));
-        line("</TABLE>");
-        line("</UL>");
-    }
-    WriteBackToTop();
+// The factors the strengths above were computed with that no column shows: the psi c,P of the
+// pullout strengths (ACI 318 D.5.3.6; the run gives every combination the same one) and the
+// lightweight concrete factor lambda of the breakout strengths (ACI 318-08 D.3.6).
+void clsHTMLReport::WriteModificationFactors() {
+    const grendolt::cAnchorCapacity* first = firstGroupResult(Pier.get());
+    if (!first)
+        return;
+    line("<LH><H4>Modification Factors</H4></LH><UL TYPE = Bullet>");
+    line("<TABLE WIDTH = 30%>");
+    WriteLabelValueRow("Pullout Cracking Factor &psi;c,P", fixed(first->Psi4));
+    if (const auto concrete = Pier->Concrete())
+        WriteLabelValueRow("Lightweight Concrete Factor &lambda;",
+                           fixed(concrete->LightWeightConcreteModFactor()));
+    line("</TABLE>");
+    line("</UL>");
 }
 
 void clsHTMLReport::WriteUltimateInteractionRatios() {

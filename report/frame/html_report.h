@@ -46,6 +46,11 @@ private:
     void WriteLoadTable(const grendolt::collLoads* loads, const std::string& caption);
     void WriteIndividualCapacities();
     void WriteGroupCapacities();
+    // The steps of the group capacities: the table (with the seismic factors' columns where a
+    // combination has one), the group areas and the factors the strengths were computed with.
+    void WriteGroupCapacityTable(bool seismic);
+    void WriteGroupAreas();
+    void WriteModificationFactors();
     void WriteUltimateInteractionRatios();
     void WriteAllowableInteractionRatios();
     void WriteInteractionRatioTable(const grendolt::collLoads* loads);

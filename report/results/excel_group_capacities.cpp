@@ -381,10 +381,12 @@ void clsExcelReport::WriteGroupShearBreakoutDirection(
                          BreakoutTableExtraRows);
 }
 
-void clsExcelReport::WriteBreakoutStripTable(platform::Worksheet Sheet, Row& CurrentRow, int r,
-                                             int k, int n,
-                                             const grendolt::collStripResults* critical,
-                                             bool alongX) {
+namespace {
+
+// The heading of the strip table of a shear breakout table begun at r: its captions from r + 4,
+// its symbols and its units, framed.
+void writeBreakoutStripHeading(clsExcelReport& report, const platform::Worksheet& sheet,
+                               clsExcelReport::Row& CurrentRow, int r) {
     const std::string force = OutputUnitLabels().Force;
     const std::string length = OutputUnitLabels().Length;
     const std::string area = OutputUnitLabels().Area;
@@ -406,62 +408,72 @@ void clsExcelReport::WriteBreakoutStripTable(platform::Worksheet Sheet, Row& Cur
                                                                     {"I", "Demand"}}};
     for (int line = 0; line < 2; ++line)
         for (const auto& [column, text] : stripHeader[line])
-            putValue(Sheet, cellAt(column, r + 4 + line), text);
-    putValue(Sheet, cellAt("C", r + 6), CellInput::literalText(EdgeC1Symbol));
-    FormatSubscriptRun(Sheet, static_cast<Row>(r + 6), "C", 2, 2);
-    putValue(Sheet, cellAt("D", r + 6), "Av");
-    putValue(Sheet, cellAt("E", r + 6), "Avo");
-    putValue(Sheet, cellAt("F", r + 6), "Vb");
-    WritePsiLabel(Sheet, static_cast<Row>(r + 6), "G", PsiEdV, 0, 2, 4);
-    putValue(Sheet, cellAt("H", r + 6), "Vcbg");
+            putValue(sheet, cellAt(column, r + 4 + line), text);
+    putValue(sheet, cellAt("C", r + 6), CellInput::literalText(report.EdgeC1Symbol));
+    report.FormatSubscriptRun(sheet, static_cast<clsExcelReport::Row>(r + 6), "C", 2, 2);
+    putValue(sheet, cellAt("D", r + 6), "Av");
+    putValue(sheet, cellAt("E", r + 6), "Avo");
+    putValue(sheet, cellAt("F", r + 6), "Vb");
+    report.WritePsiLabel(sheet, static_cast<clsExcelReport::Row>(r + 6), "G", report.PsiEdV, 0, 2,
+                         4);
+    putValue(sheet, cellAt("H", r + 6), "Vcbg");
     const std::pair<const char*, std::string> stripUnits[] = {
         {"C", length}, {"D", area}, {"E", area}, {"F", force}, {"H", force}, {"I", force}};
     for (const auto& [column, text] : stripUnits)
-        putValue(Sheet, cellAt(column, r + 7), text);
+        putValue(sheet, cellAt(column, r + 7), text);
     step([&] {
         CurrentRow = row16(r + 7);
-        Row columns = excel::TableColumns;
-        FormatTableHeader(Sheet, CurrentRow, columns);
+        clsExcelReport::Row columns = excel::TableColumns;
+        report.FormatTableHeader(sheet, CurrentRow, columns);
     });
-    rightCaptions(Sheet, r + 4, 5);
+    rightCaptions(sheet, r + 4, 5);
     step([&] { CurrentRow = row16(r + 9); });
-    if (n > 0) {
+}
+
+// The n strips of the critical combination k from r + 9. The design capacity of a strip: Vcbg x
+// phi x the seismic factor of the critical combination (ACI 318 D.4.4, D.3.3.3), in single
+// precision. Capacity and demand are both the strip's own, so that their ratio is the strip's; a
+// direction without shear has no demand.
+void writeBreakoutStripRows(const grendolt::Main& pier, const platform::Worksheet& sheet, int r,
+                            int k, int n, const grendolt::collStripResults* critical, bool alongX) {
+    float phi = 0;
+    float seismic = 0;
+    double total = 0;
+    step([&] {
+        const grendolt::cLoads& load = require(require(pier.ResolvedUltimateLoads()).Item(k));
+        const grendolt::cAnchorCapacity& c = require(load.GroupCapacity);
+        phi = c.PhiShearBreakoutConcrete;
+        seismic = c.SeismicRiskFactor;
+        total = alongX ? load.ShearX : load.ShearZ;
+    });
+    CellArray strips(n, 7);
+    for (int i = 1; i <= n; ++i) {
+        putValue(sheet, cellAt("A", r + 8 + i), std::to_string(i));
         step([&] {
-            // The design capacity of a strip: Vcbg x phi x the seismic factor of the critical
-            // combination (ACI 318 D.4.4, D.3.3.3), in single precision.
-            // Capacity and demand are both the strip's own, so that their ratio is the strip's;
-            // a direction without shear has no demand.
-            float phi = 0;
-            float seismic = 0;
-            double total = 0;
-            step([&] {
-                const grendolt::cLoads& load =
-                    require(require(Pier->ResolvedUltimateLoads()).Item(k));
-                const grendolt::cAnchorCapacity& c = require(load.GroupCapacity);
-                phi = c.PhiShearBreakoutConcrete;
-                seismic = c.SeismicRiskFactor;
-                total = alongX ? load.ShearX : load.ShearZ;
-            });
-            CellArray strips(n, 7);
-            for (int i = 1; i <= n; ++i) {
-                putValue(Sheet, cellAt("A", r + 8 + i), std::to_string(i));
-                step([&] {
-                    const grendolt::clsStripResult& s = require(critical->Item(i));
-                    strips(i, 1) = s.EffEdgeDistanceCa1;
-                    strips(i, 2) = s.GroupAnchorAreaAv;
-                    strips(i, 3) = s.SingleAnchorAreaAvo;
-                    strips(i, 4) = s.BasicStrengthVb;
-                    strips(i, 5) = s.ModFactorPsi6;
-                    strips(i, 6) =
-                        static_cast<float>(excel::stripOwnStrength(s, total) * phi * seismic);
-                    strips(i, 7) = total != 0 ? s.AppliedShearLoad : 0.0f;
-                });
-            }
-            platform::CellRange block = Sheet.Range(cellAt("C", r + 9)).Resize(n, 7);
-            excel::formatBlock(block, CellAlignment::Right, false, excel::TableFormat);
-            block.setValue(strips);
+            const grendolt::clsStripResult& s = require(critical->Item(i));
+            strips(i, 1) = s.EffEdgeDistanceCa1;
+            strips(i, 2) = s.GroupAnchorAreaAv;
+            strips(i, 3) = s.SingleAnchorAreaAvo;
+            strips(i, 4) = s.BasicStrengthVb;
+            strips(i, 5) = s.ModFactorPsi6;
+            strips(i, 6) = static_cast<float>(excel::stripOwnStrength(s, total) * phi * seismic);
+            strips(i, 7) = total != 0 ? s.AppliedShearLoad : 0.0f;
         });
     }
+    platform::CellRange block = sheet.Range(cellAt("C", r + 9)).Resize(n, 7);
+    excel::formatBlock(block, CellAlignment::Right, false, excel::TableFormat);
+    block.setValue(strips);
+}
+
+} // namespace
+
+void clsExcelReport::WriteBreakoutStripTable(platform::Worksheet Sheet, Row& CurrentRow, int r,
+                                             int k, int n,
+                                             const grendolt::collStripResults* critical,
+                                             bool alongX) {
+    writeBreakoutStripHeading(*this, Sheet, CurrentRow, r);
+    if (n > 0)
+        step([&] { writeBreakoutStripRows(*Pier, Sheet, r, k, n, critical, alongX); });
 }
 
 void clsExcelReport::WriteBreakoutCombinationTable(

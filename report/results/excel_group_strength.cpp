@@ -90,11 +90,22 @@ bool clsExcelReport::WriteGroupStrength(const grendolt::collLoads* Loads, const 
 
 namespace {
 
+// A table's statements run one by one: a failing one is passed over, or, with stopOnFailure,
+// ends the table (and is thrown on).
+struct TableStatements {
+    bool stopOnFailure = false;
+    template <class Statement> void operator()(Statement&& statement) const {
+        if (stopOnFailure)
+            statement();
+        else
+            step(statement);
+    }
+};
+
 // The body of a strength table: a row per combination, at the row of its ID. A failing row is
 // handed to run as the table's other statements are.
-template <class Run>
 void fillStrengthTableBody(const StrengthTable& table, const grendolt::collLoads* loads,
-                           CellArray& body, Run& run) {
+                           CellArray& body, const TableStatements& run) {
     run([&] {
         for (const auto& item : require(loads)) {
             run([&] {
@@ -115,24 +126,13 @@ void fillStrengthTableBody(const StrengthTable& table, const grendolt::collLoads
     });
 }
 
-// Writes one strength table from S = CurrentRow: title, heading, the body of count + 1 rows in
-// the order of the combinations' IDs, and the failing remarks in red. A failing statement is
-// passed over, or, with stopOnFailure, ends the table (and is thrown on). closingRows, when not
-// 0, measures the table that closes the section after this one, to be kept with it.
-void writeStrengthTable(clsExcelReport& report, const StrengthTable& table,
-                        const grendolt::collLoads* loads, const platform::Worksheet& sheet,
-                        clsExcelReport::Row& CurrentRow, clsExcelReport::Row& EndRow,
-                        bool stopOnFailure, long long closingRows = 0) {
-    auto run = [&](auto&& statement) {
-        if (stopOnFailure)
-            statement();
-        else
-            step(statement);
-    };
-    long count = 0;
-    run([&] { count = require(loads).Count(); });
-    // The table is measured whole, title to the body's closing row, before it is placed, with
-    // the lines its names take.
+// The table is measured whole, title to the body's closing row, with the lines its names take,
+// and starts a page when it would not fit; closingRows, when not 0, measures the table that
+// closes the section after this one, to be kept with it.
+void placeStrengthTable(clsExcelReport& report, const StrengthTable& table, long count,
+                        const platform::Worksheet& sheet, clsExcelReport::Row& CurrentRow,
+                        clsExcelReport::Row& EndRow, const TableStatements& run,
+                        long long closingRows) {
     run([&] {
         const long long lines = count + report.NameExtraLines();
         long long rows = clsExcelReport::StrengthTableRows(
@@ -142,7 +142,12 @@ void writeStrengthTable(clsExcelReport& report, const StrengthTable& table,
                 CurrentRow, rows, clsExcelReport::TableExtent(lines, table.extraRows), closingRows);
         report.CheckPageFit(sheet, CurrentRow, EndRow, row16(rows));
     });
-    const int S = CurrentRow;
+}
+
+// The title and the heading rows from S; returns the first row of the body.
+int writeStrengthHeading(clsExcelReport& report, const StrengthTable& table, int S,
+                         const platform::Worksheet& sheet, clsExcelReport::Row& CurrentRow,
+                         const TableStatements& run) {
     report.WriteSectionTitle(sheet, "B", std::to_string(S + 1), table.title);
     const int first = S + table.headingRow;
     const int units = first + static_cast<int>(table.headings.size()) - 1;
@@ -165,8 +170,14 @@ void writeStrengthTable(clsExcelReport& report, const StrengthTable& table,
     });
     const int d0 = units + 2;
     run([&] { CurrentRow = row16(d0); });
+    return d0;
+}
 
-    // One row more than the combinations: the body ends on an empty row.
+// The body of count + 1 rows from d0 in the order of the combinations' IDs (it ends on an empty
+// row), its texts wrapped, and the failing remarks in red.
+void writeStrengthBody(clsExcelReport& report, const StrengthTable& table,
+                       const grendolt::collLoads* loads, long count, int d0,
+                       const platform::Worksheet& sheet, const TableStatements& run) {
     CellArray body(static_cast<int>(count) + 1, excel::TableColumns);
     fillStrengthTableBody(table, loads, body, run);
     run([&] {
@@ -201,6 +212,23 @@ void writeStrengthTable(clsExcelReport& report, const StrengthTable& table,
             if (sheet.Range(cellAt("F", i)).Text() == NoGood)
                 report.SetFontColor(sheet, static_cast<clsExcelReport::Row>(i), "F", excel::Red);
         });
+}
+
+// Writes one strength table from S = CurrentRow: placed, headed, and its body. A failing
+// statement is passed over, or, with stopOnFailure, ends the table (and is thrown on).
+// closingRows, when not 0, measures the table that closes the section after this one, to be
+// kept with it.
+void writeStrengthTable(clsExcelReport& report, const StrengthTable& table,
+                        const grendolt::collLoads* loads, const platform::Worksheet& sheet,
+                        clsExcelReport::Row& CurrentRow, clsExcelReport::Row& EndRow,
+                        bool stopOnFailure, long long closingRows = 0) {
+    const TableStatements run{stopOnFailure};
+    long count = 0;
+    run([&] { count = require(loads).Count(); });
+    placeStrengthTable(report, table, count, sheet, CurrentRow, EndRow, run, closingRows);
+    const int S = CurrentRow;
+    const int d0 = writeStrengthHeading(report, table, S, sheet, CurrentRow, run);
+    writeStrengthBody(report, table, loads, count, d0, sheet, run);
     clsExcelReport::AdvanceRowAfterTable(CurrentRow, EndRow, S, count, table.extraRows);
 }
 
@@ -208,12 +236,7 @@ void writeStrengthTable(clsExcelReport& report, const StrengthTable& table,
 // factor on the mode that governs, the steel's where steel governs.
 void writeGoverningLine(const grendolt::Main& main, long governing, bool tension,
                         const platform::Worksheet& sheet, int row, bool stopOnFailure) {
-    auto run = [&](auto&& statement) {
-        if (stopOnFailure)
-            statement();
-        else
-            step(statement);
-    };
+    const TableStatements run{stopOnFailure};
     run([&] { sheet.Range(cellAt("A", row)).setValue("Seismic Risk Factor"); });
     run([&] {
         const grendolt::collLoads& combinations = require(main.ResolvedUltimateLoads());

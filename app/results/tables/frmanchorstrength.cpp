@@ -74,7 +74,7 @@ frmAnchorStrength::frmAnchorStrength(ProjectData& project, QWidget* parent)
     setCaption("Anchor Capacity");
     // The page's designed font; the controls take it unless they set their own.
     setFont(platform::makeFont("MS Sans Serif", 8.25));
-    platform::placeTwips(*this, 0, 0, 10995, 9480);
+    platform::placeTwips(*this, 0, 0, 10995, 9840);
     using platform::placeTwips;
     using results::kPhi;
     using results::kPsi;
@@ -127,7 +127,7 @@ frmAnchorStrength::frmAnchorStrength(ProjectData& project, QWidget* parent)
 
     fraControlParameters = new platform::Frame("Tension Control Parameters", this);
     setBold(*fraControlParameters, true);
-    placeTwips(*fraControlParameters, 120, 7320, 8655, 1935);
+    placeTwips(*fraControlParameters, 120, 7320, 8655, 2295);
     auto* frame = fraControlParameters;
     // A caption runs up to its value label (or symbol).
     auto caption = [frame](const char* text, int left, int top, int right) {
@@ -146,6 +146,7 @@ frmAnchorStrength::frmAnchorStrength(ProjectData& project, QWidget* parent)
     lblSingleTensionAnchorAreaAno = caption("Single Anchor Tension Area Ano", 240, 720, 2880);
     lblSeismicFactor = caption(results::kSeismicFactorCaption, 240, 1080, 3120);
     lblKc = caption("Basic concrete breakout coeff Kc", 240, 1440, 3240);
+    lblLightweightFactor = caption(results::kLightweightFactorCaption, 240, 1800, 3240);
     lblEdgeEffectFactorPsi2 = caption("Edge Distance Modification Factor", 4200, 360, 7200);
     lblInstallationFactorPsi3 = caption("Tension Cracking Modification Factor", 4200, 720, 7200);
     lnlPullOutCrackingFactorPsi4 =
@@ -155,6 +156,7 @@ frmAnchorStrength::frmAnchorStrength(ProjectData& project, QWidget* parent)
     lblAno = value(2880, 720);
     lblSeismicFactorValue = value(3120, 1080);
     lblKcValue = value(3240, 1440);
+    lblLightweightFactorValue = value(3240, 1800);
     lblY2 = value(7800, 360);
     lblY3 = value(7800, 720);
     lblY4 = value(7800, 1080);
@@ -187,8 +189,8 @@ frmAnchorStrength::frmAnchorStrength(ProjectData& project, QWidget* parent)
 
 void frmAnchorStrength::Form_Load() {
     // Each load starts without values: a load without results must not keep the last run's.
-    for (auto* label :
-         {lblhef, lblAno, lblSeismicFactorValue, lblKcValue, lblY2, lblY3, lblY4, lblYcpN})
+    for (auto* label : {lblhef, lblAno, lblSeismicFactorValue, lblKcValue,
+                        lblLightweightFactorValue, lblY2, lblY3, lblY4, lblYcpN})
         label->setCaption(kNoValue);
     lblSeismicFactor->setCaption(results::kSeismicFactorCaption);
     lblDuctility[0]->setCaption({});
@@ -434,6 +436,8 @@ void frmAnchorStrength::FillTensionControlParameters() {
             lblKcValue->setCaption(platform::shortestFloatText(
                 require(run.anchors()).PostInstalledTensionBreakoutCoeffkc()));
     });
+    ignoringErrors(
+        [&] { lblLightweightFactorValue->setCaption(valueText(results::lightweightFactor(run))); });
     AlignParameterLabels();
 }
 
@@ -444,8 +448,8 @@ void frmAnchorStrength::FillConcreteStrengthLimit() {
 }
 
 void frmAnchorStrength::AlignParameterLabels() {
-    for (auto* label :
-         {lblhef, lblAno, lblY2, lblY3, lblY4, lblYcpN, lblSeismicFactorValue, lblKcValue})
+    for (auto* label : {lblhef, lblAno, lblY2, lblY3, lblY4, lblYcpN, lblSeismicFactorValue,
+                        lblKcValue, lblLightweightFactorValue})
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 

@@ -54,6 +54,8 @@ public:
     platform::Label* lblSingleTensionAnchorAreaAno;
     platform::Label* lblSeismicFactor;
     platform::Label* lblKc;
+    // The lightweight concrete factor lambda that multiplies Nb.
+    platform::Label* lblLightweightFactor;
     platform::Label* lblEdgeEffectFactorPsi2;
     platform::Label* lblInstallationFactorPsi3;
     platform::Label* lnlPullOutCrackingFactorPsi4;
@@ -62,6 +64,7 @@ public:
     platform::Label* lblAno;
     platform::Label* lblSeismicFactorValue;
     platform::Label* lblKcValue;
+    platform::Label* lblLightweightFactorValue;
     platform::Label* lblY2;
     platform::Label* lblY3;
     platform::Label* lblY4;

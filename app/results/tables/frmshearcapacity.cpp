@@ -101,6 +101,21 @@ frmShearCapacity::frmShearCapacity(ProjectData& project, QWidget* parent)
     lblUnitLabel = new platform::Label("(All units in inches except as noted)", this);
     placeTwips(*lblUnitLabel, 8040, 1800, 2775, 240);
 
+    placeShearParameters();
+
+    // One line under the units note, above the parameters: the parameters' captions take the
+    // frame's whole width where the desktop's font is wide.
+    lblConcreteStrengthLimit = new platform::Label({}, this);
+    placeTwips(*lblConcreteStrengthLimit, 8040, 2040, 5160, 240);
+
+    lblDuctility = new platform::Label({}, this);
+    placeTwips(*lblDuctility, 240, 8880, 10575, 255);
+}
+
+// The shear control parameters, each a caption and its value: the perpendicular edge distances
+// of the two directions, the seismic factor and the lightweight concrete factor.
+void frmShearCapacity::placeShearParameters() {
+    using platform::placeTwips;
     fraShearParam = new platform::Frame("Shear Control Parameters", this);
     setBold(*fraShearParam, true);
     placeTwips(*fraShearParam, 7920, 2280, 5175, 1935);
@@ -111,8 +126,8 @@ frmShearCapacity::frmShearCapacity(ProjectData& project, QWidget* parent)
         placeTwips(*l, left, top, width, height);
         return l;
     };
-    const int tops[] = {360, 960};
-    const int valueTops[] = {480, 960};
+    const int tops[] = {300, 720};
+    const int valueTops[] = {420, 720};
     const char* directions[] = {"X", "Z"};
     for (int d = 0; d < 2; ++d) {
         lblPerpEdgeDist[d] = label(
@@ -128,24 +143,19 @@ frmShearCapacity::frmShearCapacity(ProjectData& project, QWidget* parent)
         lblPerpEdgeDistValue[d]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     // Wide enough for the caption that names the modes the factor multiplies.
-    lblSeismicFactor = label(results::kSeismicFactorCaption, 120, 1560, 2640, 255);
-    lblSeismicFactorValue = label("", 2760, 1560, 615, 255);
+    lblSeismicFactor = label(results::kSeismicFactorCaption, 120, 1140, 2640, 255);
+    lblSeismicFactorValue = label("", 2760, 1140, 615, 255);
     lblSeismicFactorValue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-
-    // One line under the units note, above the parameters: the parameters' captions take the
-    // frame's whole width where the desktop's font is wide.
-    lblConcreteStrengthLimit = new platform::Label({}, this);
-    placeTwips(*lblConcreteStrengthLimit, 8040, 2040, 5160, 240);
-
-    lblDuctility = new platform::Label({}, this);
-    placeTwips(*lblDuctility, 240, 8880, 10575, 255);
+    lblLightweightFactor = label(results::kLightweightFactorCaption, 120, 1560, 2640, 255);
+    lblLightweightFactorValue = label("", 2760, 1560, 615, 255);
+    lblLightweightFactorValue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
 void frmShearCapacity::Form_Load() {
     // Each load starts from the window as designed: the value labels show nothing until a value
     // is read for them.
-    for (platform::Label* value :
-         {lblPerpEdgeDistValue[0], lblPerpEdgeDistValue[1], lblSeismicFactorValue})
+    for (platform::Label* value : {lblPerpEdgeDistValue[0], lblPerpEdgeDistValue[1],
+                                   lblSeismicFactorValue, lblLightweightFactorValue})
         value->setCaption({});
     lblSeismicFactor->setCaption(results::kSeismicFactorCaption);
     lblDuctility->setCaption({});
@@ -259,6 +269,11 @@ void frmShearCapacity::FillShearDirectionTables(int n) {
         const auto run = design::lastRun();
         lblSeismicFactorValue->setCaption(results::valueText(results::GetSeismicFactor(run, n)));
         lblSeismicFactor->setCaption(results::seismicFactorCaption(run, n));
+    });
+    // Without results the run's engine is not there to read: the value stays empty.
+    ignoringErrors([&] {
+        lblLightweightFactorValue->setCaption(
+            results::valueText(results::lightweightFactor(design::lastRun())));
     });
     switch (project_.AnchorData.AnchorPattern) {
     case 0:

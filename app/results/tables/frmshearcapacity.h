@@ -41,6 +41,9 @@ public:
     std::array<platform::Label*, 2> lblPerpEdgeDistValue{};
     platform::Label* lblSeismicFactor;
     platform::Label* lblSeismicFactorValue;
+    // The lightweight concrete factor lambda that multiplies Vb.
+    platform::Label* lblLightweightFactor;
+    platform::Label* lblLightweightFactorValue;
     platform::Label* lblDuctility;
     // The line that says the design used a lower f'c than the one entered (ACI 318 D.3.5).
     platform::Label* lblConcreteStrengthLimit;
@@ -50,6 +53,7 @@ protected:
     void Form_Resize() override;
 
 private:
+    void placeShearParameters();
     void placeGrids();
     ProjectData& project_;
 

@@ -112,5 +112,7 @@ float GetSeismicFactor(const design::RunResults& run, int count);
 // "Seismic Factor (Steel 0.400)" (ACI 318-08 D.3.3.6).
 std::string seismicFactorCaption(const design::RunResults& run, int count);
 inline constexpr const char* kSeismicFactorCaption = "Seismic Factor";
+// The caption of the lightweight concrete factor lambda that the basic strengths Nb and Vb take.
+inline constexpr const char* kLightweightFactorCaption = "Lightweight Concrete Factor \xCE\xBB";
 
 } // namespace kelvarin::results

@@ -44,6 +44,12 @@ private:
     const grendolt::cAnchorCapacity* capacity_ = nullptr;
 };
 
+// The lightweight concrete factor lambda of the run's concrete, which multiplies its basic
+// strengths Nb and Vb (ACI 318-08 D.3.6).
+inline float lightweightFactor(const design::RunResults& run) {
+    return require(require(run.engine()).Concrete()).LightWeightConcreteModFactor();
+}
+
 // The line that says the run used a lower f'c than the one entered; empty when it did not.
 inline std::string concreteStrengthLimitNote(const design::RunResults& run) {
     return require(require(run.engine()).Concrete()).CompressiveStrengthLimitNote();

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -60,11 +61,11 @@ TEST_F(GroupBasis, TensionBlocksOfAHeadedBoltGroupUnder2008) {
         {"G103", std::to_string(governing)},
         {"B105", "Steel Strength"},
         {"C106", "Ns = n*Ase*fut ="},
-        {"G106", platform::floatText(c.TensileSteelStrength)},
+        {"G106", formatted(c.TensileSteelStrength)},
         {"I106", "(D-3)"},
         {"B108", "Concrete Breakout Strength"},
         {"C109", "An = Projected group tension concrete failure area = "},
-        {"G109", "576"}, // the whole 24 x 24 in pedestal, rounded short
+        {"G109", "576.00"}, // the whole 24 x 24 in pedestal
         {"I109", "(D.5.2.1)"},
         {"C110", "Ano = 9*(hef^2) = "},
         {"G110", "324.00"}, // 9 x 6^2 with hef' = 6 in
@@ -78,45 +79,51 @@ TEST_F(GroupBasis, TensionBlocksOfAHeadedBoltGroupUnder2008) {
         {"C113", "Yc,N"},
         {"C114", "Ycp,N"},
         {"I114", "(D-12)/(D-13)"},
-        {"C115", "Ncbg = f(An/Ano)*Nb"}, // in C and D, clear of the psi labels
-        {"D115", ""},
-        {"E115", "Yec,NYed,NYc,N"},
-        {"F115", "Ycp,N"},
-        {"G115", formatted(c.GroupTensileConcBreakoutStrength)},
-        {"I115", "(D-5)"},
-        {"B117", "Concrete Pullout Strength"},
-        {"C118", "Yc,P"},
-        {"G118", platform::floatText(c.Psi4)},
-        {"I118", "(D.5.3.6)"},
-        {"C119", "Npn = f"}, // a design strength: its phi named
-        {"D119", "Yc,P"},
-        {"E119", "*Np*n = "},
-        {"G119", formatted(c.GroupTensilePulloutStrength)},
-        {"I119", "(D-14)"},
-        {"B121", "Concrete Side-face Blowout Strength"},
-        {"C122", "Nsbg = (1 + So/6c)*(Nsb) = "},
-        {"G122", "N/A"}, // no side-face blowout in this member
-        {"I122", "(D-18)"},
-        {"A124", "STRENGTH IN SHEAR"},
+        // Every strength line has its phi on the line above it.
+        {"C115", "f"},
+        {"D115", "= Strength reduction factor = "},
+        {"G115", formatted(c.PhiTensileConcreteBreakout)},
+        {"C116", "Ncbg = f(An/Ano)*Nb"}, // in C and D, clear of the psi labels
+        {"D116", ""},
+        {"E116", "Yec,NYed,NYc,N"},
+        {"F116", "Ycp,N"},
+        {"G116", formatted(c.GroupTensileConcBreakoutStrength)},
+        {"I116", "(D-5)"},
+        {"B118", "Concrete Pullout Strength"},
+        {"C119", "Yc,P"},
+        {"G119", formatted(c.Psi4)},
+        {"I119", "(D.5.3.6)"},
+        {"C120", "f"},
+        {"G120", formatted(c.PhiTensileConcretePullout)},
+        {"C121", "Npn = f"}, // a design strength: its phi named
+        {"D121", "Yc,P"},
+        {"E121", "*Np*n = "},
+        {"G121", formatted(c.GroupTensilePulloutStrength)},
+        {"I121", "(D-14)"},
+        {"B123", "Concrete Side-face Blowout Strength"},
+        {"C124", "Nsbg = (1 + So/6c)*(Nsb) = "},
+        {"G124", "N/A"}, // no side-face blowout in this member
+        {"I124", "(D-18)"},
+        {"A126", "STRENGTH IN SHEAR"},
     });
     EXPECT_TRUE(sheet->Range("A102").Font().Bold());
     EXPECT_EQ(sheet->Range("G103").HorizontalAlignment(), platform::CellAlignment::Right);
-    EXPECT_EQ(sheet->Range("G122").HorizontalAlignment(), platform::CellAlignment::Right);
+    EXPECT_EQ(sheet->Range("G124").HorizontalAlignment(), platform::CellAlignment::Right);
     // The phi equation: phi in the Symbol font, the rest plain, the cell from the left.
-    EXPECT_EQ(runFont("C115", 7).Name(), "Arial");
-    EXPECT_EQ(runFont("C115", 8).Name(), "Symbol");
-    EXPECT_EQ(runFont("C115", 9).Name(), "Arial");
-    EXPECT_EQ(runFont("C115", 19).Size(), 8);
-    EXPECT_EQ(sheet->Range("C115").HorizontalAlignment(), platform::CellAlignment::Left);
+    EXPECT_EQ(runFont("C116", 7).Name(), "Arial");
+    EXPECT_EQ(runFont("C116", 8).Name(), "Symbol");
+    EXPECT_EQ(runFont("C116", 9).Name(), "Arial");
+    EXPECT_EQ(runFont("C116", 19).Size(), 8);
+    EXPECT_EQ(sheet->Range("C116").HorizontalAlignment(), platform::CellAlignment::Left);
     // The repeated labels: psi at 1, 6 and 11.
     for (int i : {1, 6, 11})
-        EXPECT_EQ(runFont("E115", i).Name(), "Symbol") << i;
-    EXPECT_TRUE(runFont("E115", 12).Subscript());
-    EXPECT_EQ(runFont("C119", 7).Name(), "Symbol");
-    EXPECT_EQ(sheet->Range("D119").HorizontalAlignment(), platform::CellAlignment::Right);
-    EXPECT_EQ(sheet->Range("E119").HorizontalAlignment(), platform::CellAlignment::Left);
+        EXPECT_EQ(runFont("E116", i).Name(), "Symbol") << i;
+    EXPECT_TRUE(runFont("E116", 12).Subscript());
+    EXPECT_EQ(runFont("C121", 7).Name(), "Symbol");
+    EXPECT_EQ(sheet->Range("D121").HorizontalAlignment(), platform::CellAlignment::Right);
+    EXPECT_EQ(sheet->Range("E121").HorizontalAlignment(), platform::CellAlignment::Left);
     // Column I of the section, and the cursors 8 rows below its last line.
-    const int last = rowOf("C", "Vcp = (Kcp*Ncbg) ");
+    const int last = rowOf("C", "Vcpg = f*Kcp*Ncbg");
     EXPECT_EQ(end, last + 8);
     EXPECT_EQ(sheet->Range("I" + std::to_string(last)).Font().Color(), 0xFF0000);
     EXPECT_EQ(sheet->Range("I101").HorizontalAlignment(), platform::CellAlignment::Right);
@@ -138,52 +145,59 @@ TEST_F(GroupBasis, ShearBlocksOfAGridUnder2008) {
     const int shift = sameCombination ? 0 : 1;
     const auto at = [](const char* column, int row) { return column + std::to_string(row); };
     expectCells({
-        {"A124", "STRENGTH IN SHEAR"},
-        {"B125", "Governing Load Combination"},
-        {"G125", "2"},
-        {"B127", "Steel Strength"},
-        {"C128", "Vs = (n*Ase*fut) or (n*0.6*Ase*fut)="},
-        {"G128", "12.50"},
-        {"I128", "(D-19) / (D-20)"},
-        {"B130", "Concrete Breakout Strength"},
-        {"C131", "Governing Direction"},
-        {"G131", breakout.ControllingShearDirection},
-        {at("C", 132 + shift), "Yec,V"},
-        {at("I", 132 + shift), "(D-26)"},
-        {at("C", 133 + shift), "Yed,V"},
-        {at("D", 133 + shift), "0.7 + 0.3*(Ca2/1.5Ca1)"},
-        {at("C", 134 + shift), "Yc,V"},
-        {at("C", 135 + shift), "Yh,V"},
-        {at("I", 135 + shift), "(D-29)"},
-        {at("C", 136 + shift), "Av = Projected group shear concrete failure area "},
-        {at("C", 137 + shift), "Avo = "},
-        {at("D", 137 + shift), "4.5 * ("}, // from the right, against E
-        {at("E", 137 + shift), "Ca1 ^2)"},
-        {at("I", 137 + shift), "(D-23)"},
+        {"A126", "STRENGTH IN SHEAR"},
+        {"B127", "Governing Load Combination"},
+        {"G127", "2"},
+        {"B129", "Steel Strength"},
+        {"C130", "Vs = (n*Ase*fut) or (n*0.6*Ase*fut)="},
+        {"G130", "12.50"},
+        {"I130", "(D-19) / (D-20)"},
+        {"B132", "Concrete Breakout Strength"},
+        {"C133", "Governing Direction"},
+        {"G133", breakout.ControllingShearDirection},
+        {at("C", 134 + shift), "Yec,V"},
+        {at("I", 134 + shift), "(D-26)"},
+        {at("C", 135 + shift), "Yed,V"},
+        {at("D", 135 + shift), "0.7 + 0.3*(Ca2/1.5Ca1)"},
+        {at("C", 136 + shift), "Yc,V"},
+        {at("C", 137 + shift), "Yh,V"},
+        {at("I", 137 + shift), "(D-29)"},
+        {at("C", 138 + shift), "Av = Projected group shear concrete failure area "},
+        {at("C", 139 + shift), "Avo = "},
+        {at("D", 139 + shift), "4.5 * ("}, // from the right, against E
+        {at("E", 139 + shift), "Ca1 ^2)"},
+        {at("I", 139 + shift), "(D-23)"},
         // The inputs of the strip's strength printed with it: Vb and phi.
-        {at("C", 138 + shift), "Vb = Basic breakout strength of one anchor = "},
-        {at("I", 138 + shift), "(D-21)"},
-        {at("C", 139 + shift), "f"},
-        {at("D", 139 + shift), "= Strength reduction factor = "},
-        {at("C", 140 + shift), "Vcbg = f(Av/Avo)*Vb"},
-        {at("E", 140 + shift), "Yec,VYed,VYc,V"},
-        {at("F", 140 + shift), "Yh,V"},
-        {at("I", 140 + shift), "(D-22)"},
+        {at("C", 140 + shift), "Vb = Basic breakout strength of one anchor = "},
+        {at("I", 140 + shift), "(D-21)"},
+        {at("C", 141 + shift), "f"},
+        {at("D", 141 + shift), "= Strength reduction factor = "},
+        {at("C", 142 + shift), "Vcbg = f(Av/Avo)*Vb"},
+        {at("E", 142 + shift), "Yec,VYed,VYc,V"},
+        {at("F", 142 + shift), "Yh,V"},
+        {at("I", 142 + shift), "(D-22)"},
     });
     if (!sameCombination) {
-        EXPECT_EQ(shown("G132"), std::to_string(breakout.GoverningLoadCombination));
+        EXPECT_EQ(shown("G134"), std::to_string(breakout.GoverningLoadCombination));
     }
-    EXPECT_TRUE(runFont(at("E", 137 + shift), 2).Subscript());
-    EXPECT_EQ(runFont(at("C", 140 + shift), 8).Name(), "Symbol");
+    EXPECT_TRUE(runFont(at("E", 139 + shift), 2).Subscript());
+    EXPECT_EQ(runFont(at("C", 142 + shift), 8).Name(), "Symbol");
     // The strip's share and the group line where the strip takes part of the shear.
     const int parallel = rowOf("C", "Vcbg (Parallel capacity) = ");
-    EXPECT_GE(parallel, 141 + shift);
+    EXPECT_GE(parallel, 143 + shift);
     EXPECT_NE(shown(at("G", parallel)), "N/A");
+    const grendolt::cAnchorCapacity& governing = resultfixtures::groupCapacity(2);
     expectCells({
         {at("B", parallel + 2), "Concrete Pryout Strength"},
-        {at("C", parallel + 3), "Vcp = (Kcp*Ncbg) "},
-        {at("G", parallel + 3), "12.5"}, // the governing combination's, rounded short
-        {at("I", parallel + 3), "(D-31)"},
+        {at("C", parallel + 3), "Kcp = Coefficient for pryout strength = "},
+        {at("G", parallel + 3), "2.00"}, // hef 8 in, not under 2.5 in (D.6.3.1)
+        {at("C", parallel + 4), "Ncbg = Breakout strength, all anchors in tension = "},
+        {at("G", parallel + 4), "6.25"}, // the governing combination's 12.5 over kcp 2
+        {at("C", parallel + 5), "f"},
+        {at("G", parallel + 5), formatted(governing.PhiShearPryoutConcrete)},
+        {at("C", parallel + 6), "Vcpg = f*Kcp*Ncbg"},
+        {at("G", parallel + 6), formatted(governing.GroupShearPryoutStrength)},
+        {at("I", parallel + 6), "(D-31)"},
     });
 }
 
@@ -191,11 +205,12 @@ TEST_F(GroupBasis, EditionOf2002And2005Lines) {
     write(resultfixtures::castInGrid(), "ACI 318 - 2002");
     // No psi cp,N line: Ncbg one row earlier, the three 2002 labels padded to five characters.
     expectCells({{"C113", "Y3"},
-                 {"C114", "Ncbg = f(An/Ano)*Nb"},
-                 {"E114", "Y1   Y2   Y3   "},
-                 {"F114", ""},
-                 {"I118", "(D-12)"}});
-    EXPECT_EQ(runFont("E114", 6).Name(), "Symbol");
+                 {"C114", "f"},
+                 {"C115", "Ncbg = f(An/Ano)*Nb"},
+                 {"E115", "Y1   Y2   Y3   "},
+                 {"F115", ""},
+                 {"I120", "(D-12)"}});
+    EXPECT_EQ(runFont("E115", 6).Name(), "Symbol");
     const int vcbg = rowOf("C", "Vcbg = f(Av/Avo)*Vb");
     EXPECT_EQ(shown("E" + std::to_string(vcbg)), "Y5   Y6   Y7   ");
     EXPECT_EQ(shown("C" + std::to_string(vcbg - 5)), "Y7"); // no psi h,V line
@@ -208,7 +223,7 @@ TEST_F(GroupBasis, EditionOf2002And2005Lines) {
     EXPECT_EQ(shown("I" + std::to_string(psiH)), "");
     EXPECT_EQ(shown("C" + std::to_string(psiH + 1)), "(See online help for the factor ");
     EXPECT_EQ(shown("F" + std::to_string(psiH + 1)), "Yh,V)");
-    EXPECT_EQ(shown("I" + std::to_string(rowOf("C", "Vcp = (Kcp*Ncbg) "))), "(D-30)");
+    EXPECT_EQ(shown("I" + std::to_string(rowOf("C", "Vcpg = f*Kcp*Ncbg"))), "(D-30)");
 }
 
 TEST_F(GroupBasis, UnavailableValuesReadNotAvailable) {
@@ -219,7 +234,7 @@ TEST_F(GroupBasis, UnavailableValuesReadNotAvailable) {
             a->HasTension = false;
         main.Anchors()->oShearBreakOutObject()->ControllingShearDirection = "";
     });
-    expectCells({{"G112", "N/A"}, {"G113", "N/A"}, {"G114", "N/A"}, {"G131", "N/A"}});
+    expectCells({{"G112", "N/A"}, {"G113", "N/A"}, {"G114", "N/A"}, {"G133", "N/A"}});
     const int vcbg = rowOf("C", "Vcbg = f(Av/Avo)*Vb");
     EXPECT_EQ(shown("G" + std::to_string(vcbg)), "N/A");
     EXPECT_EQ(shown("G" + std::to_string(vcbg + 1)), "N/A");
@@ -237,11 +252,10 @@ TEST_F(GroupBasis, CircularPatternTakesTheGoverningShearCombination) {
         c.Psi5 = 6.0f / 7.0f;
         c.ShearParallelConcBreakOutStrengthX = 21.5f;
     });
-    EXPECT_EQ(shown("C131"), "Yec,V");                       // no direction lines
-    expectCells({{"G131", platform::floatText(6.0f / 7.0f)}, // plain: 0.8571429
-                 {"G135", "150.25"},                         // the report's group area
-                 {"G140", "21.50"}});                        // below Avo, Vb, phi and Vcbg
-    EXPECT_EQ(shown("G131"), "0.8571429");
+    EXPECT_EQ(shown("C133"), "Yec,V"); // no direction lines
+    expectCells({{"G133", "0.857"},    // six sevenths in the pattern of the block
+                 {"G137", "150.25"},   // the report's group area
+                 {"G142", "21.50"}});  // below Avo, Vb, phi and Vcbg
 }
 
 TEST_F(GroupBasis, MarksFollowTheFactorsThePersonGave) {
@@ -259,7 +273,7 @@ TEST_F(GroupBasis, MarksFollowTheFactorsThePersonGave) {
         g.UseComputedPsi8 = false;
     });
     // psi cp,N of a cast-in anchor is the code's 1.0 (D.5.2.7), never the person's.
-    expectCells({{"H111", ""}, {"H112", "***"}, {"H113", ""}, {"H114", ""}, {"H118", "***"}});
+    expectCells({{"H111", ""}, {"H112", "***"}, {"H113", ""}, {"H114", ""}, {"H119", "***"}});
     const int psiEc = rowOf("C", "Yec,V");
     expectCells({{"H" + std::to_string(psiEc), "***"},
                  {"H" + std::to_string(psiEc + 1), ""},
@@ -286,44 +300,101 @@ TEST_F(GroupBasis, BondLinesByTheKindOfTheGoverningCombination) {
                  {"1.2D + 1.6 Wind", true, false},
                  {"1.2D + 1.6L", false, false}};
     for (const Case& k : cases) {
+        SCOPED_TRACE(k.description);
         freshSheet();
         testsupport::freshProgram();
         resultfixtures::Connection c = resultfixtures::bonded();
         c.combinations = {{k.description, -8, 2}};
         write(c, "ACI 318 - 2008");
-        expectCells({{"B117", "Bond Strength"},
-                     {"C118", "Ana = Projected group area for bond strength = "},
-                     {"C119", "Anao = (Scr^2) = "},
-                     {"C120", "Yec,N"},
-                     {"C121", "Yed,N"},
-                     {"C122", "Yp,Na"},
-                     {"C123", "Yg,N"},
-                     {"C124", "Nao = "},
-                     {"I124", ""}});
-        // tau 1 ksi x 3.14159 x 0.75 in x hef
-        const double hef = resultfixtures::engine().Anchors()->EffEmbedmentDepthUsed();
-        EXPECT_EQ(shown("G124"), formatted(1.0 * 3.14159 * 0.75 * hef)) << k.description;
-        int row = 125;
+        expectCells({{"B118", "Bond Strength"},
+                     {"C119", "Ana = Projected group area for bond strength = "},
+                     {"C120", "Anao = (Scr^2) = "},
+                     {"C121", "Yec,N"},
+                     {"C122", "Yed,N"},
+                     {"C123", "Yp,Na"},
+                     {"C124", "Yg,N"},
+                     {"C125", "Nao = "},
+                     {"I125", ""}});
+        // tau 1 ksi x 3.14159 x 0.75 in x hef 6 in
+        EXPECT_EQ(shown("G125"), formatted(1.0 * 3.14159 * 0.75 * 6));
+        int row = 126;
         if (k.percent) {
-            EXPECT_EQ(shown("C" + std::to_string(row++)), "Percent increase in bond strength = ")
-                << k.description;
+            EXPECT_EQ(shown("C" + std::to_string(row++)), "Percent increase in bond strength = ");
         }
         if (k.reduction) {
             EXPECT_EQ(shown("C" + std::to_string(row++)),
-                      "Reduction in bond strength for seismic load = ")
-                << k.description;
+                      "Reduction in bond strength for seismic load = ");
         }
-        EXPECT_EQ(shown("C" + std::to_string(row)), "Nag = f(Ana/Anao)Nao") << k.description;
+        // The bond strength the load brings, on a line of its own where it is not Nao's.
+        const char* loaded = k.reduction ? "Nao' = Nao*(1 + Percent/100)*Reduction = "
+                             : k.percent ? "Nao' = Nao*(1 + Percent/100) = "
+                                         : nullptr;
+        if (loaded) {
+            EXPECT_EQ(shown("C" + std::to_string(row++)), loaded);
+        }
+        EXPECT_EQ(shown("C" + std::to_string(row++)), "f");
+        EXPECT_EQ(shown("C" + std::to_string(row)),
+                  loaded ? "Nag = f(Ana/Anao)Nao'" : "Nag = f(Ana/Anao)Nao");
+        // The factors in the symbols of the lines above.
         EXPECT_EQ(shown("D" + std::to_string(row)), "");
-        EXPECT_EQ(shown("E" + std::to_string(row)), "Yec,NYed,NYg,N");
-        EXPECT_EQ(shown("F" + std::to_string(row)), "Ycp,N");
+        EXPECT_EQ(shown("E" + std::to_string(row)), "Yec,NYed,N");
+        EXPECT_EQ(shown("F" + std::to_string(row)), "Yp,NaYg,N");
         EXPECT_EQ(shown("I" + std::to_string(row)), "");
     }
 }
 
-TEST_F(GroupBasis, EveryLineIsReadableInPrint) {
+TEST_F(GroupBasis, ABlockThatRunsPastItsPageStartsTheNextWhole) {
+    // The section begins 40 rows into a page of 55 (the last break above row 60): the block that
+    // would run past the page's end, three rows to spare, starts the next page instead, the
+    // break above the empty row before its name; every block stands on one page.
+    runUnder(resultfixtures::seismicGrid(0.75f), "ACI 318 - 2008");
+    w.LastPageBreakRow = 60;
+    Row current = 100;
+    Row end = 100;
+    EXPECT_TRUE(w.WriteGroupBasis(*sheet, current, end));
+    const platform::HorizontalPageBreaks breaks = sheet->HPageBreaks();
+    ASSERT_EQ(breaks.Count(), 1);
+    const int top = breaks.Item(1);
+    EXPECT_EQ(shown("C" + std::to_string(top)), "");
+    EXPECT_FALSE(shown("B" + std::to_string(top + 1)).empty()) << "a block's name";
+    // A block's lines run without an empty row between them.
+    auto written = [&](int row) {
+        return !shown("B" + std::to_string(row)).empty() ||
+               !shown("C" + std::to_string(row)).empty();
+    };
+    int lastAbove = top - 1;
+    while (!written(lastAbove))
+        --lastAbove;
+    int blockEnd = top + 1;
+    while (written(blockEnd + 1))
+        ++blockEnd;
+    const int room = clsExcelReport::RowsPerPage - clsExcelReport::FitMargin + 60;
+    EXPECT_LE(lastAbove, room) << "the page before ends in its room";
+    EXPECT_GT(blockEnd, room) << "the block moved would have run past it";
+}
+
+// The values of column G from first to last that are not in the pattern "##0.00#" of the
+// basis lines (N/A aside), with their cells; the governing combination and direction lines name
+// a combination or a direction.
+std::vector<std::string> valuesOutOfPattern(const platform::Worksheet& sheet, int first, int last) {
+    static const std::regex pattern("-?[0-9]+\\.[0-9]{2,3}");
+    std::vector<std::string> out;
+    for (int row = first; row <= last; ++row) {
+        const std::string value = sheet.Range("G" + std::to_string(row)).Text();
+        const std::string caption = sheet.Range("B" + std::to_string(row)).Text() +
+                                    sheet.Range("C" + std::to_string(row)).Text();
+        if (value.empty() || value == "N/A" || caption.rfind("Governing", 0) == 0)
+            continue;
+        if (!std::regex_match(value, pattern))
+            out.push_back("G" + std::to_string(row) + " " + value);
+    }
+    return out;
+}
+
+TEST_F(GroupBasis, EveryLineIsReadableInPrintInOnePattern) {
     // Both basis sections of each kind of connection and edition: no label, equation or
-    // reference runs into the next filled cell.
+    // reference runs into the next filled cell, and every value has two or three decimals as
+    // the lines around it (no "576" or "0.8571429" beside "324.00").
     const std::pair<const char*, resultfixtures::Connection> connections[] = {
         {"grid", resultfixtures::castInGrid()},   {"seismic", resultfixtures::seismicGrid(0.75f)},
         {"circle", resultfixtures::boltCircle()}, {"mechanical", resultfixtures::mechanical()},
@@ -348,6 +419,8 @@ TEST_F(GroupBasis, EveryLineIsReadableInPrint) {
             EXPECT_TRUE(w.WriteGroupBasis(*sheet, current, end));
             const std::vector<std::string> cut = reporttest::cutTexts(*sheet, 100, end);
             EXPECT_TRUE(cut.empty()) << ::testing::PrintToString(cut);
+            const std::vector<std::string> uneven = valuesOutOfPattern(*sheet, 100, end);
+            EXPECT_TRUE(uneven.empty()) << ::testing::PrintToString(uneven);
         }
     }
 }

@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(IndividualBasis, CastInAnchorUnderTheEditionOf2008) {
-    EXPECT_EQ(write(resultfixtures::castInGrid(), "ACI 318 - 2008"), 139);
+    EXPECT_EQ(write(resultfixtures::castInGrid(), "ACI 318 - 2008"), 142);
     const grendolt::cAnchorCapacity& c = firstAnchor();
     expectCells({
         {"A100", "BASIS - INDIVIDUAL ANCHOR CAPACITIES"},
@@ -55,113 +55,128 @@ TEST_F(IndividualBasis, CastInAnchorUnderTheEditionOf2008) {
         {"I109", "(D.5.2.3)"},
         {"C110", "Kc = Coefficient for basic breakout strength = "},
         {"G110", "24.00"}, // cast-in, D.5.2.2
-        {"C111", "Nb = (Kc)*sqr(fc')*(hef^1.5) or 16*sqr(fc')*(hef^5/3) = "},
-        {"G111", platform::floatText(static_cast<float>(platform::val(
-                     platform::formatNumber(c.TensileConcBreakOutStrength, "##0.00#"))))},
-        {"I111", "(D-7) / (D-8)"},
-        {"B113", "Concrete Pullout Strength"},
-        {"C114", "Abrg = Anchor bearing area ="},
-        {"G114", "0.654"},
-        {"C115", "Np = (Abrg*8*fc') or (0.9*fc'*eh*do) = "},
-        {"G115", "20.928"}, // 8 x 0.654 sq in x 4000 psi, cracked (D-14)
-        {"I115", "(D-14) / (D-15) / (D-16)"},
-        {"B117", "Concrete Side-face Blowout Strength"},
-        {"C118", "Nsb = (160*c*sqr(Abrg)*(sqr(fc')) "},
-        {"G118", "N/A"}, // hef 8 is not over 2.5 c: no side-face blowout (D.5.4.1)
-        {"I118", "(D-17)"},
-        {"A120", "STRENGTH IN SHEAR"},
-        {"B122", "Steel Strength"},
-        {"C123", "Vs = (Ase*fut) or (0.6*Ase*fut)="},
-        {"G123", "11.623"}, // 0.6 x 0.334 x 58 = 11.6232
-        {"I123", "(D-19) / (D-20)"},
-        {"B125", "Concrete Breakout Strength"},
-        {"C126", "Ca1"},
-        {"D126", "Governing effective edge distance = "},
-        {"I126", "(D.6.2.4)"},
-        {"C127", "Ca2"},
-        {"D127", "Perpendicular edge distance = "},
-        {"C128", "Vb = 7*(l/do)^0.2 *sqr(do) *sqr(fc') *("}, // over D and E to F
-        {"D128", ""},
-        {"F128", "Ca1^1.5)"},
-        {"G128", platform::formatNumber(c.ShearConcBreakOutStrength, "##0.00#")},
-        {"I128", "(D-21)"},
-        {"B130", "Concrete Pryout Strength"},
-        {"C131", "Vcp = (Kcp*Nb) "},
-        {"I131", "(D-30)"},
-        {"A132", ""},
+        // Normal-weight concrete: lambda 1, printed where Nb takes it.
+        {"C111", "l"},
+        {"D111", "= Lightweight concrete factor = "},
+        {"G111", "1.00"},
+        {"C112", "Nb = Kc*l*sqr(fc')*(hef^1.5) or 16*l*sqr(fc')*(hef^5/3) = "},
+        {"G112", platform::formatNumber(c.TensileConcBreakOutStrength, "##0.00#")},
+        {"I112", "(D-7) / (D-8)"},
+        {"B114", "Concrete Pullout Strength"},
+        {"C115", "Abrg = Anchor bearing area ="},
+        {"G115", "0.654"},
+        {"C116", "Np = (Abrg*8*fc') or (0.9*fc'*eh*do) = "},
+        {"G116", "20.928"}, // 8 x 0.654 sq in x 4000 psi, cracked (D-14)
+        {"I116", "(D-14) / (D-15) / (D-16)"},
+        {"B118", "Concrete Side-face Blowout Strength"},
+        {"C119", "Nsb = 160*c*sqr(Abrg)*l*sqr(fc') "},
+        {"G119", "N/A"}, // hef 8 is not over 2.5 c: no side-face blowout (D.5.4.1)
+        {"I119", "(D-17)"},
+        {"A121", "STRENGTH IN SHEAR"},
+        {"B123", "Steel Strength"},
+        {"C124", "Vs = (Ase*fut) or (0.6*Ase*fut)="},
+        {"G124", "11.623"}, // 0.6 x 0.334 x 58 = 11.6232
+        {"I124", "(D-19) / (D-20)"},
+        {"B126", "Concrete Breakout Strength"},
+        {"C127", "Ca1"},
+        {"D127", "Governing effective edge distance = "},
+        {"I127", "(D.6.2.4)"},
+        {"C128", "Ca2"},
+        {"D128", "Perpendicular edge distance = "},
+        {"C129", "l"},
+        {"G129", "1.00"},
+        {"C130", "Vb = 7*(l/do)^0.2*sqr(do)*l*sqr(fc')*("}, // over D and E to F
+        {"D130", ""},
+        {"F130", "Ca1^1.5)"},
+        {"G130", platform::formatNumber(c.ShearConcBreakOutStrength, "##0.00#")},
+        {"I130", "(D-21)"},
+        {"B132", "Concrete Pryout Strength"},
+        {"C133", "Kcp = Coefficient for pryout strength = "},
+        {"G133", "2.00"}, // hef 8 in, not under 2.5 in (D.6.3.1)
+        {"C134", "Vcp = Kcp*Nb = "},
+        {"G134", platform::formatNumber(c.ShearConcPryOutStrength, "##0.00#")},
+        {"I134", "(D-30)"},
+        {"A135", ""},
     });
     EXPECT_TRUE(sheet->Range("A102").Font().Bold());
-    EXPECT_EQ(sheet->Range("G118").HorizontalAlignment(), platform::CellAlignment::Right);
+    EXPECT_EQ(sheet->Range("G119").HorizontalAlignment(), platform::CellAlignment::Right);
     // The values are the texts written, not numbers.
     EXPECT_TRUE(std::holds_alternative<std::string>(value("G106")));
     // The edge symbols' indices and the closing text's as subscripts.
-    EXPECT_FALSE(runFont("C126", 1).Subscript());
-    EXPECT_TRUE(runFont("C126", 2).Subscript());
-    EXPECT_TRUE(runFont("C126", 3).Subscript());
-    EXPECT_TRUE(runFont("F128", 3).Subscript());
-    EXPECT_FALSE(runFont("F128", 4).Subscript());
+    EXPECT_FALSE(runFont("C127", 1).Subscript());
+    EXPECT_TRUE(runFont("C127", 2).Subscript());
+    EXPECT_TRUE(runFont("C127", 3).Subscript());
+    EXPECT_TRUE(runFont("F130", 3).Subscript());
+    EXPECT_FALSE(runFont("F130", 4).Subscript());
+    // Lambda is the Symbol font's l, in its line and in the formulas; le of Vb a plain l.
+    for (const auto& [cell, at] :
+         {std::pair{"C111", 1}, std::pair{"C112", 9}, std::pair{"C112", 36}, std::pair{"C119", 23},
+          std::pair{"C129", 1}, std::pair{"C130", 27}})
+        EXPECT_EQ(runFont(cell, at).Name(), "Symbol") << cell << " " << at;
+    EXPECT_NE(runFont("C130", 9).Name(), "Symbol");
     // The edge distances are those of the governing strip, both present.
-    EXPECT_FALSE(shown("G126").empty());
     EXPECT_FALSE(shown("G127").empty());
-    // Column I from 101 to 131: right, size 8, blue; the heading keeps its own.
-    for (const char* cell : {"I101", "I118", "I131"}) {
+    EXPECT_FALSE(shown("G128").empty());
+    // Column I from 101 to 134: right, size 8, blue; the heading keeps its own.
+    for (const char* cell : {"I101", "I119", "I134"}) {
         EXPECT_EQ(sheet->Range(cell).HorizontalAlignment(), platform::CellAlignment::Right);
         EXPECT_EQ(sheet->Range(cell).Font().Size(), 8);
         EXPECT_EQ(sheet->Range(cell).Font().Color(), 0xFF0000);
     }
     EXPECT_EQ(sheet->Range("I100").Font().Size(), 10);
     EXPECT_TRUE(sheet->Range("I100").Font().Bold());
-    EXPECT_EQ(sheet->Range("I132").Font().Color(), 0);
+    EXPECT_EQ(sheet->Range("I135").Font().Color(), 0);
 }
 
 TEST_F(IndividualBasis, PostInstalledAnchorsChangeThePulloutBlock) {
     // Mechanical: one Np line, every later row one higher.
-    EXPECT_EQ(write(resultfixtures::mechanical(), "ACI 318 - 2008"), 138);
-    expectCells({{"B113", "Concrete Pullout Strength"},
-                 {"C114", "Np = "},
-                 {"I114", "(D-14) / (D-15) / (D-16)"},
-                 {"B116", "Concrete Side-face Blowout Strength"},
-                 {"C130", "Vcp = (Kcp*Nb) "}});
+    EXPECT_EQ(write(resultfixtures::mechanical(), "ACI 318 - 2008"), 141);
+    expectCells({{"B114", "Concrete Pullout Strength"},
+                 {"C115", "Np = "},
+                 {"I115", "(D-14) / (D-15) / (D-16)"},
+                 {"B117", "Concrete Side-face Blowout Strength"},
+                 {"C133", "Vcp = Kcp*Nb = "}});
 
     freshSheet();
     testsupport::freshProgram();
-    // Bonded: the bond strength, tau k of the product and Nao, no equation numbers.
-    EXPECT_EQ(write(resultfixtures::bonded(), "ACI 318 - 2008"), 140);
-    expectCells({{"B113", "Bond Strength"},
-                 {"C114", ""},
-                 {"C115", "Tk"},
-                 {"G115", "1.00"}, // the product's tau cr, ksi
-                 {"C116", "Nao = "},
-                 {"I115", ""},
+    // Bonded: the bond strength, tau k of the product and Nao, no equation numbers; pryout
+    // takes the lesser of Nb and Nao.
+    EXPECT_EQ(write(resultfixtures::bonded(), "ACI 318 - 2008"), 143);
+    expectCells({{"B114", "Bond Strength"},
+                 {"C115", ""},
+                 {"C116", "Tk"},
+                 {"G116", "1.00"}, // the product's tau cr, ksi
+                 {"C117", "Nao = "},
                  {"I116", ""},
-                 {"B118", "Concrete Side-face Blowout Strength"},
-                 {"C132", "Vcp = (Kcp*Nb) "}});
-    EXPECT_EQ(runFont("C115", 1).Name(), "Symbol"); // T shows as tau
-    EXPECT_TRUE(runFont("C115", 2).Subscript());
-    EXPECT_NE(shown("G116"), "");
+                 {"I117", ""},
+                 {"B119", "Concrete Side-face Blowout Strength"},
+                 {"C135", "Vcp = Kcp*(Lesser of Nb and Nao) = "}});
+    EXPECT_EQ(runFont("C116", 1).Name(), "Symbol"); // T shows as tau
+    EXPECT_TRUE(runFont("C116", 2).Subscript());
+    EXPECT_NE(shown("G117"), "");
 }
 
 TEST_F(IndividualBasis, EditionsOf2005And2002) {
     write(resultfixtures::edition2005(), "ACI 318 - 2005");
     expectCells(
-        {{"C126", "Ca1"}, {"F128", "Ca1^1.5)"}, {"I131", "(D-29)"}, {"I123", "(D-19) / (D-20)"}});
+        {{"C127", "Ca1"}, {"F130", "Ca1^1.5)"}, {"I134", "(D-29)"}, {"I124", "(D-19) / (D-20)"}});
 
     freshSheet();
     testsupport::freshProgram();
     write(resultfixtures::castInGrid(), "ACI 318 - 2002");
-    expectCells({{"C123", "Vs = Ase*fut, 0.6Ase*fut or 0.6Ase*fut+0.4Asl*futsl ="},
-                 {"C126", "C1"},
-                 {"C127", "C2"},
-                 {"F128", "C1 ^1.5)"},
-                 {"I115", "(D-13) / (D-14)"},
-                 {"I118", "(D-15) / (D.5.4.1)"},
-                 {"I131", "(D-28)"}});
-    EXPECT_TRUE(runFont("F128", 3).Subscript()); // the blank after the 1
+    expectCells({{"C124", "Vs = Ase*fut, 0.6Ase*fut or 0.6Ase*fut+0.4Asl*futsl ="},
+                 {"C127", "C1"},
+                 {"C128", "C2"},
+                 {"F130", "C1 ^1.5)"},
+                 {"I116", "(D-13) / (D-14)"},
+                 {"I119", "(D-15) / (D.5.4.1)"},
+                 {"I134", "(D-28)"}});
+    EXPECT_TRUE(runFont("F130", 3).Subscript()); // the blank after the 1
 
     freshSheet();
     testsupport::freshProgram();
     write(resultfixtures::castInGrid(), "");
-    expectCells({{"C123", ""}, {"F128", ""}, {"I106", ""}, {"C105", "Ase = Anchor Area ="}});
+    expectCells({{"C124", ""}, {"F130", ""}, {"I106", ""}, {"C105", "Ase = Anchor Area ="}});
 }
 
 TEST_F(IndividualBasis, ValuesComeFromTheFirstAnchorTakingTheLoad) {
@@ -174,7 +189,7 @@ TEST_F(IndividualBasis, ValuesComeFromTheFirstAnchorTakingTheLoad) {
         group.Item(3)->Capacity->TensileConcSideFaceBlowoutStrength = -1.5f;
         group.Item(1)->RootArea = 0.5f;
     });
-    expectCells({{"G105", "0.50"}, {"G106", "17.25"}, {"G118", "-1.5"}});
+    expectCells({{"G105", "0.50"}, {"G106", "17.25"}, {"G119", "-1.50"}});
 
     freshSheet();
     testsupport::freshProgram();
@@ -187,7 +202,7 @@ TEST_F(IndividualBasis, ValuesComeFromTheFirstAnchorTakingTheLoad) {
         main.Anchors()->Item(1)->Capacity->TensileConcSideFaceBlowoutStrength = 0;
         main.Anchors()->Item(1)->Capacity->ShearSteelStrength = 9.5f;
     });
-    expectCells({{"G118", "0"}, {"G123", "9.50"}, {"G106", "19.372"}});
+    expectCells({{"G119", "0.00"}, {"G124", "9.50"}, {"G106", "19.372"}});
 }
 
 TEST_F(IndividualBasis, UserKcMarkRigidAttachmentAndCircularPattern) {
@@ -220,11 +235,11 @@ TEST_F(IndividualBasis, UserKcMarkRigidAttachmentAndCircularPattern) {
     expectCells({
         {"G110", "24.00"},
         {"H110", ""}, // cast-in
-        {"D126", "Effective edge distance - Radial Dir = "},
-        {"G126", platform::formatNumber(group.LimitingShearEdgeDistanceC1X(), "##0.00#")},
-        {"D127", "Effective edge dist. - Tangential Dir = "},
-        {"G127", platform::formatNumber(group.LimitingShearEdgeDistanceC1Z(), "##0.00#")},
-        {"C128", "Vb = 8*(l/do)^0.2 *sqr(do) *sqr(fc') *("},
+        {"D127", "Effective edge distance - Radial Dir = "},
+        {"G127", platform::formatNumber(group.LimitingShearEdgeDistanceC1X(), "##0.00#")},
+        {"D128", "Effective edge dist. - Tangential Dir = "},
+        {"G128", platform::formatNumber(group.LimitingShearEdgeDistanceC1Z(), "##0.00#")},
+        {"C130", "Vb = 8*(l/do)^0.2*sqr(do)*l*sqr(fc')*("},
     });
 }
 

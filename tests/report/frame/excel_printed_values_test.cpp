@@ -1,11 +1,13 @@
 // The printed values of the workbook report as a checking engineer reads them from the saved
 // file: every line of the group shear breakout basis reproduced from the inputs printed above it
 // (grid patterns with the strip's share of the shear, bolt circles, a seismic combination), the
-// tension breakout, pullout and bond lines of a seismic governing combination likewise, the
-// strip table's capacity and demand on the same basis, the bond area of the governing
-// combination, no user-value mark beside values the code fixes, N/A where side-face blowout does
-// not apply, one individual row per group of anchors with the same strengths, and a report of
-// 14 combinations, long names among them, whose tables each stay on one printed page.
+// tension breakout, pullout, bond and pryout lines of a seismic governing combination likewise
+// (cast-in and bonded, the group factor of bond the governing combination's own), the lightweight
+// concrete factor in the lines that use it, the strip table's capacity and demand on the same
+// basis, the bond area of the governing combination, no user-value mark beside values the code
+// fixes, N/A where side-face blowout does not apply, one individual row per group of anchors with
+// the same strengths, and a report of 14 combinations, long names among them, whose tables each
+// stay on one printed page.
 
 #include "app/design/design_run.h"
 #include "app/design/run_results.h"
@@ -28,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -284,40 +287,62 @@ double valueBeside(const xlsxtest::SavedSheet& s, const char* column, const std:
     return row > 0 ? number(s, at("G", row)) : 0;
 }
 
-// The lines of a tension strength of the group basis that follow its equation in a seismic
-// combination: phi above the equation, the seismic factor and the group's design strength below.
-struct SeismicLines {
-    double phi = 0, strength = 0, seismic = 0, group = 0;
+// The lines around the equation of a design strength of the group basis: phi above it and, in
+// a seismic combination, the seismic factor and the group's design strength below it (else the
+// equation's value is the group's design strength).
+struct DesignLines {
+    double phi = 0, strength = 0, seismic = 1, group = 0;
 };
 
-SeismicLines readSeismicLines(const xlsxtest::SavedSheet& s, const std::string& equation,
-                              const std::string& group, int from) {
-    SeismicLines l;
+DesignLines readDesignLines(const xlsxtest::SavedSheet& s, const std::string& equation,
+                            const std::string& group, int from, bool seismic) {
+    DesignLines l;
     const int row = rowOf(s, "C", equation, from);
     EXPECT_GT(row, 0) << equation;
     EXPECT_EQ(s.text(at("D", row - 1)), "= Strength reduction factor = ") << equation;
     l.phi = number(s, at("G", row - 1));
     l.strength = number(s, at("G", row));
-    EXPECT_EQ(s.text(at("C", row + 1)), "Seismic reduction factor = ") << equation;
-    l.seismic = number(s, at("G", row + 1));
-    EXPECT_EQ(s.text(at("C", row + 2)), "Group " + group + " = " + group + "*Seismic = ");
-    l.group = number(s, at("G", row + 2));
+    l.group = l.strength;
+    EXPECT_EQ(s.text(at("C", row + 1)) == "Seismic reduction factor = ", seismic) << equation;
+    if (seismic) {
+        l.seismic = number(s, at("G", row + 1));
+        EXPECT_EQ(s.text(at("C", row + 2)), "Group " + group + " = " + group + "*Seismic = ");
+        l.group = number(s, at("G", row + 2));
+    }
     return l;
 }
 
+// The pryout lines of the group basis, Vcpg = phi kcp N (ACI 318 D.6.3.1): the design strength
+// recomputed from kcp, the strength N named on its line, phi and the seismic factor, and the
+// capacity table's; returns N.
+double expectPryoutReproduces(const xlsxtest::SavedSheet& s, const std::string& strength,
+                              bool seismic, const grendolt::cAnchorCapacity& g) {
+    const int start = rowOf(s, "B", "Concrete Pryout Strength", rowOf(s, "A", "BASIS - GROUP"));
+    const double kcp = valueBeside(s, "C", "Kcp = ", start);
+    EXPECT_DOUBLE_EQ(kcp, 2); // hef 6 or 8 in, not under 2.5 in
+    const double n = valueBeside(s, "C", strength + " = ", start);
+    const DesignLines v = readDesignLines(s, "Vcpg = ", "Vcpg", start, seismic);
+    expectReproduced(v.strength, v.phi * kcp * n, "Vcpg = phi kcp " + strength);
+    expectReproduced(v.group, v.strength * v.seismic, "Group Vcpg = Vcpg x seismic");
+    expectReproduced(g.GroupShearPryoutStrength, v.group, "the capacity table's");
+    return n;
+}
+
 TEST_F(PrintedReport, SeismicTensionLinesReproduceFromTheirPrintedInputs) {
-    // The seismic combination governs in tension: its concrete design strengths take 0.75 (ACI
-    // 318 D.3.3.3). Each line of its breakout and pullout blocks is recomputed from the printed
-    // lines above it and from the basic strengths of one anchor printed in the individual basis
-    // (Nb, Np); the last, the group's design strength, is the capacity tables'.
+    // The seismic combination governs in tension and in shear: its concrete design strengths
+    // take 0.75 (ACI 318 D.3.3.3). Each line of its breakout, pullout and pryout blocks is
+    // recomputed from the printed lines above it and from the basic strengths of one anchor
+    // printed in the individual basis (Nb, Np); the last, the group's design strength, is the
+    // capacity tables'.
     ASSERT_TRUE(resultfixtures::run(resultfixtures::seismicGrid(0.75f)));
     const grendolt::Main& main = resultfixtures::engine();
     const long governing = main.Anchors()->GoverningTensileLoadComb();
     ASSERT_EQ(governing, 2);
+    ASSERT_EQ(main.Anchors()->GoverningShearLoadComb(), 2);
     const grendolt::cAnchorCapacity& g = resultfixtures::groupCapacity(governing);
     const xlsxtest::SavedSheet s(reportOfLastRun("basis-seismic-tension"));
     const int individual = rowOf(s, "A", "BASIS - INDIVIDUAL");
-    const double nb = valueBeside(s, "C", "Nb = (Kc)", individual);
+    const double nb = valueBeside(s, "C", "Nb = Kc*", individual);
     const double np = valueBeside(s, "C", "Np = (Abrg", individual);
     const int tension = rowOf(s, "A", "STRENGTH IN TENSION", rowOf(s, "A", "BASIS - GROUP"));
     ASSERT_GT(tension, 0);
@@ -328,7 +353,7 @@ TEST_F(PrintedReport, SeismicTensionLinesReproduceFromTheirPrintedInputs) {
     double psi = 1;
     for (const char* factor : {"\u03A8ec,N", "\u03A8ed,N", "\u03A8c,N", "\u03A8cp,N"})
         psi *= valueBeside(s, "C", factor, breakout);
-    const SeismicLines b = readSeismicLines(s, "Ncbg = ", "Ncbg", breakout);
+    const DesignLines b = readDesignLines(s, "Ncbg = ", "Ncbg", breakout, true);
     expectReproduced(b.strength, b.phi * an / ano * psi * nb, "Ncbg = phi (An/Ano) Nb psi");
     EXPECT_DOUBLE_EQ(b.seismic, 0.75);
     expectReproduced(b.group, b.strength * b.seismic, "Group Ncbg = Ncbg x seismic");
@@ -337,15 +362,24 @@ TEST_F(PrintedReport, SeismicTensionLinesReproduceFromTheirPrintedInputs) {
     // Four anchors in tension.
     const int pullout = rowOf(s, "B", "Concrete Pullout Strength", tension);
     const double psiCP = valueBeside(s, "C", "\u03A8c,P", pullout);
-    const SeismicLines p = readSeismicLines(s, "Npn = ", "Npn", pullout);
+    const DesignLines p = readDesignLines(s, "Npn = ", "Npn", pullout, true);
     expectReproduced(p.strength, p.phi * psiCP * np * 4, "Npn = phi psi c,P Np n");
     expectReproduced(p.group, p.strength * p.seismic, "Group Npn = Npn x seismic");
     expectReproduced(g.GroupTensilePulloutStrength, p.group, "the capacity table's");
+
+    // Pryout: kcp times the group's breakout strength with every anchor in tension, here the
+    // nominal strength of the breakout lines (the same combination, all four anchors in tension,
+    // no eccentricity); one anchor's kcp times its Nb.
+    const double ncbg = expectPryoutReproduces(s, "Ncbg", true, g);
+    expectReproduced(ncbg, b.strength / b.phi, "Ncbg of pryout, the nominal breakout strength");
+    const int single = rowOf(s, "B", "Concrete Pryout Strength", individual);
+    expectReproduced(valueBeside(s, "C", "Vcp = Kcp*Nb", single),
+                     valueBeside(s, "C", "Kcp = ", single) * nb, "Vcp = kcp Nb");
     testsupport::freshProgram();
 
     // The bonded grid in a seismic combination: its phi is the product of the two bond factors;
     // the reduction of bond strength for seismic loads and the increase for short-term loads are
-    // printed above Nag.
+    // printed above Nag, and the bond strength of one anchor they give.
     resultfixtures::Connection c = resultfixtures::bonded();
     c.seismicRisk = 2;
     c.combinations = {{"1.2D + 1.0EQ", -12, 2}};
@@ -357,8 +391,9 @@ TEST_F(PrintedReport, SeismicTensionLinesReproduceFromTheirPrintedInputs) {
     ASSERT_TRUE(kelvarin::design::RunDesign());
     const grendolt::cAnchorCapacity& bond = resultfixtures::groupCapacity(1);
     const xlsxtest::SavedSheet sb(reportOfLastRun("basis-seismic-bond"));
-    const int start = rowOf(sb, "B", "Bond Strength",
-                            rowOf(sb, "A", "STRENGTH IN TENSION", rowOf(sb, "A", "BASIS - GROUP")));
+    const int individualB = rowOf(sb, "A", "BASIS - INDIVIDUAL");
+    const int tensionB = rowOf(sb, "A", "STRENGTH IN TENSION", rowOf(sb, "A", "BASIS - GROUP"));
+    const int start = rowOf(sb, "B", "Bond Strength", tensionB);
     ASSERT_GT(start, 0);
     double factors = valueBeside(sb, "C", "Ana = ", start) / valueBeside(sb, "C", "Anao = ", start);
     for (const char* factor : {"\u03A8ec,N", "\u03A8ed,N", "\u03A8p,Na", "\u03A8g,N"})
@@ -368,18 +403,136 @@ TEST_F(PrintedReport, SeismicTensionLinesReproduceFromTheirPrintedInputs) {
     EXPECT_DOUBLE_EQ(strength, 10);
     const double nao = valueBeside(sb, "C", "Nao = ", start);
     // Nao is one anchor's basic bond strength as the run took it, the increase included.
-    expectReproduced(
-        nao, resultfixtures::engine().Anchors()->Item(1)->Capacity->TensilePullOutStrength,
-        "Nao = tau pi da hef, increased");
+    expectReproduced(nao,
+                     resultfixtures::engine().Anchors()->Item(1)->Capacity->TensilePullOutStrength,
+                     "Nao = tau pi da hef, increased");
     const double increase = valueBeside(sb, "C", "Percent increase in bond strength = ", start);
     EXPECT_DOUBLE_EQ(increase, 20);
     const double reduction = valueBeside(sb, "C", "Reduction in bond strength for seismic", start);
     EXPECT_DOUBLE_EQ(reduction, 0.8);
-    const SeismicLines n = readSeismicLines(sb, "Nag = ", "Nag", start);
-    expectReproduced(n.strength, n.phi * factors * nao * (1 + increase / 100) * reduction,
-                     "Nag = phi (Ana/Anao) Nao psi, increased and reduced");
+    const double loaded = valueBeside(sb, "C", "Nao' = Nao*(1 + Percent/100)*Reduction", start);
+    expectReproduced(loaded, nao * (1 + increase / 100) * reduction, "Nao' = Nao x 1.2 x 0.8");
+    // Every factor the line multiplies is named in it: phi (Ana/Anao) Nao' and the four psi.
+    const int nagRow = rowOf(sb, "C", "Nag = ", start);
+    EXPECT_EQ(sb.text(at("C", nagRow)), "Nag = \u03C6(Ana/Anao)Nao'");
+    EXPECT_EQ(sb.text(at("E", nagRow)) + sb.text(at("F", nagRow)),
+              "\u03A8ec,N\u03A8ed,N\u03A8p,Na\u03A8g,N");
+    const DesignLines n = readDesignLines(sb, "Nag = ", "Nag", start, true);
+    expectReproduced(n.strength, n.phi * factors * loaded,
+                     "Nag = phi (Ana/Anao) psi ec,N psi ed,Na psi p,Na psi g,Na Nao'");
     expectReproduced(n.group, n.strength * n.seismic, "Group Nag = Nag x seismic");
     expectReproduced(bond.GroupTensilePulloutStrength, n.group, "the capacity table's");
+
+    // Pryout of bonded anchors: kcp times the lesser of the breakout strength with every anchor
+    // in tension (here the nominal one of the breakout lines) and the bond strength without the
+    // load's increase or reduction (the factors above on Nao); of one anchor, the lesser of Nb
+    // and Nao.
+    const DesignLines breakoutB = readDesignLines(
+        sb, "Ncbg = ", "Ncbg", rowOf(sb, "B", "Concrete Breakout Strength", tensionB), true);
+    const double ncpg = expectPryoutReproduces(sb, "Ncpg", true, bond);
+    expectReproduced(ncpg, std::min(breakoutB.strength / breakoutB.phi, factors * nao),
+                     "Ncpg, the lesser of Ncbg and Nag");
+    const double nbB = valueBeside(sb, "C", "Nb = Kc*", individualB);
+    const double naoB = valueBeside(sb, "C", "Nao = ", individualB);
+    const int singleB = rowOf(sb, "B", "Concrete Pryout Strength", individualB);
+    expectReproduced(valueBeside(sb, "C", "Vcp = Kcp*(Lesser of Nb and Nao)", singleB),
+                     valueBeside(sb, "C", "Kcp = ", singleB) * std::min(nbB, naoB),
+                     "Vcp = kcp min(Nb, Nao)");
+}
+
+TEST_F(PrintedReport, BondLineTakesTheGoverningCombinationsOwnFactors) {
+    // A bonded group in uncracked concrete near the edges of a small pedestal (hef' 4.67 in of the
+    // breakout under the anchors' 6 in): a moment lifts one side in the seismic combination,
+    // which governs with two anchors in tension, while the last combination pulls all four.
+    // Each combination has its own group factor psi g,Na: the line prints the governing one,
+    // and Nao the anchors' own embedment.
+    resultfixtures::Connection c = resultfixtures::bonded();
+    c.width = c.length = 20;
+    c.seismicRisk = 2;
+    c.concreteCondition = 1;
+    c.combinations = {{"1.2D + 1.0EQ", -1, 1, 0, 0, 30}, {"0.9D", -0.5f, 0.5f}};
+    resultfixtures::writeProject(c);
+    kelvarin::projectData().BondSeismicReduction = 0.8f;
+    ASSERT_TRUE(kelvarin::design::RunDesign());
+    grendolt::Main& main = resultfixtures::engine();
+    ASSERT_EQ(main.Anchors()->GoverningTensileLoadComb(), 1);
+    EXPECT_LT(main.Anchors()->EffEmbedmentDepthUsed(), 6);
+    const xlsxtest::SavedSheet s(reportOfLastRun("basis-bond-governing"));
+    const int start = rowOf(s, "B", "Bond Strength",
+                            rowOf(s, "A", "STRENGTH IN TENSION", rowOf(s, "A", "BASIS - GROUP")));
+    ASSERT_GT(start, 0);
+    double factors = valueBeside(s, "C", "Ana = ", start) / valueBeside(s, "C", "Anao = ", start);
+    for (const char* factor : {"\u03A8ec,N", "\u03A8ed,N", "\u03A8p,Na", "\u03A8g,N"})
+        factors *= valueBeside(s, "C", factor, start);
+    // tau 1 ksi x 3.14159 x 0.75 in x 6 in
+    EXPECT_NEAR(valueBeside(s, "C", "Nao = ", start), 1.0 * 3.14159 * 0.75 * 6, 0.0005);
+    const double loaded = valueBeside(s, "C", "Nao' = ", start);
+    const DesignLines n = readDesignLines(s, "Nag = ", "Nag", start, true);
+    expectReproduced(n.strength, n.phi * factors * loaded, "Nag of the governing combination");
+    expectReproduced(resultfixtures::groupCapacity(1).GroupTensilePulloutStrength, n.group,
+                     "the capacity table's");
+}
+
+TEST_F(PrintedReport, LightweightConcreteFactorStandsInTheLinesThatUseIt) {
+    // All-lightweight concrete, lambda 0.75 (ACI 318-08 D.3.6), and the same grid in
+    // normal-weight concrete: the basic strengths Nb and Vb take lambda, and their lines name it
+    // and print it above them. Nb recomputes from Kc, lambda, f'c (the concrete parameters) and
+    // hef; Vb is the normal-weight one times the printed lambda. The group's breakout line of a
+    // combination that is not seismic recomputes from its printed phi.
+    struct Printed {
+        std::vector<double> lambdas;
+        double vb = 0;
+    };
+    auto report = [&](float lambda, Printed& p) {
+        resultfixtures::writeProject(resultfixtures::castInGrid());
+        kelvarin::projectData().LightweightConcreteFactor = lambda;
+        ASSERT_TRUE(kelvarin::design::RunDesign());
+        const xlsxtest::SavedSheet s(
+            reportOfLastRun(lambda == 1 ? "normal-weight" : "lightweight"));
+        const int individual = rowOf(s, "A", "BASIS - INDIVIDUAL");
+        for (int r = rowOf(s, "D", "= Lightweight concrete factor", individual); r > 0;
+             r = rowOf(s, "D", "= Lightweight concrete factor", r + 1)) {
+            EXPECT_EQ(s.text(at("C", r)), "\u03BB");
+            p.lambdas.push_back(number(s, at("G", r)));
+        }
+        ASSERT_EQ(p.lambdas.size(), 2u) << "in the tension and the shear breakout blocks";
+        const int nbRow = rowOf(s, "C", "Nb = ", individual);
+        EXPECT_EQ(s.text(at("C", nbRow)),
+                  "Nb = Kc*\u03BB*sqr(fc')*(hef^1.5) or 16*\u03BB*sqr(fc')*(hef^5/3) = ");
+        const double kc = valueBeside(s, "C", "Kc = ", individual);
+        const double hef = valueBeside(s, "C", "hef = ", individual);
+        const double fc = number(s, at("D", rowOf(s, "A", "Compressive Strength")));
+        const double nb = number(s, at("G", nbRow));
+        // Nb = kc lambda sqrt(f'c) hef^1.5 (D-7), in pounds
+        expectReproduced(nb, kc * p.lambdas[0] * std::sqrt(fc) * std::pow(hef, 1.5) / 1000,
+                         "Nb = kc lambda sqrt(f'c) hef^1.5");
+        EXPECT_NE(s.text(at("C", rowOf(s, "C", "Nsb = ", individual))).find("*\u03BB*"),
+                  std::string::npos);
+        const int vbRow = rowOf(s, "C", "Vb = ", individual);
+        EXPECT_EQ(s.text(at("C", vbRow)), "Vb = 7*(l/do)^0.2*sqr(do)*\u03BB*sqr(fc')*(");
+        p.vb = number(s, at("G", vbRow));
+
+        const long governing = resultfixtures::engine().Anchors()->GoverningTensileLoadComb();
+        const int breakout =
+            rowOf(s, "B", "Concrete Breakout Strength",
+                  rowOf(s, "A", "STRENGTH IN TENSION", rowOf(s, "A", "BASIS - GROUP")));
+        double factors =
+            valueBeside(s, "C", "An = ", breakout) / valueBeside(s, "C", "Ano = ", breakout);
+        for (const char* factor : {"\u03A8ec,N", "\u03A8ed,N", "\u03A8c,N", "\u03A8cp,N"})
+            factors *= valueBeside(s, "C", factor, breakout);
+        const DesignLines b = readDesignLines(s, "Ncbg = ", "Ncbg", breakout, false);
+        expectReproduced(b.strength, b.phi * factors * nb, "Ncbg = phi (An/Ano) Nb psi");
+        expectReproduced(resultfixtures::groupCapacity(governing).GroupTensileConcBreakoutStrength,
+                         b.group, "the capacity table's");
+        testsupport::freshProgram();
+    };
+    Printed normal, light;
+    report(1.0f, normal);
+    report(0.75f, light);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(normal.lambdas, (std::vector<double>{1, 1}));
+    EXPECT_EQ(light.lambdas, (std::vector<double>{0.75, 0.75}));
+    expectReproduced(light.vb, light.lambdas[1] * normal.vb, "Vb of lambda 0.75");
 }
 
 TEST_F(PrintedReport, BondAreaIsTheGoverningCombinations) {

@@ -1,6 +1,7 @@
 // The anchor tension capacity page over runs of the result fixtures: rows, texts, the governing
-// mark, "N/A" cells, kc, the seismic factor, the ductility messages and the unit captions, and no
-// values at all without results; and the anchor forces export read back from its saved workbook.
+// mark, "N/A" cells, kc, the seismic factor, the lightweight concrete factor, the ductility
+// messages and the unit captions, and no values at all without results; and the anchor forces
+// export read back from its saved workbook.
 
 #include "app/results/tables/frmanchorstrength.h"
 
@@ -302,7 +303,8 @@ TEST_F(TensionPage, WithoutResultsTheParametersShowNoValues) {
         page->Show();
         for (const platform::Label* value :
              {page->lblhef, page->lblAno, page->lblSeismicFactorValue, page->lblKcValue,
-              page->lblY2, page->lblY3, page->lblY4, page->lblYcpN})
+              page->lblLightweightFactorValue, page->lblY2, page->lblY3, page->lblY4,
+              page->lblYcpN})
             EXPECT_EQ(value->Caption(), "") << value->objectName().toStdString();
         for (const QLabel* label : page->findChildren<QLabel*>())
             EXPECT_FALSE(label->text().startsWith("Label")) << label->text().toStdString();
@@ -356,6 +358,23 @@ TEST_F(TensionPage, CaptionsNameTheEnginesUnitsInEveryUnitSystem) {
         EXPECT_EQ(page->vaSpreadGroupTension2->Text(7, 4), "(kip)");
         // The values stay in kips.
         EXPECT_EQ(page->vaSpread1->Text(2, kFirst), "19.372");
+    }
+}
+
+TEST_F(TensionPage, TheLightweightFactorStandsWithTheOtherFactors) {
+    // All-lightweight concrete: Nb = kc lambda sqrt(f'c) hef^1.5 (ACI 318 D-7, D.3.6) =
+    // 24 x 0.75 x sqrt(4000) x 6^1.5 = 16,731 lb, with hef' 6 in of the grid's 24 in pedestal;
+    // normal-weight concrete: 22,308 lb, lambda 1.
+    const std::pair<float, const char*> cases[] = {{0.75f, "16.731"}, {1.0f, "22.308"}};
+    for (const auto& [lambda, nb] : cases) {
+        SCOPED_TRACE(lambda);
+        writeProject(castInGrid());
+        projectData().LightweightConcreteFactor = lambda;
+        ASSERT_TRUE(design::RunDesign());
+        const auto page = loadedPage();
+        EXPECT_EQ(page->lblLightweightFactor->Caption(), "Lightweight Concrete Factor \xCE\xBB");
+        EXPECT_EQ(page->lblLightweightFactorValue->Caption(), results::valueText(lambda));
+        EXPECT_EQ(page->vaSpread1->Text(3, kFirst), nb);
     }
 }
 

@@ -1,7 +1,8 @@
 // The anchor shear capacity page over runs of the result fixtures: the basic row, the combination
 // list, the group and breakout rows (each engine value given its own number so that a crossed
 // column shows), the governing mark with the rule for equal breakout strengths, the bolt circle
-// with the engine's own design breakout strength, the unit captions and the ductility message.
+// with the engine's own design breakout strength, the lightweight concrete factor, the unit
+// captions and the ductility message.
 
 #include "app/results/tables/frmshearcapacity.h"
 
@@ -263,6 +264,29 @@ TEST_F(ShearPage, TheLineThatSaysFcWasLimited) {
             EXPECT_TRUE(testsupport::saveWindowPicture(*page, "frmShearCapacity-fc-limited.png"));
             page->Hide();
         }
+    }
+}
+
+TEST_F(ShearPage, TheLightweightFactorStandsWithTheOtherFactors) {
+    // Vb takes lambda (ACI 318 D-24, D.3.6): all-lightweight concrete gives 0.75 of the
+    // normal-weight basic breakout strength; without results the value is empty.
+    writeProject(castInGrid());
+    auto unrun = loadedPage<frmShearCapacity>();
+    EXPECT_EQ(unrun->lblLightweightFactorValue->Caption(), "");
+    double normalVb = 0;
+    for (const float lambda : {1.0f, 0.75f}) {
+        SCOPED_TRACE(lambda);
+        writeProject(castInGrid());
+        projectData().LightweightConcreteFactor = lambda;
+        ASSERT_TRUE(design::RunDesign());
+        auto page = loadedPage<frmShearCapacity>();
+        EXPECT_EQ(page->lblLightweightFactor->Caption(), "Lightweight Concrete Factor \xCE\xBB");
+        EXPECT_EQ(page->lblLightweightFactorValue->Caption(), valueText(lambda));
+        const double vb = std::stod(page->vaSpread1->Text(3, kFirst));
+        if (lambda == 1.0f)
+            normalVb = vb;
+        else
+            EXPECT_NEAR(vb, 0.75 * normalVb, 0.001);
     }
 }
 
