@@ -291,8 +291,9 @@ void refuseUnusableInputs(const ProjectData& model, RunSteps& step) {
         if (!(std::fabs(value) <= largest))
             refuse(field, value, advice);
     };
+    const auto usable = [](float length) { return length > 0 && length <= largestLength; };
     const auto positive = [&](const std::string& field, float value, const char* advice) {
-        if (!(value > 0 && value <= largestLength))
+        if (!usable(value))
             refuse(field, value, advice);
     };
     const auto above = [&](const std::string& field, float value, double largest,
@@ -303,8 +304,18 @@ void refuseUnusableInputs(const ProjectData& model, RunSteps& step) {
     const auto unbounded = std::numeric_limits<double>::max();
     const AnchorStruct& a = model.AnchorData;
     const auto& c = a.Concrete;
-    positive("The member width", c.Width, adviceMember);
-    positive("The member length", c.Length, adviceMember);
+    // A round or octagonal member is given by its diameter or its side, from which the member
+    // page works out the width and length the design uses: the person is told of the one given.
+    const auto shape = static_cast<grendolt::cvShape>(c.MemberShape);
+    if (shape == grendolt::cvShape::Circular || shape == grendolt::cvShape::Octagonal) {
+        const bool circle = shape == grendolt::cvShape::Circular;
+        if (!usable(c.Width) || !usable(c.Length))
+            refuse(circle ? "The member diameter" : "The member side length",
+                   circle ? c.Diameter : c.OctSideLength, adviceMember);
+    } else {
+        positive("The member width", c.Width, adviceMember);
+        positive("The member length", c.Length, adviceMember);
+    }
     positive("The member height", c.Height, adviceMember);
     if (!(c.CompressiveStrength >= lowestConcreteStrength &&
           c.CompressiveStrength <= highestConcreteStrength))

@@ -104,6 +104,12 @@ std::optional<PageNode> pageNode(const std::string& caption) {
     return std::nullopt;
 }
 
+// The page node selected in the explorer, if a page node is.
+std::optional<PageNode> selectedPageNode(const platform::Explorer& explorer) {
+    const platform::ExplorerNode* selected = explorer.SelectedNode();
+    return selected ? pageNode(selected->Caption()) : std::nullopt;
+}
+
 bool showsTwoWindows(const std::string& caption) {
     return caption == "Failure Mode" || caption == "Tensile Capacity" ||
            caption == "Shear Capacity";
@@ -216,15 +222,20 @@ void frmDocument::PVExplorer1_BeforeNodeSelectionChange(platform::ExplorerNode* 
 }
 
 bool frmDocument::UnloadShownPage() {
-    const platform::ExplorerNode* selected = PVExplorer1->SelectedNode();
-    if (!selected)
-        return true;
     // The two-window nodes and the sketch draw anew on every display already.
-    const auto shown = pageNode(selected->Caption());
+    const auto shown = selectedPageNode(*PVExplorer1);
     if (!shown || shown->kind == PageKind::Sketch)
         return true;
     auto page = loadedPageOf(shown->kind, programState().CurrentDesignKey);
     return !page || page->Unload();
+}
+
+std::shared_ptr<PageWindow> frmDocument::ShowInputPageAgain() {
+    const auto shown = selectedPageNode(*PVExplorer1);
+    if (!shown || shown->gate == Gate::Input)
+        return nullptr;
+    PVExplorer1->redisplaySelected();
+    return loadedPageOf(shown->kind, programState().CurrentDesignKey);
 }
 
 void frmDocument::PVExplorer1_BeforeDisplayResultsPane(platform::ExplorerNode* node) {

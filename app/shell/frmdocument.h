@@ -6,12 +6,14 @@
 // input is incomplete, and stores its place when it unloads. LoadNewDoc gives it its number and
 // key before it loads; LoadAppropriateAnchorDesign builds its tree.
 
+#include "app/data/windows/page_window.h"
 #include "app/shell/input_check.h"
 #include "platform/explorer/explorer.h"
 #include "platform/forms/forms.h"
 #include "platform/widgets/widgets.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace kelvarin::shell {
@@ -45,6 +47,10 @@ public:
     // controls back); the node stays selected and shows the page anew when displayed again.
     // False when the page refuses (it has said why).
     bool UnloadShownPage();
+    // After UnloadShownPage: the selected node's input page is shown again from what it wrote,
+    // so that it stays in sight while incomplete input is told about; a result page, which needs
+    // complete input, is not. The page shown again, or nullptr.
+    std::shared_ptr<PageWindow> ShowInputPageAgain();
 
     // The handlers the explorer raises.
     void PVExplorer1_BeforeNodeSelectionChange(platform::ExplorerNode* previous,

@@ -141,14 +141,25 @@ void frmMain::RunAnalysis() {
     // The page on screen unloads first: an input page writes back, so that the run computes what
     // the person typed and the page's marks (results out of date) come before the run's, not
     // after them; a result page shows the new results, or none after a failed run, when the
-    // Run command shows it again.
+    // Run command shows it again. An input page is shown again at once, from what it wrote: it
+    // stays in sight while incomplete input is told about, and after a run that was refused.
     bool written = true;
+    std::shared_ptr<PageWindow> shownAgain;
     ignoringErrors([&] {
-        if (document && document->PVExplorer1)
+        if (document && document->PVExplorer1) {
             written = document->UnloadShownPage();
+            shownAgain = document->ShowInputPageAgain();
+        }
     });
     if (!written || !InputValid())
         return;
+    // Written back above, the page shown again is closed before the run without its checks:
+    // what a page writes as it closes must come before the run's marks, never after them (a
+    // run that fails shows the page again, as Update shows the selected node).
+    ignoringErrors([&] {
+        if (shownAgain)
+            shownAgain->finishUnload();
+    });
     // The run tells the person itself what failed and what to do.
     ignoringErrors([] { design::RunDesign(); });
     // The marks follow the results view: current only after a run that produced results.

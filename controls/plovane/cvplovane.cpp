@@ -257,6 +257,7 @@ void cvPlovane::setDataFileName(const std::string& value) {
         if (!conn)
             return;
         conn->DataFile = value;
+        unreachableTold_ = false;
         UpdateTableCollection();
     } catch (...) {
     }
@@ -333,8 +334,12 @@ void cvPlovane::UpdateTableCollection() {
     } catch (...) {
         ReportError("UpdateTableCollection");
     }
-    if (!listed)
+    if (listed) {
+        unreachableTold_ = false;
+    } else if (!unreachableTold_) {
+        unreachableTold_ = true;
         showDataAccessError(conn ? conn->DataFile : std::string());
+    }
 }
 
 void cvPlovane::ShowDataTable() {

@@ -4,16 +4,18 @@
 #include "platform/errors/errors.h"
 #include "platform/text/text.h"
 
+#include <cmath>
+
 namespace kelvarin {
 
 namespace {
 
-// The count keys: the number keys without the point.
-void countKeysOnly(std::int16_t& key) {
-    if (key == '.')
-        key = 0;
-    else
-        numberKeysOnly(key);
+// The number of a whole number's text: no point, no fraction.
+std::optional<double> wholeNumber(const std::string& text) {
+    const auto read = platform::parseNumber(text);
+    if (!read || text.find('.') != std::string::npos || *read != std::trunc(*read))
+        return std::nullopt;
+    return read;
 }
 
 } // namespace
@@ -24,11 +26,8 @@ NumericField::NumericField(platform::ComboBox* box, Value value, FieldKind kind)
 void NumericField::connect(std::function<void(FieldEntry)> entered) {
     box_->Change.connect([entered] { entered(FieldEntry::Change); });
     box_->Click.connect([entered] { entered(FieldEntry::Click); });
-    box_->KeyPress.connect([this, entered](std::int16_t& key) {
-        if (kind_ == FieldKind::Count)
-            countKeysOnly(key);
-        else
-            numberKeysOnly(key);
+    box_->KeyPress.connect([entered](std::int16_t& key) {
+        numberKeysOnly(key);
         // Tab and the editing keys do their own work; a paste reaches the field as a change.
         if (key != 0 && !isNavigationOrEditingKey(key))
             entered(FieldEntry::Key);
@@ -40,11 +39,20 @@ std::optional<float> NumericField::number() const {
 }
 
 std::optional<std::int16_t> NumericField::count() const {
-    return platform::parseInt16(box_->Text());
+    const std::string text = box_->Text();
+    if (!wholeNumber(text))
+        return std::nullopt;
+    return platform::parseInt16(text);
 }
 
 bool NumericField::empty() const {
     return box_->Text().empty();
+}
+
+bool NumericField::takes() const {
+    if (empty())
+        return true;
+    return kind_ == FieldKind::Count ? count().has_value() : number().has_value();
 }
 
 bool NumericField::store() const {
@@ -62,7 +70,10 @@ float NumericField::required() const {
 }
 
 std::int16_t NumericField::requiredCount() const {
-    return platform::toInt16(required());
+    if (const auto read = count())
+        return *read;
+    platform::raiseError(wholeNumber(box_->Text()) ? platform::ErrorNumber::Overflow
+                                                   : platform::ErrorNumber::TypeMismatch);
 }
 
 void NumericField::show() const {

@@ -1,8 +1,10 @@
 #pragma once
 // A number box of a page with what belongs to it: its caption and unit label, the keys it takes
-// (the digits, the point unless it holds a count, Backspace, and the keys that move the focus or
-// edit the text as in any text box), the reading of its text (a number a 32-bit float holds,
-// else refused, with the refused colour), and the value of the record it shows and writes.
+// (the digits, the point, Backspace, and the keys that move the focus or edit the text as in any
+// text box), the reading of its text (a number a 32-bit float holds, or for a count a whole
+// number within 16 bits, else refused, with the refused colour), and the value of the record it
+// shows and writes. A point typed into a count reaches its text, where it is refused in sight:
+// dropped, it would join the digits around it into a number ten times larger.
 //
 // The box stays the page's own control with its own event handler: the field reports each entry
 // to that handler, which stores the value and does the page's follow-up work.
@@ -21,7 +23,7 @@ namespace kelvarin {
 // that the field takes was typed (reported before the key reaches the text).
 enum class FieldEntry { Change, Click, Key };
 
-// Whether a field holds any number or a count (no point).
+// Whether a field holds any number or a whole one (a count, or a value stored whole).
 enum class FieldKind { Number, Count };
 
 class NumericField {
@@ -33,6 +35,7 @@ public:
     NumericField(platform::ComboBox* box, Value value, FieldKind kind = FieldKind::Number);
 
     platform::ComboBox* box() const { return box_; }
+    FieldKind kind() const { return kind_; }
     platform::Label* caption = nullptr;
     platform::Label* unit = nullptr;
     // The numbers its list offers: count + 1 numbers from start on by step.
@@ -48,10 +51,13 @@ public:
 
     // The text as a number a float holds; nothing for an empty text or one that is no number.
     std::optional<float> number() const;
-    // The text as a count, rounded half to even; nothing for a text that is no number or lies
-    // beyond 16 bits.
+    // The text as a whole number within 16 bits; nothing for a text that is no number, holds a
+    // point or a fraction, or lies beyond 16 bits.
     std::optional<std::int16_t> count() const;
     bool empty() const;
+    // Whether the text is empty or one the field holds: a number a float holds, for a count a
+    // whole number within 16 bits.
+    bool takes() const;
 
     bool bound() const { return static_cast<bool>(value_); }
     float& value() const { return value_(); }
@@ -59,7 +65,7 @@ public:
     // is given, for a text that is no number.
     bool store() const;
     // The box's number, or the error (Type mismatch) that stops a write-back; a count beyond 16
-    // bits raises Overflow.
+    // bits raises Overflow, one that is no whole number Type mismatch.
     float required() const;
     std::int16_t requiredCount() const;
     // The value as the box's text.

@@ -33,6 +33,14 @@ std::optional<std::int16_t> countInBox(const std::string& text) {
                                                      : platform::ErrorNumber::TypeMismatch);
 }
 
+bool beyondFloat(const std::string& text) {
+    return platform::parseNumber(text) && !platform::parseFloat(text);
+}
+
+bool beyondCount(const std::string& text) {
+    return platform::parseNumber(text) && !platform::parseInt16(text);
+}
+
 std::optional<GridCount> gridAnchorCount(std::int16_t nx, std::int16_t nz,
                                          std::int16_t allGridNodes, std::int16_t current) {
     constexpr std::int16_t edgePattern = 0;

@@ -19,6 +19,11 @@ std::optional<float> numberInBox(const std::string& text);
 // (Overflow) for a count beyond the 16-bit range.
 std::optional<std::int16_t> countInBox(const std::string& text);
 
+// Whether a box's text is a number too large for what the box holds: beyond a 32-bit float for a
+// length, beyond 16 bits for a count. A text that is no number (yet), such as "-" or ".", is not.
+bool beyondFloat(const std::string& text);
+bool beyondCount(const std::string& text);
+
 // The rectangular grid of nx by nz anchors: the number of anchors, with a count of at most one
 // stored as 1. Edge pattern (allGridNodes 0) the perimeter 2 (nx + nz - 2), solid pattern (1)
 // every node nx nz; any other allGridNodes keeps `current`. Nothing when both counts are 0 or

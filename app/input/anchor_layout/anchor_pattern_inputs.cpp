@@ -3,6 +3,7 @@
 // the anchor type and the dimensions given for the whole group.
 
 #include "app/data/key_filters.h"
+#include "app/data/windows/dialog_fields.h"
 #include "app/input/anchor_layout/anchor_database_frame.h"
 #include "app/input/anchor_layout/anchor_layout_rules.h"
 #include "app/input/anchor_layout/anchor_layout_support.h"
@@ -12,6 +13,8 @@
 #include "platform/prompts/prompts.h"
 #include "platform/text/text.h"
 #include "platform/units/twips.h"
+
+#include <QSignalBlocker>
 
 namespace kelvarin::input {
 
@@ -37,8 +40,7 @@ constexpr int embedmentComboHeight = 315;
 void frmAnchorInput::connectAll() {
     for (std::size_t i = 0; i < optType.size(); ++i)
         optType[i]->Click.connect([this, i] { optType_Click(static_cast<int>(i)); });
-    for (auto* combo : {cboEmbedmentDepth, cboHook, cboGroutThickness, cboProjectionHeight,
-                        cboPostInstalledCategory}) {
+    for (auto* combo : {cboEmbedmentDepth, cboHook, cboGroutThickness, cboProjectionHeight}) {
         const auto handler = [this, combo] {
             if (combo == cboEmbedmentDepth)
                 ChangeEmbedmentDepth();
@@ -46,14 +48,17 @@ void frmAnchorInput::connectAll() {
                 ChangeHookLength();
             else if (combo == cboGroutThickness)
                 ChangeGroutThickness();
-            else if (combo == cboProjectionHeight)
-                ChangeProjectionHeight();
             else
-                cboPostInstalledCategory_Change();
+                ChangeProjectionHeight();
         };
         combo->Change.connect(handler);
         combo->Click.connect(handler);
     }
+    cboPostInstalledCategory->Change.connect([this] {
+        if (takesEntry(*cboPostInstalledCategory, beyondCount(cboPostInstalledCategory->Text())))
+            cboPostInstalledCategory_Change();
+    });
+    cboPostInstalledCategory->Click.connect([this] { cboPostInstalledCategory_Change(); });
 
     chkConcCondition->Click.connect([this] { chkConcCondition_Click(); });
     for (std::size_t i = 0; i < optConcCondition.size(); ++i)
@@ -66,26 +71,36 @@ void frmAnchorInput::connectAll() {
             [this, i] { optAnchorPattern_Click(static_cast<int>(i)); });
     for (std::size_t i = 0; i < optRectPattern.size(); ++i)
         optRectPattern[i]->Click.connect([this, i] { optRectPattern_Click(static_cast<int>(i)); });
+    // A count or a length the design cannot hold is taken back where it is typed (takesEntry).
     // The count and spacing wrappers ignore every error of the procedure they call.
     for (std::size_t i = 0; i < cboNumAnchors.size(); ++i) {
         const auto count = [this, i] {
-            ignoringErrors([&] { ChangeNumberAnchors(static_cast<int>(i), false); });
+            auto& box = *cboNumAnchors[i];
+            if (takesEntry(box, beyondCount(box.Text()) || (i < 2 && gridTooLarge())))
+                ignoringErrors([&] { ChangeNumberAnchors(static_cast<int>(i), false); });
         };
         cboNumAnchors[i]->Change.connect(count);
         cboNumAnchors[i]->Click.connect(count);
     }
-    txtUserNumAnchors->Change.connect(
-        [this] { ignoringErrors([&] { ChangeNumberAnchors(0, true); }); });
+    txtUserNumAnchors->Change.connect([this] {
+        if (takesEntry(*txtUserNumAnchors, beyondCount(txtUserNumAnchors->Text())))
+            ignoringErrors([&] { ChangeNumberAnchors(0, true); });
+    });
     for (std::size_t i = 0; i < cboSpacing.size(); ++i) {
         const auto spacing = [this, i] {
-            ignoringErrors([&] { ChangeAnchorSpacing(static_cast<int>(i)); });
+            auto& box = *cboSpacing[i];
+            if (takesEntry(box, beyondFloat(box.Text())))
+                ignoringErrors([&] { ChangeAnchorSpacing(static_cast<int>(i)); });
         };
         cboSpacing[i]->Change.connect(spacing);
         cboSpacing[i]->Click.connect(spacing);
     }
     for (std::size_t i = 0; i < txtOffset.size(); ++i)
         txtOffset[i]->Change.connect([this, i] { txtOffset_Change(static_cast<int>(i)); });
-    txtRadiusToAnchors->Change.connect([this] { txtRadiusToAnchors_Change(); });
+    txtRadiusToAnchors->Change.connect([this] {
+        if (takesEntry(*txtRadiusToAnchors, beyondFloat(txtRadiusToAnchors->Text())))
+            txtRadiusToAnchors_Change();
+    });
     txtRadiusToAnchors->KeyPress.connect([](std::int16_t& key) { numberKeysOnly(key); });
     cboOffAngle->Change.connect([this] { cboOffAngle_Change(); });
     cboOffAngle->Click.connect([this] { cboOffAngle_Change(); });
@@ -436,17 +451,73 @@ void frmAnchorInput::ChangeAnchorSpacing(int Index) {
         if (Index < 0 || Index > 1)
             return;
         const std::string text = cboSpacing[static_cast<std::size_t>(Index)]->Text();
-        // A spacing of at most half a unit counts as none.
-        const auto count = countInBox(text);
-        if (!count || *count <= 0)
+        if (text.empty())
             return;
-        const float spacing = *numberInBox(text);
+        // A length, read as one: its size is no count's business.
+        const auto spacing = numberInBox(text);
+        if (!spacing)
+            platform::raiseError(platform::ErrorNumber::TypeMismatch);
+        // A spacing of at most half a unit counts as none.
+        if (!(*spacing > 0.5f))
+            return;
         auto& a = project_.AnchorData;
-        (Index == 0 ? a.SpacingX : a.SpacingZ) = spacing;
+        (Index == 0 ? a.SpacingX : a.SpacingZ) = *spacing;
         UpdateInput();
         GetInitialEdgeDistances();
         markProjectChanged();
     });
+}
+
+// An entry that makes the box's number one the design cannot hold (a length beyond a 32-bit
+// float, a count beyond 16 bits) is taken back where it is typed: the box shows again the text
+// the design took last, in the refused colour until an entry is taken. The box never shows a
+// value other than the one the design keeps. Returns whether the entry was taken.
+template <class Box> bool frmAnchorInput::takesEntry(Box& box, bool refused) {
+    std::string& held = heldTexts_[&box];
+    if (refused) {
+        const QSignalBlocker quiet(&box);
+        box.setText(held);
+        box.setBackColor(refusedField);
+        return false;
+    }
+    held = box.Text();
+    if (box.BackColor() == refusedField)
+        box.setBackColor(white);
+    return true;
+}
+
+// The texts the boxes show now are the ones the design holds (the page as designed, or loaded).
+void frmAnchorInput::holdShownTexts() {
+    heldTexts_.clear();
+    for (auto* box : {cboNumAnchors[0], cboNumAnchors[1], cboNumAnchors[2], cboSpacing[0],
+                      cboSpacing[1], cboPostInstalledCategory}) {
+        heldTexts_[box] = box->Text();
+        box->setBackColor(white);
+    }
+    for (auto* box : {txtUserNumAnchors, txtRadiusToAnchors}) {
+        heldTexts_[box] = box->Text();
+        box->setBackColor(white);
+    }
+}
+
+// Whether the counts of the rectangular pattern's boxes would give more anchors than a count
+// holds (the re-count would fail and keep the anchors of an earlier count).
+bool frmAnchorInput::gridTooLarge() const {
+    const auto& a = project_.AnchorData;
+    if (bLoading || a.AnchorPattern != rectangularPattern || a.AnchorCoordsEdited != 0)
+        return false;
+    std::int16_t nx = a.AnchorsAlongX;
+    std::int16_t nz = a.AnchorsAlongZ;
+    if (const auto x = platform::parseInt16(cboNumAnchors[0]->Text()); x && *x >= 0)
+        nx = *x;
+    if (const auto z = platform::parseInt16(cboNumAnchors[1]->Text()); z && *z >= 0)
+        nz = *z;
+    try {
+        gridAnchorCount(nx, nz, project_.GroupCentre.AllGridNodes, a.NumAnchors);
+        return false;
+    } catch (const platform::Error&) {
+        return true;
+    }
 }
 
 void frmAnchorInput::txtOffset_Change(int Index) {

@@ -406,6 +406,7 @@ void frmAnchorInput::resetToDesign() {
     enableConflictControls(false);
     cboConflict[0]->setBackColor(0xFFFFFF);
     lblFollowCursor->setCaption(" ");
+    holdShownTexts();
 }
 
 // ---- Load -----------------------------------------------------------------------------------
@@ -622,8 +623,9 @@ void frmAnchorInput::restorePattern(bool& complete) {
         optAnchorPattern[1]->setValue(true);
         showPatternFrame(circularPattern);
         const auto count = countInBox(cboNumAnchors[2]->Text());
-        const auto radius = countInBox(txtRadiusToAnchors->Text());
-        complete = count && *count > 0 && radius && *radius > 0;
+        // A radius of at most half a unit is none; a length, so not read as a count.
+        const auto radius = numberInBox(txtRadiusToAnchors->Text());
+        complete = count && *count > 0 && radius && *radius > 0.5f;
         break;
     }
     case customPattern:

@@ -23,6 +23,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 
 namespace kelvarin {
@@ -186,6 +187,8 @@ protected:
 
 private:
     ProjectData& project_;
+    // The text each count and spacing box held when the design last took its entry.
+    std::map<const QWidget*, std::string> heldTexts_;
 
     void build();
     void buildAnchorType();
@@ -208,6 +211,9 @@ private:
     void SetGridCellText(int row, int column, const std::string& value);
     void showPatternFrame(int Index);
     void EnableSpacingCombos(int Index);
+    template <class Box> bool takesEntry(Box& box, bool refused);
+    void holdShownTexts();
+    bool gridTooLarge() const;
     bool GetAnchorProperties();
     void enableConflictControls(bool enabled);
     std::int16_t modifyCoordinate(std::vector<PlanPoint>& points, std::int16_t& editedFlag,

@@ -21,7 +21,10 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <array>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace kelvarin::input {
 
@@ -65,6 +68,15 @@ void saveSetting(const char* section, const char* key, const platform::ComboBox*
 std::string storedSetting(const char* section, const char* key, const char* fallback) {
     return acceptedDefault(platform::GetSetting(platform::applicationTitle, section, key, fallback),
                            fallback);
+}
+
+// What the refusal of a whole-number box says: the box by its caption, and what it holds.
+std::string unusableCountText(const NumericField& count) {
+    std::string caption = count.caption ? count.caption->Caption() : std::string();
+    while (!caption.empty() && (caption.back() == ':' || caption.back() == ' '))
+        caption.pop_back();
+    return caption + " is " + count.box()->Text() +
+           ", which the design cannot use: enter a whole number up to 32767.";
 }
 
 bool isPedestalOrColumn(std::string_view type) {
@@ -169,16 +181,26 @@ void frmPierInput::bindFields() {
          {1, 2, 5});
     bind(cboTieSpacing, project(&ProjectData::TieSpacing), &frmPierInput::cboTieSpacing_Change,
          {6, 6, 6});
-    // The bar counts and sizes hold whole numbers that their handlers lay out.
+    // The bar counts and sizes hold whole numbers that their handlers lay out (for walls, beams
+    // and footings the first count box holds the bar spacing, which is stored whole as well).
+    const std::array<platform::Label*, 4> countCaptions = {Label12[0], Label13[0], Label12[2],
+                                                           Label12[1]};
     for (std::int16_t i = 0; i < 4; ++i) {
         auto& count = fields_.emplace_back(cboNumberRebars[static_cast<std::size_t>(i)],
                                            NumericField::Value{}, FieldKind::Count);
         count.list = NumericField::NumberList{1, 2, 8};
-        count.connect([this, i](FieldEntry entry) {
+        count.caption = countCaptions[static_cast<std::size_t>(i)];
+        count.connect([this, i, &count](FieldEntry entry) {
             if (building_)
                 return;
-            if (entry != FieldEntry::Key)
-                cboNumberRebars_Change(i);
+            // A text it cannot hold (a point, a count beyond 16 bits) is refused in sight and
+            // lays nothing out: rounded or read without its point it would be another number.
+            if (entry != FieldEntry::Key) {
+                if (count.takes())
+                    cboNumberRebars_Change(i);
+                else if (!bLoading)
+                    count.refuse();
+            }
             if (entry != FieldEntry::Change)
                 bDirty = true;
         });
@@ -295,9 +317,17 @@ void frmPierInput::PopulateControls() {
     auto& project = project_;
     if (project.AnchorData.UnitSystem == 0) {
         ignoringErrors([&] {
+            // A member never applied starts as the project holds it: a new project's Pedestal
+            // with its reinforcement switched on, or what a visit whose leaving was refused chose.
             if (project.MemberData.ReinfParametersSet == 0) {
-                lstMemberType->setListIndex(0);
-                chkEnableReinfParam->setValue(1);
+                int type = 0;
+                for (std::size_t i = 0; i < memberTypeNames.size(); ++i)
+                    if (memberTypeOf(project) == memberTypeNames[i])
+                        type = static_cast<int>(i);
+                lstMemberType->setListIndex(type);
+                const bool reinforcement = project.MemberData.EnableReinfParameters != 0;
+                chkEnableReinfParam->setValue(reinforcement ? 1 : 0);
+                EnableReinforcementControls(reinforcement);
             }
         });
         for (const auto& f : fields_)
@@ -432,9 +462,12 @@ void frmPierInput::ShowSavedReinforcement() {
 
 void frmPierInput::Form_QueryUnload(std::int16_t& Cancel, platform::UnloadMode) {
     Cancel = 0; // the page is always left
-    if (ApplySettings() != 0)
-        platform::msgBox("The highlighted input values are invalid or incomplete.",
-                         platform::MsgButtons::OK, platform::MsgIcon::None, "Invalid Input");
+    if (ApplySettings() == 0)
+        return;
+    std::string text = "The highlighted input values are invalid or incomplete.";
+    for (const auto& line : unusableCounts_)
+        text += "\r\r" + line;
+    platform::msgBox(text, platform::MsgButtons::OK, platform::MsgIcon::None, "Invalid Input");
 }
 
 void frmPierInput::WriteBackNow() {
@@ -456,6 +489,7 @@ std::int16_t frmPierInput::ApplySettings() {
 }
 
 bool frmPierInput::CheckInput() {
+    unusableCounts_.clear();
     try {
         const bool reinforcement = chkEnableReinfParam->Value() == 1;
         bool valid = true;
@@ -494,6 +528,15 @@ bool frmPierInput::CheckField(platform::ComboBox* box, bool reinforcement) {
     if (!memberField && !(reinforcement && box->isVisibleTo(this)))
         return true;
     const auto& checked = field(box);
+    // A whole-number box holding a number it cannot keep is named with what it holds: its
+    // highlight alone would not say what is wrong with a number.
+    if (checked.kind() == FieldKind::Count && !checked.takes()) {
+        if (!quiet_) {
+            checked.refuse();
+            unusableCounts_.push_back(unusableCountText(checked));
+        }
+        return false;
+    }
     if (box == cboRebarOffsetAngle) {
         if (checked.empty() && !quiet_) {
             checked.refuse();
@@ -837,9 +880,11 @@ void frmPierInput::FillFirstRebarList() {
     project_.MemberData.MemberType = type;
     auto& first = field(cboNumberRebars[0]);
     if (isPedestalOrColumn(type)) {
+        // A text that is no count stays as typed, to be refused in sight, not rounded away.
+        const std::string typed = first.box()->Text();
         const auto kept = first.count();
         InitializeComboBox(first.box(), 1, 2, 8);
-        first.box()->setText(kept ? countText(*kept) : std::string());
+        first.box()->setText(kept ? countText(*kept) : typed);
     } else if (isWallBeamOrFooting(type)) {
         const auto kept = first.number();
         InitializeComboBox(first.box(), 6, 6, 6);

@@ -224,6 +224,8 @@ private:
     std::map<const QWidget*, std::pair<platform::Label*, platform::Label*>> labelsOf_;
     bool building_ = false; // the page restores its designed state: no handler runs
     bool quiet_ = false;    // the write-back: nothing painted, nothing said
+    // What the last check found in the whole-number boxes it refused, one line for each.
+    std::vector<std::string> unusableCounts_;
 };
 
 } // namespace kelvarin::input

@@ -805,6 +805,39 @@ TEST_F(DesignRunTest, InputsTheDesignCannotUseStopTheRunNamingTheField) {
     EXPECT_EQ(group().Item(4)->BearingArea, 0.654f);
 }
 
+// A round member is entered by its diameter and an octagonal one by its side; the member page
+// works out the width and length from them and shows neither. A size the design cannot use is
+// told by the one the page asks for. Octagon: width across flats = side / tan(22.5 deg) =
+// 2.41421 x 10^12.
+TEST_F(DesignRunTest, ARoundOrOctagonalMemberIsToldByTheSizeItsPageAsksFor) {
+    struct Case {
+        std::int16_t shape;
+        float width;
+        const char* told;
+    };
+    const Case cases[] = {
+        {1, 1e12f, "The member diameter is 1e+12, which the design cannot use"},
+        {2, 2.41421e12f, "The member side length is 1e+12, which the design cannot use"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.told);
+        newCastInProject(fourAnchors);
+        addLoads(-10, 2);
+        shell.messages.clear();
+        auto& concrete = model().AnchorData.Concrete;
+        concrete.MemberShape = c.shape;
+        concrete.Diameter = 1e12f;
+        concrete.OctSideLength = 1e12f;
+        concrete.Width = c.width;
+        concrete.Length = c.width;
+        EXPECT_FALSE(RunDesign());
+        ASSERT_EQ(shell.messages.size(), 1u);
+        const std::string& text = shell.messages[0];
+        EXPECT_NE(text.find(c.told), std::string::npos) << text;
+        EXPECT_EQ(text.find("member width"), std::string::npos) << text;
+        EXPECT_EQ(text.find("member length"), std::string::npos) << text;
+    }
+}
+
 TEST_F(DesignRunTest, TheFailureBoxHasTheProgramsTitleAndLineBreaks) {
     model().AnchorData.Concrete.Width = -24;
     model().AnchorData.Anchors[2].Embedment = 0;

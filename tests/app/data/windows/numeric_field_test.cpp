@@ -5,12 +5,14 @@
 #include "app/data/windows/numeric_field.h"
 #include "platform/forms/forms.h"
 #include "qt_application.h"
+#include "testsupport.h"
 
 #include "platform/errors/errors.h"
 
 #include <QLineEdit>
 #include <QTest>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,13 +68,45 @@ TEST_F(NumericFieldTest, KeysAreFilteredAndReportedAsATextBoxWouldTakeThem) {
     EXPECT_EQ(box->Text(), "40");
 }
 
-TEST_F(NumericFieldTest, ACountTakesNoPoint) {
+// A count holds whole numbers: a point typed into it reaches the text (dropped, "4.5" would read
+// 45), and a text with a point, a fraction or beyond 16 bits is none the count takes.
+TEST_F(NumericFieldTest, ACountTakesOnlyAWholeNumberWithinSixteenBits) {
     auto field = makeField(FieldKind::Count);
     field.connect([](FieldEntry) {});
     show();
     QTest::keyClicks(window.focusWidget(), "4.5");
-    EXPECT_EQ(box->Text(), "45");
-    EXPECT_EQ(field.count(), 45);
+    EXPECT_EQ(box->Text(), "4.5");
+    struct Case {
+        const char* text;
+        std::optional<std::int16_t> count;
+        bool takes;
+    };
+    const Case cases[] = {
+        {"45", 45, true},
+        {" 12 ", 12, true},
+        {"32767", 32767, true},
+        {"", std::nullopt, true}, // nothing entered yet
+        {"4.5", std::nullopt, false},
+        {"4.", std::nullopt, false},
+        {"0.0001", std::nullopt, false},
+        {"1e-1", std::nullopt, false},
+        {"32768", std::nullopt, false},
+        {"1000000000000", std::nullopt, false},
+        {"x", std::nullopt, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        box->setText(c.text);
+        EXPECT_EQ(field.count(), c.count);
+        EXPECT_EQ(field.takes(), c.takes);
+    }
+    box->setText("7.5");
+    EXPECT_EQ(testsupport::errorOf([&] { field.requiredCount(); }),
+              platform::ErrorNumber::TypeMismatch)
+        << "never rounded to 8";
+    box->setText("40000");
+    EXPECT_EQ(testsupport::errorOf([&] { field.requiredCount(); }),
+              platform::ErrorNumber::Overflow);
 }
 
 TEST_F(NumericFieldTest, OnlyANumberAFloatHoldsIsStored) {

@@ -16,16 +16,25 @@
 #include "anchordb/connection/databasefiles.h"
 #include "app/data/project_file.h"
 #include "app/data/project_reset.h"
+#include "app/data/windows/dialog_fields.h"
 #include "app/design/design_run.h"
 #include "app/input/anchor_layout/anchor_database_frame.h"
 #include "app/input/anchor_layout/frmanchorinput.h"
 #include "app/input/geometry/anchor_conflicts.h"
 #include "platform/folders/folders.h"
 #include "platform/settings/settings.h"
+#include "platform/text/text.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QTest>
+
+#include <functional>
+#include <string>
+#include <vector>
 
 using namespace kelvarin;
 using kelvarin::input::frmAnchorInput;
@@ -560,4 +569,82 @@ TEST_F(AnchorLayoutPage, ARefusedPickLeavesANewDesignWithTheAnchorChosenBefore) 
     EXPECT_FLOAT_EQ(anchor.Area, 0.1419f);
     EXPECT_EQ(saved.AnchorData.AnchorRecordIndex, 2);
     EXPECT_EQ(shell.messages.size(), 1u);
+}
+
+// An entry that makes a count or a length one the design cannot hold (a count beyond 16 bits or
+// a grid of more anchors than a count holds, a length beyond a 32-bit float), pasted or typed, is
+// taken back where it is entered: the box shows again what the design keeps, in the refused
+// colour until an entry is taken. Once the box kept the entry while the design went on with the
+// count or length before it, without a word.
+TEST_F(AnchorLayoutPage, ACountOrLengthTheDesignCannotHoldIsTakenBackWhereItIsEntered) {
+    auto& a = anchors();
+    auto& p = open();
+    p.Show();
+    ASSERT_TRUE(testsupport::activateWindow(p));
+    const auto choose = [](QAbstractButton& option) {
+        QTest::mouseClick(&option, Qt::LeftButton, {}, QPoint(8, option.height() / 2));
+    };
+    const auto paste = [](QLineEdit& edit, const std::string& text) {
+        testsupport::clickOn(edit);
+        QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+        QApplication::clipboard()->setText(QString::fromStdString(text));
+        QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    };
+    const auto refused = [](const QLineEdit& edit) {
+        const QWidget* box = edit.parentWidget();
+        if (const auto* combo = dynamic_cast<const platform::ComboBox*>(box))
+            return combo->BackColor() == kelvarin::refusedField;
+        return dynamic_cast<const platform::TextBox&>(edit).BackColor() == kelvarin::refusedField;
+    };
+    const std::string trillion = "1000000000000";
+    struct Case {
+        const char* what;
+        std::function<void()> before; // the pattern chosen first
+        std::function<QLineEdit&()> box;
+        std::string entry;
+        std::function<double()> kept; // what the design keeps, read as the box shows it
+    };
+    const std::vector<Case> cases = {
+        {"anchors along X", [] {}, [&]() -> QLineEdit& { return *p.cboNumAnchors[0]->lineEdit(); },
+         trillion, [&] { return a.AnchorsAlongX; }},
+        {"spacing along Z", [] {}, [&]() -> QLineEdit& { return *p.cboSpacing[1]->lineEdit(); },
+         std::string(42, '9'), [&] { return a.SpacingZ; }},
+        {"anchors on the circle", [&] { choose(*p.optAnchorPattern[1]); },
+         [&]() -> QLineEdit& { return *p.cboNumAnchors[2]->lineEdit(); }, trillion,
+         [&] { return a.CircularAnchorCount; }},
+        {"radius to the anchors", [] {}, [&]() -> QLineEdit& { return *p.txtRadiusToAnchors; },
+         std::string(42, '9'), [&] { return a.BoltCircleDiameter / 2; }},
+        {"anchors of the modified pattern", [&] { choose(*p.optAnchorPattern[2]); },
+         [&]() -> QLineEdit& { return *p.txtUserNumAnchors; }, trillion,
+         [&] { return a.NumAnchors; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.before();
+        QLineEdit& box = c.box();
+        const QString shown = box.text();
+        const double kept = c.kept();
+        ASSERT_EQ(platform::parseNumber(shown.toStdString()), kept);
+        paste(box, c.entry);
+        EXPECT_EQ(box.text(), shown);
+        EXPECT_TRUE(refused(box));
+        EXPECT_EQ(c.kept(), kept);
+    }
+
+    // A solid grid of 2 by 16384 anchors: 32768, one more than a count holds.
+    choose(*p.optAnchorPattern[0]);
+    choose(*p.optRectPattern[1]);
+    QLineEdit& alongZ = *p.cboNumAnchors[1]->lineEdit();
+    paste(alongZ, "16384");
+    EXPECT_EQ(alongZ.text(), "2");
+    EXPECT_TRUE(refused(alongZ));
+    EXPECT_EQ(a.AnchorsAlongZ, 2);
+    EXPECT_EQ(a.NumAnchors, 4);
+    EXPECT_TRUE(testsupport::saveWindowPicture(p, "frmAnchorInput-count-taken-back.png"));
+    // An entry taken clears the mark: 2 by 3.
+    QTest::keyClick(&alongZ, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&alongZ, "3");
+    EXPECT_EQ(a.NumAnchors, 6);
+    EXPECT_FALSE(refused(alongZ));
+    p.Unload();
 }

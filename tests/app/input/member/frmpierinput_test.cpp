@@ -10,8 +10,10 @@
 #include "app/input/geometry/bar_layout.h"
 #include "fake_shell.h"
 #include "fresh_program.h"
+#include "person_input.h"
 #include "qt_application.h"
 #include "settings_reader.h"
+#include "tests/fixtures/member_fixtures.h"
 #include "testsupport.h"
 #include "window_picture.h"
 
@@ -277,7 +279,8 @@ TEST_F(PierInputTest, NumericBoxesTakeOnlyDigitsThePointAndBackspace) {
     type(page.cboPierHeight, "12.");
     EXPECT_EQ(concrete().Height, 12.0f);
     type(page.cboNumberRebars[0], "4.5");
-    EXPECT_EQ(page.cboNumberRebars[0]->Text(), "45") << "a count takes no point";
+    EXPECT_EQ(page.cboNumberRebars[0]->Text(), "4.5") << "a count shows the point it refuses";
+    EXPECT_EQ(page.cboNumberRebars[0]->BackColor(), invalidFieldColour);
 
     // Backspace in an empty, highlighted box turns it white though its text stays empty.
     page.cboTopClearCover->setText("");
@@ -574,12 +577,15 @@ TEST_F(PierInputTest, TabMovesTheFocusAndTheEditingKeysWorkInEveryNumberBox) {
     press(page, Qt::Key_Delete);
     EXPECT_EQ(page.cboPierHeight->Text(), "66");
     EXPECT_EQ(concrete().Height, 66.0f);
-    // A bar count takes Tab and Ctrl+A too, and still no point.
+    // A bar count takes Tab and Ctrl+A too; a point typed into it is refused in sight until the
+    // count is typed again.
     page.cboNumberRebars[0]->setFocus();
     typeKeys(page, "4.5");
+    EXPECT_EQ(page.cboNumberRebars[0]->BackColor(), invalidFieldColour);
     press(page, Qt::Key_A, Qt::ControlModifier);
     typeKeys(page, "3");
     EXPECT_EQ(page.cboNumberRebars[0]->Text(), "3");
+    EXPECT_EQ(page.cboNumberRebars[0]->BackColor(), validFieldColour);
     press(page, Qt::Key_Tab);
     EXPECT_TRUE(hasFocus(page, page.cboNumberRebars[1]));
     EXPECT_TRUE(testsupport::saveWindowPicture(page, "frmPierInput-keys.png"));
@@ -714,6 +720,65 @@ TEST_F(PierInputTest, AWallKeepsNoPhantomBarsOfAnEarlierPedestal) {
     EXPECT_EQ(bars().TotalBars, 0);
     EXPECT_EQ(bars().BarCoords.size(), 1u);
     EXPECT_EQ(kelvarin::geometry::PlacedBarCount(project.AnchorData), 0);
+}
+
+// A wall's vertical bar spacing is stored as a whole number (the project keeps it in the 16-bit
+// count of the first bar box, and the sketches lay the bars out by it). Typed key by key, a
+// decimal spacing shows its point in the refused colour and lays out nothing of what follows the
+// point: "7.5" once became 75 and "0.0001" became 1. Leaving names the box and what it holds.
+TEST_F(PierInputTest, ADecimalBarSpacingIsRefusedInSightNotReadWithoutItsPoint) {
+    const std::string unusable = "Vertical Rebar Spacing is %, which the design cannot use: enter "
+                                 "a whole number up to 32767.";
+    struct Case {
+        const char* typed;
+        std::int16_t kept; // what the keys before the point laid out, or the wall's 12
+    };
+    const Case cases[] = {{"7.5", 7}, {"0.0001", 12}};
+    ASSERT_TRUE(memberfixtures::reinforcedDesign(project));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        memberfixtures::wall(project); // spacing 12
+        shell.messages.clear();
+        page.Show();
+        ASSERT_TRUE(testsupport::activateWindow(page));
+        ASSERT_EQ(page.Label12[0]->Caption(), "Vertical Rebar Spacing:");
+        page.cboNumberRebars[0]->setFocus();
+        press(page, Qt::Key_A, Qt::ControlModifier);
+        for (const char* key = c.typed; *key; ++key)
+            QTest::keyClick(page.focusWidget(), *key);
+        EXPECT_EQ(page.cboNumberRebars[0]->Text(), c.typed);
+        EXPECT_EQ(page.cboNumberRebars[0]->BackColor(), invalidFieldColour);
+        EXPECT_EQ(bars().BarsXFace, c.kept);
+        ASSERT_TRUE(page.Unload());
+        std::string named = unusable;
+        named.replace(named.find('%'), 1, c.typed);
+        EXPECT_EQ(shell.messages, std::vector<std::string>{invalidInput + "\r\r" + named});
+        EXPECT_EQ(page.cboNumberRebars[0]->BackColor(), invalidFieldColour);
+        EXPECT_EQ(bars().BarsXFace, c.kept) << "not rounded on leaving either";
+    }
+    EXPECT_TRUE(testsupport::saveWindowPicture(page, "frmPierInput-wall-decimal-spacing.png"));
+}
+
+// A bar count beyond 16 bits is refused as it is entered and, on leaving, by its box's name and
+// what it holds; once only "There was an error saving the structure" was told, naming nothing.
+TEST_F(PierInputTest, ABarCountBeyondSixteenBitsIsNamedWithWhatItHolds) {
+    savedPedestal();
+    page.Show();
+    ASSERT_TRUE(testsupport::activateWindow(page));
+    page.cboNumberRebars[0]->setFocus();
+    press(page, Qt::Key_A, Qt::ControlModifier);
+    QApplication::clipboard()->setText("1000000000000");
+    press(page, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(page.cboNumberRebars[0]->Text(), "1000000000000");
+    EXPECT_EQ(page.cboNumberRebars[0]->BackColor(), invalidFieldColour);
+    EXPECT_EQ(bars().BarsXFace, 4);
+    ASSERT_TRUE(page.Unload());
+    EXPECT_EQ(shell.messages,
+              std::vector<std::string>{invalidInput +
+                                       "\r\rNo. of Bars in X-Face is 1000000000000, which the "
+                                       "design cannot use: enter a whole number up to 32767."});
+    EXPECT_EQ(shell.pagesLeft, (Marks{{"Member Geometry", false}}));
+    EXPECT_EQ(bars().BarsXFace, 4);
 }
 
 } // namespace
