@@ -257,7 +257,6 @@ void cvPlovane::setDataFileName(const std::string& value) {
         if (!conn)
             return;
         conn->DataFile = value;
-        unreachableTold_ = false;
         UpdateTableCollection();
     } catch (...) {
     }
@@ -334,12 +333,8 @@ void cvPlovane::UpdateTableCollection() {
     } catch (...) {
         ReportError("UpdateTableCollection");
     }
-    if (listed) {
-        unreachableTold_ = false;
-    } else if (!unreachableTold_) {
-        unreachableTold_ = true;
+    if (!listed)
         showDataAccessError(conn ? conn->DataFile : std::string());
-    }
 }
 
 void cvPlovane::ShowDataTable() {

@@ -129,9 +129,6 @@ private:
     std::string listedFilter_; // the bound rows' filter when the list was last filled
     std::string itemTableName_; // travels with itemData_: a new recordset for each table name
     std::optional<std::vector<std::string>> tables_;
-    // The person was told that the data file given last cannot be reached: the listings after
-    // it (the table's load) do not tell it again.
-    bool unreachableTold_ = false;
     std::shared_ptr<ColumnList> columns_;
     QMetaObject::Connection focusWatch_;
     std::set<int> sizedByHost_; // list columns the host gave a width

@@ -108,9 +108,8 @@ TEST_P(ExampleVisits, LeaveTheSavedFileAsItWasWithOrWithoutTheDatabase) {
             main.mnuFileSave->click();
             kelvarin::LockFileAccess({}, kelvarin::lockRelease);
 
-            // Told once that the file cannot be read (once the table's load told it again), and
-            // no more.
-            const std::vector<std::string> expected(c.damaged ? 1 : 0, unreachable);
+            // Told that the file cannot be read (once per listing of its tables), and no more.
+            const std::vector<std::string> expected(c.damaged ? 2 : 0, unreachable);
             std::vector<std::string> told;
             for (const auto& m : shell.messages)
                 told.push_back(m.substr(0, m.find('\r')));
