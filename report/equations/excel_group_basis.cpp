@@ -422,8 +422,11 @@ void writeBasicBondStrength(BasisLines& line, const BondSource& source) {
     if (governingLoad && clsExcelReport::IsSeismicCombination(description)) {
         line.next(1);
         line.text("C", "Reduction in bond strength for seismic load = ");
+        // The seismic bond stress over the one in Nao, as the run took it: the product's seismic
+        // stress, or its cracked one reduced.
         line.value(textOf(source.fromProduct([](const Product& p) {
-            return p.ReductionFactorBondStrengthSeismicLoads;
+            return p.PullOutStrength > 0 ? p.SeismicBondStress() / p.PullOutStrength
+                                         : p.ReductionFactorBondStrengthSeismicLoads;
         }),
                           Form::Formatted));
     }

@@ -1,14 +1,19 @@
 // Strengths a person reads after the Run command where a result could follow something other than
-// the input: the shear strength of each direction of a grid whose other direction or other
-// combination decides the governing mode. The product is chosen from the anchor database on the
-// Anchor Layout page, the pages are reached through the explorer and the values read where the
-// person reads them.
+// the input: the bond strength of an adhesive product in a seismic combination (cracked and
+// uncracked concrete, a product with and without a seismic bond stress of its own), and the
+// shear strength of each direction of a grid whose other direction or other combination decides
+// the governing mode. The product is chosen from the anchor database on the Anchor Layout page,
+// the pages are reached through the explorer and the values read where the person reads them.
 
+#include "anchordb/connection/connection.h"
+#include "anchordb/connection/databasefiles.h"
 #include "app/data/anchor_product.h"
 #include "app/data/project_data.h"
 #include "app/input/anchor_layout/anchor_database_frame.h"
 #include "app/input/anchor_layout/frmanchorinput.h"
 #include "app/results/tables/frmanchorgroup.h"
+#include "app/results/tables/frmanchorstrength.h"
+#include "app/results/tables/frmbondedanchorprop.h"
 #include "app/results/tables/result_grid.h"
 #include "app/shell/designs.h"
 #include "app/shell/frmdocument.h"
@@ -38,6 +43,7 @@ namespace {
 
 // Positions in the factory tables and the picker's list.
 constexpr int mechanicalTable = 2;
+constexpr int bondedTable = 3;
 constexpr int fiveEighthsInch = 2; // the 5/8 in. product, third in each table
 
 class BondAndShearVerdicts : public shelltest::MainWindowTest {
@@ -79,7 +85,101 @@ protected:
         pressRun();
         ASSERT_TRUE(shell.messages.empty()) << shell.messages.front();
     }
+
+    // The nominal group bond strength of a combination on Anchor Tension Capacity, kips.
+    double nominalBond(int id) {
+        auto page =
+            visit<kelvarin::frmAnchorStrength>("Anchor Tension Capacity", PageKind::AnchorStrength);
+        return std::stod(page->vaSpreadGroupTension2->Text(2, kHeaderRows + id));
+    }
+
+    // psi g,N as the bond strength window shows it, opened from the tension page and closed.
+    std::string groupBondFactor() {
+        auto page =
+            visit<kelvarin::frmAnchorStrength>("Anchor Tension Capacity", PageKind::AnchorStrength);
+        std::string shown;
+        shell.prompts.answerModal([&](QWidget& w) {
+            auto* window = dynamic_cast<kelvarin::frmBondedAnchorProp*>(&w);
+            ASSERT_NE(window, nullptr);
+            shown = window->lblYgN->Caption();
+            testsupport::clickOn(*window->cmdOK);
+        });
+        testsupport::clickOn(*page->cmdBondStrengthParameters);
+        return shown;
+    }
 };
+
+// ---- Adhesive anchors in seismic combinations ----------------------------------------------
+
+// A 48 x 48 x 12 in footing of 4,000 psi concrete with 2 x 2 adhesive anchors 6 in apart, hef
+// 4.5 in, seismic risk High; a gravity and a seismic combination of the same 8 kips of tension.
+// The factory "5/8 in. Sample Adhesive Anchor": da 0.625 in, tau_cr 0.75 ksi, tau_uncr 1.65 ksi,
+// kc 17, cac 2 hef = 9 in, no seismic bond stress of its own.
+//   scr,Na = 20 da sqrt(tau_uncr / 1.45) = 12.5 x sqrt(1650 / 1450) = 13.334 in (< 3 hef = 13.5),
+//   ccr,Na = 6.667 in; the edges, 21 in away, are out of reach: psi_ed,Na = psi_cp,Na = 1.
+//   ANa / ANao = ((6 + 13.334) / 13.334)^2 = 2.1024.
+//   Nba = tau pi da hef: 0.75 x 3.14159 x 0.625 x 4.5 = 6.6268 kips (cracked),
+//   1.65 x 3.14159 x 0.625 x 4.5 = 14.5790 kips (uncracked).
+//   tau_k,max = 17 sqrt(4000 x 4.5) / (pi 0.625) = 1161.6 psi.
+//   Cracked: psi_g,Na0 = 2 - (750 / 1161.6)^1.5 = 1.4812; psi_g,Na = 1.4812 + sqrt(6 / 13.334)
+//   (1 - 1.4812) = 1.1584; Nag = 2.1024 x 1.1584 x 6.6268 = 16.139 kips.
+//   Uncracked: psi_g,Na0 = 2 - (1650 / 1161.6)^1.5 = 0.307, psi_g,Na = 0.772, taken as 1;
+//   Nag = 2.1024 x 14.5790 = 30.651 kips.
+resultfixtures::Connection adhesiveFooting() {
+    resultfixtures::Connection c = resultfixtures::bonded();
+    c.width = c.length = 48;
+    c.height = 12;
+    c.embedment = 4.5f;
+    c.seismicRisk = 2;
+    c.concreteCondition = 0;
+    c.combinations = {{"1.2Dead + 1.6Live", -8}, {"0.9Dead + 1.0Earthquake", -8}};
+    return c;
+}
+
+TEST_F(BondAndShearVerdicts, SeismicBondOfAProductWithoutASeismicStressIsTheCrackedOne) {
+    // Cracked concrete: the seismic combination takes tau_cr (with no reduction given), so both
+    // combinations show 16.139 kips and one psi g,N, 1.158.
+    enter(adhesiveFooting(), bondedTable);
+    ASSERT_EQ(projectData().AnchorData.AnchorProps.at(1).AnchorDescription,
+              "5/8 in. Sample Adhesive Anchor");
+    run();
+    EXPECT_NEAR(nominalBond(1), 16.139, 0.002);
+    EXPECT_NEAR(nominalBond(2), 16.139, 0.002);
+    EXPECT_EQ(groupBondFactor(), "1.158");
+
+    // Uncracked concrete, chosen on Anchor Layout: the gravity combination takes tau_uncr,
+    // 30.651 kips; the seismic one still tau_cr: 2.1024 x 1 x 6.6268 = 13.932 kips.
+    enter(adhesiveFooting(), bondedTable, 1);
+    ASSERT_EQ(projectData().ConcreteUncracked, 1);
+    run();
+    EXPECT_NEAR(nominalBond(1), 30.651, 0.002);
+    EXPECT_NEAR(nominalBond(2), 13.932, 0.002);
+    EXPECT_EQ(groupBondFactor(), "1.000");
+    visit<kelvarin::frmAnchorStrength>("Anchor Tension Capacity", PageKind::AnchorStrength);
+    EXPECT_TRUE(
+        testsupport::saveWindowPicture(*main, "frmAnchorStrength-bonded-uncracked-seismic.png"));
+}
+
+TEST_F(BondAndShearVerdicts, AProductsOwnSeismicBondStressIsKept) {
+    // The user's database gives the 5/8 in. product a seismic bond stress of 0.5 ksi: the
+    // seismic combination takes it, with psi g,N still worked out from tau_cr:
+    // 2.1024 x 1.1584 x 0.5 x 3.14159 x 0.625 x 4.5 = 16.139 x 0.5 / 0.75 = 10.759 kips.
+    {
+        durnixa::Connection connection;
+        connection.DataFile =
+            (durnixa::defaultDatabaseFolder() / durnixa::DefaultDatabaseFileName).string();
+        auto bonded = connection.GetConnection()->openTable("Bonded");
+        bonded->setFilter("[Anchor Description] = '5/8 in. Sample Adhesive Anchor'");
+        ASSERT_TRUE(bonded->hasCurrentRow());
+        bonded->setValue(anchorcolumn::SeismicTensionPullout, 0.5);
+        bonded->updateBatch();
+    }
+    enter(adhesiveFooting(), bondedTable);
+    run();
+    EXPECT_NEAR(nominalBond(1), 16.139, 0.002);
+    EXPECT_NEAR(nominalBond(2), 10.759, 0.002);
+    EXPECT_EQ(groupBondFactor(), "1.158");
+}
 
 // ---- Shear strength of each direction ------------------------------------------------------
 
