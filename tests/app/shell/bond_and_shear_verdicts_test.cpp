@@ -194,12 +194,8 @@ TEST_F(BondAndShearVerdicts, AProductsOwnSeismicBondStressIsKept) {
 //   = 1.5, Vcpg = 2 x 1.5 x 8.601 = 25.804 kips, phi 0.70: 18.063 kips.
 //   Along Z the edges are 27 in away: its breakout lies above the steel.
 resultfixtures::Connection wedgesNearAnEdge(std::vector<resultfixtures::Combination> loads) {
-    resultfixtures::Connection c = resultfixtures::mechanical();
-    c.pattern = 2;
-    c.width = c.length = 60;
-    c.height = 12;
-    c.embedment = 4;
-    c.anchors = {{24, -3}, {24, 3}};
+    resultfixtures::Connection c =
+        resultfixtures::pairNearAnEdge(resultfixtures::AnchorKind::Mechanical);
     c.concreteCondition = 0;
     c.combinations = std::move(loads);
     return c;

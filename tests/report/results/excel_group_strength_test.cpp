@@ -161,14 +161,8 @@ TEST_F(GroupStrength, EachDirectionNamesTheModeOfItsOwnStrength) {
     // 0.75)^0.2 sqrt(0.75) sqrt(4000) 6^1.5 = 7.876 kips, Vcbg = 216 / 162 x 7.876 = 10.501, phi
     // 0.70: 7.351. Along Z, far from the edges, the group's steel is the weaker: 2 x 0.6 x 0.2 x
     // 58 x 0.65 = 9.048.
-    resultfixtures::Connection c = resultfixtures::castInGrid();
-    c.pattern = 2;
-    c.width = c.length = 60;
-    c.height = 12;
-    c.embedment = 4;
-    c.anchors = {{24, -3}, {24, 3}};
-    c.combinations = {{"1.2D + 1.6L", 0, 3}};
-    resultfixtures::writeProject(c);
+    resultfixtures::writeProject(
+        resultfixtures::pairNearAnEdge(resultfixtures::AnchorKind::HeadedBolt));
     for (auto& props : kelvarin::projectData().AnchorData.AnchorProps)
         props.Area = 0.2f;
     ASSERT_TRUE(kelvarin::design::RunDesign());
