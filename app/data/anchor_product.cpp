@@ -245,8 +245,26 @@ private:
         });
     }
 
-    void copySeismicFromStatic() {
-        set("SeismicTensionPullOutStrength", get("PullOutStrength"));
+    // A column's number when the table has it and it holds one above 0: a bonded table without
+    // the seismic columns is not told about them, as it never was.
+    std::optional<float> positiveValue(const char* column) const {
+        const auto value = row_(column);
+        const auto number = value ? value->single() : std::nullopt;
+        if (number && *number > 0)
+            return number;
+        return std::nullopt;
+    }
+
+    // The seismic values of a bonded product: its own seismic bond stress when it gives one,
+    // else its bond stress in cracked concrete, which the run reduces for seismic loads (in
+    // uncracked concrete as well: a seismic combination never takes the uncracked stress).
+    void bondedSeismicValues() {
+        ruleStep([&] {
+            const auto own = positiveValue(col::SeismicTensionPullout);
+            const auto cracked = positiveValue(col::BondCracked);
+            set("SeismicTensionPullOutStrength", own ? *own : cracked ? *cracked : 0.0f);
+            set("ConsiderSeismicTensilePullOutStrength", own.has_value());
+        });
         set("SeismicShearSteelStrength", get("ShearSteelStrength"));
     }
 
@@ -265,7 +283,7 @@ private:
             // uncracked one is kept for the run's uncracked checks only.
             considerRule("ConsiderTensilePullOutStrength", "PullOutStrength", col::BondCracked);
             considerRule(nullptr, "UncrackedBondStrength", col::BondUncracked);
-            copySeismicFromStatic();
+            bondedSeismicValues();
         }
     }
 
@@ -308,7 +326,7 @@ private:
             project_.PsiUserFlags[psiCNUserFlag] = 0; // the run computes psi c,N
             considerRule("ConsiderTensilePullOutStrength", "UncrackedBondStrength",
                          col::BondUncracked);
-            copySeismicFromStatic();
+            bondedSeismicValues();
         }
     }
 

@@ -553,18 +553,16 @@ public:
                 product->UserSpecifiedCritEdgeDistCac = false;
             }
             if (first->AnchorKind == anchorKindBonded) {
-                // A reduction of 0 (none given) is no reduction: taken as it stands it would
-                // make the seismic bond strength 0, which the engine reads as "does not apply".
-                const float seismicReduction = bondReductionFactor(model.BondSeismicReduction);
+                // A reduction of 0 (none given) is no reduction. The engine takes the seismic
+                // bond stress from the product by one rule (SeismicBondStress); the product's
+                // own values stay as chosen, so that a second run reduces nothing twice.
                 product->PercentIncreaseBondStrengthCompStrength =
                     model.BondIncreaseCompStrengthPct;
                 product->PercentIncreaseBondStrengthShortTermLoads = model.BondIncreaseShortTermPct;
-                product->ReductionFactorBondStrengthSeismicLoads = seismicReduction;
+                product->ReductionFactorBondStrengthSeismicLoads =
+                    bondReductionFactor(model.BondSeismicReduction);
                 product->ReductionFactorBondStrengthSeismicShearLoads =
                     bondReductionFactor(model.BondSeismicShearReduction);
-                product->SeismicTensionPullOutStrength = static_cast<float>(
-                    static_cast<double>(seismicReduction) * product->PullOutStrength *
-                    (model.BondIncreaseShortTermPct / 100.0 + 1.0));
             }
             step(adviceInput, [&] { engine().setPostInstalledAnchorProperties(product); });
             for (long i = 1; i <= n; ++i)

@@ -175,7 +175,11 @@ std::int16_t cAnchor::ComputePullOutStrength() {
                 kPi * static_cast<double>(Diameter) * EmbedmentDepth *
                 (1.0 + product.PercentIncreaseBondStrengthCompStrength / 100.0);
             np = toSingle(product.PullOutStrength * bondSurface);
-            seismic = toSingle(product.SeismicTensionPullOutStrength * bondSurface);
+            // The seismic bond strength takes the short-term increase here, which the seismic
+            // combinations then do without.
+            seismic = toSingle(product.SeismicBondStress() *
+                               (1.0 + product.PercentIncreaseBondStrengthShortTermLoads / 100.0) *
+                               bondSurface);
         }
         break;
     }

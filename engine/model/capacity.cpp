@@ -41,6 +41,8 @@ const NamedProperty<C> kProperties[] = {
     FIELD(GovernShearConcStrengthValue),
     FIELD(GovernTensileConcStrengthValue),
     FIELD(GovernShearConcStrength),
+    FIELD(GovernShearModeX),
+    FIELD(GovernShearModeZ),
     FIELD(GovernTensileConcStrength),
     FIELD(Psi1),
     FIELD(Psi4),

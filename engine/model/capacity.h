@@ -33,6 +33,10 @@ public:
     float GovernShearConcStrengthValue = 0;
     float GovernTensileConcStrengthValue = 0;
     std::string GovernShearConcStrength;
+    // The mode whose design strength is GovernShearCapacityX (Z): a direction of a grid can be
+    // limited by its own breakout while another mode governs the combination.
+    std::string GovernShearModeX;
+    std::string GovernShearModeZ;
     std::string GovernTensileConcStrength;
     float Psi1 = 0;
     float Psi4 = 1;

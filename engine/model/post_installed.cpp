@@ -36,6 +36,23 @@ float clsPostInstalledAnchors::BondStrengthModificationFactorPsiG() const {
     return factor > 0 ? factor : 1.0f;
 }
 
+float clsPostInstalledAnchors::SeismicBondStress() const {
+    const float stress = PullOutStrength;
+    double seismic = 0;
+    if (ConsiderSeismicTensilePullOutStrength && SeismicTensionPullOutStrength > 0) {
+        seismic = SeismicTensionPullOutStrength;
+    } else {
+        // As AC308 takes tau_k,seis = alpha_N,seis tau_k,cr. A cracked stress or a reduction that
+        // is not given (0) stands for none: the design's own stress, no reduction.
+        const float cracked =
+            SeismicTensionPullOutStrength > 0 ? SeismicTensionPullOutStrength : stress;
+        const float reduction = ReductionFactorBondStrengthSeismicLoads;
+        seismic = double(reduction > 0 && reduction <= 1 ? reduction : 1.0f) * cracked;
+    }
+    // A seismic combination is never credited with more bond than a static one.
+    return toSingle(seismic < stress ? seismic : stress);
+}
+
 namespace {
 using byname::field;
 using byname::NamedProperty;

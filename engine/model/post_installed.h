@@ -27,6 +27,10 @@ public:
     // psi_g,Na0 = sqrt(n) - (sqrt(n) - 1) (tau_cr / tau_k,max)^1.5; 1 when it is not above 0 or
     // when n or tau_k,max is not above 0.
     float BondStrengthModificationFactorPsiG() const;
+    // The bond stress of the seismic combinations (ksi), before the short-term increase: the
+    // product's own seismic bond stress where it gives one, else its bond stress in cracked
+    // concrete times ReductionFactorBondStrengthSeismicLoads; never above PullOutStrength.
+    float SeismicBondStress() const;
 
     float CriticalEdgeDistanceCacMultiplier = 0;
     float MinimumTensionEdgeDistance = 0;
@@ -59,8 +63,9 @@ public:
     float PullOutStrength = 0;
     float ShearSteelStrength = 0;
     float TensionSteelStrength = 0;
-    // Seismic pullout strength (kips) of a mechanical product; seismic bond stress (ksi) of a
-    // bonded one.
+    // Seismic pullout strength (kips) of a mechanical product. Of a bonded one (ksi): its own
+    // seismic bond stress when ConsiderSeismicTensilePullOutStrength is set, else its bond stress
+    // in cracked concrete (0 when it gives none), from which SeismicBondStress is taken.
     float SeismicTensionPullOutStrength = 0;
     float SeismicShearSteelStrength = 0;
 

@@ -191,6 +191,12 @@ void AnchorGroupShearRun::ComputeInteractionRatios(collLoads& combinations) {
     ValueList shear(static_cast<std::size_t>(n + 1), 0.0f);
     const bool grid =
         group_.PatternShape == cvShape::Rectangular || group_.PatternShape == cvShape::Other;
+    // The breakout of a grid counts in each direction on that direction's own strips, whichever
+    // mode governs the combination: the group's breakout is taken in the controlling direction
+    // only, and another direction may be weaker.
+    const bool stripBreakout =
+        grid && (group_.ConsiderShearBreakOut || group_.ConsiderParallelShearBreakOut) &&
+        !group_.ConsiderShearReinf;
 
     for (const auto& combination : combinations) {
         carryOn([&] {
@@ -199,6 +205,8 @@ void AnchorGroupShearRun::ComputeInteractionRatios(collLoads& combinations) {
             const bool whole =
                 mode == governing::shearSteel || mode == governing::pryout ||
                 (mode == governing::shearBreakout && group_.PatternShape == cvShape::Circular);
+            gc.GovernShearModeX = mode;
+            gc.GovernShearModeZ = mode;
             if (whole) {
                 gc.GovernShearCapacityX = gc.GovernShearCapacity;
                 gc.GovernShearCapacityZ = gc.GovernShearCapacity;
@@ -208,15 +216,10 @@ void AnchorGroupShearRun::ComputeInteractionRatios(collLoads& combinations) {
                     GetLoadRatio(gc.GovernShearCapacity, combination->ShearX);
                 gc.ShearInteractionRatioZ =
                     GetLoadRatio(gc.GovernShearCapacity, combination->ShearZ);
-            } else if (mode == governing::shearBreakout && grid) {
-                // Each direction against its governing strip, with the strip's own shear.
-                float load = 0, parallel = 0;
-                ComputeStripInteractionRatios(combination->ID, ShearAxis::X, load,
-                                              gc.GovernShearCapacityX, gc.GoverningPhiForShearX,
-                                              gc.ShearInteractionRatioX, parallel);
-                ComputeStripInteractionRatios(combination->ID, ShearAxis::Z, load,
-                                              gc.GovernShearCapacityZ, gc.GoverningPhiForShearZ,
-                                              gc.ShearInteractionRatioZ, parallel);
+            }
+            if (stripBreakout) {
+                DesignDirection(*combination, gc, ShearAxis::X);
+                DesignDirection(*combination, gc, ShearAxis::Z);
             }
         });
         carryOn([&] {
@@ -237,6 +240,35 @@ void AnchorGroupShearRun::ComputeInteractionRatios(collLoads& combinations) {
         FindMaximumValue(shear, static_cast<std::int16_t>(n - 1), 1, 1, position);
         group_.governingShearLoadComb_ = position;
     });
+}
+
+void AnchorGroupShearRun::DesignDirection(const cLoads& combination, cAnchorCapacity& gc,
+                                          ShearAxis axis) {
+    float load = 0, capacity = 0, phi = 0, ratio = 0, parallel = 0;
+    if (!ComputeStripInteractionRatios(combination.ID, axis, load, capacity, phi, ratio, parallel))
+        return;
+    // D.4.1.1: the design strength in this direction is the least of its own breakout and the
+    // group's pryout and steel design strengths, each with its seismic factor; steel only where
+    // it is strictly weaker, as for the combination as a whole.
+    std::string mode = governing::shearBreakout;
+    if (gc.GroupShearPryoutStrength < capacity) {
+        capacity = gc.GroupShearPryoutStrength;
+        phi = gc.PhiShearPryoutConcrete;
+        mode = governing::pryout;
+    }
+    if (gc.GroupShearSteelStrength < capacity) {
+        capacity = gc.GroupShearSteelStrength;
+        phi = gc.PhiShearSteel;
+        mode = governing::shearSteel;
+    }
+    const bool alongX = axis == ShearAxis::X;
+    // The group strengths take the group's whole shear in this direction.
+    if (mode != governing::shearBreakout)
+        ratio = GetLoadRatio(capacity, alongX ? combination.ShearX : combination.ShearZ);
+    (alongX ? gc.GovernShearCapacityX : gc.GovernShearCapacityZ) = capacity;
+    (alongX ? gc.GoverningPhiForShearX : gc.GoverningPhiForShearZ) = phi;
+    (alongX ? gc.ShearInteractionRatioX : gc.ShearInteractionRatioZ) = ratio;
+    (alongX ? gc.GovernShearModeX : gc.GovernShearModeZ) = mode;
 }
 
 std::int16_t AnchorGroupShearRun::CheckConnectionDuctility(const collLoads& combinations) {

@@ -360,25 +360,26 @@ std::string AnchorGroupShearRun::FindGoverningStrip() {
     return loads.ControllingShearDirection;
 }
 
-void AnchorGroupShearRun::ComputeStripInteractionRatios(std::int32_t id, ShearAxis own, float& load,
+bool AnchorGroupShearRun::ComputeStripInteractionRatios(std::int32_t id, ShearAxis own, float& load,
                                                         float& capacity, float& phi, float& ratio,
                                                         float& parallel) {
     if (group_.PatternShape != cvShape::Rectangular && group_.PatternShape != cvShape::Other)
-        return;
+        return false;
     std::shared_ptr<clsShearBreakOutLoad> record;
     carryOn([&] { record = withId(require(engineState().gShearBreakOutLoads), id); });
     if (!record)
-        return;
+        return false;
     std::shared_ptr<cAnchorCapacity> gcPointer;
     carryOn(
         [&] { gcPointer = require(engineState().gResolvedUltimateLoads).Item(id)->GroupCapacity; });
     if (!gcPointer)
-        return;
+        return false;
     const cAnchorCapacity& gc = *gcPointer;
     carryOn([&] {
         const clsStripResult& entry = lastEntry(require(groupList(*record, own)));
-        capacity = toSingle(double(entry.GroupStrengthVcbg) * gc.GoverningPhiForShear *
-                            gc.SeismicRiskFactor);
+        // The breakout's own phi, whatever mode governs the combination as a whole.
+        phi = gc.PhiShearBreakoutConcrete;
+        capacity = toSingle(double(entry.GroupStrengthVcbg) * phi * gc.SeismicRiskFactor);
         load = entry.AppliedShearLoad;
         // Without shear of its own in this direction the strip carries only its share of the
         // stand-in for zero: a strip of no strength then does not fail.
@@ -386,7 +387,6 @@ void AnchorGroupShearRun::ComputeStripInteractionRatios(std::int32_t id, ShearAx
         const float ownShear = own == ShearAxis::X ? combination.ShearX : combination.ShearZ;
         const bool standIn = ownShear == 0 && std::fabs(load) <= kNoShearStandIn;
         ratio = capacity > 0 || !standIn ? GetLoadRatio(capacity, load) : 0.0f;
-        phi = gc.GoverningPhiForShear;
     });
     carryOn([&] {
         const clsStripResult& other = ParallelBreakoutStrip(*record, otherAxis(own));
@@ -405,6 +405,7 @@ void AnchorGroupShearRun::ComputeStripInteractionRatios(std::int32_t id, ShearAx
             ratio = GetLoadRatio(parallel, load);
         }
     }
+    return true;
 }
 
 } // namespace grendolt

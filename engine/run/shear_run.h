@@ -102,8 +102,15 @@ public:
     void FindMaxStripLoadRatio(ShearAxis axis);
     void SetShearDirectionForCombination(collLoads& combinations);
     std::string FindGoverningStrip();
-    void ComputeStripInteractionRatios(std::int32_t id, ShearAxis own, float& load, float& capacity,
+    // The breakout design strength, phi and ratio of the group entry of one direction (with the
+    // parallel breakout where it counts); false, with nothing written, for a combination without
+    // strip results.
+    bool ComputeStripInteractionRatios(std::int32_t id, ShearAxis own, float& load, float& capacity,
                                        float& phi, float& ratio, float& parallel);
+    // The design shear strength, phi, ratio and mode of one direction of a grid: the least of
+    // its own breakout and the group's pryout and steel. Nothing is written for a combination
+    // without strip results.
+    void DesignDirection(const cLoads& combination, cAnchorCapacity& gc, ShearAxis axis);
 
     // --- Shear breakout of circular patterns ---
     void ComputeBoltCircleShearArea(float& area);

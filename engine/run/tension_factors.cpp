@@ -263,8 +263,8 @@ void AnchorGroupTensionRun::ComputeAnchorBondStrength(float& ANa, std::vector<fl
             const float singleArea = product.TensionSingleAnchorBondStrengthArea;
             limitArea(ANa, areaAnchorCount, singleArea);
 
-            // The seismic bond stress already holds the product's seismic reduction, and a
-            // seismic combination never gets the short-term increase.
+            // The seismic bond strength already holds the product's seismic reduction and the
+            // short-term increase (cAnchor::ComputePullOutStrength).
             const cAnchorCapacity& capacity = require(anchor->Capacity);
             float basic = capacity.TensilePullOutStrength;
             if (IsSeismic)

@@ -447,8 +447,12 @@ std::string writeBasicBondStrength(BasisLines& line, const BondSource& source) {
     line.valueLine("Percent increase in bond strength = ", increase);
     Value reduction = 1.0;
     if (seismic) {
-        reduction = source.fromProduct(
-            [](const Product& p) { return p.ReductionFactorBondStrengthSeismicLoads; });
+        // The seismic bond stress over the one in Nao, as the run took it: the product's seismic
+        // stress, or its cracked one reduced.
+        reduction = source.fromProduct([](const Product& p) {
+            return p.PullOutStrength > 0 ? p.SeismicBondStress() / p.PullOutStrength
+                                         : p.ReductionFactorBondStrengthSeismicLoads;
+        });
         line.valueLine("Reduction in bond strength for seismic load = ", reduction);
     }
     Value loaded;

@@ -242,9 +242,13 @@ void writeGoverningLine(const grendolt::Main& main, long governing, bool tension
         const grendolt::collLoads& combinations = require(main.ResolvedUltimateLoads());
         const grendolt::cLoads& load = require(combinations.Item(governing));
         const grendolt::cAnchorCapacity& c = require(load.GroupCapacity);
+        // In shear, the mode of the controlling direction, as the combined table takes it.
+        const std::string& shearMode = c.ShearInteractionRatioX >= c.ShearInteractionRatioZ
+                                           ? c.GovernShearModeX
+                                           : c.GovernShearModeZ;
         const bool steel = tension
                                ? c.GovernTensileConcStrength == grendolt::governing::tensileSteel
-                               : c.GovernShearConcStrength == grendolt::governing::shearSteel;
+                               : shearMode == grendolt::governing::shearSteel;
         sheet.Range(cellAt("D", row))
             .setValue(tableNumber(steel ? c.SeismicSteelFactor : c.SeismicRiskFactor));
     });
@@ -340,9 +344,11 @@ bool clsExcelReport::WriteGroupShearStrengthDirection(const std::string& Directi
         const float shear = alongX ? load.ShearX : load.ShearZ;
         const float capacity = alongX ? c.GovernShearCapacityX : c.GovernShearCapacityZ;
         const float ratio = alongX ? c.ShearInteractionRatioX : c.ShearInteractionRatioZ;
-        // Whatever its sign, a shear above the design strength fails.
+        // Whatever its sign, a shear above the design strength fails; the mode named is the one
+        // that gives this direction's strength.
         return StrengthRow{tableNumber(shear), tableNumber(capacity), tableNumber(ratio),
-                           std::fabs(shear) > std::fabs(capacity), c.GovernShearConcStrength};
+                           std::fabs(shear) > std::fabs(capacity),
+                           alongX ? c.GovernShearModeX : c.GovernShearModeZ};
     };
     try {
         // The combined strength closes the section: it goes with the last shear table.

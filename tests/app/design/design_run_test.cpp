@@ -350,9 +350,17 @@ TEST_F(DesignRunTest, BondedProductGetsTheBondValuesAndItsSeismicBondStress) {
     m.BondIncreaseShortTermPct = 25;
     m.BondSeismicReduction = 0.8f;
     m.BondSeismicShearReduction = 0.7f;
+    // The bond stress of the seismic combinations with their short-term increase.
+    const auto seismicStress = [&] {
+        return product->SeismicBondStress() *
+               (1 + product->PercentIncreaseBondStrengthShortTermLoads / 100);
+    };
     SaveParametersInClass();
-    // 0.8 x 1.0 x (25 / 100 + 1) = 1.0
-    EXPECT_FLOAT_EQ(product->SeismicTensionPullOutStrength, 1.0f);
+    // 0.8 x 1.0 x (25 / 100 + 1) = 1.0, and as much after a second run: the product's own
+    // values are not reduced again.
+    EXPECT_FLOAT_EQ(seismicStress(), 1.0f);
+    SaveParametersInClass();
+    EXPECT_FLOAT_EQ(seismicStress(), 1.0f);
     EXPECT_EQ(product->PercentIncreaseBondStrengthCompStrength, 10.0f);
     EXPECT_EQ(product->PercentIncreaseBondStrengthShortTermLoads, 25.0f);
     EXPECT_EQ(product->ReductionFactorBondStrengthSeismicLoads, 0.8f);
@@ -365,7 +373,7 @@ TEST_F(DesignRunTest, BondedProductGetsTheBondValuesAndItsSeismicBondStress) {
     m.BondSeismicShearReduction = 0;
     SaveParametersInClass();
     // 1.0 x 1.0 x (25 / 100 + 1) = 1.25
-    EXPECT_FLOAT_EQ(product->SeismicTensionPullOutStrength, 1.25f);
+    EXPECT_FLOAT_EQ(seismicStress(), 1.25f);
     EXPECT_EQ(product->ReductionFactorBondStrengthSeismicLoads, 1.0f);
     EXPECT_EQ(product->ReductionFactorBondStrengthSeismicShearLoads, 1.0f);
     EXPECT_EQ(m.BondSeismicReduction, 0.0f);

@@ -5,6 +5,8 @@
 #include "engine/run/shear_run.h"
 #include "run_model.h"
 
+#include <memory>
+
 namespace grendolt::testing {
 namespace {
 
@@ -167,6 +169,64 @@ TEST(InteractionRatios, RatiosAndGoverningCombinations) {
     EXPECT_EQ(first.ShearInteractionRatioX, kFailingRatio);
     EXPECT_EQ(first.ShearInteractionRatioZ, 0);
     EXPECT_EQ(model.group().GoverningShearLoadComb(), 1);
+}
+
+TEST(InteractionRatios, EachDirectionTakesTheLeastOfItsBreakoutAndTheGroupSteel) {
+    // Two 3/4 in headed bolts, hef 4, at (24, -3) and (24, 3) in a 60 x 60 x 12 in member: 6 in
+    // from the edge at X = 30, far from the others. Ase 0.2 sq in, futa 58 ksi.
+    //   Steel (D.6.1.2(b)): 2 x 0.6 x 0.2 x 58 = 13.92 kips, phi 0.65: 9.048.
+    //   Breakout along X (D.6.2): ca1 = 6, le = hef = 4, Vb = 7 (4 / 0.75)^0.2 sqrt(0.75)
+    //   sqrt(4000) 6^1.5 = 7.876 kips; Av = (9 + 6 + 9) x 9 = 216, Avo = 4.5 x 6^2 = 162; every
+    //   psi 1: Vcbg = 216 / 162 x 7.876 = 10.501, phi 0.70: 7.351.
+    // Along Z the edges are far: its breakout is above the steel, and the group's pryout is too.
+    const auto designed = [](bool withShearAlongZ) {
+        auto model = std::make_unique<RunModel>(cvShape::Rectangular, 60, 60);
+        model->geometry().Height = 12;
+        model->group().ConsiderShearBreakOut = true;
+        model->group().ConsiderParallelShearBreakOut = true;
+        for (std::int16_t id = 1; id <= 2; ++id)
+            model->group().Add(id, 24, id == 1 ? -3 : 3, 58, 36, 1, 10, "F1554", 0.2f,
+                               cvInstallMethod::CastIn, 0, true, true, 4, 0.75f, 0.5f,
+                               cvAnchorType::HeadedBolt);
+        model->combinations().Add(1, 0, 3, 0, 0, 0, "1.2D + 1.6L");
+        if (withShearAlongZ)
+            model->combinations().Add(2, 0, 3, 10, 0, 0, "1.2D + 1.6L");
+        model->compute();
+        return model;
+    };
+
+    // Shear along X alone: breakout governs. Z takes the steel, not its breakout strip.
+    {
+        auto alone = designed(false);
+        const cAnchorCapacity& x = *alone->resolved().Item(1)->GroupCapacity;
+        ASSERT_EQ(x.GovernShearConcStrength, "SHEARCONCBREAKOUT");
+        ASSERT_GT(x.ShearConcBreakOutStrengthZ, 9.048f);
+        ASSERT_GT(x.GroupShearPryoutStrength, 9.048f);
+        EXPECT_TRUE(withinHalfPercent(x.GovernShearCapacityX, 7.351));
+        EXPECT_EQ(x.GovernShearModeX, "SHEARCONCBREAKOUT");
+        EXPECT_TRUE(withinHalfPercent(x.ShearInteractionRatioX, 3 / 7.351));
+        EXPECT_TRUE(withinHalfPercent(x.GovernShearCapacityZ, 9.048));
+        EXPECT_FLOAT_EQ(x.GoverningPhiForShearZ, 0.65f);
+        EXPECT_EQ(x.GovernShearModeZ, "SHEARSTEEL");
+        EXPECT_EQ(x.ShearInteractionRatioZ, 0);
+    }
+
+    // A second combination with 10 kips along Z makes Z the controlling direction and steel the
+    // mode of both combinations; X still takes its own breakout in each.
+    auto both = designed(true);
+    for (long id : {1, 2}) {
+        SCOPED_TRACE(id);
+        const cAnchorCapacity& gc = *both->resolved().Item(id)->GroupCapacity;
+        ASSERT_EQ(gc.GovernShearConcStrength, "SHEARSTEEL");
+        EXPECT_TRUE(withinHalfPercent(gc.GovernShearCapacityX, 7.351));
+        EXPECT_FLOAT_EQ(gc.GoverningPhiForShearX, 0.7f);
+        EXPECT_TRUE(withinHalfPercent(gc.ShearInteractionRatioX, 3 / 7.351));
+        EXPECT_TRUE(withinHalfPercent(gc.GovernShearCapacityZ, 9.048));
+    }
+    const cAnchorCapacity& z = *both->resolved().Item(2)->GroupCapacity;
+    // 3 / 7.351 + 10 / 9.048 = 0.408 + 1.105 = 1.513.
+    EXPECT_TRUE(withinHalfPercent(z.ShearInteractionRatioZ, 10 / 9.048));
+    EXPECT_TRUE(withinHalfPercent(z.ShearInteractionRatio(), 3 / 7.351 + 10 / 9.048));
 }
 
 TEST(Ductility, EveryCombinationMustBeDuctile) {

@@ -174,7 +174,7 @@ TEST(GroupStrips, ParallelBreakoutChoosesItsStripWithoutEdgeFactors) {
 
         // The design value of the group entry takes the same strip: x phi 0.7.
         cAnchorCapacity& gc = *model.resolved().Item(1)->GroupCapacity;
-        gc.GoverningPhiForShear = 0.7f;
+        gc.PhiShearBreakoutConcrete = 0.7f;
         gc.SeismicRiskFactor = 1;
         float load = -1, capacity = -1, phi = -1, ratio = -1, parallel = -1;
         shear.ComputeStripInteractionRatios(1, ShearAxis::X, load, capacity, phi, ratio, parallel);
@@ -275,7 +275,7 @@ TEST(GroupStrips, DesignRatiosOfTheGroupEntry) {
         model.shear().BuildGroupStripResults(r, ShearAxis::X);
         model.shear().BuildGroupStripResults(r, ShearAxis::Z);
         cAnchorCapacity& gc = *model.resolved().Item(1)->GroupCapacity;
-        gc.GoverningPhiForShear = 0.7f;
+        gc.PhiShearBreakoutConcrete = 0.7f;
         gc.SeismicRiskFactor = 1;
         float load = -1, capacity = -1, phi = -1, ratio = -1, parallel = -1;
         model.shear().ComputeStripInteractionRatios(1, ShearAxis::X, load, capacity, phi, ratio,

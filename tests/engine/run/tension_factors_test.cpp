@@ -241,9 +241,11 @@ TEST(TensionFactors, BondStrengthPerAnchor) {
     } cases[] = {
         {"normal", false, false, 10.556f},
         {"short-term", false, true, 12.667f}, // 1.2 x 10.556
-        // Seismic tau 0.6: 1.4 x 5.655 = 7.917, never raised for short-term loads.
-        {"seismic", true, false, 7.917f},
-        {"seismic short-term", true, true, 7.917f},
+        // Seismic tau 0.6 with the product's short-term increase, as every seismic combination
+        // takes it: 0.6 x 1.2 = 0.72 ksi, Nba = 0.72 x 3.14159 x 0.5 x 6 = 6.786, Na = 1.4 x
+        // 6.786 = 9.500; a short-term seismic combination is not raised again.
+        {"seismic", true, false, 9.500f},
+        {"seismic short-term", true, true, 9.500f},
     };
     std::vector<float> results;
     for (const auto& c : cases) {

@@ -240,6 +240,58 @@ TEST(GroupTension, BondedGroup) {
     EXPECT_FLOAT_EQ(model.main.PostInstalledAnchorProperties()->TensionGroupBondStrengthArea, 140);
 }
 
+TEST(GroupTension, SeismicBondStressOfTheProductOrItsCrackedOneReduced) {
+    // The bonded pair of BondedGroup: tau_cr 0.8 ksi gives Nag = 11.633 kips with psi_g,Na =
+    // 1.10206. A gravity and a seismic combination of the same tension; the seismic one takes
+    // tau_seis, so its Nag is 11.633 x tau_seis / 0.8, with the same psi_g,Na (worked out from
+    // tau_cr), and never more than the gravity one.
+    struct Case {
+        const char* what;
+        bool own;      // ConsiderSeismicTensilePullOutStrength
+        float given;   // SeismicTensionPullOutStrength
+        float reduced; // ReductionFactorBondStrengthSeismicLoads
+        double tau;    // tau_seis, ksi
+    };
+    const Case cases[] = {
+        // No seismic bond stress, nor a cracked one held: tau_cr reduced, 0.8 x 0.8 = 0.64.
+        {"none given", false, 0, 0.8f, 0.64},
+        // The cracked stress the product gives, reduced: 0.6 x 0.5 = 0.3.
+        {"cracked held", false, 0.6f, 0.5f, 0.3},
+        // The product's own seismic stress holds its reduction already: 0.5.
+        {"own", true, 0.5f, 0.5f, 0.5},
+        // An own stress above tau_cr is taken as tau_cr: 0.8.
+        {"own above the cracked", true, 1.0f, 1, 0.8},
+        // A reduction not given (0) reduces nothing: 0.6.
+        {"reduction not given", false, 0.6f, 0, 0.6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunModel model(cvShape::Rectangular, 100, 100);
+        auto& product = bondedProduct(model);
+        product.ConsiderSeismicTensilePullOutStrength = c.own;
+        product.SeismicTensionPullOutStrength = c.given;
+        product.ReductionFactorBondStrengthSeismicLoads = c.reduced;
+        model.group().NumAnchorsX = 2;
+        model.group().NumAnchorsZ = 1;
+        model.group().SeismicRiskFactor = 1;
+        model.group().setPostInstallCategory(1);
+        model.main.StrengthReductionFactors()->SpecificAnchorType =
+            cvAnchorType::PostInstalledBonded;
+        postInstalledAnchor(model, 1, -2, 0, 6, cvAnchorType::PostInstalledBonded);
+        postInstalledAnchor(model, 2, 2, 0, 6, cvAnchorType::PostInstalledBonded);
+        model.combination(1, -10, 0, 0, "1.2D + 1.6L");
+        model.combination(2, -10, 0, 0, "0.9D + 1.0EQ");
+        runTension(model);
+
+        ASSERT_TRUE(model.fields().CombIsSeismic[2]);
+        EXPECT_TRUE(withinHalfPercent(groupCapacity(model, 1).TensilePullOutStrength, 11.633));
+        EXPECT_TRUE(withinHalfPercent(groupCapacity(model, 2).TensilePullOutStrength,
+                                      11.633 * c.tau / 0.8));
+        EXPECT_FLOAT_EQ(model.fields().CombBondGroupFactor[2],
+                        model.fields().CombBondGroupFactor[1]);
+    }
+}
+
 TEST(GroupTension, EccentricityFactor) {
     RunModel model(cvShape::Rectangular, 100, 100);
     model.fields().EmbedmentDepthInUse = 6;

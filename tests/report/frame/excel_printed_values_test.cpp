@@ -551,6 +551,32 @@ TEST_F(PrintedReport, BondAreaIsTheGoverningCombinations) {
     EXPECT_NEAR(number(s, at("G", row)), record, 0.001);
 }
 
+TEST_F(PrintedReport, SeismicBondLinesGiveTheReductionTheRunTook) {
+    // The bonded grid (tau_cr 1.0 ksi) in a seismic combination, its product giving a seismic
+    // bond stress of its own, 0.6 ksi: the reduction printed is the one the run took, 0.6 / 1.0
+    // = 0.6 (the 0.8 entered is for products without one), and Nag reproduces from the lines.
+    resultfixtures::Connection c = resultfixtures::bonded();
+    c.seismicRisk = 2;
+    c.combinations = {{"1.2D + 1.0EQ", -12, 2}};
+    resultfixtures::writeProject(c);
+    kelvarin::projectData().BondSeismicReduction = 0.8f;
+    kelvarin::projectData().PostInstalledAnchorData->SeismicTensionPullOutStrength = 0.6f;
+    kelvarin::projectData().PostInstalledAnchorData->ConsiderSeismicTensilePullOutStrength = true;
+    ASSERT_TRUE(kelvarin::design::RunDesign());
+    const xlsxtest::SavedSheet s(reportOfLastRun("basis-seismic-own-bond"));
+    const int start = rowOf(s, "B", "Bond Strength",
+                            rowOf(s, "A", "STRENGTH IN TENSION", rowOf(s, "A", "BASIS - GROUP")));
+    ASSERT_GT(start, 0);
+    const double reduction = valueBeside(s, "C", "Reduction in bond strength for seismic", start);
+    EXPECT_NEAR(reduction, 0.6, 0.0005);
+    double strength = valueBeside(s, "C", "Ana = ", start) / valueBeside(s, "C", "Anao = ", start) *
+                      valueBeside(s, "C", "Nao = ", start) * reduction;
+    for (const char* factor : {"\u03A8ec,N", "\u03A8ed,N", "\u03A8p,Na", "\u03A8g,N"})
+        strength *= valueBeside(s, "C", factor, start);
+    const SeismicLines n = readSeismicLines(s, "Nag = ", "Nag", start);
+    expectReproduced(n.strength, n.phi * strength, "Nag = phi (Ana/Anao) Nao psi, reduced");
+}
+
 TEST_F(PrintedReport, NoMarkBesideTheCodesOwnKcAndPsiCpN) {
     const xlsxtest::SavedSheet s(report(resultfixtures::castInGrid(), "marks"));
     const int kc = rowOf(s, "C", "Kc = ");

@@ -4,6 +4,7 @@
 // red, the governing combinations' lines with the seismic factor of the governing mode, the
 // messages when the combinations cannot be read, and the notes by reinforcement option.
 
+#include "app/data/project_data.h"
 #include "engine/model/anchor_group.h"
 #include "engine/model/capacity.h"
 #include "engine/model/loads.h"
@@ -142,13 +143,50 @@ TEST_F(GroupStrength, GoverningLineGivesTheSeismicFactorOfTheGoverningMode) {
     expectCells({{"A104", "Seismic Risk Factor"},
                  {"D104", factorOf(g.GovernTensileConcStrength)},
                  {"A116", "Seismic Risk Factor"},
-                 {"D116", factorOf(g.GovernShearConcStrength)}});
-    // Where steel governs, the line reads the steel's factor.
+                 {"D116", factorOf(g.ShearInteractionRatioX >= g.ShearInteractionRatioZ
+                                       ? g.GovernShearModeX
+                                       : g.GovernShearModeZ)}});
+    // Where steel governs, the line reads the steel's factor; in shear, where steel gives the
+    // strength of the controlling direction, whatever governs the combination as a whole.
     g.GovernTensileConcStrength = "TENSILESTEEL";
-    g.GovernShearConcStrength = "SHEARSTEEL";
+    g.GovernShearModeX = g.GovernShearModeZ = "SHEARSTEEL";
     current = end = 100;
     ASSERT_TRUE(write(current, end));
     expectCells({{"D104", "0.4"}, {"D116", "0.4"}});
+}
+
+TEST_F(GroupStrength, EachDirectionNamesTheModeOfItsOwnStrength) {
+    // Two 3/4 in headed bolts of Ase 0.2 sq in, hef 4, 6 in from the edge at X = 30 of a 60 x 60
+    // x 12 in member, 3 kips of shear along X. Along X the breakout governs: Vb = 7 (4 /
+    // 0.75)^0.2 sqrt(0.75) sqrt(4000) 6^1.5 = 7.876 kips, Vcbg = 216 / 162 x 7.876 = 10.501, phi
+    // 0.70: 7.351. Along Z, far from the edges, the group's steel is the weaker: 2 x 0.6 x 0.2 x
+    // 58 x 0.65 = 9.048.
+    resultfixtures::writeProject(
+        resultfixtures::pairNearAnEdge(resultfixtures::AnchorKind::HeadedBolt));
+    for (auto& props : kelvarin::projectData().AnchorData.AnchorProps)
+        props.Area = 0.2f;
+    ASSERT_TRUE(kelvarin::design::RunDesign());
+    w.Pier = kelvarin::design::DesignEngine();
+    w.LastPageBreakRow = 100;
+    w.AllowableInteractionRatio = 1;
+    Row current = 100;
+    Row end = 100;
+    ASSERT_TRUE(write(current, end));
+    // The row of the combination under each direction's title.
+    const auto rowUnder = [&](const std::string& title) {
+        int row = 100;
+        while (row < current && shown("B" + std::to_string(row)) != title)
+            ++row;
+        while (row < current && shown("A" + std::to_string(row)) != "1 - 1.2D + 1.6L")
+            ++row;
+        return std::to_string(row);
+    };
+    const std::string x = rowUnder("SHEAR STRENGTH - X DIRECTION");
+    const std::string z = rowUnder("SHEAR STRENGTH - Z DIRECTION");
+    expectCells({{"D" + x, "7.351"},
+                 {"G" + x, "SHEARCONCBREAKOUT"},
+                 {"D" + z, "9.048"},
+                 {"G" + z, "SHEARSTEEL"}});
 }
 
 TEST_F(GroupStrength, NoGoodWhereTheStrictChecksFail) {

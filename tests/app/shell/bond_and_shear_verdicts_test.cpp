@@ -1,0 +1,243 @@
+// Strengths a person reads after the Run command where a result could follow something other than
+// the input: the bond strength of an adhesive product in a seismic combination (cracked and
+// uncracked concrete, a product with and without a seismic bond stress of its own), and the
+// shear strength of each direction of a grid whose other direction or other combination decides
+// the governing mode. The product is chosen from the anchor database on the Anchor Layout page,
+// the pages are reached through the explorer and the values read where the person reads them.
+
+#include "anchordb/connection/connection.h"
+#include "anchordb/connection/databasefiles.h"
+#include "app/data/anchor_product.h"
+#include "app/data/project_data.h"
+#include "app/input/anchor_layout/anchor_database_frame.h"
+#include "app/input/anchor_layout/frmanchorinput.h"
+#include "app/results/tables/frmanchorgroup.h"
+#include "app/results/tables/frmanchorstrength.h"
+#include "app/results/tables/frmbondedanchorprop.h"
+#include "app/results/tables/result_grid.h"
+#include "app/shell/designs.h"
+#include "app/shell/frmdocument.h"
+#include "controls/plovane/cvplovane.h"
+#include "main_window_fixture.h"
+#include "person_input.h"
+#include "qt_application.h"
+#include "tests/app/input/anchor_layout/anchor_layout_fixtures.h"
+#include "tests/fixtures/result_fixtures.h"
+#include "window_picture.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTreeWidget>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace kelvarin::shell;
+using kelvarin::projectData;
+namespace anchorcolumn = kelvarin::anchorcolumn;
+using kelvarin::results::kHeaderRows;
+
+namespace {
+
+// Positions in the factory tables and the picker's list.
+constexpr int mechanicalTable = 2;
+constexpr int bondedTable = 3;
+constexpr int fiveEighthsInch = 2; // the 5/8 in. product, third in each table
+
+class BondAndShearVerdicts : public shelltest::MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        ASSERT_TRUE(testsupport::activateWindow(*main));
+    }
+
+    QTreeWidget& tree() { return *explorer().tree(); }
+    template <class Page> std::shared_ptr<Page> visit(const std::string& caption, PageKind kind) {
+        testsupport::clickNode(tree(), caption);
+        QCoreApplication::processEvents(); // the pane lays the page out
+        return std::dynamic_pointer_cast<Page>(pageOf(kind, "AD 1"));
+    }
+
+    // The connection as the project on screen (interaction limit 1.2, no reinforcement input),
+    // then on Anchor Layout the person picks the 5/8 in. product of the table and, when asked
+    // for, the concrete condition; then leaves the page.
+    void enter(const resultfixtures::Connection& c, int table, int condition = -1) {
+        resultfixtures::writeProject(c);
+        projectData().AnchorData.Criteria.AllowableInteractionRatio = 1.2f;
+        projectData().MemberData.EnableReinfParameters = 0;
+        auto layout =
+            visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
+        ASSERT_TRUE(layout);
+        auto& database = *layout->fraAnchorDatabase;
+        auto& picker = *database.cvPlovane1;
+        anchorlayouttest::chooseInList(*database.cboAnchorTables, table);
+        anchorlayouttest::chooseInList(*picker.PVComboBox, fiveEighthsInch,
+                                       picker.GetColumnIndex(anchorcolumn::AnchorDescription));
+        if (condition >= 0)
+            testsupport::clickOn(*layout->optConcCondition[static_cast<std::size_t>(condition)]);
+        testsupport::clickNode(tree(), "Project Information");
+    }
+
+    void run() {
+        shell.messages.clear();
+        pressRun();
+        ASSERT_TRUE(shell.messages.empty()) << shell.messages.front();
+    }
+
+    // The nominal group bond strength of a combination on Anchor Tension Capacity, kips.
+    double nominalBond(int id) {
+        auto page =
+            visit<kelvarin::frmAnchorStrength>("Anchor Tension Capacity", PageKind::AnchorStrength);
+        return std::stod(page->vaSpreadGroupTension2->Text(2, kHeaderRows + id));
+    }
+
+    // psi g,N as the bond strength window shows it, opened from the tension page and closed.
+    std::string groupBondFactor() {
+        auto page =
+            visit<kelvarin::frmAnchorStrength>("Anchor Tension Capacity", PageKind::AnchorStrength);
+        std::string shown;
+        shell.prompts.answerModal([&](QWidget& w) {
+            auto* window = dynamic_cast<kelvarin::frmBondedAnchorProp*>(&w);
+            ASSERT_NE(window, nullptr);
+            shown = window->lblYgN->Caption();
+            testsupport::clickOn(*window->cmdOK);
+        });
+        testsupport::clickOn(*page->cmdBondStrengthParameters);
+        return shown;
+    }
+};
+
+// ---- Adhesive anchors in seismic combinations ----------------------------------------------
+
+// A 48 x 48 x 12 in footing of 4,000 psi concrete with 2 x 2 adhesive anchors 6 in apart, hef
+// 4.5 in, seismic risk High; a gravity and a seismic combination of the same 8 kips of tension.
+// The factory "5/8 in. Sample Adhesive Anchor": da 0.625 in, tau_cr 0.75 ksi, tau_uncr 1.65 ksi,
+// kc 17, cac 2 hef = 9 in, no seismic bond stress of its own.
+//   scr,Na = 20 da sqrt(tau_uncr / 1.45) = 12.5 x sqrt(1650 / 1450) = 13.334 in (< 3 hef = 13.5),
+//   ccr,Na = 6.667 in; the edges, 21 in away, are out of reach: psi_ed,Na = psi_cp,Na = 1.
+//   ANa / ANao = ((6 + 13.334) / 13.334)^2 = 2.1024.
+//   Nba = tau pi da hef: 0.75 x 3.14159 x 0.625 x 4.5 = 6.6268 kips (cracked),
+//   1.65 x 3.14159 x 0.625 x 4.5 = 14.5790 kips (uncracked).
+//   tau_k,max = 17 sqrt(4000 x 4.5) / (pi 0.625) = 1161.6 psi.
+//   Cracked: psi_g,Na0 = 2 - (750 / 1161.6)^1.5 = 1.4812; psi_g,Na = 1.4812 + sqrt(6 / 13.334)
+//   (1 - 1.4812) = 1.1584; Nag = 2.1024 x 1.1584 x 6.6268 = 16.139 kips.
+//   Uncracked: psi_g,Na0 = 2 - (1650 / 1161.6)^1.5 = 0.307, psi_g,Na = 0.772, taken as 1;
+//   Nag = 2.1024 x 14.5790 = 30.651 kips.
+resultfixtures::Connection adhesiveFooting() {
+    resultfixtures::Connection c = resultfixtures::bonded();
+    c.width = c.length = 48;
+    c.height = 12;
+    c.embedment = 4.5f;
+    c.seismicRisk = 2;
+    c.concreteCondition = 0;
+    c.combinations = {{"1.2Dead + 1.6Live", -8}, {"0.9Dead + 1.0Earthquake", -8}};
+    return c;
+}
+
+TEST_F(BondAndShearVerdicts, SeismicBondOfAProductWithoutASeismicStressIsTheCrackedOne) {
+    // Cracked concrete: the seismic combination takes tau_cr (with no reduction given), so both
+    // combinations show 16.139 kips and one psi g,N, 1.158.
+    enter(adhesiveFooting(), bondedTable);
+    ASSERT_EQ(projectData().AnchorData.AnchorProps.at(1).AnchorDescription,
+              "5/8 in. Sample Adhesive Anchor");
+    run();
+    EXPECT_NEAR(nominalBond(1), 16.139, 0.002);
+    EXPECT_NEAR(nominalBond(2), 16.139, 0.002);
+    EXPECT_EQ(groupBondFactor(), "1.158");
+
+    // Uncracked concrete, chosen on Anchor Layout: the gravity combination takes tau_uncr,
+    // 30.651 kips; the seismic one still tau_cr: 2.1024 x 1 x 6.6268 = 13.932 kips.
+    enter(adhesiveFooting(), bondedTable, 1);
+    ASSERT_EQ(projectData().ConcreteUncracked, 1);
+    run();
+    EXPECT_NEAR(nominalBond(1), 30.651, 0.002);
+    EXPECT_NEAR(nominalBond(2), 13.932, 0.002);
+    EXPECT_EQ(groupBondFactor(), "1.000");
+    visit<kelvarin::frmAnchorStrength>("Anchor Tension Capacity", PageKind::AnchorStrength);
+    EXPECT_TRUE(
+        testsupport::saveWindowPicture(*main, "frmAnchorStrength-bonded-uncracked-seismic.png"));
+}
+
+TEST_F(BondAndShearVerdicts, AProductsOwnSeismicBondStressIsKept) {
+    // The user's database gives the 5/8 in. product a seismic bond stress of 0.5 ksi: the
+    // seismic combination takes it, with psi g,N still worked out from tau_cr:
+    // 2.1024 x 1.1584 x 0.5 x 3.14159 x 0.625 x 4.5 = 16.139 x 0.5 / 0.75 = 10.759 kips.
+    {
+        durnixa::Connection connection;
+        connection.DataFile =
+            (durnixa::defaultDatabaseFolder() / durnixa::DefaultDatabaseFileName).string();
+        auto bonded = connection.GetConnection()->openTable("Bonded");
+        bonded->setFilter("[Anchor Description] = '5/8 in. Sample Adhesive Anchor'");
+        ASSERT_TRUE(bonded->hasCurrentRow());
+        bonded->setValue(anchorcolumn::SeismicTensionPullout, 0.5);
+        bonded->updateBatch();
+    }
+    enter(adhesiveFooting(), bondedTable);
+    run();
+    EXPECT_NEAR(nominalBond(1), 16.139, 0.002);
+    EXPECT_NEAR(nominalBond(2), 10.759, 0.002);
+    EXPECT_EQ(groupBondFactor(), "1.158");
+}
+
+// ---- Shear strength of each direction ------------------------------------------------------
+
+// Two factory "5/8 in. Sample Wedge Anchor" (da 0.625 in, Vsa 7.5 kips, kc 17), hef 4 in, at
+// (24, -3) and (24, 3) in a 60 x 60 x 12 in member of 4,000 psi cracked concrete: 6 in from
+// the edge at X = 30, far from the others.
+//   Steel (D.6.1): 2 x 7.5 = 15 kips, phi 0.65: 9.750 kips.
+//   Breakout along X (D.6.2): ca1 = 6 in, le = hef = 4 in, Vb = 7 (4 / 0.625)^0.2 sqrt(0.625)
+//   sqrt(4000) 6^1.5 = 7.456 kips; Av = (9 + 6 + 9) x 9 = 216, Avo = 4.5 x 6^2 = 162, every psi
+//   1: Vcbg = 216 / 162 x 7.456 = 9.942 kips, phi 0.70: 6.959 kips.
+//   Pryout (D.6.3): Nb = 17 sqrt(4000) 4^1.5 = 8.601 kips, ANc / ANco = (6 + 6) (6 + 6 + 6) / 144
+//   = 1.5, Vcpg = 2 x 1.5 x 8.601 = 25.804 kips, phi 0.70: 18.063 kips.
+//   Along Z the edges are 27 in away: its breakout lies above the steel.
+resultfixtures::Connection wedgesNearAnEdge(std::vector<resultfixtures::Combination> loads) {
+    resultfixtures::Connection c =
+        resultfixtures::pairNearAnEdge(resultfixtures::AnchorKind::Mechanical);
+    c.concreteCondition = 0;
+    c.combinations = std::move(loads);
+    return c;
+}
+
+TEST_F(BondAndShearVerdicts, EachShearDirectionIsHeldToItsBreakoutSteelAndPryout) {
+    const auto interaction = [&] {
+        return visit<kelvarin::frmAnchorGroup>("Interaction Ratios", PageKind::AnchorGroup);
+    };
+
+    // 3 kips along X alone: the breakout along X governs (6.959 kips, ratio 3 / 6.959 = 0.431);
+    // along Z the strength is the steel's 9.750 kips, not the breakout strip's.
+    enter(wedgesNearAnEdge({{"1.2D + 1.6L", 0, 3}}), mechanicalTable);
+    ASSERT_EQ(projectData().AnchorData.AnchorProps.at(1).AnchorDescription,
+              "5/8 in. Sample Wedge Anchor");
+    run();
+    {
+        const platform::Grid& shear = *interaction()->vaSpreadComb[0];
+        EXPECT_EQ(shear.Text(3, 1), "6.959");
+        EXPECT_EQ(shear.Text(4, 1), "0.431");
+        EXPECT_EQ(shear.Text(6, 1), "9.750");
+        EXPECT_EQ(shear.Text(7, 1), "0.000");
+    }
+
+    // A second combination adds 10 kips along Z: Z now controls the design and steel governs
+    // both combinations as a whole, yet X keeps its breakout, 6.959 kips, in each. Along Z:
+    // 10 / 9.750 = 1.026, above the strength: 0.431 + 1.026 = 1.457, No Good.
+    enter(wedgesNearAnEdge({{"1.2D + 1.6L", 0, 3}, {"1.2D + 1.6L + 0.5S", 0, 3, 10}}),
+          mechanicalTable);
+    run();
+    auto page = interaction();
+    const platform::Grid& shear = *page->vaSpreadComb[0];
+    for (int id : {1, 2}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(shear.Text(3, id), "6.959");
+        EXPECT_EQ(shear.Text(4, id), "0.431");
+        EXPECT_EQ(shear.Text(6, id), "9.750");
+    }
+    EXPECT_EQ(shear.Text(7, 2), "1.026");
+    EXPECT_EQ(shear.Text(8, 2), "1.457");
+    EXPECT_EQ(shear.Text(10, 2), kelvarin::frmAnchorGroup::kNoGood);
+    EXPECT_TRUE(testsupport::saveWindowPicture(*main, "frmAnchorGroup-wedges-near-an-edge.png"));
+}
+
+} // namespace
