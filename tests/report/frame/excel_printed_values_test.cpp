@@ -569,12 +569,15 @@ TEST_F(PrintedReport, SeismicBondLinesGiveTheReductionTheRunTook) {
     ASSERT_GT(start, 0);
     const double reduction = valueBeside(s, "C", "Reduction in bond strength for seismic", start);
     EXPECT_NEAR(reduction, 0.6, 0.0005);
-    double strength = valueBeside(s, "C", "Ana = ", start) / valueBeside(s, "C", "Anao = ", start) *
-                      valueBeside(s, "C", "Nao = ", start) * reduction;
+    const double nao = valueBeside(s, "C", "Nao = ", start);
+    const double increase = valueBeside(s, "C", "Percent increase in bond strength = ", start);
+    const double loaded = valueBeside(s, "C", "Nao' = Nao*(1 + Percent/100)*Reduction", start);
+    expectReproduced(loaded, nao * (1 + increase / 100) * reduction, "Nao' with the reduction");
+    double factors = valueBeside(s, "C", "Ana = ", start) / valueBeside(s, "C", "Anao = ", start);
     for (const char* factor : {"\u03A8ec,N", "\u03A8ed,N", "\u03A8p,Na", "\u03A8g,N"})
-        strength *= valueBeside(s, "C", factor, start);
-    const SeismicLines n = readSeismicLines(s, "Nag = ", "Nag", start);
-    expectReproduced(n.strength, n.phi * strength, "Nag = phi (Ana/Anao) Nao psi, reduced");
+        factors *= valueBeside(s, "C", factor, start);
+    const DesignLines n = readDesignLines(s, "Nag = ", "Nag", start, true);
+    expectReproduced(n.strength, n.phi * factors * loaded, "Nag = phi (Ana/Anao) psi Nao'");
 }
 
 TEST_F(PrintedReport, NoMarkBesideTheCodesOwnKcAndPsiCpN) {
