@@ -207,7 +207,10 @@ void setGroupOptions(ProjectData& model) {
         g.UserShearGroupArea = a.UserShearGroupArea;
     }
     g.SeismicRiskFactor = static_cast<float>(a.SeismicRisk);
-    g.ConsiderSeismicFactorForDuctility = model.ConsiderSeismicFactorForDuctility != 0;
+    // Taken as the Anchor Parameters page shows it: the stored choice, under either edition,
+    // when the design has a seismic risk.
+    g.ConsiderSeismicFactorForDuctility =
+        model.ConsiderSeismicFactorForDuctility != 0 && seismicFactorApplies(a.SeismicRisk);
     g.setConsiderUserShearEdgeDistances(false);
     if (a.UseDefaultShearEdgeDist == 0) {
         g.setConsiderUserShearEdgeDistances(true);

@@ -136,6 +136,23 @@ TEST_F(DesignRunTest, GroupOptionsByPattern) {
     EXPECT_EQ(group().SpacingZ, 6);
 }
 
+TEST_F(DesignRunTest, SeismicFactorForDuctilityGoesWithASeismicRiskUnderEitherEdition) {
+    // The 0.4 factor in lieu of ductility: ACI 318-05 D.3.3.5 and 318-08 D.3.3.6 alike. Without
+    // a seismic risk it does not apply, as the Anchor Parameters page shows it greyed.
+    struct Case {
+        std::int16_t risk, code; // code 0 ACI 318-08, 1 ACI 318-05
+        bool taken;
+    };
+    for (const Case c : {Case{2, 0, true}, Case{2, 1, true}, Case{1, 1, true}, Case{0, 0, false},
+                         Case{-1, 1, false}}) {
+        model().AnchorData.SeismicRisk = c.risk;
+        model().AnchorData.DesignCodeIndex = c.code;
+        model().ConsiderSeismicFactorForDuctility = flagTrue;
+        ASSERT_TRUE(SaveParametersInClass());
+        EXPECT_EQ(group().ConsiderSeismicFactorForDuctility, c.taken) << c.risk << " " << c.code;
+    }
+}
+
 TEST_F(DesignRunTest, EveryProjectValueReachesItsOwnEngineMember) {
     // Each value is distinct, so a swapped pair of fields shows.
     auto& m = model();
