@@ -1,22 +1,27 @@
 // Results that follow only from the input a person sees: the 0.4 seismic factor under ACI 318-05
 // with and without a visit to Anchor Parameters and through changes of the edition in Tools >
-// Options. Done as a person does it: File > Open, the explorer, Tools > Options and Run; the
-// values are read from the pages.
+// Options; a file older than psi c,V and the bond values, opened after a project that held other
+// ones; the shear page of a project let go. Done as a person does it: File > Open and New, the
+// Examples menu, the explorer, Tools > Options and Run; the values are read from the pages.
 
 #include "app/data/program_state.h"
 #include "app/data/project_data.h"
 #include "app/data/project_file.h"
 #include "app/design/run_results.h"
 #include "app/design/windows/frmdesignoptions.h"
+#include "app/input/anchor_layout/frmanchorinput.h"
 #include "app/input/anchor_params/frminput.h"
 #include "app/results/tables/frmanchorstrength.h"
+#include "app/results/tables/frmshearcapacity.h"
 #include "app/results/tables/result_grid.h"
 #include "app/shell/designs.h"
 #include "app/shell/frmmain.h"
 #include "main_window_fixture.h"
 #include "person_input.h"
+#include "platform/folders/folders.h"
 #include "qt_application.h"
 #include "tests/fixtures/result_fixtures.h"
+#include "tests/fixtures/whole_project.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
@@ -41,14 +46,21 @@ namespace {
 namespace fs = std::filesystem;
 using Image = std::vector<std::uint8_t>;
 
-// The project as a file, as a save writes it.
-void writeFile(kelvarin::ProjectData model, const fs::path& path) {
+// The bytes at the end of a file of this program that version 4.0 did not write: psi c,V (4
+// bytes) and, for a bonded group, the four bond values before it (16 bytes).
+constexpr std::size_t crackedPsiCVBytes = 4;
+constexpr std::size_t bondValueBytes = 16;
+
+// The project as a file of the version given: what a save writes, cut back by the bytes that
+// version did not hold.
+void writeFile(kelvarin::ProjectData model, const fs::path& path, float version = 0,
+               std::size_t newerBytes = 0) {
     model.FileHeader.Magic = kelvarin::projectFileMagic;
-    model.FileHeader.Version = programState().ProgramVersion;
+    model.FileHeader.Version = version > 0 ? version : programState().ProgramVersion;
     const Image image = kelvarin::buildProjectImage(model);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(image.data()),
-              static_cast<std::streamsize>(image.size()));
+              static_cast<std::streamsize>(image.size() - newerBytes));
 }
 
 // The connection of the result fixtures as the project on screen, complete for the Run command.
@@ -64,6 +76,28 @@ protected:
         testsupport::freshProgram();
         seismicFile = testsupport::testHome() / "seismic.kvN";
         writeFile(connection(resultfixtures::seismicGrid(0.3f)), seismicFile);
+
+        // The first example with the concrete condition chosen (cracked, psi c,V 1.0), as 4.0
+        // saved it.
+        kelvarin::ProjectData example;
+        ASSERT_EQ(kelvarin::ReadProjectCopy(
+                      (platform::programFolder() / "Examples" / exampleFiles[0]).string(), example),
+                  kelvarin::fileOpenOk);
+        example.SelectConcreteCondition = flagTrue;
+        example.ConcreteUncracked = 0;
+        example.CrackedPsiCV = 1.0f;
+        exampleFile40 = testsupport::testHome() / "example-4.0.kvN";
+        writeFile(example, exampleFile40, 4.0f, crackedPsiCVBytes);
+
+        // The bonded grid of the result fixtures as 4.0 saved it, and as this version saves it
+        // with 20 % more bond strength for the compressive strength and for short-term loads.
+        kelvarin::ProjectData bonded = connection(resultfixtures::bonded());
+        bondedFile40 = testsupport::testHome() / "bonded-4.0.kvN";
+        writeFile(bonded, bondedFile40, 4.0f, bondValueBytes + crackedPsiCVBytes);
+        bonded.BondIncreaseCompStrengthPct = 20;
+        bonded.BondIncreaseShortTermPct = 20;
+        bondedFile = testsupport::testHome() / "bonded.kvN";
+        writeFile(bonded, bondedFile);
 
         MainWindowTest::SetUp();
     }
@@ -112,7 +146,7 @@ protected:
                                                   PageKind::AnchorStrength);
     }
 
-    fs::path seismicFile;
+    fs::path seismicFile, exampleFile40, bondedFile40, bondedFile;
 };
 
 // ---- The 0.4 seismic factor under either edition -------------------------------------------
@@ -172,6 +206,88 @@ TEST_F(SameInputVerdicts, EditionChangedInToolsOptionsLeavesTheSeismicFactorAsSt
     offeredAndTicked("318-08 again, the page still shown");
     visit<kelvarin::PageWindow>("Project Information", PageKind::Projinfo);
     EXPECT_EQ(projectData().ConsiderSeismicFactorForDuctility, flagTrue);
+}
+
+// ---- A file older than the values of the project before it ---------------------------------
+
+// The group's breakout strength for shear along X perpendicular to the edge, of the first
+// combination, as the shear page shows it ("Breakout Capacity (kip)").
+std::string shearBreakout(kelvarin::frmShearCapacity& page) {
+    constexpr int breakout = 8;
+    return page.vaSpreadGroupShearDir[0]->Text(breakout, kHeaderRows + 1);
+}
+
+TEST_F(SameInputVerdicts, ExampleOlderThanPsiCVOpensAsInAFreshProgram) {
+    // Opened in the program as it starts.
+    open(exampleFile40);
+    const Image fresh = projectfixtures::wholeProject(projectData());
+    runAndShowTension();
+    auto shear = visit<kelvarin::frmShearCapacity>("Anchor Shear Capacity", PageKind::ShearCapacity);
+    const std::string freshBreakout = shearBreakout(*shear);
+
+    // The first example with psi c,V 1.4 chosen on Anchor Layout (cracked concrete with edge
+    // reinforcement, ACI 318 D.6.2.7), then the old file.
+    letGoUnsaved();
+    main->mnuExamples->arrayItem(0).click();
+    auto layout =
+        visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
+    testsupport::clickOn(*layout->chkConcCondition);
+    testsupport::clickOn(*layout->optConcCondition[0]);
+    layout->lstYcv->setFocus();
+    while (layout->lstYcv->List(layout->lstYcv->ListIndex()) != "1.4")
+        QTest::keyClick(layout->lstYcv, Qt::Key_Down);
+    runAndShowTension();
+    shear = visit<kelvarin::frmShearCapacity>("Anchor Shear Capacity", PageKind::ShearCapacity);
+    // Vcb is proportional to psi c,V (D.6.2.1): 1.4 times the strength with 1.0.
+    EXPECT_NEAR(std::stod(shearBreakout(*shear)), 1.4 * std::stod(freshBreakout), 0.0015);
+    open(exampleFile40);
+    const Image after = projectfixtures::wholeProject(projectData());
+    EXPECT_EQ(projectfixtures::firstDifference(fresh, after), fresh.size());
+    EXPECT_EQ(after.size(), fresh.size());
+    runAndShowTension();
+    shear = visit<kelvarin::frmShearCapacity>("Anchor Shear Capacity", PageKind::ShearCapacity);
+    EXPECT_EQ(shearBreakout(*shear), freshBreakout);
+}
+
+TEST_F(SameInputVerdicts, BondedFileOlderThanTheBondValuesOpensAsInAFreshProgram) {
+    constexpr int bond = 4; // Group Pullout / Bond Strength, Group Capacity
+    const auto bondStrength = [&] {
+        return runAndShowTension()->vaSpreadGroupTension2->Text(bond, kHeaderRows + 1);
+    };
+    open(bondedFile40);
+    const Image fresh = projectfixtures::wholeProject(projectData());
+    const std::string freshBond = bondStrength();
+
+    // The same group with 20 % more bond strength gives more; the old file after it, as fresh.
+    open(bondedFile);
+    EXPECT_NE(bondStrength(), freshBond);
+    open(bondedFile40);
+    const Image after = projectfixtures::wholeProject(projectData());
+    EXPECT_EQ(projectfixtures::firstDifference(fresh, after), fresh.size());
+    EXPECT_EQ(after.size(), fresh.size());
+    EXPECT_EQ(bondStrength(), freshBond);
+}
+
+TEST_F(SameInputVerdicts, ShearPageShownAtFileNewShowsTheRunOfTheNextProject) {
+    // The 2 x 2 grid in its 24 in square member, run, its shear page on screen at File > New; then
+    // the same grid in a 30 in one, run.
+    resultfixtures::writeAppliedProject(resultfixtures::castInGrid());
+    runAndShowTension();
+    auto shear = visit<kelvarin::frmShearCapacity>("Anchor Shear Capacity", PageKind::ShearCapacity);
+    const std::string first = shearBreakout(*shear);
+    letGoUnsaved();
+    main->mnuFileNew->click();
+    auto wider = resultfixtures::castInGrid();
+    wider.width = wider.length = 30;
+    resultfixtures::writeAppliedProject(wider);
+    runAndShowTension();
+    shear = visit<kelvarin::frmShearCapacity>("Anchor Shear Capacity", PageKind::ShearCapacity);
+    const std::string shown = shearBreakout(*shear);
+    // The page filled anew, on a visit from another page.
+    visit<kelvarin::PageWindow>("Project Information", PageKind::Projinfo);
+    shear = visit<kelvarin::frmShearCapacity>("Anchor Shear Capacity", PageKind::ShearCapacity);
+    EXPECT_EQ(shown, shearBreakout(*shear));
+    EXPECT_NE(shown, first);
 }
 
 } // namespace
