@@ -1,8 +1,9 @@
 // Results that follow only from the input a person sees: the 0.4 seismic factor under ACI 318-05
 // with and without a visit to Anchor Parameters and through changes of the edition in Tools >
 // Options; a file older than psi c,V and the bond values, opened after a project that held other
-// ones; the shear page of a project let go. Done as a person does it: File > Open and New, the
-// Examples menu, the explorer, Tools > Options and Run; the values are read from the pages.
+// ones; the shear page of a project let go; a layout whose anchors leave the member, refused by
+// Run. Done as a person does it: File > Open and New, the Examples menu, the explorer, keys typed
+// one by one, Tools > Options and Run; the values are read from the pages.
 
 #include "app/data/program_state.h"
 #include "app/data/project_data.h"
@@ -16,6 +17,7 @@
 #include "app/results/tables/result_grid.h"
 #include "app/shell/designs.h"
 #include "app/shell/frmmain.h"
+#include "list_box_typing.h"
 #include "main_window_fixture.h"
 #include "person_input.h"
 #include "platform/folders/folders.h"
@@ -166,7 +168,7 @@ std::ostream& operator<<(std::ostream& out, const SeismicVerdict& v) {
 
 TEST_F(SameInputVerdicts, SeismicFactorUnder2005IsTheSameWithAndWithoutAVisitToAnchorParameters) {
     open(seismicFile);
-    chooseEdition(1); // ACI 318 - 2005
+    chooseEdition(1);        // ACI 318 - 2005
     constexpr int steel = 4; // Group Steel Strength, Group Capacity
     const auto read = [&] {
         auto tension = runAndShowTension();
@@ -222,15 +224,15 @@ TEST_F(SameInputVerdicts, ExampleOlderThanPsiCVOpensAsInAFreshProgram) {
     open(exampleFile40);
     const Image fresh = projectfixtures::wholeProject(projectData());
     runAndShowTension();
-    auto shear = visit<kelvarin::frmShearCapacity>("Anchor Shear Capacity", PageKind::ShearCapacity);
+    auto shear =
+        visit<kelvarin::frmShearCapacity>("Anchor Shear Capacity", PageKind::ShearCapacity);
     const std::string freshBreakout = shearBreakout(*shear);
 
     // The first example with psi c,V 1.4 chosen on Anchor Layout (cracked concrete with edge
     // reinforcement, ACI 318 D.6.2.7), then the old file.
     letGoUnsaved();
     main->mnuExamples->arrayItem(0).click();
-    auto layout =
-        visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
+    auto layout = visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
     testsupport::clickOn(*layout->chkConcCondition);
     testsupport::clickOn(*layout->optConcCondition[0]);
     layout->lstYcv->setFocus();
@@ -273,7 +275,8 @@ TEST_F(SameInputVerdicts, ShearPageShownAtFileNewShowsTheRunOfTheNextProject) {
     // the same grid in a 30 in one, run.
     resultfixtures::writeAppliedProject(resultfixtures::castInGrid());
     runAndShowTension();
-    auto shear = visit<kelvarin::frmShearCapacity>("Anchor Shear Capacity", PageKind::ShearCapacity);
+    auto shear =
+        visit<kelvarin::frmShearCapacity>("Anchor Shear Capacity", PageKind::ShearCapacity);
     const std::string first = shearBreakout(*shear);
     letGoUnsaved();
     main->mnuFileNew->click();
@@ -288,6 +291,28 @@ TEST_F(SameInputVerdicts, ShearPageShownAtFileNewShowsTheRunOfTheNextProject) {
     shear = visit<kelvarin::frmShearCapacity>("Anchor Shear Capacity", PageKind::ShearCapacity);
     EXPECT_EQ(shown, shearBreakout(*shear));
     EXPECT_NE(shown, first);
+}
+
+// ---- Anchors outside the member ------------------------------------------------------------
+
+TEST_F(SameInputVerdicts, AnchorsTypedOutsideTheMemberAreRefusedByRun) {
+    // Four 3/4 in headed studs on a 6 in square in a 100 x 100 in mat (X and Z from -50 to 50);
+    // at 10,000 in along X anchors 1 and 3 stand at X = -5,000 in, 4,950 in beyond the -X face,
+    // anchors 2 and 4 as far beyond the +X face.
+    main->mnuExamples->arrayItem(1).click();
+    auto layout = visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
+    testsupport::typeThenTab(*layout->cboSpacing[0], "10000");
+    shell.messages.clear();
+    pressRun();
+    ASSERT_EQ(shell.messages.size(), 1u);
+    EXPECT_EQ(shell.messages[0],
+              "The design was not run.\r\n\r\nAnchor 1 lies outside the member, 4950 in beyond "
+              "its -X face, as do 3 other anchors. Place the anchors inside the member on the "
+              "Anchor Layout page, or enlarge the member on the Member Geometry page.");
+    EXPECT_EQ(projectData().AnchorData.AnchorCoords[1].X, -5000.0f);
+    EXPECT_FALSE(kelvarin::design::lastRun().available());
+    EXPECT_EQ(programState().ResultsAvailable, 0);
+    EXPECT_FALSE(explorer().findNode("Anchor Tension Capacity")->Selected());
 }
 
 } // namespace
