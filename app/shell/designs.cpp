@@ -169,16 +169,14 @@ void closePages(const char* procedure, std::span<const PageKind> kinds,
 }
 
 constexpr std::array listViewPages = {
-    PageKind::PierInput,   PageKind::AnchorInput,      PageKind::AppLoads,
-    PageKind::LoadComb,    PageKind::UltComb,          PageKind::Projinfo,
-    PageKind::Input,       PageKind::AnchorGroup,      PageKind::GraphicalResults,
-    PageKind::ShearResult, PageKind::Sketch};
+    PageKind::PierInput,        PageKind::AnchorInput, PageKind::AppLoads, PageKind::LoadComb,
+    PageKind::UltComb,          PageKind::Projinfo,    PageKind::Input,    PageKind::AnchorGroup,
+    PageKind::GraphicalResults, PageKind::ShearResult, PageKind::Sketch};
 
 } // namespace
 
 void UnloadAllListViewForms() {
-    closePages("UnloadAllListViewForms", listViewPages,
-               [](PageWindow& page) { page.Unload(); });
+    closePages("UnloadAllListViewForms", listViewPages, [](PageWindow& page) { page.Unload(); });
 }
 
 void closePagesOfTheProjectLetGo() {

@@ -11,8 +11,8 @@
 #include "fake_shell.h"
 #include "fresh_program.h"
 #include "platform/text/text.h"
-#include "testsupport.h"
 #include "tests/fixtures/whole_project.h"
+#include "testsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -847,7 +847,7 @@ TEST_F(ProjectFileTest, Version24FileGetsItsDefaultsAndUpgrades) {
     EXPECT_EQ(m.SelectConcreteCondition, 0);
     EXPECT_EQ(a.AnchorProps[1].AnchorKind, "Post-installed Mechanical Anchor");
     EXPECT_EQ(a.AnchorProps[4].AnchorKind, "Post-installed Mechanical Anchor");
-    EXPECT_EQ(m.CrackedPsiCV, 1.0f); // psi c,V of cracked concrete without reinforcement
+    EXPECT_EQ(m.CrackedPsiCV, 1.0f);  // psi c,V of cracked concrete without reinforcement
     EXPECT_EQ(m.PhiFactors[0], 0.0f); // 0: the phi of the edition (ACI 318 D.4.4)
     EXPECT_FALSE(m.PostInstalledAnchorData);
 }

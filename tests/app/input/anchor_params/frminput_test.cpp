@@ -217,8 +217,9 @@ TEST_F(AnchorParametersPage, SeismicFactorByRiskAndCodeEdition) {
     };
     // The 0.4 factor in lieu of ductility is a choice under 318-05 (D.3.3.5) as under 318-08
     // (D.3.3.6), with a seismic risk only.
-    for (const Case c : {Case{0, 0, false, 0}, Case{2, 1, true, flagTrue}, Case{2, 0, true, flagTrue},
-                         Case{1, 0, true, flagTrue}, Case{1, 1, true, flagTrue}}) {
+    for (const Case c :
+         {Case{0, 0, false, 0}, Case{2, 1, true, flagTrue}, Case{2, 0, true, flagTrue},
+          Case{1, 0, true, flagTrue}, Case{1, 1, true, flagTrue}}) {
         a.DesignCodeIndex = c.codeIndex;
         auto& p = open();
         p.optSeisRisk[static_cast<std::size_t>(c.risk)]->setValue(true);
