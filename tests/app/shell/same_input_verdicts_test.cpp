@@ -38,7 +38,6 @@
 #include <vector>
 
 using namespace kelvarin::shell;
-using kelvarin::flagTrue;
 using kelvarin::programState;
 using kelvarin::projectData;
 using kelvarin::results::kHeaderRows;
@@ -85,7 +84,7 @@ protected:
         ASSERT_EQ(kelvarin::ReadProjectCopy(
                       (platform::programFolder() / "Examples" / exampleFiles[0]).string(), example),
                   kelvarin::fileOpenOk);
-        example.SelectConcreteCondition = flagTrue;
+        example.SelectConcreteCondition = kelvarin::flagTrue;
         example.ConcreteUncracked = 0;
         example.CrackedPsiCV = 1.0f;
         exampleFile40 = testsupport::testHome() / "example-4.0.kvN";
@@ -186,7 +185,7 @@ TEST_F(SameInputVerdicts, SeismicFactorUnder2005IsTheSameWithAndWithoutAVisitToA
     EXPECT_TRUE(page->chkSeismicFactor->isEnabled());
     EXPECT_EQ(page->chkSeismicFactor->Value(), 1);
     EXPECT_EQ(read(), expected);
-    EXPECT_EQ(projectData().ConsiderSeismicFactorForDuctility, flagTrue);
+    EXPECT_EQ(projectData().ConsiderSeismicFactorForDuctility, kelvarin::flagTrue);
 }
 
 TEST_F(SameInputVerdicts, EditionChangedInToolsOptionsLeavesTheSeismicFactorAsStored) {
@@ -201,13 +200,14 @@ TEST_F(SameInputVerdicts, EditionChangedInToolsOptionsLeavesTheSeismicFactorAsSt
     chooseEdition(1);
     offeredAndTicked("318-05, the page still shown");
     visit<kelvarin::PageWindow>("Project Information", PageKind::Projinfo);
-    EXPECT_EQ(projectData().ConsiderSeismicFactorForDuctility, flagTrue) << "left under 318-05";
+    EXPECT_EQ(projectData().ConsiderSeismicFactorForDuctility, kelvarin::flagTrue)
+        << "left under 318-05";
     page = visit<kelvarin::input::frmInput>("Anchor Parameters", PageKind::Input);
     offeredAndTicked("318-05, shown again");
     chooseEdition(0);
     offeredAndTicked("318-08 again, the page still shown");
     visit<kelvarin::PageWindow>("Project Information", PageKind::Projinfo);
-    EXPECT_EQ(projectData().ConsiderSeismicFactorForDuctility, flagTrue);
+    EXPECT_EQ(projectData().ConsiderSeismicFactorForDuctility, kelvarin::flagTrue);
 }
 
 // ---- A file older than the values of the project before it ---------------------------------
