@@ -30,4 +30,8 @@ bool isBondedGroup(const AnchorStruct& anchors) {
     return first && first->AnchorKind == anchorKindBonded;
 }
 
+bool seismicFactorApplies(std::int16_t SeismicRisk) {
+    return SeismicRisk == seismicRiskIntermediate || SeismicRisk == seismicRiskHigh;
+}
+
 } // namespace kelvarin

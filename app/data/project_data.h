@@ -358,6 +358,13 @@ inline constexpr std::size_t phiFactorCount = 14;
 inline constexpr float noBondReduction = 1.0f;
 float bondReductionFactor(float value);
 
+// AnchorStruct::SeismicRisk: 0 none, 1 intermediate, 2 high; -1 when none was chosen.
+inline constexpr std::int16_t seismicRiskIntermediate = 1;
+inline constexpr std::int16_t seismicRiskHigh = 2;
+// The 0.4 seismic factor in lieu of ductility (ACI 318-05 D.3.3.5, 318-08 D.3.3.6) is a choice
+// of a design with seismic risk, under either edition; without one it does not apply.
+bool seismicFactorApplies(std::int16_t SeismicRisk);
+
 // The saved records, in the order of the project file.
 struct ProjectData {
     ProjectFileHeader FileHeader;

@@ -368,8 +368,8 @@ std::int16_t SaveFile(const std::string& path, std::int16_t captionFlag) {
 
 namespace {
 
-// Reads the whole opened file into the model, which holds the values an older file lacks; the
-// failure is told to the person (and reported) and the status returned: 0, -1 or -99.
+// Reads the whole opened file into the model; the failure is told to the person (and reported)
+// and the status returned: 0, -1 or -99.
 std::int16_t readOpenedProject(int file, const std::string& path, bool regular,
                                const struct stat& info, ProjectData& model, const char* procedure) {
     std::int16_t status = fileOpenOk;
@@ -421,7 +421,7 @@ std::int16_t ReadProjectCopy(const std::string& path, ProjectData& model) {
     }
     struct stat info {};
     const bool regular = ::fstat(file.get(), &info) == 0 && S_ISREG(info.st_mode);
-    ProjectData scratch = model;
+    ProjectData scratch;
     const std::int16_t status =
         readOpenedProject(file.get(), path, regular, info, scratch, "ReadProjectCopy");
     if (status == fileOpenOk)
@@ -451,9 +451,8 @@ std::int16_t OpenFile(const std::string& path) {
         return fileCannotOpen;
     }
 
-    // Read into a copy of the open project, which keeps the values an older file lacks, and take
-    // it only when the whole file was read.
-    ProjectData scratch = projectData();
+    // Taken only when the whole file was read.
+    ProjectData scratch;
     const std::int16_t status = readOpenedProject(file.get(), path, regular, info, scratch, "OpenFile");
     if (status != fileOpenOk)
         return status;

@@ -33,11 +33,12 @@ inline constexpr std::int16_t fileReadError = -99;
 // by a complete new one.
 std::int16_t SaveFile(const std::string& path, std::int16_t captionFlag = flagTrue);
 
-// Reads the file into the open project (which the caller has reset): 0, -1, -51 or -99. A file
-// that cannot be read whole leaves the open project exactly as it was.
+// Reads the file into the open project: 0, -1, -51 or -99. Every value the file does not hold
+// is a new project's, whatever project was open. A file that cannot be read whole leaves the open
+// project exactly as it was.
 std::int16_t OpenFile(const std::string& path);
 
-// Reads the file into the model given (which holds the values an older file lacks) without
+// Reads the file into the model given, as OpenFile reads it into the open project, without
 // taking or asking for its lock and without holding it open: a copy of the file, such as an
 // installed example. Returns and tells as OpenFile does; a failure leaves the model as it was.
 std::int16_t ReadProjectCopy(const std::string& path, ProjectData& model);
@@ -70,10 +71,11 @@ bool UpgradeAnchorKinds(AnchorStruct& anchors);
 // cannot be stored or the records are not consistent with their counts.
 std::vector<std::uint8_t> buildProjectImage(const ProjectData& model);
 
-// Reads a byte image into the model, which holds the values that the records absent from an
-// older file keep. Returns 0, -1 (not a project file) or -2 (newer than programVersion); throws
+// Reads a byte image into the model, replacing it whole: a value the image does not hold takes
+// the value of a new project (InitializeProjectModel), with the upgrades of the image's version,
+// never the model's. Returns 0, -1 (not a project file) or -2 (newer than programVersion); throws
 // platform::Error for an image that cannot be read whole or that goes on after its last record.
-// The model may be partly changed then.
+// The model is left as it was unless 0 is returned.
 std::int16_t parseProjectImage(std::span<const std::uint8_t> image, ProjectData& model,
                                float programVersion);
 

@@ -851,22 +851,31 @@ std::int16_t checkProjectHeader(std::span<const std::uint8_t> image, ProjectFile
 
 std::int16_t parseProjectImage(std::span<const std::uint8_t> image, ProjectData& model,
                                float programVersion) {
-    if (const auto status = checkProjectHeader(image, model.FileHeader, programVersion);
+    // Read into a new project, never into the project open before: a value the file does not
+    // hold (a record its version did not write yet, or the bond values of a group that is not
+    // bonded) is the new project's, with the upgrades of its version, so that a file opens as
+    // the same project whatever was open before it.
+    ProjectData read;
+    if (InitializeProjectModel(read) != 0)
+        throw platform::Error(platform::ErrorNumber::InvalidProcedureCall,
+                              "A new project could not be made to read the file into.", "OpenFile");
+    if (const auto status = checkProjectHeader(image, read.FileHeader, programVersion);
         status != fileOpenOk)
         return status;
     ImageReader r(image.subspan(projectHeaderBytes));
-    readBarTables(r, model.BarTables);
-    readDesigns(r, model.Designs);
-    readAnchorData(r, model.AnchorData);
-    if (auto problem = checkRecordCounts(model); !problem.empty())
+    readBarTables(r, read.BarTables);
+    readDesigns(r, read.Designs);
+    readAnchorData(r, read.AnchorData);
+    if (auto problem = checkRecordCounts(read); !problem.empty())
         throw platform::Error(platform::ErrorNumber::SubscriptOutOfRange, problem, "OpenFile");
 
-    TailReader tail(r, model);
-    forEachTailField(model, tail);
+    TailReader tail(r, read);
+    forEachTailField(read, tail);
     // The writer leaves nothing after the last record: more bytes are a damaged file, or a newer
     // file stamped with an older version whose records would be ignored.
     if (r.remaining() != 0)
         ImageReader::badImage(std::to_string(r.remaining()) + " bytes after its last record");
+    model = std::move(read);
     return fileOpenOk;
 }
 

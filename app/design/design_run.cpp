@@ -136,8 +136,17 @@ void applyDefaultPsiFactors(const DefaultPsi& d, PsiOverrideRecord& overrides) {
         overrides.PsiCV = *d.cV;
 }
 
-// Width, Length and Height by member type and the face that holds the anchors.
-void setMemberDimensions(const ProjectData& model) {
+// The member as the engine takes it: Width along X and Length along Z in the plan of the face
+// that holds the anchors, Height along the anchors.
+struct MemberPlan {
+    float width = 0;
+    float length = 0;
+    float height = 0;
+};
+
+// The plan by member type and the face that holds the anchors; none for a face the program does
+// not know.
+std::optional<MemberPlan> memberPlan(const ProjectData& model) {
     // A blank member type (a member page never applied) stands for a pedestal, as everywhere
     // else in the project; without this the member would reach the engine with no size.
     const auto kind = trimmedMemberType(model.MemberData).empty() ? MemberKind::PedestalOrColumn
@@ -146,23 +155,22 @@ void setMemberDimensions(const ProjectData& model) {
     const bool topFace = model.AnchorLocation == 0;
     const bool sideFace = model.AnchorLocation == 1;
     if (!topFace && !sideFace)
-        return;
-    if (kind == MemberKind::PedestalOrColumn) {
-        if (topFace)
-            SetGeometryDimensions(c.Width, c.Length, c.Height);
-        else
-            SetGeometryDimensions(c.Width, c.Height, c.Length);
-    } else if (kind == MemberKind::Wall) {
-        if (topFace)
-            SetGeometryDimensions(c.Height, c.Width, c.Length);
-        else
-            SetGeometryDimensions(c.Width, c.Length, c.Height);
-    } else if (kind == MemberKind::Beam || kind == MemberKind::Footing) {
-        if (topFace)
-            SetGeometryDimensions(c.Width, c.Length, c.Height);
-        else
-            SetGeometryDimensions(c.Length, c.Height, c.Width);
-    }
+        return std::nullopt;
+    if (kind == MemberKind::PedestalOrColumn)
+        return topFace ? MemberPlan{c.Width, c.Length, c.Height}
+                       : MemberPlan{c.Width, c.Height, c.Length};
+    if (kind == MemberKind::Wall)
+        return topFace ? MemberPlan{c.Height, c.Width, c.Length}
+                       : MemberPlan{c.Width, c.Length, c.Height};
+    if (kind == MemberKind::Beam || kind == MemberKind::Footing)
+        return topFace ? MemberPlan{c.Width, c.Length, c.Height}
+                       : MemberPlan{c.Length, c.Height, c.Width};
+    return std::nullopt;
+}
+
+void setMemberDimensions(const ProjectData& model) {
+    if (const auto plan = memberPlan(model))
+        SetGeometryDimensions(plan->width, plan->length, plan->height);
 }
 
 void setGroupOptions(ProjectData& model) {
@@ -207,7 +215,10 @@ void setGroupOptions(ProjectData& model) {
         g.UserShearGroupArea = a.UserShearGroupArea;
     }
     g.SeismicRiskFactor = static_cast<float>(a.SeismicRisk);
-    g.ConsiderSeismicFactorForDuctility = model.ConsiderSeismicFactorForDuctility != 0;
+    // Taken as the Anchor Parameters page shows it: the stored choice, under either edition,
+    // when the design has a seismic risk.
+    g.ConsiderSeismicFactorForDuctility =
+        model.ConsiderSeismicFactorForDuctility != 0 && seismicFactorApplies(a.SeismicRisk);
     g.setConsiderUserShearEdgeDistances(false);
     if (a.UseDefaultShearEdgeDist == 0) {
         g.setConsiderUserShearEdgeDistances(true);
@@ -234,6 +245,11 @@ std::string shownValue(float value) {
     std::ostringstream text;
     text << value;
     return text.str();
+}
+
+// A length in a message, to the thousandth of an inch.
+std::string shownLength(double inches) {
+    return platform::floatText(static_cast<float>(std::round(inches * 1000) / 1000));
 }
 
 // ACI 318 D.5.3.5: Np = 0.9 f'c eh da holds for 3 da <= eh <= 4.5 da. The engine limits a longer
@@ -276,6 +292,124 @@ void refuseShortHooks(const AnchorStruct& a, RunSteps& step) {
                     adviceHook);
         i = to;
     }
+}
+
+// An anchor outside the member stands beyond a face: its edge distance to that face is negative,
+// and the projected areas (ACI 318 D.5.2.1, D.6.2.1) and strengths worked out from it would be
+// negative or absurd. So is an anchor beyond the edge the design measures to where that is not
+// the face itself: an octagonal member is taken as the circle its faces touch (a bolt circle as
+// 1.03 times that), and a bolt circle in a rectangular member against the nearer pair of faces.
+// The run is refused, naming the first such anchor and where it lies. An anchor on the edge
+// (edge distance 0) lies in the member.
+constexpr const char* adviceOutside = "Place the anchors inside the member on the Anchor Layout "
+                                      "page, or enlarge the member on the Member Geometry page.";
+
+// The edge distances of a bolt circle in an octagonal member are taken to a circle of 1.03 times
+// half the width across flats (cGeometry::Radius).
+constexpr double octagonBoltCircleRadiusFactor = 1.03;
+
+// How far a point lies beyond an edge of the member as the design takes it, and which edge: the
+// farthest beyond; 0 or less for a point within every edge.
+struct BeyondEdge {
+    double distance = -std::numeric_limits<double>::infinity();
+    std::string edge; // "its -X face", ...
+    bool face = true; // a face of the member, else a circle the design takes for its faces
+};
+
+BeyondEdge beyondEdge(grendolt::cvShape shape, bool boltCircle, const MemberPlan& plan,
+                      const PlanPoint& p) {
+    BeyondEdge farthest;
+    const auto edge = [&](double distance, const std::string& name, bool face = true) {
+        if (distance > farthest.distance)
+            farthest = {distance, name, face};
+    };
+    const double halfWidth = plan.width / 2.0;
+    const double fromCentre = std::hypot(double(p.X), double(p.Z));
+    switch (shape) {
+    case grendolt::cvShape::Rectangular:
+        edge(-halfWidth - p.X, "its -X face");
+        edge(p.X - halfWidth, "its +X face");
+        edge(-plan.length / 2.0 - p.Z, "its -Z face");
+        edge(p.Z - plan.length / 2.0, "its +Z face");
+        break;
+    case grendolt::cvShape::Circular: // Width is the diameter
+        edge(fromCentre - halfWidth, "its circular face");
+        break;
+    case grendolt::cvShape::Octagonal: { // Width across flats; a face each eighth of a turn
+        const double diagonal = std::sqrt(0.5);
+        edge(-halfWidth - p.X, "its -X face");
+        edge(p.X - halfWidth, "its +X face");
+        edge(-halfWidth - p.Z, "its -Z face");
+        edge(p.Z - halfWidth, "its +Z face");
+        edge(diagonal * (p.X + p.Z) - halfWidth, "its +X+Z face");
+        edge(diagonal * (p.X - p.Z) - halfWidth, "its +X-Z face");
+        edge(diagonal * (-p.X + p.Z) - halfWidth, "its -X+Z face");
+        edge(diagonal * (-p.X - p.Z) - halfWidth, "its -X-Z face");
+        if (farthest.distance > 0)
+            break;
+        const double radius = boltCircle ? octagonBoltCircleRadiusFactor * halfWidth : halfWidth;
+        edge(fromCentre - radius,
+             "the circle of " + shownLength(radius) +
+                 " in radius that the design takes for the faces of the octagonal member",
+             false);
+        break;
+    }
+    default:
+        break;
+    }
+    return farthest;
+}
+
+void refuseAnchorsOutsideMember(const ProjectData& model, RunSteps& step) {
+    // Sizes and coordinates the design cannot use are told on their own.
+    const auto usable = [](double length) { return std::fabs(length) <= largestLength; };
+    const auto plan = memberPlan(model);
+    if (!plan || !(plan->width > 0 && usable(plan->width)) ||
+        !(plan->length > 0 && usable(plan->length)))
+        return;
+    const AnchorStruct& a = model.AnchorData;
+    const auto shape = static_cast<grendolt::cvShape>(a.Concrete.MemberShape);
+    const bool boltCircle = a.AnchorPattern == 1;
+    const auto last = std::min<long>(a.NumAnchors, static_cast<long>(a.AnchorCoords.size()) - 1);
+    long first = 0;
+    long beyond = 0;
+    BeyondEdge firstBeyond;
+    for (long i = 1; i <= last; ++i) {
+        const PlanPoint& point = a.AnchorCoords[static_cast<std::size_t>(i)];
+        if (!usable(point.X) || !usable(point.Z))
+            continue;
+        BeyondEdge edge = beyondEdge(shape, boltCircle, *plan, point);
+        if (!(edge.distance > 0))
+            continue;
+        if (++beyond == 1) {
+            first = i;
+            firstBeyond = std::move(edge);
+        }
+    }
+    std::string text;
+    if (beyond > 0) {
+        const std::string distance = shownLength(firstBeyond.distance) + " in beyond ";
+        text = "Anchor " + std::to_string(first) +
+               (firstBeyond.face ? " lies outside the member, " + distance : " lies " + distance) +
+               firstBeyond.edge;
+        if (beyond > 1)
+            text +=
+                ", as do " + std::to_string(beyond - 1) + " other anchor" + (beyond > 2 ? "s" : "");
+    } else if (boltCircle && shape == grendolt::cvShape::Rectangular && last >= 1) {
+        // The circle through anchor 1, against the nearer pair of faces.
+        const PlanPoint& p = a.AnchorCoords[1];
+        const double reach =
+            std::hypot(double(p.X), double(p.Z)) - std::min(plan->width, plan->length) / 2.0;
+        if (reach > 0 && usable(p.X) && usable(p.Z))
+            text = "The bolt circle of anchor 1 reaches " + shownLength(reach) +
+                   " in beyond the member's " +
+                   (plan->width < plan->length   ? "-X and +X faces"
+                    : plan->length < plan->width ? "-Z and +Z faces"
+                                                 : "four faces");
+    }
+    if (!text.empty())
+        step.failed(platform::Error(platform::ErrorNumber::InvalidPropertyValue, text, moduleName),
+                    adviceOutside);
 }
 
 void refuseUnusableInputs(const ProjectData& model, RunSteps& step) {
@@ -371,6 +505,7 @@ void refuseUnusableInputs(const ProjectData& model, RunSteps& step) {
         !(model.DatabaseBearingArea > 0))
         above("The bearing area of anchor 1", first->BearingArea, largestArea, adviceAnchors);
     refuseShortHooks(a, step);
+    refuseAnchorsOutsideMember(model, step);
 }
 
 std::size_t anchorCount(const AnchorStruct& a) {

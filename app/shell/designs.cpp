@@ -16,6 +16,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <span>
 #include <utility>
 
 namespace kelvarin::shell {
@@ -153,13 +154,11 @@ void writeBackLoadedPages(const std::string& designKey) {
 
 namespace {
 
-// The current design's pages but the two capacity tables, each closed by `close`.
-void closeListViewForms(const char* procedure, void (*close)(PageWindow&)) {
+// The current design's pages of the kinds given, each closed by `close`.
+void closePages(const char* procedure, std::span<const PageKind> kinds,
+                void (*close)(PageWindow&)) {
     const std::string key = programState().CurrentDesignKey;
-    for (PageKind kind :
-         {PageKind::PierInput, PageKind::AnchorInput, PageKind::AppLoads, PageKind::LoadComb,
-          PageKind::UltComb, PageKind::Projinfo, PageKind::Input, PageKind::AnchorGroup,
-          PageKind::GraphicalResults, PageKind::ShearResult, PageKind::Sketch}) {
+    for (PageKind kind : kinds) {
         try {
             if (auto page = loadedPageOf(kind, key))
                 close(*page);
@@ -169,16 +168,25 @@ void closeListViewForms(const char* procedure, void (*close)(PageWindow&)) {
     }
 }
 
+constexpr std::array listViewPages = {
+    PageKind::PierInput,        PageKind::AnchorInput, PageKind::AppLoads, PageKind::LoadComb,
+    PageKind::UltComb,          PageKind::Projinfo,    PageKind::Input,    PageKind::AnchorGroup,
+    PageKind::GraphicalResults, PageKind::ShearResult, PageKind::Sketch};
+
 } // namespace
 
 void UnloadAllListViewForms() {
-    closeListViewForms("UnloadAllListViewForms", [](PageWindow& page) { page.Unload(); });
+    closePages("UnloadAllListViewForms", listViewPages, [](PageWindow& page) { page.Unload(); });
 }
 
 void closePagesOfTheProjectLetGo() {
     // The query step is where a page checks its fields and says what is wrong: skipped.
-    closeListViewForms("closePagesOfTheProjectLetGo",
-                       [](PageWindow& page) { page.finishUnload(); });
+    const auto close = [](PageWindow& page) { page.finishUnload(); };
+    closePages("closePagesOfTheProjectLetGo", listViewPages, close);
+    // The capacity tables too: left loaded, they would show the run of the project let go when
+    // their node is shown again, since a loaded page is not filled anew.
+    constexpr std::array capacityTables = {PageKind::AnchorStrength, PageKind::ShearCapacity};
+    closePages("closePagesOfTheProjectLetGo", capacityTables, close);
 }
 
 void ReleaseCollection(PageKind kind) {

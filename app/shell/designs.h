@@ -114,8 +114,9 @@ void writeBackLoadedPages(const std::string& designKey);
 // one runs.
 void UnloadAllListViewForms();
 
-// Closes the same pages without their checks, messages and write-back: the project they show is
-// being let go (saved or not, as the person answered), and what was typed on it is not judged.
+// Closes the same pages and the two capacity tables without their checks, messages and
+// write-back: the project they show is being let go (saved or not, as the person answered), and
+// what was typed on it is not judged; no page keeps what it showed of it.
 void closePagesOfTheProjectLetGo();
 
 // Gives a page just made for the design the three things it asks of the shell outside the shell

@@ -223,14 +223,11 @@ std::int16_t OpenExampleProject(const std::string& path) {
     step([&] { stop = AskToSaveProject(); });
     if (stop != 0)
         return -1;
-    // Read beside the open project, from the values a reset would give it: the project on
-    // screen stays as it is when the example cannot be read.
-    ProjectData example = projectData();
+    // Read beside the open project: the project on screen stays as it is when the example
+    // cannot be read.
+    ProjectData example;
     std::int16_t status = fileReadError;
-    step([&] {
-        if (InitializeProjectModel(example) == 0)
-            status = ReadProjectCopy(path, example);
-    });
+    step([&] { status = ReadProjectCopy(path, example); });
     if (status != fileOpenOk) {
         // The save question let the open file go; it is held again.
         step([&] {

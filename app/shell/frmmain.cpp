@@ -494,6 +494,7 @@ void frmMain::mnuFileNew_Click() {
     guarded(procedure, [&] { stop = AskToSaveProject(); });
     if (stop != 0)
         return;
+    guarded(procedure, [] { closePagesOfTheProjectLetGo(); });
     guarded(procedure, [&] { InitializeStructures(); });
     guarded(procedure, [] { design::ClearLastRun(); });
     guarded(procedure, [&] {
@@ -537,6 +538,7 @@ void frmMain::mnuFileClose_Click() {
     } catch (...) {
     }
     try {
+        closePagesOfTheProjectLetGo();
         InitializeStructures();
         design::ClearLastRun();
     } catch (...) {

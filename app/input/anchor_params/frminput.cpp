@@ -465,6 +465,9 @@ void frmInput::GetSavedValues() {
         // A stored risk outside the three options selects none.
         if (a.SeismicRisk >= 0 && a.SeismicRisk < static_cast<std::int16_t>(optSeisRisk.size()))
             optSeisRisk[static_cast<std::size_t>(a.SeismicRisk)]->setValue(true);
+        // Offered under either edition when the design has a seismic risk, greyed without one
+        // (none, or no risk chosen).
+        chkSeismicFactor->setEnabled(seismicFactorApplies(a.SeismicRisk));
     });
     ignoringErrors(
         [&] { chkSeismicFactor->setValue(m.ConsiderSeismicFactorForDuctility != 0 ? 1 : 0); });
@@ -606,15 +609,12 @@ void frmInput::SaveParameters() {
                 a.SeismicRisk = static_cast<std::int16_t>(i);
                 break;
             }
-        // The 0.4 factor in lieu of ductility applies with ACI 318-08 only (D.3.3.6).
+        // The 0.4 factor in lieu of ductility (ACI 318-05 D.3.3.5, 318-08 D.3.3.6) applies
+        // under every edition, with a seismic risk only.
         if (a.SeismicRisk == 0)
             m.ConsiderSeismicFactorForDuctility = flagFalse;
-        else if (a.SeismicRisk > 0) {
-            if (a.DesignCodeIndex != 0)
-                m.ConsiderSeismicFactorForDuctility = flagFalse;
-            else if (chkSeismicFactor->Value() == 1)
-                m.ConsiderSeismicFactorForDuctility = flagTrue;
-        }
+        else if (seismicFactorApplies(a.SeismicRisk) && chkSeismicFactor->Value() == 1)
+            m.ConsiderSeismicFactorForDuctility = flagTrue;
     });
     step([&] {
         if (cboInteractionRatio->Text().empty())
@@ -666,7 +666,7 @@ void frmInput::optSeisRisk_Click(int Index) {
     ignoringErrors([&] {
         auto& a = project_.AnchorData;
         a.SeismicRisk = static_cast<std::int16_t>(Index);
-        chkSeismicFactor->setEnabled((Index == 1 || Index == 2) && a.DesignCodeIndex == 0);
+        chkSeismicFactor->setEnabled(seismicFactorApplies(a.SeismicRisk));
         markProjectChanged();
     });
 }

@@ -11,6 +11,7 @@
 #include "fake_shell.h"
 #include "fresh_program.h"
 #include "platform/text/text.h"
+#include "tests/fixtures/whole_project.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
@@ -814,7 +815,7 @@ TEST_F(ProjectFileTest, OpeningWorksOutTheBarRowsForTheBarsRead) {
 TEST_F(ProjectFileTest, Version24FileGetsItsDefaultsAndUpgrades) {
     const std::string path = pathOf("v24.kvn");
     writeBytes(path, olderFile(2.4f, Group::Mechanical).b);
-    // Values the file lacks keep what the previous project held where the reset keeps them.
+    // Values the file lacks are a new project's, never what the previous project held.
     projectData().CrackedPsiCV = 1.3f;
     projectData().PhiFactors[0] = 0.7f;
     ASSERT_EQ(resetAndOpen(path), 0);
@@ -846,8 +847,8 @@ TEST_F(ProjectFileTest, Version24FileGetsItsDefaultsAndUpgrades) {
     EXPECT_EQ(m.SelectConcreteCondition, 0);
     EXPECT_EQ(a.AnchorProps[1].AnchorKind, "Post-installed Mechanical Anchor");
     EXPECT_EQ(a.AnchorProps[4].AnchorKind, "Post-installed Mechanical Anchor");
-    EXPECT_EQ(m.CrackedPsiCV, 1.3f);
-    EXPECT_EQ(m.PhiFactors[0], 0.7f);
+    EXPECT_EQ(m.CrackedPsiCV, 1.0f);  // psi c,V of cracked concrete without reinforcement
+    EXPECT_EQ(m.PhiFactors[0], 0.0f); // 0: the phi of the edition (ACI 318 D.4.4)
     EXPECT_FALSE(m.PostInstalledAnchorData);
 }
 
@@ -863,14 +864,14 @@ TEST_F(ProjectFileTest, EachOlderVersionReadsWhatItHolds) {
         float crackedPsiCV;
         bool product;
     };
-    // The previous project's values of the fields the reset keeps: CrackedPsiCV 1.3, category 1
-    // after the reset.
+    // A file without psi c,V (before 4.1) gets a new project's 1.0, not the previous project's
+    // 1.3; without a category (before 3.0), a new project's 1.
     const std::vector<Case> cases = {
-        {2.5f, "Wall      ", {0, 0, 0, 0}, 1.5f, 1, 1, 1, 1.3f, false},
-        {2.51f, "Wall      ", {0, 1.2f, 0, 0}, 1.5f, 1, 1, 1, 1.3f, false},
-        {2.6f, "Wall      ", {0, 1.2f, 0, 0}, 2.5f, 7, 1, 1, 1.3f, false},
-        {3.0f, "Wall      ", {0, 1.2f, 0, 0}, 2.5f, 7, 1, 2, 1.3f, false},
-        {4.0f, "Wall      ", {0, 1.2f, 0, 0}, 2.5f, 7, 0.85f, 2, 1.3f, true},
+        {2.5f, "Wall      ", {0, 0, 0, 0}, 1.5f, 1, 1, 1, 1.0f, false},
+        {2.51f, "Wall      ", {0, 1.2f, 0, 0}, 1.5f, 1, 1, 1, 1.0f, false},
+        {2.6f, "Wall      ", {0, 1.2f, 0, 0}, 2.5f, 7, 1, 1, 1.0f, false},
+        {3.0f, "Wall      ", {0, 1.2f, 0, 0}, 2.5f, 7, 1, 2, 1.0f, false},
+        {4.0f, "Wall      ", {0, 1.2f, 0, 0}, 2.5f, 7, 0.85f, 2, 1.0f, true},
         {4.1f, "Wall      ", {0, 1.2f, 0, 0}, 2.5f, 7, 0.85f, 2, 1.0f, true},
         {4.3f, "Wall      ", {0, 1.2f, 0, 0}, 2.5f, 7, 0.85f, 2, 1.0f, true},
     };
@@ -898,6 +899,36 @@ TEST_F(ProjectFileTest, EachOlderVersionReadsWhatItHolds) {
             EXPECT_TRUE(m.PostInstalledAnchorData->ComputeShearSteelStrength);
             EXPECT_FALSE(m.PostInstalledAnchorData->ComputeTensileSteelStrength);
             EXPECT_EQ(m.PostInstalledAnchorData->UncrackedBondStrength, 1.3f);
+        }
+    }
+}
+
+TEST_F(ProjectFileTest, FileOpensAsTheSameProjectWhateverWasOpenBefore) {
+    // Each version's file, opened in a fresh program and again after a project whose every value
+    // is its own: the two projects are the same, whole. What a file does not hold (the records of
+    // later versions; the product data and bond values of other groups) is a new project's.
+    const std::string path = pathOf("older.kvn");
+    for (const Group group : {Group::CastIn, Group::Mechanical, Group::Bonded, Group::None}) {
+        for (const float version : {2.0f, 2.4f, 2.5f, 2.51f, 2.6f, 3.0f, 4.0f, 4.1f, 4.3f}) {
+            SCOPED_TRACE("version " + std::to_string(version) + ", group " +
+                         std::to_string(static_cast<int>(group)));
+            writeBytes(path, olderFile(version, group).b);
+            testsupport::freshProgram();
+            ASSERT_EQ(resetAndOpen(path), 0);
+            const auto fresh = projectfixtures::wholeProject(projectData());
+
+            fillEveryRecord();
+            auto& m = projectData();
+            m.ConsiderShearBreakOut = 0;
+            m.ConsiderParallelShearBreakOut = 0;
+            m.ConsiderSeismicFactorForDuctility = -1;
+            m.MemberData.ReinfParametersSet = -1;
+            m.UseUserBearingArea = -1;
+            m.UseSteelElementLoadFactor = -1;
+            ASSERT_EQ(resetAndOpen(path), 0);
+            const auto after = projectfixtures::wholeProject(projectData());
+            EXPECT_EQ(after.size(), fresh.size());
+            EXPECT_EQ(projectfixtures::firstDifference(fresh, after), fresh.size());
         }
     }
 }

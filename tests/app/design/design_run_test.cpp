@@ -136,6 +136,23 @@ TEST_F(DesignRunTest, GroupOptionsByPattern) {
     EXPECT_EQ(group().SpacingZ, 6);
 }
 
+TEST_F(DesignRunTest, SeismicFactorForDuctilityGoesWithASeismicRiskUnderEitherEdition) {
+    // The 0.4 factor in lieu of ductility: ACI 318-05 D.3.3.5 and 318-08 D.3.3.6 alike. Without
+    // a seismic risk it does not apply, as the Anchor Parameters page shows it greyed.
+    struct Case {
+        std::int16_t risk, code; // code 0 ACI 318-08, 1 ACI 318-05
+        bool taken;
+    };
+    for (const Case c : {Case{2, 0, true}, Case{2, 1, true}, Case{1, 1, true}, Case{0, 0, false},
+                         Case{-1, 1, false}}) {
+        model().AnchorData.SeismicRisk = c.risk;
+        model().AnchorData.DesignCodeIndex = c.code;
+        model().ConsiderSeismicFactorForDuctility = flagTrue;
+        ASSERT_TRUE(SaveParametersInClass());
+        EXPECT_EQ(group().ConsiderSeismicFactorForDuctility, c.taken) << c.risk << " " << c.code;
+    }
+}
+
 TEST_F(DesignRunTest, EveryProjectValueReachesItsOwnEngineMember) {
     // Each value is distinct, so a swapped pair of fields shows.
     auto& m = model();
@@ -843,6 +860,115 @@ TEST_F(DesignRunTest, ARoundOrOctagonalMemberIsToldByTheSizeItsPageAsksFor) {
         EXPECT_NE(text.find(c.told), std::string::npos) << text;
         EXPECT_EQ(text.find("member width"), std::string::npos) << text;
         EXPECT_EQ(text.find("member length"), std::string::npos) << text;
+    }
+}
+
+TEST_F(DesignRunTest, AnchorsOutsideTheMemberStopTheRunNamingTheAnchorAndTheFace) {
+    // The 24 x 30 in pedestal (X from -12 to 12, Z from -15 to 15) with anchors 1 to 4 at
+    // (-3, -3), (3, -3), (-3, 3), (3, 3); a circular member of 24 in diameter (radius 12) and an
+    // octagonal one 24 in across flats (each face 12 in from the centre).
+    struct Case {
+        const char* name;
+        std::function<void(ProjectData&)> set;
+        const char* told; // "" when the design runs
+    };
+    const auto circular = [](ProjectData& m) {
+        m.AnchorData.Concrete.MemberShape = 1;
+        m.AnchorData.Concrete.Width = m.AnchorData.Concrete.Length = 24;
+    };
+    const auto octagonal = [](ProjectData& m) {
+        m.AnchorData.Concrete.MemberShape = 2;
+        m.AnchorData.Concrete.Width = m.AnchorData.Concrete.Length = 24;
+    };
+    const std::vector<Case> cases = {
+        // 15 - 12 = 3 in beyond the +X face; 16 - 15 = 1 in beyond the +Z face.
+        {"+X", [](ProjectData& m) { m.AnchorData.AnchorCoords[2].X = 15; },
+         "Anchor 2 lies outside the member, 3 in beyond its +X face."},
+        {"+Z of the farthest",
+         [](ProjectData& m) {
+             m.AnchorData.AnchorCoords[4] = {12.5f, 16};
+         },
+         "Anchor 4 lies outside the member, 1 in beyond its +Z face."},
+        // All four 5,000 in from the centre along X: 5,000 - 12 = 4,988 in beyond.
+        {"all four",
+         [](ProjectData& m) {
+             for (int i = 1; i <= 4; ++i)
+                 m.AnchorData.AnchorCoords[i].X = i % 2 == 1 ? -5000.0f : 5000.0f;
+         },
+         "Anchor 1 lies outside the member, 4988 in beyond its -X face, as do 3 other anchors."},
+        // The side face of the pedestal: 24 in along X, 48 in along Z.
+        {"side face",
+         [](ProjectData& m) {
+             m.AnchorLocation = 1;
+             m.AnchorData.AnchorCoords[1].Z = -25;
+             m.AnchorData.AnchorCoords[3].Z = 20;
+         },
+         "Anchor 1 lies outside the member, 1 in beyond its -Z face."},
+        // sqrt(9^2 + 12^2) = 15 in from the centre of the circle, 3 in beyond its face.
+        {"circle",
+         [&](ProjectData& m) {
+             circular(m);
+             m.AnchorData.AnchorCoords[3] = {-9, 12};
+         },
+         "Anchor 3 lies outside the member, 3 in beyond its circular face."},
+        // (9, 9): 9 sqrt(2) = 12.73 in from the centre, inside the octagon's corner but beyond
+        // its +X+Z face: (9 + 9) / sqrt(2) - 12 = 0.728 in.
+        {"octagon",
+         [&](ProjectData& m) {
+             octagonal(m);
+             m.AnchorData.AnchorCoords[4] = {9, 9};
+         },
+         "Anchor 4 lies outside the member, 0.728 in beyond its +X+Z face."},
+        // (12, 3): on the octagon's +X face, but sqrt(12^2 + 3^2) = 12.369 in from the centre,
+        // 0.369 in beyond the circle of 24 / 2 = 12 in radius the design measures a grid to.
+        {"octagon's inscribed circle",
+         [&](ProjectData& m) {
+             octagonal(m);
+             m.AnchorData.AnchorCoords[2] = {12, 3};
+         },
+         "Anchor 2 lies 0.369 in beyond the circle of 12 in radius that the design takes for the "
+         "faces of the octagonal member."},
+        // Four anchors on a circle of 14 in radius at 45 degrees, (+-9.9, +-9.9), all inside the
+        // 24 x 30 in plan; the design takes the circle against the faces 24 / 2 = 12 in from the
+        // centre: 14 - 12 = 2 in beyond.
+        {"bolt circle",
+         [](ProjectData& m) {
+             auto& a = m.AnchorData;
+             a.AnchorPattern = 1;
+             a.CircularAnchorCount = 4;
+             a.BoltCircleDiameter = 28;
+             const float d = 14 * std::sqrt(0.5f);
+             a.AnchorCoords = {{}, {d, d}, {-d, d}, {-d, -d}, {d, -d}};
+         },
+         "The bolt circle of anchor 1 reaches 2 in beyond the member's -X and +X faces."},
+        // On a face, the edge distance is 0: the anchor lies in the member.
+        {"on the +X face", [](ProjectData& m) { m.AnchorData.AnchorCoords[2].X = 12; }, ""},
+        // sqrt(9^2 + 12^2) = 15 in: on the face of a circle of 30 in diameter.
+        {"on the circle",
+         [&](ProjectData& m) {
+             circular(m);
+             m.AnchorData.Concrete.Width = m.AnchorData.Concrete.Length = 30;
+             m.AnchorData.AnchorCoords[3] = {-9, 12};
+         },
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        newCastInProject(fourAnchors);
+        addLoads(-10, 2);
+        shell.messages.clear();
+        c.set(model());
+        const bool ran = RunDesign();
+        EXPECT_EQ(ran, std::string(c.told).empty());
+        if (ran)
+            continue;
+        ASSERT_EQ(shell.messages.size(), 1u);
+        EXPECT_EQ(shell.messages[0], std::string("The design was not run.\r\n\r\n") + c.told +
+                                         " Place the anchors inside the member on the Anchor "
+                                         "Layout page, or enlarge the member on the Member "
+                                         "Geometry page.");
+        EXPECT_EQ(programState().ResultsAvailable, 0);
+        EXPECT_EQ(designResults().GroupCapacityResults.GoverningTensionMode, "");
     }
 }
 

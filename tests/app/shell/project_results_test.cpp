@@ -80,24 +80,9 @@ protected:
         return c;
     }
 
-    // Makes the connection the project on screen, complete for the Run command and as the member
-    // page accepts it when it is left (a footing without reinforcement input).
-    static void writeProject(const resultfixtures::Connection& c) {
-        resultfixtures::writeProject(c);
-        auto& project = projectData();
-        auto& settings = project.Designs.Items.at(1).Settings;
-        project.AnchorData.Criteria.AllowableInteractionRatio = 1.2f;
-        project.MemberData.MemberType = "Footing";
-        project.MemberData.ReinfParametersSet = -1;
-        project.MemberData.EnableReinfParameters = 0;
-        settings.ConcreteStrength = project.AnchorData.Concrete.CompressiveStrength;
-        settings.ConcreteUnitWeight = project.AnchorData.Concrete.UnitWeight;
-        project.AnchorData.Reinforcement.ClearCover = settings.ClearCover = 3;
-        project.AnchorData.Reinforcement.YieldStrength = settings.RebarYieldStrength = 60000;
-    }
     // Saves the connection as a project file in the test's home; returns its path.
     static std::string saveProject(const resultfixtures::Connection& c, const std::string& name) {
-        writeProject(c);
+        resultfixtures::writeAppliedProject(c);
         const std::string path = (testsupport::testHome() / name).string();
         EXPECT_EQ(kelvarin::SaveFile(path, 0), 0);
         kelvarin::LockFileAccess({}, kelvarin::lockRelease);
@@ -177,7 +162,7 @@ TEST_F(ProjectResults, OpeningAnotherProjectShowsNoneOfTheResultsOfTheFirst) {
 TEST_F(ProjectResults, NewAndCloseLeaveNoResultsBehind) {
     for (const char* command : {"New", "Close"}) {
         SCOPED_TRACE(command);
-        writeProject(passing());
+        resultfixtures::writeAppliedProject(passing());
         pressRun();
         ASSERT_TRUE(kelvarin::design::lastRun().available());
         programState().ProjectChanged = 0;
@@ -197,11 +182,11 @@ TEST_F(ProjectResults, AFailedRunLeavesNothingOfTheRunBefore) {
         projectData().Designs.Items[1].LoadCases[1].Axial = -3e38f;
         projectData().Designs.Items[1].UltimateCombs[1].Factors[1] = 2;
     };
-    writeProject(passing());
+    resultfixtures::writeAppliedProject(passing());
     breakLoads();
     const auto neverRun = resultTexts("unusable-loads-never-run");
 
-    writeProject(passing());
+    resultfixtures::writeAppliedProject(passing());
     pressRun();
     ASSERT_TRUE(kelvarin::design::lastRun().available());
     const auto goodRun = resultTexts("good-run");
@@ -232,7 +217,7 @@ TEST_F(ProjectResults, ARunFromAnInputPageLeavesEveryResultNodeCurrent) {
     for (const char* inputPage :
          {"Project Information", "Member Geometry", "Anchor Layout", "Anchor Parameters"}) {
         SCOPED_TRACE(inputPage);
-        writeProject(passing());
+        resultfixtures::writeAppliedProject(passing());
         node(inputPage).setSelected(true);
         HideCounter tensionPage;
         page(PageKind::AnchorStrength)->installEventFilter(&tensionPage);
@@ -251,7 +236,7 @@ TEST_F(ProjectResults, ARunFromAnInputPageLeavesEveryResultNodeCurrent) {
 }
 
 TEST_F(ProjectResults, FailureModeDrawsAlikeAfterTheRecommendationPages) {
-    writeProject(passing());
+    resultfixtures::writeAppliedProject(passing());
     pressRun();
     ASSERT_TRUE(kelvarin::design::lastRun().available());
     auto pictures = [&](const std::string& state) {

@@ -215,8 +215,11 @@ TEST_F(AnchorParametersPage, SeismicFactorByRiskAndCodeEdition) {
         bool enabled;
         std::int16_t saved;
     };
-    for (const Case c : {Case{0, 0, false, 0}, Case{2, 1, false, 0}, Case{2, 0, true, flagTrue},
-                         Case{1, 0, true, flagTrue}}) {
+    // The 0.4 factor in lieu of ductility is a choice under 318-05 (D.3.3.5) as under 318-08
+    // (D.3.3.6), with a seismic risk only.
+    for (const Case c :
+         {Case{0, 0, false, 0}, Case{2, 1, true, flagTrue}, Case{2, 0, true, flagTrue},
+          Case{1, 0, true, flagTrue}, Case{1, 1, true, flagTrue}}) {
         a.DesignCodeIndex = c.codeIndex;
         auto& p = open();
         p.optSeisRisk[static_cast<std::size_t>(c.risk)]->setValue(true);
@@ -226,6 +229,18 @@ TEST_F(AnchorParametersPage, SeismicFactorByRiskAndCodeEdition) {
         EXPECT_EQ(a.SeismicRisk, c.risk);
         EXPECT_EQ(m.ConsiderSeismicFactorForDuctility, c.saved) << c.risk << " " << c.codeIndex;
         m.ConsiderSeismicFactorForDuctility = 0;
+    }
+    // A visit shows the stored choice and leaves it: offered under 318-05 with risk High, greyed
+    // where no risk was chosen.
+    for (const std::int16_t risk : {std::int16_t{2}, std::int16_t{-1}}) {
+        a.DesignCodeIndex = 1;
+        a.SeismicRisk = risk;
+        m.ConsiderSeismicFactorForDuctility = flagTrue;
+        auto& p = open();
+        EXPECT_EQ(p.chkSeismicFactor->Value(), 1) << risk;
+        EXPECT_EQ(p.chkSeismicFactor->isEnabled(), risk == 2);
+        p.Unload();
+        EXPECT_EQ(m.ConsiderSeismicFactorForDuctility, flagTrue) << risk;
     }
 }
 
