@@ -177,7 +177,9 @@ std::int16_t cAnchor::ComputePullOutStrength() {
             np = toSingle(product.PullOutStrength * bondSurface);
             // The seismic bond strength takes the short-term increase here, which the seismic
             // combinations then do without.
-            seismic = toSingle(product.SeismicBondStress() *
+            const auto& group = engineState().gAnchors;
+            const bool uncracked = group && group->IsConcreteUncracked;
+            seismic = toSingle(product.SeismicBondStress(uncracked) *
                                (1.0 + product.PercentIncreaseBondStrengthShortTermLoads / 100.0) *
                                bondSurface);
         }

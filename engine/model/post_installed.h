@@ -29,8 +29,9 @@ public:
     float BondStrengthModificationFactorPsiG() const;
     // The bond stress of the seismic combinations (ksi), before the short-term increase: the
     // product's own seismic bond stress where it gives one, else its bond stress in cracked
-    // concrete times ReductionFactorBondStrengthSeismicLoads; never above PullOutStrength.
-    float SeismicBondStress() const;
+    // concrete (PullOutStrength itself when the design's concrete is cracked) times
+    // ReductionFactorBondStrengthSeismicLoads; never above PullOutStrength.
+    float SeismicBondStress(bool uncrackedConcrete) const;
 
     float CriticalEdgeDistanceCacMultiplier = 0;
     float MinimumTensionEdgeDistance = 0;

@@ -449,8 +449,9 @@ std::string writeBasicBondStrength(BasisLines& line, const BondSource& source) {
     if (seismic) {
         // The seismic bond stress over the one in Nao, as the run took it: the product's seismic
         // stress, or its cracked one reduced.
-        reduction = source.fromProduct([](const Product& p) {
-            return p.PullOutStrength > 0 ? p.SeismicBondStress() / p.PullOutStrength
+        const bool uncracked = source.group && source.group->IsConcreteUncracked;
+        reduction = source.fromProduct([uncracked](const Product& p) {
+            return p.PullOutStrength > 0 ? p.SeismicBondStress(uncracked) / p.PullOutStrength
                                          : p.ReductionFactorBondStrengthSeismicLoads;
         });
         line.valueLine("Reduction in bond strength for seismic load = ", reduction);

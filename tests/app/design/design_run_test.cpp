@@ -369,7 +369,7 @@ TEST_F(DesignRunTest, BondedProductGetsTheBondValuesAndItsSeismicBondStress) {
     m.BondSeismicShearReduction = 0.7f;
     // The bond stress of the seismic combinations with their short-term increase.
     const auto seismicStress = [&] {
-        return product->SeismicBondStress() *
+        return product->SeismicBondStress(false) *
                (1 + product->PercentIncreaseBondStrengthShortTermLoads / 100);
     };
     SaveParametersInClass();

@@ -97,7 +97,8 @@ TEST_F(AnchorStrengths, EveryAnchorKind) {
              p.ComputeTensileSteelStrength = true;
              p.ComputeShearSteelStrength = true;
              p.PullOutStrength = 0.9f;
-             p.SeismicTensionPullOutStrength = 0.7f;
+             p.SeismicTensionPullOutStrength = 0.7f; // the product's own
+             p.ConsiderSeismicTensilePullOutStrength = true;
              p.PercentIncreaseBondStrengthCompStrength = 10;
              p.ReductionFactorBondStrengthSeismicShearLoads = 0.8f;
          },

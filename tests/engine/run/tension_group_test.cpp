@@ -247,22 +247,27 @@ TEST(GroupTension, SeismicBondStressOfTheProductOrItsCrackedOneReduced) {
     // tau_cr), and never more than the gravity one.
     struct Case {
         const char* what;
-        bool own;      // ConsiderSeismicTensilePullOutStrength
-        float given;   // SeismicTensionPullOutStrength
-        float reduced; // ReductionFactorBondStrengthSeismicLoads
-        double tau;    // tau_seis, ksi
+        bool uncracked; // the design's concrete: the product's PullOutStrength is tau_uncr then
+        bool own;       // ConsiderSeismicTensilePullOutStrength
+        float given;    // SeismicTensionPullOutStrength
+        float reduced;  // ReductionFactorBondStrengthSeismicLoads
+        double tau;     // tau_seis, ksi
     };
     const Case cases[] = {
         // No seismic bond stress, nor a cracked one held: tau_cr reduced, 0.8 x 0.8 = 0.64.
-        {"none given", false, 0, 0.8f, 0.64},
-        // The cracked stress the product gives, reduced: 0.6 x 0.5 = 0.3.
-        {"cracked held", false, 0.6f, 0.5f, 0.3},
+        {"none given", false, false, 0, 0.8f, 0.64},
+        // Cracked concrete: the design's own stress is tau_cr, whatever stress an earlier build
+        // left reduced in the product (0.64): 0.8 x 0.8 = 0.64, not reduced twice.
+        {"cracked, a reduced stress left", false, false, 0.64f, 0.8f, 0.64},
+        // Uncracked concrete (the same 0.8 ksi standing for tau_uncr): the cracked stress the
+        // product holds apart, reduced: 0.6 x 0.5 = 0.3.
+        {"uncracked, cracked held", true, false, 0.6f, 0.5f, 0.3},
         // The product's own seismic stress holds its reduction already: 0.5.
-        {"own", true, 0.5f, 0.5f, 0.5},
+        {"own", false, true, 0.5f, 0.5f, 0.5},
         // An own stress above tau_cr is taken as tau_cr: 0.8.
-        {"own above the cracked", true, 1.0f, 1, 0.8},
+        {"own above the cracked", false, true, 1.0f, 1, 0.8},
         // A reduction not given (0) reduces nothing: 0.6.
-        {"reduction not given", false, 0.6f, 0, 0.6},
+        {"reduction not given", true, false, 0.6f, 0, 0.6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -271,6 +276,7 @@ TEST(GroupTension, SeismicBondStressOfTheProductOrItsCrackedOneReduced) {
         product.ConsiderSeismicTensilePullOutStrength = c.own;
         product.SeismicTensionPullOutStrength = c.given;
         product.ReductionFactorBondStrengthSeismicLoads = c.reduced;
+        model.group().IsConcreteUncracked = c.uncracked;
         model.group().NumAnchorsX = 2;
         model.group().NumAnchorsZ = 1;
         model.group().SeismicRiskFactor = 1;

@@ -29,7 +29,8 @@ inline clsPostInstalledAnchors& bondedProduct(RunModel& model) {
     auto& product = *model.main.PostInstalledAnchorProperties();
     product.UncrackedBondStrength = 1.45f;
     product.PullOutStrength = 0.8f;
-    product.SeismicTensionPullOutStrength = 0.6f;
+    product.SeismicTensionPullOutStrength = 0.6f; // its own seismic bond stress
+    product.ConsiderSeismicTensilePullOutStrength = true;
     product.EffectivenessFactorK = 17;
     product.CriticalEdgeDistanceCacMultiplier = 2;
     product.ComputeTensileSteelStrength = true;
