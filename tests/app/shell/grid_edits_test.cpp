@@ -95,8 +95,9 @@ static void typeIntoEveryGridPage() {
             EXPECT_FALSE(grid.EditMode());
             EXPECT_EQ(platform::parseFloat(grid.Text(c.col, c.row)), c.expected)
                 << "kept in the cell";
-            if (c.storedAtOnce)
+            if (c.storedAtOnce) {
                 EXPECT_FLOAT_EQ(c.stored(), c.expected) << "stored as the grid is left";
+            }
         }
         testsupport::clickNode(tree, "Project Information");
         EXPECT_FALSE(page->isLoaded());

@@ -140,10 +140,12 @@ TEST(RunRepeat, BreakoutRecordsStillHeldKeepTheirValuesThroughTheNextRun) {
         const std::string snapshot = runOnce(main);
         EXPECT_TRUE(snapshot == fresh) << firstDifference(fresh, snapshot);
         EXPECT_NE(breakoutValues(*main.Anchors()->oShearBreakOutObject()), allBefore);
-        if (loads)
+        if (loads) {
             EXPECT_EQ(breakoutValues(*loads), allBefore);
-        if (record)
+        }
+        if (record) {
             EXPECT_EQ(recordValues(*record), recordBefore);
+        }
         EXPECT_EQ(stripValues(*list), listBefore);
     }
 }

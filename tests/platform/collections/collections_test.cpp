@@ -151,16 +151,18 @@ TEST(KeyedCollection, KeysFollowTheirRecordsThroughEveryChange) {
         for (std::size_t i = 0; i < expected.size(); ++i) {
             ASSERT_EQ(c.Item(static_cast<long>(i + 1))->id, expected[i].first);
             ASSERT_EQ(c.KeyAt(static_cast<long>(i + 1)), expected[i].second);
-            if (!expected[i].second.empty())
+            if (!expected[i].second.empty()) {
                 ASSERT_EQ(c.Item(platform::toUpper(expected[i].second))->id, expected[i].first);
+            }
         }
     }
     EXPECT_EQ(errorOf([&] { c.Item("k401"); }), ErrorNumber::InvalidProcedureCall);
     // A copy keeps every key, short or long.
     const KeyedCollection<Rec> copy = c;
     for (std::size_t i = 0; i < expected.size(); ++i)
-        if (!expected[i].second.empty())
+        if (!expected[i].second.empty()) {
             EXPECT_EQ(copy.Item(expected[i].second)->id, expected[i].first);
+        }
 }
 
 // Records made by the collection are the caller's like any other: each its own, valid after

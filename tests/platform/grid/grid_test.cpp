@@ -425,15 +425,17 @@ void expectFrozenViewsFollowTheGrid(const Grid& g) {
         SCOPED_TRACE("row " + std::to_string(r));
         EXPECT_EQ(left->isRowHidden(r), g.isRowHidden(r));
         EXPECT_EQ(top->isRowHidden(r), g.isRowHidden(r) || r > 0);
-        if (!g.isRowHidden(r))
+        if (!g.isRowHidden(r)) {
             EXPECT_EQ(left->rowHeight(r), g.rowHeight(r));
+        }
     }
     for (int c = 0; c <= g.MaxCols(); ++c) {
         SCOPED_TRACE("column " + std::to_string(c));
         EXPECT_EQ(top->isColumnHidden(c), g.isColumnHidden(c));
         EXPECT_EQ(left->isColumnHidden(c), g.isColumnHidden(c) || c > 0);
-        if (!g.isColumnHidden(c))
+        if (!g.isColumnHidden(c)) {
             EXPECT_EQ(top->columnWidth(c), g.columnWidth(c));
+        }
     }
 }
 } // namespace

@@ -131,8 +131,9 @@ TEST_F(NumericFieldTest, OnlyANumberAFloatHoldsIsStored) {
         box->setText(c.text);
         EXPECT_EQ(field.store(), c.stores);
         EXPECT_EQ(stored, c.value);
-        if (!c.stores)
+        if (!c.stores) {
             EXPECT_THROW(field.required(), platform::Error);
+        }
     }
     box->setText("40000");
     EXPECT_EQ(field.count(), std::nullopt) << "beyond 16 bits";

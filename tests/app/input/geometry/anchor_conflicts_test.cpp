@@ -244,8 +244,9 @@ TEST(AnchorRebarConflict, ManyAnchorsAgainstManyBarsAsEachPairWouldGive) {
             ASSERT_EQ(states[i], near ? ConflictState::ConflictsWithBar : ConflictState::Valid)
                 << "anchor " << i;
         }
-        if (distance == 0.3f)
+        if (distance == 0.3f) {
             EXPECT_GT(conflicts, 0); // the case tells near bars from far ones
+        }
     }
 }
 

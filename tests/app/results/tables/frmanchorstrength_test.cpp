@@ -419,8 +419,9 @@ TEST_F(TensionPage, PulloutCrackingFactorAndTheConcreteStrengthLine) {
         runOrFail(c.connection);
         const auto page = loadedPage();
         EXPECT_EQ(page->lblY4->Caption(), c.psiCP);
-        if (c.pullout)
+        if (c.pullout) {
             EXPECT_EQ(page->vaSpreadGroupTension2->Text(4, kFirst), c.pullout);
+        }
         EXPECT_EQ(page->lblConcreteStrengthLimit->Caption(), c.fcLine);
         if (!c.fcLine.empty() && c.connection.kind == AnchorKind::HeadedBolt) {
             page->Show();
