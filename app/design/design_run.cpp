@@ -988,6 +988,12 @@ bool RunDesign() {
     return done;
 }
 
+bool RunRefusesInput() {
+    RunSteps step;
+    refuseUnusableInputs(projectData(), step);
+    return !step.failures().empty();
+}
+
 void ClearLastRun() {
     clearPreviousResults();
     DesignEngine().reset();

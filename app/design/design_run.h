@@ -48,6 +48,11 @@ bool SaveParametersInClass();
 // ResultsAvailable when both succeed. Returns whether the run is done.
 bool RunDesign();
 
+// Whether the run would refuse the open project's input before it computes (a value the design
+// cannot use, a hook too short, an anchor outside the member). Tells nothing and changes nothing:
+// the Run command asks it to keep the page on screen while the run tells the refusal.
+bool RunRefusesInput();
+
 // Forgets the last run: its results, the flags, the engine model and the engine's records. The
 // file commands call it when another project (or none) comes on screen, so that no page shows
 // the results of a project that is no longer open.

@@ -155,9 +155,11 @@ void frmMain::RunAnalysis() {
         return;
     // Written back above, the page shown again is closed before the run without its checks:
     // what a page writes as it closes must come before the run's marks, never after them (a
-    // run that fails shows the page again, as Update shows the selected node).
+    // run that fails shows the page again, as Update shows the selected node). A run that will
+    // refuse the input computes nothing that the page could later mark out of date: the page
+    // stays in sight while the refusal is told.
     ignoringErrors([&] {
-        if (shownAgain)
+        if (shownAgain && !design::RunRefusesInput())
             shownAgain->finishUnload();
     });
     // The run tells the person itself what failed and what to do.

@@ -78,6 +78,32 @@ protected:
     }
 };
 
+// Answers as the test responder does and notes, for each message, whether an input page was in
+// sight as a person sees it once the window has laid itself out (a message box's own event loop
+// lets it): a page shown, with room beside the explorer's tree.
+class Watching : public testsupport::Responder {
+public:
+    explicit Watching(platform::Explorer& explorer) : explorer_(explorer) {
+        acknowledgeMessages = true;
+    }
+    std::vector<bool> shownWhenTold;
+
+    bool pageShown() const {
+        QApplication::processEvents();
+        QWidget* now = explorer_.upperShown();
+        return now && now->isVisible() && now->width() > 0 &&
+               explorer_.tree()->width() < explorer_.width() / 2;
+    }
+    platform::DialogAnswer respond(const platform::DialogRequest& request) override {
+        if (request.kind == platform::DialogKind::Message)
+            shownWhenTold.push_back(pageShown());
+        return Responder::respond(request);
+    }
+
+private:
+    platform::Explorer& explorer_;
+};
+
 const std::string digits42 = "123456789012345678901234567890123456789012";
 
 } // namespace
@@ -193,9 +219,14 @@ TEST_F(RefusedEntries, TheRunNamesTheDiameterOfARoundMember) {
     ASSERT_TRUE(member->cboPierDiameter->isVisible());
     testsupport::typeThenTab(*member->cboPierDiameter, "1000000000000");
     ASSERT_EQ(c.Width, 1e12f);
-    shell.messages.clear();
+    // The run refuses the member: the page stays in sight while that is told.
+    Watching watching(*document()->PVExplorer1);
     pressRun();
-    const std::string told = runMessage();
+    // The page marks the diameter as it is left, then the run names it.
+    ASSERT_GE(watching.messages().size(), 1u);
+    EXPECT_EQ(watching.shownWhenTold, std::vector<bool>(watching.shownWhenTold.size(), true));
+    const std::string told = watching.messages().back();
+    EXPECT_EQ(told.rfind("The design was not run.", 0), 0u) << told;
     EXPECT_NE(told.find("The member diameter is 1e+12, which the design cannot use"),
               std::string::npos)
         << told;
@@ -209,16 +240,6 @@ TEST_F(RefusedEntries, TheRunNamesTheDiameterOfARoundMember) {
 // entries back, and stays in sight while each message is up and after them (once the explorer
 // filled the window until a click elsewhere).
 TEST_F(RefusedEntries, AnInputPageStaysWhileARefusedRunIsToldAbout) {
-    class Watching : public testsupport::Responder {
-    public:
-        std::function<bool()> pageShown;
-        std::vector<bool> shownWhenTold;
-        platform::DialogAnswer respond(const platform::DialogRequest& request) override {
-            if (request.kind == platform::DialogKind::Message)
-                shownWhenTold.push_back(pageShown());
-            return Responder::respond(request);
-        }
-    };
     for (const char* caption : {"Member Geometry", "Anchor Layout", "Load Cases"}) {
         SCOPED_TRACE(caption);
         newProject();
@@ -226,16 +247,7 @@ TEST_F(RefusedEntries, AnInputPageStaysWhileARefusedRunIsToldAbout) {
         platform::Explorer& explorer = *document()->PVExplorer1;
         QWidget* shown = explorer.upperShown();
         ASSERT_NE(shown, nullptr);
-        Watching watching;
-        watching.acknowledgeMessages = true;
-        // As a person sees it once the window has laid itself out (a message box's own event
-        // loop lets it): the page shown, with room beside the explorer's tree.
-        watching.pageShown = [&] {
-            QApplication::processEvents();
-            QWidget* now = explorer.upperShown();
-            return now && now->isVisible() && now->width() > 0 &&
-                   explorer.tree()->width() < explorer.width() / 2;
-        };
+        Watching watching(explorer);
         pressRun();
         ASSERT_GE(watching.shownWhenTold.size(), 1u);
         EXPECT_EQ(watching.shownWhenTold, std::vector<bool>(watching.shownWhenTold.size(), true));
