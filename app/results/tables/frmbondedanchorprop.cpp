@@ -202,8 +202,15 @@ void frmBondedAnchorProp::FillBondParameters() {
     ignoringErrors([&] {
         lblYcpN->setCaption(valueText(product().BondStrengthCrackingModificationFactorPsipNa()));
     });
-    ignoringErrors(
-        [&] { lblYgN->setCaption(valueText(group().BondStrengthGroupModificationFactorPsiG)); });
+    // psi g,Na as the design used it: that of the combination governing in tension, whose anchors
+    // in tension give it (the last one worked out where none governs).
+    ignoringErrors([&] {
+        const auto& anchors = group();
+        const float governing =
+            anchors.BondGroupFactorOfCombination(anchors.GoverningTensileLoadComb());
+        lblYgN->setCaption(valueText(
+            governing > 0 ? governing : anchors.BondStrengthGroupModificationFactorPsiG));
+    });
     AlignParameterLabels();
 }
 

@@ -93,8 +93,6 @@ TEST_F(BondWindow, RowsAndParametersOfABondedGroup) {
     EXPECT_EQ(window.lblCacValue->Caption(), valueText(product.CritEdgeDistanceCac));
     EXPECT_EQ(window.lblY2->Caption(),
               valueText(product.BondStrengthEdgeModificationFactorPsiedN()));
-    EXPECT_EQ(window.lblYgN->Caption(),
-              valueText(engine().Anchors()->BondStrengthGroupModificationFactorPsiG));
     EXPECT_EQ(window.cvTensionModFactors[2]->Subscript(), "p,Na");
     EXPECT_TRUE(window.lblNaoValue->alignment() & Qt::AlignRight);
     EXPECT_TRUE(testsupport::saveWindowPicture(window, "frmBondedAnchorProp.png"));
@@ -106,6 +104,23 @@ TEST_F(BondWindow, RowsAndParametersOfABondedGroup) {
     for (int i = 1; i <= 3; ++i)
         EXPECT_EQ(grid.Text(6, results::kHeaderRows + i),
                   valueText(design::lastRun().tensileGroupArea()));
+}
+
+// psi g,Na is that of the combination governing in tension, not of the last one worked out: a
+// first combination pulls on all four anchors, a later one mainly bends the group so that only
+// one row is in tension, with psi g,Na of its own.
+TEST_F(BondWindow, GroupFactorOfTheGoverningCombination) {
+    Connection c = bonded();
+    c.combinations = {{"1.2D + 1.6L", -20}, {"0.9D + 1.6W", -1, 0, 0, 4}};
+    runOrFail(c);
+    const auto& anchors = *engine().Anchors();
+    const long governing = anchors.GoverningTensileLoadComb();
+    ASSERT_EQ(governing, 1);
+    const float factor = anchors.BondGroupFactorOfCombination(governing);
+    ASSERT_NE(valueText(factor), valueText(anchors.BondGroupFactorOfCombination(2)));
+    frmBondedAnchorProp window(projectData());
+    window.Load();
+    EXPECT_EQ(window.lblYgN->Caption(), valueText(factor));
 }
 
 TEST_F(BondWindow, NaoWithTheProgramsConstant) {
