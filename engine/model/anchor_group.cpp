@@ -102,6 +102,13 @@ float collAnchors::BondGroupFactorOfCombination(long id) const {
     return factors[static_cast<std::size_t>(id)];
 }
 
+std::int16_t collAnchors::TensionAnchorCountOfCombination(long id) const {
+    const std::vector<std::int16_t>& counts = run_.CombTensionAnchorCount;
+    if (id < 1 || id >= static_cast<long>(counts.size()))
+        return 0;
+    return counts[static_cast<std::size_t>(id)];
+}
+
 void collAnchors::SetUserShearEdgeDistances(float C1, float C2, float C4) {
     run_.ShearEdgeDistMinX = C1;
     run_.ShearEdgeDistMinZ = C1;

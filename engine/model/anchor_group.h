@@ -30,6 +30,10 @@ public:
     // Result: psi_g,Na of bonded anchors under the factored combination whose ID is given, with
     // that combination's anchors in tension; 0 when the last run worked none out for it.
     float BondGroupFactorOfCombination(long id) const;
+    // Result: the number of anchors whose steel and pullout strengths the group's sum under the
+    // factored combination whose ID is given (those in tension, or all when none is); 0 when the
+    // last run worked none out for it.
+    std::int16_t TensionAnchorCountOfCombination(long id) const;
     // Stored and reported; no step of the run reads it.
     bool IsConcreteUncracked = false;
     bool ConsiderParallelShearBreakOut = false;

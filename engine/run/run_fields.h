@@ -54,6 +54,9 @@ struct AnchorGroupRunFields {
     std::vector<float> CombTensionGroupArea;
     std::vector<float> CombBondGroupArea;
     std::vector<float> CombBondGroupFactor;
+    // The anchors whose strengths the group's steel and pullout strengths of each combination sum:
+    // those in tension, or all of them when none is.
+    std::vector<std::int16_t> CombTensionAnchorCount;
     float TensionGroupArea = 0;
     float TensionGroupAreaAllAnchors = 0;
     std::vector<float> AnchorBreakoutStrengths;

@@ -84,6 +84,8 @@ public:
     // ANc and Ncb of every anchor for the whole group (D.5.2.1, D.5.2.2), Nsb (D.5.4.1) and, for
     // bonded anchors, ANa and Na (D.5.5.1).
     void ComputeOncePerRun() {
+        fields_.CombTensionAnchorCount.assign(static_cast<std::size_t>(combinations_.Count() + 1),
+                                              0);
         if (bonded_) {
             fields_.CombBondGroupFactor.assign(static_cast<std::size_t>(combinations_.Count() + 1),
                                                0.0f);
@@ -134,6 +136,7 @@ public:
         // ANc (and ANa) never exceed the single-anchor areas of the anchors in tension; with none
         // in tension the combination stands for the whole group.
         const long areaAnchorCount = t_ > 0 ? t_ : n_;
+        elementAt(fields_.CombTensionAnchorCount, id) = static_cast<std::int16_t>(areaAnchorCount);
         run_.ComputeAnchorTensionBreakout(elementAt(fields_.CombTensionGroupArea, id),
                                           fields_.CombAnchorBreakoutStrengths, areaAnchorCount);
         std::vector<float> bondStrengths;

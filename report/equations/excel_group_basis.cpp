@@ -223,6 +223,15 @@ bool clsExcelReport::WriteGroupBasisTensionSteel(platform::Worksheet Sheet, Row&
     line.value(std::to_string(GoverningTensionComb));
     alignCell(Sheet, cellAt("G", CurrentRow), platform::CellAlignment::Right);
     line.heading("Steel Strength");
+    // n of the steel and pullout lines: the anchors whose strengths the group's sum.
+    line.next(1);
+    line.text("C", "n = Number of anchors in tension = ");
+    std::int16_t count = 0;
+    step([&] {
+        count = require(Pier->Anchors()).TensionAnchorCountOfCombination(GoverningTensionComb);
+    });
+    line.value(count > 0 ? std::to_string(count) : textOf(Value()));
+    alignCell(Sheet, cellAt("G", CurrentRow), platform::CellAlignment::Right);
     line.next(1);
     line.text("C", "Ns = n*Ase*fut =");
     line.value(textOf(readValue([&]() -> Value {

@@ -60,73 +60,89 @@ TEST_F(GroupBasis, TensionBlocksOfAHeadedBoltGroupUnder2008) {
         {"B103", "Governing Load Combination"},
         {"G103", std::to_string(governing)},
         {"B105", "Steel Strength"},
-        {"C106", "Ns = n*Ase*fut ="},
-        {"G106", formatted(c.TensileSteelStrength)},
-        {"I106", "(D-3)"},
-        {"B108", "Concrete Breakout Strength"},
-        {"C109", "An = Projected group tension concrete failure area = "},
-        {"G109", "576.00"}, // the whole 24 x 24 in pedestal
-        {"I109", "(D.5.2.1)"},
-        {"C110", "Ano = 9*(hef^2) = "},
-        {"G110", "324.00"}, // 9 x 6^2 with hef' = 6 in
-        {"I110", "(D-6)"},
-        {"C111", "Yec,N"},
-        {"D111", " 1/(1 + 2*eN'/3hef)"},
-        {"G111", formatted(c.Psi1)},
-        {"I111", "(D-9)"},
-        {"C112", "Yed,N"},
-        {"I112", "(D-10)/(D-11)"},
-        {"C113", "Yc,N"},
-        {"C114", "Ycp,N"},
-        {"I114", "(D-12)/(D-13)"},
+        {"C106", "n = Number of anchors in tension = "},
+        {"G106", "4"}, // the pure tension of the combination pulls on all four
+        {"C107", "Ns = n*Ase*fut ="},
+        {"G107", formatted(c.TensileSteelStrength)},
+        {"I107", "(D-3)"},
+        {"B109", "Concrete Breakout Strength"},
+        {"C110", "An = Projected group tension concrete failure area = "},
+        {"G110", "576.00"}, // the whole 24 x 24 in pedestal
+        {"I110", "(D.5.2.1)"},
+        {"C111", "Ano = 9*(hef^2) = "},
+        {"G111", "324.00"}, // 9 x 6^2 with hef' = 6 in
+        {"I111", "(D-6)"},
+        {"C112", "Yec,N"},
+        {"D112", " 1/(1 + 2*eN'/3hef)"},
+        {"G112", formatted(c.Psi1)},
+        {"I112", "(D-9)"},
+        {"C113", "Yed,N"},
+        {"I113", "(D-10)/(D-11)"},
+        {"C114", "Yc,N"},
+        {"C115", "Ycp,N"},
+        {"I115", "(D-12)/(D-13)"},
         // Every strength line has its phi on the line above it.
-        {"C115", "f"},
-        {"D115", "= Strength reduction factor = "},
-        {"G115", formatted(c.PhiTensileConcreteBreakout)},
-        {"C116", "Ncbg = f(An/Ano)*Nb"}, // in C and D, clear of the psi labels
-        {"D116", ""},
-        {"E116", "Yec,NYed,NYc,N"},
-        {"F116", "Ycp,N"},
-        {"G116", formatted(c.GroupTensileConcBreakoutStrength)},
-        {"I116", "(D-5)"},
-        {"B118", "Concrete Pullout Strength"},
-        {"C119", "Yc,P"},
-        {"G119", formatted(c.Psi4)},
-        {"I119", "(D.5.3.6)"},
-        {"C120", "f"},
-        {"G120", formatted(c.PhiTensileConcretePullout)},
-        {"C121", "Npn = f"}, // a design strength: its phi named
-        {"D121", "Yc,P"},
-        {"E121", "*Np*n = "},
-        {"G121", formatted(c.GroupTensilePulloutStrength)},
-        {"I121", "(D-14)"},
-        {"B123", "Concrete Side-face Blowout Strength"},
-        {"C124", "Nsbg = (1 + So/6c)*(Nsb) = "},
-        {"G124", "N/A"}, // no side-face blowout in this member
-        {"I124", "(D-18)"},
-        {"A126", "STRENGTH IN SHEAR"},
+        {"C116", "f"},
+        {"D116", "= Strength reduction factor = "},
+        {"G116", formatted(c.PhiTensileConcreteBreakout)},
+        {"C117", "Ncbg = f(An/Ano)*Nb"}, // in C and D, clear of the psi labels
+        {"D117", ""},
+        {"E117", "Yec,NYed,NYc,N"},
+        {"F117", "Ycp,N"},
+        {"G117", formatted(c.GroupTensileConcBreakoutStrength)},
+        {"I117", "(D-5)"},
+        {"B119", "Concrete Pullout Strength"},
+        {"C120", "Yc,P"},
+        {"G120", formatted(c.Psi4)},
+        {"I120", "(D.5.3.6)"},
+        {"C121", "f"},
+        {"G121", formatted(c.PhiTensileConcretePullout)},
+        {"C122", "Npn = f"}, // a design strength: its phi named
+        {"D122", "Yc,P"},
+        {"E122", "*Np*n = "},
+        {"G122", formatted(c.GroupTensilePulloutStrength)},
+        {"I122", "(D-14)"},
+        {"B124", "Concrete Side-face Blowout Strength"},
+        {"C125", "Nsbg = (1 + So/6c)*(Nsb) = "},
+        {"G125", "N/A"}, // no side-face blowout in this member
+        {"I125", "(D-18)"},
+        {"A127", "STRENGTH IN SHEAR"},
     });
     EXPECT_TRUE(sheet->Range("A102").Font().Bold());
     EXPECT_EQ(sheet->Range("G103").HorizontalAlignment(), platform::CellAlignment::Right);
-    EXPECT_EQ(sheet->Range("G124").HorizontalAlignment(), platform::CellAlignment::Right);
+    EXPECT_EQ(sheet->Range("G125").HorizontalAlignment(), platform::CellAlignment::Right);
     // The phi equation: phi in the Symbol font, the rest plain, the cell from the left.
-    EXPECT_EQ(runFont("C116", 7).Name(), "Arial");
-    EXPECT_EQ(runFont("C116", 8).Name(), "Symbol");
-    EXPECT_EQ(runFont("C116", 9).Name(), "Arial");
-    EXPECT_EQ(runFont("C116", 19).Size(), 8);
-    EXPECT_EQ(sheet->Range("C116").HorizontalAlignment(), platform::CellAlignment::Left);
+    EXPECT_EQ(runFont("C117", 7).Name(), "Arial");
+    EXPECT_EQ(runFont("C117", 8).Name(), "Symbol");
+    EXPECT_EQ(runFont("C117", 9).Name(), "Arial");
+    EXPECT_EQ(runFont("C117", 19).Size(), 8);
+    EXPECT_EQ(sheet->Range("C117").HorizontalAlignment(), platform::CellAlignment::Left);
     // The repeated labels: psi at 1, 6 and 11.
     for (int i : {1, 6, 11})
-        EXPECT_EQ(runFont("E116", i).Name(), "Symbol") << i;
-    EXPECT_TRUE(runFont("E116", 12).Subscript());
-    EXPECT_EQ(runFont("C121", 7).Name(), "Symbol");
-    EXPECT_EQ(sheet->Range("D121").HorizontalAlignment(), platform::CellAlignment::Right);
-    EXPECT_EQ(sheet->Range("E121").HorizontalAlignment(), platform::CellAlignment::Left);
+        EXPECT_EQ(runFont("E117", i).Name(), "Symbol") << i;
+    EXPECT_TRUE(runFont("E117", 12).Subscript());
+    EXPECT_EQ(runFont("C122", 7).Name(), "Symbol");
+    EXPECT_EQ(sheet->Range("D122").HorizontalAlignment(), platform::CellAlignment::Right);
+    EXPECT_EQ(sheet->Range("E122").HorizontalAlignment(), platform::CellAlignment::Left);
     // Column I of the section, and the cursors 8 rows below its last line.
     const int last = rowOf("C", "Vcpg = f*Kcp*Ncbg");
     EXPECT_EQ(end, last + 8);
     EXPECT_EQ(sheet->Range("I" + std::to_string(last)).Font().Color(), 0xFF0000);
     EXPECT_EQ(sheet->Range("I101").HorizontalAlignment(), platform::CellAlignment::Right);
+}
+
+// A combination that bends the group pulls on one row only: n is the two anchors in tension, and
+// the steel line the sum of their two strengths.
+TEST_F(GroupBasis, NCountsTheAnchorsInTensionOfTheGoverningCombination) {
+    resultfixtures::Connection bent = resultfixtures::castInGrid();
+    bent.combinations = {{"0.9D + 1.6W", -1, 0, 0, 6}};
+    write(bent, "ACI 318 - 2008");
+    const grendolt::Main& main = resultfixtures::engine();
+    ASSERT_EQ(main.Anchors()->GoverningTensileLoadComb(), 1);
+    const double single = main.Anchors()->Item(1)->Capacity->TensileSteelStrength;
+    expectCells({{"C106", "n = Number of anchors in tension = "},
+                 {"G106", "2"},
+                 {"G107", formatted(2 * single)}});
 }
 
 TEST_F(GroupBasis, ShearBlocksOfAGridUnder2008) {
@@ -145,46 +161,46 @@ TEST_F(GroupBasis, ShearBlocksOfAGridUnder2008) {
     const int shift = sameCombination ? 0 : 1;
     const auto at = [](const char* column, int row) { return column + std::to_string(row); };
     expectCells({
-        {"A126", "STRENGTH IN SHEAR"},
-        {"B127", "Governing Load Combination"},
-        {"G127", "2"},
-        {"B129", "Steel Strength"},
-        {"C130", "Vs = (n*Ase*fut) or (n*0.6*Ase*fut)="},
-        {"G130", "12.50"},
-        {"I130", "(D-19) / (D-20)"},
-        {"B132", "Concrete Breakout Strength"},
-        {"C133", "Governing Direction"},
-        {"G133", breakout.ControllingShearDirection},
-        {at("C", 134 + shift), "Yec,V"},
-        {at("I", 134 + shift), "(D-26)"},
-        {at("C", 135 + shift), "Yed,V"},
-        {at("D", 135 + shift), "0.7 + 0.3*(Ca2/1.5Ca1)"},
-        {at("C", 136 + shift), "Yc,V"},
-        {at("C", 137 + shift), "Yh,V"},
-        {at("I", 137 + shift), "(D-29)"},
-        {at("C", 138 + shift), "Av = Projected group shear concrete failure area "},
-        {at("C", 139 + shift), "Avo = "},
-        {at("D", 139 + shift), "4.5 * ("}, // from the right, against E
-        {at("E", 139 + shift), "Ca1 ^2)"},
-        {at("I", 139 + shift), "(D-23)"},
+        {"A127", "STRENGTH IN SHEAR"},
+        {"B128", "Governing Load Combination"},
+        {"G128", "2"},
+        {"B130", "Steel Strength"},
+        {"C131", "Vs = (n*Ase*fut) or (n*0.6*Ase*fut)="},
+        {"G131", "12.50"},
+        {"I131", "(D-19) / (D-20)"},
+        {"B133", "Concrete Breakout Strength"},
+        {"C134", "Governing Direction"},
+        {"G134", breakout.ControllingShearDirection},
+        {at("C", 135 + shift), "Yec,V"},
+        {at("I", 135 + shift), "(D-26)"},
+        {at("C", 136 + shift), "Yed,V"},
+        {at("D", 136 + shift), "0.7 + 0.3*(Ca2/1.5Ca1)"},
+        {at("C", 137 + shift), "Yc,V"},
+        {at("C", 138 + shift), "Yh,V"},
+        {at("I", 138 + shift), "(D-29)"},
+        {at("C", 139 + shift), "Av = Projected group shear concrete failure area "},
+        {at("C", 140 + shift), "Avo = "},
+        {at("D", 140 + shift), "4.5 * ("}, // from the right, against E
+        {at("E", 140 + shift), "Ca1 ^2)"},
+        {at("I", 140 + shift), "(D-23)"},
         // The inputs of the strip's strength printed with it: Vb and phi.
-        {at("C", 140 + shift), "Vb = Basic breakout strength of one anchor = "},
-        {at("I", 140 + shift), "(D-21)"},
-        {at("C", 141 + shift), "f"},
-        {at("D", 141 + shift), "= Strength reduction factor = "},
-        {at("C", 142 + shift), "Vcbg = f(Av/Avo)*Vb"},
-        {at("E", 142 + shift), "Yec,VYed,VYc,V"},
-        {at("F", 142 + shift), "Yh,V"},
-        {at("I", 142 + shift), "(D-22)"},
+        {at("C", 141 + shift), "Vb = Basic breakout strength of one anchor = "},
+        {at("I", 141 + shift), "(D-21)"},
+        {at("C", 142 + shift), "f"},
+        {at("D", 142 + shift), "= Strength reduction factor = "},
+        {at("C", 143 + shift), "Vcbg = f(Av/Avo)*Vb"},
+        {at("E", 143 + shift), "Yec,VYed,VYc,V"},
+        {at("F", 143 + shift), "Yh,V"},
+        {at("I", 143 + shift), "(D-22)"},
     });
     if (!sameCombination) {
-        EXPECT_EQ(shown("G134"), std::to_string(breakout.GoverningLoadCombination));
+        EXPECT_EQ(shown("G135"), std::to_string(breakout.GoverningLoadCombination));
     }
-    EXPECT_TRUE(runFont(at("E", 139 + shift), 2).Subscript());
-    EXPECT_EQ(runFont(at("C", 142 + shift), 8).Name(), "Symbol");
+    EXPECT_TRUE(runFont(at("E", 140 + shift), 2).Subscript());
+    EXPECT_EQ(runFont(at("C", 143 + shift), 8).Name(), "Symbol");
     // The strip's share and the group line where the strip takes part of the shear.
     const int parallel = rowOf("C", "Vcbg (Parallel capacity) = ");
-    EXPECT_GE(parallel, 143 + shift);
+    EXPECT_GE(parallel, 144 + shift);
     EXPECT_NE(shown(at("G", parallel)), "N/A");
     const grendolt::cAnchorCapacity& governing = resultfixtures::groupCapacity(2);
     expectCells({
@@ -204,13 +220,13 @@ TEST_F(GroupBasis, ShearBlocksOfAGridUnder2008) {
 TEST_F(GroupBasis, EditionOf2002And2005Lines) {
     write(resultfixtures::castInGrid(), "ACI 318 - 2002");
     // No psi cp,N line: Ncbg one row earlier, the three 2002 labels padded to five characters.
-    expectCells({{"C113", "Y3"},
-                 {"C114", "f"},
-                 {"C115", "Ncbg = f(An/Ano)*Nb"},
-                 {"E115", "Y1   Y2   Y3   "},
-                 {"F115", ""},
-                 {"I120", "(D-12)"}});
-    EXPECT_EQ(runFont("E115", 6).Name(), "Symbol");
+    expectCells({{"C114", "Y3"},
+                 {"C115", "f"},
+                 {"C116", "Ncbg = f(An/Ano)*Nb"},
+                 {"E116", "Y1   Y2   Y3   "},
+                 {"F116", ""},
+                 {"I121", "(D-12)"}});
+    EXPECT_EQ(runFont("E116", 6).Name(), "Symbol");
     const int vcbg = rowOf("C", "Vcbg = f(Av/Avo)*Vb");
     EXPECT_EQ(shown("E" + std::to_string(vcbg)), "Y5   Y6   Y7   ");
     EXPECT_EQ(shown("C" + std::to_string(vcbg - 5)), "Y7"); // no psi h,V line
@@ -234,14 +250,14 @@ TEST_F(GroupBasis, UnavailableValuesReadNotAvailable) {
             a->HasTension = false;
         main.Anchors()->oShearBreakOutObject()->ControllingShearDirection = "";
     });
-    expectCells({{"G112", "N/A"}, {"G113", "N/A"}, {"G114", "N/A"}, {"G133", "N/A"}});
+    expectCells({{"G113", "N/A"}, {"G114", "N/A"}, {"G115", "N/A"}, {"G134", "N/A"}});
     const int vcbg = rowOf("C", "Vcbg = f(Av/Avo)*Vb");
     EXPECT_EQ(shown("G" + std::to_string(vcbg)), "N/A");
     EXPECT_EQ(shown("G" + std::to_string(vcbg + 1)), "N/A");
     EXPECT_EQ(shown("G" + std::to_string(vcbg - 4)), "N/A"); // Av
     EXPECT_EQ(shown("G" + std::to_string(vcbg - 2)), "N/A"); // Vb
     EXPECT_EQ(shown("G" + std::to_string(vcbg - 1)), "N/A"); // phi
-    EXPECT_NE(shown("G106"), "N/A");
+    EXPECT_NE(shown("G107"), "N/A");
 }
 
 TEST_F(GroupBasis, CircularPatternTakesTheGoverningShearCombination) {
@@ -252,10 +268,10 @@ TEST_F(GroupBasis, CircularPatternTakesTheGoverningShearCombination) {
         c.Psi5 = 6.0f / 7.0f;
         c.ShearParallelConcBreakOutStrengthX = 21.5f;
     });
-    EXPECT_EQ(shown("C133"), "Yec,V"); // no direction lines
-    expectCells({{"G133", "0.857"},    // six sevenths in the pattern of the block
-                 {"G137", "150.25"},   // the report's group area
-                 {"G142", "21.50"}});  // below Avo, Vb, phi and Vcbg
+    EXPECT_EQ(shown("C134"), "Yec,V"); // no direction lines
+    expectCells({{"G134", "0.857"},    // six sevenths in the pattern of the block
+                 {"G138", "150.25"},   // the report's group area
+                 {"G143", "21.50"}});  // below Avo, Vb, phi and Vcbg
 }
 
 TEST_F(GroupBasis, MarksFollowTheFactorsThePersonGave) {
@@ -273,15 +289,15 @@ TEST_F(GroupBasis, MarksFollowTheFactorsThePersonGave) {
         g.UseComputedPsi8 = false;
     });
     // psi cp,N of a cast-in anchor is the code's 1.0 (D.5.2.7), never the person's.
-    expectCells({{"H111", ""}, {"H112", "***"}, {"H113", ""}, {"H114", ""}, {"H119", "***"}});
+    expectCells({{"H112", ""}, {"H113", "***"}, {"H114", ""}, {"H115", ""}, {"H120", "***"}});
     const int psiEc = rowOf("C", "Yec,V");
     expectCells({{"H" + std::to_string(psiEc), "***"},
                  {"H" + std::to_string(psiEc + 1), ""},
                  {"H" + std::to_string(psiEc + 2), "***"},
                  {"H" + std::to_string(psiEc + 3), "***"},
                  {"H" + std::to_string(psiEc + 4), ""},
-                 {"H109", ""}});
-    EXPECT_EQ(sheet->Range("H112").Font().Color(), 255);
+                 {"H110", ""}});
+    EXPECT_EQ(sheet->Range("H113").Font().Color(), 255);
 
     freshSheet();
     testsupport::freshProgram();
@@ -306,18 +322,18 @@ TEST_F(GroupBasis, BondLinesByTheKindOfTheGoverningCombination) {
         resultfixtures::Connection c = resultfixtures::bonded();
         c.combinations = {{k.description, -8, 2}};
         write(c, "ACI 318 - 2008");
-        expectCells({{"B118", "Bond Strength"},
-                     {"C119", "Ana = Projected group area for bond strength = "},
-                     {"C120", "Anao = (Scr^2) = "},
-                     {"C121", "Yec,N"},
-                     {"C122", "Yed,N"},
-                     {"C123", "Yp,Na"},
-                     {"C124", "Yg,N"},
-                     {"C125", "Nao = "},
-                     {"I125", ""}});
+        expectCells({{"B119", "Bond Strength"},
+                     {"C120", "Ana = Projected group area for bond strength = "},
+                     {"C121", "Anao = (Scr^2) = "},
+                     {"C122", "Yec,N"},
+                     {"C123", "Yed,N"},
+                     {"C124", "Yp,Na"},
+                     {"C125", "Yg,N"},
+                     {"C126", "Nao = "},
+                     {"I126", ""}});
         // tau 1 ksi x 3.14159 x 0.75 in x hef 6 in
-        EXPECT_EQ(shown("G125"), formatted(1.0 * 3.14159 * 0.75 * 6));
-        int row = 126;
+        EXPECT_EQ(shown("G126"), formatted(1.0 * 3.14159 * 0.75 * 6));
+        int row = 127;
         if (k.percent) {
             EXPECT_EQ(shown("C" + std::to_string(row++)), "Percent increase in bond strength = ");
         }
@@ -375,7 +391,7 @@ TEST_F(GroupBasis, ABlockThatRunsPastItsPageStartsTheNextWhole) {
 
 // The values of column G from first to last that are not in the pattern "##0.00#" of the
 // basis lines (N/A aside), with their cells; the governing combination and direction lines name
-// a combination or a direction.
+// a combination or a direction, and the count of anchors is a whole number.
 std::vector<std::string> valuesOutOfPattern(const platform::Worksheet& sheet, int first, int last) {
     static const std::regex pattern("-?[0-9]+\\.[0-9]{2,3}");
     std::vector<std::string> out;
@@ -383,7 +399,8 @@ std::vector<std::string> valuesOutOfPattern(const platform::Worksheet& sheet, in
         const std::string value = sheet.Range("G" + std::to_string(row)).Text();
         const std::string caption = sheet.Range("B" + std::to_string(row)).Text() +
                                     sheet.Range("C" + std::to_string(row)).Text();
-        if (value.empty() || value == "N/A" || caption.rfind("Governing", 0) == 0)
+        if (value.empty() || value == "N/A" || caption.rfind("Governing", 0) == 0 ||
+            caption.rfind("n = ", 0) == 0)
             continue;
         if (!std::regex_match(value, pattern))
             out.push_back("G" + std::to_string(row) + " " + value);

@@ -359,11 +359,13 @@ TEST_F(PrintedReport, SeismicTensionLinesReproduceFromTheirPrintedInputs) {
     expectReproduced(b.group, b.strength * b.seismic, "Group Ncbg = Ncbg x seismic");
     expectReproduced(g.GroupTensileConcBreakoutStrength, b.group, "the capacity table's");
 
-    // Four anchors in tension.
+    // n as the steel block prints it: the four anchors in tension.
+    const double inTension = valueBeside(s, "C", "n = Number of anchors in tension", tension);
+    EXPECT_EQ(inTension, 4);
     const int pullout = rowOf(s, "B", "Concrete Pullout Strength", tension);
     const double psiCP = valueBeside(s, "C", "\u03A8c,P", pullout);
     const DesignLines p = readDesignLines(s, "Npn = ", "Npn", pullout, true);
-    expectReproduced(p.strength, p.phi * psiCP * np * 4, "Npn = phi psi c,P Np n");
+    expectReproduced(p.strength, p.phi * psiCP * np * inTension, "Npn = phi psi c,P Np n");
     expectReproduced(p.group, p.strength * p.seismic, "Group Npn = Npn x seismic");
     expectReproduced(g.GroupTensilePulloutStrength, p.group, "the capacity table's");
 
