@@ -16,6 +16,10 @@ namespace vantrel::excel {
 // one pattern of every basis value.
 std::string formattedValue(double value);
 
+// The caption of one bonded anchor's basic bond strength, tau k pi da hef, with the product's
+// increase for the concrete's strength where it gives one (percent, 0 for none).
+std::string basicBondStrengthCaption(double strengthIncrease);
+
 // The first anchor of the group that takes tension (or shear); anchor 1 when none does, with
 // found set false. Throws when the group has no anchor.
 const grendolt::cAnchor& loadedAnchor(const grendolt::collAnchors& group, bool tension,

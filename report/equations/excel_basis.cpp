@@ -33,6 +33,11 @@ std::string formattedValue(double value) {
     return platform::formatNumber(value, "##0.00#");
 }
 
+std::string basicBondStrengthCaption(double strengthIncrease) {
+    return strengthIncrease != 0 ? "Nao = Tk*pi*da*hef*(1 + Percent/100) = "
+                                 : "Nao = Tk*pi*da*hef = ";
+}
+
 const grendolt::cAnchor& loadedAnchor(const grendolt::collAnchors& group, bool tension,
                                       bool* found) {
     for (const auto& anchor : group) {
@@ -251,7 +256,19 @@ bool clsExcelReport::WriteBasisPullout(platform::Worksheet Sheet, Row& CurrentRo
                     excel::formattedValue(
                         require(Pier->PostInstalledAnchorProperties()).PullOutStrength));
         });
-        putText(Sheet, cellAt("C", E + 5), "Nao = ");
+        // The product's increase for the concrete's strength, where it gives one, on the free
+        // line above the bond stress: Nao multiplies both.
+        double strengthIncrease = 0;
+        step([&] {
+            strengthIncrease = require(Pier->PostInstalledAnchorProperties())
+                                   .PercentIncreaseBondStrengthCompStrength;
+        });
+        if (strengthIncrease != 0) {
+            putText(Sheet, cellAt("C", E + 3),
+                    "Percent increase in bond strength for concrete strength = ");
+            putText(Sheet, cellAt("G", E + 3), excel::formattedValue(strengthIncrease));
+        }
+        putText(Sheet, cellAt("C", E + 5), excel::basicBondStrengthCaption(strengthIncrease));
         step([&] { putText(Sheet, cellAt("G", E + 5), pulloutValue()); });
         putText(Sheet, cellAt("I", E + 5), reference);
         last = E + 5;

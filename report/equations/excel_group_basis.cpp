@@ -444,7 +444,7 @@ std::string writeBasicBondStrength(BasisLines& line, const BondSource& source) {
         return tau * 3.14159 * anchor.Diameter * anchor.EmbedmentDepth *
                (1.0 + strengthIncrease / 100.0);
     });
-    line.valueLine("Nao = ", nao);
+    line.valueLine(excel::basicBondStrengthCaption(strengthIncrease), nao);
     const std::string description = source.governingLoad ? source.governingLoad->Description : "";
     const bool shortTerm =
         source.governingLoad && clsExcelReport::IsShortTermOrSeismicCombination(description);

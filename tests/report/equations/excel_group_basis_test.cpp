@@ -329,7 +329,7 @@ TEST_F(GroupBasis, BondLinesByTheKindOfTheGoverningCombination) {
                      {"C123", "Yed,N"},
                      {"C124", "Yp,Na"},
                      {"C125", "Yg,N"},
-                     {"C126", "Nao = "},
+                     {"C126", "Nao = Tk*pi*da*hef = "},
                      {"I126", ""}});
         // tau 1 ksi x 3.14159 x 0.75 in x hef 6 in
         EXPECT_EQ(shown("G126"), formatted(1.0 * 3.14159 * 0.75 * 6));

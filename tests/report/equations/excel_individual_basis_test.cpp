@@ -145,8 +145,8 @@ TEST_F(IndividualBasis, PostInstalledAnchorsChangeThePulloutBlock) {
     expectCells({{"B114", "Bond Strength"},
                  {"C115", ""},
                  {"C116", "Tk"},
-                 {"G116", "1.00"}, // the product's tau cr, ksi
-                 {"C117", "Nao = "},
+                 {"G116", "1.00"},                  // the product's tau cr, ksi
+                 {"C117", "Nao = Tk*pi*da*hef = "}, // no increase for the concrete's strength
                  {"I116", ""},
                  {"I117", ""},
                  {"B119", "Concrete Side-face Blowout Strength"},

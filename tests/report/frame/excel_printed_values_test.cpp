@@ -436,6 +436,17 @@ TEST_F(PrintedReport, SeismicTensionLinesReproduceFromTheirPrintedInputs) {
                      "Ncpg, the lesser of Ncbg and Nag");
     const double nbB = valueBeside(sb, "C", "Nb = Kc*", individualB);
     const double naoB = valueBeside(sb, "C", "Nao = ", individualB);
+    // One anchor's Nao from its printed tau k and increase, with the anchor table's da 0.75 in
+    // and hef 6 in, pi as 3.14159: the same Nao as the group's.
+    const int bondB = rowOf(sb, "B", "Bond Strength", individualB);
+    EXPECT_EQ(sb.text(at("C", rowOf(sb, "C", "Nao = ", bondB))),
+              "Nao = Tk*pi*da*hef*(1 + Percent/100) = ");
+    const double tauB = number(sb, at("G", bondB + 2));
+    const double increaseB =
+        valueBeside(sb, "C", "Percent increase in bond strength for concrete", bondB);
+    expectReproduced(naoB, tauB * 3.14159 * 0.75 * 6 * (1 + increaseB / 100),
+                     "Nao = tau pi da hef (1 + increase), one anchor");
+    expectReproduced(naoB, nao, "the group's Nao");
     const int singleB = rowOf(sb, "B", "Concrete Pryout Strength", individualB);
     expectReproduced(valueBeside(sb, "C", "Vcp = Kcp*(Lesser of Nb and Nao)", singleB),
                      valueBeside(sb, "C", "Kcp = ", singleB) * std::min(nbB, naoB),
