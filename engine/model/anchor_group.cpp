@@ -95,18 +95,23 @@ void collAnchors::ComputeGroupCapacity(float& ShearGroupArea, float& TensileGrou
     AnchorGroupRun(*this).ComputeGroupCapacity(ShearGroupArea, TensileGroupArea);
 }
 
+namespace {
+
+// The value a run array holds for the combination whose ID is given; 0 when it holds none.
+template <class T> T ofCombination(const std::vector<T>& values, long id) {
+    if (id < 1 || id >= static_cast<long>(values.size()))
+        return T{};
+    return values[static_cast<std::size_t>(id)];
+}
+
+} // namespace
+
 float collAnchors::BondGroupFactorOfCombination(long id) const {
-    const std::vector<float>& factors = run_.CombBondGroupFactor;
-    if (id < 1 || id >= static_cast<long>(factors.size()))
-        return 0.0f;
-    return factors[static_cast<std::size_t>(id)];
+    return ofCombination(run_.CombBondGroupFactor, id);
 }
 
 std::int16_t collAnchors::TensionAnchorCountOfCombination(long id) const {
-    const std::vector<std::int16_t>& counts = run_.CombTensionAnchorCount;
-    if (id < 1 || id >= static_cast<long>(counts.size()))
-        return 0;
-    return counts[static_cast<std::size_t>(id)];
+    return ofCombination(run_.CombTensionAnchorCount, id);
 }
 
 void collAnchors::SetUserShearEdgeDistances(float C1, float C2, float C4) {

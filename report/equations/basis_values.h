@@ -16,6 +16,10 @@ namespace vantrel::excel {
 // one pattern of every basis value.
 std::string formattedValue(double value);
 
+// The caption of the bonded product's increase of its bond strength for the concrete's strength.
+inline constexpr const char* bondStrengthIncreaseCaption =
+    "Percent increase in bond strength for concrete strength = ";
+
 // The caption of one bonded anchor's basic bond strength, tau k pi da hef, with the product's
 // increase for the concrete's strength where it gives one (percent, 0 for none).
 std::string basicBondStrengthCaption(double strengthIncrease);

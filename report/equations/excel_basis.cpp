@@ -264,8 +264,7 @@ bool clsExcelReport::WriteBasisPullout(platform::Worksheet Sheet, Row& CurrentRo
                                    .PercentIncreaseBondStrengthCompStrength;
         });
         if (strengthIncrease != 0) {
-            putText(Sheet, cellAt("C", E + 3),
-                    "Percent increase in bond strength for concrete strength = ");
+            putText(Sheet, cellAt("C", E + 3), excel::bondStrengthIncreaseCaption);
             putText(Sheet, cellAt("G", E + 3), excel::formattedValue(strengthIncrease));
         }
         putText(Sheet, cellAt("C", E + 5), excel::basicBondStrengthCaption(strengthIncrease));

@@ -430,10 +430,7 @@ std::string writeBasicBondStrength(BasisLines& line, const BondSource& source) {
     const double strengthIncrease =
         source.product ? source.product->PercentIncreaseBondStrengthCompStrength : 0.0;
     if (strengthIncrease != 0)
-        line.valueLine("Percent increase in bond strength for concrete strength = ",
-                       source.fromProduct([](const Product& p) {
-                           return p.PercentIncreaseBondStrengthCompStrength;
-                       }));
+        line.valueLine(excel::bondStrengthIncreaseCaption, strengthIncrease);
     // The basic bond strength of one anchor, tau x pi x da x hef with pi as 3.14159 and the
     // anchor's own embedment, and the increase for the concrete's strength.
     const Value nao = readValue([&]() -> Value {

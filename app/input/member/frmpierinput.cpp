@@ -91,6 +91,14 @@ std::string_view memberTypeOf(const ProjectData& project) {
     return trimmedMemberType(project.MemberData);
 }
 
+// The place of the project's member type in the page's list; none for a type the list lacks.
+std::optional<int> memberTypeIndex(const ProjectData& project) {
+    for (std::size_t i = 0; i < memberTypeNames.size(); ++i)
+        if (memberTypeOf(project) == memberTypeNames[i])
+            return static_cast<int>(i);
+    return std::nullopt;
+}
+
 } // namespace
 
 // ---- Create, place, connect ----------------------------------------------------------------
@@ -320,11 +328,7 @@ void frmPierInput::PopulateControls() {
             // A member never applied starts as the project holds it: a new project's Pedestal
             // with its reinforcement switched on, or what a visit whose leaving was refused chose.
             if (project.MemberData.ReinfParametersSet == 0) {
-                int type = 0;
-                for (std::size_t i = 0; i < memberTypeNames.size(); ++i)
-                    if (memberTypeOf(project) == memberTypeNames[i])
-                        type = static_cast<int>(i);
-                lstMemberType->setListIndex(type);
+                lstMemberType->setListIndex(memberTypeIndex(project).value_or(0));
                 const bool reinforcement = project.MemberData.EnableReinfParameters != 0;
                 chkEnableReinfParam->setValue(reinforcement ? 1 : 0);
                 EnableReinforcementControls(reinforcement);
@@ -415,9 +419,8 @@ void frmPierInput::ShowSavedMember() {
     const auto& concrete = project_.AnchorData.Concrete;
     if (memberTypeOf(project_).empty())
         member.MemberType = memberTypes::pedestal;
-    for (std::size_t i = 0; i < memberTypeNames.size(); ++i)
-        if (memberTypeOf(project_) == memberTypeNames[i])
-            lstMemberType->setListIndex(static_cast<int>(i));
+    if (const auto type = memberTypeIndex(project_))
+        lstMemberType->setListIndex(*type);
     chkEnableReinfParam->setValue(member.EnableReinfParameters != 0 ? 1 : 0);
     EnableReinforcementControls(chkEnableReinfParam->Value() == 1);
     cbopiershape->setListIndex(concrete.MemberShape);
