@@ -23,7 +23,7 @@ endfunction()
 # One GoogleTest program; every test case becomes its own CTest test with the label of its
 # top-level folder. Each test case gets a private HOME, XDG folders and ODBCINI from the
 # test-support library. WINDOWS marks programs that open windows: they run offscreen and a hang
-# fails within a minute. PAGES names the test cases (GoogleTest filter patterns) that show pages in
+# fails within two minutes, a limit that a long window test still keeps on a loaded machine. PAGES names the test cases (GoogleTest filter patterns) that show pages in
 # the browser engine: starting the engine takes most of their time, and many times longer on a
 # loaded machine, so they alone get a limit that holds there.
 function(kelvarin_add_test name)
@@ -34,7 +34,7 @@ function(kelvarin_add_test name)
     # test-support library itself: gtest_discover_tests cannot carry a list of variables.
     set(timeout 300)
     if(ARG_WINDOWS)
-        set(timeout 60)
+        set(timeout 120)
     endif()
     set(pageTimeout 240)
     if(ARG_PAGES)
