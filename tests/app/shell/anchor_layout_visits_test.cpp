@@ -256,6 +256,26 @@ protected:
     }
     QTreeWidget& tree() { return *DocumentForms().Item("AD 1")->PVExplorer1->tree(); }
     void visit(const std::string& caption) { testsupport::clickNode(tree(), caption); }
+
+    // The saved project keeps the example's bytes, and Run works on the product it holds.
+    void expectSavedAsTheExampleAndRunWorking() {
+        EXPECT_EQ(savedDifferencesFromExample(*main, fourHeadedStuds), "")
+            << "the bytes at these offsets differ from the example's";
+        shell.messages.clear();
+        pressRun();
+        EXPECT_EQ(shell.messages, std::vector<std::string>{});
+        EXPECT_EQ(kelvarin::programState().ResultsAvailable, kelvarin::flagTrue);
+    }
+
+    // The page on screen read the table and stands on the design's product, which it kept.
+    static void expectTheTableRead(const std::string& product) {
+        const auto page = anchorLayoutPage();
+        ASSERT_TRUE(page && page->isLoaded());
+        EXPECT_TRUE(page->fraAnchorDatabase->cvPlovane1->Tables().has_value());
+        EXPECT_EQ(page->fraAnchorDatabase->cvPlovane1->CurrentRecordIndex(),
+                  kelvarin::projectData().AnchorData.AnchorRecordIndex);
+        EXPECT_EQ(storedProduct(), product);
+    }
 };
 
 // Four Headed Studs In Tension, opened from its file, while another program holds the data
@@ -286,24 +306,14 @@ TEST_F(DatabaseProblems, ADatabaseAnotherProgramHoldsIsToldAtOnceAndTheProgramAn
         EXPECT_TRUE(pageOf(PageKind::Input, "AD 1")->isLoaded());
         ASSERT_TRUE(lock.held());
     }
-    EXPECT_EQ(savedDifferencesFromExample(*main, fourHeadedStuds), "")
-        << "the bytes at these offsets differ from the example's";
-    shell.messages.clear();
-    pressRun();
-    EXPECT_EQ(shell.messages, std::vector<std::string>{});
-    EXPECT_EQ(kelvarin::programState().ResultsAvailable, kelvarin::flagTrue);
+    expectSavedAsTheExampleAndRunWorking();
     ASSERT_TRUE(lock.held());
 
     lock.release();
     shell.messages.clear();
     visit("Anchor Layout");
     EXPECT_EQ(shell.messages, std::vector<std::string>{});
-    const auto page = anchorLayoutPage();
-    ASSERT_TRUE(page && page->isLoaded());
-    EXPECT_TRUE(page->fraAnchorDatabase->cvPlovane1->Tables().has_value());
-    EXPECT_EQ(page->fraAnchorDatabase->cvPlovane1->CurrentRecordIndex(),
-              kelvarin::projectData().AnchorData.AnchorRecordIndex);
-    EXPECT_EQ(storedProduct(), product);
+    expectTheTableRead(product);
 }
 
 // The data folder's database with 4 KB in its middle overwritten (the HeadedStuds table's page).
@@ -339,12 +349,7 @@ TEST_F(DatabaseProblems, ADamagedDatabaseIsToldOnceOnThePageAndInTheEditor) {
     EXPECT_EQ(storedProduct(), product);
 
     visit("Anchor Parameters");
-    EXPECT_EQ(savedDifferencesFromExample(*main, fourHeadedStuds), "")
-        << "the bytes at these offsets differ from the example's";
-    shell.messages.clear();
-    pressRun();
-    EXPECT_EQ(shell.messages, std::vector<std::string>{});
-    EXPECT_EQ(kelvarin::programState().ResultsAvailable, kelvarin::flagTrue);
+    expectSavedAsTheExampleAndRunWorking();
 
     visit("Anchor Layout");
     shell.messages.clear();
@@ -361,10 +366,5 @@ TEST_F(DatabaseProblems, ADamagedDatabaseIsToldOnceOnThePageAndInTheEditor) {
     ASSERT_EQ(shell.messages.size(), 2u);
     EXPECT_EQ(shell.messages[0], damagedMessage(database));
     EXPECT_EQ(shell.messages[1].rfind("Restoring the default database", 0), 0u);
-    const auto restored = anchorLayoutPage();
-    ASSERT_TRUE(restored && restored->isLoaded());
-    EXPECT_TRUE(restored->fraAnchorDatabase->cvPlovane1->Tables().has_value());
-    EXPECT_EQ(restored->fraAnchorDatabase->cvPlovane1->CurrentRecordIndex(),
-              kelvarin::projectData().AnchorData.AnchorRecordIndex);
-    EXPECT_EQ(storedProduct(), product);
+    expectTheTableRead(product);
 }
