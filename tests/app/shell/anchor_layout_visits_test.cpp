@@ -1,8 +1,8 @@
 // The Anchor Layout page reached through the explorer of the main window: a visit to it changes
 // nothing of a saved project, whether its anchor database can be read or not; a database that
 // another program holds or that is damaged is told once, at once, on the page and in the editor,
-// and the program goes on answering; and its edge distances keep their room when the explorer is
-// made wider.
+// and the program goes on answering; its edge distances keep their room when the explorer is
+// made wider; and an X offset the design cannot use is told once for all the anchors.
 
 #include "anchordb/connection/databasefiles.h"
 #include "anchordb/editor/frmanchortable.h"
@@ -248,7 +248,7 @@ TEST(AnchorLayoutVisits, ShearEdgeDistancesKeepTheirRoomWhenTheExplorerWidens) {
     releaseProgram();
 }
 
-class DatabaseProblems : public shelltest::MainWindowTest {
+class AnchorLayoutPage : public shelltest::MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
@@ -284,7 +284,7 @@ protected:
 // page now waits twice the busy timeout, 2 s, and 20 s leaves a loaded machine its margin). The
 // page opens with the design's product, the explorer and Run answer while the lock lasts, a later
 // visit tries again, and once the lock is gone the page reads the table and finds the product.
-TEST_F(DatabaseProblems, ADatabaseAnotherProgramHoldsIsToldAtOnceAndTheProgramAnswers) {
+TEST_F(AnchorLayoutPage, ADatabaseAnotherProgramHoldsIsToldAtOnceAndTheProgramAnswers) {
     openExampleCopy(*main, shell, fourHeadedStuds);
     const std::string product = storedProduct();
     const std::string database = usersDatabase();
@@ -322,7 +322,7 @@ TEST_F(DatabaseProblems, ADatabaseAnotherProgramHoldsIsToldAtOnceAndTheProgramAn
 // and closed untouched the page is not read (and told) again. Run works on the product the
 // project holds, the saved file keeps the example's bytes, and the reset the message offers
 // brings the factory database back, which the page then reads.
-TEST_F(DatabaseProblems, ADamagedDatabaseIsToldOnceOnThePageAndInTheEditor) {
+TEST_F(AnchorLayoutPage, ADamagedDatabaseIsToldOnceOnThePageAndInTheEditor) {
     openExampleCopy(*main, shell, fourHeadedStuds);
     const std::string product = storedProduct();
     const std::string database = usersDatabase();
@@ -367,4 +367,28 @@ TEST_F(DatabaseProblems, ADamagedDatabaseIsToldOnceOnThePageAndInTheEditor) {
     EXPECT_EQ(shell.messages[0], damagedMessage(database));
     EXPECT_EQ(shell.messages[1].rfind("Restoring the default database", 0), 0u);
     expectTheTableRead(product);
+}
+
+// Four Headed Studs In Tension, Anchor Layout: the X offset typed as 42 nines, key by key, and
+// Tab, then Run. The box keeps the longest start a float holds, which moves all four anchors to
+// X = 1e+38; the run names that once, by the first anchor and a count of the other three, where
+// it named each anchor in a paragraph of its own.
+TEST_F(AnchorLayoutPage, AnOffsetTheDesignCannotUseIsToldOnceForAllTheAnchors) {
+    main->mnuExamples->arrayItem(fourHeadedStuds).click();
+    visit("Anchor Layout");
+    const auto page = anchorLayoutPage();
+    ASSERT_TRUE(page && page->isLoaded());
+    platform::TextBox& offset = *page->txtOffset[0];
+    testsupport::clickOn(offset);
+    offset.selectAll();
+    QTest::keyClicks(&offset, QString(42, QLatin1Char('9')));
+    QTest::keyClick(&offset, Qt::Key_Tab);
+    shell.messages.clear();
+    pressRun();
+    EXPECT_EQ(shell.messages,
+              std::vector<std::string>{"The design was not run.\r\n\r\nAnchor 1 has an X "
+                                       "coordinate of 1e+38, which the design cannot use, as do 3 "
+                                       "other anchors. Check the anchors on the Anchor Layout "
+                                       "page."});
+    EXPECT_EQ(kelvarin::programState().ResultsAvailable, kelvarin::flagFalse);
 }
