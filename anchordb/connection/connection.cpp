@@ -69,13 +69,16 @@ bool Connection::CreateDSN(const std::string& name) {
 std::shared_ptr<platform::OdbcConnection> Connection::GetConnection() {
     if (DataFile.empty()) {
         connected_ = false;
+        lastError_ = 0;
         return nullptr;
     }
     try {
         auto connection = platform::OdbcConnection::open(DataSourceName, DataFile);
         connected_ = true;
+        lastError_ = 0;
         return connection;
     } catch (...) {
+        lastError_ = describeException(std::current_exception()).number;
         ReportError("GetConnection", "Connection");
         connected_ = false;
         return nullptr;
@@ -104,7 +107,7 @@ void Connection::ResetDefaultValues() {
 }
 
 void Connection::ReportError(const std::string& procedure, const std::string& module) noexcept {
-    raiseErrorOccured(ErrorOccured, ComponentName, module, procedure);
+    raiseErrorOccured(ErrorOccured, ComponentName, module, procedure, DataFile);
 }
 
 } // namespace durnixa

@@ -2,7 +2,7 @@
 // The one place where the program reaches the anchor database: makes sure the user's data
 // source exists, opens connections to a given database file through it, and restores the file
 // from the factory copy that lies beside it. It shows nothing: failures are raised as
-// ErrorOccured with the anchor database's error text.
+// ErrorOccured with the anchor database's error text (errortext.h).
 
 #include "platform/odbc/odbc.h"
 
@@ -33,12 +33,15 @@ public:
 
     // True after the last GetConnection succeeded, false after it failed.
     bool Connected() const { return connected_; }
+    // The error number of the last GetConnection that failed, 0 after one that succeeded.
+    long LastError() const { return lastError_; }
 
     // Full path of the database file; a plain value, checked when a connection is opened.
     std::string DataFile;
 
     // A new connection of its own to DataFile, or null: an empty DataFile opens nothing and
-    // raises nothing; any other failure raises ErrorOccured. The caller holds the connection.
+    // raises nothing; any other failure raises ErrorOccured (a file in use or damaged with the
+    // person's words, unusableDatabaseMessage). The caller holds the connection.
     std::shared_ptr<platform::OdbcConnection> GetConnection();
 
     // Copies the factory copy over DataFile (by a new file renamed over it, so a connection still
@@ -51,6 +54,7 @@ public:
 
 private:
     bool connected_ = false;
+    long lastError_ = 0;
 
     bool SearchForExistingDSN(const std::string& name);
     bool CreateDSN(const std::string& name);

@@ -389,7 +389,7 @@ int16_t Database::UpdateDatabase() {
 }
 
 void Database::ReportError(const std::string& procedure, const std::string& module) noexcept {
-    raiseErrorOccured(ErrorOccured, ComponentName, module, procedure);
+    raiseErrorOccured(ErrorOccured, ComponentName, module, procedure, dataSource_);
 }
 
 } // namespace durnixa

@@ -1,6 +1,8 @@
 #include "anchordb/connection/errortext.h"
 
+#include "anchordb/connection/databasefiles.h"
 #include "platform/errors/errors.h"
+#include "platform/odbc/odbc.h"
 
 #include <filesystem>
 #include <system_error>
@@ -50,14 +52,44 @@ ErrorDetails describeException(std::exception_ptr error) noexcept {
     }
 }
 
+std::optional<std::string> unusableDatabaseMessage(long number, const std::string& dataFile) {
+    const std::string named = "The anchor database\r\n" + dataFile + "\r\n";
+    if (number == platform::OdbcError::DatabaseInUse)
+        return named + "is in use: another program holds it locked, so its products cannot be read "
+                       "now.\r\n\r\nClose that program, or wait until it is done, and try again.";
+    if (number == platform::OdbcError::DatabaseDamaged)
+        return named +
+               "is damaged, so its products cannot be read.\r\n\r\nThe factory database "
+               "lies beside the program, in\r\n" +
+               shippedDatabaseFolder().string() +
+               "\r\n(a new data folder gets a copy of it). Copy its \"" + DefaultDatabaseFileName +
+               "\" over the damaged file, or use Tools > Edit Anchor Database, File > Reset "
+               "Database Default Values.";
+    return std::nullopt;
+}
+
+std::string errorTextOf(std::exception_ptr error, const std::string& component,
+                        const std::string& module, const std::string& procedure,
+                        const std::string& dataFile) noexcept {
+    try {
+        const ErrorDetails details = describeException(error);
+        if (!dataFile.empty())
+            if (auto told = unusableDatabaseMessage(details.number, dataFile))
+                return *told;
+        return composeErrorText(component, module, procedure, details.number, details.description);
+    } catch (...) {
+        return {};
+    }
+}
+
 void raiseErrorOccured(const std::function<void(const std::string&)>& event,
                        const std::string& component, const std::string& module,
-                       const std::string& procedure) noexcept {
+                       const std::string& procedure, const std::string& dataFile) noexcept {
     try {
-        ErrorDetails details = describeException(std::current_exception());
+        const std::string text =
+            errorTextOf(std::current_exception(), component, module, procedure, dataFile);
         if (event)
-            event(composeErrorText(component, module, procedure, details.number,
-                                   details.description));
+            event(text);
     } catch (...) {
         // Reporting never fails the caller.
     }

@@ -3,6 +3,7 @@
 
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace durnixa {
@@ -22,10 +23,22 @@ struct ErrorDetails {
 };
 ErrorDetails describeException(std::exception_ptr error) noexcept;
 
-// Raises an ErrorOccured event with the text of the exception being handled. Reporting never
-// fails the caller: a handler that throws is ignored.
+// What the person is told about a database file that cannot be used as it is: another program
+// holds it (platform::OdbcError::DatabaseInUse) or it is damaged (DatabaseDamaged). Nothing for
+// any other error number.
+std::optional<std::string> unusableDatabaseMessage(long number, const std::string& dataFile);
+
+// The text of an ErrorOccured event for an exception: composeErrorText of its number and
+// description; for a database file in use or damaged, the person's words about `dataFile`
+// (when one is given) instead of the driver's report.
+std::string errorTextOf(std::exception_ptr error, const std::string& component,
+                        const std::string& module, const std::string& procedure,
+                        const std::string& dataFile = {}) noexcept;
+
+// Raises an ErrorOccured event with the text of the exception being handled (errorTextOf).
+// Reporting never fails the caller: a handler that throws is ignored.
 void raiseErrorOccured(const std::function<void(const std::string&)>& event,
                        const std::string& component, const std::string& module,
-                       const std::string& procedure) noexcept;
+                       const std::string& procedure, const std::string& dataFile = {}) noexcept;
 
 } // namespace durnixa

@@ -3,6 +3,7 @@
 #include "anchordb/connection/errortext.h"
 #include "anchordb/editor/frmanchortable.h"
 #include "platform/errors/errors.h"
+#include "platform/odbc/odbc.h"
 
 namespace tessikor {
 
@@ -10,14 +11,10 @@ namespace {
 const char* const moduleName = "EditDatabase";
 } // namespace
 
-std::string currentErrorText(const std::string& module, const std::string& procedure) noexcept {
-    try {
-        const durnixa::ErrorDetails details = durnixa::describeException(std::current_exception());
-        return durnixa::composeErrorText(ComponentName, module, procedure, details.number,
-                                         details.description);
-    } catch (...) {
-        return {};
-    }
+std::string currentErrorText(const std::string& module, const std::string& procedure,
+                             const std::string& dataFile) noexcept {
+    return durnixa::errorTextOf(std::current_exception(), ComponentName, module, procedure,
+                                dataFile);
 }
 
 EditDatabase::EditDatabase(std::function<void(const std::string&)> onError) {
@@ -25,7 +22,7 @@ EditDatabase::EditDatabase(std::function<void(const std::string&)> onError) {
         ErrorOccured.connect(std::move(onError));
     try {
         conn = std::make_unique<durnixa::Connection>(
-            [this](const std::string& message) { ErrorOccured.raise(message); });
+            [this](const std::string& message) { raise(message); });
     } catch (...) {
         ReportError("Class_Initialize", moduleName);
     }
@@ -54,23 +51,46 @@ bool EditDatabase::Connected() const {
 
 void EditDatabase::UpdateTableCollection() {
     tableNames_.clear();
+    unusable_ = 0;
+    toldUnusable_.clear();
     try {
         // This connection decides Connected for the new path.
         auto catalog = conn->GetConnection();
         if (catalog)
             tableNames_ = catalog->tables(); // user tables only, in the catalog's order
+        else
+            noteUnusable(conn->LastError());
     } catch (...) {
         ReportError("UpdateTableCollection", moduleName);
+        noteUnusable(durnixa::describeException(std::current_exception()).number);
     }
 }
 
+// Called once the person was told: the window meeting the same file again tells nothing more.
+void EditDatabase::noteUnusable(long errorNumber) {
+    if (auto told = durnixa::unusableDatabaseMessage(errorNumber, conn->DataFile)) {
+        unusable_ = errorNumber;
+        toldUnusable_ = *told;
+    }
+}
+
+void EditDatabase::raise(const std::string& text) {
+    if (!toldUnusable_.empty() && text == toldUnusable_)
+        return;
+    ErrorOccured.raise(text);
+}
+
 void EditDatabase::ShowEditTable() {
+    // A file found in use or damaged changes only when the window reads it (its factory copy
+    // restored): the host need not read it again, and tell the person again, otherwise.
+    bool mayHaveChanged = unusable_ == 0;
     try {
-        if (conn && conn->Connected()) {
+        const bool damaged = unusable_ == platform::OdbcError::DatabaseDamaged;
+        if (conn && (conn->Connected() || damaged)) {
             auto window = std::make_unique<frmAnchorTable>();
             frmEditDatabase = window.get();
-            window->ErrorOccured.connect(
-                [this](const std::string& message) { ErrorOccured.raise(message); });
+            window->ErrorOccured.connect([this](const std::string& message) { raise(message); });
+            window->DatabaseUpdated.connect([&mayHaveChanged] { mayHaveChanged = true; });
             window->TableAdded.connect(
                 [this](const std::string& name) { frmEditDatabase_TableAdded(name); });
             window->TableDeleted.connect(
@@ -85,7 +105,8 @@ void EditDatabase::ShowEditTable() {
         frmEditDatabase = nullptr;
         ReportError("ShowEditTable", moduleName);
     }
-    DatabaseUpdated.raise();
+    if (mayHaveChanged)
+        DatabaseUpdated.raise();
 }
 
 void EditDatabase::frmEditDatabase_TableAdded(const std::string& NewTableName) {
@@ -120,7 +141,7 @@ int16_t EditDatabase::GetTableIndex(const std::string& name) {
 
 void EditDatabase::ReportError(const std::string& procedure, const std::string& module) noexcept {
     try {
-        ErrorOccured.raise(currentErrorText(module, procedure));
+        raise(currentErrorText(module, procedure, DataFileName()));
     } catch (...) {
         // Reporting never fails the caller.
     }

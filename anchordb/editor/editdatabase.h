@@ -2,7 +2,8 @@
 // The anchor-table editor's entry point: given the anchor database file, it tells whether the
 // file could be opened, shows the editor window modally, and afterwards tells its host that the
 // database may have changed. It shows no message of its own: failures are raised as
-// ErrorOccured with the anchor database's error text.
+// ErrorOccured with the anchor database's error text, a file in use or damaged in the person's
+// words (durnixa::unusableDatabaseMessage) and only once, however often the window meets it.
 
 #include "anchordb/connection/connection.h"
 #include "platform/events/events.h"
@@ -31,8 +32,9 @@ public:
     std::string DataFileName() const;
     void setDataFileName(const std::string& New_DataFileName);
 
-    // Shows the editor window modally when the file could be opened; then, in every case,
-    // raises DatabaseUpdated.
+    // Shows the editor window modally when the file could be opened, and an empty one when it is
+    // damaged (so that its factory copy can be restored there); then raises DatabaseUpdated,
+    // unless the file was found in use or damaged and the window never read it since.
     void ShowEditTable();
 
     // Whether the file could be opened at the last attempt.
@@ -49,15 +51,21 @@ private:
     std::unique_ptr<durnixa::Connection> conn;
     frmAnchorTable* frmEditDatabase = nullptr; // only while ShowEditTable shows it
     std::vector<std::string> tableNames_;
+    long unusable_ = 0;        // DatabaseInUse or DatabaseDamaged when the last listing met it
+    std::string toldUnusable_; // what the person was told of it, never raised twice
 
     int16_t GetTableIndex(const std::string& name);
     void UpdateTableCollection();
     void frmEditDatabase_TableAdded(const std::string& NewTableName);
     void frmEditDatabase_TableDeleted(const std::string& TableName);
+    void noteUnusable(long errorNumber);
+    void raise(const std::string& text);
     void ReportError(const std::string& procedure, const std::string& module) noexcept;
 };
 
-// The error text of the editor's classes for the exception being handled.
-std::string currentErrorText(const std::string& module, const std::string& procedure) noexcept;
+// The error text of the editor's classes for the exception being handled; a database file in use
+// or damaged is told in the person's words about `dataFile` (durnixa::errorTextOf).
+std::string currentErrorText(const std::string& module, const std::string& procedure,
+                             const std::string& dataFile = {}) noexcept;
 
 } // namespace tessikor

@@ -114,7 +114,7 @@ void frmAnchorTable::trapped(const char* procedure, const std::function<void()>&
 
 void frmAnchorTable::ReportError(const std::string& procedure, const std::string& module) noexcept {
     try {
-        ErrorOccured.raise(currentErrorText(module, procedure));
+        ErrorOccured.raise(currentErrorText(module, procedure, dataSource_));
     } catch (...) {
         // Reporting never fails the caller.
     }

@@ -247,6 +247,55 @@ std::string shownValue(float value) {
     return text.str();
 }
 
+// The rest of the anchors that a refusal names by its first one: ", as does 1 other anchor",
+// ", as do 3 other anchors", nothing without others.
+std::string asDoOtherAnchors(long others) {
+    if (others <= 0)
+        return {};
+    if (others == 1)
+        return ", as does 1 other anchor";
+    return ", as do " + std::to_string(others) + " other anchors";
+}
+
+// An input that every anchor has, refused once whatever the number of anchors: by the first
+// anchor whose value the design cannot use, and a count of the others.
+class AnchorInputRefusals {
+public:
+    // `field` with its article ("an X coordinate"); nothing is noted for a usable value.
+    void note(bool usable, const std::string& field, long anchor, float value, const char* advice) {
+        if (usable)
+            return;
+        auto found = std::find_if(refused_.begin(), refused_.end(),
+                                  [&](const Refused& r) { return r.field == field; });
+        if (found == refused_.end())
+            refused_.push_back({field, anchor, value, 0, advice});
+        else
+            ++found->others;
+    }
+
+    // One failure each input, in the order their first anchors were met.
+    void tell(RunSteps& step) const {
+        for (const auto& r : refused_)
+            step.failed(platform::Error(platform::ErrorNumber::InvalidPropertyValue,
+                                        "Anchor " + std::to_string(r.first) + " has " + r.field +
+                                            " of " + shownValue(r.value) +
+                                            ", which the design cannot use" +
+                                            asDoOtherAnchors(r.others),
+                                        moduleName),
+                        r.advice);
+    }
+
+private:
+    struct Refused {
+        std::string field;
+        long first;
+        float value;
+        long others;
+        const char* advice;
+    };
+    std::vector<Refused> refused_;
+};
+
 // A length in a message, to the thousandth of an inch.
 std::string shownLength(double inches) {
     return platform::floatText(static_cast<float>(std::round(inches * 1000) / 1000));
@@ -392,9 +441,7 @@ void refuseAnchorsOutsideMember(const ProjectData& model, RunSteps& step) {
         text = "Anchor " + std::to_string(first) +
                (firstBeyond.face ? " lies outside the member, " + distance : " lies " + distance) +
                firstBeyond.edge;
-        if (beyond > 1)
-            text +=
-                ", as do " + std::to_string(beyond - 1) + " other anchor" + (beyond > 2 ? "s" : "");
+        text += asDoOtherAnchors(beyond - 1);
     } else if (boltCircle && shape == grendolt::cvShape::Rectangular && last >= 1) {
         // The circle through anchor 1, against the nearer pair of faces.
         const PlanPoint& p = a.AnchorCoords[1];
@@ -420,19 +467,22 @@ void refuseUnusableInputs(const ProjectData& model, RunSteps& step) {
                             moduleName),
             advice);
     };
+    // The tests of a value; not a number fails each.
+    const auto within = [](float value, double largest) { return std::fabs(value) <= largest; };
+    const auto inRange = [](float value, double largest) { return value > 0 && value <= largest; };
+    const auto usable = [&](float length) { return inRange(length, largestLength); };
     const auto finite = [&](const std::string& field, float value, double largest,
                             const char* advice) {
-        if (!(std::fabs(value) <= largest))
+        if (!within(value, largest))
             refuse(field, value, advice);
     };
-    const auto usable = [](float length) { return length > 0 && length <= largestLength; };
     const auto positive = [&](const std::string& field, float value, const char* advice) {
         if (!usable(value))
             refuse(field, value, advice);
     };
     const auto above = [&](const std::string& field, float value, double largest,
                            const char* advice) {
-        if (!(value > 0 && value <= largest))
+        if (!inRange(value, largest))
             refuse(field, value, advice);
     };
     const auto unbounded = std::numeric_limits<double>::max();
@@ -476,27 +526,32 @@ void refuseUnusableInputs(const ProjectData& model, RunSteps& step) {
         finite("The steel element load factor", model.SteelElementLoadFactor, unbounded,
                adviceInput);
     // Missing anchor records are told by the steps that need them.
+    AnchorInputRefusals anchors;
     for (long i = 1; i <= a.NumAnchors; ++i) {
         const auto index = static_cast<std::size_t>(i);
-        const std::string of = " of anchor " + std::to_string(i);
+        const auto note = [&](bool fine, const char* field, float value) {
+            anchors.note(fine, field, i, value, adviceAnchors);
+        };
         if (index < a.AnchorCoords.size()) {
-            finite("The X coordinate" + of, a.AnchorCoords[index].X, largestLength, adviceAnchors);
-            finite("The Z coordinate" + of, a.AnchorCoords[index].Z, largestLength, adviceAnchors);
+            const PlanPoint& at = a.AnchorCoords[index];
+            note(within(at.X, largestLength), "an X coordinate", at.X);
+            note(within(at.Z, largestLength), "a Z coordinate", at.Z);
         }
         if (index < a.Anchors.size())
-            positive("The embedment" + of, a.Anchors[index].Embedment, adviceAnchors);
+            note(usable(a.Anchors[index].Embedment), "an embedment", a.Anchors[index].Embedment);
         if (index < a.AnchorProps.size()) {
             // Every anchor needs what the input check asks of anchor 1: the engine gives an
             // anchor without them no strengths, and its ratios would read 999 with no reason.
             const auto& p = a.AnchorProps[index];
-            positive("The diameter" + of, p.Diameter, adviceAnchors);
-            above("The steel area" + of, p.Area, largestArea, adviceAnchors);
-            finite("The bearing area" + of, p.BearingArea, largestArea, adviceAnchors);
-            finite("The hook length" + of, p.HookLength, largestLength, adviceAnchors);
-            above("The tensile strength" + of, p.MinTensile, unbounded, adviceAnchors);
-            above("The yield strength" + of, p.MinYield, unbounded, adviceAnchors);
+            note(usable(p.Diameter), "a diameter", p.Diameter);
+            note(inRange(p.Area, largestArea), "a steel area", p.Area);
+            note(within(p.BearingArea, largestArea), "a bearing area", p.BearingArea);
+            note(within(p.HookLength, largestLength), "a hook length", p.HookLength);
+            note(inRange(p.MinTensile, unbounded), "a tensile strength", p.MinTensile);
+            note(inRange(p.MinYield, unbounded), "a yield strength", p.MinYield);
         }
     }
+    anchors.tell(step);
     // Cast-in anchors bear on their heads (ACI 318 D.5.3.4): every anchor gets the bearing area
     // the run gives them all (see bearingAreas below), which falls back to anchor 1's.
     const AnchorPropertyRecord* first = firstAnchorProps(a);

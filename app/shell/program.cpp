@@ -25,6 +25,8 @@ ProgramServices::ProgramServices() {
     platform::setSettingsNoticeHandler([](const std::string& message) {
         platform::msgBox(message, platform::MsgButtons::OK, platform::MsgIcon::Exclamation);
     });
+    // A program killed while it saved its settings left a copy of them beside the file.
+    platform::removeStaleSettingsTemporaries(platform::applicationTitle);
 }
 
 ProgramServices::~ProgramServices() {

@@ -322,8 +322,10 @@ std::int32_t cvPlovane::GetAnchorID(const std::string& ASTM, float Diameter, flo
 
 void cvPlovane::UpdateTableCollection() {
     bool listed = false;
+    long failure = 0;
     try {
         auto cn = conn->GetConnection();
+        failure = conn->LastError();
         if (conn->Connected() && cn) {
             // The listing is read whole before it replaces the last one, so a failure keeps
             // the tables the host was given.
@@ -331,16 +333,21 @@ void cvPlovane::UpdateTableCollection() {
             listed = true;
         }
     } catch (...) {
+        failure = durnixa::describeException(std::current_exception()).number;
         ReportError("UpdateTableCollection");
     }
+    listingFailed_ = !listed;
     if (!listed)
-        showDataAccessError(conn ? conn->DataFile : std::string());
+        showDataAccessError(conn ? conn->DataFile : std::string(), failure);
 }
 
 void cvPlovane::ShowDataTable() {
     try {
-        UpdateTableCollection();
-        if (!ChangeRecordset()) {
+        // A file whose tables could not be listed was told once; it is not reached again (a
+        // file in use would keep the person waiting once more) until the host gives it anew.
+        if (!listingFailed_)
+            UpdateTableCollection();
+        if (!listingFailed_ && !ChangeRecordset()) {
             txtDescription->setText("");
             UpdatePVComboBox();
             return;

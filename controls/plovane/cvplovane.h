@@ -6,8 +6,9 @@
 //
 // The host sets every property at run time: DataFileName lists the database's tables,
 // CurrentTableName loads one, CurrentRecordIndex (or the person's choice) selects a row and
-// raises DataChanged. Failures are raised as ErrorOccured with the picker's error text; only an
-// unreachable database file is also told to the person.
+// raises DataChanged. Failures are raised as ErrorOccured with the picker's error text; only a
+// database file whose tables cannot be listed is also told to the person, once: the picker then
+// leaves the file alone until the host sets DataFileName again.
 
 #include "anchordb/connection/connection.h"
 #include "anchordb/connection/database.h"
@@ -71,7 +72,8 @@ public:
     // (letter case counts). An empty name changes nothing.
     void setCurrentTableName(const std::string& value);
 
-    // The database file; setting it lists its tables and loads nothing.
+    // The database file; setting it lists its tables (a later table is loaded only when they
+    // could be listed) and loads nothing.
     std::string DataFileName() const;
     void setDataFileName(const std::string& value);
 
@@ -127,6 +129,8 @@ private:
     std::unique_ptr<durnixa::Connection> conn;
     std::shared_ptr<platform::Recordset> itemData_;
     std::string listedFilter_; // the bound rows' filter when the list was last filled
+    // The last listing of the file's tables failed.
+    bool listingFailed_ = false;
     std::string itemTableName_; // travels with itemData_: a new recordset for each table name
     std::optional<std::vector<std::string>> tables_;
     std::shared_ptr<ColumnList> columns_;

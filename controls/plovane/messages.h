@@ -8,7 +8,8 @@ namespace plovane {
 inline constexpr char DataAccessErrorTitle[] = "Data Access Error";
 
 // The database file could not be reached (or its tables not listed): an exclamation box with
-// OK, naming the file.
-void showDataAccessError(const std::string& dataFile);
+// OK, naming the file. A file in use or damaged (the error number that stopped the listing) is
+// told in those words (durnixa::unusableDatabaseMessage), any other failure as unreachable.
+void showDataAccessError(const std::string& dataFile, long errorNumber = 0);
 
 } // namespace plovane

@@ -129,9 +129,31 @@ QString qs(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// SQLite's answers (the driver's native error codes; an extended code carries its primary code
+// in its low byte) that say what became of the file rather than of the statement.
+constexpr int sqliteBusy = 5;     // another connection holds a lock the statement needs
+constexpr int sqliteLocked = 6;   // a table is locked
+constexpr int sqliteCorrupt = 11; // "database disk image is malformed"
+constexpr int sqliteNotADb = 26;  // "file is not a database"
+
+long errorNumberOf(const QSqlError& error) {
+    // The driver manager may hand over several records, their codes joined by ";".
+    for (const QString& code : error.nativeErrorCode().split(QLatin1Char(';'))) {
+        bool isNumber = false;
+        const int primary = code.trimmed().toInt(&isNumber) & 0xff;
+        if (!isNumber)
+            continue;
+        if (primary == sqliteBusy || primary == sqliteLocked)
+            return OdbcError::DatabaseInUse;
+        if (primary == sqliteCorrupt || primary == sqliteNotADb)
+            return OdbcError::DatabaseDamaged;
+    }
+    return OdbcError::DataAccess;
+}
+
 [[noreturn]] void throwDriverError(const QSqlError& error, const std::string& what) {
     std::string text = error.text().trimmed().toStdString();
-    throw Error(OdbcError::DataAccess, text.empty() ? what : text);
+    throw Error(errorNumberOf(error), text.empty() ? what : text);
 }
 
 [[noreturn]] void itemNotFound(const std::string& name) {
@@ -309,6 +331,19 @@ struct OdbcConnection::Impl {
             throwDriverError(query.lastError(), "The query failed.");
         return rows;
     }
+
+    // The driver reaches the file only when a statement needs it. Reading every page now refuses
+    // a damaged file, or one that another program holds, as the connection opens rather than
+    // halfway through a caller's work.
+    void requireIntactFile() const {
+        const auto answer = select("PRAGMA quick_check(1)");
+        const std::string first = answer.empty() || answer[0].empty()
+                                      ? std::string()
+                                      : answer[0][0].toString().toStdString();
+        if (first != "ok")
+            throw Error(OdbcError::DatabaseDamaged,
+                        "The database file '" + file + "' is damaged: " + first);
+    }
 };
 
 OdbcConnection::OdbcConnection(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -343,8 +378,10 @@ std::shared_ptr<OdbcConnection> OdbcConnection::open(const std::string& dataSour
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), impl->name);
         // The file is named here, so the data source's own database setting is never used;
-        // NoCreat keeps the driver from making an empty file where none is.
-        db.setDatabaseName(qs(dataSourceName + ";Database=" + databaseFile + ";NoCreat=1"));
+        // NoCreat keeps the driver from making an empty file where none is. Without a timeout of
+        // its own the driver waits 100 s for another program's lock, and the program with it.
+        db.setDatabaseName(qs(dataSourceName + ";Database=" + databaseFile +
+                              ";NoCreat=1;Timeout=" + std::to_string(busyTimeoutMilliseconds)));
         if (!db.isValid() || !db.open()) {
             QSqlError error = db.lastError();
             db = QSqlDatabase();
@@ -352,7 +389,9 @@ std::shared_ptr<OdbcConnection> OdbcConnection::open(const std::string& dataSour
             throwDriverError(error, "The database could not be opened.");
         }
     }
-    return std::shared_ptr<OdbcConnection>(new OdbcConnection(std::move(impl)));
+    std::shared_ptr<OdbcConnection> connection(new OdbcConnection(std::move(impl)));
+    connection->impl_->requireIntactFile();
+    return connection;
 }
 
 const std::string& OdbcConnection::databaseFile() const noexcept {

@@ -29,6 +29,10 @@ inline constexpr long NoCurrentRecord = 3021;
 inline constexpr long ObjectClosed = 3704;
 // A malformed filter or a value the operation cannot take.
 inline constexpr long BadArguments = 3001;
+// Another program holds the database file locked ("file already in use").
+inline constexpr long DatabaseInUse = 3045;
+// The file is no database, or its pages are damaged ("the file may be corrupt").
+inline constexpr long DatabaseDamaged = 3049;
 } // namespace OdbcError
 
 // ---------------------------------------------------------------------------------------------
@@ -103,13 +107,23 @@ struct ColumnInfo {
 
 class Recordset;
 
+// How long a statement waits for another program's lock on the file before it is refused: long
+// enough for another program's short write, short enough that a person is told at once.
+inline constexpr int busyTimeoutMilliseconds = 1000;
+
 // A connection to one SQLite database file through a user data source. It closes when the last
 // holder lets it go. All names given to it are quoted as identifiers; values are bound.
+//
+// A file that another program holds locked is waited for, busyTimeoutMilliseconds by each step
+// that reads it (opening the connection takes two), and then refused with DatabaseInUse; a file
+// that is no database or whose pages are damaged is refused with DatabaseDamaged. Every other
+// refusal of the driver is DataAccess with the driver's text.
 class OdbcConnection : public std::enable_shared_from_this<OdbcConnection> {
 public:
     // Opens the file through the data source (the file is named in the connection, so the data
-    // source's own database setting is never used). A missing file is refused, never created;
-    // a path with characters the connection string cannot carry is refused. Throws Error.
+    // source's own database setting is never used) and reads it whole. A missing file is refused,
+    // never created; a path with characters the connection string cannot carry is refused; a
+    // damaged file or one another program holds is refused as above. Throws Error.
     static std::shared_ptr<OdbcConnection> open(const std::string& dataSourceName,
                                                 const std::string& databaseFile);
     ~OdbcConnection();

@@ -10,6 +10,7 @@
 
 #include <SimpleIni.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -32,6 +33,8 @@ namespace {
 constexpr const char* settingsFileName = "settings.ini";
 constexpr const char* machineFileName = "machine.ini";
 constexpr const char* setAsideSuffix = ".damaged";
+// A save writes "settings.ini" + this, its X's made letters and digits (mkstemp), then renames it.
+constexpr std::string_view temporarySuffix = ".XXXXXX";
 // The UTF-8 byte-order mark, which some editors write at the start of a file.
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
@@ -362,7 +365,7 @@ void writeReplacing(const fs::path& file, const std::string& text) {
     fs::create_directories(file.parent_path(), error);
     if (error)
         writeFailed(file, error.message());
-    std::string pattern = file.string() + ".XXXXXX";
+    std::string pattern = file.string() + std::string(temporarySuffix);
     int fd = ::mkstemp(pattern.data());
     if (fd < 0)
         writeFailed(file, std::strerror(errno));
@@ -433,7 +436,43 @@ fs::path userFile(const std::string& appName) {
     return userConfigFolder(appName) / settingsFileName;
 }
 
+// Whether a name is one that a save gives its temporary file beside `file`: the file's name, a
+// dot and as many letters or digits as the pattern has X's.
+bool isTemporaryName(const std::string& name, const fs::path& file) {
+    const std::string stem = file.filename().string() + ".";
+    if (name.size() != file.filename().string().size() + temporarySuffix.size() ||
+        !name.starts_with(stem))
+        return false;
+    return std::all_of(
+        name.begin() + static_cast<std::ptrdiff_t>(stem.size()), name.end(), [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        });
+}
+
 } // namespace
+
+void removeStaleSettingsTemporaries(const std::string& appName) {
+    if (!validAppName(appName))
+        return;
+    try {
+        const fs::path file = resolved(userFile(appName));
+        std::error_code error;
+        if (!fs::is_directory(file.parent_path(), error))
+            return;
+        // A save of another process holds this lock from making its temporary file to renaming
+        // it: under the lock no temporary is still being written.
+        const SaveLock lock(userFile(appName).parent_path(), file);
+        std::vector<fs::path> stale;
+        for (const auto& entry : fs::directory_iterator(file.parent_path(), error))
+            if (isTemporaryName(entry.path().filename().string(), file) &&
+                entry.is_regular_file(error) && !entry.is_symlink(error))
+                stale.push_back(entry.path());
+        for (const auto& path : stale)
+            fs::remove(path, error);
+    } catch (...) {
+        // A temporary that stays does no harm; the start goes on.
+    }
+}
 
 std::string settingsFilePath(const std::string& appName) {
     return userFile(appName).string();

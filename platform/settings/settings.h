@@ -23,6 +23,12 @@ std::string GetSetting(const std::string& appName, const std::string& section,
 void SaveSetting(const std::string& appName, const std::string& section, const std::string& key,
                  const std::string& value);
 
+// Removes the temporary files that saves of the user's settings file left beside it when the
+// program was killed while writing them ("settings.ini." and six letters or digits, as a save
+// names them); no other file. Waits for saves of other processes, so a temporary still being
+// written is never taken. Called at the program's start; never fails.
+void removeStaleSettingsTemporaries(const std::string& appName);
+
 // All values of a section as rows of key and value, in the order in which the keys were first
 // created; no rows when the section does not exist.
 using SettingRows = std::vector<std::pair<std::string, std::string>>;

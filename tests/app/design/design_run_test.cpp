@@ -750,11 +750,13 @@ TEST_F(DesignRunTest, InputsTheDesignCannotUseStopTheRunNamingTheField) {
         {"member width", [&](ProjectData& m) { m.AnchorData.Concrete.Width = inf; }},
         {"member width", [&](ProjectData& m) { m.AnchorData.Concrete.Width = 1e30f; }},
         {"member height", [&](ProjectData& m) { m.AnchorData.Concrete.Height = -48; }},
-        {"X coordinate of anchor 2", [&](ProjectData& m) { m.AnchorData.AnchorCoords[2].X = nan; }},
-        {"Z coordinate of anchor 3",
+        {"anchor 2 has an X coordinate of not a number",
+         [&](ProjectData& m) { m.AnchorData.AnchorCoords[2].X = nan; }},
+        {"anchor 3 has a Z coordinate of 1e+30",
          [&](ProjectData& m) { m.AnchorData.AnchorCoords[3].Z = 1e30f; }},
-        {"embedment of anchor 1", [&](ProjectData& m) { m.AnchorData.Anchors[1].Embedment = 0; }},
-        {"diameter of anchor 4",
+        {"anchor 1 has an embedment of 0",
+         [&](ProjectData& m) { m.AnchorData.Anchors[1].Embedment = 0; }},
+        {"anchor 4 has a diameter of -0.75",
          [&](ProjectData& m) { m.AnchorData.AnchorProps[4].Diameter = -0.75f; }},
         {"shear group area",
          [&](ProjectData& m) {
@@ -762,13 +764,13 @@ TEST_F(DesignRunTest, InputsTheDesignCannotUseStopTheRunNamingTheField) {
              m.AnchorData.UserShearGroupArea = inf;
          }},
         // What the input check asks of anchor 1, asked of every anchor.
-        {"steel area of anchor 3 is 0",
+        {"anchor 3 has a steel area of 0,",
          [&](ProjectData& m) { m.AnchorData.AnchorProps[3].Area = 0; }},
-        {"steel area of anchor 2 is -0.334",
+        {"anchor 2 has a steel area of -0.334",
          [&](ProjectData& m) { m.AnchorData.AnchorProps[2].Area = -0.334f; }},
-        {"tensile strength of anchor 2 is 0",
+        {"anchor 2 has a tensile strength of 0,",
          [&](ProjectData& m) { m.AnchorData.AnchorProps[2].MinTensile = 0; }},
-        {"yield strength of anchor 4 is 0",
+        {"anchor 4 has a yield strength of 0,",
          [&](ProjectData& m) { m.AnchorData.AnchorProps[4].MinYield = 0; }},
         // No bearing area at all: neither the person's, the database's nor anchor 1's.
         {"bearing area of anchor 1 is 0",
@@ -830,6 +832,65 @@ TEST_F(DesignRunTest, InputsTheDesignCannotUseStopTheRunNamingTheField) {
     EXPECT_EQ(group().Item(4)->BearingArea, 0.654f);
 }
 
+// An input that every anchor has is refused once, whatever the number of anchors: by the first
+// anchor whose value the design cannot use and a count of the others (an X offset of 1e+38 moves
+// every anchor there). Each such input is its own paragraph.
+TEST_F(DesignRunTest, AnInputOfManyAnchorsIsRefusedOnceNamingTheFirstAndCountingTheOthers) {
+    const std::string advice = " Check the anchors on the Anchor Layout page.";
+    struct Case {
+        const char* name;
+        std::size_t anchors;
+        std::function<void(ProjectData&)> set;
+        std::vector<std::string> told; // the paragraphs after "The design was not run."
+    };
+    const auto everyX = [](ProjectData& m) {
+        for (auto& at : m.AnchorData.AnchorCoords)
+            at.X = 1e38f;
+    };
+    const std::vector<Case> cases = {
+        {"every anchor",
+         4,
+         everyX,
+         {"Anchor 1 has an X coordinate of 1e+38, which the design cannot use, as do 3 other "
+          "anchors."}},
+        {"a group of 400",
+         400,
+         everyX,
+         {"Anchor 1 has an X coordinate of 1e+38, which the design cannot use, as do 399 other "
+          "anchors."}},
+        {"two",
+         4,
+         [](ProjectData& m) {
+             m.AnchorData.Anchors[2].Embedment = 0;
+             m.AnchorData.Anchors[3].Embedment = 0;
+         },
+         {"Anchor 2 has an embedment of 0, which the design cannot use, as does 1 other anchor."}},
+        {"two inputs",
+         4,
+         [](ProjectData& m) {
+             m.AnchorData.AnchorProps[3].Diameter = -1;
+             m.AnchorData.AnchorCoords[4].Z = 1e38f;
+             m.AnchorData.AnchorCoords[2].Z = 1e38f;
+         },
+         {"Anchor 2 has a Z coordinate of 1e+38, which the design cannot use, as does 1 other "
+          "anchor.",
+          "Anchor 3 has a diameter of -1, which the design cannot use."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        newCastInProject(std::vector<designtest::AnchorSpec>(c.anchors, {0, 0}));
+        addLoads(-10, 2);
+        shell.messages.clear();
+        c.set(model());
+        EXPECT_FALSE(RunDesign());
+        std::string expected = "The design was not run.";
+        for (const auto& paragraph : c.told)
+            expected += "\r\n\r\n" + paragraph + advice;
+        ASSERT_EQ(shell.messages.size(), 1u);
+        EXPECT_EQ(shell.messages[0], expected);
+    }
+}
+
 // A round member is entered by its diameter and an octagonal one by its side; the member page
 // works out the width and length from them and shows neither. A size the design cannot use is
 // told by the one the page asks for. Octagon: width across flats = side / tan(22.5 deg) =
@@ -889,6 +950,13 @@ TEST_F(DesignRunTest, AnchorsOutsideTheMemberStopTheRunNamingTheAnchorAndTheFace
              m.AnchorData.AnchorCoords[4] = {12.5f, 16};
          },
          "Anchor 4 lies outside the member, 1 in beyond its +Z face."},
+        // Anchors 2 and 4 at X = 15: 15 - 12 = 3 in beyond the +X face, the first named.
+        {"two",
+         [](ProjectData& m) {
+             m.AnchorData.AnchorCoords[2].X = 15;
+             m.AnchorData.AnchorCoords[4].X = 15;
+         },
+         "Anchor 2 lies outside the member, 3 in beyond its +X face, as does 1 other anchor."},
         // All four 5,000 in from the centre along X: 5,000 - 12 = 4,988 in beyond.
         {"all four",
          [](ProjectData& m) {
@@ -980,7 +1048,7 @@ TEST_F(DesignRunTest, TheFailureBoxHasTheProgramsTitleAndLineBreaks) {
     const std::string& text = shell.messages[0];
     EXPECT_EQ(shell.titles[0], "Corvalin Kelvarin");
     EXPECT_EQ(text.rfind("The design was not run.\r\n\r\nThe member width is -24", 0), 0u) << text;
-    EXPECT_NE(text.find(".\r\n\r\nThe embedment of anchor 2 is 0"), std::string::npos) << text;
+    EXPECT_NE(text.find(".\r\n\r\nAnchor 2 has an embedment of 0"), std::string::npos) << text;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\n') {
             EXPECT_TRUE(i > 0 && text[i - 1] == '\r') << "a bare line feed at " << i;

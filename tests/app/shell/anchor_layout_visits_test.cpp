@@ -1,7 +1,11 @@
 // The Anchor Layout page reached through the explorer of the main window: a visit to it changes
-// nothing of a saved project, whether its anchor database can be read or not, and its edge
-// distances keep their room when the explorer is made wider.
+// nothing of a saved project, whether its anchor database can be read or not; a database that
+// another program holds or that is damaged is told once, at once, on the page and in the editor,
+// and the program goes on answering; its edge distances keep their room when the explorer is
+// made wider; and an X offset the design cannot use is told once for all the anchors.
 
+#include "anchordb/connection/databasefiles.h"
+#include "anchordb/editor/frmanchortable.h"
 #include "app/data/program_state.h"
 #include "app/data/project_file.h"
 #include "app/input/anchor_layout/anchor_database_frame.h"
@@ -9,8 +13,11 @@
 #include "app/shell/designs.h"
 #include "app/shell/frmdocument.h"
 #include "app/shell/frmmain.h"
+#include "damaged_file.h"
 #include "fake_shell.h"
+#include "foreign_database_lock.h"
 #include "fresh_program.h"
+#include "main_window_fixture.h"
 #include "mouse_events.h"
 #include "person_input.h"
 #include "platform/folders/folders.h"
@@ -28,6 +35,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -54,7 +62,68 @@ std::shared_ptr<kelvarin::input::frmAnchorInput> anchorLayoutPage() {
         pageOf(PageKind::AnchorInput, "AD 1"));
 }
 
-const std::string unreachable = "Unable to connect to data file:";
+// Opens a copy of an example of the Examples menu through File > Open, as a saved project is
+// opened; returns the copy.
+std::filesystem::path openExampleCopy(frmMain& main, testsupport::FakeShell& shell, int example) {
+    const auto installed = platform::programFolder() / "Examples" / exampleFiles[example];
+    const auto copy = testsupport::testHome() / "copy.kvN";
+    std::filesystem::copy_file(installed, copy, std::filesystem::copy_options::overwrite_existing);
+    shell.prompts.answerFile(copy.string());
+    main.mnuFileOpen->click();
+    EXPECT_EQ(kelvarin::programState().CurrentProjectPath, copy.string());
+    return copy;
+}
+
+// Saves the project over its copy of an example and returns the offsets of the bytes that differ
+// from the example's ("size" when the sizes do).
+std::string savedDifferencesFromExample(frmMain& main, int example) {
+    main.mnuFileSave->click();
+    kelvarin::LockFileAccess({}, kelvarin::lockRelease);
+    const std::string saved = contentsOf(kelvarin::programState().CurrentProjectPath);
+    const std::string original =
+        contentsOf(platform::programFolder() / "Examples" / exampleFiles[example]);
+    if (saved.size() != original.size())
+        return "size";
+    std::string differ;
+    for (std::size_t i = 0; i < saved.size(); ++i)
+        if (saved[i] != original[i])
+            differ += " " + std::to_string(i);
+    return differ;
+}
+
+// The user's anchor database: the copy of the shipped one in the data folder, which the page
+// reads when the settings name no other.
+std::string usersDatabase() {
+    return kelvarin::AnchorDatabaseFrame::defaultDatabaseFolder() + "/" +
+           durnixa::DefaultDatabaseFileName;
+}
+
+std::string inUseMessage(const std::string& file) {
+    return "The anchor database\r\n" + file +
+           "\r\nis in use: another program holds it locked, so its products cannot be read "
+           "now.\r\n\r\nClose that program, or wait until it is done, and try again.";
+}
+
+std::string damagedMessage(const std::string& file) {
+    return "The anchor database\r\n" + file +
+           "\r\nis damaged, so its products cannot be read.\r\n\r\nThe factory database lies "
+           "beside the program, in\r\n" +
+           durnixa::shippedDatabaseFolder().string() +
+           "\r\n(a new data folder gets a copy of it). Copy its \"Anchors.mdb\" over the "
+           "damaged file, or use Tools > Edit Anchor Database, File > Reset Database Default "
+           "Values.";
+}
+
+// What identifies the design's anchor product, as the project holds it.
+std::string storedProduct() {
+    const auto& a = kelvarin::projectData().AnchorData;
+    const auto& p = a.AnchorProps.at(1);
+    return a.AnchorTableName + " | " + std::to_string(a.AnchorRecordIndex) + " | " +
+           p.AnchorDescription + " | " + p.ASTM + " | " + std::to_string(p.Diameter);
+}
+
+// The example of four headed studs in tension, whose anchor comes from the HeadedStuds table.
+constexpr int fourHeadedStuds = 1;
 
 } // namespace
 
@@ -88,41 +157,27 @@ TEST_P(ExampleVisits, LeaveTheSavedFileAsItWasWithOrWithoutTheDatabase) {
                               kelvarin::anchorDataBasePathKey,
                               c.damaged ? damagedFolder.string()
                                         : kelvarin::AnchorDatabaseFrame::defaultDatabaseFolder());
-        const auto installed = platform::programFolder() / "Examples" / exampleFiles[c.example];
-        const auto copy = testsupport::testHome() / "copy.kvN";
-        std::filesystem::copy_file(installed, copy,
-                                   std::filesystem::copy_options::overwrite_existing);
         {
             frmMain main;
             main.Show();
             ASSERT_TRUE(testsupport::activateWindow(main));
-            shell.prompts.answerFile(copy.string());
-            main.mnuFileOpen->click();
-            ASSERT_EQ(kelvarin::programState().CurrentProjectPath, copy.string());
+            openExampleCopy(main, shell, c.example);
 
             QTreeWidget& tree = *DocumentForms().Item("AD 1")->PVExplorer1->tree();
             testsupport::clickNode(tree, "Anchor Layout");
             const auto page = anchorLayoutPage();
             ASSERT_TRUE(page && page->isLoaded());
             testsupport::clickNode(tree, "Anchor Parameters");
-            main.mnuFileSave->click();
-            kelvarin::LockFileAccess({}, kelvarin::lockRelease);
+            EXPECT_EQ(savedDifferencesFromExample(main, c.example), "")
+                << "the bytes at these offsets differ from the example's";
 
-            // Told that the file cannot be read (once per listing of its tables), and no more.
-            const std::vector<std::string> expected(c.damaged ? 2 : 0, unreachable);
-            std::vector<std::string> told;
-            for (const auto& m : shell.messages)
-                told.push_back(m.substr(0, m.find('\r')));
-            EXPECT_EQ(told, expected);
+            // Told once that the file is damaged, and no more.
+            const std::string damaged = (damagedFolder / "Anchors.mdb").string();
+            const std::vector<std::string> expected =
+                c.damaged ? std::vector<std::string>{damagedMessage(damaged)}
+                          : std::vector<std::string>{};
+            EXPECT_EQ(shell.messages, expected);
         }
-        const std::string saved = contentsOf(copy);
-        const std::string example = contentsOf(installed);
-        ASSERT_EQ(saved.size(), example.size());
-        std::string differ;
-        for (std::size_t i = 0; i < saved.size(); ++i)
-            if (saved[i] != example[i])
-                differ += " " + std::to_string(i);
-        EXPECT_EQ(differ, "") << "the bytes at these offsets differ from the example's";
         releaseProgram();
     }
 }
@@ -191,4 +246,149 @@ TEST(AnchorLayoutVisits, ShearEdgeDistancesKeepTheirRoomWhenTheExplorerWidens) {
         kelvarin::LockFileAccess({}, kelvarin::lockRelease);
     }
     releaseProgram();
+}
+
+class AnchorLayoutPage : public shelltest::MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        ASSERT_TRUE(testsupport::activateWindow(*main));
+    }
+    QTreeWidget& tree() { return *DocumentForms().Item("AD 1")->PVExplorer1->tree(); }
+    void visit(const std::string& caption) { testsupport::clickNode(tree(), caption); }
+
+    // The saved project keeps the example's bytes, and Run works on the product it holds.
+    void expectSavedAsTheExampleAndRunWorking() {
+        EXPECT_EQ(savedDifferencesFromExample(*main, fourHeadedStuds), "")
+            << "the bytes at these offsets differ from the example's";
+        shell.messages.clear();
+        pressRun();
+        EXPECT_EQ(shell.messages, std::vector<std::string>{});
+        EXPECT_EQ(kelvarin::programState().ResultsAvailable, kelvarin::flagTrue);
+    }
+
+    // The page on screen read the table and stands on the design's product, which it kept.
+    static void expectTheTableRead(const std::string& product) {
+        const auto page = anchorLayoutPage();
+        ASSERT_TRUE(page && page->isLoaded());
+        EXPECT_TRUE(page->fraAnchorDatabase->cvPlovane1->Tables().has_value());
+        EXPECT_EQ(page->fraAnchorDatabase->cvPlovane1->CurrentRecordIndex(),
+                  kelvarin::projectData().AnchorData.AnchorRecordIndex);
+        EXPECT_EQ(storedProduct(), product);
+    }
+};
+
+// Four Headed Studs In Tension, opened from its file, while another program holds the data
+// folder's database in an exclusive transaction. Anchor Layout tells it within seconds, naming
+// the file (the driver alone waited 100 s at each statement, the window frozen meanwhile; the
+// page now waits twice the busy timeout, 2 s, and 20 s leaves a loaded machine its margin). The
+// page opens with the design's product, the explorer and Run answer while the lock lasts, a later
+// visit tries again, and once the lock is gone the page reads the table and finds the product.
+TEST_F(AnchorLayoutPage, ADatabaseAnotherProgramHoldsIsToldAtOnceAndTheProgramAnswers) {
+    openExampleCopy(*main, shell, fourHeadedStuds);
+    const std::string product = storedProduct();
+    const std::string database = usersDatabase();
+    testsupport::ForeignDatabaseLock lock(database);
+    ASSERT_TRUE(lock.held());
+
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        SCOPED_TRACE("visit " + std::to_string(attempt));
+        shell.messages.clear();
+        const auto start = std::chrono::steady_clock::now();
+        visit("Anchor Layout");
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+        EXPECT_EQ(shell.messages, std::vector<std::string>{inUseMessage(database)});
+        const auto page = anchorLayoutPage();
+        ASSERT_TRUE(page && page->isLoaded());
+        EXPECT_EQ(storedProduct(), product);
+        visit("Anchor Parameters");
+        EXPECT_FALSE(page->isLoaded());
+        EXPECT_TRUE(pageOf(PageKind::Input, "AD 1")->isLoaded());
+        ASSERT_TRUE(lock.held());
+    }
+    expectSavedAsTheExampleAndRunWorking();
+    ASSERT_TRUE(lock.held());
+
+    lock.release();
+    shell.messages.clear();
+    visit("Anchor Layout");
+    EXPECT_EQ(shell.messages, std::vector<std::string>{});
+    expectTheTableRead(product);
+}
+
+// The data folder's database with 4 KB in its middle overwritten (the HeadedStuds table's page).
+// Anchor Layout tells once that the file is damaged and what the person can do, and keeps the
+// design's product; Tools > Edit Anchor Database tells the same once and opens with no table,
+// and closed untouched the page is not read (and told) again. Run works on the product the
+// project holds, the saved file keeps the example's bytes, and the reset the message offers
+// brings the factory database back, which the page then reads.
+TEST_F(AnchorLayoutPage, ADamagedDatabaseIsToldOnceOnThePageAndInTheEditor) {
+    openExampleCopy(*main, shell, fourHeadedStuds);
+    const std::string product = storedProduct();
+    const std::string database = usersDatabase();
+    testsupport::overwriteMiddle(database, 4096);
+
+    shell.messages.clear();
+    visit("Anchor Layout");
+    EXPECT_EQ(shell.messages, std::vector<std::string>{damagedMessage(database)});
+    const auto page = anchorLayoutPage();
+    ASSERT_TRUE(page && page->isLoaded());
+    EXPECT_EQ(storedProduct(), product);
+
+    shell.messages.clear();
+    int listed = -1;
+    shell.prompts.answerModal([&](QWidget& window) {
+        auto* editor = dynamic_cast<tessikor::frmAnchorTable*>(&window);
+        ASSERT_NE(editor, nullptr);
+        listed = editor->lstTables->ListCount();
+        testsupport::clickOn(*editor->cmdForm[2]); // Cancel
+    });
+    main->mnuOptions->arrayItem(1).click(); // Tools > Edit Anchor Database
+    EXPECT_EQ(listed, 0);
+    EXPECT_EQ(shell.messages, std::vector<std::string>{damagedMessage(database)});
+    EXPECT_EQ(storedProduct(), product);
+
+    visit("Anchor Parameters");
+    expectSavedAsTheExampleAndRunWorking();
+
+    visit("Anchor Layout");
+    shell.messages.clear();
+    shell.prompts
+        .answerModal([&](QWidget& window) {
+            auto& editor = dynamic_cast<tessikor::frmAnchorTable&>(window);
+            editor.mnuFiles->arrayItem(0).click(); // File > Reset Database Default Values
+            listed = editor.lstTables->ListCount();
+            testsupport::clickOn(*editor.cmdForm[2]);
+        })
+        .answer(platform::MsgResult::Yes);
+    main->mnuOptions->arrayItem(1).click();
+    EXPECT_EQ(listed, 4); // English, HeadedStuds, Mechanical, Bonded
+    ASSERT_EQ(shell.messages.size(), 2u);
+    EXPECT_EQ(shell.messages[0], damagedMessage(database));
+    EXPECT_EQ(shell.messages[1].rfind("Restoring the default database", 0), 0u);
+    expectTheTableRead(product);
+}
+
+// Four Headed Studs In Tension, Anchor Layout: the X offset typed as 42 nines, key by key, and
+// Tab, then Run. The box keeps the longest start a float holds, which moves all four anchors to
+// X = 1e+38; the run names that once, by the first anchor and a count of the other three, where
+// it named each anchor in a paragraph of its own.
+TEST_F(AnchorLayoutPage, AnOffsetTheDesignCannotUseIsToldOnceForAllTheAnchors) {
+    main->mnuExamples->arrayItem(fourHeadedStuds).click();
+    visit("Anchor Layout");
+    const auto page = anchorLayoutPage();
+    ASSERT_TRUE(page && page->isLoaded());
+    platform::TextBox& offset = *page->txtOffset[0];
+    testsupport::clickOn(offset);
+    offset.selectAll();
+    QTest::keyClicks(&offset, QString(42, QLatin1Char('9')));
+    QTest::keyClick(&offset, Qt::Key_Tab);
+    shell.messages.clear();
+    pressRun();
+    EXPECT_EQ(shell.messages,
+              std::vector<std::string>{"The design was not run.\r\n\r\nAnchor 1 has an X "
+                                       "coordinate of 1e+38, which the design cannot use, as do 3 "
+                                       "other anchors. Check the anchors on the Anchor Layout "
+                                       "page."});
+    EXPECT_EQ(kelvarin::programState().ResultsAvailable, kelvarin::flagFalse);
 }

@@ -324,3 +324,21 @@ TEST(Program, DamagedSettingsFileIsToldInAMessageBox) {
     ASSERT_EQ(shell.messages.size(), 1u);
     EXPECT_NE(shell.messages[0].find("damaged"), std::string::npos) << shell.messages[0];
 }
+
+// The program was killed while it saved its settings: the next start removes the whole copy of
+// them that the save left beside the file, and the settings stay as they were saved.
+TEST(Program, AStartRemovesWhatAnInterruptedSettingsSaveLeft) {
+    platform::SaveSetting(platform::applicationTitle, "GeneralOptions", "Code", "kept");
+    const fs::path file = platform::settingsFilePath(platform::applicationTitle);
+    const fs::path left = file.string() + ".k3Q9xZ";
+    std::ofstream(left) << "[GeneralOptions]\nCode=kept\nOther=being saved\n";
+    {
+        ProgramServices services;
+        testsupport::FakeShell shell;
+        EXPECT_FALSE(fs::exists(left));
+        EXPECT_TRUE(shell.messages.empty());
+    }
+    EXPECT_EQ(platform::GetSetting(platform::applicationTitle, "GeneralOptions", "Code"), "kept");
+    EXPECT_EQ(platform::GetSetting(platform::applicationTitle, "GeneralOptions", "Other", "none"),
+              "none");
+}

@@ -344,31 +344,31 @@ TEST_F(PickerTest, FindsAnAnchorByItsPropertiesWithoutMovingTheCurrentRow) {
     EXPECT_THAT(errors, IsEmpty());
 }
 
-TEST_F(PickerTest, UnreachableFileShowsDataAccessErrorOncePerListing) {
+// A file that cannot be reached is told once when it is given; loading a table then leaves it
+// alone (a file another program holds would keep the person waiting again). Given again, as the
+// next visit of the page gives it, it is tried and told again.
+TEST_F(PickerTest, AnUnreachableFileIsToldOnceAndTriedAgainWhenGivenAgain) {
     picker->setDataFileName(dataFile);
     const std::string missing = (folder / "Missing.mdb").string();
 
-    responder.answer(platform::MsgResult::OK).answer(platform::MsgResult::OK);
+    responder.answer(platform::MsgResult::OK);
     picker->setDataFileName(missing);
     picker->setCurrentTableName("English");
 
-    ASSERT_EQ(responder.asked().size(), 2u);
-    for (const auto& asked : responder.asked()) {
-        EXPECT_EQ(asked.kind, platform::DialogKind::Message);
-        EXPECT_EQ(asked.title, "Data Access Error");
-        EXPECT_EQ(asked.text, "Unable to connect to data file:\r\n" + missing +
-                                  "\r\n\r\nPlease verify the data file path and name.");
-        EXPECT_EQ(asked.buttons, platform::MsgButtons::OK);
-        EXPECT_EQ(asked.icon, platform::MsgIcon::Exclamation);
-    }
-    // The database layer's own texts reach the host unchanged: one per attempt to connect (the
-    // two listings and the load), then the picker's for the load that found no database.
-    ASSERT_EQ(errors.size(), 4u);
-    for (int i = 0; i < 3; ++i)
-        EXPECT_THAT(
-            errors[i],
-            StartsWith("Namespace: Durnixa\rModule: Connection\rProcedure: GetConnection\r"));
-    EXPECT_EQ(errors[3], "Namespace: Plovane\rModule: cvPlovane\rProcedure: ShowDataTable\r"
+    ASSERT_EQ(responder.asked().size(), 1u);
+    const auto& asked = responder.asked()[0];
+    EXPECT_EQ(asked.kind, platform::DialogKind::Message);
+    EXPECT_EQ(asked.title, "Data Access Error");
+    EXPECT_EQ(asked.text, "Unable to connect to data file:\r\n" + missing +
+                              "\r\n\r\nPlease verify the data file path and name.");
+    EXPECT_EQ(asked.buttons, platform::MsgButtons::OK);
+    EXPECT_EQ(asked.icon, platform::MsgIcon::Exclamation);
+    // The database layer's own text reaches the host unchanged for the one attempt to connect,
+    // then the picker's for the load that found no database.
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_THAT(errors[0],
+                StartsWith("Namespace: Durnixa\rModule: Connection\rProcedure: GetConnection\r"));
+    EXPECT_EQ(errors[1], "Namespace: Plovane\rModule: cvPlovane\rProcedure: ShowDataTable\r"
                          "Line: <Unspecified>\rError 0: \r\r");
     EXPECT_FALSE(picker->Connected());
     EXPECT_EQ(*picker->Tables(), factoryTables); // from the last listing that succeeded
@@ -377,8 +377,13 @@ TEST_F(PickerTest, UnreachableFileShowsDataAccessErrorOncePerListing) {
 
     // Not connected: Refresh does nothing at all.
     picker->Refresh();
-    EXPECT_EQ(errors.size(), 4u);
+    EXPECT_EQ(errors.size(), 2u);
+    EXPECT_EQ(responder.asked().size(), 1u);
+
+    responder.answer(platform::MsgResult::OK);
+    picker->setDataFileName(missing);
     EXPECT_EQ(responder.asked().size(), 2u);
+    EXPECT_EQ(errors.size(), 3u);
 }
 
 TEST_F(PickerTest, DatabaseWithoutTablesReportsEachFailingStep) {

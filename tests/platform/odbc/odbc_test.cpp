@@ -3,6 +3,8 @@
 
 #include "platform/odbc/odbc.h"
 
+#include "damaged_file.h"
+#include "foreign_database_lock.h"
 #include "platform/errors/errors.h"
 #include "testsupport.h"
 
@@ -11,6 +13,7 @@
 
 #include "tests/support/qt_core_application.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -226,6 +229,68 @@ TEST_F(OdbcTest, AFailedBatchChangesNothingAndKeepsEveryChangePending) {
     data->updateBatch();
     EXPECT_THAT(stored("Bolts", "Anchor ID"), ElementsAre("1", "2", "3", "4", "5"));
     EXPECT_EQ(stored("Bolts", "Anchor Description")[0], "Changed");
+}
+
+// Another program holds the file in an exclusive transaction. The driver alone would wait 100 s
+// for it at each statement, and the program with it; the connection waits busyTimeoutMilliseconds
+// at each of its two steps (1 s + 1 s) and refuses the file as in use. 20 s leaves a loaded
+// machine its margin and still tells the two apart. A batch sent meanwhile changes nothing and
+// keeps its changes; once the lock goes, the file opens and the retry saves them.
+TEST_F(OdbcTest, AFileAnotherProgramHoldsIsRefusedAsInUseWithinSeconds) {
+    auto data = connection->openTable("Bolts");
+    data->moveFirst();
+    data->setValue("Anchor Description", "Changed");
+    testsupport::ForeignDatabaseLock lock(file);
+    ASSERT_TRUE(lock.held());
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(testsupport::errorOf([&] { OdbcConnection::open(dsn, file.string()); }),
+              platform::OdbcError::DatabaseInUse);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    EXPECT_EQ(testsupport::errorOf([&] { connection->tables(); }),
+              platform::OdbcError::DatabaseInUse);
+    EXPECT_EQ(testsupport::errorOf([&] { data->updateBatch(); }),
+              platform::OdbcError::DatabaseInUse);
+    EXPECT_TRUE(data->hasPendingChanges());
+    EXPECT_TRUE(lock.held());
+
+    lock.release();
+    EXPECT_THAT(stored("Bolts", "Anchor Description"),
+                ElementsAre("Half", "No diameter", "Three quarter", "Second half"));
+    data->updateBatch();
+    EXPECT_EQ(stored("Bolts", "Anchor Description")[0], "Changed");
+}
+
+// A file that is no database, or whose pages a stray write damaged, is refused as damaged when
+// the connection opens, before any caller reads half of it.
+TEST_F(OdbcTest, ADamagedFileIsRefusedAsItOpens) {
+    // Enough rows of 200 characters for some twenty pages of 4 KB, so that the middle of the
+    // file is rows, away from the catalog at the start.
+    auto data = connection->openTable("Bolts");
+    for (int id = 10; id < 410; ++id) {
+        data->addNew();
+        data->setValue("Anchor ID", id);
+        data->setValue("Anchor Description", std::string(200, static_cast<char>('a' + id % 26)));
+    }
+    data->updateBatch();
+    connection.reset();
+    ASSERT_GT(fs::file_size(file), 20u * 4096u);
+
+    const fs::path words = testsupport::testHome() / "words.mdb";
+    std::ofstream(words) << "not a database, only some words";
+    const fs::path middle = testsupport::testHome() / "middle.mdb";
+    fs::copy_file(file, middle);
+    testsupport::overwriteMiddle(middle, 8192);
+    const fs::path header = testsupport::testHome() / "header.mdb";
+    fs::copy_file(file, header);
+    std::fstream(header, std::ios::in | std::ios::out | std::ios::binary) << "SQLite format 2";
+
+    for (const auto& damaged : {words, middle, header}) {
+        SCOPED_TRACE(damaged.string());
+        EXPECT_EQ(testsupport::errorOf([&] { OdbcConnection::open(dsn, damaged.string()); }),
+                  platform::OdbcError::DatabaseDamaged);
+    }
+    EXPECT_NO_THROW(OdbcConnection::open(dsn, file.string()));
 }
 
 TEST_F(OdbcTest, ARowWhoseKeyChangedCanBeChangedAgain) {

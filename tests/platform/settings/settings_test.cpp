@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
@@ -298,6 +299,63 @@ TEST_F(Settings, SavesOfTwoProcessesAtOnceKeepEveryKey) {
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
     EXPECT_EQ(GetAllSettings(app, "Keys").size(), 2u * keys);
+}
+
+// A program killed while it saved left its temporary beside the file: "settings.ini." and the
+// six letters or digits the save's pattern gets. Those go at the next start; every other file
+// beside it stays, whatever it holds, and so does what the settings hold.
+TEST_F(Settings, StaleTemporariesOfASaveAreRemovedAndNothingElse) {
+    SaveSetting(app, "GeneralOptions", "Code", "kept");
+    const fs::path folder = settingsFile().parent_path();
+    const std::string whole = readFile(settingsFile());
+    const std::vector<std::string> stale = {"settings.ini.a1B2c3", "settings.ini.ZZZZZZ",
+                                            "settings.ini.000000"};
+    const std::vector<std::string> others = {
+        // Damaged files set aside for the person, and names a save never gives.
+        "settings.ini.damaged", "settings.ini.damaged-2", "settings.ini.bak",
+        "settings.ini.a1B2c3d", "settings.ini.a1B2-3",    "settings.ini.a1B2c",
+        "other.ini.a1B2c3",     "settings.inia1B2c3",     "machine.ini"};
+    for (const auto& name : stale)
+        writeFile(folder / name, whole);
+    for (const auto& name : others)
+        writeFile(folder / name, whole);
+    fs::create_directory(folder / "settings.ini.dir123"); // a folder of the person's
+    fs::create_symlink(folder / "machine.ini", folder / "settings.ini.lnk123");
+
+    platform::removeStaleSettingsTemporaries(app);
+    for (const auto& name : stale)
+        EXPECT_FALSE(fs::exists(folder / name)) << name;
+    for (const auto& name : others)
+        EXPECT_EQ(readFile(folder / name), whole) << name;
+    EXPECT_TRUE(fs::is_directory(folder / "settings.ini.dir123"));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder / "settings.ini.lnk123")));
+    EXPECT_EQ(readFile(settingsFile()), whole);
+    EXPECT_EQ(GetSetting(app, "GeneralOptions", "Code"), "kept");
+}
+
+// Another process saving while the program starts: its temporary, still being written, is never
+// taken from it, and every save arrives.
+TEST_F(Settings, RemovingTemporariesNeverBreaksASaveOfAnotherProcess) {
+    constexpr int keys = 200;
+    SaveSetting(app, "Keys", "first", "0");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        int failures = 0;
+        for (int k = 0; k < keys; ++k) {
+            try {
+                SaveSetting(app, "Keys", "k" + std::to_string(k), std::to_string(k));
+            } catch (...) {
+                ++failures;
+            }
+        }
+        ::_exit(failures == 0 ? 0 : 1);
+    }
+    int status = 0;
+    while (::waitpid(child, &status, WNOHANG) == 0)
+        platform::removeStaleSettingsTemporaries(app);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(GetAllSettings(app, "Keys").size(), 1u + keys);
 }
 
 TEST_F(Settings, ASettingsFileThatIsNoRegularFileIsDamagedAndNeverRead) {
