@@ -97,7 +97,7 @@ void frmAnchorInput::connectAll() {
             auto& box = *cboNumAnchors[i];
             const std::string text = box.Text();
             if (takesEntry(box, beyondCount(text) || (i < 2 && gridTooLarge()),
-                           unusableCount(text, countCaptions[i])))
+                           unusableCount(text, countCaptions[i], i < 2 ? 0 : 1)))
                 ignoringErrors([&] { ChangeNumberAnchors(static_cast<int>(i), false); });
         };
         cboNumAnchors[i]->Change.connect(count);
@@ -106,7 +106,7 @@ void frmAnchorInput::connectAll() {
     txtUserNumAnchors->Change.connect([this] {
         const std::string text = txtUserNumAnchors->Text();
         if (takesEntry(*txtUserNumAnchors, beyondCount(text),
-                       unusableCount(text, "Number of Anchors")))
+                       unusableCount(text, "Number of Anchors", 1)))
             ignoringErrors([&] { ChangeNumberAnchors(0, true); });
     });
     for (std::size_t i = 0; i < cboSpacing.size(); ++i) {
@@ -543,18 +543,19 @@ bool frmAnchorInput::takesEntry(Box& box, bool refused, std::optional<std::strin
 // The line naming an entry the design cannot use, when `unusable`.
 std::optional<std::string> frmAnchorInput::unusableEntry(bool unusable, const char* caption,
                                                          const std::string& text,
-                                                         const char* advice) {
+                                                         const std::string& advice) {
     if (!unusable)
         return std::nullopt;
     return unusableEntryText(caption, text, advice);
 }
 
-// A count of anchors is a whole number from 1: "2.5" is none, nor is 0.
+// A count of anchors is a whole number from `fewest`: "2.5" is none. A grid direction may hold
+// 0 (one line of anchors along the other); a bolt circle or a layout of typed anchors needs 1.
 std::optional<std::string> frmAnchorInput::unusableCount(const std::string& text,
-                                                         const char* caption) {
+                                                         const char* caption, int fewest) {
     const auto count = wholeCount(text);
-    return unusableEntry(!text.empty() && !(count && *count >= 1), caption, text,
-                         "enter a whole number from 1.");
+    return unusableEntry(!text.empty() && !(count && *count >= fewest), caption, text,
+                         "enter a whole number from " + std::to_string(fewest) + ".");
 }
 
 // The texts the boxes show now are the ones the design holds (the page as designed, or loaded).

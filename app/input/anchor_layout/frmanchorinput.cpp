@@ -762,7 +762,7 @@ void frmAnchorInput::ApplySettings(bool quiet) {
                 // A marked entry that is no count keeps the count the design holds.
                 if (text.empty())
                     count = 1;
-                else if (const auto value = wholeCount(text); value && *value >= 1)
+                else if (const auto value = wholeCount(text); value && *value >= 0)
                     count = *value;
             }
             break;

@@ -219,8 +219,10 @@ private:
     template <class Box>
     bool takesEntry(Box& box, bool refused, std::optional<std::string> unusable = std::nullopt);
     static std::optional<std::string> unusableEntry(bool unusable, const char* caption,
-                                                    const std::string& text, const char* advice);
-    static std::optional<std::string> unusableCount(const std::string& text, const char* caption);
+                                                    const std::string& text,
+                                                    const std::string& advice);
+    static std::optional<std::string> unusableCount(const std::string& text, const char* caption,
+                                                    int fewest);
     void holdShownTexts();
     std::pair<std::int16_t, std::int16_t> gridCounts() const;
     bool gridTooLarge(std::optional<std::int16_t> allGridNodes = std::nullopt) const;
