@@ -4,6 +4,7 @@
 #include "platform/text/text.h"
 
 #include <cmath>
+#include <limits>
 
 namespace kelvarin::design {
 
@@ -113,8 +114,10 @@ bool applyConcreteCondition(const ProjectData& model, FactorFields& fields) {
     if (model.SelectConcreteCondition == 0)
         return false;
     for (int i : concreteConditionFields) {
+        // A locked field that the program never filled shows what it stands for, 1 (kc 17),
+        // which is what Apply keeps of it.
         if (const float* v = psiValue(model, i))
-            fields.psiText[i] = factorText(*v);
+            fields.psiText[i] = *v > 0 ? factorText(*v) : (i == psiFieldCount ? "17" : "1");
         fields.psiTicked[i] = true;
     }
     return true;
@@ -197,24 +200,11 @@ void saveFactorFields(FactorFields& fields, ProjectData& model) {
         auto& o = overrides;
         float* values[] = {nullptr,   &o.PsiEcN, &o.PsiEdN, &o.PsiCN,         &o.PsiCP,
                            &o.PsiEcV, &o.PsiEdV, &o.PsiCV,  &extra.Values[1], &extra.Values[2]};
-        for (int i = 1; i <= 9; ++i) {
-            float value = 1.0f;
-            if (fields.psiTicked[i]) {
-                value = readOrThrow(fields.psiText[i]);
-                if (value == 0)
-                    value = 1.0f;
-            }
-            *values[i] = value;
-        }
-        float kc = kcPostInstalled;
-        if (fields.psiTicked[psiFieldCount]) {
-            kc = readOrThrow(fields.psiText[psiFieldCount]);
-            if (kc == 0)
-                kc = kcPostInstalled;
-            else if (kc > kcHighest)
-                kc = kcHighest;
-        }
-        extra.Values[3] = kc;
+        for (int i = 1; i <= 9; ++i)
+            *values[i] = fields.psiTicked[i] ? readOrThrow(fields.psiText[i]) : 1.0f;
+        extra.Values[3] = fields.psiTicked[psiFieldCount]
+                              ? readOrThrow(fields.psiText[psiFieldCount])
+                              : kcPostInstalled;
     }
 
     std::array<std::string, phiBoxCount> corrected = fields.phiText;
@@ -228,6 +218,70 @@ void saveFactorFields(FactorFields& fields, ProjectData& model) {
     model.PsiUserFlags = userFlags;
     model.PsiExtraFactors = extra;
     model.PhiFactors = phi;
+}
+
+// ACI 318 Appendix D (2002 to 2008).
+const std::array<FactorRange, psiFieldCount + 1> psiFieldRanges = {{
+    {"", 0, 0},
+    // D.5.2.4: 1 / (1 + 2 e'N / 3 hef), at most 1.0.
+    {"The eccentricity factor psi ec,N", 0.0f, 1.0f, true},
+    // D.5.2.5: 0.7 + 0.3 ca,min / 1.5 hef, from 0.7 to 1.0.
+    {"The edge effect factor psi ed,N", 0.7f, 1.0f},
+    // D.5.2.6: 1.0 in cracked concrete, 1.25 (cast-in) or 1.4 (post-installed) uncracked.
+    {"The cracking factor psi c,N", 1.0f, 1.4f},
+    // D.5.3.6: 1.0 cracked, 1.4 uncracked.
+    {"The pullout cracking factor psi c,P", 1.0f, 1.4f},
+    // D.6.2.5: 1 / (1 + 2 e'V / 3 ca1), at most 1.0.
+    {"The eccentricity factor psi ec,V", 0.0f, 1.0f, true},
+    // D.6.2.6: 0.7 + 0.3 ca2 / 1.5 ca1, from 0.7 to 1.0.
+    {"The edge effect factor psi ed,V", 0.7f, 1.0f},
+    // D.6.2.7: 1.0 cracked without edge reinforcement to 1.4 uncracked.
+    {"The cracking factor psi c,V", 1.0f, 1.4f},
+    // D.6.2.8 (318-08): sqrt(1.5 ca1 / ha), not less than 1.0; no upper limit.
+    {"The thickness factor psi h,V", 1.0f, std::numeric_limits<float>::max()},
+    // D.5.2.7: ca,min / cac, not less than 1.5 hef / cac, at most 1.0.
+    {"The splitting factor psi cp,N", 0.0f, 1.0f, true},
+    // D.5.2.2: 17 for post-installed anchors, raised by product tests to at most 24.
+    {"The breakout coefficient kc", kcPostInstalled, kcHighest},
+}};
+
+namespace {
+
+std::string rangeText(const FactorRange& range) {
+    const std::string highest = factorText(range.highest);
+    if (range.highest == std::numeric_limits<float>::max())
+        return "ACI 318 takes it from " + factorText(range.lowest) + " up";
+    if (range.aboveLowest)
+        return "ACI 318 takes it above " + factorText(range.lowest) + " up to " + highest;
+    return "ACI 318 takes it from " + factorText(range.lowest) + " to " + highest;
+}
+
+bool inRange(float value, const FactorRange& range) {
+    const bool aboveLowest = range.aboveLowest ? value > range.lowest : value >= range.lowest;
+    return aboveLowest && value <= range.highest;
+}
+
+} // namespace
+
+std::vector<std::string> unusablePsiOverrides(const ProjectData& model) {
+    std::vector<std::string> lines;
+    if (model.PsiFactorOverrides.Override == 0)
+        return lines;
+    for (int i = 1; i <= psiFieldCount; ++i) {
+        const bool given = i <= 7 ? model.PsiUserFlags[static_cast<std::size_t>(i)] != 0
+                                  : extraFlag(model, i).value_or(0) != 0;
+        const float* value = psiValue(model, i);
+        if (!given || !value)
+            continue;
+        // The concrete condition chosen on the anchor parameters page sets these for the run.
+        if (model.SelectConcreteCondition != 0 && (i == 3 || i == 4 || i == 7))
+            continue;
+        const FactorRange& range = psiFieldRanges[static_cast<std::size_t>(i)];
+        if (!inRange(*value, range))
+            lines.push_back(std::string(range.name) + " is " + factorText(*value) +
+                            ", which the design cannot use: " + rangeText(range));
+    }
+    return lines;
 }
 
 } // namespace kelvarin::design

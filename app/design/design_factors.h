@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kelvarin::design {
 
@@ -87,11 +88,29 @@ struct UnreadableField {
 std::optional<UnreadableField> findUnreadableField(const FactorFields& fields);
 
 // Writes the tabs into the project: with the override ticked the user flags (the PsiExtraFactors
-// arrays made anew for the two code editions) and every value (a ticked 0 becomes 1, kc 0 becomes
-// 17 and above 24 becomes 24; an unticked factor is stored as 1, kc as 17); with it unticked
-// Override 0 and the values and flags as they were. Then the phi boxes are corrected in place and
+// arrays made anew for the two code editions) and every value (a ticked factor as typed, so that
+// the field shows what the design keeps: a value outside the code's range is refused by the run,
+// never replaced; an unticked factor is stored as 1, kc as 17); with it unticked Override 0 and
+// the values and flags as they were. Then the phi boxes are corrected in place and
 // stored. Check with findUnreadableField first: a field that holds no number throws and the
 // project is left as it was.
 void saveFactorFields(FactorFields& fields, ProjectData& model);
+
+// The range ACI 318 allows a modification factor (or kc) that the person gives in place of the
+// program's: from `lowest` to `highest`, `lowest` itself excluded where `aboveLowest`.
+struct FactorRange {
+    const char* name;
+    float lowest;
+    float highest;
+    bool aboveLowest = false;
+};
+// Index 1 to 10 as the psi fields (index 0 unused).
+extern const std::array<FactorRange, psiFieldCount + 1> psiFieldRanges;
+
+// One line for each factor the person gives (override on, its field ticked) that lies outside
+// its range, naming the factor, its value and the range; the run refuses them. Factors that the
+// chosen concrete condition sets for the run (psi c,N, c,P and c,V) are the program's, not the
+// person's, and are not named.
+std::vector<std::string> unusablePsiOverrides(const ProjectData& model);
 
 } // namespace kelvarin::design

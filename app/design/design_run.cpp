@@ -7,6 +7,7 @@
 #include "app/data/program_state.h"
 #include "app/data/project_data.h"
 #include "app/data/project_reset.h"
+#include "app/design/design_factors.h"
 #include "app/design/design_results.h"
 #include "app/design/run_messages.h"
 #include "engine/model/anchor_group.h"
@@ -236,6 +237,8 @@ constexpr const char* adviceMember = "Enter a positive size on the Member Geomet
 // No concrete lies outside these (psi); the design limits f'c further by the anchor type.
 constexpr float lowestConcreteStrength = 1000.0f;
 constexpr float highestConcreteStrength = 20000.0f;
+constexpr const char* adviceFactors =
+    "Enter a factor in that range under Tools > Options, Design Factors, or untick it.";
 constexpr const char* adviceConcreteStrength =
     "Enter a concrete strength from 1,000 to 20,000 psi on the Member Geometry page.";
 
@@ -559,6 +562,9 @@ void refuseUnusableInputs(const ProjectData& model, RunSteps& step) {
         !(model.UseUserBearingArea != 0 && model.UserBearingArea > 0) &&
         !(model.DatabaseBearingArea > 0))
         above("The bearing area of anchor 1", first->BearingArea, largestArea, adviceAnchors);
+    for (const auto& line : unusablePsiOverrides(model))
+        step.failed(platform::Error(platform::ErrorNumber::InvalidPropertyValue, line, moduleName),
+                    adviceFactors);
     refuseShortHooks(a, step);
     refuseAnchorsOutsideMember(model, step);
 }

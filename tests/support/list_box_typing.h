@@ -45,25 +45,31 @@ inline std::vector<QComboBox*> editableListBoxes(QWidget& window) {
     return boxes;
 }
 
-// A click in the box, which takes the focus (keys sent elsewhere would act on another control).
-inline void clickInto(QComboBox& box) {
-    QTest::mouseClick(box.lineEdit(), Qt::LeftButton, {}, box.lineEdit()->rect().center());
+// A click in the box's editor, which takes the focus (keys sent elsewhere would act on another
+// control).
+inline void clickInto(QWidget& box, QLineEdit& editor, const QString& name) {
+    QTest::mouseClick(&editor, Qt::LeftButton, {}, editor.rect().center());
     QWidget* focused = QApplication::focusWidget();
     if (!focused || (focused != &box && !box.isAncestorOf(focused)))
-        ADD_FAILURE() << "a click into the box " << box.itemText(0).toStdString()
-                      << " .. left the focus in "
+        ADD_FAILURE() << "a click into the box " << name.toStdString() << " .. left the focus in "
                       << (focused ? focused->metaObject()->className() : "no control");
 }
+inline void clickInto(QComboBox& box) {
+    clickInto(box, *box.lineEdit(), box.itemText(0));
+}
+inline void clickInto(QLineEdit& box) {
+    clickInto(box, box, box.text());
+}
 
-// A click in the box, Ctrl+A, then the text key by key (replacing the selected text), each to
-// what has the focus.
-inline void typeInto(QComboBox& box, const QString& text) {
+// A click in the box (a list box or a text box), Ctrl+A, then the text key by key (replacing the
+// selected text), each to what has the focus.
+template <class Box> void typeInto(Box& box, const QString& text) {
     clickInto(box);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(QApplication::focusWidget(), text);
 }
 
-inline void typeThenTab(QComboBox& box, const QString& text) {
+template <class Box> void typeThenTab(Box& box, const QString& text) {
     typeInto(box, text);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
 }

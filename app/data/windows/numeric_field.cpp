@@ -38,11 +38,14 @@ std::optional<float> NumericField::number() const {
     return platform::parseFloat(box_->Text());
 }
 
-std::optional<std::int16_t> NumericField::count() const {
-    const std::string text = box_->Text();
+std::optional<std::int16_t> wholeCount(const std::string& text) {
     if (!wholeNumber(text))
         return std::nullopt;
     return platform::parseInt16(text);
+}
+
+std::optional<std::int16_t> NumericField::count() const {
+    return wholeCount(box_->Text());
 }
 
 bool NumericField::empty() const {

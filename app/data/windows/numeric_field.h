@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace kelvarin {
 
@@ -25,6 +26,10 @@ enum class FieldEntry { Change, Click, Key };
 
 // Whether a field holds any number or a whole one (a count, or a value stored whole).
 enum class FieldKind { Number, Count };
+
+// A count box's text as a whole number within 16 bits: nothing for a text that is no number,
+// holds a point or a fraction, or lies beyond 16 bits (never rounded: "2.5" is no count).
+std::optional<std::int16_t> wholeCount(const std::string& text);
 
 class NumericField {
 public:

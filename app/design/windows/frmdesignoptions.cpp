@@ -15,6 +15,7 @@
 #include "platform/text/text.h"
 #include "platform/units/twips.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -24,6 +25,8 @@
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace kelvarin::design {
 
@@ -143,10 +146,14 @@ frmDesignOptions::frmDesignOptions(ProjectData& project, QWidget* owner)
         optOutunits[i]->Click.connect([this, i] { optOutunits_Click(i); });
         cmdColor[i]->Click.connect([this, i] { cmdColor_Click(i); });
     }
-    // A refused field turns white again when it changes.
+    // A refused field turns white again when it changes; a psi field whose text is no number
+    // (a letter or a sign reaches it, see Form_KeyPress) is marked while it holds it.
     for (int i = 1; i <= psiFieldCount; ++i) {
         platform::TextBox* box = txtPsiFactors[i];
-        box->Change.connect([box] { box->setBackColor(white); });
+        box->Change.connect([box] {
+            const std::string text = box->Text();
+            box->setBackColor(text.empty() || readFactor(text) ? white : refusedField);
+        });
     }
     for (platform::ComboBox* box : phiBoxList())
         box->Change.connect([box] { box->setBackColor(white); });
@@ -415,8 +422,16 @@ void frmDesignOptions::Form_Load() {
     });
 }
 
-// Only digits, the point and backspace reach the controls; Enter and Escape do nothing.
+// Only digits, the point and backspace reach the controls; Enter and Escape do nothing. A psi
+// field takes every character typed: a letter or a sign dropped there would join the digits around
+// it into another number ("1e300" into 1300, "-5" into 5); what it cannot read is marked and
+// named when the dialog is closed, and a factor outside the code's range is refused by the run.
 void frmDesignOptions::Form_KeyPress(std::int16_t& KeyAscii) {
+    const QWidget* focus = QApplication::focusWidget();
+    const bool psiField = focus && std::find(txtPsiFactors.begin() + 1, txtPsiFactors.end(),
+                                             focus) != txtPsiFactors.end();
+    if (psiField && KeyAscii >= keys::firstPrintable)
+        return;
     numberKeysOnly(KeyAscii);
 }
 

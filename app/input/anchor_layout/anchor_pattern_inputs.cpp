@@ -4,6 +4,7 @@
 
 #include "app/data/key_filters.h"
 #include "app/data/windows/dialog_fields.h"
+#include "app/data/windows/numeric_field.h"
 #include "app/input/anchor_layout/anchor_database_frame.h"
 #include "app/input/anchor_layout/anchor_layout_rules.h"
 #include "app/input/anchor_layout/anchor_layout_support.h"
@@ -40,11 +41,9 @@ constexpr int embedmentComboHeight = 315;
 void frmAnchorInput::connectAll() {
     for (std::size_t i = 0; i < optType.size(); ++i)
         optType[i]->Click.connect([this, i] { optType_Click(static_cast<int>(i)); });
-    for (auto* combo : {cboEmbedmentDepth, cboHook, cboGroutThickness, cboProjectionHeight}) {
+    for (auto* combo : {cboHook, cboGroutThickness, cboProjectionHeight}) {
         const auto handler = [this, combo] {
-            if (combo == cboEmbedmentDepth)
-                ChangeEmbedmentDepth();
-            else if (combo == cboHook)
+            if (combo == cboHook)
                 ChangeHookLength();
             else if (combo == cboGroutThickness)
                 ChangeGroutThickness();
@@ -54,8 +53,26 @@ void frmAnchorInput::connectAll() {
         combo->Change.connect(handler);
         combo->Click.connect(handler);
     }
+    // An entry the design cannot use (no whole count, a spacing of at most half a unit, no
+    // embedment) shows where it is typed, marked, and is named when the page is left; the
+    // design keeps what it had. Rounded or replaced, the box would show another value than the
+    // design keeps.
+    const auto embedment = [this] {
+        const std::string text = cboEmbedmentDepth->Text();
+        const auto depth = numberInBox(text);
+        if (takesEntry(*cboEmbedmentDepth, false,
+                       unusableEntry(!text.empty() && !(depth && *depth > 0),
+                                     "Anchor Embedment Depth", text,
+                                     "enter a depth greater than 0.")))
+            ChangeEmbedmentDepth();
+    };
+    cboEmbedmentDepth->Change.connect(embedment);
+    cboEmbedmentDepth->Click.connect(embedment);
     cboPostInstalledCategory->Change.connect([this] {
-        if (takesEntry(*cboPostInstalledCategory, beyondCount(cboPostInstalledCategory->Text())))
+        const std::string text = cboPostInstalledCategory->Text();
+        if (takesEntry(*cboPostInstalledCategory, beyondCount(text),
+                       unusableEntry(!text.empty() && !wholeCount(text), "Category", text,
+                                     "enter a whole number.")))
             cboPostInstalledCategory_Change();
     });
     cboPostInstalledCategory->Click.connect([this] { cboPostInstalledCategory_Change(); });
@@ -73,23 +90,37 @@ void frmAnchorInput::connectAll() {
         optRectPattern[i]->Click.connect([this, i] { optRectPattern_Click(static_cast<int>(i)); });
     // A count or a length the design cannot hold is taken back where it is typed (takesEntry).
     // The count and spacing wrappers ignore every error of the procedure they call.
+    const std::array<const char*, 3> countCaptions = {"No. of Anchors X-Dir",
+                                                      "No. of Anchors Z-Dir", "Number of Anchors"};
     for (std::size_t i = 0; i < cboNumAnchors.size(); ++i) {
-        const auto count = [this, i] {
+        const auto count = [this, i, countCaptions] {
             auto& box = *cboNumAnchors[i];
-            if (takesEntry(box, beyondCount(box.Text()) || (i < 2 && gridTooLarge())))
+            const std::string text = box.Text();
+            if (takesEntry(box, beyondCount(text) || (i < 2 && gridTooLarge()),
+                           unusableCount(text, countCaptions[i], i < 2 ? 0 : 1)))
                 ignoringErrors([&] { ChangeNumberAnchors(static_cast<int>(i), false); });
         };
         cboNumAnchors[i]->Change.connect(count);
         cboNumAnchors[i]->Click.connect(count);
     }
     txtUserNumAnchors->Change.connect([this] {
-        if (takesEntry(*txtUserNumAnchors, beyondCount(txtUserNumAnchors->Text())))
+        const std::string text = txtUserNumAnchors->Text();
+        if (takesEntry(*txtUserNumAnchors, beyondCount(text),
+                       unusableCount(text, "Number of Anchors", 1)))
             ignoringErrors([&] { ChangeNumberAnchors(0, true); });
     });
     for (std::size_t i = 0; i < cboSpacing.size(); ++i) {
         const auto spacing = [this, i] {
             auto& box = *cboSpacing[i];
-            if (takesEntry(box, beyondFloat(box.Text())))
+            const std::string text = box.Text();
+            // A direction with one anchor has no spacing (its box shows 0, disabled).
+            const auto& a = project_.AnchorData;
+            const bool asked = (i == 0 ? a.AnchorsAlongX : a.AnchorsAlongZ) > 1;
+            const auto read = numberInBox(text);
+            if (takesEntry(box, beyondFloat(text),
+                           unusableEntry(asked && !text.empty() && !(read && *read > 0.5f),
+                                         i == 0 ? "Anchor Spacing X-Dir" : "Anchor Spacing Z-Dir",
+                                         text, "enter a spacing greater than 0.5.")))
                 ignoringErrors([&] { ChangeAnchorSpacing(static_cast<int>(i)); });
         };
         cboSpacing[i]->Change.connect(spacing);
@@ -315,6 +346,25 @@ void frmAnchorInput::optAnchorPattern_Click(int Index) {
 void frmAnchorInput::optRectPattern_Click(int Index) {
     if (bLoading)
         return;
+    // A pattern whose counts give more anchors than a count holds (a solid 200 by 200) is
+    // refused: the pattern chosen before stays, with the anchors it has, and the person is told.
+    if (gridTooLarge(static_cast<std::int16_t>(Index))) {
+        auto& kept = *optRectPattern[Index == 0 ? 1 : 0];
+        {
+            const QSignalBlocker quiet(&kept);
+            kept.setValue(true);
+        }
+        const auto [nx, nz] = gridCounts();
+        ignoringErrors([&] {
+            platform::msgBox("A " + std::string(Index == 0 ? "edge" : "solid") + " pattern of " +
+                                 std::to_string(nx) + " by " + std::to_string(nz) +
+                                 " anchors has more anchors than the design can hold (32767). "
+                                 "Enter fewer anchors along X or Z first.",
+                             platform::MsgButtons::OK, platform::MsgIcon::Exclamation,
+                             "Invalid Input");
+        });
+        return;
+    }
     ignoringErrors([&] {
         project_.GroupCentre.AllGridNodes = static_cast<std::int16_t>(Index);
         GetNumberOfAnchors();
@@ -470,27 +520,50 @@ void frmAnchorInput::ChangeAnchorSpacing(int Index) {
 
 // An entry that makes the box's number one the design cannot hold (a length beyond a 32-bit
 // float, a count beyond 16 bits) is taken back where it is typed: the box shows again the text
-// the design took last, in the refused colour until an entry is taken. The box never shows a
-// value other than the one the design keeps. Returns whether the entry was taken.
-template <class Box> bool frmAnchorInput::takesEntry(Box& box, bool refused) {
+// the design took last, in the refused colour until an entry is taken. An entry the design
+// cannot use (`unusable`, the line that names it) stays in sight, marked, and is named when the
+// page is left; the design keeps what it had. The box never shows, unmarked, a value other than
+// the one the design keeps. Returns whether the entry was taken.
+template <class Box>
+bool frmAnchorInput::takesEntry(Box& box, bool refused, std::optional<std::string> unusable) {
     std::string& held = heldTexts_[&box];
     if (refused) {
+        unusableEntries_.forget(box);
         const QSignalBlocker quiet(&box);
         box.setText(held);
         box.setBackColor(refusedField);
         return false;
     }
+    if (!unusableEntries_.enter(box, bLoading ? std::nullopt : std::move(unusable)))
+        return false;
     held = box.Text();
-    if (box.BackColor() == refusedField)
-        box.setBackColor(white);
     return true;
+}
+
+// The line naming an entry the design cannot use, when `unusable`.
+std::optional<std::string> frmAnchorInput::unusableEntry(bool unusable, const char* caption,
+                                                         const std::string& text,
+                                                         const std::string& advice) {
+    if (!unusable)
+        return std::nullopt;
+    return unusableEntryText(caption, text, advice);
+}
+
+// A count of anchors is a whole number from `fewest`: "2.5" is none. A grid direction may hold
+// 0 (one line of anchors along the other); a bolt circle or a layout of typed anchors needs 1.
+std::optional<std::string> frmAnchorInput::unusableCount(const std::string& text,
+                                                         const char* caption, int fewest) {
+    const auto count = wholeCount(text);
+    return unusableEntry(!text.empty() && !(count && *count >= fewest), caption, text,
+                         "enter a whole number from " + std::to_string(fewest) + ".");
 }
 
 // The texts the boxes show now are the ones the design holds (the page as designed, or loaded).
 void frmAnchorInput::holdShownTexts() {
     heldTexts_.clear();
+    unusableEntries_.clear();
     for (auto* box : {cboNumAnchors[0], cboNumAnchors[1], cboNumAnchors[2], cboSpacing[0],
-                      cboSpacing[1], cboPostInstalledCategory}) {
+                      cboSpacing[1], cboPostInstalledCategory, cboEmbedmentDepth}) {
         heldTexts_[box] = box->Text();
         box->setBackColor(white);
     }
@@ -500,20 +573,30 @@ void frmAnchorInput::holdShownTexts() {
     }
 }
 
+// The counts along X and Z of the rectangular pattern: the boxes' whole counts, else the
+// design's.
+std::pair<std::int16_t, std::int16_t> frmAnchorInput::gridCounts() const {
+    const auto& a = project_.AnchorData;
+    std::int16_t nx = a.AnchorsAlongX;
+    std::int16_t nz = a.AnchorsAlongZ;
+    if (const auto x = wholeCount(cboNumAnchors[0]->Text()); x && *x >= 0)
+        nx = *x;
+    if (const auto z = wholeCount(cboNumAnchors[1]->Text()); z && *z >= 0)
+        nz = *z;
+    return {nx, nz};
+}
+
 // Whether the counts of the rectangular pattern's boxes would give more anchors than a count
-// holds (the re-count would fail and keep the anchors of an earlier count).
-bool frmAnchorInput::gridTooLarge() const {
+// holds (the re-count would fail and keep the anchors of an earlier count), in the edge or solid
+// pattern chosen (`allGridNodes`) or, without one, the design's.
+bool frmAnchorInput::gridTooLarge(std::optional<std::int16_t> allGridNodes) const {
     const auto& a = project_.AnchorData;
     if (bLoading || a.AnchorPattern != rectangularPattern || a.AnchorCoordsEdited != 0)
         return false;
-    std::int16_t nx = a.AnchorsAlongX;
-    std::int16_t nz = a.AnchorsAlongZ;
-    if (const auto x = platform::parseInt16(cboNumAnchors[0]->Text()); x && *x >= 0)
-        nx = *x;
-    if (const auto z = platform::parseInt16(cboNumAnchors[1]->Text()); z && *z >= 0)
-        nz = *z;
+    const auto [nx, nz] = gridCounts();
     try {
-        gridAnchorCount(nx, nz, project_.GroupCentre.AllGridNodes, a.NumAnchors);
+        gridAnchorCount(nx, nz, allGridNodes.value_or(project_.GroupCentre.AllGridNodes),
+                        a.NumAnchors);
         return false;
     } catch (const platform::Error&) {
         return true;

@@ -2,6 +2,7 @@
 
 #include "app/data/program_state.h"
 #include "app/data/project_data.h"
+#include "app/data/windows/numeric_field.h"
 #include "app/design/design_run.h"
 #include "app/input/anchor_layout/anchor_database_frame.h"
 #include "app/input/anchor_layout/anchor_layout_rules.h"
@@ -682,6 +683,7 @@ void frmAnchorInput::UpdateInput() {
 void frmAnchorInput::Form_QueryUnload(std::int16_t& Cancel, platform::UnloadMode) {
     Cancel = 0;
     ignoringErrors([&] { ApplySettings(); });
+    ignoringErrors([&] { unusableEntries_.tell(); });
 }
 
 void frmAnchorInput::WriteBackNow() {
@@ -736,7 +738,7 @@ void frmAnchorInput::ApplySettings(bool quiet) {
         if (postInstalled) {
             if (cboPostInstalledCategory->Text().empty())
                 cboPostInstalledCategory->setText("1");
-            if (const auto category = countInBox(cboPostInstalledCategory->Text()))
+            if (const auto category = wholeCount(cboPostInstalledCategory->Text()))
                 project_.PostInstalledCategory = *category;
         }
         for (long i = 1; i <= a.NumAnchors; ++i) {
@@ -757,14 +759,15 @@ void frmAnchorInput::ApplySettings(bool quiet) {
             for (int k = 0; k < 2; ++k) {
                 std::int16_t& count = k == 0 ? a.AnchorsAlongX : a.AnchorsAlongZ;
                 const std::string text = cboNumAnchors[static_cast<std::size_t>(k)]->Text();
+                // A marked entry that is no count keeps the count the design holds.
                 if (text.empty())
                     count = 1;
-                else if (const auto value = countInBox(text); value && *value >= 0)
+                else if (const auto value = wholeCount(text); value && *value >= 0)
                     count = *value;
             }
             break;
         case circularPattern:
-            if (const auto count = countInBox(cboNumAnchors[2]->Text()); count && *count > 0)
+            if (const auto count = wholeCount(cboNumAnchors[2]->Text()); count && *count > 0)
                 a.CircularAnchorCount = *count;
             if (const auto radius = numberInBox(txtRadiusToAnchors->Text()))
                 a.BoltCircleDiameter = 2 * *radius;
@@ -772,7 +775,7 @@ void frmAnchorInput::ApplySettings(bool quiet) {
                 a.BoltCircleStartAngle = *angle;
             break;
         case customPattern:
-            if (const auto count = countInBox(cboNumAnchors[2]->Text()); count && *count > 0)
+            if (const auto count = wholeCount(cboNumAnchors[2]->Text()); count && *count > 0)
                 a.CircularAnchorCount = *count;
             break;
         default:

@@ -13,6 +13,7 @@
 
 #include "app/data/anchor_product.h"
 #include "app/data/project_data.h"
+#include "app/data/windows/dialog_fields.h"
 #include "app/data/windows/page_window.h"
 #include "app/input/sketch/sketch_host.h"
 #include "platform/combos/combos.h"
@@ -24,7 +25,9 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace kelvarin {
 struct ProjectData;
@@ -189,6 +192,8 @@ private:
     ProjectData& project_;
     // The text each count and spacing box held when the design last took its entry.
     std::map<const QWidget*, std::string> heldTexts_;
+    // The boxes that show, marked, an entry the design cannot use.
+    UnusableEntries unusableEntries_;
 
     void build();
     void buildAnchorType();
@@ -211,9 +216,16 @@ private:
     void SetGridCellText(int row, int column, const std::string& value);
     void showPatternFrame(int Index);
     void EnableSpacingCombos(int Index);
-    template <class Box> bool takesEntry(Box& box, bool refused);
+    template <class Box>
+    bool takesEntry(Box& box, bool refused, std::optional<std::string> unusable = std::nullopt);
+    static std::optional<std::string> unusableEntry(bool unusable, const char* caption,
+                                                    const std::string& text,
+                                                    const std::string& advice);
+    static std::optional<std::string> unusableCount(const std::string& text, const char* caption,
+                                                    int fewest);
     void holdShownTexts();
-    bool gridTooLarge() const;
+    std::pair<std::int16_t, std::int16_t> gridCounts() const;
+    bool gridTooLarge(std::optional<std::int16_t> allGridNodes = std::nullopt) const;
     bool GetAnchorProperties();
     void enableConflictControls(bool enabled);
     std::int16_t modifyCoordinate(std::vector<PlanPoint>& points, std::int16_t& editedFlag,

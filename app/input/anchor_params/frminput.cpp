@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace kelvarin::input {
@@ -92,10 +93,6 @@ void filterParameterKey(std::int16_t& key) {
     if (key == enter || key == space)
         return;
     numberKeysOnly(key);
-}
-
-float clampPercent(float value) {
-    return std::clamp(value, 0.0f, highestPercent);
 }
 
 } // namespace
@@ -405,6 +402,11 @@ void frmInput::resetToDesign() {
     text(cboPercIncrShortTermLoads, "0");
     text(txtSeismicRedFactor, "1");
     text(txtSeisShearReductionFactor, "1");
+    unusableEntries_.clear();
+    for (platform::TextBox* box : {txtSeismicRedFactor, txtSeisShearReductionFactor})
+        box->setBackColor(white);
+    for (platform::ComboBox* box : {cboPercIncrCompStrength, cboPercIncrShortTermLoads})
+        box->setBackColor(white);
     for (auto* box : {txtTensGroupArea, txtShearGroupArea, txtBoltBearingArea, txtSteelLoadFactor,
                       txtCritEdgeDistCac})
         text(box, "");
@@ -572,6 +574,7 @@ void frmInput::SetUserValueControls(std::int16_t enabled, platform::CheckBox* bo
 void frmInput::Form_QueryUnload(std::int16_t& Cancel, platform::UnloadMode) {
     Cancel = 0;
     ignoringErrors([&] { ApplySettings(); });
+    ignoringErrors([&] { unusableEntries_.tell(); });
 }
 
 void frmInput::WriteBackNow() {
@@ -768,27 +771,41 @@ void frmInput::ReadCritEdgeDist() {
     });
 }
 
+// A bond value is stored as typed when the design takes it: a percent increase from 0 to 100, a
+// seismic reduction factor above 0 and at most 1.
+// Another number stays in sight, marked, and is named when the page is left; the design keeps
+// its value, never the nearest limit in place of what was typed. An empty box is being retyped.
+template <class Box>
+void frmInput::readBondValue(Box& box, float& value, bool percent, const std::string& caption) {
+    const std::string text = box.Text();
+    const auto read = numberInBox(text);
+    const bool takes = read && (percent ? *read >= 0 && *read <= highestPercent
+                                        : *read > 0 && *read <= noBondReduction);
+    std::optional<std::string> line;
+    if (!text.empty() && !takes)
+        line = unusableEntryText(caption, text,
+                                 percent ? "enter a percentage from 0 to 100."
+                                         : "enter a factor above 0, at most 1.");
+    if (unusableEntries_.enter(box, std::move(line)) && read)
+        value = *read;
+}
+
 void frmInput::ReadBondParameters() {
     ignoringErrors([&] {
         auto& m = project_;
-        if (const auto pct = numberInBox(cboPercIncrCompStrength->Text()))
-            m.BondIncreaseCompStrengthPct = *pct;
-        m.BondIncreaseCompStrengthPct = clampPercent(m.BondIncreaseCompStrengthPct);
-        if (const auto pct = numberInBox(cboPercIncrShortTermLoads->Text()))
-            m.BondIncreaseShortTermPct = *pct;
-        m.BondIncreaseShortTermPct = clampPercent(m.BondIncreaseShortTermPct);
-        if (const auto factor = numberInBox(txtSeismicRedFactor->Text()))
-            m.BondSeismicReduction = *factor;
-        m.BondSeismicReduction = bondReductionFactor(m.BondSeismicReduction);
+        readBondValue(*cboPercIncrCompStrength, m.BondIncreaseCompStrengthPct, true,
+                      lblBondStrIncrCompStrength->Caption());
+        readBondValue(*cboPercIncrShortTermLoads, m.BondIncreaseShortTermPct, true,
+                      lblPercentIncrShortTermLoads->Caption());
+        readBondValue(*txtSeismicRedFactor, m.BondSeismicReduction, false,
+                      lblReductionFactorSeismic->Caption());
     });
 }
 
 void frmInput::ReadSeismicShearReduction() {
     ignoringErrors([&] {
-        auto& m = project_;
-        if (const auto factor = numberInBox(txtSeisShearReductionFactor->Text()))
-            m.BondSeismicShearReduction = *factor;
-        m.BondSeismicShearReduction = bondReductionFactor(m.BondSeismicShearReduction);
+        readBondValue(*txtSeisShearReductionFactor, project_.BondSeismicShearReduction, false,
+                      lblSeisReductionFactorShear->Caption());
     });
 }
 

@@ -12,6 +12,7 @@
 // the arrays it points into.
 
 #include "app/data/project_data.h"
+#include "app/data/windows/dialog_fields.h"
 #include "app/data/windows/page_window.h"
 #include "app/input/sketch/sketch_host.h"
 #include "platform/combos/combos.h"
@@ -126,6 +127,11 @@ protected:
 
 private:
     ProjectData& project_;
+    // The bond boxes that show, marked, a value the design cannot take.
+    UnusableEntries unusableEntries_;
+
+    template <class Box>
+    void readBondValue(Box& box, float& value, bool percent, const std::string& caption);
 
     void build();
     void connectAll();

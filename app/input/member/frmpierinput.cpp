@@ -70,15 +70,6 @@ std::string storedSetting(const char* section, const char* key, const char* fall
                            fallback);
 }
 
-// What the refusal of a whole-number box says: the box by its caption, and what it holds.
-std::string unusableCountText(const NumericField& count) {
-    std::string caption = count.caption ? count.caption->Caption() : std::string();
-    while (!caption.empty() && (caption.back() == ':' || caption.back() == ' '))
-        caption.pop_back();
-    return caption + " is " + count.box()->Text() +
-           ", which the design cannot use: enter a whole number up to 32767.";
-}
-
 bool isPedestalOrColumn(std::string_view type) {
     return memberKindOf(type) == MemberKind::PedestalOrColumn;
 }
@@ -118,114 +109,6 @@ frmPierInput::~frmPierInput() = default;
 
 std::string frmPierInput::Caption() const {
     return PageWindow::Caption();
-}
-
-NumericField& frmPierInput::bind(platform::ComboBox* box, NumericField::Value value, ApplyStep step,
-                                 NumericField::NumberList list, bool dirtyOnChange) {
-    auto& bound = fields_.emplace_back(box, std::move(value));
-    bound.list = list;
-    const auto labels = labelsOf_.find(box);
-    if (labels != labelsOf_.end())
-        std::tie(bound.caption, bound.unit) = labels->second;
-    bound.connect([this, &bound, step, dirtyOnChange](FieldEntry entry) {
-        if (building_)
-            return;
-        // On a key the text is still the one from before it: a Backspace in an empty,
-        // highlighted box turns it white although its text does not change.
-        ignoringErrors([&] { bound.store(); });
-        (this->*step)();
-        if (entry != FieldEntry::Change || dirtyOnChange)
-            bDirty = true;
-    });
-    return bound;
-}
-
-NumericField& frmPierInput::field(const platform::ComboBox* box) {
-    for (auto& f : fields_)
-        if (f.box() == box)
-            return f;
-    platform::raiseError(platform::ErrorNumber::InvalidProcedureCall);
-}
-
-// Each number box with the value it shows and writes and the handler that follows its entries.
-void frmPierInput::bindFields() {
-    // The value of a record of the project, looked up at each use.
-    auto setting = [this](float DesignSettings::*value) -> NumericField::Value {
-        return [this, value]() -> float& { return settings().*value; };
-    };
-    auto concrete = [this](float ConcreteMemberRecord::*value) -> NumericField::Value {
-        return [this, value]() -> float& { return project_.AnchorData.Concrete.*value; };
-    };
-    auto bars = [this](float ReinforcementRecord::*value) -> NumericField::Value {
-        return [this, value]() -> float& { return project_.AnchorData.Reinforcement.*value; };
-    };
-    auto project = [this](float ProjectData::*value) -> NumericField::Value {
-        return [this, value]() -> float& { return project_.*value; };
-    };
-    using Settings = DesignSettings;
-    using Concrete = ConcreteMemberRecord;
-    using Bars = ReinforcementRecord;
-    // The concrete and steel values show the design's settings, which the design run reads.
-    bind(cboConcreteCompressiveStrength, setting(&Settings::ConcreteStrength),
-         &frmPierInput::ChangeConcreteStrength, {1000, 3000, 7});
-    bind(cboConcreteUnitWeight, setting(&Settings::ConcreteUnitWeight),
-         &frmPierInput::ChangeConcreteUnitWeight, {5, 140, 6});
-    bind(cboClearCover, setting(&Settings::ClearCover), &frmPierInput::ChangeClearCover, {1, 2, 5});
-    bind(cboRebarYieldStrength, setting(&Settings::RebarYieldStrength),
-         &frmPierInput::ChangeRebarYieldStrength, {10000, 40000, 4});
-    bind(cboPierHeight, concrete(&Concrete::Height), &frmPierInput::ChangePierHeight, {6, 6, 9});
-    bind(cboPierDimX, concrete(&Concrete::Width), &frmPierInput::ChangePierWidth, {6, 12, 9});
-    bind(cboPierDimZ, concrete(&Concrete::Length), &frmPierInput::ChangePierLength, {6, 12, 9},
-         true);
-    bind(cboPierDiameter, concrete(&Concrete::Diameter), &frmPierInput::ChangePierDiameter,
-         {3, 12, 10});
-    bind(cboPierOctSideLength, concrete(&Concrete::OctSideLength),
-         &frmPierInput::ChangePierOctSideLength, {6, 36, 8});
-    bind(cboRebarOffsetAngle, bars(&Bars::BarOffsetAngle), &frmPierInput::ChangeRebarOffsetAngle,
-         {5, 0, 18});
-    bind(cboDevelopmentLength, bars(&Bars::DevelopmentLength),
-         &frmPierInput::ChangeDevelopmentLength, {6, 12, 6});
-    bind(cboTopClearCover, bars(&Bars::TopClearCover), &frmPierInput::ChangeTopClearCover,
-         {1, 2, 5});
-    bind(cboTieSpacing, project(&ProjectData::TieSpacing), &frmPierInput::cboTieSpacing_Change,
-         {6, 6, 6});
-    // The bar counts and sizes hold whole numbers that their handlers lay out (for walls, beams
-    // and footings the first count box holds the bar spacing, which is stored whole as well).
-    const std::array<platform::Label*, 4> countCaptions = {Label12[0], Label13[0], Label12[2],
-                                                           Label12[1]};
-    for (std::int16_t i = 0; i < 4; ++i) {
-        auto& count = fields_.emplace_back(cboNumberRebars[static_cast<std::size_t>(i)],
-                                           NumericField::Value{}, FieldKind::Count);
-        count.list = NumericField::NumberList{1, 2, 8};
-        count.caption = countCaptions[static_cast<std::size_t>(i)];
-        count.connect([this, i, &count](FieldEntry entry) {
-            if (building_)
-                return;
-            // A text it cannot hold (a point, a count beyond 16 bits) is refused in sight and
-            // lays nothing out: rounded or read without its point it would be another number.
-            if (entry != FieldEntry::Key) {
-                if (count.takes())
-                    cboNumberRebars_Change(i);
-                else if (!bLoading)
-                    count.refuse();
-            }
-            if (entry != FieldEntry::Change)
-                bDirty = true;
-        });
-    }
-    for (std::int16_t i = 0; i < 2; ++i) {
-        auto& size = fields_.emplace_back(cboRebarSize[static_cast<std::size_t>(i)],
-                                          NumericField::Value{}, FieldKind::Count);
-        size.connect([this, i, &size](FieldEntry entry) {
-            if (building_ || entry == FieldEntry::Change)
-                return;
-            if (entry == FieldEntry::Click)
-                return cboRebarSize_Change(i);
-            if (auto n = size.number())
-                ChangeRebarSize(i, *n);
-            bDirty = true;
-        });
-    }
 }
 
 void frmPierInput::connectControls() {
@@ -465,12 +348,8 @@ void frmPierInput::ShowSavedReinforcement() {
 
 void frmPierInput::Form_QueryUnload(std::int16_t& Cancel, platform::UnloadMode) {
     Cancel = 0; // the page is always left
-    if (ApplySettings() == 0)
-        return;
-    std::string text = "The highlighted input values are invalid or incomplete.";
-    for (const auto& line : unusableCounts_)
-        text += "\r\r" + line;
-    platform::msgBox(text, platform::MsgButtons::OK, platform::MsgIcon::None, "Invalid Input");
+    if (ApplySettings() != 0)
+        tellRefusedEntries(unusableCounts_);
 }
 
 void frmPierInput::WriteBackNow() {
@@ -498,6 +377,7 @@ bool frmPierInput::CheckInput() {
         bool valid = true;
         for (auto* box : fieldOrder_)
             valid = CheckField(box, reinforcement) && valid;
+        valid = checkLightweightFactor() && valid;
         if (reinforcement)
             for (std::int16_t i = 0; i < 2; ++i)
                 valid = CheckBarSizeInTable(i) && valid;
@@ -531,15 +411,8 @@ bool frmPierInput::CheckField(platform::ComboBox* box, bool reinforcement) {
     if (!memberField && !(reinforcement && box->isVisibleTo(this)))
         return true;
     const auto& checked = field(box);
-    // A whole-number box holding a number it cannot keep is named with what it holds: its
-    // highlight alone would not say what is wrong with a number.
-    if (checked.kind() == FieldKind::Count && !checked.takes()) {
-        if (!quiet_) {
-            checked.refuse();
-            unusableCounts_.push_back(unusableCountText(checked));
-        }
+    if (!checkCount(checked))
         return false;
-    }
     if (box == cboRebarOffsetAngle) {
         if (checked.empty() && !quiet_) {
             checked.refuse();

@@ -177,6 +177,8 @@ private:
 
     // Apply.
     bool CheckField(platform::ComboBox* box, bool reinforcement);
+    bool checkCount(const NumericField& checked);
+    bool checkLightweightFactor();
     bool CheckBarSizeInTable(std::int16_t index);
     bool SaveRegistryValues();
     bool SaveStructure();
@@ -224,7 +226,7 @@ private:
     std::map<const QWidget*, std::pair<platform::Label*, platform::Label*>> labelsOf_;
     bool building_ = false; // the page restores its designed state: no handler runs
     bool quiet_ = false;    // the write-back: nothing painted, nothing said
-    // What the last check found in the whole-number boxes it refused, one line for each.
+    // What the last check found in the boxes it refused for their numbers, one line for each.
     std::vector<std::string> unusableCounts_;
 };
 

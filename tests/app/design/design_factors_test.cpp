@@ -163,29 +163,31 @@ TEST(DesignFactors, SaveTable) {
         std::vector<std::int16_t> extraFlags;
     };
     const std::vector<Case> cases = {
-        {"a ticked 0 becomes 1, an unticked field stores 1",
+        // A ticked factor is kept as typed, 0 as well: the run refuses what the code does not
+        // allow rather than the field showing one value while the design keeps another.
+        {"a ticked factor is kept as typed, an unticked field stores 1",
          true,
          {{2, "0"}, {1, "1.2"}},
          {{5, "0.8"}},
-         {flagTrue, 1.2f, 1, 1, 1, 1, 1, 1},
+         {flagTrue, 1.2f, 0, 1, 1, 1, 1, 1},
          {0, flagTrue, flagTrue, 0, 0, 0, 0, 0},
          {0, 1, 1, 17},
          {0, 0, 0, 0}},
-        {"kc above 24 is 24 (ACI 318 D.5.2.6)",
+        {"kc above 24 is kept as typed, for the run to refuse",
          true,
          {{10, "30"}, {8, "1.4"}, {9, "0"}},
          {},
          {flagTrue, 1, 1, 1, 1, 1, 1, 1},
          {},
-         {0, 1.4f, 1, 24},
+         {0, 1.4f, 0, 30},
          {0, flagTrue, flagTrue, flagTrue}},
-        {"kc 0 is 17",
+        {"kc 0 is kept as typed",
          true,
          {{10, "0"}},
          {},
          {flagTrue, 1, 1, 1, 1, 1, 1, 1},
          {},
-         {0, 1, 1, 17},
+         {0, 1, 1, 0},
          {0, 0, 0, flagTrue}},
         {"kc unticked is 17 whatever the field shows",
          true,
@@ -302,3 +304,90 @@ TEST(DesignFactors, FieldWithoutANumberIsFoundAndStoresNothing) {
 }
 
 } // namespace
+
+// The range of each factor the person gives in place of the program's, at its ends and just past
+// them (ACI 318 D.5.2.2 to D.6.2.8): the run refuses a factor outside, with one line naming it.
+// An unticked factor, the override off, and the cracking factors the concrete condition sets are
+// not the person's and are never named.
+TEST(DesignFactors, OverridesOutsideTheCodesRangeAreNamed) {
+    struct Case {
+        int field;
+        float value;
+        std::string line; // "" when the factor is taken
+    };
+    const std::vector<Case> cases = {
+        {1, 1.0f, ""},
+        {1, 0.0f,
+         "The eccentricity factor psi ec,N is 0, which the design cannot use: ACI 318 "
+         "takes it above 0 up to 1"},
+        {1, 1.01f,
+         "The eccentricity factor psi ec,N is 1.01, which the design cannot use: ACI "
+         "318 takes it above 0 up to 1"},
+        {2, 0.7f, ""},
+        {2, 0.69f,
+         "The edge effect factor psi ed,N is 0.69, which the design cannot use: ACI 318 "
+         "takes it from 0.7 to 1"},
+        {3, 1.4f, ""},
+        {3, 1300.0f,
+         "The cracking factor psi c,N is 1300, which the design cannot use: ACI 318 "
+         "takes it from 1 to 1.4"},
+        {4, 0.99f,
+         "The pullout cracking factor psi c,P is 0.99, which the design cannot use: ACI "
+         "318 takes it from 1 to 1.4"},
+        {5, 0.5f, ""},
+        {6, 1.1f,
+         "The edge effect factor psi ed,V is 1.1, which the design cannot use: ACI 318 "
+         "takes it from 0.7 to 1"},
+        {7, 1.0f, ""},
+        {7, -5.0f,
+         "The cracking factor psi c,V is -5, which the design cannot use: ACI 318 takes "
+         "it from 1 to 1.4"},
+        {8, 3.5f, ""},
+        {8, 0.9f,
+         "The thickness factor psi h,V is 0.9, which the design cannot use: ACI 318 "
+         "takes it from 1 up"},
+        {9, 1.25f,
+         "The splitting factor psi cp,N is 1.25, which the design cannot use: ACI 318 "
+         "takes it above 0 up to 1"},
+        {10, 17.0f, ""},
+        {10, 24.0f, ""},
+        {10, 30.0f,
+         "The breakout coefficient kc is 30, which the design cannot use: ACI 318 takes "
+         "it from 17 to 24"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("field " + std::to_string(c.field) + " = " + std::to_string(c.value));
+        ProjectData m;
+        m.PsiFactorOverrides = {flagTrue, 1, 1, 1, 1, 1, 1, 1};
+        m.PsiExtraFactors.Values = {0, 1, 1, 17};
+        m.PsiExtraFactors.UserFlags = {0, 0, 0, 0};
+        float* values[] = {nullptr,
+                           &m.PsiFactorOverrides.PsiEcN,
+                           &m.PsiFactorOverrides.PsiEdN,
+                           &m.PsiFactorOverrides.PsiCN,
+                           &m.PsiFactorOverrides.PsiCP,
+                           &m.PsiFactorOverrides.PsiEcV,
+                           &m.PsiFactorOverrides.PsiEdV,
+                           &m.PsiFactorOverrides.PsiCV,
+                           &m.PsiExtraFactors.Values[1],
+                           &m.PsiExtraFactors.Values[2],
+                           &m.PsiExtraFactors.Values[3]};
+        *values[c.field] = c.value;
+        // Unticked, the value is not the person's.
+        EXPECT_TRUE(unusablePsiOverrides(m).empty());
+        if (c.field <= 7)
+            m.PsiUserFlags[static_cast<std::size_t>(c.field)] = flagTrue;
+        else
+            m.PsiExtraFactors.UserFlags[static_cast<std::size_t>(c.field - 7)] = flagTrue;
+        const auto lines = unusablePsiOverrides(m);
+        EXPECT_EQ(lines,
+                  c.line.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.line});
+        if (c.field == 3 || c.field == 4 || c.field == 7) {
+            m.SelectConcreteCondition = flagTrue;
+            EXPECT_TRUE(unusablePsiOverrides(m).empty());
+            m.SelectConcreteCondition = 0;
+        }
+        m.PsiFactorOverrides.Override = 0;
+        EXPECT_TRUE(unusablePsiOverrides(m).empty());
+    }
+}

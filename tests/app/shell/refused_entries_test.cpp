@@ -8,7 +8,9 @@
 #include "app/data/program_state.h"
 #include "app/data/project_data.h"
 #include "app/data/windows/dialog_fields.h"
+#include "app/design/windows/frmdesignoptions.h"
 #include "app/input/anchor_layout/frmanchorinput.h"
+#include "app/input/anchor_params/frminput.h"
 #include "app/input/member/frmpierinput.h"
 #include "app/shell/designs.h"
 #include "app/shell/frmdocument.h"
@@ -25,12 +27,16 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 #include <QTreeWidget>
 
+#include <algorithm>
+#include <cctype>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -61,9 +67,10 @@ protected:
         return std::dynamic_pointer_cast<Page>(pageOf(kind, "AD 1"));
     }
 
-    // A design complete for the Run command: a 2 x 2 grid at 6 in on a 24 x 24 x 36 in pedestal.
-    static void completeDesign() {
-        resultfixtures::writeProject(resultfixtures::castInGrid());
+    // A design complete for the Run command: a 2 x 2 grid at 6 in on a 24 x 24 x 36 in pedestal
+    // unless another connection is given.
+    static void completeDesign(const resultfixtures::Connection& c = resultfixtures::castInGrid()) {
+        resultfixtures::writeProject(c);
         projectData().AnchorData.Criteria.AllowableInteractionRatio = 1.2f;
         projectData().MemberData.EnableReinfParameters = 0;
         projectData().MemberData.ReinfParametersSet = kelvarin::flagTrue;
@@ -257,3 +264,281 @@ TEST_F(RefusedEntries, AnInputPageStaysWhileARefusedRunIsToldAbout) {
     }
     EXPECT_TRUE(testsupport::saveWindowPicture(*main, "frmMain-refused-run-page-stays.png"));
 }
+
+namespace {
+
+// What a box shows after an entry: its text, and whether it is marked as refused.
+struct Shown {
+    std::string text;
+    bool marked = false;
+};
+
+template <class Box> Shown shownBy(const Box& box) {
+    return {box.Text(), box.BackColor() == kelvarin::refusedField};
+}
+
+// How the person leaves the entry after Tab: the entry alone (a click, or a dialog that closes
+// with it), another page through the explorer, or the Run button.
+enum class Leaving { None, PageChange, Run };
+
+class BoxesKeep;
+
+// One entry: the connection it is made on, what the person does (typing key by key, then Tab),
+// what the box should show then, the value the design keeps (as its text) and whether it is the
+// one shown, whether the box is marked at once, how the entry is left and what the message that
+// names it says ("" for an entry the run takes without a word).
+struct EntryCase {
+    const char* name;
+    resultfixtures::Connection connection;
+    std::function<Shown(BoxesKeep&)> enter;
+    std::string shown;
+    std::function<std::string()> kept;
+    bool keptAsShown;
+    bool markedAtOnce;
+    Leaving leaving;
+    std::string named;
+};
+
+void PrintTo(const EntryCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BoxesKeep : public RefusedEntries, public ::testing::WithParamInterface<EntryCase> {
+public:
+    template <class Page> std::shared_ptr<Page> shownPage(const char* caption, PageKind kind) {
+        visit(caption);
+        auto shown = page<Page>(kind);
+        EXPECT_TRUE(shown && shown->isLoaded()) << caption;
+        return shown;
+    }
+    // Tools > Options: the design factors' override and the factor's own tick switched on, the
+    // text typed key by key into the factor's box, then OK; a dialog that refuses the entry is
+    // then cancelled.
+    Shown overridePsi(int field, const std::string& text) {
+        Shown shown;
+        shell.prompts.answerModal([&](QWidget& window) {
+            auto* options = dynamic_cast<kelvarin::design::frmDesignOptions*>(&window);
+            if (!options || !testsupport::activateWindow(window)) {
+                ADD_FAILURE() << "no design options dialog";
+                return;
+            }
+            options->sstabOptions->setTab(kelvarin::design::frmDesignOptions::designFactorsTab);
+            for (QCheckBox* tick : {static_cast<QCheckBox*>(options->chkPsiFactors),
+                                    static_cast<QCheckBox*>(options->chkPsiValues[field])})
+                QTest::mouseClick(tick, Qt::LeftButton, {}, QPoint(8, tick->height() / 2));
+            testsupport::typeThenTab(*options->txtPsiFactors[field], QString::fromStdString(text));
+            shown = shownBy(*options->txtPsiFactors[field]);
+            options->cmdAction[0]->click();
+            if (options->isVisible())
+                options->cmdAction[2]->click();
+        });
+        main->mnuOptions->arrayItem(3).click();
+        return shown;
+    }
+};
+
+// A box of the page with this caption, typed key by key, then Tab.
+template <class Page, class Box>
+std::function<Shown(BoxesKeep&)> typed(const char* caption, PageKind kind, Box* Page::*box,
+                                       std::string text) {
+    return [=](BoxesKeep& test) {
+        auto page = test.shownPage<Page>(caption, kind);
+        if (!page)
+            return Shown{};
+        Box& entered = *(*page.*box);
+        testsupport::typeThenTab(entered, QString::fromStdString(text));
+        return shownBy(entered);
+    };
+}
+template <class Page, class Box, std::size_t N>
+std::function<Shown(BoxesKeep&)> typed(const char* caption, PageKind kind,
+                                       std::array<Box*, N> Page::*boxes, std::size_t index,
+                                       std::string text) {
+    return [=](BoxesKeep& test) {
+        auto page = test.shownPage<Page>(caption, kind);
+        if (!page)
+            return Shown{};
+        Box& entered = *((*page).*boxes)[index];
+        testsupport::typeThenTab(entered, QString::fromStdString(text));
+        return shownBy(entered);
+    };
+}
+
+std::string valueText(float value) {
+    return platform::shortestFloatText(value);
+}
+
+using kelvarin::input::frmAnchorInput;
+using kelvarin::input::frmInput;
+using kelvarin::input::frmPierInput;
+constexpr const char* layout = "Anchor Layout";
+constexpr const char* parameters = "Anchor Parameters";
+constexpr const char* member = "Member Geometry";
+
+kelvarin::AnchorStruct& anchors() {
+    return projectData().AnchorData;
+}
+
+std::vector<EntryCase> entryCases() {
+    using resultfixtures::boltCircle;
+    using resultfixtures::bonded;
+    using resultfixtures::castInGrid;
+    const auto psiCN = [] { return valueText(projectData().PsiFactorOverrides.PsiCN); };
+    // The run refuses an override outside ACI 318 D.5.2.6's range of psi c,N, 1.0 to 1.4.
+    const auto psiCNRefused = [](const char* value) {
+        return std::string("The cracking factor psi c,N is ") + value +
+               ", which the design cannot use: ACI 318 takes it from 1 to 1.4";
+    };
+    return {
+        // Anchor Layout of a 2 x 2 stud grid at 6 in, hef 8 in. A spacing of at most half an
+        // inch is none: the box keeps it in sight, marked, and leaving names it; the design
+        // keeps 6 in.
+        {"Spacing of 0.4 left for another page", castInGrid(),
+         typed(layout, PageKind::AnchorInput, &frmAnchorInput::cboSpacing, 0, "0.4"), "0.4",
+         [] { return valueText(anchors().SpacingX); }, false, true, Leaving::PageChange,
+         "Anchor Spacing X-Dir is 0.4, which the design cannot use"},
+        {"Spacing of 0.5 left by Run", castInGrid(),
+         typed(layout, PageKind::AnchorInput, &frmAnchorInput::cboSpacing, 1, "0.5"), "0.5",
+         [] { return valueText(anchors().SpacingZ); }, false, true, Leaving::Run,
+         "Anchor Spacing Z-Dir is 0.5, which the design cannot use"},
+        {"Embedment of 0", castInGrid(),
+         typed(layout, PageKind::AnchorInput, &frmAnchorInput::cboEmbedmentDepth, "0"), "0",
+         [] { return valueText(anchors().Anchors[1].Embedment); }, false, true, Leaving::Run,
+         "Anchor Embedment Depth is 0, which the design cannot use"},
+        // A count is whole: 2.5 was rounded half to even to the 2 the design kept.
+        {"Count of 2.5 anchors along X", castInGrid(),
+         typed(layout, PageKind::AnchorInput, &frmAnchorInput::cboNumAnchors, 0, "2.5"), "2.5",
+         [] { return std::to_string(anchors().AnchorsAlongX); }, false, true, Leaving::Run,
+         "No. of Anchors X-Dir is 2.5, which the design cannot use"},
+        // The bolt circle of six anchors: a count of 0 kept the six.
+        {"Bolt circle of 0 anchors", boltCircle(),
+         typed(layout, PageKind::AnchorInput, &frmAnchorInput::cboNumAnchors, 2, "0"), "0",
+         [] { return std::to_string(anchors().NumAnchors); }, false, true, Leaving::PageChange,
+         "Number of Anchors is 0, which the design cannot use"},
+        {"Category 2.5 of a bonded anchor", bonded(),
+         typed(layout, PageKind::AnchorInput, &frmAnchorInput::cboPostInstalledCategory, "2.5"),
+         "2.5", [] { return std::to_string(projectData().PostInstalledCategory); }, false, true,
+         Leaving::PageChange, "Category is 2.5, which the design cannot use"},
+        // A solid grid of 200 x 200 anchors: 40,000, beyond the 32,767 a count holds (the edge
+        // pattern's 2 (200 + 200 - 2) = 796 anchors fit). The pattern stays Edge.
+        {"Solid pattern of 200 by 200 anchors", castInGrid(),
+         [](BoxesKeep& test) {
+             auto page = test.shownPage<frmAnchorInput>(layout, PageKind::AnchorInput);
+             if (!page)
+                 return Shown{};
+             for (auto* count : {page->cboNumAnchors[0], page->cboNumAnchors[1]})
+                 testsupport::typeThenTab(*count, "200");
+             QAbstractButton& solid = *page->optRectPattern[1];
+             QTest::mouseClick(&solid, Qt::LeftButton, {}, QPoint(8, solid.height() / 2));
+             const bool edge = page->optRectPattern[0]->Value();
+             return Shown{edge ? "Edge" : "Solid", false};
+         },
+         "Edge",
+         [] {
+             return projectData().GroupCentre.AllGridNodes == 0 && anchors().NumAnchors == 796
+                        ? "Edge"
+                        : "Solid";
+         },
+         true, false, Leaving::None,
+         "A solid pattern of 200 by 200 anchors has more anchors than the design can hold"},
+        // Anchor Parameters of a bonded anchor: the factors are no longer replaced by the nearest
+        // limit (0 by 1, 150 % by 100 %, 1.5 by 1); the design keeps the value before.
+        {"Seismic tension reduction of 0", bonded(),
+         typed(parameters, PageKind::Input, &frmInput::txtSeismicRedFactor, "0"), "0",
+         [] { return valueText(projectData().BondSeismicReduction); }, false, true,
+         Leaving::PageChange,
+         "Reduction factor due to seismic tension loads is 0, which the design cannot use"},
+        // Typed key by key, 1 and 15 are taken on the way: the design keeps 15.
+        {"Bond strength increase of 150 %", bonded(),
+         typed(parameters, PageKind::Input, &frmInput::cboPercIncrCompStrength, "150"), "150",
+         [] { return valueText(projectData().BondIncreaseCompStrengthPct); }, false, true,
+         Leaving::PageChange,
+         "Percent increase in bond strength due to compressive strength is 150, which the design "
+         "cannot use"},
+        {"Seismic shear reduction of 1.5", bonded(),
+         typed(parameters, PageKind::Input, &frmInput::txtSeisShearReductionFactor, "1.5"), "1.5",
+         [] { return valueText(projectData().BondSeismicShearReduction); }, false, true,
+         Leaving::Run,
+         "Reduction factor due to seismic shear loads is 1.5, which the design cannot use"},
+        // Member Geometry: lambda 0 is named as the page is left (it was stored as 1).
+        {"Lightweight factor of 0", castInGrid(),
+         typed(member, PageKind::PierInput, &frmPierInput::txtLightWtConcFactor, "0"), "0",
+         [] { return valueText(projectData().LightweightConcreteFactor); }, false, false,
+         Leaving::PageChange, "Lightweight Concrete Modification Factor is 0, which the design"},
+        // 42 digits lie beyond a float: marked as the box is left, not only with the page.
+        {"Member width of 42 digits", castInGrid(),
+         typed(member, PageKind::PierInput, &frmPierInput::cboPierDimX, digits42), digits42,
+         [] { return valueText(anchors().Concrete.Width); }, false, true, Leaving::PageChange,
+         "The highlighted input values are invalid or incomplete."},
+        // Design Options, psi c,N overridden: what the box cannot read is named as the dialog is
+        // closed (once "1e300" showed 1300 and "-5" showed 5); a number is kept as typed and the
+        // run refuses it outside the code's range; 1.3 is run.
+        {"Override psi c,N of 1e300", castInGrid(),
+         [](BoxesKeep& test) { return test.overridePsi(3, "1e300"); }, "1e300", psiCN, false, true,
+         Leaving::None, "Please enter a number for \"Cracking factor\""},
+        {"Override psi c,N of -5", castInGrid(),
+         [](BoxesKeep& test) { return test.overridePsi(3, "-5"); }, "-5", psiCN, true, false,
+         Leaving::Run, psiCNRefused("-5")},
+        {"Override psi c,N of 1300", castInGrid(),
+         [](BoxesKeep& test) { return test.overridePsi(3, "1300"); }, "1300", psiCN, true, false,
+         Leaving::Run, psiCNRefused("1300")},
+        {"Override psi c,N of 0", castInGrid(),
+         [](BoxesKeep& test) { return test.overridePsi(3, "0"); }, "0", psiCN, true, false,
+         Leaving::Run, psiCNRefused("0")},
+        {"Override psi c,N of 1.3", castInGrid(),
+         [](BoxesKeep& test) { return test.overridePsi(3, "1.3"); }, "1.3", psiCN, true, false,
+         Leaving::Run, ""},
+    };
+}
+
+} // namespace
+
+// Entries typed key by key into the boxes of the input pages and of Design Options, left with
+// Tab and then a page change or Run: the box shows what was typed, never another number, and
+// either the design keeps it, or the box is marked and a message names the value. Once these
+// boxes showed an entry the design had replaced (a count rounded, a factor moved to a limit, a
+// spacing or embedment ignored, letters dropped from a factor) without a mark or a word.
+TEST_P(BoxesKeep, WhatABoxShowsIsWhatTheDesignKeeps) {
+    const EntryCase& c = GetParam();
+    completeDesign(c.connection);
+    main->showNormal();
+    main->resize(1600, 900);
+    const std::string before = c.kept();
+    shell.messages.clear();
+    const Shown shown = c.enter(*this);
+    const auto keptAsShown = [&] {
+        const auto read = platform::parseFloat(shown.text);
+        const auto kept = platform::parseFloat(c.kept());
+        return read && kept ? *read == *kept : shown.text == c.kept();
+    };
+    EXPECT_EQ(shown.text, c.shown);
+    EXPECT_EQ(shown.marked, c.markedAtOnce);
+    // A box that shows what the design does not keep is marked, or named when left; the design
+    // kept what it had (or what was taken on the way).
+    EXPECT_EQ(keptAsShown(), c.keptAsShown) << "kept " << c.kept() << ", before " << before;
+    EXPECT_TRUE(c.keptAsShown || c.markedAtOnce || !c.named.empty());
+
+    if (c.leaving == Leaving::PageChange)
+        visit("Load Cases");
+    else if (c.leaving == Leaving::Run)
+        pressRun();
+    const auto told = [&] {
+        return std::any_of(shell.messages.begin(), shell.messages.end(),
+                           [&](const auto& m) { return m.find(c.named) != std::string::npos; });
+    };
+    if (c.named.empty()) {
+        EXPECT_EQ(runMessage(), "");
+        EXPECT_NE(kelvarin::programState().ResultsAvailable, 0);
+    } else {
+        EXPECT_TRUE(told()) << ::testing::PrintToString(shell.messages);
+    }
+    EXPECT_EQ(keptAsShown(), c.keptAsShown) << "kept " << c.kept();
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, BoxesKeep, ::testing::ValuesIn(entryCases()), [](const auto& info) {
+    std::string name = info.param.name;
+    std::replace_if(
+        name.begin(), name.end(),
+        [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
+    return name;
+});

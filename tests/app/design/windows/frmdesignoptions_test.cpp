@@ -226,9 +226,9 @@ TEST_F(DesignOptionsTest, FactorTabsLoadValidateAndSaveThroughTheDialog) {
         EXPECT_EQ(w.cboDuctileSteelShearLoad->Text(), "0.6");
 
         w.chkPsiValues[2]->setValue(1);
-        w.txtPsiFactors[2]->setText("0");   // a ticked 0 is stored as 1
+        w.txtPsiFactors[2]->setText("0");   // kept as typed: the run refuses it
         w.chkPsiValues[5]->setValue(0);     // unticked: stored as 1
-        w.txtPsiFactors[10]->setText("30"); // kc above 24
+        w.txtPsiFactors[10]->setText("30"); // kc above 24, kept as typed as well
         w.cboDuctileSteelTensionLoad->setText("1.5");
         w.cboConcShearPhiFactorCondA->setText("");
         w.cboConcShearPhiFactorCondB->setText("1");
@@ -245,11 +245,11 @@ TEST_F(DesignOptionsTest, FactorTabsLoadValidateAndSaveThroughTheDialog) {
     });
     EXPECT_EQ(m.PsiFactorOverrides.Override, flagFalse);
     EXPECT_EQ(m.PsiFactorOverrides.PsiEcN, 1.1f);
-    EXPECT_EQ(m.PsiFactorOverrides.PsiEdN, 1.0f);
+    EXPECT_EQ(m.PsiFactorOverrides.PsiEdN, 0.0f);
     EXPECT_EQ(m.PsiFactorOverrides.PsiEcV, 1.0f);
     EXPECT_EQ(m.PsiFactorOverrides.PsiCN, 1.0f);
     EXPECT_EQ(m.PsiUserFlags, (std::array<std::int16_t, 8>{0, flagTrue, flagTrue, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(m.PsiExtraFactors.Values, (std::vector<float>{0, 1, 1, 24}));
+    EXPECT_EQ(m.PsiExtraFactors.Values, (std::vector<float>{0, 1, 1, 30}));
     EXPECT_EQ(m.PsiExtraFactors.UserFlags, (std::vector<std::int16_t>{0, 0, 0, flagTrue}));
     EXPECT_EQ(m.PhiFactors[0], 0.75f);
     EXPECT_EQ(m.PhiFactors[4], 0.75f);

@@ -174,9 +174,20 @@ TEST_F(AnchorParametersPage, SavesEveryFieldWithItsClamps) {
     p.Unload();
 
     EXPECT_FLOAT_EQ(a.Criteria.AllowableInteractionRatio, 1.2f);
-    EXPECT_EQ(m.BondIncreaseCompStrengthPct, 100);
+    // 150 % and a seismic reduction of 1.5 lie outside 0 to 100 % and (0, 1]: refused and named
+    // as the page is left, the design keeping the 0 % and the 1 before them (once they were
+    // stored as 100 and 1, the box still showing 150 and 1.5).
+    EXPECT_EQ(m.BondIncreaseCompStrengthPct, 0);
     EXPECT_EQ(m.BondIncreaseShortTermPct, 30);
     EXPECT_EQ(m.BondSeismicReduction, 1);
+    ASSERT_EQ(shell.messages.size(), 1u);
+    EXPECT_NE(shell.messages[0].find("Percent increase in bond strength due to compressive "
+                                     "strength is 150, which the design cannot use"),
+              std::string::npos);
+    EXPECT_NE(
+        shell.messages[0].find(
+            "Reduction factor due to seismic tension loads is 1.5, which the design cannot use"),
+        std::string::npos);
     EXPECT_FLOAT_EQ(m.BondSeismicShearReduction, 0.7f);
     EXPECT_EQ(a.ConsiderTensileReinf, flagTrue);
     EXPECT_EQ(m.AnchorsRigidlyConnected, flagTrue);
