@@ -83,7 +83,7 @@ protected:
 TEST_F(MainWindow, LoadStepLeavesDesignOneShownInAWorkingProgram) {
     EXPECT_EQ(main->Caption(), "Kelvarin");
     EXPECT_EQ(main->WindowState(), platform::FormState::Maximized);
-    EXPECT_FLOAT_EQ(programState().ProgramVersion, 4.3f);
+    EXPECT_FLOAT_EQ(programState().ProgramVersion, 4.31f);
     EXPECT_EQ(programState().CurrentProjectPath, "");
 
     ASSERT_EQ(DocumentForms().Count(), 1);
