@@ -157,7 +157,11 @@ void AnchorGroupTensionRun::SetSplittingFactor(cAnchor& anchor) {
                     else if (g.UseComputedPsiValues || g.UseComputedPsiForPostInstalledCracking)
                         g.psiCpValue_ = ComputeSplittingFactor(toSingle(4.0 * hef), hef);
                     else
-                        g.psiCpValue_ = g.PostInstalledModificationFactorPsicpN();
+                        // The given psi cp,N; a group that was never given one takes 1, never
+                        // a breakout of 0.
+                        g.psiCpValue_ = g.PostInstalledModificationFactorPsicpN() > 0
+                                            ? g.PostInstalledModificationFactorPsicpN()
+                                            : 1.0f;
                 } else if (anchor.AnchorType == cvAnchorType::HeadedBolt ||
                            anchor.AnchorType == cvAnchorType::HeadedStud ||
                            anchor.AnchorType == cvAnchorType::HookedBolt) {

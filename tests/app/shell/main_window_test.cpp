@@ -293,7 +293,7 @@ TEST(Splash, ShowsTheVersionThenLoadsTheMainWindow) {
         frmSplash splash;
         splash.Load();
         EXPECT_TRUE(splash.isVisible());
-        EXPECT_EQ(splash.lblVersion->Caption(), "Version 4.3.0");
+        EXPECT_EQ(splash.lblVersion->Caption(), "Version 4.3.1");
         EXPECT_EQ(splash.lblVersion->ForeColor(), 0x800000u);
         EXPECT_EQ(splash.lblVersion->font().pointSize(), 16);
         EXPECT_TRUE(splash.lblVersion->font().bold());
