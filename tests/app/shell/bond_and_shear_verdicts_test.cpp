@@ -234,13 +234,11 @@ TEST_F(BondAndShearVerdicts, AProductsOwnSeismicBondStressIsKept) {
 //   Read in uncracked concrete the product's cac is 2 hef = 10 in, which in cracked concrete
 //   would give psi p,Na = 6.667 / 10 = 0.667 and psi cp,N = 7.5 / 10 = 0.75.
 resultfixtures::Connection adhesiveNearAnEdge() {
-    resultfixtures::Connection c = resultfixtures::bonded();
-    c.width = c.length = 48;
-    c.height = 12;
+    resultfixtures::Connection c = adhesiveFooting();
     c.embedment = 5;
+    c.seismicRisk = 0;
     c.pattern = 2;
     c.anchors = {{14, -3}, {20, -3}, {14, 3}, {20, 3}};
-    c.concreteCondition = 0;
     c.combinations = {{"1.2D + 1.0L", -2.4f, 1.6f}};
     return c;
 }
