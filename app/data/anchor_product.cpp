@@ -268,7 +268,17 @@ private:
         set("SeismicShearSteelStrength", get("ShearSteelStrength"));
     }
 
+    // The critical edge distance cac is a value of uncracked concrete, which the uncracked
+    // branch reads: before either branch the product holds none, so that no cac of an earlier
+    // product or concrete condition stays behind.
+    void forgetCriticalEdgeDistance() {
+        set("CritEdgeDistanceCac", 0.0f);
+        set("ComputeCritEdgeDistCac", false);
+        set("CriticalEdgeDistanceCacMultiplier", 0.0f);
+    }
+
     void crackedBranch() {
+        forgetCriticalEdgeDistance();
         defaultRule(col::KcCracked, "EffectivenessFactorK", defaultKc);
         set("TensionCrackingModificationFactorPsicN", unitFactor);
         set("UncrackedConcreteTensionCrackingModificationFactorPsicpN", unitFactor);
@@ -288,6 +298,7 @@ private:
     }
 
     void uncrackedBranch() {
+        forgetCriticalEdgeDistance();
         defaultRule(col::KcUncracked, "EffectivenessFactorK", defaultKc);
         const Cell kcr = read(col::KcCracked);
         const Cell kuncr = read(col::KcUncracked);

@@ -10,7 +10,7 @@ namespace kelvarin {
 inline constexpr const char* programName = "Kelvarin";
 inline constexpr int programMajorVersion = 4;
 inline constexpr int programMinorVersion = 3;
-inline constexpr int programRevision = 0;
+inline constexpr int programRevision = 1;
 
 // The version number written into project files: major, a point, minor and revision written one
 // after the other and read as a number (4.3.0 gives 4.3).

@@ -66,6 +66,10 @@ bool FileCheckForReadOnlyEx(const std::string& path);
 void UpgradeGroupCentre(ProjectData& model);
 void DefaultBearingAreaFromAnchor(ProjectData& model);
 bool UpgradeAnchorKinds(AnchorStruct& anchors);
+// A bonded product of a file before 4.31 as a bonded product chosen afresh from a table that
+// gives no seismic bond stress of its own: no "consider seismic pullout" flag, and as the cracked
+// bond stress the product's bond stress in cracked concrete, none (0) in uncracked concrete.
+void UpgradeBondedSeismicValues(ProjectData& model);
 
 // The byte image of a project as the writer lays it out; throws platform::Error when a text
 // cannot be stored or the records are not consistent with their counts.

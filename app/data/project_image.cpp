@@ -6,6 +6,7 @@
 #include "app/data/project_file.h"
 #include "app/data/project_reset.h"
 #include "app/data/windows1252.h"
+#include "engine/model/post_installed.h"
 
 #include "platform/errors/errors.h"
 
@@ -669,6 +670,12 @@ template <class Model, class IO> void forEachTailField(Model& m, IO& io) {
         }
         io.f32(m.CrackedPsiCV, crackedPsiCVOrOne);
     });
+    // Nothing new in the file. Builds before 4.31 left the "consider seismic pullout" flag of a
+    // mechanical product chosen before a bonded one, and their Run wrote its reduced and
+    // increased bond stress into the product: neither is the bonded product's own seismic bond
+    // stress, which those builds never read from the table.
+    io.since(
+        4.31f, [](ProjectData& p) { UpgradeBondedSeismicValues(p); }, [] {});
 }
 
 class TailWriter {
@@ -908,6 +915,19 @@ void UpgradeGroupCentre(ProjectData& model) {
 void DefaultBearingAreaFromAnchor(ProjectData& model) {
     if (model.AnchorData.NumAnchors > 0 && model.AnchorData.AnchorProps.size() > 1)
         model.DatabaseBearingArea = model.AnchorData.AnchorProps[1].BearingArea;
+}
+
+void UpgradeBondedSeismicValues(ProjectData& model) {
+    const auto& product = model.PostInstalledAnchorData;
+    if (!product || !isBondedGroup(model.AnchorData))
+        return;
+    product->ConsiderSeismicTensilePullOutStrength = false;
+    // In cracked concrete (or with no condition chosen) the product was read with its cracked
+    // bond stress; in uncracked concrete the file holds none, and the run reduces the design's
+    // own stress.
+    const bool uncracked = model.SelectConcreteCondition != 0 && model.ConcreteUncracked == 1;
+    product->SeismicTensionPullOutStrength =
+        !uncracked && product->PullOutStrength > 0 ? product->PullOutStrength : 0.0f;
 }
 
 bool UpgradeAnchorKinds(AnchorStruct& anchors) {

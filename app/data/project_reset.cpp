@@ -124,6 +124,8 @@ std::int16_t InitializeProjectModel(ProjectData& model) {
         model.TieSpacing = 0;
         model.AnchorLocation = 0;
         model.PostInstalledCategory = 1;
+        // A new project holds no post-installed product: the next choice of one reads it anew.
+        model.PostInstalledAnchorData.reset();
         // A new project starts without a seismic reduction of bond strength, whatever the last
         // project used.
         model.BondSeismicReduction = noBondReduction;

@@ -34,7 +34,9 @@ public:
     // factored combination whose ID is given (those in tension, or all when none is); 0 when the
     // last run worked none out for it.
     std::int16_t TensionAnchorCountOfCombination(long id) const;
-    // Stored and reported; no step of the run reads it.
+    // False for cracked concrete, the condition of a design that chose none: the seismic bond
+    // stress and the splitting factors psi cp,N and psi p,Na (no cac in cracked concrete) follow
+    // it.
     bool IsConcreteUncracked = false;
     bool ConsiderParallelShearBreakOut = false;
     // Seismic strength factor 0.75 x 0.4 instead of 0.75.
@@ -114,7 +116,8 @@ public:
     bool ConsiderShearDuctility = false;
     bool ConsiderTensileDuctility = false;
     bool BuiltUpGroutPadUsed = false;
-    // Seismic risk of the design: 0 (none), 1 or 2.
+    // Seismic risk of the design: 0 (none), 1 or 2. Without a risk (anything but 1 or 2) no
+    // combination is seismic, whatever its name.
     float SeismicRiskFactor = 0;
     float UserShearGroupArea = 0;
     float UserTensileGroupArea = 0;

@@ -43,10 +43,9 @@ float clsPostInstalledAnchors::SeismicBondStress(bool uncrackedConcrete) const {
         seismic = SeismicTensionPullOutStrength;
     } else {
         // As AC308 takes tau_k,seis = alpha_N,seis tau_k,cr. In cracked concrete the design's own
-        // stress is the cracked one; the product holds it apart only for uncracked concrete
-        // (projects saved by earlier builds hold a stress already reduced there, which is read
-        // in uncracked concrete only). A cracked stress or a reduction that is not given (0)
-        // stands for none: the design's own stress, no reduction.
+        // stress is the cracked one; the product holds it apart only for uncracked concrete. A
+        // cracked stress or a reduction that is not given (0) stands for none: the design's own
+        // stress, no reduction.
         const float held = SeismicTensionPullOutStrength;
         const float cracked = uncrackedConcrete && held > 0 ? held : stress;
         const float reduction = ReductionFactorBondStrengthSeismicLoads;

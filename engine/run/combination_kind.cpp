@@ -42,7 +42,7 @@ bool anyBeginsAt(std::string_view text, std::size_t at,
 
 namespace {
 
-CombinationKind classifyText(std::string_view description) {
+CombinationKind classifyWords(std::string_view description) {
     CombinationKind kind;
     // One pass over the word starts for both lists.
     for (std::size_t at = 0; at < description.size(); ++at) {
@@ -67,20 +67,31 @@ struct LastDescription {
     CombinationKind kind;
 };
 
-} // namespace
-
-CombinationKind classifyCombination(std::string_view description) {
+CombinationKind classifyText(std::string_view description) {
     thread_local LastDescription last __attribute__((tls_model("initial-exec")));
     if (description.size() == last.size &&
         description == std::string_view(last.text, last.size))
         return last.kind;
-    const CombinationKind kind = classifyText(description);
+    const CombinationKind kind = classifyWords(description);
     if (description.size() <= LastDescription::kCapacity) {
         if (!description.empty())
             std::memcpy(last.text, description.data(), description.size());
         last.size = description.size();
         last.kind = kind;
     }
+    return kind;
+}
+
+} // namespace
+
+bool hasSeismicRisk(float seismicRiskFactor) {
+    return seismicRiskFactor == 1 || seismicRiskFactor == 2;
+}
+
+CombinationKind classifyCombination(std::string_view description, float seismicRiskFactor) {
+    CombinationKind kind = classifyText(description);
+    if (!hasSeismicRisk(seismicRiskFactor))
+        kind.isSeismic = false;
     return kind;
 }
 

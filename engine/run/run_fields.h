@@ -62,6 +62,8 @@ struct AnchorGroupRunFields {
     std::vector<float> AnchorBreakoutStrengths;
     std::vector<float> CombAnchorBreakoutStrengths;
     std::vector<float> AnchorBondStrengths;
+    // The same with the seismic bond strength, which pryout takes in seismic combinations.
+    std::vector<float> AnchorSeismicBondStrengths;
     float SideFaceCornerFactor = 0;
     std::vector<bool> CombIsSeismic;
     std::vector<bool> CombIsShortTerm;

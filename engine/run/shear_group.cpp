@@ -184,7 +184,7 @@ public:
             }
             AddSteel(g, *anchor, ac, seismic, sums);
             AddAnchorBreakout(g, *anchor, ac, sums, governing);
-            AddPryout(g, *anchor, combination.ID, sums);
+            AddPryout(g, *anchor, combination.ID, seismic, sums);
         }
         ComputeGroupBreakout(g, combination.ID, sums);
         // The group's pryout: Psi1 on the mean of the sum.
@@ -268,13 +268,16 @@ private:
     // Pryout (D.6.3): kcp Ncp of every anchor, Ncp the smaller of breakout and bond for a bonded
     // anchor; the sum is scaled by the fraction of anchors that take shear. The group factor
     // psi_g,Na belongs to the bond strength alone: it must not raise a breakout strength that is
-    // the smaller.
-    void AddPryout(cAnchorCapacity& g, const cAnchor& anchor, long combinationId, Sums& sums) {
+    // the smaller. A seismic combination takes the seismic bond strength, as its tension does.
+    void AddPryout(cAnchorCapacity& g, const cAnchor& anchor, long combinationId, bool seismic,
+                   Sums& sums) {
         const double kcp = anchor.PryoutCoefficientKcp();
         double ncp = at(f_.AnchorBreakoutStrengths, anchor.ID);
         if (anchor.AnchorType == cvAnchorType::PostInstalledBonded) {
-            const double bond = double(at(f_.AnchorBondStrengths, anchor.ID)) *
-                                at(f_.CombBondGroupFactor, combinationId);
+            const auto& strengths =
+                seismic ? f_.AnchorSeismicBondStrengths : f_.AnchorBondStrengths;
+            const double bond =
+                double(at(strengths, anchor.ID)) * at(f_.CombBondGroupFactor, combinationId);
             if (bond < ncp)
                 ncp = bond;
         }

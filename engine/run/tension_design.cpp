@@ -36,7 +36,7 @@ constexpr double kSeismicDuctilityFactor = 0.4;
 // edition's D.3.3.3 takes the mode's design strength as 0.75 phi times its nominal strength. A
 // seismic risk other than 1 or 2 (0, or the -1 of no choice) leaves the strengths whole.
 float seismicModeFactor(const collAnchors& g, bool reducedByD333) {
-    if (g.SeismicRiskFactor != 1 && g.SeismicRiskFactor != 2)
+    if (!hasSeismicRisk(g.SeismicRiskFactor))
         return 1.0f;
     double factor = reducedByD333 ? kSeismicConcreteFactor : 1.0;
     if (g.ConsiderSeismicFactorForDuctility)
@@ -151,12 +151,12 @@ float AnchorGroupTensionRun::ApplySeismicFactor(cLoads& combination, float stren
 
 void AnchorGroupTensionRun::IsSeismicCombination(const cLoads& combination) {
     setFlagAt(run().CombIsSeismic, combination.ID,
-              classifyCombination(combination.Description).isSeismic);
+              classifyCombination(combination.Description, group_.SeismicRiskFactor).isSeismic);
 }
 
 void AnchorGroupTensionRun::IsShortTermCombination(const cLoads& combination) {
     setFlagAt(run().CombIsShortTerm, combination.ID,
-              classifyCombination(combination.Description).isShortTerm);
+              classifyCombination(combination.Description, group_.SeismicRiskFactor).isShortTerm);
 }
 
 // The design steps of one combination after another; each step of a combination carries on past

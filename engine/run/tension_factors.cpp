@@ -144,15 +144,24 @@ void AnchorGroupTensionRun::SetSplittingFactor(cAnchor& anchor) {
                 g.psiCpValue_ = 1.0f;
             } else if (code == kAci318Edition2005 || code == kAci318Edition2008) {
                 if (isMechanicalOrBonded(anchor.AnchorType)) {
+                    // cac, the product's critical edge distance for splitting, counts in
+                    // uncracked concrete only (D.5.2.7): in cracked concrete psi cp,N is not
+                    // taken from a cac that the product or the project may still hold.
                     const float cac =
-                        require(engineState().gPostInstalledAnchors).CritEdgeDistanceCac;
+                        g.IsConcreteUncracked
+                            ? require(engineState().gPostInstalledAnchors).CritEdgeDistanceCac
+                            : 0.0f;
                     const float hef = anchor.EmbedmentDepth;
                     if (cac > 0)
                         g.psiCpValue_ = ComputeSplittingFactor(cac, hef);
                     else if (g.UseComputedPsiValues || g.UseComputedPsiForPostInstalledCracking)
                         g.psiCpValue_ = ComputeSplittingFactor(toSingle(4.0 * hef), hef);
                     else
-                        g.psiCpValue_ = g.PostInstalledModificationFactorPsicpN();
+                        // The given psi cp,N; a group that was never given one takes 1, never
+                        // a breakout of 0.
+                        g.psiCpValue_ = g.PostInstalledModificationFactorPsicpN() > 0
+                                            ? g.PostInstalledModificationFactorPsicpN()
+                                            : 1.0f;
                 } else if (anchor.AnchorType == cvAnchorType::HeadedBolt ||
                            anchor.AnchorType == cvAnchorType::HeadedStud ||
                            anchor.AnchorType == cvAnchorType::HookedBolt) {
@@ -234,7 +243,9 @@ void AnchorGroupTensionRun::ComputeBondedAnchorParameters() {
             cac = toSingle(static_cast<double>(product.CriticalEdgeDistanceCacMultiplier) * hef);
         }
     }
-    product.CritEdgeDistanceCac = cac;
+    // Splitting concerns uncracked concrete only: in cracked concrete there is no cac, and
+    // psi p,Na (like psi cp,N) is 1 whatever cac the product or the project holds.
+    product.CritEdgeDistanceCac = group_.IsConcreteUncracked ? cac : 0.0f;
 }
 
 void AnchorGroupTensionRun::ComputeAnchorBondStrength(float& ANa, std::vector<float>& results,

@@ -108,6 +108,9 @@ public:
             product.TensionGroupBondStrengthArea = bondArea_;
             run_.ComputeAnchorBondStrength(bondArea_, fields_.AnchorBondStrengths, false, false,
                                            n_);
+            float seismicBondArea = bondArea_;
+            run_.ComputeAnchorBondStrength(seismicBondArea, fields_.AnchorSeismicBondStrengths,
+                                           true, false, n_);
         }
         caMin_ = g_.TensileMinEdgeDist();
         deepBeyondMinEdge_ = toSingle(2.5 * caMin_);

@@ -92,7 +92,8 @@ public:
     // The design steel strength of the combination times its steel factor, which is also written
     // into its GroupCapacity.SeismicSteelFactor; the strength unchanged on a failure.
     float ApplySeismicSteelFactor(cLoads& combination, float designStrength);
-    // Write CombIsSeismic / CombIsShortTerm of the combination from its description.
+    // Write CombIsSeismic / CombIsShortTerm of the combination from its description and the
+    // design's seismic risk (none: no combination is seismic).
     void IsSeismicCombination(const cLoads& combination);
     void IsShortTermCombination(const cLoads& combination);
 

@@ -443,9 +443,11 @@ std::string writeBasicBondStrength(BasisLines& line, const BondSource& source) {
     });
     line.valueLine(excel::basicBondStrengthCaption(strengthIncrease), nao);
     const std::string description = source.governingLoad ? source.governingLoad->Description : "";
+    const float risk = source.group ? source.group->SeismicRiskFactor : 0.0f;
     const bool shortTerm =
-        source.governingLoad && clsExcelReport::IsShortTermOrSeismicCombination(description);
-    const bool seismic = source.governingLoad && clsExcelReport::IsSeismicCombination(description);
+        source.governingLoad && clsExcelReport::IsShortTermOrSeismicCombination(description, risk);
+    const bool seismic =
+        source.governingLoad && clsExcelReport::IsSeismicCombination(description, risk);
     if (!shortTerm)
         return "Nao";
     const Value increase = source.fromProduct(
@@ -831,7 +833,8 @@ struct PryoutBasis {
     Value share;
     // The tension strength that kcp multiplies: the group's breakout strength with every anchor
     // in tension and the combination's psi ec,N, for bonded anchors the lesser of it and the
-    // group's bond strength with psi g,Na (neither with the load's increase or reduction).
+    // group's bond strength with psi g,Na: in a seismic combination the seismic bond strength
+    // (reduced and increased as on the tension side), else the static one without an increase.
     Value strength;
 };
 
@@ -866,8 +869,10 @@ bool clsExcelReport::WriteGroupBasisPryout(platform::Worksheet Sheet, Row& Curre
     BasisLines line{*this, Sheet, CurrentRow};
     line.heading("Concrete Pryout Strength");
     line.valueLine("Kcp = Coefficient for pryout strength = ", p.kcp);
-    line.valueLine(bonded ? "Ncpg = Lesser of Ncbg and Nag, all anchors in tension = "
-                          : "Ncbg = Breakout strength, all anchors in tension = ",
+    const bool seismicBond = bonded && seismicallyReduced(governing);
+    line.valueLine(seismicBond ? "Ncpg = Lesser of Ncbg and seismic Nag, all anchors in tension = "
+                   : bonded    ? "Ncpg = Lesser of Ncbg and Nag, all anchors in tension = "
+                               : "Ncbg = Breakout strength, all anchors in tension = ",
                    p.strength);
     const bool shared = p.share && *p.share != 1;
     if (shared)

@@ -144,13 +144,14 @@ void clsExcelReport::WriteUserValueMark(platform::Worksheet Sheet, Row TableRow,
     step([&] { Sheet.Range(address).setValue(platform::CellInput::literalText(Text)); });
 }
 
-bool clsExcelReport::IsShortTermOrSeismicCombination(const std::string& Description) {
-    const grendolt::CombinationKind kind = grendolt::classifyCombination(Description);
+bool clsExcelReport::IsShortTermOrSeismicCombination(const std::string& Description,
+                                                     float SeismicRisk) {
+    const grendolt::CombinationKind kind = grendolt::classifyCombination(Description, SeismicRisk);
     return kind.isShortTerm || kind.isSeismic;
 }
 
-bool clsExcelReport::IsSeismicCombination(const std::string& Description) {
-    return grendolt::classifyCombination(Description).isSeismic;
+bool clsExcelReport::IsSeismicCombination(const std::string& Description, float SeismicRisk) {
+    return grendolt::classifyCombination(Description, SeismicRisk).isSeismic;
 }
 
 } // namespace vantrel

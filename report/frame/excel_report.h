@@ -257,9 +257,10 @@ public:
     // Writes Text (UserValueMark) red and bold.
     void WriteUserValueMark(platform::Worksheet Sheet, Row TableRow,
                             const std::string& ColumnLetter, const std::string& Text);
-    // The engine's own classification of a combination by its description.
-    static bool IsShortTermOrSeismicCombination(const std::string& Description);
-    static bool IsSeismicCombination(const std::string& Description);
+    // The engine's own classification of a combination by its description and the design's
+    // seismic risk (collAnchors::SeismicRiskFactor).
+    static bool IsShortTermOrSeismicCombination(const std::string& Description, float SeismicRisk);
+    static bool IsSeismicCombination(const std::string& Description, float SeismicRisk);
 
     bool WriteIndividualBasis(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
     bool WriteBasisTensionSteel(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);

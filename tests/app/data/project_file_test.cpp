@@ -152,8 +152,11 @@ Bytes anchorData(Group group, const std::string& oldKind = "Expansion") {
     return a;
 }
 
-// Records 1 to 4 and then whatever the version holds, laid out by hand.
-Bytes olderFile(float version, Group group, const std::string& oldKind = "Expansion") {
+// Records 1 to 4 and then whatever the version holds, laid out by hand. From 4.0 the concrete
+// condition is chosen (uncracked unless told) and a post-installed group holds its product, whose
+// "consider seismic pullout" flag is 0 unless told.
+Bytes olderFile(float version, Group group, const std::string& oldKind = "Expansion",
+                std::int16_t uncracked = 1, std::int16_t seismicPulloutFlag = 0) {
     Bytes f;
     f.fixed("CorvlanKelvarinTavmek", 21).f32(version);
     f.i16(0).i16(0).noArray().noArray().noArray().noArray();
@@ -184,10 +187,10 @@ Bytes olderFile(float version, Group group, const std::string& oldKind = "Expans
         f.i16(2); // 16
     }
     if (version >= 4.0f) {
-        f.f32(0.85f).i16(-1).i16(1).i16(-1).i16(-1); // 17
+        f.f32(0.85f).i16(-1).i16(uncracked).i16(-1).i16(-1); // 17
         if (group == Group::Mechanical || group == Group::Bonded) {
             f.i16(-1); // 18
-            f.f32(1.5f).i16(-1).i16(0).i16(-1).i16(0).i16(-1).f32(9).f32(17);
+            f.f32(1.5f).i16(-1).i16(0).i16(-1).i16(seismicPulloutFlag).i16(-1).f32(9).f32(17);
             f.i16(-1).i16(0).f32(3).f32(4).f32(5.5f).f32(6).f32(7).f32(8).f32(1.1f).f32(10);
             f.f32(1.4f).i16(-1).f32(2).f32(1.3f);
         }
@@ -354,9 +357,9 @@ TEST_F(ProjectFileTest, HeaderAndDesignsRecordBytesAreExact) {
     ASSERT_EQ(SaveFile(path, flagTrue), 0);
     const auto bytes = readBytes(path);
 
-    // The magic, then 4.3 as a 32-bit float: 9A 99 89 40.
+    // The magic, then the program's 4.31 as a 32-bit float: 85 EB 89 40.
     Bytes header;
-    header.fixed("CorvlanKelvarinTavmek", 21).b.insert(header.b.end(), {0x9A, 0x99, 0x89, 0x40});
+    header.fixed("CorvlanKelvarinTavmek", 21).b.insert(header.b.end(), {0x85, 0xEB, 0x89, 0x40});
     ASSERT_GE(bytes.size(), 25u);
     EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 25), header.b);
 
@@ -570,7 +573,7 @@ void layOutAnchorData(FieldLayout& l, AnchorStruct& a) {
 void layOutEveryField(FieldLayout& l, ProjectData& m) {
     m.FileHeader.Magic = projectFileMagic;
     l.bytes.fixed(projectFileMagic, 21);
-    l.setF32(m.FileHeader.Version, 4.3f);
+    l.setF32(m.FileHeader.Version, 4.31f);
     auto& t = m.BarTables;
     l.set16(t.EngBarCount, 1);
     l.set16(t.MetBarCount, 1);
@@ -668,7 +671,7 @@ TEST(ProjectFileLayout, EveryFieldHasItsOwnPlace) {
     // The reader takes every field from there: read into a different project and written again,
     // the image is the same, and a few fields checked by name say so directly.
     ProjectData read;
-    ASSERT_EQ(parseProjectImage(expected, read, 4.3f), 0);
+    ASSERT_EQ(parseProjectImage(expected, read, 4.31f), 0);
     EXPECT_EQ(buildProjectImage(read), expected);
     EXPECT_EQ(read.AnchorData.UnitSystem, written.AnchorData.UnitSystem);
     EXPECT_EQ(read.AnchorLocation, written.AnchorLocation);
@@ -909,7 +912,7 @@ TEST_F(ProjectFileTest, FileOpensAsTheSameProjectWhateverWasOpenBefore) {
     // later versions; the product data and bond values of other groups) is a new project's.
     const std::string path = pathOf("older.kvn");
     for (const Group group : {Group::CastIn, Group::Mechanical, Group::Bonded, Group::None}) {
-        for (const float version : {2.0f, 2.4f, 2.5f, 2.51f, 2.6f, 3.0f, 4.0f, 4.1f, 4.3f}) {
+        for (const float version : {2.0f, 2.4f, 2.5f, 2.51f, 2.6f, 3.0f, 4.0f, 4.1f, 4.3f, 4.31f}) {
             SCOPED_TRACE("version " + std::to_string(version) + ", group " +
                          std::to_string(static_cast<int>(group)));
             writeBytes(path, olderFile(version, group).b);
@@ -954,6 +957,38 @@ TEST_F(ProjectFileTest, BondValuesAndCrackedPsiCVAreClampedOnReading) {
     writeBytes(path, bytes);
     ASSERT_EQ(resetAndOpen(path), 0);
     EXPECT_EQ(projectData().CrackedPsiCV, 1.4f);
+}
+
+TEST_F(ProjectFileTest, BondedProductOfAnEarlierBuildReadsAsChosenAfresh) {
+    // The bonded group of the corpus: bond stress 5.5 ksi, "seismic pullout" 7 ksi (an earlier
+    // build's Run wrote its reduced and increased stress there), and the flag that a mechanical
+    // product chosen before it left set. Before 4.31 neither is the product's own seismic bond
+    // stress: the flag goes, and the cracked stress the run reduces is the product's bond stress
+    // in cracked concrete, none (0) in uncracked concrete, where the file holds no cracked one.
+    // From 4.31 the values are the product's as chosen.
+    struct Case {
+        float version;
+        std::int16_t uncracked;
+        std::int16_t flag;
+        float seismicStress;
+    };
+    const std::string path = pathOf("bonded.kvn");
+    for (const Case& c : {Case{4.1f, 0, 0, 5.5f}, Case{4.3f, 0, 0, 5.5f}, Case{4.3f, 1, 0, 0},
+                          Case{4.31f, 0, -1, 7}, Case{4.31f, 1, -1, 7}}) {
+        SCOPED_TRACE(testing::Message() << c.version << (c.uncracked ? " uncracked" : " cracked"));
+        writeBytes(path, olderFile(c.version, Group::Bonded, "Expansion", c.uncracked, -1).b);
+        ASSERT_EQ(resetAndOpen(path), 0);
+        ASSERT_TRUE(projectData().PostInstalledAnchorData);
+        const auto& product = *projectData().PostInstalledAnchorData;
+        EXPECT_EQ(product.ConsiderSeismicTensilePullOutStrength, c.flag != 0);
+        EXPECT_EQ(product.SeismicTensionPullOutStrength, c.seismicStress);
+        EXPECT_EQ(product.PullOutStrength, 5.5f);
+    }
+    // A mechanical product keeps its own seismic pullout strength and flag.
+    writeBytes(path, olderFile(4.3f, Group::Mechanical, "Expansion", 0, -1).b);
+    ASSERT_EQ(resetAndOpen(path), 0);
+    EXPECT_TRUE(projectData().PostInstalledAnchorData->ConsiderSeismicTensilePullOutStrength);
+    EXPECT_EQ(projectData().PostInstalledAnchorData->SeismicTensionPullOutStrength, 7.0f);
 }
 
 TEST(ProjectFileUpgrades, GroupCentreOfOldRectangularGroups) {
@@ -1012,8 +1047,8 @@ TEST_F(ProjectFileTest, WrongMagicAndNewerVersionAreRefusedWithTheirMessages) {
     ASSERT_EQ(shell.messages.size(), 1u);
     EXPECT_EQ(shell.messages[0], "The file being opened is not a valid Kelvarin file!");
 
-    // 4.31 is newer than 4.3; the file is refused before anything after the header is read.
-    writeBytes(path, olderFile(4.31f, Group::CastIn).b);
+    // 4.32 is newer than 4.31; the file is refused before anything after the header is read.
+    writeBytes(path, olderFile(4.32f, Group::CastIn).b);
     EXPECT_EQ(resetAndOpen(path), -1);
     ASSERT_EQ(shell.messages.size(), 2u);
     EXPECT_EQ(shell.messages[1], "The file being opened is created with a higher version.\r"

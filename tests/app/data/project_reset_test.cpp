@@ -310,12 +310,13 @@ TEST_F(ProjectResetTest, UpgradePsiExtraArrays) {
 }
 
 TEST(ProgramState, VersionAndAllowableCheckFlag) {
-    // 4.3.0 reads as 4.3; 4.3 as a 32-bit float is 0x4089999A.
+    // 4.3.0 reads as 4.3; 4.3 as a 32-bit float is 0x4089999A. The program is 4.3.1, 4.31.
     const float version = formProgramVersion(4, 3, 0);
     std::uint32_t bits;
     std::memcpy(&bits, &version, sizeof bits);
     EXPECT_EQ(bits, 0x4089999Au);
-    EXPECT_EQ(programState().ProgramVersion, version);
+    EXPECT_EQ(programState().ProgramVersion, formProgramVersion(4, 3, 1));
+    EXPECT_EQ(programState().ProgramVersion, 4.31f);
     EXPECT_FLOAT_EQ(formProgramVersion(2, 5, 1), 2.51f);
 
     projectData() = ProjectData{};

@@ -540,16 +540,22 @@ TEST_F(DesignRunTest, TheFirstAnchorsSplittingFactorIsKeptToThreeDecimals) {
     ASSERT_TRUE(SaveParametersInClass());
     EXPECT_EQ(m.PsiExtraFactors.Values[2], 1.0f); // cast-in: psi cp,N = 1 (D.5.2.7)
 
-    // A mechanical anchor with the person's cac of 13.5 in and hef 4 in, its nearest edge 9 in
-    // away (24 in wide, anchors 3 in off the centre): psi cp,N = max(9, 1.5 x 4) / 13.5 = 0.6667.
+    // A mechanical anchor in uncracked concrete with the person's cac of 13.5 in and hef 4 in,
+    // its nearest edge 9 in away (24 in wide, anchors 3 in off the centre): psi cp,N = max(9,
+    // 1.5 x 4) / 13.5 = 0.6667. In cracked concrete no cac counts: 1 (D.5.2.7).
     auto product = makePostInstalled("Post-installed Mechanical Anchor");
     product->PullOutStrength = 5;
     for (int i = 1; i <= 4; ++i)
         m.AnchorData.Anchors[i].Embedment = 4;
     programState().UseUserCritEdgeDist = flagTrue;
     programState().UserCritEdgeDist = 13.5f;
+    m.SelectConcreteCondition = flagTrue;
+    m.ConcreteUncracked = 1;
     ASSERT_TRUE(SaveParametersInClass());
     EXPECT_EQ(m.PsiExtraFactors.Values[2], 0.667f);
+    m.ConcreteUncracked = 0;
+    ASSERT_TRUE(SaveParametersInClass());
+    EXPECT_EQ(m.PsiExtraFactors.Values[2], 1.0f);
 }
 
 TEST_F(DesignRunTest, StrengthReductionFactorsFromTheProject) {

@@ -62,7 +62,7 @@ TEST(AboutBox, ShowsTitleVersionAndDescriptionEachTimeItOpens) {
     for (int opening = 0; opening < 2; ++opening) {
         box.Load();
         EXPECT_EQ(box.Caption(), "About Corvalin Kelvarin");
-        EXPECT_EQ(text(box.lblVersion), "Version 4.3.0");
+        EXPECT_EQ(text(box.lblVersion), "Version 4.3.1");
         EXPECT_EQ(text(box.lblTitle), "Corvalin Kelvarin");
         EXPECT_EQ(text(box.lblDescription),
                   "Kelvarin is an anchor design solution that completes individual and group "
@@ -102,7 +102,7 @@ TEST(AboutBox, HelpAboutShowsItModally) {
     showAboutBox();
     EXPECT_EQ(person.last().kind, platform::DialogKind::ModalWindow);
     EXPECT_EQ(person.last().text, "About Corvalin Kelvarin");
-    EXPECT_EQ(shownVersion, "Version 4.3.0");
+    EXPECT_EQ(shownVersion, "Version 4.3.1");
 }
 
 TEST(AboutBox, SystemInfoShowsTheMachinesFactsOrSaysTheyAreUnavailable) {

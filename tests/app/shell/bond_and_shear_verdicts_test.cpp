@@ -17,6 +17,7 @@
 #include "app/results/tables/result_grid.h"
 #include "app/shell/designs.h"
 #include "app/shell/frmdocument.h"
+#include "app/shell/frmmain.h"
 #include "controls/plovane/cvplovane.h"
 #include "main_window_fixture.h"
 #include "person_input.h"
@@ -60,13 +61,19 @@ protected:
         return std::dynamic_pointer_cast<Page>(pageOf(kind, "AD 1"));
     }
 
-    // The connection as the project on screen (interaction limit 1.2, no reinforcement input),
-    // then on Anchor Layout the person picks the 5/8 in. product of the table and, when asked
-    // for, the concrete condition; then leaves the page.
-    void enter(const resultfixtures::Connection& c, int table, int condition = -1) {
-        resultfixtures::writeProject(c);
-        projectData().AnchorData.Criteria.AllowableInteractionRatio = 1.2f;
-        projectData().MemberData.EnableReinfParameters = 0;
+    // The connection as the project on screen (interaction limit 1.2, no reinforcement input;
+    // applied: a footing whose member page is complete, as a file needs it), then on Anchor
+    // Layout the person picks the 5/8 in. product of the table and, when asked for, the concrete
+    // condition; then leaves the page.
+    void enter(const resultfixtures::Connection& c, int table, int condition = -1,
+               bool applied = false) {
+        if (applied) {
+            resultfixtures::writeAppliedProject(c);
+        } else {
+            resultfixtures::writeProject(c);
+            projectData().AnchorData.Criteria.AllowableInteractionRatio = 1.2f;
+            projectData().MemberData.EnableReinfParameters = 0;
+        }
         auto layout =
             visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
         ASSERT_TRUE(layout);
@@ -93,20 +100,48 @@ protected:
         return std::stod(page->vaSpreadGroupTension2->Text(2, kHeaderRows + id));
     }
 
-    // psi g,N as the bond strength window shows it, opened from the tension page and closed.
-    std::string groupBondFactor() {
+    // What the bond strength window shows, opened from the tension page and closed.
+    struct BondWindow {
+        std::string cac;    // Critical edge distance cac
+        std::string psiPNa; // psi p,Na
+        std::string psiG;   // psi g,Na
+    };
+    BondWindow bondWindow() {
         auto page =
             visit<kelvarin::frmAnchorStrength>("Anchor Tension Capacity", PageKind::AnchorStrength);
-        std::string shown;
+        BondWindow shown;
         shell.prompts.answerModal([&](QWidget& w) {
             auto* window = dynamic_cast<kelvarin::frmBondedAnchorProp*>(&w);
             ASSERT_NE(window, nullptr);
-            shown = window->lblYgN->Caption();
+            shown = {window->lblCacValue->Caption(), window->lblYcpN->Caption(),
+                     window->lblYgN->Caption()};
             testsupport::clickOn(*window->cmdOK);
         });
         testsupport::clickOn(*page->cmdBondStrengthParameters);
         return shown;
     }
+    std::string groupBondFactor() { return bondWindow().psiG; }
+
+    // A value of the tension page's group grids for a combination: 1 steel and breakout, 2
+    // pullout or bond and side-face blowout.
+    std::string tensionCell(int grid, int column, int id) {
+        auto page =
+            visit<kelvarin::frmAnchorStrength>("Anchor Tension Capacity", PageKind::AnchorStrength);
+        const auto& shown = grid == 1 ? *page->vaSpreadGroupTension1 : *page->vaSpreadGroupTension2;
+        return shown.Text(column, kHeaderRows + id);
+    }
+    // The interaction ratios of a combination: shear along X (its design strength and ratio)
+    // and tension (ratio).
+    struct Ratios {
+        std::string shearStrengthX, shearRatioX, tension;
+    };
+    Ratios ratios(int id) {
+        auto page = visit<kelvarin::frmAnchorGroup>("Interaction Ratios", PageKind::AnchorGroup);
+        const platform::Grid& shear = *page->vaSpreadComb[0];
+        const platform::Grid& tension = *page->vaSpreadComb[1];
+        return {shear.Text(3, id), shear.Text(4, id), tension.Text(tensionRatioColumn, id)};
+    }
+    static constexpr int tensionRatioColumn = 4;
 };
 
 // ---- Adhesive anchors in seismic combinations ----------------------------------------------
@@ -179,6 +214,125 @@ TEST_F(BondAndShearVerdicts, AProductsOwnSeismicBondStressIsKept) {
     EXPECT_NEAR(nominalBond(1), 16.139, 0.002);
     EXPECT_NEAR(nominalBond(2), 10.759, 0.002);
     EXPECT_EQ(groupBondFactor(), "1.158");
+}
+
+// ---- The bond strength of the input on screen, whatever came before it ---------------------
+
+// The "5/8 in. Sample Adhesive Anchor" (da 0.625 in, tau_cr 0.75 ksi, tau_uncr 1.65 ksi, kc 17
+// cracked, cac multiplier 2) in a 48 x 48 x 12 in footing of 4,000 psi cracked concrete: 2 x 2 at
+// 6 in, hef 5 in, at X 14 and 20 in and Z -3 and 3 in: 4 in from the +X face, 21 in from the Z
+// faces. One combination of 2.4 kips of tension and 1.6 kips of shear toward the +X face.
+//   scr,Na = 12.5 sqrt(1650 / 1450) = 13.334 in (< 3 hef), ccr,Na = 6.667 in;
+//   ANa / ANao = (6.667 + 6 + 4) (6.667 + 6 + 6.667) / 13.334^2 = 322.24 / 177.80 = 1.8124;
+//   psi ed,Na = 0.7 + 0.3 x 4 / 6.667 = 0.880; in cracked concrete psi p,Na = 1;
+//   tau_k,max = 17 sqrt(4000 x 5) / (pi 0.625) = 1224.4 psi: psi g,Na0 = 2 - (750 / 1224.4)^1.5
+//   = 1.5206, psi g,Na = 1.5206 - sqrt(6 / 13.334) x 0.5206 = 1.1714;
+//   Nba = 0.75 pi 0.625 x 5 = 7.3631 kips: Nag = 1.8124 x 0.880 x 1.1714 x 7.3631 = 13.757 kips.
+//   Breakout: Nb = 17 sqrt(4000) 5^1.5 = 12.021 kips, ANc / ANco = 17.5 x 21 / 225 = 1.6333,
+//   psi ed,N = 0.7 + 0.3 x 4 / 7.5 = 0.86, psi c,N = psi cp,N = 1 (cracked): Ncbg = 16.886 kips,
+//   phi 0.65: 10.976 kips.
+//   Read in uncracked concrete the product's cac is 2 hef = 10 in, which in cracked concrete
+//   would give psi p,Na = 6.667 / 10 = 0.667 and psi cp,N = 7.5 / 10 = 0.75.
+resultfixtures::Connection adhesiveNearAnEdge() {
+    resultfixtures::Connection c = adhesiveFooting();
+    c.embedment = 5;
+    c.seismicRisk = 0;
+    c.pattern = 2;
+    c.anchors = {{14, -3}, {20, -3}, {14, 3}, {20, 3}};
+    c.combinations = {{"1.2D + 1.0L", -2.4f, 1.6f}};
+    return c;
+}
+
+TEST_F(BondAndShearVerdicts, CrackedConcreteTakesNoCriticalEdgeDistanceWhateverCameBefore) {
+    constexpr int nominalBondColumn = 2; // Pullout/Bond Capacity
+    constexpr int breakoutColumn = 10;   // Group Concrete Breakout, Group Capacity
+    struct Shown {
+        double bond, breakout;
+        std::string cac, psiPNa;
+    };
+    const auto shown = [&] {
+        run();
+        const BondWindow window = bondWindow();
+        return Shown{std::stod(tensionCell(2, nominalBondColumn, 1)),
+                     std::stod(tensionCell(1, breakoutColumn, 1)), window.cac, window.psiPNa};
+    };
+    const auto expectFresh = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const Shown s = shown();
+        EXPECT_NEAR(s.bond, 13.757, 0.003);
+        EXPECT_NEAR(s.breakout, 10.976, 0.002);
+        EXPECT_EQ(s.cac, "0.000");
+        EXPECT_EQ(s.psiPNa, "1.000");
+    };
+    constexpr bool applied = true; // the project goes to a file
+    enter(adhesiveNearAnEdge(), bondedTable, -1, applied);
+    ASSERT_EQ(projectData().AnchorData.AnchorProps.at(1).AnchorDescription,
+              "5/8 in. Sample Adhesive Anchor");
+    expectFresh("picked in cracked concrete");
+
+    // Uncracked, then Cracked again, clicked on Anchor Layout.
+    auto layout = visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
+    testsupport::clickOn(*layout->optConcCondition[1]);
+    testsupport::clickOn(*layout->optConcCondition[0]);
+    testsupport::clickNode(tree(), "Project Information");
+    expectFresh("after Uncracked and Cracked");
+
+    // A file saved by a build that kept the uncracked cac multiplier in cracked concrete, opened.
+    auto& product = *projectData().PostInstalledAnchorData;
+    product.ComputeCritEdgeDistCac = false;
+    product.CriticalEdgeDistanceCacMultiplier = 2;
+    const auto file = testsupport::testHome() / "stale-cac.kvN";
+    shell.prompts.answerFile(file.string());
+    main->mnuFileSave->click(); // an untitled project: Save asks for the name
+    ASSERT_EQ(kelvarin::programState().CurrentProjectPath, file.string());
+    main->mnuFileNew->click();
+    shell.prompts.answerFile(file.string());
+    main->mnuFileOpen->click();
+    ASSERT_EQ(kelvarin::programState().CurrentProjectPath, file.string());
+    expectFresh("the file opened");
+
+    // File > New after the uncracked project leaves no product behind.
+    enter(adhesiveNearAnEdge(), bondedTable, 1, applied);
+    run();
+    EXPECT_EQ(bondWindow().cac, "10.000");
+    if (kelvarin::programState().ProjectChanged != 0)
+        shell.prompts.answer(platform::MsgResult::No);
+    main->mnuFileNew->click();
+    EXPECT_FALSE(projectData().PostInstalledAnchorData);
+}
+
+TEST_F(BondAndShearVerdicts, WithoutASeismicRiskNoCombinationTakesTheSeismicBond) {
+    // The footing of the seismic tests, 18 in deep, uncracked, seismic risk None: the combination
+    // named with Earthquake takes tau_uncr like the gravity one, 30.651 kips, and the same tension
+    // ratio for the same 8 kips (with the seismic bond, 13.932 kips, it would govern instead of
+    // the breakout).
+    resultfixtures::Connection c = adhesiveFooting();
+    c.height = 18;
+    c.seismicRisk = 0;
+    enter(c, bondedTable, 1);
+    ASSERT_EQ(projectData().AnchorData.SeismicRisk, 0);
+    run();
+    EXPECT_NEAR(nominalBond(1), 30.651, 0.002);
+    EXPECT_NEAR(nominalBond(2), 30.651, 0.002);
+    EXPECT_EQ(ratios(2).tension, ratios(1).tension);
+}
+
+TEST_F(BondAndShearVerdicts, PryoutOfASeismicCombinationTakesTheSeismicBond) {
+    // The footing of the seismic tests, 18 in deep, uncracked, seismic risk High, 16 kips of
+    // shear along X in an Earthquake combination. Its tension side shows the seismic bond
+    // strength Nag = 13.932 kips (above); breakout with every anchor in tension: Nb = 24
+    // sqrt(4000) 4.5^1.5 = 14.490 kips (kc uncracked 24), ANc / ANco = 19.5^2 / 182.25 = 2.0864,
+    // every psi 1: Ncbg = 30.231 kips. Pryout: kcp 2 x min(30.231, 13.932) = 27.864 kips, phi
+    // 0.70, seismic 0.75: 14.629 kips, and 16 / 14.629 = 1.094, No Good.
+    resultfixtures::Connection c = adhesiveFooting();
+    c.height = 18;
+    c.combinations = {{"1.0Earthquake", 0, 16}};
+    enter(c, bondedTable, 1);
+    run();
+    EXPECT_NEAR(nominalBond(1), 13.932, 0.002);
+    const Ratios shown = ratios(1);
+    EXPECT_EQ(shown.shearStrengthX, "14.629");
+    EXPECT_EQ(shown.shearRatioX, "1.094");
 }
 
 // ---- Shear strength of each direction ------------------------------------------------------

@@ -83,7 +83,7 @@ protected:
 TEST_F(MainWindow, LoadStepLeavesDesignOneShownInAWorkingProgram) {
     EXPECT_EQ(main->Caption(), "Kelvarin");
     EXPECT_EQ(main->WindowState(), platform::FormState::Maximized);
-    EXPECT_FLOAT_EQ(programState().ProgramVersion, 4.3f);
+    EXPECT_FLOAT_EQ(programState().ProgramVersion, 4.31f);
     EXPECT_EQ(programState().CurrentProjectPath, "");
 
     ASSERT_EQ(DocumentForms().Count(), 1);
@@ -293,7 +293,7 @@ TEST(Splash, ShowsTheVersionThenLoadsTheMainWindow) {
         frmSplash splash;
         splash.Load();
         EXPECT_TRUE(splash.isVisible());
-        EXPECT_EQ(splash.lblVersion->Caption(), "Version 4.3.0");
+        EXPECT_EQ(splash.lblVersion->Caption(), "Version 4.3.1");
         EXPECT_EQ(splash.lblVersion->ForeColor(), 0x800000u);
         EXPECT_EQ(splash.lblVersion->font().pointSize(), 16);
         EXPECT_TRUE(splash.lblVersion->font().bold());

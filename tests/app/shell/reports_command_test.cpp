@@ -193,7 +193,7 @@ TEST_F(ReportsMenu, HtmlAfterARunWritesTheReportAndShowsIt) {
     EXPECT_NE(html.find("Harbour Works"), std::string::npos);
     EXPECT_NE(html.find("ACI 318 - 2008"), std::string::npos);
     EXPECT_NE(html.find("(kip)"), std::string::npos);
-    EXPECT_NE(html.find("4.3.0"), std::string::npos);
+    EXPECT_NE(html.find("4.3.1"), std::string::npos);
     const fs::path picture = fs::path(report).parent_path() / "pier Report Plan.bmp";
     EXPECT_NE(html.find("<IMG SRC = \"" + picture.string() + "\">"), std::string::npos);
     EXPECT_TRUE(fs::exists(picture));
@@ -686,5 +686,5 @@ INSTANTIATE_TEST_SUITE_P(ReportsMenu, ReportsNotApplicable,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReportVersion, JoinsMajorMinorAndRevision) {
-    EXPECT_EQ(reportVersion(), "4.3.0");
+    EXPECT_EQ(reportVersion(), "4.3.1");
 }

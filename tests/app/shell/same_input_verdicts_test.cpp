@@ -17,6 +17,7 @@
 #include "app/results/tables/result_grid.h"
 #include "app/shell/designs.h"
 #include "app/shell/frmmain.h"
+#include "engine/model/post_installed.h"
 #include "list_box_typing.h"
 #include "main_window_fixture.h"
 #include "person_input.h"
@@ -32,6 +33,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -100,6 +102,33 @@ protected:
         bondedFile = testsupport::testHome() / "bonded.kvN";
         writeFile(bonded, bondedFile);
 
+        // The bonded grid in a seismic design (risk High, bond strength reduced to 0.75 for
+        // seismic loads, tau_cr 1.0 ksi) as builds before 4.31 saved it. Cracked: the "consider
+        // seismic pullout" flag that a mechanical product chosen before it left set, and the
+        // static bond stress beside it. Uncracked (tau_uncr 2.0 ksi): saved after a Run, which
+        // wrote its seismic bond stress 0.75 x 2.0 = 1.5 ksi there.
+        resultfixtures::Connection seismicBond = resultfixtures::bonded();
+        seismicBond.seismicRisk = 2;
+        seismicBond.combinations = {{"1.2D + 1.6L", -12}, {"0.9D + 1.0EQ", -12}};
+        for (int condition : {0, 1}) {
+            seismicBond.concreteCondition = condition;
+            kelvarin::ProjectData earlier = connection(seismicBond);
+            earlier.BondSeismicReduction = 0.75f;
+            auto product = std::make_shared<grendolt::clsPostInstalledAnchors>(
+                *earlier.PostInstalledAnchorData);
+            if (condition == 0) {
+                product->ConsiderSeismicTensilePullOutStrength = true;
+                product->SeismicTensionPullOutStrength = product->PullOutStrength;
+            } else {
+                product->PullOutStrength = 2.0f;
+                product->SeismicTensionPullOutStrength = 1.5f;
+            }
+            earlier.PostInstalledAnchorData = product;
+            earlierBondedFiles[static_cast<std::size_t>(condition)] =
+                testsupport::testHome() / ("bonded-4.3-" + std::to_string(condition) + ".kvN");
+            writeFile(earlier, earlierBondedFiles[static_cast<std::size_t>(condition)], 4.3f);
+        }
+
         MainWindowTest::SetUp();
     }
 
@@ -148,6 +177,7 @@ protected:
     }
 
     fs::path seismicFile, exampleFile40, bondedFile40, bondedFile;
+    std::array<fs::path, 2> earlierBondedFiles; // cracked, uncracked
 };
 
 // ---- The 0.4 seismic factor under either edition -------------------------------------------
@@ -268,6 +298,25 @@ TEST_F(SameInputVerdicts, BondedFileOlderThanTheBondValuesOpensAsInAFreshProgram
     EXPECT_EQ(projectfixtures::firstDifference(fresh, after), fresh.size());
     EXPECT_EQ(after.size(), fresh.size());
     EXPECT_EQ(bondStrength(), freshBond);
+}
+
+TEST_F(SameInputVerdicts, BondedFilesOfEarlierBuildsReadAsTheirProductChosenAfresh) {
+    // Neither the flag nor the stress those builds left is the product's own seismic bond stress:
+    // tau_seis = 0.75 x the cracked stress, in cracked concrete the design's own 1.0 ksi; in
+    // uncracked concrete the file holds no cracked stress and the run reduces the design's own
+    // 2.0 ksi, as the build that saved it did. The seismic combination's bond strength is then
+    // 0.75 of the gravity one's: the same areas, and psi g,Na from the static stress.
+    constexpr int bond = 2; // Pullout/Bond Capacity
+    for (int condition : {0, 1}) {
+        SCOPED_TRACE(condition == 0 ? "cracked" : "uncracked");
+        open(earlierBondedFiles[static_cast<std::size_t>(condition)]);
+        auto tension = runAndShowTension();
+        const double gravity =
+            std::stod(tension->vaSpreadGroupTension2->Text(bond, kHeaderRows + 1));
+        const double seismic =
+            std::stod(tension->vaSpreadGroupTension2->Text(bond, kHeaderRows + 2));
+        EXPECT_NEAR(seismic, 0.75 * gravity, 0.002);
+    }
 }
 
 TEST_F(SameInputVerdicts, ShearPageShownAtFileNewShowsTheRunOfTheNextProject) {

@@ -1,5 +1,5 @@
-// Seismic and short-term combinations told from their descriptions: keywords count where they
-// begin a word.
+// Seismic and short-term combinations told from their descriptions and the design's seismic risk:
+// keywords count where they begin a word; without a seismic risk no combination is seismic.
 
 #include "engine/run/combination_kind.h"
 
@@ -8,6 +8,10 @@
 #include <string>
 
 using grendolt::classifyCombination;
+
+namespace {
+constexpr float kHighRisk = 2;
+}
 
 TEST(CombinationKind, KeywordsCountWhereTheyBeginAWord) {
     struct Case {
@@ -35,8 +39,24 @@ TEST(CombinationKind, KeywordsCountWhereTheyBeginAWord) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.description);
-        const auto kind = classifyCombination(c.description);
+        const auto kind = classifyCombination(c.description, kHighRisk);
         EXPECT_EQ(kind.isSeismic, c.seismic);
         EXPECT_EQ(kind.isShortTerm, c.shortTerm);
+    }
+}
+
+TEST(CombinationKind, OnlyADesignWithASeismicRiskHasSeismicCombinations) {
+    // Seismic risk 0 (none) and -1 (none chosen): the name says nothing; 1 and 2 are classed by
+    // name. A short-term keyword counts whatever the risk.
+    struct Case {
+        float risk;
+        bool seismic;
+    };
+    for (const Case c : {Case{-1, false}, Case{0, false}, Case{1, true}, Case{2, true}}) {
+        SCOPED_TRACE(c.risk);
+        const auto kind = classifyCombination("1.2D + L + E + 1.0Earthquake + Wind", c.risk);
+        EXPECT_EQ(kind.isSeismic, c.seismic);
+        EXPECT_TRUE(kind.isShortTerm);
+        EXPECT_EQ(grendolt::hasSeismicRisk(c.risk), c.seismic);
     }
 }

@@ -248,14 +248,15 @@ TEST(EndToEnd, BondedGrid) {
     EXPECT_TRUE(withinHalfPercent(r.GovernTensileCapacity, 8.75385));
     // 6 / 8.75385 = 0.68541.
     EXPECT_TRUE(withinHalfPercent(r.TensileInteractionRatio(), 0.68541));
-    // The bond parameters written back to the product: scr,Na, ccr,Na, ANao, tau_k,max and cac =
-    // 2.5 hef = 15 (ha 24 is below hef + 5 ca,min^0.75 = 61.9); ANa and psi_g,Na as above.
+    // The bond parameters written back to the product: scr,Na, ccr,Na, ANao, tau_k,max; no cac
+    // in the cracked concrete of the fixture (uncracked it would be 2.5 hef = 15, ha 24 being
+    // below hef + 5 ca,min^0.75 = 61.9); ANa and psi_g,Na as above.
     const clsPostInstalledAnchors& product = *run.main.PostInstalledAnchorProperties();
     EXPECT_TRUE(withinHalfPercent(product.CriticalBondedAnchorSpacing, 14.6805));
     EXPECT_TRUE(withinHalfPercent(product.CriticalBondedAnchorEdgeDistance, 7.34026));
     EXPECT_TRUE(withinHalfPercent(product.TensionSingleAnchorBondStrengthArea, 215.517));
     EXPECT_TRUE(withinHalfPercent(product.TensionMaxBondStress, 1341.30));
-    EXPECT_FLOAT_EQ(product.CritEdgeDistanceCac, 15);
+    EXPECT_FLOAT_EQ(product.CritEdgeDistanceCac, 0);
     EXPECT_TRUE(withinHalfPercent(product.TensionGroupBondStrengthArea, 609.131));
     EXPECT_TRUE(withinHalfPercent(run.group().BondStrengthGroupModificationFactorPsiG, 1.062227));
     EXPECT_TRUE(withinHalfPercent(r.PhiTensileConcretePullout, 0.2475));

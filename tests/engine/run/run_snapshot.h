@@ -347,6 +347,7 @@ inline std::string snapshotOfRun(Main& main, float shearArea, float tensileArea)
     s.list("run.AnchorBreakoutStrengths", f.AnchorBreakoutStrengths);
     s.list("run.CombAnchorBreakoutStrengths", f.CombAnchorBreakoutStrengths);
     s.list("run.AnchorBondStrengths", f.AnchorBondStrengths);
+    s.list("run.AnchorSeismicBondStrengths", f.AnchorSeismicBondStrengths);
     s.value("run.SideFaceCornerFactor", f.SideFaceCornerFactor);
     s.list("run.CombIsSeismic", f.CombIsSeismic);
     s.list("run.CombIsShortTerm", f.CombIsShortTerm);

@@ -94,12 +94,15 @@ TEST(GroupShear, BondedPryoutTakesTheSmallerOfBreakoutAndGroupBond) {
 TEST(GroupShear, SteelBySeismicCombination) {
     struct Case {
         const char* description;
+        float risk;
         double expected;
     };
-    // Two cast-in anchors (Vsa 10) and two post-installed ones (Vsa 10, seismic 6).
-    const Case cases[] = {{"1.2D + 1.6L", 40}, {"0.9D + 1.0EQ", 32}};
+    // Two cast-in anchors (Vsa 10) and two post-installed ones (Vsa 10, seismic 6); without a
+    // seismic risk no combination takes the seismic values.
+    const Case cases[] = {{"1.2D + 1.6L", 2, 40}, {"0.9D + 1.0EQ", 2, 32}, {"0.9D + 1.0EQ", 0, 40}};
     for (const auto& c : cases) {
         PryoutModel model;
+        model.group().SeismicRiskFactor = c.risk;
         for (std::int16_t id = 1; id <= 4; ++id) {
             cAnchor& a = model.anchor(id, id % 2 ? 6.0f : -6.0f, id <= 2 ? 6.0f : -6.0f);
             if (id > 2)

@@ -156,15 +156,18 @@ TEST(DesignTension, SteelElementLoadFactor) {
         const char* description;
         float loadFactor;
         float expected;
+        float risk;
     } cases[] = {
-        {"Dead + EQ", 0.5f, 30}, // below 1: never divides
-        {"Dead + EQ", 2, 15},    // 0.75 x 40 / 2
-        {"1.2D + 1.6L", 2, 30},  // not seismic
+        {"Dead + EQ", 0.5f, 30, 2}, // below 1: never divides
+        {"Dead + EQ", 2, 15, 2},    // 0.75 x 40 / 2 (318-08: no 0.75 on steel)
+        {"1.2D + 1.6L", 2, 30, 2},  // not seismic
+        {"Dead + EQ", 2, 30, 0},    // no seismic risk: no seismic combination
     };
     for (const auto& c : cases) {
         RunModel model(cvShape::Rectangular, 100, 100);
         model.anchor(1, 0, 0);
         model.group().SteelElementLoadFactor = c.loadFactor;
+        model.group().SeismicRiskFactor = c.risk;
         const cAnchorCapacity& gc = design(model, {40, 100, 100, 0}, c.description);
         EXPECT_FLOAT_EQ(gc.GroupTensileSteelStrength, c.expected) << c.description;
         EXPECT_FLOAT_EQ(gc.GroupTensileSteelStrengthForDuctility, 30);

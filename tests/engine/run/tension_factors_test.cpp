@@ -123,6 +123,7 @@ TEST(TensionFactors, SplittingFactor) {
         float caMin;
         float userPsicp;
         float expected;
+        bool uncracked = true;
     };
     const Case cases[] = {
         // cac = 4 hef = 16: r1 = 8/16 = 0.5 >= r2 = 6/16 = 0.375.
@@ -133,6 +134,10 @@ TEST(TensionFactors, SplittingFactor) {
         {"beyond cac", kAci318Edition2005, true, false, 0, 16, 0, 1},
         // The product's cac 10: r1 = 0.4, r2 = 0.6.
         {"product cac", kAci318Edition2008, false, false, 10, 4, 0, 0.6f},
+        // In cracked concrete no cac counts (D.5.2.7): the computed factor takes 4 hef, the
+        // user's stands.
+        {"cac, cracked", kAci318Edition2008, true, false, 10, 4, 0, 0.375f, false},
+        {"cac, cracked, user", kAci318Edition2008, false, false, 10, 4, 0, 1, false},
         // Without the computed flags the user's value; a written 0 reads 1.
         {"user", kAci318Edition2008, false, false, 0, 4, 0.8f, 0.8f},
         {"user zero", kAci318Edition2008, false, false, 0, 4, 0, 1},
@@ -147,6 +152,7 @@ TEST(TensionFactors, SplittingFactor) {
         collAnchors& group = model.group();
         group.UseComputedPsiValues = c.computed;
         group.ConsiderTensileReinf = c.reinforced;
+        group.IsConcreteUncracked = c.uncracked;
         group.setPostInstalledModificationFactorPsicpN(c.userPsicp);
         setEdges(group, c.caMin);
         AnchorGroupTensionRun(group).SetSplittingFactor(anchor);
@@ -172,6 +178,7 @@ TEST(TensionFactors, BondedProductParameters) {
         bool userCac;
         float expectedSpacing;
         float expectedCac;
+        bool uncracked = true;
     };
     // da = 0.5, hef 6, ca,min 4: the thick-member limit is 6 + 5 x 4^0.75 = 20.1 in.
     const Case cases[] = {
@@ -187,6 +194,9 @@ TEST(TensionFactors, BondedProductParameters) {
         // The product's multiplier: 2 x 6.
         {"multiplier", 0.5f, 1.45f, 100, false, false, 10, 12},
         {"user", 0.5f, 1.45f, 100, true, true, 10, 7},
+        // Cracked concrete has no cac, whatever the product or the person gives.
+        {"multiplier, cracked", 0.5f, 1.45f, 100, false, false, 10, 0, false},
+        {"user, cracked", 0.5f, 1.45f, 100, true, true, 10, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -200,13 +210,17 @@ TEST(TensionFactors, BondedProductParameters) {
         model.group().Add(1, 0, 0, 58, 36, 1, 13, "A193", 0.142f, cvInstallMethod::PostInstalled, 0,
                           true, true, 6, c.diameter, 0, cvAnchorType::PostInstalledBonded);
         setEdges(model.group(), 4);
+        model.group().IsConcreteUncracked = c.uncracked;
         AnchorGroupTensionRun(model.group()).ComputeBondedAnchorParameters();
         EXPECT_TRUE(withinHalfPercent(product.CriticalBondedAnchorSpacing, c.expectedSpacing));
         EXPECT_TRUE(
             withinHalfPercent(product.CriticalBondedAnchorEdgeDistance, c.expectedSpacing / 2));
         EXPECT_TRUE(withinHalfPercent(product.TensionSingleAnchorBondStrengthArea,
                                       c.expectedSpacing * c.expectedSpacing));
-        EXPECT_TRUE(withinHalfPercent(product.CritEdgeDistanceCac, c.expectedCac));
+        if (c.expectedCac == 0)
+            EXPECT_EQ(product.CritEdgeDistanceCac, 0);
+        else
+            EXPECT_TRUE(withinHalfPercent(product.CritEdgeDistanceCac, c.expectedCac));
         // tau_k,max = 17 sqrt(4000 x 6) / (pi da) = 2633.6 / (pi da) psi.
         EXPECT_TRUE(withinHalfPercent(product.TensionMaxBondStress,
                                       17 * 154.9193 / (3.14159 * c.diameter)));

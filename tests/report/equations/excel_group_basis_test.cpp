@@ -308,32 +308,44 @@ TEST_F(GroupBasis, MarksFollowTheFactorsThePersonGave) {
 }
 
 TEST_F(GroupBasis, BondLinesByTheKindOfTheGoverningCombination) {
+    // A seismic combination is one of a design with a seismic risk; without one (0) its name
+    // says nothing, as in the run.
     struct Case {
         const char* description;
+        std::int16_t risk;
         bool percent;
         bool reduction;
-    } cases[] = {{"1.2D + 1.0 Seismic", true, true},
-                 {"1.2D + 1.6 Wind", true, false},
-                 {"1.2D + 1.6L", false, false}};
+    } cases[] = {{"1.2D + 1.0 Seismic", 2, true, true},
+                 {"1.2D + 1.0 Seismic", 0, false, false},
+                 {"1.2D + 1.6 Wind", 0, true, false},
+                 {"1.2D + 1.6L", 0, false, false}};
     for (const Case& k : cases) {
-        SCOPED_TRACE(k.description);
+        SCOPED_TRACE(testing::Message() << k.description << ", seismic risk " << k.risk);
         freshSheet();
         testsupport::freshProgram();
         resultfixtures::Connection c = resultfixtures::bonded();
+        c.seismicRisk = k.risk;
         c.combinations = {{k.description, -8, 2}};
         write(c, "ACI 318 - 2008");
-        expectCells({{"B119", "Bond Strength"},
-                     {"C120", "Ana = Projected group area for bond strength = "},
-                     {"C121", "Anao = (Scr^2) = "},
-                     {"C122", "Yec,N"},
-                     {"C123", "Yed,N"},
-                     {"C124", "Yp,Na"},
-                     {"C125", "Yg,N"},
-                     {"C126", "Nao = Tk*pi*da*hef = "},
-                     {"I126", ""}});
+        // Row 119 without a seismic risk; the seismic factor lines of the blocks above move it.
+        int start = 119;
+        while (start < 160 && shown("B" + std::to_string(start)) != "Bond Strength")
+            ++start;
+        const auto at = [&](const char* column, int offset) {
+            return column + std::to_string(start + offset);
+        };
+        expectCells({{at("B", 0), "Bond Strength"},
+                     {at("C", 1), "Ana = Projected group area for bond strength = "},
+                     {at("C", 2), "Anao = (Scr^2) = "},
+                     {at("C", 3), "Yec,N"},
+                     {at("C", 4), "Yed,N"},
+                     {at("C", 5), "Yp,Na"},
+                     {at("C", 6), "Yg,N"},
+                     {at("C", 7), "Nao = Tk*pi*da*hef = "},
+                     {at("I", 7), ""}});
         // tau 1 ksi x 3.14159 x 0.75 in x hef 6 in
-        EXPECT_EQ(shown("G126"), formatted(1.0 * 3.14159 * 0.75 * 6));
-        int row = 127;
+        EXPECT_EQ(shown(at("G", 7)), formatted(1.0 * 3.14159 * 0.75 * 6));
+        int row = start + 8;
         if (k.percent) {
             EXPECT_EQ(shown("C" + std::to_string(row++)), "Percent increase in bond strength = ");
         }

@@ -145,12 +145,18 @@ TEST(NotationCombinations, ShortTermAndSeismicByTheEnginesKeywords) {
         {"Latest", false, false},          {"Bowl", false, false},
         {"Test load", true, false},        {"", false, false},
     };
+    constexpr float highRisk = 2;
     for (const Case& c : cases) {
-        EXPECT_EQ(clsExcelReport::IsShortTermOrSeismicCombination(c.description),
+        EXPECT_EQ(clsExcelReport::IsShortTermOrSeismicCombination(c.description, highRisk),
                   c.shortTermOrSeismic)
             << c.description;
-        EXPECT_EQ(clsExcelReport::IsSeismicCombination(c.description), c.seismic) << c.description;
+        EXPECT_EQ(clsExcelReport::IsSeismicCombination(c.description, highRisk), c.seismic)
+            << c.description;
     }
+    // Without a seismic risk no combination is seismic, as in the run.
+    EXPECT_FALSE(clsExcelReport::IsSeismicCombination("Seismic X", 0));
+    EXPECT_FALSE(clsExcelReport::IsShortTermOrSeismicCombination("1.2D+1.0EQ", 0));
+    EXPECT_TRUE(clsExcelReport::IsShortTermOrSeismicCombination("0.9D + 1.0 wind", 0));
 }
 
 } // namespace

@@ -425,15 +425,18 @@ TEST_F(PrintedReport, SeismicTensionLinesReproduceFromTheirPrintedInputs) {
     expectReproduced(n.group, n.strength * n.seismic, "Group Nag = Nag x seismic");
     expectReproduced(bond.GroupTensilePulloutStrength, n.group, "the capacity table's");
 
-    // Pryout of bonded anchors: kcp times the lesser of the breakout strength with every anchor
-    // in tension (here the nominal one of the breakout lines) and the bond strength without the
-    // load's increase or reduction (the factors above on Nao); of one anchor, the lesser of Nb
-    // and Nao.
+    // Pryout of bonded anchors in this seismic combination: kcp times the lesser of the breakout
+    // strength with every anchor in tension (here the nominal one of the breakout lines) and the
+    // seismic bond strength the tension lines give (the factors above on Nao'); of one anchor,
+    // the lesser of Nb and Nao.
     const DesignLines breakoutB = readDesignLines(
         sb, "Ncbg = ", "Ncbg", rowOf(sb, "B", "Concrete Breakout Strength", tensionB), true);
     const double ncpg = expectPryoutReproduces(sb, "Ncpg", true, bond);
-    expectReproduced(ncpg, std::min(breakoutB.strength / breakoutB.phi, factors * nao),
-                     "Ncpg, the lesser of Ncbg and Nag");
+    expectReproduced(ncpg, std::min(breakoutB.strength / breakoutB.phi, factors * loaded),
+                     "Ncpg, the lesser of Ncbg and the seismic Nag");
+    EXPECT_GT(
+        rowOf(sb, "C", "Ncpg = Lesser of Ncbg and seismic Nag", rowOf(sb, "A", "BASIS - GROUP")),
+        0);
     const double nbB = valueBeside(sb, "C", "Nb = Kc*", individualB);
     const double naoB = valueBeside(sb, "C", "Nao = ", individualB);
     // One anchor's Nao from its printed tau k and increase, with the anchor table's da 0.75 in
