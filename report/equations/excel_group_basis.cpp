@@ -23,6 +23,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <tuple>
 
 namespace vantrel {
 
@@ -686,6 +687,22 @@ const grendolt::clsStripResult* sourceStrip(const grendolt::collStripResults& li
     return nullptr;
 }
 
+// The lines of a strip as the block prints them, each in its pattern: psi ec,V, psi ed,V, psi
+// c,V, psi h,V, Av (the person's group area where given), Avo and Vb.
+std::tuple<Value, Value, Value, Value, Value, Value, Value>
+stripValues(const grendolt::collAnchors& group, const grendolt::clsStripResult& s) {
+    const float av = group.ConsiderUserGroupArea && group.UserShearGroupArea > 0
+                         ? group.UserShearGroupArea
+                         : s.GroupAnchorAreaAv;
+    return {roundedToPattern(s.ModFactorPsi5),
+            roundedToPattern(s.ModFactorPsi6),
+            roundedToPattern(s.ModFactorPsi7),
+            roundedToPattern(s.ModFactorPsi8),
+            roundedToPattern(av),
+            roundedToPattern(s.SingleAnchorAreaAvo),
+            roundedToPattern(s.BasicStrengthVb)};
+}
+
 // The strip of the other direction that gives the parallel strength: among the group entry and
 // the strips of that direction, the one whose 2 Vcbg / psi ed,V, by phi and the seismic factor,
 // is the design strength the run kept.
@@ -716,14 +733,8 @@ void readParallelStrip(const grendolt::collAnchors& group,
     const grendolt::clsStripResult& s = *best;
     ShearBreakoutBasis::Parallel p;
     p.direction = alongX ? "Z" : "X";
-    p.psiEcV = roundedToPattern(s.ModFactorPsi5);
-    p.psiCV = roundedToPattern(s.ModFactorPsi7);
-    p.psiHV = roundedToPattern(s.ModFactorPsi8);
-    p.avo = roundedToPattern(s.SingleAnchorAreaAvo);
-    p.av = roundedToPattern(group.ConsiderUserGroupArea && group.UserShearGroupArea > 0
-                                ? group.UserShearGroupArea
-                                : s.GroupAnchorAreaAv);
-    p.vb = roundedToPattern(s.BasicStrengthVb);
+    // Its psi ed,V is 1.0 parallel to an edge, whatever the strip's own.
+    std::tie(p.psiEcV, std::ignore, p.psiCV, p.psiHV, p.av, p.avo, p.vb) = stripValues(group, s);
     // The strip's own strength with psi ed,V = 1.0 and its share of its direction's shear, by
     // which the run divided that strength.
     const double own = double(s.GroupAnchorAreaAv) /
@@ -755,15 +766,7 @@ void readStripBasis(const grendolt::Main& pier, const grendolt::collAnchors& gro
     const grendolt::collStripResults& list =
         require(alongX ? record.GroupStripXResults : record.GroupStripZResults);
     const grendolt::clsStripResult& s = require(list.Item(breakout.GoverningStrip));
-    b.psiEcV = roundedToPattern(s.ModFactorPsi5);
-    b.psiEdV = roundedToPattern(s.ModFactorPsi6);
-    b.psiCV = roundedToPattern(s.ModFactorPsi7);
-    b.psiHV = roundedToPattern(s.ModFactorPsi8);
-    b.avo = roundedToPattern(s.SingleAnchorAreaAvo);
-    b.av = roundedToPattern(group.ConsiderUserGroupArea && group.UserShearGroupArea > 0
-                                ? group.UserShearGroupArea
-                                : s.GroupAnchorAreaAv);
-    b.vb = roundedToPattern(s.BasicStrengthVb);
+    std::tie(b.psiEcV, b.psiEdV, b.psiCV, b.psiHV, b.av, b.avo, b.vb) = stripValues(group, s);
     const grendolt::cAnchorCapacity* c = groupResultAt(pier, k);
     if (!c)
         return;
