@@ -831,6 +831,19 @@ void readCircleBasis(const grendolt::Main& pier, const grendolt::collAnchors& gr
     }
 }
 
+// phi and the strength phi (Av/Avo) Vb psi ec,V psi ed,V psi c,V psi h,V (D-22) of a strip, the
+// name standing before phi.
+void writeStripStrength(BasisLines& line, const std::string& name, const Value& phi,
+                        const Value& strength) {
+    clsExcelReport& report = line.report;
+    line.phi(phi);
+    line.next(1);
+    line.phiEquation(name, "(Av/Avo)*Vb");
+    line.breakoutLabels(report.PsiEcV, report.PsiEdV, report.PsiCV, report.PsiHV);
+    line.value(textOf(strength));
+    line.reference(report.EquationReferences[Equation::Vcbg]);
+}
+
 // The design strength parallel to an edge (D.6.2.1(c)) from what it takes: of a grid the lines of
 // its strip in the other direction, with psi ed,V = 1.0; of a bolt circle the group's strength
 // above over its psi ed,V.
@@ -872,13 +885,8 @@ void writeParallelLines(BasisLines& line, const ShearBreakoutBasis& b) {
             line.text("D", " 1.0 parallel to an edge");
         line.value(textOf(value));
     }
-    line.phi(b.phi);
     // Vp, short enough to stand clear of the psi labels in E and F.
-    line.next(1);
-    line.phiEquation("Vp = 2", "(Av/Avo)*Vb");
-    line.breakoutLabels(report.PsiEcV, report.PsiEdV, report.PsiCV, report.PsiHV);
-    line.value(textOf(p.strength));
-    line.reference(report.EquationReferences[Equation::Vcbg]);
+    writeStripStrength(line, "Vp = 2", b.phi, p.strength);
     const bool shared = p.share && *p.share != 1;
     if (shared)
         line.valueLine("Vstrip/V = Share of the strip = ", p.share);
@@ -914,12 +922,7 @@ void writeBreakoutStrengthLines(BasisLines& line, const ShearBreakoutBasis& b) {
     line.text("C", "Vb = Basic breakout strength of one anchor = ");
     line.value(textOf(b.vb));
     line.reference(report.EquationReferences[Equation::Vb]);
-    line.phi(b.phi);
-    line.next(1);
-    line.phiEquation("Vcbg = ", "(Av/Avo)*Vb");
-    line.breakoutLabels(report.PsiEcV, report.PsiEdV, report.PsiCV, report.PsiHV);
-    line.value(textOf(b.vcbg));
-    line.reference(report.EquationReferences[Equation::Vcbg]);
+    writeStripStrength(line, "Vcbg = ", b.phi, b.vcbg);
     const bool shared = b.share && *b.share != 1;
     const bool seismic = b.seismic && *b.seismic != 1;
     if (shared) {
