@@ -10,6 +10,7 @@
 #include "app/data/bar_tables.h"
 #include "app/data/error_reporting.h"
 #include "app/data/program_state.h"
+#include "app/data/settings_readers.h"
 #include "app/data/shell_interface.h"
 
 #include "platform/errors/errors.h"
@@ -368,6 +369,21 @@ std::int16_t SaveFile(const std::string& path, std::int16_t captionFlag) {
 
 namespace {
 
+// A project whose code edition index is none of the editions offered (a file of a later or a
+// damaged program) would run without a code: the design and the reports would name none. It takes
+// the edition of a new project, and the person is told; nothing else of the file changes.
+void takeKnownDesignCode(ProjectData& model, const std::string& path) {
+    std::int16_t& index = model.AnchorData.DesignCodeIndex;
+    if (!designCodeText(index).empty())
+        return;
+    const std::int16_t unknown = index;
+    index = defaultDesignCodeIndex();
+    showMessage(path + "\r\nnames a design code this program does not know (edition " +
+                    std::to_string(unknown) + ").\r\nThe project is opened under " +
+                    designCodeText(index) + ", the design code of a new project.",
+                platform::MsgIcon::Information);
+}
+
 // Reads the whole opened file into the model; the failure is told to the person (and reported)
 // and the status returned: 0, -1 or -99.
 std::int16_t readOpenedProject(int file, const std::string& path, bool regular,
@@ -406,6 +422,7 @@ std::int16_t readOpenedProject(int file, const std::string& path, bool regular,
         GetFileOpenErrorStatus(status);
         return fileNotValid;
     }
+    takeKnownDesignCode(model, path);
     return fileOpenOk;
 }
 

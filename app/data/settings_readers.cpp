@@ -44,6 +44,20 @@ bool GetRemoteKeyValue(std::int32_t RootKey, const std::string& SubKey,
     }
 }
 
+std::int16_t defaultDesignCodeIndex() {
+    std::int16_t index = ProjectData{}.AnchorData.DesignCodeIndex;
+    try {
+        const std::string code = platform::GetSetting(
+            platform::applicationTitle, generalOptionsSection, designCodeKey, missingDesignCode);
+        if (code == designCode2008Item)
+            index = 0;
+        else if (code == designCode2005Item)
+            index = 1;
+    } catch (...) {
+    }
+    return index;
+}
+
 void LoadDesignCodeSetting() {
     try {
         std::string code = platform::GetSetting(platform::applicationTitle, generalOptionsSection,

@@ -31,6 +31,10 @@ bool GetRemoteKeyValue(std::int32_t RootKey, const std::string& SubKey,
 // texts exactly (any other text, or none, keeps the index), then shows it on the status bar.
 void LoadDesignCodeSetting();
 
+// The code edition a new project takes: the "Code" setting's when it holds one of the two item
+// texts, else ACI 318 - 2008 (index 0), the program's own.
+std::int16_t defaultDesignCodeIndex();
+
 // The code edition of a DesignCodeIndex: "ACI 318 - 2008" (0), "ACI 318 - 2005" (1), else "".
 std::string designCodeText(std::int16_t DesignCodeIndex);
 

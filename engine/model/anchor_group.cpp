@@ -110,6 +110,10 @@ float collAnchors::BondGroupFactorOfCombination(long id) const {
     return ofCombination(run_.CombBondGroupFactor, id);
 }
 
+float collAnchors::TensionGroupAreaAllAnchors() const {
+    return run_.TensionGroupAreaAllAnchors;
+}
+
 std::int16_t collAnchors::TensionAnchorCountOfCombination(long id) const {
     return ofCombination(run_.CombTensionAnchorCount, id);
 }

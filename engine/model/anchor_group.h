@@ -34,6 +34,10 @@ public:
     // factored combination whose ID is given (those in tension, or all when none is); 0 when the
     // last run worked none out for it.
     std::int16_t TensionAnchorCountOfCombination(long id) const;
+    // Result: the projected breakout area ANc of the whole group with every anchor in tension
+    // (D.5.2.1), the area of the breakout strength that pryout multiplies (D.6.3.1); 0 before a
+    // run.
+    float TensionGroupAreaAllAnchors() const;
     // False for cracked concrete, the condition of a design that chose none: the seismic bond
     // stress and the splitting factors psi cp,N and psi p,Na (no cac in cracked concrete) follow
     // it.

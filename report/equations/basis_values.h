@@ -38,6 +38,12 @@ double stripOwnStrength(const grendolt::clsStripResult& strip, double totalShear
 // Whether the run took kc as given (the person's or the anchor product's) rather than the code's:
 // only a post-installed anchor's kc can be given; a cast-in anchor's is always 24 (D.5.2.2).
 bool givenKc(const grendolt::collAnchors& group);
+// Whether the anchors' steel strength in shear is the post-installed product's own value rather
+// than one worked out from Ase and fut (D.6.1.2).
+bool productShearSteelStrength(const grendolt::Main& pier);
+// The hook length eh that a hooked bolt's pullout strength takes (D.5.3.5): the anchor's, held
+// between 3 do and 4.5 do.
+double hookLengthInUse(const grendolt::cAnchor& anchor);
 // Whether the run took psi cp,N as given: only for a post-installed mechanical or bonded anchor
 // whose product names no critical edge distance, under 2005 and 2008 (D.5.2.7); cast-in anchors
 // take 1.0.

@@ -18,6 +18,7 @@
 #include "report/equations/basis_values.h"
 #include "report/frame/excel_steps.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -67,6 +68,20 @@ bool givenKc(const grendolt::collAnchors& group) {
     const grendolt::cAnchor& first = require(group.Item(1));
     return first.InstallMethod == grendolt::cvInstallMethod::PostInstalled &&
            !group.UseComputedPsiValues && !group.UseComputedkcForPostinstalledTensConcBreakout;
+}
+
+bool productShearSteelStrength(const grendolt::Main& pier) {
+    const grendolt::cAnchor& first = require(require(pier.Anchors()).Item(1));
+    if (first.InstallMethod != grendolt::cvInstallMethod::PostInstalled)
+        return false;
+    const auto product = pier.PostInstalledAnchorProperties();
+    return product && !product->ComputeShearSteelStrength;
+}
+
+double hookLengthInUse(const grendolt::cAnchor& anchor) {
+    const float shortest = static_cast<float>(3.0 * anchor.Diameter);
+    const float longest = static_cast<float>(4.5 * anchor.Diameter);
+    return std::clamp(anchor.HookLength, shortest, longest);
 }
 
 bool givenPsiCpN(const grendolt::Main& pier, const std::string& designCode) {
@@ -240,17 +255,35 @@ bool clsExcelReport::WriteBasisPullout(platform::Worksheet Sheet, Row& CurrentRo
     const std::string reference = bonded ? std::string() : EquationReferences[Equation::Np];
     int last = E + 2;
     if (method == grendolt::cvInstallMethod::CastIn) {
-        putText(Sheet, cellAt("C", E + 3), "Abrg = Anchor bearing area =");
+        // A hooked bolt bears on its hook (D.5.3.5), a headed anchor on its head (D.5.3.4): each
+        // line prints the one its Np takes.
+        bool hooked = false;
         step([&] {
-            putText(Sheet, cellAt("G", E + 3),
-                    excel::formattedValue(require(require(Pier->Anchors()).Item(1)).BearingArea));
+            hooked = require(require(Pier->Anchors()).Item(1)).AnchorType ==
+                     grendolt::cvAnchorType::HookedBolt;
         });
-        putText(Sheet, cellAt("C", E + 4), "Np = (Abrg*8*fc') or (0.9*fc'*eh*do) = ");
+        if (hooked) {
+            putText(Sheet, cellAt("C", E + 3), "eh = Hook length, 3*do to 4.5*do =");
+            step([&] {
+                const grendolt::cAnchor& a = excel::loadedAnchor(require(Pier->Anchors()), true);
+                putText(Sheet, cellAt("G", E + 3),
+                        excel::formattedValue(excel::hookLengthInUse(a)));
+            });
+        } else {
+            putText(Sheet, cellAt("C", E + 3), "Abrg = Anchor bearing area =");
+            step([&] {
+                putText(
+                    Sheet, cellAt("G", E + 3),
+                    excel::formattedValue(require(require(Pier->Anchors()).Item(1)).BearingArea));
+            });
+        }
+        putText(Sheet, cellAt("C", E + 4), hooked ? "Np = 0.9*fc'*eh*do = " : "Np = Abrg*8*fc' = ");
         step([&] { putText(Sheet, cellAt("G", E + 4), pulloutValue()); });
         putText(Sheet, cellAt("I", E + 4), reference);
         last = E + 4;
     } else if (method == grendolt::cvInstallMethod::PostInstalled && bonded) {
         WritePsiLabel(Sheet, static_cast<Row>(E + 4), "C", "Tk", 0, 2, 4);
+        putText(Sheet, cellAt("D", E + 4), "= Characteristic bond stress (ksi) = ");
         step([&] {
             putText(Sheet, cellAt("G", E + 4),
                     excel::formattedValue(
@@ -294,9 +327,6 @@ bool clsExcelReport::WriteBasisSideFaceBlowout(platform::Worksheet Sheet, Row& C
             excel::formattedValue(require(a.Capacity).TensileConcSideFaceBlowoutStrength);
         const std::string address = cellAt("G", E + 3);
         if (found && platform::val(value) == 0) {
-            step([&] {
-                Sheet.Range(address).setHorizontalAlignment(platform::CellAlignment::Right);
-            });
             putText(Sheet, address, "N/A");
         } else {
             putText(Sheet, address, value);
@@ -314,7 +344,11 @@ bool clsExcelReport::WriteBasisShearSteel(platform::Worksheet Sheet, Row& Curren
     boldCell(Sheet, cellAt("A", E + 2));
     putText(Sheet, cellAt("B", E + 4), "Steel Strength");
     std::string formula;
-    if (DesignCode == Aci2002)
+    bool productValue = false;
+    step([&] { productValue = excel::productShearSteelStrength(*Pier); });
+    if (productValue)
+        formula = "Vs = Steel strength in shear, the product's value = ";
+    else if (DesignCode == Aci2002)
         formula = "Vs = Ase*fut, 0.6Ase*fut or 0.6Ase*fut+0.4Asl*futsl =";
     else if (laterEdition(DesignCode))
         formula = "Vs = (Ase*fut) or (0.6*Ase*fut)=";

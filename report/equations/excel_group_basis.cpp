@@ -23,6 +23,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <tuple>
 
 namespace vantrel {
 
@@ -221,7 +222,6 @@ bool clsExcelReport::WriteGroupBasisTensionSteel(platform::Worksheet Sheet, Row&
     line.next(1);
     line.text("B", "Governing Load Combination");
     line.value(std::to_string(GoverningTensionComb));
-    alignCell(Sheet, cellAt("G", CurrentRow), platform::CellAlignment::Right);
     line.heading("Steel Strength");
     // n of the steel and pullout lines: the anchors whose strengths the group's sum.
     line.next(1);
@@ -231,7 +231,6 @@ bool clsExcelReport::WriteGroupBasisTensionSteel(platform::Worksheet Sheet, Row&
         count = require(Pier->Anchors()).TensionAnchorCountOfCombination(GoverningTensionComb);
     });
     line.value(count > 0 ? std::to_string(count) : textOf(Value()));
-    alignCell(Sheet, cellAt("G", CurrentRow), platform::CellAlignment::Right);
     line.next(1);
     line.text("C", "Ns = n*Ase*fut =");
     line.value(textOf(readValue([&]() -> Value {
@@ -379,6 +378,10 @@ void writeBondAreas(BasisLines& line, const BondSource& source) {
                                           .Item(source.governingComb))
                            .TensileGroupBreakOutArea;
                    }));
+    // scr,Na, the critical spacing of the product's bond stress (D.5.5.1), whose square is ANao.
+    line.valueLine("Scr = Critical spacing for bond = ", source.fromProduct([](const Product& p) {
+        return p.CriticalBondedAnchorSpacing;
+    }));
     line.valueLine("Anao = (Scr^2) = ", source.fromProduct([](const Product& p) {
         return p.TensionSingleAnchorBondStrengthArea;
     }));
@@ -423,8 +426,12 @@ void writeBondFactors(BasisLines& line, const BondSource& source) {
 // The bond strength of one anchor the governing combination's kind of load brings: Nao, and
 // for a short-term or seismic combination Nao' = Nao (1 + increase / 100) x reduction, with the
 // increase for short-term loads and the reduction for seismic ones on lines of their own.
-// Returns the symbol of the strength the group line multiplies.
-std::string writeBasicBondStrength(BasisLines& line, const BondSource& source) {
+// Returns the symbol of the strength the group line multiplies, and its value.
+struct BondStrengthLine {
+    std::string symbol;
+    Value value;
+};
+BondStrengthLine writeBasicBondStrength(BasisLines& line, const BondSource& source) {
     // The increase for the concrete's strength raises every bond strength of the design; it is
     // printed where the product gives one, so that Nao reproduces from the lines above it.
     const double strengthIncrease =
@@ -449,7 +456,7 @@ std::string writeBasicBondStrength(BasisLines& line, const BondSource& source) {
     const bool seismic =
         source.governingLoad && clsExcelReport::IsSeismicCombination(description, risk);
     if (!shortTerm)
-        return "Nao";
+        return {"Nao", nao};
     const Value increase = source.fromProduct(
         [](const Product& p) { return p.PercentIncreaseBondStrengthShortTermLoads; });
     line.valueLine("Percent increase in bond strength = ", increase);
@@ -470,7 +477,40 @@ std::string writeBasicBondStrength(BasisLines& line, const BondSource& source) {
     line.valueLine(seismic ? "Nao' = Nao*(1 + Percent/100)*Reduction = "
                            : "Nao' = Nao*(1 + Percent/100) = ",
                    loaded);
-    return "Nao'";
+    return {"Nao'", loaded};
+}
+
+// The group's bond strength is the mean over all n anchors of each one's bond strength (D.5.5.1
+// with psi g,Na): an anchor that does not resist tension brings none, and each anchor's is of
+// its own embedment, tau pi da hef in proportion to hef. Where the anchors differ so, the mean
+// Nam of the one anchor's strength above, from n, that anchor's hef and the sum of the
+// embedments of the anchors that resist tension (the anchor table's); returns the symbol the
+// group line multiplies.
+std::string writeMeanBondStrength(BasisLines& line, const BondSource& source,
+                                  const BondStrengthLine& oneAnchor) {
+    const std::string& strength = oneAnchor.symbol;
+    double n = 0, sum = 0, hef = 0;
+    step([&] {
+        const grendolt::collAnchors& group = require(source.anchors);
+        const grendolt::cAnchor& first = excel::loadedAnchor(group, true);
+        hef = first.EmbedmentDepth;
+        for (const auto& anchor : group) {
+            ++n;
+            // tau pi da hef: an anchor of another diameter counts by da hef.
+            if (anchor && anchor->HasTension && first.Diameter > 0)
+                sum += double(anchor->EmbedmentDepth) * anchor->Diameter / first.Diameter;
+        }
+    });
+    if (n == 0 || hef <= 0 || roundedToPattern(sum) == roundedToPattern(n * hef))
+        return strength;
+    line.next(1);
+    line.text("C", "n = Number of anchors = ");
+    line.value(std::to_string(static_cast<long>(n)));
+    line.valueLine("hef = Embedment of the anchor of Nao = ", hef);
+    line.valueLine("\u03A3hef = Embedments of the anchors resisting tension = ", sum);
+    line.valueLine("Nam = " + strength + "*\u03A3hef/(n*hef) = ",
+                   oneAnchor.value ? Value(*oneAnchor.value * sum / (n * hef)) : Value());
+    return "Nam";
 }
 
 // The group bond strength of the governing combination, Nag = phi (Ana/Anao) psi ec,N psi ed,Na
@@ -495,8 +535,8 @@ void writeBondLines(BasisLines& line, const grendolt::Main& pier, long governing
     const BondSource source = bondSourceOf(pier, governingComb);
     writeBondAreas(line, source);
     writeBondFactors(line, source);
-    const std::string strength = writeBasicBondStrength(line, source);
-    writeGroupBondStrength(line, source, strength);
+    const BondStrengthLine oneAnchor = writeBasicBondStrength(line, source);
+    writeGroupBondStrength(line, source, writeMeanBondStrength(line, source, oneAnchor));
 }
 
 // Npn = phi psi c,P Np n (ACI 318 D.5.3.1), Np from the individual basis.
@@ -511,11 +551,8 @@ void writePulloutLines(BasisLines& line, const grendolt::Main& pier, const Capac
                              &Capacity::TensilePullOutStrength,
                              &Capacity::GroupTensilePulloutStrength};
     line.designStrength(npn, "Npn", [&] {
-        line.phiEquation("Npn = ", "");
-        line.psi("D", report.PsiCP);
-        alignCell(line.sheet, cellAt("D", line.row), platform::CellAlignment::Right);
-        line.text("E", "*Np*n = ");
-        alignCell(line.sheet, cellAt("E", line.row), platform::CellAlignment::Left);
+        line.phiEquation("Npn = ", "*Np*n");
+        line.psi("E", report.PsiCP);
         line.reference(report.EquationReferences[Equation::Npn]);
     });
 }
@@ -548,7 +585,6 @@ bool clsExcelReport::WriteGroupBasisSideFaceBlowout(platform::Worksheet Sheet, R
     line.next(1);
     line.text("C", "Nsbg = (1 + So/6c)*(Nsb) = ");
     if (governing && roundedToPattern(governing->TensileConcSideFaceBlowoutStrength) == 0) {
-        alignCell(Sheet, cellAt("G", CurrentRow), platform::CellAlignment::Right);
         line.value(NotAvailable);
     } else {
         line.value(
@@ -572,10 +608,32 @@ bool clsExcelReport::WriteGroupBasisShearSteel(platform::Worksheet Sheet, Row& C
     line.next(1);
     line.text("B", "Governing Load Combination");
     line.value(std::to_string(GoverningShearComb));
-    alignCell(Sheet, cellAt("G", CurrentRow), platform::CellAlignment::Right);
     line.heading("Steel Strength");
+    // n of the steel line: the anchors that take shear, whose strengths the group's sums.
     line.next(1);
-    line.text("C", "Vs = (n*Ase*fut) or (n*0.6*Ase*fut)=");
+    line.text("C", "n = Number of anchors in shear = ");
+    long inShear = 0;
+    step([&] {
+        for (const auto& anchor : require(Pier->Anchors()))
+            if (anchor && anchor->HasShear)
+                ++inShear;
+    });
+    line.value(inShear > 0 ? std::to_string(inShear) : textOf(Value()));
+    // A post-installed product that gives its own steel strength in shear: the group's is n times
+    // that value (in a seismic combination the product's seismic one), not a formula of Ase.
+    const std::optional<double> productValue = readValue([&]() -> std::optional<double> {
+        if (!excel::productShearSteelStrength(*Pier))
+            return {};
+        const grendolt::cLoads* load = combinationAt(*Pier, GoverningShearComb);
+        const bool seismic = load && clsExcelReport::IsSeismicCombination(load->Description);
+        const auto& capacity =
+            require(excel::loadedAnchor(require(Pier->Anchors()), false).Capacity);
+        return seismic ? capacity.SeismicShearSteelStrength : capacity.ShearSteelStrength;
+    });
+    if (productValue)
+        line.valueLine("Vsa = Steel strength in shear, the product's value = ", productValue);
+    line.next(1);
+    line.text("C", productValue ? "Vs = n*Vsa = " : "Vs = (n*Ase*fut) or (n*0.6*Ase*fut)=");
     line.value(textOf(governing ? Value(governing->ShearSteelStrength) : Value()));
     line.reference(EquationReferences[Equation::GroupVs]);
     EndRow = CurrentRow;
@@ -595,7 +653,18 @@ struct ShearBreakoutBasis {
     Value share;
     // The group's design strength in the governing direction, as the capacity tables give it.
     Value groupStrength;
+    // The design strength parallel to an edge (D.6.2.1(c)), twice a strength perpendicular to the
+    // edge in the other direction with psi ed,V = 1.0, and what it comes from: of a grid the
+    // strip that gives it, its areas, Vb, factors and share of its direction's shear; of a bolt
+    // circle the group's Vcbg above over its psi ed,V.
     Value parallel;
+    struct Parallel {
+        std::string direction;
+        Value av, avo, vb, psiEcV, psiCV, psiHV, share;
+        // phi 2 (Av/Avo) Vb psi ec,V psi c,V psi h,V, before the share and the seismic factor.
+        Value strength;
+    };
+    std::optional<Parallel> parallelStrip;
     std::string direction;
     std::optional<std::string> combination;
     bool strips = false;
@@ -620,6 +689,69 @@ const grendolt::clsStripResult* sourceStrip(const grendolt::collStripResults& li
     return nullptr;
 }
 
+// The lines of a strip as the block prints them, each in its pattern: psi ec,V, psi ed,V, psi
+// c,V, psi h,V, Av (the person's group area where given), Avo and Vb.
+std::tuple<Value, Value, Value, Value, Value, Value, Value>
+stripValues(const grendolt::collAnchors& group, const grendolt::clsStripResult& s) {
+    const float av = group.ConsiderUserGroupArea && group.UserShearGroupArea > 0
+                         ? group.UserShearGroupArea
+                         : s.GroupAnchorAreaAv;
+    return {roundedToPattern(s.ModFactorPsi5),
+            roundedToPattern(s.ModFactorPsi6),
+            roundedToPattern(s.ModFactorPsi7),
+            roundedToPattern(s.ModFactorPsi8),
+            roundedToPattern(av),
+            roundedToPattern(s.SingleAnchorAreaAvo),
+            roundedToPattern(s.BasicStrengthVb)};
+}
+
+// The strip of the other direction that gives the parallel strength: among the group entry and
+// the strips of that direction, the one whose 2 Vcbg / psi ed,V, by phi and the seismic factor,
+// is the design strength the run kept.
+void readParallelStrip(const grendolt::collAnchors& group,
+                       const grendolt::clsShearBreakOutLoad& record, bool alongX, const Capacity& c,
+                       ShearBreakoutBasis& b) {
+    const auto& groupList = alongX ? record.GroupStripZResults : record.GroupStripXResults;
+    const auto& singleList = alongX ? record.StripZResults : record.StripXResults;
+    const double kept =
+        alongX ? c.ShearParallelConcBreakOutStrengthX : c.ShearParallelConcBreakOutStrengthZ;
+    const double factor = double(c.PhiShearBreakoutConcrete) * c.SeismicRiskFactor;
+    auto parallelOf = [&](const grendolt::clsStripResult& s) {
+        const double psiEd = s.ModFactorPsi6 > 0 ? s.ModFactorPsi6 : 1.0;
+        return 2.0 * s.GroupStrengthVcbg / psiEd * factor;
+    };
+    const grendolt::clsStripResult* best = nullptr;
+    auto consider = [&](const grendolt::clsStripResult& s) {
+        if (!best || std::fabs(parallelOf(s) - kept) < std::fabs(parallelOf(*best) - kept))
+            best = &s;
+    };
+    if (groupList && groupList->Count() > 0)
+        consider(groupList->At(groupList->Count()));
+    if (singleList)
+        for (long i = 1; i <= singleList->Count(); ++i)
+            consider(singleList->At(i));
+    if (!best)
+        return;
+    const grendolt::clsStripResult& s = *best;
+    ShearBreakoutBasis::Parallel p;
+    p.direction = alongX ? "Z" : "X";
+    // Its psi ed,V is 1.0 parallel to an edge, whatever the strip's own.
+    std::tie(p.psiEcV, std::ignore, p.psiCV, p.psiHV, p.av, p.avo, p.vb) = stripValues(group, s);
+    // The strip's own strength with psi ed,V = 1.0 and its share of its direction's shear, by
+    // which the run divided that strength.
+    const double own = double(s.GroupAnchorAreaAv) /
+                       (s.SingleAnchorAreaAvo > 0 ? s.SingleAnchorAreaAvo : 1) * s.BasicStrengthVb *
+                       s.ModFactorPsi5 * s.ModFactorPsi7 * s.ModFactorPsi8;
+    const double psiEd = s.ModFactorPsi6 > 0 ? s.ModFactorPsi6 : 1.0;
+    const double keptOwn = s.GroupStrengthVcbg / psiEd;
+    double share = keptOwn > 0 ? own / keptOwn : 1.0;
+    if (std::fabs(share - 1) < 5e-4)
+        share = 1; // the strip's own strength, within the float's rounding
+    p.share = share;
+    p.strength = roundedToPattern(2.0 * own * c.PhiShearBreakoutConcrete);
+    b.parallelStrip = p;
+}
+
 // Grid and user patterns: the governing strip of the governing combination in the controlling
 // direction (ACI 318 D.6.2.1).
 void readStripBasis(const grendolt::Main& pier, const grendolt::collAnchors& group,
@@ -636,15 +768,7 @@ void readStripBasis(const grendolt::Main& pier, const grendolt::collAnchors& gro
     const grendolt::collStripResults& list =
         require(alongX ? record.GroupStripXResults : record.GroupStripZResults);
     const grendolt::clsStripResult& s = require(list.Item(breakout.GoverningStrip));
-    b.psiEcV = roundedToPattern(s.ModFactorPsi5);
-    b.psiEdV = roundedToPattern(s.ModFactorPsi6);
-    b.psiCV = roundedToPattern(s.ModFactorPsi7);
-    b.psiHV = roundedToPattern(s.ModFactorPsi8);
-    b.avo = roundedToPattern(s.SingleAnchorAreaAvo);
-    b.av = roundedToPattern(group.ConsiderUserGroupArea && group.UserShearGroupArea > 0
-                                ? group.UserShearGroupArea
-                                : s.GroupAnchorAreaAv);
-    b.vb = roundedToPattern(s.BasicStrengthVb);
+    std::tie(b.psiEcV, b.psiEdV, b.psiCV, b.psiHV, b.av, b.avo, b.vb) = stripValues(group, s);
     const grendolt::cAnchorCapacity* c = groupResultAt(pier, k);
     if (!c)
         return;
@@ -669,6 +793,7 @@ void readStripBasis(const grendolt::Main& pier, const grendolt::collAnchors& gro
         roundedToPattern(alongX ? c->ShearConcBreakOutStrengthX : c->ShearConcBreakOutStrengthZ);
     b.parallel = roundedToPattern(alongX ? c->ShearParallelConcBreakOutStrengthX
                                          : c->ShearParallelConcBreakOutStrengthZ);
+    step([&] { readParallelStrip(group, record, alongX, *c, b); });
 }
 
 // Bolt circles: the group strength is the mean of the anchors' strengths, which the run takes
@@ -708,6 +833,75 @@ void readCircleBasis(const grendolt::Main& pier, const grendolt::collAnchors& gr
     }
 }
 
+// phi and the strength phi (Av/Avo) Vb psi ec,V psi ed,V psi c,V psi h,V (D-22) of a strip, the
+// name standing before phi.
+void writeStripStrength(BasisLines& line, const std::string& name, const Value& phi,
+                        const Value& strength) {
+    clsExcelReport& report = line.report;
+    line.phi(phi);
+    line.next(1);
+    line.phiEquation(name, "(Av/Avo)*Vb");
+    line.breakoutLabels(report.PsiEcV, report.PsiEdV, report.PsiCV, report.PsiHV);
+    line.value(textOf(strength));
+    line.reference(report.EquationReferences[Equation::Vcbg]);
+}
+
+// The design strength parallel to an edge (D.6.2.1(c)) from what it takes: of a grid the lines of
+// its strip in the other direction, with psi ed,V = 1.0; of a bolt circle the group's strength
+// above over its psi ed,V.
+void writeParallelLines(BasisLines& line, const ShearBreakoutBasis& b) {
+    clsExcelReport& report = line.report;
+    const bool seismic = b.seismic && *b.seismic != 1;
+    if (!b.strips) {
+        line.next(1);
+        line.text("C", std::string("Vcbg (Parallel capacity) = 2*") +
+                           (seismic ? "Group Vcbg/" : "Vcbg/"));
+        line.psi("F", report.PsiEdV);
+        line.value(textOf(b.parallel));
+        return;
+    }
+    if (!b.parallelStrip) {
+        line.valueLine("Vcbg (Parallel capacity) = ", b.parallel);
+        return;
+    }
+    const ShearBreakoutBasis::Parallel& p = *b.parallelStrip;
+    line.next(1);
+    line.text("C", "Parallel to the edge: the strip of direction " + p.direction +
+                       ", taken perpendicular to its edge");
+    line.valueLine("Av = Projected area of the strip = ", p.av);
+    line.reference(report.EquationReferences[Equation::AVc]);
+    line.valueLine("Avo = Projected area of one anchor = ", p.avo);
+    line.reference(report.EquationReferences[Equation::AVco]);
+    line.valueLine("Vb = Basic breakout strength of one anchor = ", p.vb);
+    line.reference(report.EquationReferences[Equation::Vb]);
+    const std::pair<const std::string*, Value> factors[] = {{&report.PsiEcV, p.psiEcV},
+                                                            {&report.PsiEdV, Value(1.0)},
+                                                            {&report.PsiCV, p.psiCV},
+                                                            {&report.PsiHV, p.psiHV}};
+    for (const auto& [label, value] : factors) {
+        if (label == &report.PsiHV && !laterEdition(report.DesignCode))
+            continue;
+        line.next(1);
+        line.psi("C", *label);
+        if (label == &report.PsiEdV)
+            line.text("D", " 1.0 parallel to an edge");
+        line.value(textOf(value));
+    }
+    // Vp, short enough to stand clear of the psi labels in E and F.
+    writeStripStrength(line, "Vp = 2", b.phi, p.strength);
+    const bool shared = p.share && *p.share != 1;
+    if (shared)
+        line.valueLine("Vstrip/V = Share of the strip = ", p.share);
+    if (seismic)
+        line.seismicFactor(b.seismic);
+    std::string formula = "Vp";
+    if (seismic)
+        formula += "*Seismic";
+    if (shared)
+        formula += "/(Vstrip/V)";
+    line.valueLine("Vcbg (Parallel capacity) = " + formula + " = ", b.parallel);
+}
+
 // The areas, Vb and phi, the strength of the governing strip (or bolt circle) that they give,
 // and from it the group's strength in the capacity tables: divided by the strip's share of the
 // shear and multiplied by the seismic factor where the run applies them.
@@ -730,12 +924,7 @@ void writeBreakoutStrengthLines(BasisLines& line, const ShearBreakoutBasis& b) {
     line.text("C", "Vb = Basic breakout strength of one anchor = ");
     line.value(textOf(b.vb));
     line.reference(report.EquationReferences[Equation::Vb]);
-    line.phi(b.phi);
-    line.next(1);
-    line.phiEquation("Vcbg = ", "(Av/Avo)*Vb");
-    line.breakoutLabels(report.PsiEcV, report.PsiEdV, report.PsiCV, report.PsiHV);
-    line.value(textOf(b.vcbg));
-    line.reference(report.EquationReferences[Equation::Vcbg]);
+    writeStripStrength(line, "Vcbg = ", b.phi, b.vcbg);
     const bool shared = b.share && *b.share != 1;
     const bool seismic = b.seismic && *b.seismic != 1;
     if (shared) {
@@ -753,9 +942,7 @@ void writeBreakoutStrengthLines(BasisLines& line, const ShearBreakoutBasis& b) {
             formula += "/(Vstrip/V)";
         line.groupStrength("Vcbg", formula, b.groupStrength);
     }
-    line.next(1);
-    line.text("C", "Vcbg (Parallel capacity) = ");
-    line.value(textOf(b.parallel));
+    writeParallelLines(line, b);
 }
 
 } // namespace
@@ -782,7 +969,6 @@ bool clsExcelReport::WriteGroupBasisShearBreakout(platform::Worksheet Sheet, Row
         line.next(1);
         line.text("C", "Governing Direction");
         line.value(b.direction.empty() ? std::string(NotAvailable) : b.direction);
-        alignCell(Sheet, cellAt("G", CurrentRow), platform::CellAlignment::Right);
         if (b.combination && *b.combination != std::to_string(GoverningShearComb)) {
             line.next(1);
             line.text("C", "Governing Load Combination");
@@ -838,6 +1024,40 @@ struct PryoutBasis {
     Value strength;
 };
 
+// The breakout strength in tension that pryout takes (D.6.3.1): the mean of the anchors' Ncb,
+// each with the group's area with every anchor in tension, times the combination's psi ec,N.
+Value pryoutBreakoutStrength(const grendolt::Main& pier, const Capacity* governing) {
+    const grendolt::collAnchors& group = require(pier.Anchors());
+    const double ano = group.SingleAnchorTensionArea();
+    if (!governing || ano <= 0 || group.Count() == 0)
+        return {};
+    double sum = 0;
+    for (const auto& anchor : group) {
+        const grendolt::cAnchor& a = require(anchor);
+        sum += double(group.TensionGroupAreaAllAnchors()) / ano * a.Psi2 * a.Psi3 * a.PsiCp *
+               require(a.Capacity).TensileConcBreakOutStrength;
+    }
+    return governing->Psi1 * sum / double(group.Count());
+}
+
+// The lines of the breakout strength that pryout takes: the group's area with every anchor in
+// tension, the modification factors of the shear combination, and Ncbg from them, Ano above and
+// Nb of the individual basis.
+void writePryoutBreakout(BasisLines& line, const grendolt::Main& pier, const Capacity* governing,
+                         const Value& strength) {
+    clsExcelReport& report = line.report;
+    line.valueLine("An = Projected area, all anchors in tension = ", readValue([&]() -> Value {
+                       return require(pier.Anchors()).TensionGroupAreaAllAnchors();
+                   }));
+    line.reference(report.EquationReferences[Equation::ANc]);
+    writeBreakoutFactors(line, pier, governing);
+    line.next(1);
+    line.text("C", "Ncbg = (An/Ano)*Nb");
+    line.breakoutLabels(report.PsiEcN, report.PsiEdN, report.PsiCN, report.PsiCpN);
+    line.value(textOf(strength));
+    line.reference(report.EquationReferences[Equation::Ncbg]);
+}
+
 PryoutBasis readPryoutBasis(const grendolt::collAnchors& group, const Capacity* governing) {
     PryoutBasis p;
     const grendolt::cAnchor& first = require(group.Item(1));
@@ -869,11 +1089,15 @@ bool clsExcelReport::WriteGroupBasisPryout(platform::Worksheet Sheet, Row& Curre
     BasisLines line{*this, Sheet, CurrentRow};
     line.heading("Concrete Pryout Strength");
     line.valueLine("Kcp = Coefficient for pryout strength = ", p.kcp);
-    const bool seismicBond = bonded && seismicallyReduced(governing);
-    line.valueLine(seismicBond ? "Ncpg = Lesser of Ncbg and seismic Nag, all anchors in tension = "
-                   : bonded    ? "Ncpg = Lesser of Ncbg and Nag, all anchors in tension = "
-                               : "Ncbg = Breakout strength, all anchors in tension = ",
-                   p.strength);
+    writePryoutBreakout(
+        line, *Pier, governing,
+        bonded ? readValue([&]() -> Value { return pryoutBreakoutStrength(*Pier, governing); })
+               : p.strength);
+    if (bonded)
+        line.valueLine(seismicallyReduced(governing)
+                           ? "Ncpg = Lesser of Ncbg and seismic Nag, all anchors in tension = "
+                           : "Ncpg = Lesser of Ncbg and Nag, all anchors in tension = ",
+                       p.strength);
     const bool shared = p.share && *p.share != 1;
     if (shared)
         line.valueLine("ns/n = Share of the anchors in shear = ", p.share);

@@ -126,6 +126,9 @@ void DrawBoltInElev(DrawingSurface& picture, SketchState& state, const Elevation
             platform::raiseError(subscriptOutOfRange, "DrawBoltInElev");
         if (context.anchor->AnchorKind == "Hooked Bolt")
             DrawBoltHook(picture, x0 - d / 2, shaftTop + shaftLength, d);
+        else if (context.anchor->AnchorKind == anchorKindBonded)
+            DrawAdhesive(picture, x0 - d / 2, x0 + d / 2, y0 + 0.5f * shaftLength,
+                         shaftTop + shaftLength, d);
         else
             DrawBoltHead(picture, x0 - headWidth / 2, x0 + headWidth / 2, shaftTop + shaftLength,
                          headThick);
@@ -175,6 +178,19 @@ void DrawBoltShaft(DrawingSurface& picture, const SketchState& state,
         reportingErrors(context.pane, "DrawBoltShaft", draw);
     else
         draw();
+}
+
+void DrawAdhesive(DrawingSurface& picture, float left, float right, float top, float bottom,
+                  float d) {
+    // The drilled hole, a little wider and deeper than the rod, that the adhesive fills: a bonded
+    // anchor has no head or hook, its rod bears on the adhesive along its embedment.
+    const float gap = 0.4f * d;
+    box(picture, left - gap, top, right + gap, bottom + gap);
+    // The adhesive between rod and hole, hatched a rod diameter apart.
+    for (float y = top; y + gap <= bottom; y += d) {
+        picture.Line({left - gap, y + gap}, {left, y});
+        picture.Line({right, y + gap}, {right + gap, y});
+    }
 }
 
 void DrawBoltHook(DrawingSurface& picture, float left, float top, float d) {

@@ -57,6 +57,9 @@ void DrawBoltHead(platform::DrawingSurface& picture, float left, float right, fl
 void DrawBoltShaft(platform::DrawingSurface& picture, const SketchState& state,
                    const ElevationContext& context, const std::string& mode, float left,
                    float right, float top, float length, float washerBottom, float nutTop);
+// left and right: the rod's edges; top: the concrete's surface; bottom: the rod's end.
+void DrawAdhesive(platform::DrawingSurface& picture, float left, float right, float top,
+                  float bottom, float d);
 // left: the shaft's left edge; top: the shaft's bottom.
 void DrawBoltHook(platform::DrawingSurface& picture, float left, float top, float d);
 // The block outlined in black, filled grey, with a break mark at its bottom and speckles placed

@@ -58,7 +58,7 @@ frmBondedAnchorProp::frmBondedAnchorProp(ProjectData& project, QWidget* owner)
     placeTwips(*vaSpreadGroupTension1, 240, 240, 10575, 2595);
     results::layOutGrid(
         *vaSpreadGroupTension1, {585, 3165, 1140, 1020, 860, 1100, 1100, 1155},
-        {{"Load ", "Load Combination", "", "", "Group Concrete Breakout Capacity"},
+        {{"Load ", "Load Combination", "", "", "Group Bond Strength Capacity"},
          {"Comb", "", "Tensile Ecc", "Tensile Ecc", "Ecc Mod", "Group Area", "Reduction", "Group"},
          {" No", "", "eNx", "eNz", "Factor", "Ana", "Factor", "Capacity"},
          {"", "", "(ft)", "(ft)", std::string(kPsi) + "1", "", kPhi}},
@@ -82,15 +82,17 @@ frmBondedAnchorProp::frmBondedAnchorProp(ProjectData& project, QWidget* owner)
         return label;
     };
     lblBondEffEmbedDepth = caption("Effective Embedment Depth hef", 120, 360, 3240);
-    lblBondSingleAnchAreaAna = caption("Single Anchor Tension Area  Ana", 120, 720, 3240);
+    lblBondSingleAnchAreaAna = caption("Single Anchor Bond Area  Anao", 120, 720, 3240);
     lblScr = caption("Anchor Spacing Scr", 120, 1080, 3240);
     lblCcr = caption("Edge Distance Ccr", 120, 1440, 3240);
     lblCac = caption("Critical Edge Distance Cac", 120, 1800, 3240);
     lblNao = caption("Basic tension strength of bonded anchor    Nao", 4200, 360, 7800);
     lblBondEdgeModFactor = caption("Edge Distance Modification Factor", 4200, 720, 7200);
+    // The bond strength takes no psi c,N (D.5.5): its row stays out of sight, the rows below it
+    // moved up.
     lblInstallationFactorPsi3 = caption("Tension Cracking Modification Factor", 4200, 1080, 7200);
-    lblPostInstalledCrackingFactor = caption("PostInstalled Cracking Factor", 4200, 1440, 7200);
-    lblBondStrengthFactorPsiG = caption("PostInstalled Bond Strength Factor", 4200, 1800, 7200);
+    lblPostInstalledCrackingFactor = caption("PostInstalled Cracking Factor", 4200, 1080, 7200);
+    lblBondStrengthFactorPsiG = caption("Bond Strength Group Factor", 4200, 1440, 7200);
     lblBondHefvalue = value(kDesignedLeft, 3240, 360);
     lblBondAnaValue = value(kDesignedLeft, 3240, 720);
     lblScrValue = value(kDesignedLeft, 3240, 1080);
@@ -99,18 +101,24 @@ frmBondedAnchorProp::frmBondedAnchorProp(ProjectData& project, QWidget* owner)
     lblNaoValue = value(kDesignedRight, 7800, 360);
     lblY2 = value(kDesignedRight, 7800, 720);
     lblY3 = value(kDesignedRight, 7800, 1080);
-    lblYcpN = value(kDesignedRight, 7800, 1440);
-    lblYgN = value(kDesignedRight, 7800, 1800);
-    const char* stored[] = {"ed,N", "c,N", "cp,N", "g,N"};
+    lblYcpN = value(kDesignedRight, 7800, 1080);
+    lblYgN = value(kDesignedRight, 7800, 1440);
+    const char* stored[] = {"ed,Na", "c,N", "p,Na", "g,Na"};
+    const int rowOf[] = {0, 1, 1, 2};
     for (int k = 0; k < 4; ++k) {
         auto* symbol = new ferloque::cvFerloque(fraBondedAnchor);
         setBold(*symbol, false);
         symbol->setUseGreekSymbol(true);
         symbol->setCaption("Y");
         symbol->setSubscript(stored[k]);
-        symbol->Move(7200, 600 + 360 * k);
+        symbol->Move(7200, 600 + 360 * rowOf[k]);
         cvTensionModFactors[static_cast<std::size_t>(k)] = symbol;
     }
+
+    for (QWidget* cracking :
+         {static_cast<QWidget*>(lblInstallationFactorPsi3), static_cast<QWidget*>(lblY3),
+          static_cast<QWidget*>(cvTensionModFactors[1])})
+        cracking->setVisible(false);
 
     cmdOK = new platform::CommandButton("OK", this);
     placeTwips(*cmdOK, 9600, 3960, 1095, 375);
@@ -166,7 +174,7 @@ void frmBondedAnchorProp::FillBondStrengthTable(int m) {
 void frmBondedAnchorProp::FillBondParameters() {
     using results::require;
     using results::valueText;
-    const char* subscripts[] = {"ed,N", "c,N", "p,Na", "g,N"};
+    const char* subscripts[] = {"ed,Na", "c,N", "p,Na", "g,Na"};
     for (int k = 0; k < 4; ++k)
         ignoringErrors([&] {
             auto* symbol = cvTensionModFactors[static_cast<std::size_t>(k)];
@@ -188,6 +196,12 @@ void frmBondedAnchorProp::FillBondParameters() {
     ignoringErrors(
         [&] { lblCcrValue->setCaption(valueText(product().CriticalBondedAnchorEdgeDistance)); });
     ignoringErrors([&] { lblCacValue->setCaption(valueText(product().CritEdgeDistanceCac)); });
+    // cac is the critical edge distance of uncracked concrete (D.5.7.5, D.8.6): in cracked
+    // concrete there is none to show.
+    bool uncracked = true;
+    ignoringErrors([&] { uncracked = group().IsConcreteUncracked; });
+    lblCac->setVisible(uncracked);
+    lblCacValue->setVisible(uncracked);
     ignoringErrors([&] {
         const double bondStress =
             require(require(run.engine()).PostInstalledAnchorProperties()).PullOutStrength;

@@ -53,7 +53,7 @@ public:
     platform::Label* lblY3;
     platform::Label* lblYcpN;
     platform::Label* lblYgN;
-    // Psi ed,N, c,N, p,Na and g,N.
+    // Psi ed,Na, c,N (out of sight: the bond takes none), p,Na and g,Na.
     std::array<ferloque::cvFerloque*, 4> cvTensionModFactors{};
 
     // The basic bond strength of one anchor, Nao = tau x 3.14159 x d x hef (kips), worked in

@@ -1,15 +1,19 @@
 // The project file: exact bytes of the header and the designs record, the place of every field
 // in a hand-made layout, the size of a new project, a full round trip, older versions laid out
 // byte by byte with their upgrades, refused files that leave the open project untouched, safe
-// saving, the lock (also across processes) and the read-only test.
+// saving, the lock (also across processes), the read-only test, and a file of an edition the
+// program does not know opened under a new project's.
 
 #include "app/data/program_state.h"
 #include "app/data/project_data.h"
 #include "app/data/project_file.h"
 #include "app/data/project_reset.h"
+#include "app/data/settings_readers.h"
 #include "engine/model/post_installed.h"
 #include "fake_shell.h"
 #include "fresh_program.h"
+#include "platform/folders/folders.h"
+#include "platform/settings/settings.h"
 #include "platform/text/text.h"
 #include "tests/fixtures/whole_project.h"
 #include "testsupport.h"
@@ -934,6 +938,59 @@ TEST_F(ProjectFileTest, FileOpensAsTheSameProjectWhateverWasOpenBefore) {
             EXPECT_EQ(projectfixtures::firstDifference(fresh, after), fresh.size());
         }
     }
+}
+
+TEST_F(ProjectFileTest, UnknownCodeEditionOpensUnderTheNewProjectsNamingTheFile) {
+    // Edition index 7 names none of the two editions offered (0 ACI 318 - 2008, 1 ACI 318 -
+    // 2005). Opened, the project takes the edition a new project takes, the "Code" setting's or
+    // else 2008, and the person is told which file and which edition; the rest of the project is
+    // the file's, and the file is not written.
+    struct Case {
+        const char* setting;
+        std::int16_t taken;
+        const char* edition;
+    };
+    const Case cases[] = {{nullptr, 0, "ACI 318 - 2008"},
+                          {designCode2005Item, 1, "ACI 318 - 2005"},
+                          {designCode2008Item, 0, "ACI 318 - 2008"}};
+    const std::string path = pathOf("unknown-code.kvn");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edition);
+        std::filesystem::remove(platform::settingsFilePath(platform::applicationTitle));
+        if (c.setting)
+            platform::SaveSetting(platform::applicationTitle, generalOptionsSection, designCodeKey,
+                                  c.setting);
+        fillEveryRecord();
+        projectData().AnchorData.DesignCodeIndex = 7;
+        ASSERT_EQ(SaveFile(path, flagFalse), 0);
+        LockFileAccess(path, lockRelease);
+        ProjectData expected = projectData();
+        expected.AnchorData.DesignCodeIndex = c.taken;
+        const auto bytes = readBytes(path);
+        shell.messages.clear();
+
+        ASSERT_EQ(resetAndOpen(path), 0);
+        EXPECT_EQ(projectData().AnchorData.DesignCodeIndex, c.taken);
+        ASSERT_EQ(shell.messages.size(), 1u);
+        EXPECT_EQ(shell.messages[0], path +
+                                         "\r\nnames a design code this program does not know "
+                                         "(edition 7).\r\nThe project is opened under " +
+                                         c.edition + ", the design code of a new project.");
+        const auto read = projectfixtures::wholeProject(projectData());
+        const auto whole = projectfixtures::wholeProject(expected);
+        EXPECT_EQ(projectfixtures::firstDifference(whole, read), whole.size());
+        EXPECT_EQ(readBytes(path), bytes) << "the file stays as it was";
+    }
+    std::filesystem::remove(platform::settingsFilePath(platform::applicationTitle));
+
+    // A known edition opens as it is, without a word.
+    fillEveryRecord();
+    ASSERT_EQ(SaveFile(path, flagFalse), 0);
+    LockFileAccess(path, lockRelease);
+    shell.messages.clear();
+    ASSERT_EQ(resetAndOpen(path), 0);
+    EXPECT_EQ(projectData().AnchorData.DesignCodeIndex, 1);
+    EXPECT_TRUE(shell.messages.empty());
 }
 
 TEST_F(ProjectFileTest, BondValuesAndCrackedPsiCVAreClampedOnReading) {

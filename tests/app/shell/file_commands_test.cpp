@@ -255,6 +255,24 @@ TEST_F(FileCommands, OpenReadsTheFileAndMarksTheExplorer) {
     EXPECT_TRUE(shell.reports.empty());
 }
 
+TEST_F(FileCommands, OpenOfAnUnknownEditionNamesTheEditionTaken) {
+    // A file whose edition index (7) is none of the two offered opens under ACI 318 - 2008, the
+    // edition of a new project without a "Code" setting: the person is told, and the status bar
+    // names it as for any project.
+    projectData().AnchorData.DesignCodeIndex = 7;
+    saveProject("later.kvn", 40);
+    projectData().AnchorData.DesignCodeIndex = 1;
+    shell.prompts.answerFile(pathOf("later.kvn")).answer(MsgResult::OK);
+    main->mnuFileOpen->click();
+    ASSERT_EQ(shell.prompts.asked().size(), 2u);
+    EXPECT_NE(shell.prompts.last().text.find(pathOf("later.kvn")), std::string::npos);
+    EXPECT_NE(shell.prompts.last().text.find("opened under ACI 318 - 2008"), std::string::npos);
+    EXPECT_EQ(projectData().AnchorData.DesignCodeIndex, 0);
+    EXPECT_EQ(height(), 40);
+    EXPECT_EQ(main->sbStatusBar->PanelText(1), "Design Code: ACI 318 - 2008");
+    EXPECT_TRUE(shell.reports.empty());
+}
+
 TEST_F(FileCommands, CancelledOrFailedOpenLeavesTheResetProjectWithoutAFile) {
     height() = 30;
     shell.prompts.cancelFile();

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <regex>
 #include <string>
@@ -97,9 +98,9 @@ TEST_F(GroupBasis, TensionBlocksOfAHeadedBoltGroupUnder2008) {
         {"I120", "(D.5.3.6)"},
         {"C121", "f"},
         {"G121", formatted(c.PhiTensileConcretePullout)},
-        {"C122", "Npn = f"}, // a design strength: its phi named
-        {"D122", "Yc,P"},
-        {"E122", "*Np*n = "},
+        {"C122", "Npn = f*Np*n"}, // a design strength: its phi named, no gap before psi
+        {"D122", ""},
+        {"E122", "Yc,P"},
         {"G122", formatted(c.GroupTensilePulloutStrength)},
         {"I122", "(D-14)"},
         {"B124", "Concrete Side-face Blowout Strength"},
@@ -109,8 +110,10 @@ TEST_F(GroupBasis, TensionBlocksOfAHeadedBoltGroupUnder2008) {
         {"A127", "STRENGTH IN SHEAR"},
     });
     EXPECT_TRUE(sheet->Range("A102").Font().Bold());
-    EXPECT_EQ(sheet->Range("G103").HorizontalAlignment(), platform::CellAlignment::Right);
-    EXPECT_EQ(sheet->Range("G125").HorizontalAlignment(), platform::CellAlignment::Right);
+    // Whole numbers and N/A stand where the values do, not at the column's right edge.
+    for (const char* cell : {"G103", "G106", "G125"})
+        EXPECT_NE(sheet->Range(cell).HorizontalAlignment(), platform::CellAlignment::Right)
+            << cell;
     // The phi equation: phi in the Symbol font, the rest plain, the cell from the left.
     EXPECT_EQ(runFont("C117", 7).Name(), "Arial");
     EXPECT_EQ(runFont("C117", 8).Name(), "Symbol");
@@ -122,8 +125,6 @@ TEST_F(GroupBasis, TensionBlocksOfAHeadedBoltGroupUnder2008) {
         EXPECT_EQ(runFont("E117", i).Name(), "Symbol") << i;
     EXPECT_TRUE(runFont("E117", 12).Subscript());
     EXPECT_EQ(runFont("C122", 7).Name(), "Symbol");
-    EXPECT_EQ(sheet->Range("D122").HorizontalAlignment(), platform::CellAlignment::Right);
-    EXPECT_EQ(sheet->Range("E122").HorizontalAlignment(), platform::CellAlignment::Left);
     // Column I of the section, and the cursors 8 rows below its last line.
     const int last = rowOf("C", "Vcpg = f*Kcp*Ncbg");
     EXPECT_EQ(end, last + 8);
@@ -165,55 +166,63 @@ TEST_F(GroupBasis, ShearBlocksOfAGridUnder2008) {
         {"B128", "Governing Load Combination"},
         {"G128", "2"},
         {"B130", "Steel Strength"},
-        {"C131", "Vs = (n*Ase*fut) or (n*0.6*Ase*fut)="},
-        {"G131", "12.50"},
-        {"I131", "(D-19) / (D-20)"},
-        {"B133", "Concrete Breakout Strength"},
-        {"C134", "Governing Direction"},
-        {"G134", breakout.ControllingShearDirection},
-        {at("C", 135 + shift), "Yec,V"},
-        {at("I", 135 + shift), "(D-26)"},
-        {at("C", 136 + shift), "Yed,V"},
-        {at("D", 136 + shift), "0.7 + 0.3*(Ca2/1.5Ca1)"},
-        {at("C", 137 + shift), "Yc,V"},
-        {at("C", 138 + shift), "Yh,V"},
-        {at("I", 138 + shift), "(D-29)"},
-        {at("C", 139 + shift), "Av = Projected group shear concrete failure area "},
-        {at("C", 140 + shift), "Avo = "},
-        {at("D", 140 + shift), "4.5 * ("}, // from the right, against E
-        {at("E", 140 + shift), "Ca1 ^2)"},
-        {at("I", 140 + shift), "(D-23)"},
+        {"C131", "n = Number of anchors in shear = "},
+        {"G131", "4"},
+        {"C132", "Vs = (n*Ase*fut) or (n*0.6*Ase*fut)="},
+        {"G132", "12.50"},
+        {"I132", "(D-19) / (D-20)"},
+        {"B134", "Concrete Breakout Strength"},
+        {"C135", "Governing Direction"},
+        {"G135", breakout.ControllingShearDirection},
+        {at("C", 136 + shift), "Yec,V"},
+        {at("I", 136 + shift), "(D-26)"},
+        {at("C", 137 + shift), "Yed,V"},
+        {at("D", 137 + shift), "0.7 + 0.3*(Ca2/1.5Ca1)"},
+        {at("C", 138 + shift), "Yc,V"},
+        {at("C", 139 + shift), "Yh,V"},
+        {at("I", 139 + shift), "(D-29)"},
+        {at("C", 140 + shift), "Av = Projected group shear concrete failure area "},
+        {at("C", 141 + shift), "Avo = "},
+        {at("D", 141 + shift), "4.5 * ("}, // from the right, against E
+        {at("E", 141 + shift), "Ca1 ^2)"},
+        {at("I", 141 + shift), "(D-23)"},
         // The inputs of the strip's strength printed with it: Vb and phi.
-        {at("C", 141 + shift), "Vb = Basic breakout strength of one anchor = "},
-        {at("I", 141 + shift), "(D-21)"},
-        {at("C", 142 + shift), "f"},
-        {at("D", 142 + shift), "= Strength reduction factor = "},
-        {at("C", 143 + shift), "Vcbg = f(Av/Avo)*Vb"},
-        {at("E", 143 + shift), "Yec,VYed,VYc,V"},
-        {at("F", 143 + shift), "Yh,V"},
-        {at("I", 143 + shift), "(D-22)"},
+        {at("C", 142 + shift), "Vb = Basic breakout strength of one anchor = "},
+        {at("I", 142 + shift), "(D-21)"},
+        {at("C", 143 + shift), "f"},
+        {at("D", 143 + shift), "= Strength reduction factor = "},
+        {at("C", 144 + shift), "Vcbg = f(Av/Avo)*Vb"},
+        {at("E", 144 + shift), "Yec,VYed,VYc,V"},
+        {at("F", 144 + shift), "Yh,V"},
+        {at("I", 144 + shift), "(D-22)"},
     });
     if (!sameCombination) {
-        EXPECT_EQ(shown("G135"), std::to_string(breakout.GoverningLoadCombination));
+        EXPECT_EQ(shown("G136"), std::to_string(breakout.GoverningLoadCombination));
     }
-    EXPECT_TRUE(runFont(at("E", 140 + shift), 2).Subscript());
-    EXPECT_EQ(runFont(at("C", 143 + shift), 8).Name(), "Symbol");
+    EXPECT_TRUE(runFont(at("E", 141 + shift), 2).Subscript());
+    EXPECT_EQ(runFont(at("C", 144 + shift), 8).Name(), "Symbol");
     // The strip's share and the group line where the strip takes part of the shear.
-    const int parallel = rowOf("C", "Vcbg (Parallel capacity) = ");
-    EXPECT_GE(parallel, 144 + shift);
+    const int parallel = rowOf("C", "Vcbg (Parallel capacity) = Vp = ");
+    EXPECT_GE(parallel, 145 + shift);
     EXPECT_NE(shown(at("G", parallel)), "N/A");
     const grendolt::cAnchorCapacity& governing = resultfixtures::groupCapacity(2);
     expectCells({
         {at("B", parallel + 2), "Concrete Pryout Strength"},
         {at("C", parallel + 3), "Kcp = Coefficient for pryout strength = "},
         {at("G", parallel + 3), "2.00"}, // hef 8 in, not under 2.5 in (D.6.3.1)
-        {at("C", parallel + 4), "Ncbg = Breakout strength, all anchors in tension = "},
-        {at("G", parallel + 4), "6.25"}, // the governing combination's 12.5 over kcp 2
-        {at("C", parallel + 5), "f"},
-        {at("G", parallel + 5), formatted(governing.PhiShearPryoutConcrete)},
-        {at("C", parallel + 6), "Vcpg = f*Kcp*Ncbg"},
-        {at("G", parallel + 6), formatted(governing.GroupShearPryoutStrength)},
-        {at("I", parallel + 6), "(D-31)"},
+        // The breakout strength it takes: the area of all four anchors and the factors.
+        {at("C", parallel + 4), "An = Projected area, all anchors in tension = "},
+        {at("G", parallel + 4), "576.00"}, // the whole 24 x 24 in pedestal
+        {at("C", parallel + 5), "Yec,N"},
+        {at("C", parallel + 9), "Ncbg = (An/Ano)*Nb"},
+        {at("E", parallel + 9), "Yec,NYed,NYc,N"},
+        {at("F", parallel + 9), "Ycp,N"},
+        {at("G", parallel + 9), "6.25"}, // the governing combination's 12.5 over kcp 2
+        {at("C", parallel + 10), "f"},
+        {at("G", parallel + 10), formatted(governing.PhiShearPryoutConcrete)},
+        {at("C", parallel + 11), "Vcpg = f*Kcp*Ncbg"},
+        {at("G", parallel + 11), formatted(governing.GroupShearPryoutStrength)},
+        {at("I", parallel + 11), "(D-31)"},
     });
 }
 
@@ -250,7 +259,7 @@ TEST_F(GroupBasis, UnavailableValuesReadNotAvailable) {
             a->HasTension = false;
         main.Anchors()->oShearBreakOutObject()->ControllingShearDirection = "";
     });
-    expectCells({{"G113", "N/A"}, {"G114", "N/A"}, {"G115", "N/A"}, {"G134", "N/A"}});
+    expectCells({{"G113", "N/A"}, {"G114", "N/A"}, {"G115", "N/A"}, {"G135", "N/A"}});
     const int vcbg = rowOf("C", "Vcbg = f(Av/Avo)*Vb");
     EXPECT_EQ(shown("G" + std::to_string(vcbg)), "N/A");
     EXPECT_EQ(shown("G" + std::to_string(vcbg + 1)), "N/A");
@@ -268,10 +277,13 @@ TEST_F(GroupBasis, CircularPatternTakesTheGoverningShearCombination) {
         c.Psi5 = 6.0f / 7.0f;
         c.ShearParallelConcBreakOutStrengthX = 21.5f;
     });
-    EXPECT_EQ(shown("C134"), "Yec,V"); // no direction lines
-    expectCells({{"G134", "0.857"},    // six sevenths in the pattern of the block
-                 {"G138", "150.25"},   // the report's group area
-                 {"G143", "21.50"}});  // below Avo, Vb, phi and Vcbg
+    EXPECT_EQ(shown("C135"), "Yec,V"); // no direction lines
+    expectCells({{"G135", "0.857"},    // six sevenths in the pattern of the block
+                 {"G139", "150.25"},   // the report's group area
+                 {"G144", "21.50"}});  // below Avo, Vb, phi and Vcbg
+    // Twice the group's Vcbg over its psi ed,V (D.6.2.1(c)).
+    EXPECT_EQ(shown("C144"), "Vcbg (Parallel capacity) = 2*Vcbg/");
+    EXPECT_EQ(shown("F144"), "Yed,V");
 }
 
 TEST_F(GroupBasis, MarksFollowTheFactorsThePersonGave) {
@@ -336,16 +348,20 @@ TEST_F(GroupBasis, BondLinesByTheKindOfTheGoverningCombination) {
         };
         expectCells({{at("B", 0), "Bond Strength"},
                      {at("C", 1), "Ana = Projected group area for bond strength = "},
-                     {at("C", 2), "Anao = (Scr^2) = "},
-                     {at("C", 3), "Yec,N"},
-                     {at("C", 4), "Yed,N"},
-                     {at("C", 5), "Yp,Na"},
-                     {at("C", 6), "Yg,N"},
-                     {at("C", 7), "Nao = Tk*pi*da*hef = "},
-                     {at("I", 7), ""}});
+                     {at("C", 2), "Scr = Critical spacing for bond = "},
+                     {at("C", 3), "Anao = (Scr^2) = "},
+                     {at("C", 4), "Yec,N"},
+                     {at("C", 5), "Yed,N"},
+                     {at("C", 6), "Yp,Na"},
+                     {at("C", 7), "Yg,N"},
+                     {at("C", 8), "Nao = Tk*pi*da*hef = "},
+                     {at("I", 8), ""}});
+        // Anao is Scr squared, within the printed Scr's half unit: 2 x Scr x 0.0005.
+        const double scr = std::stod(shown(at("G", 2)));
+        EXPECT_NEAR(std::stod(shown(at("G", 3))), scr * scr, 2 * scr * 0.0005 + 0.0005);
         // tau 1 ksi x 3.14159 x 0.75 in x hef 6 in
-        EXPECT_EQ(shown(at("G", 7)), formatted(1.0 * 3.14159 * 0.75 * 6));
-        int row = start + 8;
+        EXPECT_EQ(shown(at("G", 8)), formatted(1.0 * 3.14159 * 0.75 * 6));
+        int row = start + 9;
         if (k.percent) {
             EXPECT_EQ(shown("C" + std::to_string(row++)), "Percent increase in bond strength = ");
         }
@@ -381,7 +397,8 @@ TEST_F(GroupBasis, ABlockThatRunsPastItsPageStartsTheNextWhole) {
     Row end = 100;
     EXPECT_TRUE(w.WriteGroupBasis(*sheet, current, end));
     const platform::HorizontalPageBreaks breaks = sheet->HPageBreaks();
-    ASSERT_EQ(breaks.Count(), 1);
+    // The first break is the one this page needs; the section is long enough for another.
+    ASSERT_GE(breaks.Count(), 1);
     const int top = breaks.Item(1);
     EXPECT_EQ(shown("C" + std::to_string(top)), "");
     EXPECT_FALSE(shown("B" + std::to_string(top + 1)).empty()) << "a block's name";

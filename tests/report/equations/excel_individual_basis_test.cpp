@@ -65,7 +65,7 @@ TEST_F(IndividualBasis, CastInAnchorUnderTheEditionOf2008) {
         {"B114", "Concrete Pullout Strength"},
         {"C115", "Abrg = Anchor bearing area ="},
         {"G115", "0.654"},
-        {"C116", "Np = (Abrg*8*fc') or (0.9*fc'*eh*do) = "},
+        {"C116", "Np = Abrg*8*fc' = "}, // a headed bolt bears on its head (D.5.3.4)
         {"G116", "20.928"}, // 8 x 0.654 sq in x 4000 psi, cracked (D-14)
         {"I116", "(D-14) / (D-15) / (D-16)"},
         {"B118", "Concrete Side-face Blowout Strength"},
@@ -99,7 +99,8 @@ TEST_F(IndividualBasis, CastInAnchorUnderTheEditionOf2008) {
         {"A135", ""},
     });
     EXPECT_TRUE(sheet->Range("A102").Font().Bold());
-    EXPECT_EQ(sheet->Range("G119").HorizontalAlignment(), platform::CellAlignment::Right);
+    // N/A stands where the values do, not at the column's right edge.
+    EXPECT_NE(sheet->Range("G119").HorizontalAlignment(), platform::CellAlignment::Right);
     // The values are the texts written, not numbers.
     EXPECT_TRUE(std::holds_alternative<std::string>(value("G106")));
     // The edge symbols' indices and the closing text's as subscripts.

@@ -7,7 +7,9 @@
 // basis, the bond area of the governing combination, no user-value mark beside values the code
 // fixes, N/A where side-face blowout does not apply, one individual row per group of anchors with
 // the same strengths, and a report of 14 combinations, long names among them, whose tables each
-// stay on one printed page.
+// stay on one printed page; and every basis line of reports whose anchors differ (two of four in
+// tension, bonded anchors of two embedments with some resisting no tension, a product's own steel
+// strength, hooked bolts) recomputed from the page.
 
 #include "app/design/design_run.h"
 #include "app/design/run_results.h"
@@ -343,7 +345,7 @@ TEST_F(PrintedReport, SeismicTensionLinesReproduceFromTheirPrintedInputs) {
     const xlsxtest::SavedSheet s(reportOfLastRun("basis-seismic-tension"));
     const int individual = rowOf(s, "A", "BASIS - INDIVIDUAL");
     const double nb = valueBeside(s, "C", "Nb = Kc*", individual);
-    const double np = valueBeside(s, "C", "Np = (Abrg", individual);
+    const double np = valueBeside(s, "C", "Np = Abrg*8*fc'", individual);
     const int tension = rowOf(s, "A", "STRENGTH IN TENSION", rowOf(s, "A", "BASIS - GROUP"));
     ASSERT_GT(tension, 0);
 
@@ -654,6 +656,253 @@ TEST_F(PrintedReport, IndividualRowsGroupAnchorsWithTheSameStrengths) {
     EXPECT_EQ(s.text(at("A", title + 6)), "1");
     EXPECT_EQ(s.text(at("I", title + 6)), "No Tension");
     EXPECT_EQ(s.text(at("A", title + 7)), "2 To 4");
+}
+
+// ---------------------------------------------------------------- every line
+
+// One row of the report's anchor table.
+struct AnchorRow {
+    double diameter = 0, embedment = 0;
+    bool tension = false;
+};
+
+std::vector<AnchorRow> anchorTable(const xlsxtest::SavedSheet& s) {
+    // "Resists" heads the tension and shear columns; the anchors start four rows below.
+    const int heading = rowOf(s, "H", "Resists");
+    EXPECT_GT(heading, 0);
+    std::vector<AnchorRow> rows;
+    for (int r = heading + 4; heading > 0 && !s.text(at("A", r)).empty(); ++r)
+        rows.push_back({number(s, at("D", r)), number(s, at("G", r)), s.text(at("H", r)) == "Y"});
+    return rows;
+}
+
+// The value of the row in G, and the row's caption is the text given.
+double valueOfRow(const xlsxtest::SavedSheet& s, int row) {
+    EXPECT_GT(row, 0);
+    return row > 0 ? number(s, at("G", row)) : 0;
+}
+
+// The design strength parallel to an edge: every line of its block recomputed, and the last the
+// run's.
+void expectParallelReproduces(const xlsxtest::SavedSheet& s, int from, const std::string& direction,
+                              const grendolt::cAnchorCapacity& g) {
+    const double kept = direction == "X" ? g.ShearParallelConcBreakOutStrengthX
+                                         : g.ShearParallelConcBreakOutStrengthZ;
+    const int start = rowOf(s, "C", "Parallel to the edge", from);
+    ASSERT_GT(start, 0);
+    double factors = valueBeside(s, "C", "Av = ", start) / valueBeside(s, "C", "Avo = ", start) *
+                     valueBeside(s, "C", "Vb = ", start);
+    for (const char* factor : {"\u03A8ec,V", "\u03A8ed,V", "\u03A8c,V", "\u03A8h,V"})
+        factors *= valueBeside(s, "C", factor, start);
+    EXPECT_DOUBLE_EQ(valueBeside(s, "C", "\u03A8ed,V", start), 1.0); // parallel to an edge
+    const double phi = valueBeside(s, "D", "= Strength reduction factor", start);
+    int row = rowOf(s, "C", "Vp = 2", start);
+    const double strength = valueOfRow(s, row);
+    expectReproduced(strength, phi * 2 * factors, "Vp = 2 phi (Av/Avo) Vb psi");
+    double share = 1, seismic = 1;
+    for (++row; s.text(at("C", row)).rfind("Vcbg (Parallel", 0) != 0; ++row) {
+        ASSERT_LT(row, start + 20);
+        if (s.text(at("C", row)).rfind("Vstrip/V", 0) == 0)
+            share = valueOfRow(s, row);
+        if (s.text(at("C", row)).rfind("Seismic", 0) == 0)
+            seismic = valueOfRow(s, row);
+    }
+    const double last = valueOfRow(s, row);
+    expectReproduced(last, strength * seismic / share, "Vp x seismic / share");
+    expectReproduced(kept, last, "the run's parallel strength");
+}
+
+// Every line of the group basis, and the individual lines they take, recomputed from what the
+// report prints: the counts, areas, factors and basic strengths above each strength.
+void expectEveryBasisLineReproduces(const xlsxtest::SavedSheet& s, const grendolt::Main& main) {
+    const grendolt::collAnchors& group = *main.Anchors();
+    const int individual = rowOf(s, "A", "BASIS - INDIVIDUAL");
+    const int groupBasis = rowOf(s, "A", "BASIS - GROUP");
+    ASSERT_GT(individual, 0);
+    ASSERT_GT(groupBasis, individual);
+    const double fc = number(s, at("D", rowOf(s, "A", "Compressive Strength")));
+    const std::vector<AnchorRow> anchors = anchorTable(s);
+    ASSERT_EQ(static_cast<long>(anchors.size()), group.Count());
+    const double nb = valueBeside(s, "C", "Nb = Kc*", individual);
+    const double kc = valueBeside(s, "C", "Kc = ", individual);
+    const double hefUsed = valueBeside(s, "C", "hef = ", individual);
+    // Nb = kc lambda sqrt(f'c) hef^1.5 (D-7), lambda 1 (normal-weight), in kips
+    expectReproduced(nb, kc * std::sqrt(fc) * std::pow(hefUsed, 1.5) / 1000, "Nb");
+    const double nsOne = valueBeside(s, "C", "Ns = Ase*fut", individual);
+    const double vsOne = valueOfRow(s, rowOf(s, "C", "Vs = ", individual));
+
+    // Pullout of one anchor: a headed anchor's on its head, a hooked bolt's on its hook with do
+    // of the anchor table (D.5.3.4, D.5.3.5).
+    const int np = rowOf(s, "C", "Np = ", individual);
+    const std::string npText = np > 0 && np < groupBasis ? s.text(at("C", np)) : "";
+    if (npText.rfind("Np = Abrg*8*fc'", 0) == 0)
+        expectReproduced(valueOfRow(s, np),
+                         valueBeside(s, "C", "Abrg = ", individual) * 8 * fc / 1000, "Np headed");
+    if (npText.rfind("Np = 0.9*fc'*eh*do", 0) == 0)
+        expectReproduced(valueOfRow(s, np),
+                         0.9 * fc * valueBeside(s, "C", "eh = ", individual) *
+                             anchors.front().diameter / 1000,
+                         "Np hooked");
+
+    // Tension: steel of the n anchors in tension, breakout, pullout or bond.
+    const int tension = rowOf(s, "A", "STRENGTH IN TENSION", groupBasis);
+    const int governingTension = std::stoi(s.text(at("G", tension + 1)));
+    const grendolt::cAnchorCapacity& gt = resultfixtures::groupCapacity(governingTension);
+    const double n = valueBeside(s, "C", "n = Number of anchors in tension", tension);
+    expectReproduced(valueBeside(s, "C", "Ns = n*Ase*fut", tension), n * nsOne, "Ns = n Ase fut");
+    const int breakout = rowOf(s, "B", "Concrete Breakout Strength", tension);
+    const double ano = valueBeside(s, "C", "Ano = ", breakout);
+    double psiN = valueBeside(s, "C", "An = ", breakout) / ano;
+    for (const char* factor : {"\u03A8ec,N", "\u03A8ed,N", "\u03A8c,N", "\u03A8cp,N"})
+        psiN *= valueBeside(s, "C", factor, breakout);
+    const DesignLines b = readDesignLines(s, "Ncbg = ", "Ncbg", breakout, false);
+    expectReproduced(b.strength, b.phi * psiN * nb, "Ncbg = phi (An/Ano) Nb psi");
+    expectReproduced(gt.GroupTensileConcBreakoutStrength, b.group, "the capacity table's Ncbg");
+    if (const int pullout = rowOf(s, "B", "Concrete Pullout Strength", tension);
+        pullout > 0 && pullout < rowOf(s, "A", "STRENGTH IN SHEAR", tension)) {
+        const DesignLines p = readDesignLines(s, "Npn = ", "Npn", pullout, false);
+        expectReproduced(p.strength,
+                         p.phi * valueBeside(s, "C", "\u03A8c,P", pullout) * valueOfRow(s, np) * n,
+                         "Npn = phi psi c,P Np n");
+        expectReproduced(gt.GroupTensilePulloutStrength, p.group, "the capacity table's Npn");
+    }
+    if (const int bond = rowOf(s, "B", "Bond Strength", tension); bond > 0) {
+        const double scr = valueBeside(s, "C", "Scr = ", bond);
+        const double anao = valueBeside(s, "C", "Anao = ", bond);
+        expectReproduced(anao, scr * scr, "Anao = Scr^2");
+        double factors = valueBeside(s, "C", "Ana = ", bond) / anao;
+        for (const char* factor : {"\u03A8ec,N", "\u03A8ed,N", "\u03A8p,Na", "\u03A8g,N"})
+            factors *= valueBeside(s, "C", factor, bond);
+        const int nag = rowOf(s, "C", "Nag = ", bond);
+        const std::string equation = s.text(at("C", nag));
+        // The strength the line names: Nao, Nao' or the anchors' mean Nam.
+        const std::string symbol = equation.substr(equation.find(')') + 1);
+        const double strength = valueBeside(s, "C", symbol + " = ", bond);
+        if (symbol == "Nam") {
+            const int nam = rowOf(s, "C", "Nam = ", bond);
+            const std::string of =
+                s.text(at("C", nam)).substr(6, s.text(at("C", nam)).find('*') - 6);
+            double embedments = 0;
+            for (const AnchorRow& a : anchors)
+                if (a.tension)
+                    embedments += a.embedment * a.diameter / anchors.front().diameter;
+            const double sum = valueBeside(s, "C", "\u03A3hef = ", bond);
+            EXPECT_NEAR(sum, embedments, 0.0005) << "the anchor table's embedments";
+            expectReproduced(strength,
+                             valueBeside(s, "C", of + " = ", bond) * sum /
+                                 (valueBeside(s, "C", "n = Number of anchors = ", bond) *
+                                  valueBeside(s, "C", "hef = ", bond)),
+                             "Nam = " + of + " Sum hef / (n hef)");
+        }
+        const DesignLines g = readDesignLines(s, "Nag = ", "Nag", bond, false);
+        expectReproduced(g.strength, g.phi * factors * strength,
+                         "Nag = phi (Ana/Anao) psi " + symbol);
+        expectReproduced(gt.GroupTensilePulloutStrength, g.group, "the capacity table's Nag");
+    }
+
+    // Shear: steel of the n anchors in shear, breakout perpendicular and parallel, pryout.
+    const int shear = rowOf(s, "A", "STRENGTH IN SHEAR", groupBasis);
+    const int governingShear = std::stoi(s.text(at("G", shear + 1)));
+    const grendolt::cAnchorCapacity& gv = resultfixtures::groupCapacity(governingShear);
+    const double ns = valueBeside(s, "C", "n = Number of anchors in shear", shear);
+    const int vs = rowOf(s, "C", "Vs = ", shear);
+    if (const int vsa = rowOf(s, "C", "Vsa = ", shear); vsa > 0 && vsa < vs) {
+        expectReproduced(valueOfRow(s, vs), ns * valueOfRow(s, vsa), "Vs = n Vsa");
+        expectReproduced(valueOfRow(s, vsa), vsOne, "the product's Vsa, one anchor's");
+    } else {
+        expectReproduced(valueOfRow(s, vs), ns * vsOne, "Vs = n Ase fut");
+    }
+    const BreakoutLines v = readBreakoutLines(s);
+    const std::string direction = s.text(at("G", rowOf(s, "C", "Governing Direction", shear)));
+    expectLinesReproduce(v, direction == "Z" ? gv.ShearConcBreakOutStrengthZ
+                                             : gv.ShearConcBreakOutStrengthX);
+    expectParallelReproduces(s, shear, direction, gv);
+
+    const int pryout = rowOf(s, "B", "Concrete Pryout Strength", shear);
+    double psiAll = valueBeside(s, "C", "An = Projected area, all anchors", pryout) / ano;
+    for (const char* factor : {"\u03A8ec,N", "\u03A8ed,N", "\u03A8c,N", "\u03A8cp,N"})
+        psiAll *= valueBeside(s, "C", factor, pryout);
+    const double ncbgAll = valueBeside(s, "C", "Ncbg = (An/Ano)*Nb", pryout);
+    expectReproduced(ncbgAll, psiAll * nb, "Ncbg of pryout = (An/Ano) Nb psi, all anchors");
+    const bool bonded =
+        rowOf(s, "C", "Ncpg = ", pryout) > 0 && rowOf(s, "C", "Ncpg = ", pryout) < pryout + 20;
+    expectPryoutReproduces(s, bonded ? "Ncpg" : "Ncbg", false, gv);
+}
+
+TEST_F(PrintedReport, EveryBasisLineReproducesWhereTheAnchorsDiffer) {
+    // Each report's lines recomputed from what it prints, where the run takes values that an
+    // anchor or the product gives rather than the formula of one anchor.
+    enum class Case { PartialTension, BondWithoutTensionAndTwoEmbedments, ProductSteel, Hooked };
+    for (const Case k : {Case::PartialTension, Case::BondWithoutTensionAndTwoEmbedments,
+                         Case::ProductSteel, Case::Hooked}) {
+        SCOPED_TRACE(static_cast<int>(k));
+        resultfixtures::Connection c;
+        if (k == Case::PartialTension) {
+            // 2 x 2 headed studs at 6 in: 2 kips of tension, 1 of shear along X and a moment of
+            // 4 kip-ft about Z that leaves two anchors in tension; all four take the shear.
+            c.combinations = {{"1.2D + 1.6L", -2, 1, 0, 0, 4}};
+        } else if (k == Case::BondWithoutTensionAndTwoEmbedments) {
+            // Six bonded anchors, 3 x 2 at 6 in: two resist no tension, the row along Z = +3
+            // is embedded 8 in against the others' 6 in.
+            c = resultfixtures::bonded();
+            c.alongX = 3;
+            c.combinations = {{"1.2D + 1.6L", -12, 2}};
+        } else if (k == Case::ProductSteel) {
+            // A mechanical product giving its own steel strength in shear, 7.5 kips.
+            c = resultfixtures::mechanical();
+        } else {
+            c = resultfixtures::castInGrid();
+        }
+        resultfixtures::writeProject(c);
+        auto& a = kelvarin::projectData().AnchorData;
+        if (k == Case::PartialTension) {
+            for (std::size_t i = 1; i <= 4; ++i)
+                a.AnchorProps[i].AnchorKind = "Headed Stud";
+        } else if (k == Case::BondWithoutTensionAndTwoEmbedments) {
+            a.Anchors[2].ResistsTension = 0;
+            a.Anchors[6].ResistsTension = 0;
+            for (std::size_t i = 4; i <= 6; ++i)
+                a.Anchors[i].Embedment = 8;
+        } else if (k == Case::ProductSteel) {
+            auto& product = *kelvarin::projectData().PostInstalledAnchorData;
+            product.ComputeShearSteelStrength = false;
+            product.ShearSteelStrength = 7.5f;
+        } else {
+            // Hooked bolts of 0.75 in with a 4 in hook: eh counts to 4.5 x 0.75 = 3.375 in.
+            for (std::size_t i = 1; i <= 4; ++i) {
+                a.AnchorProps[i].AnchorKind = "Hooked Bolt";
+                a.AnchorProps[i].HookLength = 4;
+            }
+        }
+        ASSERT_TRUE(kelvarin::design::RunDesign())
+            << (shell.messages.empty() ? "" : shell.messages[0]);
+        static const char* const names[] = {"partial-tension", "bond-two-embedments",
+                                            "product-steel", "hooked"};
+        const xlsxtest::SavedSheet s(
+            reportOfLastRun(std::string("every-line-") + names[static_cast<int>(k)]));
+        expectEveryBasisLineReproduces(s, resultfixtures::engine());
+        const int groupBasis = rowOf(s, "A", "BASIS - GROUP");
+        if (k == Case::PartialTension) {
+            EXPECT_EQ(valueOfRow(s, rowOf(s, "C", "n = Number of anchors in tension", groupBasis)),
+                      2);
+            EXPECT_EQ(valueOfRow(s, rowOf(s, "C", "n = Number of anchors in shear", groupBasis)),
+                      4);
+        } else if (k == Case::BondWithoutTensionAndTwoEmbedments) {
+            // Sum hef of the four that resist tension: 6 + 6 + 8 + 8 = 28 in; the mean line
+            // stands where n hef (6 x 6 = 36 in) is not it.
+            EXPECT_NEAR(valueOfRow(s, rowOf(s, "C", "\u03A3hef = ", groupBasis)), 28, 0.0005);
+        } else if (k == Case::ProductSteel) {
+            const int individual = rowOf(s, "A", "BASIS - INDIVIDUAL");
+            const int vs = rowOf(s, "C", "Vs = ", individual);
+            EXPECT_EQ(s.text(at("C", vs)), "Vs = Steel strength in shear, the product's value = ");
+            EXPECT_EQ(s.text(at("G", vs)), "7.50");
+        } else {
+            EXPECT_NEAR(valueBeside(s, "C", "eh = ", rowOf(s, "A", "BASIS - INDIVIDUAL")), 3.375,
+                        0.0005);
+            EXPECT_EQ(rowOf(s, "C", "Abrg = "), 0) << "a hooked bolt bears on no head";
+        }
+        testsupport::freshProgram();
+    }
 }
 
 // ---------------------------------------------------------------- page breaks

@@ -1,7 +1,7 @@
 // The "Failure Mode" pages of both sketch panes: the force arrows where they stand, the page for
 // each governing keyword (bolt, surface, arrow and text block), the OK page that replaces it when
-// the side passes, the bolt drawn whole on an OK page, and pictures of the pages for a person to
-// look at.
+// the side passes, the bolt drawn whole on an OK page, a bonded anchor drawn in its hole, and
+// pictures of the pages for a person to look at.
 
 #include "tests/fixtures/sketch_fixtures.h"
 #include "tests/support/fake_shell.h"
@@ -246,6 +246,40 @@ TEST_F(FailureModePages, ShearPassingWithSteelGoverningShowsTheShaftWhole) {
     EXPECT_TRUE(hasBox(p, left + s.rBoltDia / 4, top, left + 1.25 * s.rBoltDia, breakLevel));
     EXPECT_NE(textItem(p, "Bolt Steel Failure"), nullptr);
     EXPECT_TRUE(shell.reports.empty());
+}
+
+TEST_F(FailureModePages, ABondedAnchorIsDrawnInItsHoleWithoutAHead) {
+    // The bolt of the page is the group's kind: a headed bolt ends in its head (two rod diameters
+    // wide, two washer thicknesses deep); a bonded anchor's rod ends in the adhesive of a hole
+    // 0.4 of a rod diameter wider each side and deeper than the rod, from the concrete's surface.
+    kelvarin::designResults().GroupCapacityResults.GoverningTensionMode = modes::pullout;
+    kelvarin::design::loadInteractionFlags().AnchorsOkInTension = 0;
+    auto& props = kelvarin::projectData().AnchorData.AnchorProps;
+    props.resize(2);
+    for (const char* kind : {"Headed Bolt", "Post-installed Bonded Anchor"}) {
+        SCOPED_TRACE(kind);
+        props[1].AnchorKind = kind;
+        frmGraphicalResults pane(kelvarin::projectData());
+        pane.SelectedNodeCaption = [] { return std::string(failureModeNode); };
+        pane.resize(760, 257);
+        pane.Load();
+        const auto& p = *pane.Picture1;
+        const auto& s = pane.sketchState();
+        const float d = s.rBoltDia;
+        const float bottom = s.rNutTop - s.rNutThick / 4 + s.rShaftLength;
+        const bool bonded = std::string(kind) != "Headed Bolt";
+        EXPECT_EQ(hasBox(p, s.rBoltX - s.rHeadWidth / 2, bottom, s.rBoltX + s.rHeadWidth / 2,
+                         bottom + s.rHeadThick),
+                  !bonded);
+        const float gap = 0.4f * d;
+        EXPECT_EQ(hasBox(p, s.rBoltX - d / 2 - gap, s.rNutTop + s.rShaftLength / 2,
+                         s.rBoltX + d / 2 + gap, bottom + gap),
+                  bonded);
+        if (bonded) {
+            const auto path = testsupport::testOutputDir() / "frmGraphicalResults-bonded.png";
+            EXPECT_TRUE(pane.grab().toImage().save(QString::fromStdString(path.string()), "PNG"));
+        }
+    }
 }
 
 TEST_F(FailureModePages, PicturesOfThePages) {

@@ -1,6 +1,7 @@
 // The bond strength window over a bonded fixture with gravity, seismic and wind combinations: its
 // rows, the governing mark, the captions in the engine's units, the bond parameters with Nao, the
-// bolt circle's group area, no combinations, and the window shown modally from the tension page.
+// bond's own labels and rows (no psi c,N, cac only in uncracked concrete), the bolt circle's group
+// area, no combinations, and the window shown modally from the tension page.
 
 #include "app/results/tables/frmbondedanchorprop.h"
 
@@ -14,6 +15,7 @@
 #include "engine/model/capacity.h"
 #include "engine/model/main.h"
 #include "platform/grid/grid.h"
+#include "platform/units/twips.h"
 #include "platform/widgets/widgets.h"
 #include "qt_application.h"
 #include "tests/fixtures/result_fixtures.h"
@@ -121,6 +123,40 @@ TEST_F(BondWindow, GroupFactorOfTheGoverningCombination) {
     frmBondedAnchorProp window(projectData());
     window.Load();
     EXPECT_EQ(window.lblYgN->Caption(), valueText(factor));
+}
+
+TEST_F(BondWindow, LabelsAndRowsAreTheBondsOwn) {
+    // The table stands under the bond's heading; ANao is the single anchor's area; the bond takes
+    // psi ed,Na, psi p,Na and psi g,Na and no psi c,N (ACI 318-08 D.5.5), whose row is out of
+    // sight with the rows below it moved up; cac shows only in uncracked concrete.
+    for (const int condition : {0, 1}) {
+        SCOPED_TRACE(condition == 0 ? "cracked" : "uncracked");
+        Connection c = bondedUnderThreeCombinations();
+        c.concreteCondition = condition;
+        runOrFail(c);
+        frmBondedAnchorProp window(projectData());
+        window.Load();
+        window.show();
+        EXPECT_EQ(window.vaSpreadGroupTension1->Text(5, 1), "Group Bond Strength Capacity");
+        EXPECT_EQ(window.lblBondSingleAnchAreaAna->Caption(), "Single Anchor Bond Area  Anao");
+        EXPECT_EQ(window.cvTensionModFactors[0]->Subscript(), "ed,Na");
+        EXPECT_EQ(window.cvTensionModFactors[2]->Subscript(), "p,Na");
+        EXPECT_EQ(window.cvTensionModFactors[3]->Subscript(), "g,Na");
+        EXPECT_FALSE(window.cvTensionModFactors[1]->isVisible());
+        EXPECT_FALSE(window.lblInstallationFactorPsi3->isVisible());
+        EXPECT_FALSE(window.lblY3->isVisible());
+        // psi p,Na on the row psi c,N left, psi g,Na below it: one row (360 twips) apart.
+        EXPECT_EQ(window.lblYcpN->y(), window.lblY2->y() + platform::twipsToPixels(360));
+        EXPECT_EQ(window.lblYgN->y(), window.lblYcpN->y() + platform::twipsToPixels(360));
+        EXPECT_EQ(window.lblCacValue->isVisible(), condition == 1);
+        EXPECT_EQ(window.lblCac->isVisible(), condition == 1);
+        if (condition == 1) {
+            EXPECT_TRUE(
+                testsupport::saveWindowPicture(window, "frmBondedAnchorProp-uncracked.png"));
+        }
+        window.Unload();
+        testsupport::freshProgram();
+    }
 }
 
 TEST_F(BondWindow, NaoWithTheProgramsConstant) {
