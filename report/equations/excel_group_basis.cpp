@@ -625,7 +625,9 @@ bool clsExcelReport::WriteGroupBasisShearSteel(platform::Worksheet Sheet, Row& C
         if (!excel::productShearSteelStrength(*Pier))
             return {};
         const grendolt::cLoads* load = combinationAt(*Pier, GoverningShearComb);
-        const bool seismic = load && clsExcelReport::IsSeismicCombination(load->Description);
+        const bool seismic =
+            load && clsExcelReport::IsSeismicCombination(
+                        load->Description, require(Pier->Anchors()).SeismicRiskFactor);
         const auto& capacity =
             require(excel::loadedAnchor(require(Pier->Anchors()), false).Capacity);
         return seismic ? capacity.SeismicShearSteelStrength : capacity.ShearSteelStrength;
