@@ -357,6 +357,13 @@ void frmInput::connectAll() {
     }
     txtSeismicRedFactor->Change.connect([this] { ReadBondParameters(); });
     txtSeisShearReductionFactor->Change.connect([this] { ReadSeismicShearReduction(); });
+    for (const auto& [box, field] : bondBoxes()) {
+        const auto remember = [this, box, field] { valueBeforeEntry_[box] = project_.*field; };
+        if (auto* combo = dynamic_cast<platform::ComboBox*>(box))
+            combo->GotFocus.connect(remember);
+        else if (auto* text = dynamic_cast<platform::TextBox*>(box))
+            text->GotFocus.connect(remember);
+    }
 
     chkUseDefValues->Click.connect([this] { chkUseDefValues_Click(); });
     chkDefAllTensionAnchors->Click.connect([this] { chkDefAllTensionAnchors_Click(); });
@@ -540,6 +547,8 @@ void frmInput::GetSavedValues() {
         quietly(cboPercIncrShortTermLoads, platform::floatText(m.BondIncreaseShortTermPct));
         quietly(txtSeismicRedFactor, platform::floatText(m.BondSeismicReduction));
         quietly(txtSeisShearReductionFactor, platform::floatText(m.BondSeismicShearReduction));
+        for (const auto& [box, field] : bondBoxes())
+            valueBeforeEntry_[box] = m.*field;
     });
     SetDefaultValues();
     if (a.AllAnchorsInTension != 0) {
@@ -774,7 +783,8 @@ void frmInput::ReadCritEdgeDist() {
 // A bond value is stored as typed when the design takes it: a percent increase from 0 to 100, a
 // seismic reduction factor above 0 and at most 1.
 // Another number stays in sight, marked, and is named when the page is left; the design keeps
-// its value, never the nearest limit in place of what was typed. An empty box is being retyped.
+// the value it had before the entry began, never the nearest limit in place of what was typed
+// nor a number passed on the way. An empty box is being retyped.
 template <class Box>
 void frmInput::readBondValue(Box& box, float& value, bool percent, const std::string& caption) {
     const std::string text = box.Text();
@@ -786,8 +796,20 @@ void frmInput::readBondValue(Box& box, float& value, bool percent, const std::st
         line = unusableEntryText(caption, text,
                                  percent ? "enter a percentage from 0 to 100."
                                          : "enter a factor above 0, at most 1.");
-    if (unusableEntries_.enter(box, std::move(line)) && read)
-        value = *read;
+    if (unusableEntries_.enter(box, std::move(line))) {
+        if (read)
+            value = *read;
+    } else if (const auto before = valueBeforeEntry_.find(&box);
+               before != valueBeforeEntry_.end()) {
+        value = before->second;
+    }
+}
+
+std::array<std::pair<QWidget*, float ProjectData::*>, 4> frmInput::bondBoxes() const {
+    return {{{cboPercIncrCompStrength, &ProjectData::BondIncreaseCompStrengthPct},
+             {cboPercIncrShortTermLoads, &ProjectData::BondIncreaseShortTermPct},
+             {txtSeismicRedFactor, &ProjectData::BondSeismicReduction},
+             {txtSeisShearReductionFactor, &ProjectData::BondSeismicShearReduction}}};
 }
 
 void frmInput::ReadBondParameters() {

@@ -23,7 +23,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
+#include <utility>
 
 namespace kelvarin::input {
 
@@ -129,6 +131,12 @@ private:
     ProjectData& project_;
     // The bond boxes that show, marked, a value the design cannot take.
     UnusableEntries unusableEntries_;
+    // What the design held for each bond box before the entry now in it began (as the page was
+    // filled, or as the box took the focus): a refused entry leaves the design with it, never
+    // with a number passed on the way ("15" of "150").
+    std::map<const QWidget*, float> valueBeforeEntry_;
+    // The bond boxes with the project's value each shows.
+    std::array<std::pair<QWidget*, float ProjectData::*>, 4> bondBoxes() const;
 
     template <class Box>
     void readBondValue(Box& box, float& value, bool percent, const std::string& caption);

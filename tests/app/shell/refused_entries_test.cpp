@@ -448,7 +448,7 @@ std::vector<EntryCase> entryCases() {
          [] { return valueText(projectData().BondSeismicReduction); }, false, true,
          Leaving::PageChange,
          "Reduction factor due to seismic tension loads is 0, which the design cannot use"},
-        // Typed key by key, 1 and 15 are taken on the way: the design keeps 15.
+        // Typed key by key, 1 and 15 are taken on the way; refused, 150 leaves the 0 % before it.
         {"Bond strength increase of 150 %", bonded(),
          typed(parameters, PageKind::Input, &frmInput::cboPercIncrCompStrength, "150"), "150",
          [] { return valueText(projectData().BondIncreaseCompStrengthPct); }, false, true,

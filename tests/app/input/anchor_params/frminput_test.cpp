@@ -217,6 +217,28 @@ TEST_F(AnchorParametersPage, SavesEveryFieldWithItsClamps) {
     EXPECT_EQ(pageMarks().size(), 1u);
 }
 
+TEST_F(AnchorParametersPage, ARefusedBondEntryLeavesTheValueBeforeItNotOneTypedOnTheWay) {
+    // Typed key by key, "150" passes 1 and 15, which the design takes; 150 is refused and the
+    // design goes back to what it held before the entry began: 30 as the page was filled, then
+    // 40 as the box took the focus again after 40 was typed.
+    auto& m = projectData();
+    designtest::makePostInstalled("Post-installed Bonded Anchor");
+    m.BondIncreaseCompStrengthPct = 30;
+    auto& p = open();
+    const auto typeKeyByKey = [&](const std::string& text) {
+        for (std::size_t n = 1; n <= text.size(); ++n)
+            p.cboPercIncrCompStrength->setText(text.substr(0, n));
+    };
+    typeKeyByKey("150");
+    EXPECT_EQ(p.cboPercIncrCompStrength->Text(), "150");
+    EXPECT_EQ(m.BondIncreaseCompStrengthPct, 30);
+    typeKeyByKey("40");
+    EXPECT_EQ(m.BondIncreaseCompStrengthPct, 40);
+    p.cboPercIncrCompStrength->GotFocus.raise();
+    typeKeyByKey("150");
+    EXPECT_EQ(m.BondIncreaseCompStrengthPct, 40);
+}
+
 TEST_F(AnchorParametersPage, SeismicFactorByRiskAndCodeEdition) {
     auto& m = projectData();
     auto& a = anchors();
