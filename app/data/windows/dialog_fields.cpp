@@ -24,6 +24,13 @@ std::string unusableEntryText(std::string caption, const std::string& text,
     return caption + " is " + text + ", which the design cannot use: " + advice;
 }
 
+std::optional<std::string> unusableEntry(bool unusable, const std::string& caption,
+                                         const std::string& text, const std::string& advice) {
+    if (!unusable)
+        return std::nullopt;
+    return unusableEntryText(caption, text, advice);
+}
+
 void tellRefusedEntries(const std::vector<std::string>& lines) {
     std::string text = "The highlighted input values are invalid or incomplete.";
     for (const auto& line : lines)

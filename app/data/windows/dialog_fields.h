@@ -36,6 +36,9 @@ void numberBox(platform::ComboBox& box);
 // not say what is wrong with a number.
 std::string unusableEntryText(std::string caption, const std::string& text,
                               const std::string& advice);
+// That line when `unusable`, else nothing.
+std::optional<std::string> unusableEntry(bool unusable, const std::string& caption,
+                                         const std::string& text, const std::string& advice);
 
 // Tells that a page was left with highlighted entries it refused, naming each one with its line.
 void tellRefusedEntries(const std::vector<std::string>& lines);

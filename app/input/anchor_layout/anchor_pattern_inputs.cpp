@@ -540,15 +540,6 @@ bool frmAnchorInput::takesEntry(Box& box, bool refused, std::optional<std::strin
     return true;
 }
 
-// The line naming an entry the design cannot use, when `unusable`.
-std::optional<std::string> frmAnchorInput::unusableEntry(bool unusable, const char* caption,
-                                                         const std::string& text,
-                                                         const std::string& advice) {
-    if (!unusable)
-        return std::nullopt;
-    return unusableEntryText(caption, text, advice);
-}
-
 // A count of anchors is a whole number from `fewest`: "2.5" is none. A grid direction may hold
 // 0 (one line of anchors along the other); a bolt circle or a layout of typed anchors needs 1.
 std::optional<std::string> frmAnchorInput::unusableCount(const std::string& text,

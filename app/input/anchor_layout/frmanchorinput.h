@@ -218,9 +218,6 @@ private:
     void EnableSpacingCombos(int Index);
     template <class Box>
     bool takesEntry(Box& box, bool refused, std::optional<std::string> unusable = std::nullopt);
-    static std::optional<std::string> unusableEntry(bool unusable, const char* caption,
-                                                    const std::string& text,
-                                                    const std::string& advice);
     static std::optional<std::string> unusableCount(const std::string& text, const char* caption,
                                                     int fewest);
     void holdShownTexts();

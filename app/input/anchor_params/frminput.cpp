@@ -791,11 +791,9 @@ void frmInput::readBondValue(Box& box, float& value, bool percent, const std::st
     const auto read = numberInBox(text);
     const bool takes = read && (percent ? *read >= 0 && *read <= highestPercent
                                         : *read > 0 && *read <= noBondReduction);
-    std::optional<std::string> line;
-    if (!text.empty() && !takes)
-        line = unusableEntryText(caption, text,
-                                 percent ? "enter a percentage from 0 to 100."
-                                         : "enter a factor above 0, at most 1.");
+    auto line = unusableEntry(!text.empty() && !takes, caption, text,
+                              percent ? "enter a percentage from 0 to 100."
+                                      : "enter a factor above 0, at most 1.");
     if (unusableEntries_.enter(box, std::move(line))) {
         if (read)
             value = *read;
