@@ -114,6 +114,26 @@ float collAnchors::TensionGroupAreaAllAnchors() const {
     return run_.TensionGroupAreaAllAnchors;
 }
 
+collAnchors::PryoutTension collAnchors::PryoutTensionOf(const cAnchor& anchor,
+                                                        long combinationId) const {
+    const auto index = [](long i) { return static_cast<std::size_t>(i); };
+    PryoutTension t;
+    t.breakout = run_.AnchorBreakoutStrengths.at(index(anchor.ID));
+    t.bonded = anchor.AnchorType == cvAnchorType::PostInstalledBonded;
+    if (t.bonded) {
+        t.seismic = run_.CombIsSeismic.at(index(combinationId));
+        const auto& strengths =
+            t.seismic ? run_.AnchorSeismicBondStrengths : run_.AnchorBondStrengths;
+        t.bond = double(strengths.at(index(anchor.ID))) *
+                 run_.CombBondGroupFactor.at(index(combinationId));
+    }
+    return t;
+}
+
+float collAnchors::PryoutBondArea() const {
+    return run_.PryoutBondArea;
+}
+
 std::int16_t collAnchors::TensionAnchorCountOfCombination(long id) const {
     return ofCombination(run_.CombTensionAnchorCount, id);
 }

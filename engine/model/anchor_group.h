@@ -38,6 +38,24 @@ public:
     // (D.5.2.1), the area of the breakout strength that pryout multiplies (D.6.3.1); 0 before a
     // run.
     float TensionGroupAreaAllAnchors() const;
+    // The tension strengths that one anchor's pryout takes (D.6.3.1), before the combination's
+    // psi ec,N: its breakout strength with every anchor in tension and, of a bonded anchor, its
+    // bond strength with the combination's psi g,Na, the seismic one in a seismic combination
+    // (0 for an anchor that resists no tension). The pryout takes the lesser.
+    struct PryoutTension {
+        double breakout = 0;
+        bool bonded = false;
+        // Whether the bond strength is the seismic one.
+        bool seismic = false;
+        double bond = 0;
+        double lesser() const { return bonded && bond < breakout ? bond : breakout; }
+    };
+    // Result: those of the anchor under the factored combination whose ID is given, as the last
+    // run worked them out; throws std::out_of_range where it worked none out.
+    PryoutTension PryoutTensionOf(const cAnchor& anchor, long combinationId) const;
+    // Result: the projected bond area ANa of the anchors resisting tension (D.5.5.1) that the
+    // bond strengths of pryout multiply, at most n ANao; 0 before a run of bonded anchors.
+    float PryoutBondArea() const;
     // False for cracked concrete, the condition of a design that chose none: the seismic bond
     // stress and the splitting factors psi cp,N and psi p,Na (no cac in cracked concrete) follow
     // it.

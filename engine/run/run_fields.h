@@ -64,6 +64,8 @@ struct AnchorGroupRunFields {
     std::vector<float> AnchorBondStrengths;
     // The same with the seismic bond strength, which pryout takes in seismic combinations.
     std::vector<float> AnchorSeismicBondStrengths;
+    // The projected bond area ANa of the anchors resisting tension that both multiply.
+    float PryoutBondArea = 0;
     float SideFaceCornerFactor = 0;
     std::vector<bool> CombIsSeismic;
     std::vector<bool> CombIsShortTerm;

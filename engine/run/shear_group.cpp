@@ -184,7 +184,7 @@ public:
             }
             AddSteel(g, *anchor, ac, seismic, sums);
             AddAnchorBreakout(g, *anchor, ac, sums, governing);
-            AddPryout(g, *anchor, combination.ID, seismic, sums);
+            AddPryout(g, *anchor, combination.ID, sums);
         }
         ComputeGroupBreakout(g, combination.ID, sums);
         // The group's pryout: Psi1 on the mean of the sum.
@@ -228,15 +228,11 @@ private:
         if (isGrid(shape_)) {
             if (!known.x) {
                 const collShearBreakOutLoads& loads = require(state_.gShearBreakOutLoads);
-                const clsShearBreakOutLoad& governing =
-                    *loads.Item(loads.GoverningLoadCombination);
+                const clsShearBreakOutLoad& governing = *loads.Item(loads.GoverningLoadCombination);
                 const clsStripResult& lastX = lastEntry(governing.GroupStripXResults);
                 const clsStripResult& lastZ = lastEntry(governing.GroupStripZResults);
                 const std::string& direction = loads.ControllingShearDirection;
-                known = {&lastX, &lastZ,
-                         direction == "X"   ? 'X'
-                         : direction == "Z" ? 'Z'
-                                            : '\0'};
+                known = {&lastX, &lastZ, direction == "X" ? 'X' : direction == "Z" ? 'Z' : '\0'};
             }
             const clsStripResult& lastX = *known.x;
             const clsStripResult& lastZ = *known.z;
@@ -269,18 +265,9 @@ private:
     // anchor; the sum is scaled by the fraction of anchors that take shear. The group factor
     // psi_g,Na belongs to the bond strength alone: it must not raise a breakout strength that is
     // the smaller. A seismic combination takes the seismic bond strength, as its tension does.
-    void AddPryout(cAnchorCapacity& g, const cAnchor& anchor, long combinationId, bool seismic,
-                   Sums& sums) {
+    void AddPryout(cAnchorCapacity& g, const cAnchor& anchor, long combinationId, Sums& sums) {
         const double kcp = anchor.PryoutCoefficientKcp();
-        double ncp = at(f_.AnchorBreakoutStrengths, anchor.ID);
-        if (anchor.AnchorType == cvAnchorType::PostInstalledBonded) {
-            const auto& strengths =
-                seismic ? f_.AnchorSeismicBondStrengths : f_.AnchorBondStrengths;
-            const double bond =
-                double(at(strengths, anchor.ID)) * at(f_.CombBondGroupFactor, combinationId);
-            if (bond < ncp)
-                ncp = bond;
-        }
+        const double ncp = group_.PryoutTensionOf(anchor, combinationId).lesser();
         sums.pryout += double(f_.ShearAnchorFraction) * kcp * ncp;
         g.ShearConcPryOutStrength = toSingle(sums.pryout);
     }

@@ -111,6 +111,7 @@ public:
             float seismicBondArea = bondArea_;
             run_.ComputeAnchorBondStrength(seismicBondArea, fields_.AnchorSeismicBondStrengths,
                                            true, false, n_);
+            fields_.PryoutBondArea = seismicBondArea;
         }
         caMin_ = g_.TensileMinEdgeDist();
         deepBeyondMinEdge_ = toSingle(2.5 * caMin_);

@@ -20,6 +20,7 @@
 #include "report/equations/basis_values.h"
 #include "report/frame/excel_steps.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -1019,46 +1020,11 @@ struct PryoutBasis {
     // The fraction of the anchors that take shear, by which the run scales the sum of the
     // anchors' pryout strengths.
     Value share;
-    // The tension strength that kcp multiplies: the group's breakout strength with every anchor
-    // in tension and the combination's psi ec,N, for bonded anchors the lesser of it and the
-    // group's bond strength with psi g,Na: in a seismic combination the seismic bond strength
-    // (reduced and increased as on the tension side), else the static one without an increase.
+    // The tension strength that kcp multiplies: the mean over the anchors of each one's breakout
+    // strength with every anchor in tension, for bonded anchors of the lesser of it and the
+    // anchor's bond strength, with the combination's psi ec,N.
     Value strength;
 };
-
-// The breakout strength in tension that pryout takes (D.6.3.1): the mean of the anchors' Ncb,
-// each with the group's area with every anchor in tension, times the combination's psi ec,N.
-Value pryoutBreakoutStrength(const grendolt::Main& pier, const Capacity* governing) {
-    const grendolt::collAnchors& group = require(pier.Anchors());
-    const double ano = group.SingleAnchorTensionArea();
-    if (!governing || ano <= 0 || group.Count() == 0)
-        return {};
-    double sum = 0;
-    for (const auto& anchor : group) {
-        const grendolt::cAnchor& a = require(anchor);
-        sum += double(group.TensionGroupAreaAllAnchors()) / ano * a.Psi2 * a.Psi3 * a.PsiCp *
-               require(a.Capacity).TensileConcBreakOutStrength;
-    }
-    return governing->Psi1 * sum / double(group.Count());
-}
-
-// The lines of the breakout strength that pryout takes: the group's area with every anchor in
-// tension, the modification factors of the shear combination, and Ncbg from them, Ano above and
-// Nb of the individual basis.
-void writePryoutBreakout(BasisLines& line, const grendolt::Main& pier, const Capacity* governing,
-                         const Value& strength) {
-    clsExcelReport& report = line.report;
-    line.valueLine("An = Projected area, all anchors in tension = ", readValue([&]() -> Value {
-                       return require(pier.Anchors()).TensionGroupAreaAllAnchors();
-                   }));
-    line.reference(report.EquationReferences[Equation::ANc]);
-    writeBreakoutFactors(line, pier, governing);
-    line.next(1);
-    line.text("C", "Ncbg = (An/Ano)*Nb");
-    line.breakoutLabels(report.PsiEcN, report.PsiEdN, report.PsiCN, report.PsiCpN);
-    line.value(textOf(strength));
-    line.reference(report.EquationReferences[Equation::Ncbg]);
-}
 
 PryoutBasis readPryoutBasis(const grendolt::collAnchors& group, const Capacity* governing) {
     PryoutBasis p;
@@ -1077,6 +1043,134 @@ PryoutBasis readPryoutBasis(const grendolt::collAnchors& group, const Capacity* 
     return p;
 }
 
+// The anchors whose pryout takes the same tension strengths, as printed: their IDs and the
+// breakout and bond strengths of each, with the combination's psi ec,N.
+struct PryoutClass {
+    std::vector<long> ids;
+    double breakout = 0;
+    double bond = 0;
+};
+
+// The tension strengths of pryout of a bonded group under the governing shear combination, as
+// the run took them (D.6.3.1 with D.5.5): the anchors in classes of equal printed strengths.
+struct BondedPryout {
+    std::vector<PryoutClass> classes;
+    long n = 0;
+    bool seismic = false;
+    bool sameBreakout = true;
+    // The bond area, psi g,Na and one anchor's bond strength that each anchor's bond strength
+    // multiplies, and that anchor's ID.
+    Value area, psiG, basic;
+    long basicOf = 0;
+
+    double mean(double PryoutClass::*strength) const {
+        double sum = 0;
+        for (const PryoutClass& c : classes)
+            sum += static_cast<double>(c.ids.size()) * c.*strength;
+        return n > 0 ? sum / static_cast<double>(n) : 0;
+    }
+};
+
+BondedPryout readBondedPryout(const grendolt::collAnchors& group, long combinationId,
+                              const Capacity& governing) {
+    BondedPryout b;
+    for (const auto& anchor : group) {
+        const auto t = group.PryoutTensionOf(require(anchor), combinationId);
+        const double breakout = governing.Psi1 * t.breakout;
+        const double bond = governing.Psi1 * t.bond;
+        ++b.n;
+        auto same = std::find_if(b.classes.begin(), b.classes.end(), [&](const PryoutClass& c) {
+            return textOf(c.breakout) == textOf(breakout) && textOf(c.bond) == textOf(bond);
+        });
+        if (same == b.classes.end())
+            same = b.classes.insert(b.classes.end(), PryoutClass{{}, breakout, bond});
+        same->ids.push_back(anchor->ID);
+        b.sameBreakout = b.sameBreakout && textOf(breakout) == textOf(b.classes.front().breakout);
+    }
+    step([&] { b.seismic = group.PryoutTensionOf(require(group.Item(1)), combinationId).seismic; });
+    b.area = group.PryoutBondArea();
+    b.psiG = group.BondGroupFactorOfCombination(combinationId);
+    step([&] {
+        bool found = false;
+        const grendolt::cAnchor& first = excel::loadedAnchor(group, true, &found);
+        if (!found)
+            return;
+        const Capacity& capacity = require(first.Capacity);
+        b.basic =
+            b.seismic ? capacity.SeismicTensilePullOutStrength : capacity.TensilePullOutStrength;
+        b.basicOf = first.ID;
+    });
+    return b;
+}
+
+// "1, 3, 5 to 8": anchor IDs, three or more in a row as a range.
+std::string idList(const std::vector<long>& ids) {
+    std::string text;
+    for (std::size_t i = 0; i < ids.size();) {
+        std::size_t j = i;
+        while (j + 1 < ids.size() && ids[j + 1] == ids[j] + 1)
+            ++j;
+        if (!text.empty())
+            text += ", ";
+        text += std::to_string(ids[i]);
+        if (j >= i + 2)
+            text += " to " + std::to_string(ids[j]);
+        else if (j == i + 1)
+            text += ", " + std::to_string(ids[j]);
+        i = j + 1;
+    }
+    return text;
+}
+
+// The lines of the bond strengths that pryout takes (D.6.3.1): the bond area of the anchors
+// resisting tension, the combination's psi g,Na and one anchor's bond strength, from which each
+// anchor's Na, the others' in proportion to da hef, with the factors of the bond block above.
+// Where every anchor has the same strengths, the lesser of Ncbg and Nag; else the mean of each
+// anchor's lesser, the anchors of equal strengths on a line. Returns the caption of Ncpg.
+std::string writePryoutBond(BasisLines& line, const BondedPryout& b) {
+    clsExcelReport& report = line.report;
+    const std::string na = b.seismic ? "Nao'" : "Nao";
+    line.valueLine("Ana = Bond area, anchors resisting tension = ", b.area);
+    line.next(1);
+    line.psi("C", report.PsiGN);
+    line.value(textOf(b.psiG));
+    line.valueLine(
+        na + (b.seismic ? " = Seismic bond strength of anchor " : " = Bond strength of anchor ") +
+            std::to_string(b.basicOf) + " = ",
+        b.basic);
+    const auto factorLabels = [&] {
+        line.psi("E", labelRow({report.PsiEcN, report.PsiEdN}), true);
+        line.psi("F", labelRow({report.PsiPNa}) + report.PsiGN, true);
+    };
+    const std::string nag = b.seismic ? "seismic Nag" : "Nag";
+    if (b.classes.size() == 1) {
+        line.next(1);
+        line.text("C", "Nag = (Ana/Anao)" + na);
+        factorLabels();
+        line.value(textOf(b.classes.front().bond));
+        return "Ncpg = Lesser of Ncbg and " + nag + ", all anchors in tension = ";
+    }
+    line.next(1);
+    line.text("C", "n = Number of anchors = ");
+    line.value(std::to_string(b.n));
+    line.next(1);
+    line.text("C", "Na = (Ana/Anao)" + na + "*k");
+    factorLabels();
+    line.next(1);
+    line.text("C", "k = (da*hef)/(da*hef of anchor " + std::to_string(b.basicOf) + ")");
+    for (const PryoutClass& c : b.classes) {
+        const std::string anchors =
+            (c.ids.size() == 1 ? "Anchor " : "Anchors ") + idList(c.ids) + ": ";
+        if (!b.sameBreakout)
+            line.valueLine(anchors + "Ncb = ", c.breakout);
+        line.valueLine(anchors + (c.bond == 0 && c.breakout > 0 ? "resisting no tension, " : "") +
+                           "Na = ",
+                       c.bond);
+    }
+    return b.sameBreakout ? "Ncpg = \u03A3(Lesser of Ncbg and Na)/n = "
+                          : "Ncpg = \u03A3(Lesser of Ncb and Na)/n = ";
+}
+
 } // namespace
 
 bool clsExcelReport::WriteGroupBasisPryout(platform::Worksheet Sheet, Row& CurrentRow,
@@ -1087,18 +1181,31 @@ bool clsExcelReport::WriteGroupBasisPryout(platform::Worksheet Sheet, Row& Curre
     PryoutBasis p;
     step([&] { p = readPryoutBasis(require(Pier->Anchors()), governing); });
     const bool bonded = pulloutKindOf(*Pier) == PulloutKind::Bond;
+    std::optional<BondedPryout> bond;
+    if (bonded && governing)
+        step([&] {
+            bond = readBondedPryout(require(Pier->Anchors()), GoverningShearComb, *governing);
+        });
     const std::string strength = bonded ? "Ncpg" : "Ncbg";
     BasisLines line{*this, Sheet, CurrentRow};
     line.heading("Concrete Pryout Strength");
     line.valueLine("Kcp = Coefficient for pryout strength = ", p.kcp);
-    writePryoutBreakout(
-        line, *Pier, governing,
-        bonded ? readValue([&]() -> Value { return pryoutBreakoutStrength(*Pier, governing); })
-               : p.strength);
+    // The breakout strength with every anchor in tension: the group's area, the modification
+    // factors of the shear combination, and Ncbg from them, Ano above and Nb of the individual
+    // basis.
+    line.valueLine("An = Projected area, all anchors in tension = ", readValue([&]() -> Value {
+                       return require(Pier->Anchors()).TensionGroupAreaAllAnchors();
+                   }));
+    line.reference(EquationReferences[Equation::ANc]);
+    writeBreakoutFactors(line, *Pier, governing);
+    line.next(1);
+    line.text("C", "Ncbg = (An/Ano)*Nb");
+    line.breakoutLabels(PsiEcN, PsiEdN, PsiCN, PsiCpN);
+    line.value(textOf(bond ? Value(bond->mean(&PryoutClass::breakout)) : p.strength));
+    line.reference(EquationReferences[Equation::Ncbg]);
     if (bonded)
-        line.valueLine(seismicallyReduced(governing)
-                           ? "Ncpg = Lesser of Ncbg and seismic Nag, all anchors in tension = "
-                           : "Ncpg = Lesser of Ncbg and Nag, all anchors in tension = ",
+        line.valueLine(bond ? writePryoutBond(line, *bond)
+                            : "Ncpg = Lesser of Ncbg and Nag, all anchors in tension = ",
                        p.strength);
     const bool shared = p.share && *p.share != 1;
     if (shared)

@@ -37,6 +37,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -330,6 +331,90 @@ double expectPryoutReproduces(const xlsxtest::SavedSheet& s, const std::string& 
     return n;
 }
 
+struct AnchorRow {
+    double diameter = 0, embedment = 0;
+    bool tension = false;
+};
+
+std::vector<AnchorRow> anchorTable(const xlsxtest::SavedSheet& s) {
+    // "Resists" heads the tension and shear columns; the anchors start four rows below.
+    const int heading = rowOf(s, "H", "Resists");
+    EXPECT_GT(heading, 0);
+    std::vector<AnchorRow> rows;
+    for (int r = heading + 4; heading > 0 && !s.text(at("A", r)).empty(); ++r)
+        rows.push_back({number(s, at("D", r)), number(s, at("G", r)), s.text(at("H", r)) == "Y"});
+    return rows;
+}
+
+// The value of the row in G, and the row's caption is the text given.
+double valueOfRow(const xlsxtest::SavedSheet& s, int row) {
+    EXPECT_GT(row, 0);
+    return row > 0 ? number(s, at("G", row)) : 0;
+}
+
+// The anchor IDs of a line "Anchors 1, 3, 5 to 8: ...".
+std::vector<int> anchorIds(const std::string& line) {
+    std::vector<int> ids;
+    const std::string list = line.substr(line.find(' ') + 1, line.find(':') - line.find(' ') - 1);
+    std::istringstream in(list);
+    for (std::string item; std::getline(in, item, ',');) {
+        const auto to = item.find(" to ");
+        const int first = std::stoi(item);
+        const int last = to == std::string::npos ? first : std::stoi(item.substr(to + 4));
+        for (int id = first; id <= last; ++id)
+            ids.push_back(id);
+    }
+    return ids;
+}
+
+// The bond strengths that a bonded group's pryout takes: each anchor's Na from the printed bond
+// area, factors and one anchor's strength, in proportion to da hef of the anchor table (0 for
+// an anchor resisting no tension), and Ncpg the mean of each anchor's lesser of Ncbg and Na.
+void expectBondedPryoutReproduces(const xlsxtest::SavedSheet& s, int pryout, double ncbg,
+                                  const std::vector<AnchorRow>& anchors) {
+    const int bond = rowOf(s, "B", "Bond Strength", rowOf(s, "A", "BASIS - GROUP"));
+    ASSERT_GT(bond, 0);
+    double factors =
+        valueBeside(s, "C", "Ana = Bond area", pryout) / valueBeside(s, "C", "Anao = ", bond) *
+        valueBeside(s, "C", "\u03A8ec,N", pryout) * valueBeside(s, "C", "\u03A8g,N", pryout);
+    for (const char* factor : {"\u03A8ed,N", "\u03A8p,Na"})
+        factors *= valueBeside(s, "C", factor, bond);
+    const int naoRow = rowOf(s, "C", "Nao", pryout + 1);
+    const std::string naoText = s.text(at("C", naoRow));
+    const AnchorRow& of =
+        anchors.at(std::stoul(naoText.substr(naoText.find("of anchor ") + 10)) - 1);
+    const double nao = valueOfRow(s, naoRow);
+    const auto na = [&](const AnchorRow& a) {
+        return a.tension ? factors * nao * a.diameter * a.embedment / (of.diameter * of.embedment)
+                         : 0.0;
+    };
+    const int ncpgRow = rowOf(s, "C", "Ncpg = ", pryout);
+    const double ncpg = valueOfRow(s, ncpgRow);
+    if (const int nag = rowOf(s, "C", "Nag = ", pryout); nag > 0 && nag < ncpgRow) {
+        for (const AnchorRow& a : anchors)
+            expectReproduced(valueOfRow(s, nag), na(a), "Nag, every anchor's Na");
+        expectReproduced(ncpg, std::min(ncbg, valueOfRow(s, nag)), "Ncpg = min(Ncbg, Nag)");
+        return;
+    }
+    const double n = valueBeside(s, "C", "n = Number of anchors = ", pryout);
+    ASSERT_EQ(n, static_cast<double>(anchors.size()));
+    double sum = 0;
+    std::size_t listed = 0;
+    for (int r = rowOf(s, "C", "Na = ", pryout) + 1; r < ncpgRow; ++r) {
+        if (s.text(at("C", r)).rfind("Anchor", 0) != 0)
+            continue;
+        const std::vector<int> ids = anchorIds(s.text(at("C", r)));
+        for (const int id : ids) {
+            expectReproduced(valueOfRow(s, r), na(anchors.at(static_cast<std::size_t>(id - 1))),
+                             "Na of anchor " + std::to_string(id));
+            sum += std::min(ncbg, valueOfRow(s, r));
+        }
+        listed += ids.size();
+    }
+    EXPECT_EQ(listed, anchors.size()) << "every anchor on a line";
+    expectReproduced(ncpg, sum / n, "Ncpg = sum of min(Ncbg, Na) / n");
+}
+
 TEST_F(PrintedReport, SeismicTensionLinesReproduceFromTheirPrintedInputs) {
     // The seismic combination governs in tension and in shear: its concrete design strengths
     // take 0.75 (ACI 318 D.3.3.3). Each line of its breakout, pullout and pryout blocks is
@@ -436,6 +521,10 @@ TEST_F(PrintedReport, SeismicTensionLinesReproduceFromTheirPrintedInputs) {
     const double ncpg = expectPryoutReproduces(sb, "Ncpg", true, bond);
     expectReproduced(ncpg, std::min(breakoutB.strength / breakoutB.phi, factors * loaded),
                      "Ncpg, the lesser of Ncbg and the seismic Nag");
+    const int pryoutB =
+        rowOf(sb, "B", "Concrete Pryout Strength", rowOf(sb, "A", "STRENGTH IN SHEAR", tensionB));
+    expectBondedPryoutReproduces(sb, pryoutB, breakoutB.strength / breakoutB.phi, anchorTable(sb));
+    EXPECT_EQ(sb.text(at("C", rowOf(sb, "C", "Nao", pryoutB))).rfind("Nao' = Seismic", 0), 0u);
     EXPECT_GT(
         rowOf(sb, "C", "Ncpg = Lesser of Ncbg and seismic Nag", rowOf(sb, "A", "BASIS - GROUP")),
         0);
@@ -661,27 +750,6 @@ TEST_F(PrintedReport, IndividualRowsGroupAnchorsWithTheSameStrengths) {
 // ---------------------------------------------------------------- every line
 
 // One row of the report's anchor table.
-struct AnchorRow {
-    double diameter = 0, embedment = 0;
-    bool tension = false;
-};
-
-std::vector<AnchorRow> anchorTable(const xlsxtest::SavedSheet& s) {
-    // "Resists" heads the tension and shear columns; the anchors start four rows below.
-    const int heading = rowOf(s, "H", "Resists");
-    EXPECT_GT(heading, 0);
-    std::vector<AnchorRow> rows;
-    for (int r = heading + 4; heading > 0 && !s.text(at("A", r)).empty(); ++r)
-        rows.push_back({number(s, at("D", r)), number(s, at("G", r)), s.text(at("H", r)) == "Y"});
-    return rows;
-}
-
-// The value of the row in G, and the row's caption is the text given.
-double valueOfRow(const xlsxtest::SavedSheet& s, int row) {
-    EXPECT_GT(row, 0);
-    return row > 0 ? number(s, at("G", row)) : 0;
-}
-
 // The design strength parallel to an edge: every line of its block recomputed, and the last the
 // run's.
 void expectParallelReproduces(const xlsxtest::SavedSheet& s, int from, const std::string& direction,
@@ -824,8 +892,10 @@ void expectEveryBasisLineReproduces(const xlsxtest::SavedSheet& s, const grendol
         psiAll *= valueBeside(s, "C", factor, pryout);
     const double ncbgAll = valueBeside(s, "C", "Ncbg = (An/Ano)*Nb", pryout);
     expectReproduced(ncbgAll, psiAll * nb, "Ncbg of pryout = (An/Ano) Nb psi, all anchors");
-    const bool bonded =
-        rowOf(s, "C", "Ncpg = ", pryout) > 0 && rowOf(s, "C", "Ncpg = ", pryout) < pryout + 20;
+    const int ncpg = rowOf(s, "C", "Ncpg = ", pryout);
+    const bool bonded = ncpg > 0 && ncpg < pryout + 40;
+    if (bonded)
+        expectBondedPryoutReproduces(s, pryout, ncbgAll, anchors);
     expectPryoutReproduces(s, bonded ? "Ncpg" : "Ncbg", false, gv);
 }
 
