@@ -245,25 +245,15 @@ private:
         });
     }
 
-    // A column's number when the table has it and it holds one above 0: a bonded table without
-    // the seismic columns is not told about them, as it never was.
-    std::optional<float> positiveValue(const char* column) const {
-        const auto value = row_(column);
-        const auto number = value ? value->single() : std::nullopt;
-        if (number && *number > 0)
-            return number;
-        return std::nullopt;
-    }
-
     // The seismic values of a bonded product: its own seismic bond stress when it gives one,
     // else its bond stress in cracked concrete, which the run reduces for seismic loads (in
     // uncracked concrete as well: a seismic combination never takes the uncracked stress).
     void bondedSeismicValues() {
         ruleStep([&] {
-            const auto own = positiveValue(col::SeismicTensionPullout);
-            const auto cracked = positiveValue(col::BondCracked);
-            set("SeismicTensionPullOutStrength", own ? *own : cracked ? *cracked : 0.0f);
-            set("ConsiderSeismicTensilePullOutStrength", own.has_value());
+            if (!copyBondedSeismicValues(row_, product())) {
+                set("SeismicTensionPullOutStrength", 0.0f);
+                set("ConsiderSeismicTensilePullOutStrength", false);
+            }
         });
         set("SeismicShearSteelStrength", get("ShearSteelStrength"));
     }
@@ -397,6 +387,25 @@ ProductValue requiredColumn(const ProductRow& row, const char* column) {
 }
 
 } // namespace
+
+bool copyBondedSeismicValues(const ProductRow& row, grendolt::clsPostInstalledAnchors& product) {
+    // A column's number when the table has it and it holds one above 0: a bonded table without
+    // the seismic columns is not told about them, as it never was.
+    const auto positiveValue = [&](const char* column) -> std::optional<float> {
+        const auto value = row(column);
+        const auto number = value ? value->single() : std::nullopt;
+        if (number && *number > 0)
+            return number;
+        return std::nullopt;
+    };
+    const auto own = positiveValue(col::SeismicTensionPullout);
+    const auto cracked = positiveValue(col::BondCracked);
+    if (!own && !cracked)
+        return false;
+    product.SeismicTensionPullOutStrength = own ? *own : *cracked;
+    product.ConsiderSeismicTensilePullOutStrength = own.has_value();
+    return true;
+}
 
 std::vector<ProductNotice> copyAnchorProduct(const ProductRow& row, AnchorTypeIndex type,
                                              ProjectData& project) {

@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+namespace grendolt {
+class clsPostInstalledAnchors;
+}
+
 namespace kelvarin {
 
 struct ProjectData;
@@ -95,6 +99,12 @@ struct ProductNotice {
 // of the design options in step. Returns what the person must be told, in order.
 std::vector<ProductNotice> copyAnchorProduct(const ProductRow& row, AnchorTypeIndex type,
                                              ProjectData& project);
+
+// The seismic values of a bonded product as choosing its row sets them: the product's own seismic
+// bond stress when the row gives one (and the flag that says so), else its bond stress in cracked
+// concrete, which the run reduces for seismic loads. Returns false, changing nothing, when the
+// row gives neither.
+bool copyBondedSeismicValues(const ProductRow& row, grendolt::clsPostInstalledAnchors& product);
 
 // The material labels of a row: "Fy = <Min Yield>; Fut = <Min Tensile>" and "Type = <ASTM>".
 // Throw platform::Error (3265) when the table lacks a column the label shows.

@@ -403,6 +403,10 @@ struct ProjectData {
     // psi c,V for cracked concrete without edge reinforcement (ACI 318 D.6.2.7), the least value
     // the file keeps.
     float CrackedPsiCV = 1.0f;
+    // Set when a file of an earlier build holds no cracked bond stress of its bonded product (an
+    // uncracked design): the program reads it from the anchor database once the file is open.
+    // Never saved.
+    bool BondedSeismicValuesToRead = false;
 };
 
 // Group strengths and governing modes of the first resolved factored combination.

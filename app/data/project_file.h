@@ -68,7 +68,8 @@ void DefaultBearingAreaFromAnchor(ProjectData& model);
 bool UpgradeAnchorKinds(AnchorStruct& anchors);
 // A bonded product of a file before 4.31 as a bonded product chosen afresh from a table that
 // gives no seismic bond stress of its own: no "consider seismic pullout" flag, and as the cracked
-// bond stress the product's bond stress in cracked concrete, none (0) in uncracked concrete.
+// bond stress the product's bond stress in cracked concrete. An uncracked design's file holds
+// none: it stays 0 (the run reduces the design's own stress) and BondedSeismicValuesToRead is set.
 void UpgradeBondedSeismicValues(ProjectData& model);
 
 // The byte image of a project as the writer lays it out; throws platform::Error when a text

@@ -928,6 +928,7 @@ void UpgradeBondedSeismicValues(ProjectData& model) {
     const bool uncracked = model.SelectConcreteCondition != 0 && model.ConcreteUncracked == 1;
     product->SeismicTensionPullOutStrength =
         !uncracked && product->PullOutStrength > 0 ? product->PullOutStrength : 0.0f;
+    model.BondedSeismicValuesToRead = uncracked;
 }
 
 bool UpgradeAnchorKinds(AnchorStruct& anchors) {

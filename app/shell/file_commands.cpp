@@ -11,6 +11,7 @@
 #include "app/data/settings_readers.h"
 #include "app/data/shell_interface.h"
 #include "app/design/design_run.h"
+#include "app/input/anchor_layout/stored_product.h"
 #include "app/shell/designs.h"
 #include "app/shell/node_marks.h"
 #include "platform/errors/errors.h"
@@ -201,6 +202,11 @@ std::int16_t PerformFileAndNodeOperations(const std::string& path) {
         return status;
     }
     state.CurrentProjectPath = path;
+    // A bonded product of an earlier build's file takes its seismic values from its table.
+    step([] {
+        if (const auto told = readStoredBondedSeismicValues(projectData()))
+            platform::msgBox(*told);
+    });
     ShowOpenedProject(projectCaption(path));
     step([&] { UpdateRecentFiles(path); });
     step([&] { MoveRecentFileToTop(path); });

@@ -296,6 +296,13 @@ bool cvPlovane::Connected() const {
     return conn && conn->Connected();
 }
 
+bool isAnchorRow(const platform::Recordset& rows, const std::string& ASTM, float Diameter,
+                 float YieldStrength, float TensileStrength) {
+    return sameText(rows, "ASTM", ASTM) && sameSingle(rows, "Diameter", Diameter) &&
+           sameSingle(rows, "Min Yield", YieldStrength) &&
+           sameSingle(rows, "Min Tensile", TensileStrength);
+}
+
 std::int32_t cvPlovane::GetAnchorID(const std::string& ASTM, float Diameter, float YieldStrength,
                                     float TensileStrength) const {
     try {
@@ -304,9 +311,7 @@ std::int32_t cvPlovane::GetAnchorID(const std::string& ASTM, float Diameter, flo
         // A clone of its own, so that the recordset's current row does not move.
         auto rows = itemData_->clone();
         for (rows->moveFirst(); !rows->isEof(); rows->moveNext()) {
-            if (sameText(*rows, "ASTM", ASTM) && sameSingle(*rows, "Diameter", Diameter) &&
-                sameSingle(*rows, "Min Yield", YieldStrength) &&
-                sameSingle(*rows, "Min Tensile", TensileStrength)) {
+            if (isAnchorRow(*rows, ASTM, Diameter, YieldStrength, TensileStrength)) {
                 const auto key = rows->field(PrimaryKey);
                 return key ? toLong(*key).value_or(0) : 0;
             }

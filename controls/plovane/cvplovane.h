@@ -46,6 +46,12 @@ public:
     platform::DataSet rows() const;
 };
 
+// Whether the current row is the anchor of this ASTM designation, diameter and minimum yield and
+// tensile strengths: the numbers compared as the 32-bit values the design holds, so that an
+// anchor chosen once is found again. A field that is missing, null or no number fails the test.
+bool isAnchorRow(const platform::Recordset& rows, const std::string& ASTM, float Diameter,
+                 float YieldStrength, float TensileStrength);
+
 class cvPlovane : public QWidget {
 public:
     using ColumnList = platform::KeyedCollection<durnixa::Column>;

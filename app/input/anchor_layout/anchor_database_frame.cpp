@@ -1,4 +1,5 @@
 #include "app/input/anchor_layout/anchor_database_frame.h"
+#include "app/input/anchor_layout/stored_product.h"
 
 #include "anchordb/connection/databasefiles.h"
 #include "app/data/error_reporting.h"
@@ -35,23 +36,6 @@ private:
 
 std::string setting(const char* key, const std::string& fallback) {
     return platform::GetSetting(platform::applicationTitle, anchorOptionsSection, key, fallback);
-}
-
-// The current row of the picker's rows, read by column name.
-ProductRow rowOf(const std::shared_ptr<platform::Recordset>& rows) {
-    return [rows](const std::string& column) -> std::optional<ProductValue> {
-        try {
-            const auto value = rows->field(column);
-            if (!value)
-                return std::nullopt;
-            if (value->isNumber())
-                return ProductValue::of(value->toDouble());
-            if (value->hasValue())
-                return ProductValue::of(value->toText());
-        } catch (...) {
-        }
-        return ProductValue::null();
-    };
 }
 
 } // namespace
@@ -114,9 +98,7 @@ std::string AnchorDatabaseFrame::defaultDatabaseFolder() {
 }
 
 void AnchorDatabaseFrame::ShowDatabasePathAndName() {
-    txtDatabasePathAndName->setText(
-        setting(anchorDataBasePathKey, defaultDatabaseFolder()) + pathSeparator +
-        setting(anchorDataBaseNameKey, durnixa::DefaultDatabaseFileName));
+    txtDatabasePathAndName->setText(anchorDatabaseFile());
 }
 
 void AnchorDatabaseFrame::UpdateDataControls() {
@@ -277,7 +259,7 @@ void AnchorDatabaseFrame::FindUniqueAnchorDiameters() {
             return;
         auto reader = rows->clone();
         std::vector<std::optional<float>> diameters;
-        const ProductRow row = rowOf(reader);
+        const ProductRow row = productRowOf(reader);
         for (reader->moveFirst(); !reader->isEof(); reader->moveNext()) {
             const auto value = row(anchorcolumn::Diameter);
             diameters.push_back(value ? value->single() : std::nullopt);
@@ -380,7 +362,7 @@ bool AnchorDatabaseFrame::GetAnchorProperties() {
         RecordError(programName, "GetAnchorProperties", moduleName);
         return true;
     }
-    const ProductRow row = rowOf(rows);
+    const ProductRow row = productRowOf(rows);
     ignoringErrors([&] { tell(copyAnchorProduct(row, type, project_)); });
     ignoringErrors([&] { lblYieldStrength->setCaption(yieldLabelText(row)); });
     ignoringErrors([&] { lblDesignation->setCaption(designationLabelText(row)); });
@@ -395,7 +377,7 @@ void AnchorDatabaseFrame::DisplayMaterialPropertyValues() {
         const auto rows = GetCurrentAnchorRecord();
         if (!rows)
             return;
-        const ProductRow row = rowOf(rows);
+        const ProductRow row = productRowOf(rows);
         lblYieldStrength->setCaption(yieldLabelText(row));
         lblDesignation->setCaption(designationLabelText(row));
     });

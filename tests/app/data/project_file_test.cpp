@@ -1021,8 +1021,9 @@ TEST_F(ProjectFileTest, BondedProductOfAnEarlierBuildReadsAsChosenAfresh) {
     // build's Run wrote its reduced and increased stress there), and the flag that a mechanical
     // product chosen before it left set. Before 4.31 neither is the product's own seismic bond
     // stress: the flag goes, and the cracked stress the run reduces is the product's bond stress
-    // in cracked concrete, none (0) in uncracked concrete, where the file holds no cracked one.
-    // From 4.31 the values are the product's as chosen.
+    // in cracked concrete, none (0) in uncracked concrete, where the file holds no cracked one:
+    // the program is asked to read it from the product's table. From 4.31 the values are the
+    // product's as chosen.
     struct Case {
         float version;
         std::int16_t uncracked;
@@ -1040,6 +1041,7 @@ TEST_F(ProjectFileTest, BondedProductOfAnEarlierBuildReadsAsChosenAfresh) {
         EXPECT_EQ(product.ConsiderSeismicTensilePullOutStrength, c.flag != 0);
         EXPECT_EQ(product.SeismicTensionPullOutStrength, c.seismicStress);
         EXPECT_EQ(product.PullOutStrength, 5.5f);
+        EXPECT_EQ(projectData().BondedSeismicValuesToRead, c.version < 4.31f && c.uncracked);
     }
     // A mechanical product keeps its own seismic pullout strength and flag.
     writeBytes(path, olderFile(4.3f, Group::Mechanical, "Expansion", 0, -1).b);

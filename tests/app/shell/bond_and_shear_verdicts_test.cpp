@@ -8,7 +8,9 @@
 #include "anchordb/connection/connection.h"
 #include "anchordb/connection/databasefiles.h"
 #include "app/data/anchor_product.h"
+#include "app/data/program_state.h"
 #include "app/data/project_data.h"
+#include "app/data/project_file.h"
 #include "app/input/anchor_layout/anchor_database_frame.h"
 #include "app/input/anchor_layout/frmanchorinput.h"
 #include "app/results/tables/frmanchorgroup.h"
@@ -19,6 +21,7 @@
 #include "app/shell/frmdocument.h"
 #include "app/shell/frmmain.h"
 #include "controls/plovane/cvplovane.h"
+#include "engine/model/post_installed.h"
 #include "main_window_fixture.h"
 #include "person_input.h"
 #include "qt_application.h"
@@ -31,6 +34,8 @@
 #include <QCoreApplication>
 #include <QTreeWidget>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -333,6 +338,61 @@ TEST_F(BondAndShearVerdicts, PryoutOfASeismicCombinationTakesTheSeismicBond) {
     const Ratios shown = ratios(1);
     EXPECT_EQ(shown.shearStrengthX, "14.629");
     EXPECT_EQ(shown.shearRatioX, "1.094");
+}
+
+TEST_F(BondAndShearVerdicts, AnUncrackedFileOfAnEarlierBuildTakesTheCrackedStressOfItsTable) {
+    // The uncracked footing above as a build before 4.31 saved it after a Run: its product holds
+    // the seismic bond stress that Run worked out from tau_uncr (1.65 ksi, no reduction given),
+    // not the cracked stress. Opened, the product's row gives tau_cr again: the seismic
+    // combination shows 13.932 kips as with the product chosen afresh, not the 30.651 of
+    // tau_uncr. When the row cannot be read the person is told, and the design keeps what the
+    // build that saved the file gave.
+    constexpr bool applied = true; // the project goes to a file
+    enter(adhesiveFooting(), bondedTable, 1, applied);
+    run();
+    ASSERT_NEAR(nominalBond(2), 13.932, 0.002);
+    const auto saveAsEarlierBuild = [&](const std::string& table, const char* name) {
+        kelvarin::ProjectData earlier = projectData();
+        auto product =
+            std::make_shared<grendolt::clsPostInstalledAnchors>(*earlier.PostInstalledAnchorData);
+        product->SeismicTensionPullOutStrength = 1.65f;
+        earlier.PostInstalledAnchorData = product;
+        earlier.AnchorData.AnchorTableName = table;
+        earlier.FileHeader.Magic = kelvarin::projectFileMagic;
+        earlier.FileHeader.Version = 4.3f;
+        const auto image = kelvarin::buildProjectImage(earlier);
+        const auto file = testsupport::testHome() / name;
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(image.data()),
+                   static_cast<std::streamsize>(image.size()));
+        return file;
+    };
+    const auto found = saveAsEarlierBuild("Bonded", "uncracked-4.3.kvN");
+    const auto gone = saveAsEarlierBuild("Adhesives of 2008", "uncracked-4.3-old-table.kvN");
+    const auto open = [&](const std::filesystem::path& file) {
+        if (kelvarin::programState().ProjectChanged != 0)
+            shell.prompts.answer(platform::MsgResult::No);
+        main->mnuFileNew->click();
+        shell.messages.clear();
+        shell.prompts.answerFile(file.string());
+        main->mnuFileOpen->click();
+        ASSERT_EQ(kelvarin::programState().CurrentProjectPath, file.string());
+    };
+
+    open(found);
+    EXPECT_TRUE(shell.messages.empty()) << shell.messages.front();
+    run();
+    EXPECT_NEAR(nominalBond(1), 30.651, 0.002);
+    EXPECT_NEAR(nominalBond(2), 13.932, 0.002);
+
+    open(gone);
+    ASSERT_EQ(shell.messages.size(), 1u);
+    EXPECT_NE(shell.messages[0].find("\"5/8 in. Sample Adhesive Anchor\""), std::string::npos)
+        << shell.messages[0];
+    EXPECT_NE(shell.messages[0].find("no table \"Adhesives of 2008\""), std::string::npos)
+        << shell.messages[0];
+    run();
+    EXPECT_NEAR(nominalBond(2), 30.651, 0.002);
 }
 
 // ---- Shear strength of each direction ------------------------------------------------------

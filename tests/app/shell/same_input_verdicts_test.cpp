@@ -33,6 +33,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -303,13 +304,20 @@ TEST_F(SameInputVerdicts, BondedFileOlderThanTheBondValuesOpensAsInAFreshProgram
 TEST_F(SameInputVerdicts, BondedFilesOfEarlierBuildsReadAsTheirProductChosenAfresh) {
     // Neither the flag nor the stress those builds left is the product's own seismic bond stress:
     // tau_seis = 0.75 x the cracked stress, in cracked concrete the design's own 1.0 ksi; in
-    // uncracked concrete the file holds no cracked stress and the run reduces the design's own
-    // 2.0 ksi, as the build that saved it did. The seismic combination's bond strength is then
-    // 0.75 of the gravity one's: the same areas, and psi g,Na from the static stress.
+    // uncracked concrete the file holds no cracked stress, and this product is no row of the
+    // anchor database: the person is told, and the run reduces the design's own 2.0 ksi, as the
+    // build that saved it did. The seismic combination's bond strength is then 0.75 of the
+    // gravity one's: the same areas, and psi g,Na from the static stress.
     constexpr int bond = 2; // Pullout/Bond Capacity
     for (int condition : {0, 1}) {
         SCOPED_TRACE(condition == 0 ? "cracked" : "uncracked");
+        shell.messages.clear();
         open(earlierBondedFiles[static_cast<std::size_t>(condition)]);
+        const auto told = std::count_if(
+            shell.messages.begin(), shell.messages.end(), [](const std::string& message) {
+                return message.rfind("This file was saved by an earlier version", 0) == 0;
+            });
+        EXPECT_EQ(told, condition == 0 ? 0 : 1) << ::testing::PrintToString(shell.messages);
         auto tension = runAndShowTension();
         const double gravity =
             std::stod(tension->vaSpreadGroupTension2->Text(bond, kHeaderRows + 1));

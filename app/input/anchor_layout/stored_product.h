@@ -1,0 +1,29 @@
+#pragma once
+// The anchor database as the Anchor Layout page names it (the folder and file of the settings)
+// and the design's stored product read again from it, without the page.
+
+#include "app/data/anchor_product.h"
+#include "platform/odbc/odbc.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace kelvarin {
+
+struct ProjectData;
+
+// The current row of a data set, read by column name.
+ProductRow productRowOf(const std::shared_ptr<platform::Recordset>& rows);
+
+// The anchor database file of the settings: their folder (the program's database folder when
+// they name none) and file name.
+std::string anchorDatabaseFile();
+
+// Where the project asks for it (BondedSeismicValuesToRead, a file of an earlier build), the
+// seismic values of its bonded product read from the row of its stored anchor, as choosing that
+// row sets them. The request is cleared either way. Returns what the person must be told when
+// the row cannot be read: the design then keeps the values the file gave.
+std::optional<std::string> readStoredBondedSeismicValues(ProjectData& project);
+
+} // namespace kelvarin
