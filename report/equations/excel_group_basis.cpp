@@ -1148,7 +1148,7 @@ std::string writePryoutBond(BasisLines& line, const BondedPryout& b) {
         line.text("C", "Nag = (Ana/Anao)" + na);
         factorLabels();
         line.value(textOf(b.classes.front().bond));
-        return "Ncpg = Lesser of Ncbg and " + nag + ", all anchors in tension = ";
+        return "Ncpg = Lesser of Ncbg and " + nag + " = ";
     }
     line.next(1);
     line.text("C", "n = Number of anchors = ");
@@ -1205,7 +1205,7 @@ bool clsExcelReport::WriteGroupBasisPryout(platform::Worksheet Sheet, Row& Curre
     line.reference(EquationReferences[Equation::Ncbg]);
     if (bonded)
         line.valueLine(bond ? writePryoutBond(line, *bond)
-                            : "Ncpg = Lesser of Ncbg and Nag, all anchors in tension = ",
+                            : "Ncpg = Lesser of Ncbg and Nag = ",
                        p.strength);
     const bool shared = p.share && *p.share != 1;
     if (shared)

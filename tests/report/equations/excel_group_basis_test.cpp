@@ -112,8 +112,7 @@ TEST_F(GroupBasis, TensionBlocksOfAHeadedBoltGroupUnder2008) {
     EXPECT_TRUE(sheet->Range("A102").Font().Bold());
     // Whole numbers and N/A stand where the values do, not at the column's right edge.
     for (const char* cell : {"G103", "G106", "G125"})
-        EXPECT_NE(sheet->Range(cell).HorizontalAlignment(), platform::CellAlignment::Right)
-            << cell;
+        EXPECT_NE(sheet->Range(cell).HorizontalAlignment(), platform::CellAlignment::Right) << cell;
     // The phi equation: phi in the Symbol font, the rest plain, the cell from the left.
     EXPECT_EQ(runFont("C117", 7).Name(), "Arial");
     EXPECT_EQ(runFont("C117", 8).Name(), "Symbol");
@@ -441,10 +440,13 @@ TEST_F(GroupBasis, EveryLineIsReadableInPrintInOnePattern) {
     // Both basis sections of each kind of connection and edition: no label, equation or
     // reference runs into the next filled cell, and every value has two or three decimals as
     // the lines around it (no "576" or "0.8571429" beside "324.00").
+    resultfixtures::Connection seismicBond = resultfixtures::bonded();
+    seismicBond.seismicRisk = 2;
+    seismicBond.combinations = {{"1.2D + 1.0EQ", -12, 2}};
     const std::pair<const char*, resultfixtures::Connection> connections[] = {
         {"grid", resultfixtures::castInGrid()},   {"seismic", resultfixtures::seismicGrid(0.75f)},
         {"circle", resultfixtures::boltCircle()}, {"mechanical", resultfixtures::mechanical()},
-        {"bonded", resultfixtures::bonded()},
+        {"bonded", resultfixtures::bonded()},     {"seismic bonded", seismicBond},
     };
     for (const char* code : {"ACI 318 - 2008", "ACI 318 - 2005", "ACI 318 - 2002"}) {
         for (const auto& [name, c] : connections) {
