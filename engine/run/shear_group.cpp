@@ -228,11 +228,15 @@ private:
         if (isGrid(shape_)) {
             if (!known.x) {
                 const collShearBreakOutLoads& loads = require(state_.gShearBreakOutLoads);
-                const clsShearBreakOutLoad& governing = *loads.Item(loads.GoverningLoadCombination);
+                const clsShearBreakOutLoad& governing =
+                    *loads.Item(loads.GoverningLoadCombination);
                 const clsStripResult& lastX = lastEntry(governing.GroupStripXResults);
                 const clsStripResult& lastZ = lastEntry(governing.GroupStripZResults);
                 const std::string& direction = loads.ControllingShearDirection;
-                known = {&lastX, &lastZ, direction == "X" ? 'X' : direction == "Z" ? 'Z' : '\0'};
+                known = {&lastX, &lastZ,
+                         direction == "X"   ? 'X'
+                         : direction == "Z" ? 'Z'
+                                            : '\0'};
             }
             const clsStripResult& lastX = *known.x;
             const clsStripResult& lastZ = *known.z;

@@ -1057,16 +1057,22 @@ struct BondedPryout {
     std::vector<PryoutClass> classes;
     long n = 0;
     bool seismic = false;
-    bool sameBreakout = true;
     // The bond area, psi g,Na and one anchor's bond strength that each anchor's bond strength
     // multiplies, and that anchor's ID.
     Value area, psiG, basic;
     long basicOf = 0;
 
-    double mean(double PryoutClass::*strength) const {
+    // Whether every anchor's printed breakout strength is the same.
+    bool sameBreakout() const {
+        return std::all_of(classes.begin(), classes.end(), [&](const PryoutClass& c) {
+            return textOf(c.breakout) == textOf(classes.front().breakout);
+        });
+    }
+    // The mean of the anchors' breakout strengths, Ncbg with every anchor in tension.
+    double meanBreakout() const {
         double sum = 0;
         for (const PryoutClass& c : classes)
-            sum += static_cast<double>(c.ids.size()) * c.*strength;
+            sum += static_cast<double>(c.ids.size()) * c.breakout;
         return n > 0 ? sum / static_cast<double>(n) : 0;
     }
 };
@@ -1085,9 +1091,8 @@ BondedPryout readBondedPryout(const grendolt::collAnchors& group, long combinati
         if (same == b.classes.end())
             same = b.classes.insert(b.classes.end(), PryoutClass{{}, breakout, bond});
         same->ids.push_back(anchor->ID);
-        b.sameBreakout = b.sameBreakout && textOf(breakout) == textOf(b.classes.front().breakout);
+        b.seismic = t.seismic;
     }
-    step([&] { b.seismic = group.PryoutTensionOf(require(group.Item(1)), combinationId).seismic; });
     b.area = group.PryoutBondArea();
     b.psiG = group.BondGroupFactorOfCombination(combinationId);
     step([&] {
@@ -1161,13 +1166,13 @@ std::string writePryoutBond(BasisLines& line, const BondedPryout& b) {
     for (const PryoutClass& c : b.classes) {
         const std::string anchors =
             (c.ids.size() == 1 ? "Anchor " : "Anchors ") + idList(c.ids) + ": ";
-        if (!b.sameBreakout)
+        if (!b.sameBreakout())
             line.valueLine(anchors + "Ncb = ", c.breakout);
         line.valueLine(anchors + (c.bond == 0 && c.breakout > 0 ? "resisting no tension, " : "") +
                            "Na = ",
                        c.bond);
     }
-    return b.sameBreakout ? "Ncpg = \u03A3(Lesser of Ncbg and Na)/n = "
+    return b.sameBreakout() ? "Ncpg = \u03A3(Lesser of Ncbg and Na)/n = "
                           : "Ncpg = \u03A3(Lesser of Ncb and Na)/n = ";
 }
 
@@ -1201,7 +1206,7 @@ bool clsExcelReport::WriteGroupBasisPryout(platform::Worksheet Sheet, Row& Curre
     line.next(1);
     line.text("C", "Ncbg = (An/Ano)*Nb");
     line.breakoutLabels(PsiEcN, PsiEdN, PsiCN, PsiCpN);
-    line.value(textOf(bond ? Value(bond->mean(&PryoutClass::breakout)) : p.strength));
+    line.value(textOf(bond ? Value(bond->meanBreakout()) : p.strength));
     line.reference(EquationReferences[Equation::Ncbg]);
     if (bonded)
         line.valueLine(bond ? writePryoutBond(line, *bond)

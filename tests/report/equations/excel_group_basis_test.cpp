@@ -112,7 +112,8 @@ TEST_F(GroupBasis, TensionBlocksOfAHeadedBoltGroupUnder2008) {
     EXPECT_TRUE(sheet->Range("A102").Font().Bold());
     // Whole numbers and N/A stand where the values do, not at the column's right edge.
     for (const char* cell : {"G103", "G106", "G125"})
-        EXPECT_NE(sheet->Range(cell).HorizontalAlignment(), platform::CellAlignment::Right) << cell;
+        EXPECT_NE(sheet->Range(cell).HorizontalAlignment(), platform::CellAlignment::Right)
+            << cell;
     // The phi equation: phi in the Symbol font, the rest plain, the cell from the left.
     EXPECT_EQ(runFont("C117", 7).Name(), "Arial");
     EXPECT_EQ(runFont("C117", 8).Name(), "Symbol");

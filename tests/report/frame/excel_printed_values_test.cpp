@@ -331,6 +331,7 @@ double expectPryoutReproduces(const xlsxtest::SavedSheet& s, const std::string& 
     return n;
 }
 
+// One row of the report's anchor table.
 struct AnchorRow {
     double diameter = 0, embedment = 0;
     bool tension = false;
@@ -749,7 +750,6 @@ TEST_F(PrintedReport, IndividualRowsGroupAnchorsWithTheSameStrengths) {
 
 // ---------------------------------------------------------------- every line
 
-// One row of the report's anchor table.
 // The design strength parallel to an edge: every line of its block recomputed, and the last the
 // run's.
 void expectParallelReproduces(const xlsxtest::SavedSheet& s, int from, const std::string& direction,
