@@ -29,6 +29,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,10 @@ struct PictureSize {
     QSize pixels;
     bool usual; // a picture is expected on it
 };
+void PrintTo(const PictureSize& size, std::ostream* out) {
+    *out << size.name;
+}
+
 const PictureSize pictureSizes[] = {
     {"0x0", {0, 0}, false}, {"1x1", {1, 1}, false}, {"640x320", {640, 320}, true}};
 
