@@ -2,6 +2,7 @@
 
 #include "platform/errors/errors.h"
 #include "platform/picture/picture.h"
+#include "platform/picture/steps.h"
 #include "platform/text/text.h"
 
 #include <cmath>
@@ -79,12 +80,15 @@ template <class Record> float fieldOf(const Record& record, LoadComponent compon
     return 0;
 }
 
-// A counted loop over single-precision values that includes its end value. A zero step would
-// never end; such a run (an ellipse of no size) plots nothing.
+// A counted loop over single-precision values that includes its end value. A step of zero, one
+// that is not a number or one far too small for the way (an ellipse of no size) plots nothing;
+// otherwise no more values than the steps that fit (and one for the rounding of the sums).
 template <class Body> void countedLoop(float from, float to, float step, Body body) {
-    if (step == 0 || !std::isfinite(step))
+    const long most = platform::marksAlong(std::fabs(double{to} - from), std::fabs(double{step}));
+    if (most == 0)
         return;
-    for (float x = from; step > 0 ? x <= to : x >= to; x += step) {
+    long done = 0;
+    for (float x = from; (step > 0 ? x <= to : x >= to) && done <= most; x += step, ++done) {
         body(x);
         if (x + step == x)
             return;

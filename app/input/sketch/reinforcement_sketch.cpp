@@ -128,8 +128,11 @@ void drawSeries(DrawingSurface& s, Axis axis, double start, double step, double 
         band(start + first * step, start + last * step);
         return;
     }
+    // Indices that are not numbers mark nothing.
     const double count = shown.last - shown.first + 1;
-    for (long k = 0; k < static_cast<long>(std::max(count, 0.0)); ++k)
+    if (!(count >= 1))
+        return;
+    for (long k = 0; k < static_cast<long>(count); ++k)
         mark(start + (shown.first + static_cast<double>(k)) * step);
 }
 

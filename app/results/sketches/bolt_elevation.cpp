@@ -6,6 +6,7 @@
 #include "app/results/sketches/sketch_errors.h"
 #include "platform/errors/errors.h"
 #include "platform/picture/random.h"
+#include "platform/picture/steps.h"
 
 #include <cmath>
 
@@ -46,9 +47,10 @@ void boxWithLines(DrawingSurface& s, float left, float right, float top, float t
     s.Line({left + second * width, top}, Step(0, thickness));
 }
 
-// Horizontal thread lines a fortieth of the shaft apart from y down, at most length/4 of them.
+// Horizontal thread lines a fortieth of the shaft apart from y down, at most length/4 of them
+// (none on a shaft without a length).
 void threadLines(DrawingSurface& s, float x, float y, float width, float length, float until) {
-    const long limit = static_cast<long>(std::floor(length / 4));
+    const long limit = platform::marksAlong(length, 4) - 1;
     for (long drawn = 0; drawn < limit; ++drawn) {
         s.Line({x, y}, Step(width, 0));
         y = y + 0.025f * length;
@@ -186,8 +188,11 @@ void DrawAdhesive(DrawingSurface& picture, float left, float right, float top, f
     // anchor has no head or hook, its rod bears on the adhesive along its embedment.
     const float gap = 0.4f * d;
     box(picture, left - gap, top, right + gap, bottom + gap);
-    // The adhesive between rod and hole, hatched a rod diameter apart.
-    for (float y = top; y + gap <= bottom; y += d) {
+    // The adhesive between rod and hole, hatched a rod diameter apart; a rod of no width (a
+    // picture not yet sized) or a hole of no depth has no hatching.
+    const long strokes = platform::marksAlong(bottom - gap - top, d);
+    for (long i = 0; i < strokes; ++i) {
+        const float y = top + static_cast<float>(i) * d;
         picture.Line({left - gap, y + gap}, {left, y});
         picture.Line({right, y + gap}, {right + gap, y});
     }

@@ -3,6 +3,9 @@
 #include "app/data/error_reporting.h"
 #include "app/data/program_state.h"
 #include "app/results/sketches/sketch_errors.h"
+#include "platform/picture/steps.h"
+
+#include <cmath>
 
 namespace kelvarin::results {
 
@@ -54,8 +57,11 @@ void drawSteps(DrawingSurface& picture, const SketchState& state, StepDirection 
                float xs, float ys, float xe, float ye, int toward) {
     const float sx = state.iBlockHalfWidth * state.rBoltDia / stepsPerHalfBlock;
     float sy = 0.5f * state.rShaftLength / 100;
-    // Without width there is nothing to step across.
-    if (!(sx > 0))
+    // No more boxes than steps of sx fit between xs and xe, so the staircase ends even where a
+    // step no longer moves a place; none without width to step across or with steps far too
+    // small for the way.
+    const long columns = platform::marksAlong(std::fabs(double{xe} - xs), sx);
+    if (columns == 0)
         return;
     const float step = static_cast<float>(toward) * sx;
     float x = xs;
@@ -65,7 +71,7 @@ void drawSteps(DrawingSurface& picture, const SketchState& state, StepDirection 
     picture.FillStyle = FillStyle::Solid;
     picture.FillColor = state.lFailureColor;
     const auto inside = [&] { return (toward > 0 ? nx < xe : nx > xe) && ny < ye; };
-    while (inside()) {
+    for (long drawn = 0; drawn < columns && inside(); ++drawn) {
         sy = stepHeight(state, sy, xr, nx, toward);
         if (direction == StepDirection::Columns) {
             nx = x + step;
