@@ -604,7 +604,7 @@ void writePulloutLines(BasisLines& line, const grendolt::Main& pier, long govern
     });
     const std::string np = seismic ? "Np,eq" : "Np";
     if (seismic)
-        line.valueLine("Np,eq = Seismic pullout strength, the product's value = ", readValue([&] {
+        line.valueLine("Np,eq = Product's seismic pullout strength = ", readValue([&] {
                            const grendolt::cAnchor& a =
                                excel::loadedAnchor(require(pier.Anchors()), true);
                            return require(a.Capacity).SeismicTensilePullOutStrength;

@@ -79,6 +79,9 @@ protected:
             r.ShearGroupArea = kelvarin::design::lastRun().shearGroupArea();
             r.TensileGroupArea = kelvarin::design::lastRun().tensileGroupArea();
             r.Version = "4.3.0";
+            // A project name as long as people give: it wraps in the header of every page.
+            r.ProjectName = "Pump skid anchorage, building 4 extension, north mezzanine";
+            r.ProjectNumber = "2026-117";
             r.GenerateReport(cvReportType::enExcelReport);
         }
         platform::setWorkbookServices({});
@@ -1062,8 +1065,7 @@ TEST_F(PrintedReport, EveryBasisLineReproducesWhereTheAnchorsDiffer) {
             EXPECT_EQ(s.text(at("G", np)), "8.00");
             const int tension = rowOf(s, "A", "STRENGTH IN TENSION", groupBasis);
             const int npEq = rowOf(s, "C", "Np,eq = ", tension);
-            EXPECT_EQ(s.text(at("C", npEq)),
-                      "Np,eq = Seismic pullout strength, the product's value = ");
+            EXPECT_EQ(s.text(at("C", npEq)), "Np,eq = Product's seismic pullout strength = ");
             EXPECT_EQ(s.text(at("G", npEq)), "5.00");
             EXPECT_EQ(s.text(at("C", rowOf(s, "C", "Npn = ", tension))), "Npn = \u03C6*Np,eq*n");
             const int vsa = rowOf(s, "C", "Vsa", rowOf(s, "A", "STRENGTH IN SHEAR", groupBasis));
