@@ -64,6 +64,14 @@ double stripOwnStrength(const grendolt::clsStripResult& strip, double totalShear
                                               : kept;
 }
 
+std::optional<double> bondEmbedmentApart(const grendolt::Main& pier) {
+    const grendolt::collAnchors& group = require(pier.Anchors());
+    const double own = loadedAnchor(group, true).EmbedmentDepth;
+    if (formattedValue(own) == formattedValue(group.EffEmbedmentDepthUsed()))
+        return {};
+    return own;
+}
+
 bool givenKc(const grendolt::collAnchors& group) {
     const grendolt::cAnchor& first = require(group.Item(1));
     return first.InstallMethod == grendolt::cvInstallMethod::PostInstalled &&
@@ -340,10 +348,17 @@ bool clsExcelReport::WriteBasisPullout(platform::Worksheet Sheet, Row& CurrentRo
             putText(Sheet, cellAt("C", E + 3), excel::bondStrengthIncreaseCaption);
             putText(Sheet, cellAt("G", E + 3), excel::formattedValue(strengthIncrease));
         }
-        putText(Sheet, cellAt("C", E + 5), excel::basicBondStrengthCaption(strengthIncrease));
-        step([&] { putText(Sheet, cellAt("G", E + 5), pulloutValue()); });
-        putText(Sheet, cellAt("I", E + 5), reference);
-        last = E + 5;
+        // The anchor's own embedment, where Nao takes another than the hef printed above.
+        std::optional<double> embedment;
+        step([&] { embedment = excel::bondEmbedmentApart(*Pier); });
+        if (embedment) {
+            putText(Sheet, cellAt("C", E + 5), excel::bondEmbedmentCaption);
+            putText(Sheet, cellAt("G", E + 5), excel::formattedValue(*embedment));
+        }
+        last = embedment ? E + 6 : E + 5;
+        putText(Sheet, cellAt("C", last), excel::basicBondStrengthCaption(strengthIncrease));
+        step([&] { putText(Sheet, cellAt("G", last), pulloutValue()); });
+        putText(Sheet, cellAt("I", last), reference);
     } else if (method == grendolt::cvInstallMethod::PostInstalled) {
         putText(Sheet, cellAt("C", E + 3), "Np = Pullout strength, the product's value = ");
         step([&] { putText(Sheet, cellAt("G", E + 3), pulloutValue()); });

@@ -375,6 +375,7 @@ namespace {
 // What the bond strength lines read: the anchor group, the governing combination and its group
 // result, and the adhesive product.
 struct BondSource {
+    const grendolt::Main* pier = nullptr;
     std::shared_ptr<grendolt::collAnchors> anchors;
     const grendolt::collAnchors* group = nullptr;
     long governingComb = 0;
@@ -391,6 +392,7 @@ using Product = grendolt::clsPostInstalledAnchors;
 
 BondSource bondSourceOf(const grendolt::Main& pier, long governingComb) {
     BondSource source;
+    source.pier = &pier;
     source.anchors = pier.Anchors();
     source.group = source.anchors.get();
     source.governingComb = governingComb;
@@ -489,6 +491,11 @@ BondStrengthLine writeBasicBondStrength(BasisLines& line, const BondSource& sour
         line.valueLine(excel::bondStrengthIncreaseCaption, strengthIncrease);
     // The basic bond strength of one anchor, tau x pi x da x hef with pi as 3.14159 and the
     // anchor's own embedment, and the increase for the concrete's strength.
+    // The anchor's own embedment, where Nao takes another than the hef of the breakout lines.
+    std::optional<double> embedment;
+    step([&] { embedment = excel::bondEmbedmentApart(*source.pier); });
+    if (embedment)
+        line.valueLine(excel::bondEmbedmentCaption, embedment);
     const Value nao = readValue([&]() -> Value {
         if (!source.product)
             return {};
@@ -555,7 +562,10 @@ std::string writeMeanBondStrength(BasisLines& line, const BondSource& source,
     line.next(1);
     line.text("C", "n = Number of anchors = ");
     line.value(std::to_string(static_cast<long>(n)));
-    line.valueLine("hef = Embedment of the anchor of Nao = ", hef);
+    std::optional<double> apart;
+    step([&] { apart = excel::bondEmbedmentApart(*source.pier); });
+    if (!apart) // else printed above Nao
+        line.valueLine(excel::bondEmbedmentCaption, hef);
     line.valueLine("\u03A3hef = Embedments of the anchors resisting tension = ", sum);
     line.valueLine("Nam = " + strength + "*\u03A3hef/(n*hef) = ",
                    oneAnchor.value ? Value(*oneAnchor.value * sum / (n * hef)) : Value());

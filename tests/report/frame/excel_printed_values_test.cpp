@@ -892,6 +892,16 @@ void expectEveryBasisLineReproduces(const xlsxtest::SavedSheet& s, const grendol
         double factors = valueBeside(s, "C", "Ana = ", bond) / anao;
         for (const char* factor : {"\u03A8ec,N", "\u03A8ed,Na", "\u03A8p,Na", "\u03A8g,Na"})
             factors *= valueBeside(s, "C", factor, bond);
+        // One anchor's Nao = tau k pi da hef: hef the embedment of that anchor where it is
+        // printed apart from the breakout's hef, pi as 3.14159.
+        const int nao = rowOf(s, "C", "Nao = Tk*pi*da*hef = ", bond);
+        const int own = rowOf(s, "C", "hef = Embedment of the anchor of Nao", bond);
+        if (nao > 0 && nao < bond + 20) {
+            const double tau = valueBeside(s, "D", "= Characteristic bond stress", individual);
+            const double hef = own > 0 && own < nao ? valueOfRow(s, own) : hefUsed;
+            expectReproduced(valueOfRow(s, nao), tau * 3.14159 * anchors.front().diameter * hef,
+                             "Nao = tau pi da hef");
+        }
         const int nag = rowOf(s, "C", "Nag = ", bond);
         const std::string equation = s.text(at("C", nag));
         // The strength the line names: Nao, Nao' or the anchors' mean Nam.
