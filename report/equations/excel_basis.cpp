@@ -167,7 +167,7 @@ int writeBasicShearStrength(clsExcelReport& report, const platform::Worksheet& s
     });
     const int vb = bearing ? row + 2 : row + 1;
     if (bearing) {
-        putText(sheet, cellAt("C", row + 1), "l = Load bearing length, lesser of hef and 8*do = ");
+        putText(sheet, cellAt("C", row + 1), "l = Load bearing length, min(embedment, 8*do) = ");
         putText(sheet, cellAt("G", row + 1), excel::formattedValue(*bearing));
     }
     bool rigid = false;

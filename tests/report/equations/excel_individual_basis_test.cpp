@@ -241,7 +241,7 @@ TEST_F(IndividualBasis, UserKcMarkRigidAttachmentAndCircularPattern) {
         {"D128", "Effective edge dist. - Tangential Dir = "},
         {"G128", platform::formatNumber(group.LimitingShearEdgeDistanceC1Z(), "##0.00#")},
         // The load bearing length of Vb, 8 do = 6 in where hef is 8 in (D.6.2.2), then Vb.
-        {"C130", "l = Load bearing length, lesser of hef and 8*do = "},
+        {"C130", "l = Load bearing length, min(embedment, 8*do) = "},
         {"G130", "6.00"},
         {"C131", "Vb = 8*(l/do)^0.2*sqr(do)*l*sqr(fc')*("},
         {"I131", "(D-21)"},
