@@ -9,7 +9,9 @@
 // the same strengths, and a report of 14 combinations, long names among them, whose tables each
 // stay on one printed page; and every basis line of reports whose anchors differ (two of four in
 // tension, bonded anchors of two embedments with some resisting no tension, a product's own steel
-// strength, hooked bolts) recomputed from the page.
+// strength, hooked bolts, a product's own seismic steel and pullout strengths in a seismic
+// combination, a bonded group near the edges) recomputed from the page under the names its lines
+// use. The reports carry a long project name, which wraps in the header of every page.
 
 #include "app/design/design_run.h"
 #include "app/design/run_results.h"
