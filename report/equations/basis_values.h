@@ -1,6 +1,7 @@
 #pragma once
 // The value forms of the basis-of-design lines and the anchor a single-anchor value comes from.
 
+#include <optional>
 #include <string>
 
 namespace grendolt {
@@ -23,6 +24,14 @@ inline constexpr const char* bondStrengthIncreaseCaption =
 // The caption of one bonded anchor's basic bond strength, tau k pi da hef, with the product's
 // increase for the concrete's strength where it gives one (percent, 0 for none).
 std::string basicBondStrengthCaption(double strengthIncrease);
+
+// The caption of the embedment depth of the anchor whose bond strength Nao a line prints.
+inline constexpr const char* bondEmbedmentCaption = "hef = Embedment of the anchor of Nao = ";
+
+// The embedment depth that the bond strength Nao of the first anchor in tension takes, its own,
+// where it is not the effective embedment depth hef the breakout lines print (a reduced hef' of
+// an anchor near three or more edges); nothing where they agree as printed.
+std::optional<double> bondEmbedmentApart(const grendolt::Main& pier);
 
 // The first anchor of the group that takes tension (or shear); anchor 1 when none does, with
 // found set false. Throws when the group has no anchor.

@@ -64,6 +64,14 @@ double stripOwnStrength(const grendolt::clsStripResult& strip, double totalShear
                                               : kept;
 }
 
+std::optional<double> bondEmbedmentApart(const grendolt::Main& pier) {
+    const grendolt::collAnchors& group = require(pier.Anchors());
+    const double own = loadedAnchor(group, true).EmbedmentDepth;
+    if (formattedValue(own) == formattedValue(group.EffEmbedmentDepthUsed()))
+        return {};
+    return own;
+}
+
 bool givenKc(const grendolt::collAnchors& group) {
     const grendolt::cAnchor& first = require(group.Item(1));
     return first.InstallMethod == grendolt::cvInstallMethod::PostInstalled &&
@@ -143,6 +151,69 @@ void putAnchorStrength(const platform::Worksheet& sheet, int row, const grendolt
     });
 }
 
+// lambda on the row, then Vb = k (l/do)^0.2 sqrt(do) lambda sqrt(f'c) ca1^1.5 (D.6.2.2), its
+// closing part in F, with the load bearing length l (le) on a line between them where it is not
+// the hef printed above: the anchor's embedment held at 8 do. Returns the row of Vb.
+int writeBasicShearStrength(clsExcelReport& report, const platform::Worksheet& sheet, int row,
+                            const grendolt::Main& pier, const std::string& closing) {
+    writeLambdaLine(report, sheet, row, pier);
+    std::optional<double> bearing;
+    step([&] {
+        const grendolt::cAnchor& a = excel::loadedAnchor(require(pier.Anchors()), false);
+        const float le = std::min(a.EmbedmentDepth, static_cast<float>(8.0 * a.Diameter));
+        const double hef = require(pier.Anchors()).EffEmbedmentDepthUsed();
+        if (excel::formattedValue(le) != excel::formattedValue(hef))
+            bearing = le;
+    });
+    const int vb = bearing ? row + 2 : row + 1;
+    if (bearing) {
+        putText(sheet, cellAt("C", row + 1), "l = Load bearing length, min(embedment, 8*do) = ");
+        putText(sheet, cellAt("G", row + 1), excel::formattedValue(*bearing));
+    }
+    bool rigid = false;
+    step([&] { rigid = require(pier.Anchors()).AnchorsRigidlyConnected; });
+    // ACI 318 D.6.2.3: 8 for anchors welded or rigidly fixed to the attachment, else 7. The
+    // formula starts in C, so that it runs over D and E to its closing part in F; its l (le) is
+    // a plain letter, its lambda the Symbol font's.
+    putLambdaFormula(report, sheet, vb, "C",
+                     rigid ? "Vb = 8*(l/do)^0.2*sqr(do)*#*sqr(fc')*("
+                           : "Vb = 7*(l/do)^0.2*sqr(do)*#*sqr(fc')*(");
+    putText(sheet, cellAt("F", vb), closing);
+    report.FormatSubscriptRun(sheet, static_cast<clsExcelReport::Row>(vb), "F", 2, 2);
+    putAnchorStrength(sheet, vb, pier, false,
+                      &grendolt::cAnchorCapacity::ShearConcBreakOutStrength);
+    putText(sheet, cellAt("I", vb), report.EquationReferences[Equation::Vb]);
+    return vb;
+}
+
+// A cast-in anchor's pullout lines from row + 3: a hooked bolt bears on its hook (D.5.3.5), a
+// headed anchor on its head (D.5.3.4), each line printing the one its Np takes.
+void writeCastInPullout(const platform::Worksheet& sheet, int row, const grendolt::Main& pier,
+                        const std::function<std::string()>& pulloutValue,
+                        const std::string& reference) {
+    bool hooked = false;
+    step([&] {
+        hooked = require(require(pier.Anchors()).Item(1)).AnchorType ==
+                 grendolt::cvAnchorType::HookedBolt;
+    });
+    if (hooked) {
+        putText(sheet, cellAt("C", row + 3), "eh = Hook length, 3*do to 4.5*do =");
+        step([&] {
+            const grendolt::cAnchor& a = excel::loadedAnchor(require(pier.Anchors()), true);
+            putText(sheet, cellAt("G", row + 3), excel::formattedValue(excel::hookLengthInUse(a)));
+        });
+    } else {
+        putText(sheet, cellAt("C", row + 3), "Abrg = Anchor bearing area =");
+        step([&] {
+            putText(sheet, cellAt("G", row + 3),
+                    excel::formattedValue(require(require(pier.Anchors()).Item(1)).BearingArea));
+        });
+    }
+    putText(sheet, cellAt("C", row + 4), hooked ? "Np = 0.9*fc'*eh*do = " : "Np = Abrg*8*fc' = ");
+    step([&] { putText(sheet, cellAt("G", row + 4), pulloutValue()); });
+    putText(sheet, cellAt("I", row + 4), reference);
+}
+
 } // namespace
 
 bool clsExcelReport::WriteIndividualBasis(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow) {
@@ -168,7 +239,8 @@ bool clsExcelReport::WriteBasisSection(platform::Worksheet Sheet, Row& CurrentRo
     for (BasisBlock block : Blocks) {
         const Row before = CurrentRow;
         (this->*block)(Sheet, CurrentRow, EndRow);
-        if (EndRow + FitMargin + PageExtraLines - LastPageBreakRow > RowsPerPage &&
+        if (EndRow + FitMargin + PageExtraLines + HeaderExtraLines - LastPageBreakRow >
+                RowsPerPage &&
             before + 1 > LastPageBreakRow + RowsAboveBlockOnNewPage) {
             // The cursors stay at the block's end: the break only moves the page's top.
             Row pageTop = before;
@@ -255,31 +327,7 @@ bool clsExcelReport::WriteBasisPullout(platform::Worksheet Sheet, Row& CurrentRo
     const std::string reference = bonded ? std::string() : EquationReferences[Equation::Np];
     int last = E + 2;
     if (method == grendolt::cvInstallMethod::CastIn) {
-        // A hooked bolt bears on its hook (D.5.3.5), a headed anchor on its head (D.5.3.4): each
-        // line prints the one its Np takes.
-        bool hooked = false;
-        step([&] {
-            hooked = require(require(Pier->Anchors()).Item(1)).AnchorType ==
-                     grendolt::cvAnchorType::HookedBolt;
-        });
-        if (hooked) {
-            putText(Sheet, cellAt("C", E + 3), "eh = Hook length, 3*do to 4.5*do =");
-            step([&] {
-                const grendolt::cAnchor& a = excel::loadedAnchor(require(Pier->Anchors()), true);
-                putText(Sheet, cellAt("G", E + 3),
-                        excel::formattedValue(excel::hookLengthInUse(a)));
-            });
-        } else {
-            putText(Sheet, cellAt("C", E + 3), "Abrg = Anchor bearing area =");
-            step([&] {
-                putText(
-                    Sheet, cellAt("G", E + 3),
-                    excel::formattedValue(require(require(Pier->Anchors()).Item(1)).BearingArea));
-            });
-        }
-        putText(Sheet, cellAt("C", E + 4), hooked ? "Np = 0.9*fc'*eh*do = " : "Np = Abrg*8*fc' = ");
-        step([&] { putText(Sheet, cellAt("G", E + 4), pulloutValue()); });
-        putText(Sheet, cellAt("I", E + 4), reference);
+        writeCastInPullout(Sheet, E, *Pier, pulloutValue, reference);
         last = E + 4;
     } else if (method == grendolt::cvInstallMethod::PostInstalled && bonded) {
         WritePsiLabel(Sheet, static_cast<Row>(E + 4), "C", "Tk", 0, 2, 4);
@@ -300,12 +348,19 @@ bool clsExcelReport::WriteBasisPullout(platform::Worksheet Sheet, Row& CurrentRo
             putText(Sheet, cellAt("C", E + 3), excel::bondStrengthIncreaseCaption);
             putText(Sheet, cellAt("G", E + 3), excel::formattedValue(strengthIncrease));
         }
-        putText(Sheet, cellAt("C", E + 5), excel::basicBondStrengthCaption(strengthIncrease));
-        step([&] { putText(Sheet, cellAt("G", E + 5), pulloutValue()); });
-        putText(Sheet, cellAt("I", E + 5), reference);
-        last = E + 5;
+        // The anchor's own embedment, where Nao takes another than the hef printed above.
+        std::optional<double> embedment;
+        step([&] { embedment = excel::bondEmbedmentApart(*Pier); });
+        if (embedment) {
+            putText(Sheet, cellAt("C", E + 5), excel::bondEmbedmentCaption);
+            putText(Sheet, cellAt("G", E + 5), excel::formattedValue(*embedment));
+        }
+        last = embedment ? E + 6 : E + 5;
+        putText(Sheet, cellAt("C", last), excel::basicBondStrengthCaption(strengthIncrease));
+        step([&] { putText(Sheet, cellAt("G", last), pulloutValue()); });
+        putText(Sheet, cellAt("I", last), reference);
     } else if (method == grendolt::cvInstallMethod::PostInstalled) {
-        putText(Sheet, cellAt("C", E + 3), "Np = ");
+        putText(Sheet, cellAt("C", E + 3), "Np = Pullout strength, the product's value = ");
         step([&] { putText(Sheet, cellAt("G", E + 3), pulloutValue()); });
         putText(Sheet, cellAt("I", E + 3), reference);
         last = E + 3;
@@ -415,21 +470,8 @@ bool clsExcelReport::WriteBasisShearBreakout(platform::Worksheet Sheet, Row& Cur
         step([&] { putText(Sheet, cellAt("G", row), excel::formattedValue(lines[i].value())); });
         putText(Sheet, cellAt("I", row), EquationReferences[Equation::ShearEdgeDistance]);
     }
-    writeLambdaLine(*this, Sheet, E + 5, *Pier);
-    bool rigid = false;
-    step([&] { rigid = require(Pier->Anchors()).AnchorsRigidlyConnected; });
-    // ACI 318 D.6.2.3: 8 for anchors welded or rigidly fixed to the attachment, else 7. The
-    // formula starts in C, so that it runs over D and E to its closing part in F; its l (le) is
-    // a plain letter, its lambda the Symbol font's.
-    putLambdaFormula(*this, Sheet, E + 6, "C",
-                     rigid ? "Vb = 8*(l/do)^0.2*sqr(do)*#*sqr(fc')*("
-                           : "Vb = 7*(l/do)^0.2*sqr(do)*#*sqr(fc')*(");
-    putText(Sheet, cellAt("F", E + 6), closing);
-    FormatSubscriptRun(Sheet, static_cast<Row>(E + 6), "F", 2, 2);
-    putAnchorStrength(Sheet, E + 6, *Pier, false,
-                      &grendolt::cAnchorCapacity::ShearConcBreakOutStrength);
-    putText(Sheet, cellAt("I", E + 6), EquationReferences[Equation::Vb]);
-    step([&] { CurrentRow = row16(E + 6); });
+    const int vb = writeBasicShearStrength(*this, Sheet, E + 5, *Pier, closing);
+    step([&] { CurrentRow = row16(vb); });
     EndRow = CurrentRow;
     return true;
 }

@@ -121,7 +121,36 @@ struct BasisLines {
     void value(const std::string& text) const { putText(sheet, cellAt("G", row), text); }
     void reference(const std::string& text) const { putText(sheet, cellAt("I", row), text); }
     void psi(const char* column, const std::string& label, bool repeated = false) const {
-        report.WritePsiLabel(sheet, row, column, label, repeated ? 1 : 0, 2, 4);
+        // A label's index runs to its end: four characters, five of a bond factor ("ed,Na").
+        const auto index =
+            static_cast<clsExcelReport::Row>(!repeated && label.size() > 5 ? label.size() - 1 : 4);
+        report.WritePsiLabel(sheet, row, column, label, repeated ? 1 : 0, 2, index);
+    }
+    // Psi labels run together in one cell, each of its own length: its Y in the Symbol font,
+    // its index a subscript.
+    void psiLabels(const char* column, std::initializer_list<std::string> labels) const {
+        std::string text;
+        for (const std::string& label : labels)
+            text += label;
+        putText(sheet, cellAt(column, row), text);
+        clsExcelReport::Row at = 1;
+        for (const std::string& label : labels) {
+            if (label.empty())
+                continue;
+            const auto length = static_cast<clsExcelReport::Row>(label.size());
+            report.FormatSymbolRun(sheet, row, column, at, 1);
+            if (length > 1)
+                report.FormatSubscriptRun(sheet, row, column,
+                                          static_cast<clsExcelReport::Row>(at + 1),
+                                          static_cast<clsExcelReport::Row>(length - 1));
+            at = static_cast<clsExcelReport::Row>(at + length);
+        }
+    }
+    // The factor labels of a bond strength line: psi ec,N and psi ed,Na in E, psi p,Na and psi
+    // g,Na in F.
+    void bondLabels() const {
+        psiLabels("E", {report.PsiEcN, report.PsiEdNa});
+        psiLabels("F", {report.PsiPNa, report.PsiGNa});
     }
     void mark(bool user) const {
         if (user)
@@ -201,6 +230,13 @@ const grendolt::cLoads* combinationAt(const grendolt::Main& main, long position)
 const Capacity* groupResultAt(const grendolt::Main& main, long position) {
     const grendolt::cLoads* load = combinationAt(main, position);
     return load ? load->GroupCapacity.get() : nullptr;
+}
+
+// Whether the run took the combination at the position as seismic.
+bool seismicCombination(const grendolt::Main& pier, long position) {
+    const grendolt::cLoads* load = combinationAt(pier, position);
+    return load && clsExcelReport::IsSeismicCombination(load->Description,
+                                                        require(pier.Anchors()).SeismicRiskFactor);
 }
 
 template <typename Read> Value readValue(Read read) {
@@ -339,6 +375,7 @@ namespace {
 // What the bond strength lines read: the anchor group, the governing combination and its group
 // result, and the adhesive product.
 struct BondSource {
+    const grendolt::Main* pier = nullptr;
     std::shared_ptr<grendolt::collAnchors> anchors;
     const grendolt::collAnchors* group = nullptr;
     long governingComb = 0;
@@ -355,6 +392,7 @@ using Product = grendolt::clsPostInstalledAnchors;
 
 BondSource bondSourceOf(const grendolt::Main& pier, long governingComb) {
     BondSource source;
+    source.pier = &pier;
     source.anchors = pier.Anchors();
     source.group = source.anchors.get();
     source.governingComb = governingComb;
@@ -388,6 +426,35 @@ void writeBondAreas(BasisLines& line, const BondSource& source) {
     }));
 }
 
+// The bond's psi ed,Na as the run multiplies every anchor's bond strength: the product's for the
+// group's least edge distance where the run computes it, else 1.
+Value bondPsiEd(const grendolt::collAnchors* group, const Product* product) {
+    if (userFactor(group, &grendolt::collAnchors::UseComputedPsi2))
+        return 1.0;
+    return product ? Value(productFactor(product->BondStrengthEdgeModificationFactorPsiedN()))
+                   : Value();
+}
+
+// The bond's psi p,Na, always the product's.
+Value bondPsiP(const Product* product) {
+    return product ? Value(productFactor(product->BondStrengthCrackingModificationFactorPsipNa()))
+                   : Value();
+}
+
+// The lines of the bond's psi ed,Na and psi p,Na, each with the mark of a factor the person gave.
+void writeBondEdgeAndSplitting(BasisLines& line, const grendolt::collAnchors* group,
+                               const Product* product) {
+    clsExcelReport& report = line.report;
+    line.next(1);
+    line.psi("C", report.PsiEdNa);
+    line.mark(userFactor(group, &grendolt::collAnchors::UseComputedPsi2));
+    line.value(textOf(readValue([&] { return bondPsiEd(group, product); })));
+    line.next(1);
+    line.psi("C", report.PsiPNa);
+    line.mark(userFactor(group, &grendolt::collAnchors::UseComputedPsiForPostInstalledCracking));
+    line.value(textOf(readValue([&] { return bondPsiP(product); })));
+}
+
 // The modification factors of the governing combination, each as the run multiplied it: psi
 // ed,Na only where the run computes it (else 1), psi p,Na always the product's, psi g,Na of the
 // combination's own anchors in tension.
@@ -398,26 +465,9 @@ void writeBondFactors(BasisLines& line, const BondSource& source) {
     line.psi("C", report.PsiEcN);
     line.mark(userFactor(group, &grendolt::collAnchors::UseComputedPsi1));
     line.value(textOf(source.governing ? Value(source.governing->Psi1) : Value()));
+    writeBondEdgeAndSplitting(line, group, source.product.get());
     line.next(1);
-    line.psi("C", report.PsiEdN);
-    line.mark(userFactor(group, &grendolt::collAnchors::UseComputedPsi2));
-    line.value(textOf(readValue([&]() -> Value {
-        if (userFactor(group, &grendolt::collAnchors::UseComputedPsi2))
-            return 1.0;
-        return source.fromProduct([](const Product& p) {
-            return productFactor(p.BondStrengthEdgeModificationFactorPsiedN());
-        });
-    })));
-    line.next(1);
-    line.psi("C", report.PsiPNa);
-    line.mark(userFactor(group, &grendolt::collAnchors::UseComputedPsiForPostInstalledCracking));
-    line.value(textOf(readValue([&] {
-        return source.fromProduct([](const Product& p) {
-            return productFactor(p.BondStrengthCrackingModificationFactorPsipNa());
-        });
-    })));
-    line.next(1);
-    line.psi("C", report.PsiGN);
+    line.psi("C", report.PsiGNa);
     line.value(textOf(readValue([&]() -> Value {
         const float factor = require(group).BondGroupFactorOfCombination(source.governingComb);
         return factor > 0 ? Value(factor) : Value();
@@ -441,6 +491,11 @@ BondStrengthLine writeBasicBondStrength(BasisLines& line, const BondSource& sour
         line.valueLine(excel::bondStrengthIncreaseCaption, strengthIncrease);
     // The basic bond strength of one anchor, tau x pi x da x hef with pi as 3.14159 and the
     // anchor's own embedment, and the increase for the concrete's strength.
+    // The anchor's own embedment, where Nao takes another than the hef of the breakout lines.
+    std::optional<double> embedment;
+    step([&] { embedment = excel::bondEmbedmentApart(*source.pier); });
+    if (embedment)
+        line.valueLine(excel::bondEmbedmentCaption, embedment);
     const Value nao = readValue([&]() -> Value {
         if (!source.product)
             return {};
@@ -507,7 +562,10 @@ std::string writeMeanBondStrength(BasisLines& line, const BondSource& source,
     line.next(1);
     line.text("C", "n = Number of anchors = ");
     line.value(std::to_string(static_cast<long>(n)));
-    line.valueLine("hef = Embedment of the anchor of Nao = ", hef);
+    std::optional<double> apart;
+    step([&] { apart = excel::bondEmbedmentApart(*source.pier); });
+    if (!apart) // else printed above Nao
+        line.valueLine(excel::bondEmbedmentCaption, hef);
     line.valueLine("\u03A3hef = Embedments of the anchors resisting tension = ", sum);
     line.valueLine("Nam = " + strength + "*\u03A3hef/(n*hef) = ",
                    oneAnchor.value ? Value(*oneAnchor.value * sum / (n * hef)) : Value());
@@ -518,14 +576,12 @@ std::string writeMeanBondStrength(BasisLines& line, const BondSource& source,
 // psi p,Na psi g,Na Nao, every factor named in the line as the block prints it.
 void writeGroupBondStrength(BasisLines& line, const BondSource& source,
                             const std::string& strength) {
-    clsExcelReport& report = line.report;
     const DesignStrength nag{source.governing, &Capacity::PhiTensileConcretePullout,
                              &Capacity::TensilePullOutStrength,
                              &Capacity::GroupTensilePulloutStrength};
     line.designStrength(nag, "Nag", [&] {
         line.phiEquation("Nag = ", "(Ana/Anao)" + strength);
-        line.psi("E", labelRow({report.PsiEcN, report.PsiEdN}), true);
-        line.psi("F", labelRow({report.PsiPNa}) + report.PsiGN, true);
+        line.bondLabels();
     });
 }
 
@@ -540,19 +596,34 @@ void writeBondLines(BasisLines& line, const grendolt::Main& pier, long governing
     writeGroupBondStrength(line, source, writeMeanBondStrength(line, source, oneAnchor));
 }
 
-// Npn = phi psi c,P Np n (ACI 318 D.5.3.1), Np from the individual basis.
-void writePulloutLines(BasisLines& line, const grendolt::Main& pier, const Capacity* governing) {
+// Npn = phi psi c,P Np n (ACI 318 D.5.3.1), Np from the individual basis; in a seismic
+// combination a post-installed anchor's seismic pullout strength, the product's, on its own line.
+void writePulloutLines(BasisLines& line, const grendolt::Main& pier, long governingComb,
+                       const Capacity* governing) {
     clsExcelReport& report = line.report;
     line.next(1);
     line.psi("C", report.PsiCP);
     line.mark(userFactor(pier.Anchors().get(), &grendolt::collAnchors::UseComputedPsi4));
     line.value(textOf(governing ? Value(governing->Psi4) : Value()));
     line.reference(report.EquationReferences[Equation::PsiCP]);
+    bool seismic = false;
+    step([&] {
+        seismic = require(require(pier.Anchors()).Item(1)).InstallMethod ==
+                      grendolt::cvInstallMethod::PostInstalled &&
+                  seismicCombination(pier, governingComb);
+    });
+    const std::string np = seismic ? "Np,eq" : "Np";
+    if (seismic)
+        line.valueLine("Np,eq = Product's seismic pullout strength = ", readValue([&] {
+                           const grendolt::cAnchor& a =
+                               excel::loadedAnchor(require(pier.Anchors()), true);
+                           return require(a.Capacity).SeismicTensilePullOutStrength;
+                       }));
     const DesignStrength npn{governing, &Capacity::PhiTensileConcretePullout,
                              &Capacity::TensilePullOutStrength,
                              &Capacity::GroupTensilePulloutStrength};
     line.designStrength(npn, "Npn", [&] {
-        line.phiEquation("Npn = ", "*Np*n");
+        line.phiEquation("Npn = ", "*" + np + "*n");
         line.psi("E", report.PsiCP);
         line.reference(report.EquationReferences[Equation::Npn]);
     });
@@ -567,7 +638,8 @@ bool clsExcelReport::WriteGroupBasisPullout(platform::Worksheet Sheet, Row& Curr
     line.next(2);
     if (kind == PulloutKind::Pullout) {
         line.text("B", "Concrete Pullout Strength");
-        writePulloutLines(line, *Pier, groupResultAt(*Pier, GoverningTensionComb));
+        writePulloutLines(line, *Pier, GoverningTensionComb,
+                          groupResultAt(*Pier, GoverningTensionComb));
     } else if (kind == PulloutKind::Bond) {
         line.text("B", "Bond Strength");
         writeBondLines(line, *Pier, GoverningTensionComb);
@@ -598,6 +670,42 @@ bool clsExcelReport::WriteGroupBasisSideFaceBlowout(platform::Worksheet Sheet, R
 
 // ------------------------------------------------------------------ shear
 
+namespace {
+
+// The steel strength in shear of one anchor that the group's sums where it is not a formula of
+// Ase: its symbol (none where it is), what it is and its value.
+struct SteelShearLine {
+    std::string symbol;
+    std::string caption;
+    Value value;
+};
+
+SteelShearLine steelShearLineOf(const grendolt::Main& pier, long combination) {
+    const grendolt::cAnchor& anchor = excel::loadedAnchor(require(pier.Anchors()), false);
+    const Capacity& capacity = require(anchor.Capacity);
+    const bool product = excel::productShearSteelStrength(pier);
+    // A seismic combination takes a post-installed anchor's seismic steel strength.
+    const bool seismic = anchor.InstallMethod == grendolt::cvInstallMethod::PostInstalled &&
+                         seismicCombination(pier, combination);
+    if (seismic && (product || roundedToPattern(capacity.SeismicShearSteelStrength) !=
+                                   roundedToPattern(capacity.ShearSteelStrength))) {
+        const auto properties = pier.PostInstalledAnchorProperties();
+        // A bonded product's reduction for seismic shear makes it the run's, not the product's.
+        const bool reduced = anchor.AnchorType == grendolt::cvAnchorType::PostInstalledBonded &&
+                             properties &&
+                             properties->ReductionFactorBondStrengthSeismicShearLoads > 0;
+        return {"Vsa,eq",
+                product && !reduced ? "Product's seismic steel strength in shear"
+                                    : "Seismic steel strength of one anchor",
+                capacity.SeismicShearSteelStrength};
+    }
+    if (product)
+        return {"Vsa", "Steel strength in shear, the product's value", capacity.ShearSteelStrength};
+    return {};
+}
+
+} // namespace
+
 bool clsExcelReport::WriteGroupBasisShearSteel(platform::Worksheet Sheet, Row& CurrentRow,
                                                Row& EndRow) {
     step([&] { GoverningShearComb = require(Pier->Anchors()).GoverningShearLoadComb(); });
@@ -620,23 +728,15 @@ bool clsExcelReport::WriteGroupBasisShearSteel(platform::Worksheet Sheet, Row& C
                 ++inShear;
     });
     line.value(inShear > 0 ? std::to_string(inShear) : textOf(Value()));
-    // A post-installed product that gives its own steel strength in shear: the group's is n times
-    // that value (in a seismic combination the product's seismic one), not a formula of Ase.
-    const std::optional<double> productValue = readValue([&]() -> std::optional<double> {
-        if (!excel::productShearSteelStrength(*Pier))
-            return {};
-        const grendolt::cLoads* load = combinationAt(*Pier, GoverningShearComb);
-        const bool seismic =
-            load && clsExcelReport::IsSeismicCombination(
-                        load->Description, require(Pier->Anchors()).SeismicRiskFactor);
-        const auto& capacity =
-            require(excel::loadedAnchor(require(Pier->Anchors()), false).Capacity);
-        return seismic ? capacity.SeismicShearSteelStrength : capacity.ShearSteelStrength;
-    });
-    if (productValue)
-        line.valueLine("Vsa = Steel strength in shear, the product's value = ", productValue);
+    // A post-installed anchor's steel strength in shear that is not a formula of Ase: the
+    // product's own, and in a seismic combination the seismic one; the group's is n times it.
+    SteelShearLine steel;
+    step([&] { steel = steelShearLineOf(*Pier, GoverningShearComb); });
+    if (!steel.symbol.empty())
+        line.valueLine(steel.symbol + " = " + steel.caption + " = ", steel.value);
     line.next(1);
-    line.text("C", productValue ? "Vs = n*Vsa = " : "Vs = (n*Ase*fut) or (n*0.6*Ase*fut)=");
+    line.text("C", !steel.symbol.empty() ? "Vs = n*" + steel.symbol + " = "
+                                         : "Vs = (n*Ase*fut) or (n*0.6*Ase*fut)=");
     line.value(textOf(governing ? Value(governing->ShearSteelStrength) : Value()));
     line.reference(EquationReferences[Equation::GroupVs]);
     EndRow = CurrentRow;
@@ -663,7 +763,7 @@ struct ShearBreakoutBasis {
     Value parallel;
     struct Parallel {
         std::string direction;
-        Value av, avo, vb, psiEcV, psiCV, psiHV, share;
+        Value ca1, av, avo, vb, psiEcV, psiCV, psiHV, share;
         // phi 2 (Av/Avo) Vb psi ec,V psi c,V psi h,V, before the share and the seismic factor.
         Value strength;
     };
@@ -740,6 +840,7 @@ void readParallelStrip(const grendolt::collAnchors& group,
     p.direction = alongX ? "Z" : "X";
     // Its psi ed,V is 1.0 parallel to an edge, whatever the strip's own.
     std::tie(p.psiEcV, std::ignore, p.psiCV, p.psiHV, p.av, p.avo, p.vb) = stripValues(group, s);
+    p.ca1 = roundedToPattern(s.EffEdgeDistanceCa1);
     // The strip's own strength with psi ed,V = 1.0 and its share of its direction's shear, by
     // which the run divided that strength.
     const double own = double(s.GroupAnchorAreaAv) /
@@ -871,17 +972,25 @@ void writeParallelLines(BasisLines& line, const ShearBreakoutBasis& b) {
     line.next(1);
     line.text("C", "Parallel to the edge: the strip of direction " + p.direction +
                        ", taken perpendicular to its edge");
+    // The strip's own edge distance, which its Avo and Vb take.
+    line.next(1);
+    line.text("C", report.EdgeC1Symbol);
+    report.FormatSubscriptRun(line.sheet, line.row, "C", 2, 2);
+    line.text("D", "Effective edge distance of the strip = ");
+    line.value(textOf(p.ca1));
+    line.reference(report.EquationReferences[Equation::ShearEdgeDistance]);
     line.valueLine("Av = Projected area of the strip = ", p.av);
     line.reference(report.EquationReferences[Equation::AVc]);
     line.valueLine("Avo = Projected area of one anchor = ", p.avo);
     line.reference(report.EquationReferences[Equation::AVco]);
     line.valueLine("Vb = Basic breakout strength of one anchor = ", p.vb);
     line.reference(report.EquationReferences[Equation::Vb]);
-    const std::pair<const std::string*, Value> factors[] = {{&report.PsiEcV, p.psiEcV},
-                                                            {&report.PsiEdV, Value(1.0)},
-                                                            {&report.PsiCV, p.psiCV},
-                                                            {&report.PsiHV, p.psiHV}};
-    for (const auto& [label, value] : factors) {
+    const std::tuple<const std::string*, Value, Equation> factors[] = {
+        {&report.PsiEcV, p.psiEcV, Equation::PsiEcV},
+        {&report.PsiEdV, Value(1.0), Equation::PsiEdV},
+        {&report.PsiCV, p.psiCV, Equation::PsiCV},
+        {&report.PsiHV, p.psiHV, Equation::PsiHV}};
+    for (const auto& [label, value, equation] : factors) {
         if (label == &report.PsiHV && !laterEdition(report.DesignCode))
             continue;
         line.next(1);
@@ -889,6 +998,7 @@ void writeParallelLines(BasisLines& line, const ShearBreakoutBasis& b) {
         if (label == &report.PsiEdV)
             line.text("D", " 1.0 parallel to an edge");
         line.value(textOf(value));
+        line.reference(report.EquationReferences[equation]);
     }
     // Vp, short enough to stand clear of the psi labels in E and F.
     writeStripStrength(line, "Vp = 2", b.phi, p.strength);
@@ -1128,30 +1238,29 @@ std::string idList(const std::vector<long>& ids) {
 }
 
 // The lines of the bond strengths that pryout takes (D.6.3.1): the bond area of the anchors
-// resisting tension, the combination's psi g,Na and one anchor's bond strength, from which each
-// anchor's Na, the others' in proportion to da hef, with the factors of the bond block above.
-// Where every anchor has the same strengths, the lesser of Ncbg and Nag; else the mean of each
-// anchor's lesser, the anchors of equal strengths on a line. Returns the caption of Ncpg.
-std::string writePryoutBond(BasisLines& line, const BondedPryout& b) {
+// resisting tension, the combination's psi g,Na, the bond's psi ed,Na and psi p,Na and one
+// anchor's bond strength, from which each anchor's Na, the others' in proportion to da hef, with
+// the combination's psi ec,N above. Where every anchor has the same strengths, the lesser of Ncbg
+// and Nag; else the mean of each anchor's lesser, the anchors of equal strengths on a line.
+// Returns the caption of Ncpg.
+std::string writePryoutBond(BasisLines& line, const BondedPryout& b,
+                            const grendolt::collAnchors* group, const Product* product) {
     clsExcelReport& report = line.report;
     const std::string na = b.seismic ? "Nao'" : "Nao";
     line.valueLine("Ana = Bond area, anchors resisting tension = ", b.area);
+    writeBondEdgeAndSplitting(line, group, product);
     line.next(1);
-    line.psi("C", report.PsiGN);
+    line.psi("C", report.PsiGNa);
     line.value(textOf(b.psiG));
     line.valueLine(
         na + (b.seismic ? " = Seismic bond strength of anchor " : " = Bond strength of anchor ") +
             std::to_string(b.basicOf) + " = ",
         b.basic);
-    const auto factorLabels = [&] {
-        line.psi("E", labelRow({report.PsiEcN, report.PsiEdN}), true);
-        line.psi("F", labelRow({report.PsiPNa}) + report.PsiGN, true);
-    };
     const std::string nag = b.seismic ? "seismic Nag" : "Nag";
     if (b.classes.size() == 1) {
         line.next(1);
         line.text("C", "Nag = (Ana/Anao)" + na);
-        factorLabels();
+        line.bondLabels();
         line.value(textOf(b.classes.front().bond));
         return "Ncpg = Lesser of Ncbg and " + nag + " = ";
     }
@@ -1160,7 +1269,7 @@ std::string writePryoutBond(BasisLines& line, const BondedPryout& b) {
     line.value(std::to_string(b.n));
     line.next(1);
     line.text("C", "Na = (Ana/Anao)" + na + "*k");
-    factorLabels();
+    line.bondLabels();
     line.next(1);
     line.text("C", "k = (da*hef)/(da*hef of anchor " + std::to_string(b.basicOf) + ")");
     for (const PryoutClass& c : b.classes) {
@@ -1198,7 +1307,8 @@ bool clsExcelReport::WriteGroupBasisPryout(platform::Worksheet Sheet, Row& Curre
     // The breakout strength with every anchor in tension: the group's area, the modification
     // factors of the shear combination, and Ncbg from them, Ano above and Nb of the individual
     // basis.
-    line.valueLine("An = Projected area, all anchors in tension = ", readValue([&]() -> Value {
+    line.valueLine("An = Projected area, as if every anchor took tension = ",
+                   readValue([&]() -> Value {
                        return require(Pier->Anchors()).TensionGroupAreaAllAnchors();
                    }));
     line.reference(EquationReferences[Equation::ANc]);
@@ -1209,7 +1319,8 @@ bool clsExcelReport::WriteGroupBasisPryout(platform::Worksheet Sheet, Row& Curre
     line.value(textOf(bond ? Value(bond->meanBreakout()) : p.strength));
     line.reference(EquationReferences[Equation::Ncbg]);
     if (bonded)
-        line.valueLine(bond ? writePryoutBond(line, *bond)
+        line.valueLine(bond ? writePryoutBond(line, *bond, Pier->Anchors().get(),
+                                              Pier->PostInstalledAnchorProperties().get())
                             : "Ncpg = Lesser of Ncbg and Nag = ",
                        p.strength);
     const bool shared = p.share && *p.share != 1;

@@ -55,18 +55,21 @@ void clsExcelReport::SetNotation() {
 }
 
 void clsExcelReport::SetPsiLabels() {
-    std::array<std::string*, 11> labels = {&PsiEcN, &PsiEdN, &PsiCN,  &PsiCP,  &PsiEcV, &PsiEdV,
-                                           &PsiCV,  &PsiHV,  &PsiCpN, &PsiPNa, &PsiGN};
-    std::array<const char*, 11> texts{};
+    std::array<std::string*, 9> labels = {&PsiEcN, &PsiEdN, &PsiCN, &PsiCP, &PsiEcV,
+                                          &PsiEdV, &PsiCV,  &PsiHV, &PsiCpN};
+    std::array<const char*, 9> texts{};
     if (DesignCode == Aci2002)
-        texts = {"Y1", "Y2", "Y3", "Y4", "Y5", "Y6", "Y7", "Y8", "Ycp", "Yp,Na", "Yg"};
+        texts = {"Y1", "Y2", "Y3", "Y4", "Y5", "Y6", "Y7", "Y8", "Ycp"};
     else if (laterEdition(DesignCode))
-        texts = {"Yec,N", "Yed,N", "Yc,N",  "Yc,P",  "Yec,V", "Yed,V",
-                 "Yc,V",  "Yh,V",  "Ycp,N", "Yp,Na", "Yg,N"};
+        texts = {"Yec,N", "Yed,N", "Yc,N", "Yc,P", "Yec,V", "Yed,V", "Yc,V", "Yh,V", "Ycp,N"};
     else
         return;
     for (std::size_t i = 0; i < labels.size(); ++i)
         *labels[i] = texts[i];
+    // The bond's factors are the product's, named alike in every edition.
+    PsiEdNa = "Yed,Na";
+    PsiPNa = "Yp,Na";
+    PsiGNa = "Yg,Na";
 }
 
 void clsExcelReport::SetEquationReferences() {

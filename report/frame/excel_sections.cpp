@@ -79,8 +79,8 @@ void clsExcelReport::WriteReportHeader(Worksheet Sheet) {
         {"F1", "Date:", CellAlignment::Right},
         {"G1", platform::CellDateTime::date(now.year, now.month, now.day), CellAlignment::Right},
         {"H1", "Time", CellAlignment::Right},
-        {"I1", platform::CellDateTime::time(now.hour, now.minute, now.second),
-         CellAlignment::Right},
+        // From the left of its cell, beside "Time", clear of the frame's right edge.
+        {"I1", platform::CellDateTime::time(now.hour, now.minute, now.second), CellAlignment::Left},
         {"A2", "Project Name", CellAlignment::Left},
         {"C2", typed(ProjectName), CellAlignment::Left},
         {"F2", "Project No.", CellAlignment::Right},
@@ -98,19 +98,25 @@ void clsExcelReport::WriteReportHeader(Worksheet Sheet) {
         if (cell.alignment)
             alignCell(Sheet, cell.address, *cell.alignment);
     }
-    // The description reads whole in C3 to E3, before "Engineer:": wrapped there, its row as tall
-    // as its lines. Its letters are bold, about a tenth wider than the regular ones measured.
-    step([&] {
-        constexpr double boldWidening = 1.1;
-        platform::CellRange description = Sheet.Range("C3:E3");
-        description.setMergeCells(true);
-        description.setWrapText(true);
-        const int lines =
-            platform::wrappedLineCount(ReportTitle, textRoom(3, 3) / boldWidening, FontSize);
-        if (lines > 1)
-            Sheet.Range("C3").setRowHeight(Sheet.StandardHeight() * lines);
-        HeaderExtraLines = row16(lines - 1);
-    });
+    // The project name and the description read whole in C to E, before "Project No." and
+    // "Engineer:": wrapped there, each row as tall as its lines, which every page counts. Their
+    // letters are bold, about a tenth wider than the regular ones measured.
+    HeaderExtraLines = 0;
+    for (const auto& [row, text] : {std::pair<int, const std::string*>{2, &ProjectName},
+                                    std::pair<int, const std::string*>{3, &ReportTitle}}) {
+        step([&] {
+            constexpr double boldWidening = 1.1;
+            const std::string at = std::to_string(row);
+            platform::CellRange cells = Sheet.Range("C" + at + ":E" + at);
+            cells.setMergeCells(true);
+            cells.setWrapText(true);
+            const int lines =
+                platform::wrappedLineCount(*text, textRoom(3, 3) / boldWidening, FontSize);
+            if (lines > 1)
+                Sheet.Range("C" + at).setRowHeight(Sheet.StandardHeight() * lines);
+            HeaderExtraLines = row16(HeaderExtraLines + lines - 1);
+        });
+    }
     step([&] {
         Sheet.Range("A1:I5").Select();
         platform::CellRange frame = ExcelApp->Selection();

@@ -211,7 +211,7 @@ TEST_F(GroupBasis, ShearBlocksOfAGridUnder2008) {
         {at("C", parallel + 3), "Kcp = Coefficient for pryout strength = "},
         {at("G", parallel + 3), "2.00"}, // hef 8 in, not under 2.5 in (D.6.3.1)
         // The breakout strength it takes: the area of all four anchors and the factors.
-        {at("C", parallel + 4), "An = Projected area, all anchors in tension = "},
+        {at("C", parallel + 4), "An = Projected area, as if every anchor took tension = "},
         {at("G", parallel + 4), "576.00"}, // the whole 24 x 24 in pedestal
         {at("C", parallel + 5), "Yec,N"},
         {at("C", parallel + 9), "Ncbg = (An/Ano)*Nb"},
@@ -351,9 +351,9 @@ TEST_F(GroupBasis, BondLinesByTheKindOfTheGoverningCombination) {
                      {at("C", 2), "Scr = Critical spacing for bond = "},
                      {at("C", 3), "Anao = (Scr^2) = "},
                      {at("C", 4), "Yec,N"},
-                     {at("C", 5), "Yed,N"},
+                     {at("C", 5), "Yed,Na"},
                      {at("C", 6), "Yp,Na"},
-                     {at("C", 7), "Yg,N"},
+                     {at("C", 7), "Yg,Na"},
                      {at("C", 8), "Nao = Tk*pi*da*hef = "},
                      {at("I", 8), ""}});
         // Anao is Scr squared, within the printed Scr's half unit: 2 x Scr x 0.0005.
@@ -381,8 +381,8 @@ TEST_F(GroupBasis, BondLinesByTheKindOfTheGoverningCombination) {
                   loaded ? "Nag = f(Ana/Anao)Nao'" : "Nag = f(Ana/Anao)Nao");
         // The factors in the symbols of the lines above.
         EXPECT_EQ(shown("D" + std::to_string(row)), "");
-        EXPECT_EQ(shown("E" + std::to_string(row)), "Yec,NYed,N");
-        EXPECT_EQ(shown("F" + std::to_string(row)), "Yp,NaYg,N");
+        EXPECT_EQ(shown("E" + std::to_string(row)), "Yec,NYed,Na");
+        EXPECT_EQ(shown("F" + std::to_string(row)), "Yp,NaYg,Na");
         EXPECT_EQ(shown("I" + std::to_string(row)), "");
     }
 }
@@ -444,10 +444,18 @@ TEST_F(GroupBasis, EveryLineIsReadableInPrintInOnePattern) {
     resultfixtures::Connection seismicBond = resultfixtures::bonded();
     seismicBond.seismicRisk = 2;
     seismicBond.combinations = {{"1.2D + 1.0EQ", -12, 2}};
+    // A mechanical product's own seismic steel strength in shear and pullout strength in a
+    // seismic combination; a bonded group near the edges of its member.
+    resultfixtures::Connection seismicProduct = resultfixtures::mechanical();
+    seismicProduct.seismicRisk = 2;
+    seismicProduct.combinations = {{"1.2D + 1.0EQ", -4, 3}};
+    resultfixtures::Connection bondNearEdges = resultfixtures::bonded();
+    bondNearEdges.width = bondNearEdges.length = 18;
     const std::pair<const char*, resultfixtures::Connection> connections[] = {
         {"grid", resultfixtures::castInGrid()},   {"seismic", resultfixtures::seismicGrid(0.75f)},
         {"circle", resultfixtures::boltCircle()}, {"mechanical", resultfixtures::mechanical()},
         {"bonded", resultfixtures::bonded()},     {"seismic bonded", seismicBond},
+        {"seismic product", seismicProduct},      {"bonded near edges", bondNearEdges},
     };
     for (const char* code : {"ACI 318 - 2008", "ACI 318 - 2005", "ACI 318 - 2002"}) {
         for (const auto& [name, c] : connections) {
@@ -461,6 +469,11 @@ TEST_F(GroupBasis, EveryLineIsReadableInPrintInOnePattern) {
                 g.UseComputedPsi1 = g.UseComputedPsi2 = g.UseComputedPsi3 = false;
                 g.UseComputedPsi4 = g.UseComputedPsi5 = g.UseComputedPsi6 = false;
                 g.UseComputedPsi7 = g.UseComputedPsi8 = false;
+                // A product's own steel strength in shear, its seismic one apart.
+                if (const auto product = main.PostInstalledAnchorProperties())
+                    product->ComputeShearSteelStrength = false;
+                for (const auto& anchor : g)
+                    anchor->Capacity->SeismicShearSteelStrength = 6;
             });
             const Row individual = writeSection(&clsExcelReport::WriteIndividualBasis);
             Row current = individual;

@@ -133,7 +133,7 @@ TEST_F(IndividualBasis, PostInstalledAnchorsChangeThePulloutBlock) {
     // Mechanical: one Np line, every later row one higher.
     EXPECT_EQ(write(resultfixtures::mechanical(), "ACI 318 - 2008"), 141);
     expectCells({{"B114", "Concrete Pullout Strength"},
-                 {"C115", "Np = "},
+                 {"C115", "Np = Pullout strength, the product's value = "},
                  {"I115", "(D-14) / (D-15) / (D-16)"},
                  {"B117", "Concrete Side-face Blowout Strength"},
                  {"C133", "Vcp = Kcp*Nb = "}});
@@ -240,7 +240,11 @@ TEST_F(IndividualBasis, UserKcMarkRigidAttachmentAndCircularPattern) {
         {"G127", platform::formatNumber(group.LimitingShearEdgeDistanceC1X(), "##0.00#")},
         {"D128", "Effective edge dist. - Tangential Dir = "},
         {"G128", platform::formatNumber(group.LimitingShearEdgeDistanceC1Z(), "##0.00#")},
-        {"C130", "Vb = 8*(l/do)^0.2*sqr(do)*l*sqr(fc')*("},
+        // The load bearing length of Vb, 8 do = 6 in where hef is 8 in (D.6.2.2), then Vb.
+        {"C130", "l = Load bearing length, min(embedment, 8*do) = "},
+        {"G130", "6.00"},
+        {"C131", "Vb = 8*(l/do)^0.2*sqr(do)*l*sqr(fc')*("},
+        {"I131", "(D-21)"},
     });
 }
 

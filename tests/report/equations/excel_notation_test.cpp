@@ -25,18 +25,19 @@ TEST_F(Notation, SymbolsLabelsAndReferencesByEdition) {
         const char* squared;
         const char* psiHV;
         const char* psiCpN;
-        const char* psiGN;
+        const char* psiGNa; // the bond's own, alike in every edition
         const char* slot5;
         const char* slot8;
         const char* slot9;
         const char* slot22;
         const char* slot29;
     } cases[] = {
-        {"ACI 318 - 2008", "Ca1", "Ca1 ^2)", "Yh,V", "Ycp,N", "Yg,N", "(D-26)", "(D-12)/(D-13)",
+        {"ACI 318 - 2008", "Ca1", "Ca1 ^2)", "Yh,V", "Ycp,N", "Yg,Na", "(D-26)", "(D-12)/(D-13)",
          "(D-29)", "(D-30)", "(D-31)"},
-        {"ACI 318 - 2005", "Ca1", "Ca1 ^2)", "Yh,V", "Ycp,N", "Yg,N", "(D-26)", "(D-12)/(D-13)", "",
-         "(D-29)", "(D-30)"},
-        {"ACI 318 - 2002", "C1", "C1 ^2)", "Y8", "Ycp", "Yg", "(D-25)", "", "", "(D-28)", "(D-28)"},
+        {"ACI 318 - 2005", "Ca1", "Ca1 ^2)", "Yh,V", "Ycp,N", "Yg,Na", "(D-26)", "(D-12)/(D-13)",
+         "", "(D-29)", "(D-30)"},
+        {"ACI 318 - 2002", "C1", "C1 ^2)", "Y8", "Ycp", "Yg,Na", "(D-25)", "", "", "(D-28)",
+         "(D-28)"},
         // Matched exactly: another spelling sets nothing but the phi and the mark.
         {"aci 318 - 2008", "", "", "", "", "", "", "", "", "", ""},
         {"ACI 318-2008", "", "", "", "", "", "", "", "", "", ""},
@@ -58,7 +59,9 @@ TEST_F(Notation, SymbolsLabelsAndReferencesByEdition) {
         EXPECT_EQ(r.EdgeC1SquaredText, c.squared) << c.code;
         EXPECT_EQ(r.PsiHV, c.psiHV) << c.code;
         EXPECT_EQ(r.PsiCpN, c.psiCpN) << c.code;
-        EXPECT_EQ(r.PsiGN, c.psiGN) << c.code;
+        EXPECT_EQ(r.PsiGNa, c.psiGNa) << c.code;
+        EXPECT_EQ(r.PsiEdNa, *c.psiGNa ? "Yed,Na" : "") << c.code;
+        EXPECT_EQ(r.PsiPNa, *c.psiGNa ? "Yp,Na" : "") << c.code;
         EXPECT_EQ(r.EquationReferences[Equation::PsiEcV], c.slot5) << c.code;
         EXPECT_EQ(r.EquationReferences[Equation::PsiCpN], c.slot8) << c.code;
         EXPECT_EQ(r.EquationReferences[Equation::PsiHV], c.slot9) << c.code;

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -80,19 +81,34 @@ TEST_F(ExcelFrame, WrappedTextsMakeTheirRowsTallAndCountTheirLinesOnThePage) {
     EXPECT_TRUE(reporttest::cutTexts(*sheet, 10, 12).empty());
 }
 
-// The project description stands in C3 before "Engineer:" in F3, in the header every page
-// repeats: a long one wraps in C3 to E3 (154 points less the margins), its row as tall as its
-// lines, and every page counts them.
-TEST_F(ExcelFrame, HeaderPrintsALongProjectDescriptionWhole) {
+// The project name and description stand in C2 and C3 before "Project No." and "Engineer:" in
+// F, in the header every page repeats: a long one wraps in C to E (154 points less the margins),
+// its row as tall as its lines, and every page counts them. The time stands clear of the frame's
+// right edge, from the left of its cell.
+TEST_F(ExcelFrame, HeaderPrintsALongProjectNameAndDescriptionWhole) {
+    const std::string name = "Pump skid anchorage, building 4 extension, north mezzanine";
     const std::string description = "One headed bolt in the middle of a mat, pulled by 3 kips "
                                     "and pushed 2 kips along X, for the pump skid of building 4";
+    w.ProjectName = name;
+    w.ProjectNumber = "2026-117";
     w.ReportTitle = description;
+    const std::function<ReportDate()> clock = reportClock();
+    reportClock() = [] { return ReportDate{2026, 12, 16, 12, 59, 58}; };
     w.WriteReportHeader(*sheet);
+    reportClock() = clock;
+    EXPECT_EQ(sheet->Range("C2").Text(), name);
+    EXPECT_EQ(sheet->Range("F2").Text(), "Project No.");
     EXPECT_EQ(sheet->Range("C3").Text(), description);
     EXPECT_EQ(sheet->Range("F3").Text(), "Engineer:");
     EXPECT_EQ(reporttest::cutTexts(*sheet, 1, 5), std::vector<std::string>{});
-    EXPECT_GE(w.HeaderExtraLines, 1);
-    EXPECT_DOUBLE_EQ(sheet->Range("C3").RowHeight(), (w.HeaderExtraLines + 1) * 11.25);
+    const double line = 11.25;
+    const double nameLines = sheet->Range("C2").RowHeight() / line;
+    const double descriptionLines = sheet->Range("C3").RowHeight() / line;
+    EXPECT_GE(nameLines, 2);
+    EXPECT_GE(descriptionLines, 2);
+    EXPECT_DOUBLE_EQ(w.HeaderExtraLines, nameLines - 1 + descriptionLines - 1);
+    EXPECT_EQ(sheet->Range("I1").Text(), "12:59:58 PM");
+    EXPECT_EQ(sheet->Range("I1").HorizontalAlignment(), platform::CellAlignment::Left);
 
     // 40 + 12 + 3 = 55 rows fill a page with a header of one line a row; one more line in it
     // leaves one row less for the body.

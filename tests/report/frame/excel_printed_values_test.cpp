@@ -9,7 +9,9 @@
 // the same strengths, and a report of 14 combinations, long names among them, whose tables each
 // stay on one printed page; and every basis line of reports whose anchors differ (two of four in
 // tension, bonded anchors of two embedments with some resisting no tension, a product's own steel
-// strength, hooked bolts) recomputed from the page.
+// strength, hooked bolts, a product's own seismic steel and pullout strengths in a seismic
+// combination, a bonded group near the edges) recomputed from the page under the names its lines
+// use. The reports carry a long project name, which wraps in the header of every page.
 
 #include "app/design/design_run.h"
 #include "app/design/run_results.h"
@@ -36,6 +38,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -78,6 +81,9 @@ protected:
             r.ShearGroupArea = kelvarin::design::lastRun().shearGroupArea();
             r.TensileGroupArea = kelvarin::design::lastRun().tensileGroupArea();
             r.Version = "4.3.0";
+            // A project name as long as people give: it wraps in the header of every page.
+            r.ProjectName = "Pump skid anchorage, building 4 extension, north mezzanine";
+            r.ProjectNumber = "2026-117";
             r.GenerateReport(cvReportType::enExcelReport);
         }
         platform::setWorkbookServices({});
@@ -315,6 +321,13 @@ DesignLines readDesignLines(const xlsxtest::SavedSheet& s, const std::string& eq
     return l;
 }
 
+// Whether the strength of the equation at or below from takes the seismic factor: its line
+// below says so.
+bool seismicBelow(const xlsxtest::SavedSheet& s, const std::string& equation, int from) {
+    const int row = rowOf(s, "C", equation, from);
+    return row > 0 && s.text(at("C", row + 1)) == "Seismic reduction factor = ";
+}
+
 // The pryout lines of the group basis, Vcpg = phi kcp N (ACI 318 D.6.3.1): the design strength
 // recomputed from kcp, the strength N named on its line, phi and the seismic factor, and the
 // capacity table's; returns N.
@@ -369,17 +382,25 @@ std::vector<int> anchorIds(const std::string& line) {
 }
 
 // The bond strengths that a bonded group's pryout takes: each anchor's Na from the printed bond
-// area, factors and one anchor's strength, in proportion to da hef of the anchor table (0 for
-// an anchor resisting no tension), and Ncpg the mean of each anchor's lesser of Ncbg and Na.
+// area, the factors its line names (psi ec,N of the breakout lines, the bond's psi ed,Na, psi
+// p,Na and psi g,Na, printed in the pryout block under those names) and one anchor's strength,
+// in proportion to da hef of the anchor table (0 for an anchor resisting no tension), and Ncpg
+// the mean of each anchor's lesser of Ncbg and Na.
 void expectBondedPryoutReproduces(const xlsxtest::SavedSheet& s, int pryout, double ncbg,
                                   const std::vector<AnchorRow>& anchors) {
     const int bond = rowOf(s, "B", "Bond Strength", rowOf(s, "A", "BASIS - GROUP"));
     ASSERT_GT(bond, 0);
-    double factors =
-        valueBeside(s, "C", "Ana = Bond area", pryout) / valueBeside(s, "C", "Anao = ", bond) *
-        valueBeside(s, "C", "\u03A8ec,N", pryout) * valueBeside(s, "C", "\u03A8g,N", pryout);
-    for (const char* factor : {"\u03A8ed,N", "\u03A8p,Na"})
-        factors *= valueBeside(s, "C", factor, bond);
+    const int area = rowOf(s, "C", "Ana = Bond area", pryout);
+    ASSERT_GT(area, 0);
+    double factors = valueOfRow(s, area) / valueBeside(s, "C", "Anao = ", bond) *
+                     valueBeside(s, "C", "\u03A8ec,N", pryout);
+    for (const char* factor : {"\u03A8ed,Na", "\u03A8p,Na", "\u03A8g,Na"})
+        factors *= valueBeside(s, "C", factor, area);
+    // The line names the factors it multiplies.
+    const int equation = rowOf(s, "C", "N", rowOf(s, "C", "Nao", area + 1) + 1);
+    EXPECT_EQ(s.text(at("E", equation)) + s.text(at("F", equation)),
+              "\u03A8ec,N\u03A8ed,Na\u03A8p,Na\u03A8g,Na")
+        << s.text(at("C", equation));
     const int naoRow = rowOf(s, "C", "Nao", pryout + 1);
     const std::string naoText = s.text(at("C", naoRow));
     const AnchorRow& of =
@@ -486,7 +507,7 @@ TEST_F(PrintedReport, SeismicTensionLinesReproduceFromTheirPrintedInputs) {
     const int start = rowOf(sb, "B", "Bond Strength", tensionB);
     ASSERT_GT(start, 0);
     double factors = valueBeside(sb, "C", "Ana = ", start) / valueBeside(sb, "C", "Anao = ", start);
-    for (const char* factor : {"\u03A8ec,N", "\u03A8ed,N", "\u03A8p,Na", "\u03A8g,N"})
+    for (const char* factor : {"\u03A8ec,N", "\u03A8ed,Na", "\u03A8p,Na", "\u03A8g,Na"})
         factors *= valueBeside(sb, "C", factor, start);
     const double strength =
         valueBeside(sb, "C", "Percent increase in bond strength for concrete", start);
@@ -506,7 +527,7 @@ TEST_F(PrintedReport, SeismicTensionLinesReproduceFromTheirPrintedInputs) {
     const int nagRow = rowOf(sb, "C", "Nag = ", start);
     EXPECT_EQ(sb.text(at("C", nagRow)), "Nag = \u03C6(Ana/Anao)Nao'");
     EXPECT_EQ(sb.text(at("E", nagRow)) + sb.text(at("F", nagRow)),
-              "\u03A8ec,N\u03A8ed,N\u03A8p,Na\u03A8g,N");
+              "\u03A8ec,N\u03A8ed,Na\u03A8p,Na\u03A8g,Na");
     const DesignLines n = readDesignLines(sb, "Nag = ", "Nag", start, true);
     expectReproduced(n.strength, n.phi * factors * loaded,
                      "Nag = phi (Ana/Anao) psi ec,N psi ed,Na psi p,Na psi g,Na Nao'");
@@ -570,7 +591,7 @@ TEST_F(PrintedReport, BondLineTakesTheGoverningCombinationsOwnFactors) {
                             rowOf(s, "A", "STRENGTH IN TENSION", rowOf(s, "A", "BASIS - GROUP")));
     ASSERT_GT(start, 0);
     double factors = valueBeside(s, "C", "Ana = ", start) / valueBeside(s, "C", "Anao = ", start);
-    for (const char* factor : {"\u03A8ec,N", "\u03A8ed,N", "\u03A8p,Na", "\u03A8g,N"})
+    for (const char* factor : {"\u03A8ec,N", "\u03A8ed,Na", "\u03A8p,Na", "\u03A8g,Na"})
         factors *= valueBeside(s, "C", factor, start);
     // tau 1 ksi x 3.14159 x 0.75 in x 6 in
     EXPECT_NEAR(valueBeside(s, "C", "Nao = ", start), 1.0 * 3.14159 * 0.75 * 6, 0.0005);
@@ -682,7 +703,7 @@ TEST_F(PrintedReport, SeismicBondLinesGiveTheReductionTheRunTook) {
     const double loaded = valueBeside(s, "C", "Nao' = Nao*(1 + Percent/100)*Reduction", start);
     expectReproduced(loaded, nao * (1 + increase / 100) * reduction, "Nao' with the reduction");
     double factors = valueBeside(s, "C", "Ana = ", start) / valueBeside(s, "C", "Anao = ", start);
-    for (const char* factor : {"\u03A8ec,N", "\u03A8ed,N", "\u03A8p,Na", "\u03A8g,N"})
+    for (const char* factor : {"\u03A8ec,N", "\u03A8ed,Na", "\u03A8p,Na", "\u03A8g,Na"})
         factors *= valueBeside(s, "C", factor, start);
     const DesignLines n = readDesignLines(s, "Nag = ", "Nag", start, true);
     expectReproduced(n.strength, n.phi * factors * loaded, "Nag = phi (Ana/Anao) psi Nao'");
@@ -753,15 +774,24 @@ TEST_F(PrintedReport, IndividualRowsGroupAnchorsWithTheSameStrengths) {
 // The design strength parallel to an edge: every line of its block recomputed, and the last the
 // run's.
 void expectParallelReproduces(const xlsxtest::SavedSheet& s, int from, const std::string& direction,
-                              const grendolt::cAnchorCapacity& g) {
+                              const grendolt::cAnchorCapacity& g,
+                              const std::function<double(double)>& vb) {
     const double kept = direction == "X" ? g.ShearParallelConcBreakOutStrengthX
                                          : g.ShearParallelConcBreakOutStrengthZ;
     const int start = rowOf(s, "C", "Parallel to the edge", from);
     ASSERT_GT(start, 0);
     double factors = valueBeside(s, "C", "Av = ", start) / valueBeside(s, "C", "Avo = ", start) *
                      valueBeside(s, "C", "Vb = ", start);
-    for (const char* factor : {"\u03A8ec,V", "\u03A8ed,V", "\u03A8c,V", "\u03A8h,V"})
+    for (const char* factor : {"\u03A8ec,V", "\u03A8ed,V", "\u03A8c,V", "\u03A8h,V"}) {
         factors *= valueBeside(s, "C", factor, start);
+        EXPECT_FALSE(s.text(at("I", rowOf(s, "C", factor, start))).empty())
+            << factor << " parallel: its equation";
+    }
+    // The strip's own ca1, from which its Avo and Vb (the anchor's le, do and lambda of the
+    // individual lines).
+    const double ca1 = valueBeside(s, "D", "Effective edge distance of the strip", start);
+    expectReproduced(valueBeside(s, "C", "Avo = ", start), 4.5 * ca1 * ca1, "Avo = 4.5 ca1^2");
+    expectReproduced(valueBeside(s, "C", "Vb = ", start), vb(ca1), "Vb of the strip's ca1");
     EXPECT_DOUBLE_EQ(valueBeside(s, "C", "\u03A8ed,V", start), 1.0); // parallel to an edge
     const double phi = valueBeside(s, "D", "= Strength reduction factor", start);
     int row = rowOf(s, "C", "Vp = 2", start);
@@ -798,6 +828,18 @@ void expectEveryBasisLineReproduces(const xlsxtest::SavedSheet& s, const grendol
     expectReproduced(nb, kc * std::sqrt(fc) * std::pow(hefUsed, 1.5) / 1000, "Nb");
     const double nsOne = valueBeside(s, "C", "Ns = Ase*fut", individual);
     const double vsOne = valueOfRow(s, rowOf(s, "C", "Vs = ", individual));
+    // Vb = k (l/do)^0.2 sqrt(do) lambda sqrt(f'c) ca1^1.5 (D-24) of an edge distance: l the load
+    // bearing length where it is printed, else hef; do of the anchor table.
+    const int vbRow = rowOf(s, "C", "Vb = ", individual);
+    const int bearing = rowOf(s, "C", "l = Load bearing length", individual);
+    const double l = bearing > 0 && bearing < vbRow ? valueOfRow(s, bearing) : hefUsed;
+    const double lambda = valueBeside(s, "D", "= Lightweight concrete factor", vbRow - 3);
+    const double k = s.text(at("C", vbRow)).rfind("Vb = 8*", 0) == 0 ? 8 : 7;
+    const double da = anchors.front().diameter;
+    const auto vb = [&](double ca1) {
+        return k * std::pow(l / da, 0.2) * std::sqrt(da) * lambda * std::sqrt(fc) *
+               std::pow(ca1, 1.5) / 1000;
+    };
 
     // Pullout of one anchor: a headed anchor's on its head, a hooked bolt's on its hook with do
     // of the anchor table (D.5.3.4, D.5.3.5).
@@ -823,15 +865,26 @@ void expectEveryBasisLineReproduces(const xlsxtest::SavedSheet& s, const grendol
     double psiN = valueBeside(s, "C", "An = ", breakout) / ano;
     for (const char* factor : {"\u03A8ec,N", "\u03A8ed,N", "\u03A8c,N", "\u03A8cp,N"})
         psiN *= valueBeside(s, "C", factor, breakout);
-    const DesignLines b = readDesignLines(s, "Ncbg = ", "Ncbg", breakout, false);
+    const DesignLines b =
+        readDesignLines(s, "Ncbg = ", "Ncbg", breakout, seismicBelow(s, "Ncbg = ", breakout));
     expectReproduced(b.strength, b.phi * psiN * nb, "Ncbg = phi (An/Ano) Nb psi");
+    expectReproduced(b.group, b.strength * b.seismic, "Group Ncbg = Ncbg x seismic");
     expectReproduced(gt.GroupTensileConcBreakoutStrength, b.group, "the capacity table's Ncbg");
     if (const int pullout = rowOf(s, "B", "Concrete Pullout Strength", tension);
         pullout > 0 && pullout < rowOf(s, "A", "STRENGTH IN SHEAR", tension)) {
-        const DesignLines p = readDesignLines(s, "Npn = ", "Npn", pullout, false);
+        const DesignLines p =
+            readDesignLines(s, "Npn = ", "Npn", pullout, seismicBelow(s, "Npn = ", pullout));
+        // The pullout strength the line names: Np of one anchor above, or the seismic Np,eq of
+        // the block.
+        const std::string equation = s.text(at("C", rowOf(s, "C", "Npn = ", pullout)));
+        const std::string symbol =
+            equation.substr(equation.find('*') + 1, equation.rfind("*n") - equation.find('*') - 1);
+        const double strength =
+            symbol == "Np" ? valueOfRow(s, np) : valueBeside(s, "C", symbol + " = ", pullout);
         expectReproduced(p.strength,
-                         p.phi * valueBeside(s, "C", "\u03A8c,P", pullout) * valueOfRow(s, np) * n,
-                         "Npn = phi psi c,P Np n");
+                         p.phi * valueBeside(s, "C", "\u03A8c,P", pullout) * strength * n,
+                         "Npn = phi psi c,P " + symbol + " n");
+        expectReproduced(p.group, p.strength * p.seismic, "Group Npn = Npn x seismic");
         expectReproduced(gt.GroupTensilePulloutStrength, p.group, "the capacity table's Npn");
     }
     if (const int bond = rowOf(s, "B", "Bond Strength", tension); bond > 0) {
@@ -839,8 +892,18 @@ void expectEveryBasisLineReproduces(const xlsxtest::SavedSheet& s, const grendol
         const double anao = valueBeside(s, "C", "Anao = ", bond);
         expectReproduced(anao, scr * scr, "Anao = Scr^2");
         double factors = valueBeside(s, "C", "Ana = ", bond) / anao;
-        for (const char* factor : {"\u03A8ec,N", "\u03A8ed,N", "\u03A8p,Na", "\u03A8g,N"})
+        for (const char* factor : {"\u03A8ec,N", "\u03A8ed,Na", "\u03A8p,Na", "\u03A8g,Na"})
             factors *= valueBeside(s, "C", factor, bond);
+        // One anchor's Nao = tau k pi da hef: hef the embedment of that anchor where it is
+        // printed apart from the breakout's hef, pi as 3.14159.
+        const int nao = rowOf(s, "C", "Nao = Tk*pi*da*hef = ", bond);
+        const int own = rowOf(s, "C", "hef = Embedment of the anchor of Nao", bond);
+        if (nao > 0 && nao < bond + 20) {
+            const double tau = valueBeside(s, "D", "= Characteristic bond stress", individual);
+            const double hef = own > 0 && own < nao ? valueOfRow(s, own) : hefUsed;
+            expectReproduced(valueOfRow(s, nao), tau * 3.14159 * anchors.front().diameter * hef,
+                             "Nao = tau pi da hef");
+        }
         const int nag = rowOf(s, "C", "Nag = ", bond);
         const std::string equation = s.text(at("C", nag));
         // The strength the line names: Nao, Nao' or the anchors' mean Nam.
@@ -862,7 +925,8 @@ void expectEveryBasisLineReproduces(const xlsxtest::SavedSheet& s, const grendol
                                   valueBeside(s, "C", "hef = ", bond)),
                              "Nam = " + of + " Sum hef / (n hef)");
         }
-        const DesignLines g = readDesignLines(s, "Nag = ", "Nag", bond, false);
+        const DesignLines g =
+            readDesignLines(s, "Nag = ", "Nag", bond, seismicBelow(s, "Nag = ", bond));
         expectReproduced(g.strength, g.phi * factors * strength,
                          "Nag = phi (Ana/Anao) psi " + symbol);
         expectReproduced(gt.GroupTensilePulloutStrength, g.group, "the capacity table's Nag");
@@ -874,20 +938,31 @@ void expectEveryBasisLineReproduces(const xlsxtest::SavedSheet& s, const grendol
     const grendolt::cAnchorCapacity& gv = resultfixtures::groupCapacity(governingShear);
     const double ns = valueBeside(s, "C", "n = Number of anchors in shear", shear);
     const int vs = rowOf(s, "C", "Vs = ", shear);
-    if (const int vsa = rowOf(s, "C", "Vsa = ", shear); vsa > 0 && vsa < vs) {
-        expectReproduced(valueOfRow(s, vs), ns * valueOfRow(s, vsa), "Vs = n Vsa");
-        expectReproduced(valueOfRow(s, vsa), vsOne, "the product's Vsa, one anchor's");
+    if (const int vsa = rowOf(s, "C", "Vsa", shear); vsa > 0 && vsa < vs) {
+        // One anchor's steel strength under its own name: the product's Vsa printed above, or
+        // in a seismic combination its seismic Vsa,eq.
+        const std::string symbol = s.text(at("C", vsa)).substr(0, s.text(at("C", vsa)).find(' '));
+        EXPECT_EQ(s.text(at("C", vs)), "Vs = n*" + symbol + " = ");
+        expectReproduced(valueOfRow(s, vs), ns * valueOfRow(s, vsa), "Vs = n " + symbol);
+        if (symbol == "Vsa")
+            expectReproduced(valueOfRow(s, vsa), vsOne, "the product's Vsa, one anchor's");
+        else
+            EXPECT_NE(s.text(at("C", vsa)).find("eismic"), std::string::npos);
     } else {
         expectReproduced(valueOfRow(s, vs), ns * vsOne, "Vs = n Ase fut");
     }
     const BreakoutLines v = readBreakoutLines(s);
+    // The governing strip's ca1 of the individual lines gives its Avo and Vb.
+    const double ca1 = valueBeside(s, "D", "Governing effective edge distance", vbRow - 5);
+    expectReproduced(v.avo, 4.5 * ca1 * ca1, "Avo = 4.5 ca1^2");
+    expectReproduced(v.vb, vb(ca1), "Vb = k (l/do)^0.2 sqrt(do) lambda sqrt(f'c) ca1^1.5");
     const std::string direction = s.text(at("G", rowOf(s, "C", "Governing Direction", shear)));
     expectLinesReproduce(v, direction == "Z" ? gv.ShearConcBreakOutStrengthZ
                                              : gv.ShearConcBreakOutStrengthX);
-    expectParallelReproduces(s, shear, direction, gv);
+    expectParallelReproduces(s, shear, direction, gv, vb);
 
     const int pryout = rowOf(s, "B", "Concrete Pryout Strength", shear);
-    double psiAll = valueBeside(s, "C", "An = Projected area, all anchors", pryout) / ano;
+    double psiAll = valueBeside(s, "C", "An = Projected area, as if every anchor", pryout) / ano;
     for (const char* factor : {"\u03A8ec,N", "\u03A8ed,N", "\u03A8c,N", "\u03A8cp,N"})
         psiAll *= valueBeside(s, "C", factor, pryout);
     const double ncbgAll = valueBeside(s, "C", "Ncbg = (An/Ano)*Nb", pryout);
@@ -896,15 +971,23 @@ void expectEveryBasisLineReproduces(const xlsxtest::SavedSheet& s, const grendol
     const bool bonded = ncpg > 0 && ncpg < pryout + 40;
     if (bonded)
         expectBondedPryoutReproduces(s, pryout, ncbgAll, anchors);
-    expectPryoutReproduces(s, bonded ? "Ncpg" : "Ncbg", false, gv);
+    expectPryoutReproduces(s, bonded ? "Ncpg" : "Ncbg", seismicBelow(s, "Vcpg = ", pryout), gv);
 }
 
 TEST_F(PrintedReport, EveryBasisLineReproducesWhereTheAnchorsDiffer) {
     // Each report's lines recomputed from what it prints, where the run takes values that an
     // anchor or the product gives rather than the formula of one anchor.
-    enum class Case { PartialTension, BondWithoutTensionAndTwoEmbedments, ProductSteel, Hooked };
-    for (const Case k : {Case::PartialTension, Case::BondWithoutTensionAndTwoEmbedments,
-                         Case::ProductSteel, Case::Hooked}) {
+    enum class Case {
+        PartialTension,
+        BondWithoutTensionAndTwoEmbedments,
+        ProductSteel,
+        Hooked,
+        SeismicProduct,
+        BondNearAnEdge
+    };
+    for (const Case k :
+         {Case::PartialTension, Case::BondWithoutTensionAndTwoEmbedments, Case::ProductSteel,
+          Case::Hooked, Case::SeismicProduct, Case::BondNearAnEdge}) {
         SCOPED_TRACE(static_cast<int>(k));
         resultfixtures::Connection c;
         if (k == Case::PartialTension) {
@@ -920,6 +1003,22 @@ TEST_F(PrintedReport, EveryBasisLineReproducesWhereTheAnchorsDiffer) {
         } else if (k == Case::ProductSteel) {
             // A mechanical product giving its own steel strength in shear, 7.5 kips.
             c = resultfixtures::mechanical();
+        } else if (k == Case::SeismicProduct) {
+            // Two wedge anchors of a product giving its own steel strength in shear, static and
+            // seismic, and its own pullout strength, static and seismic; ACI 318-05, seismic
+            // risk High, the seismic combination governing in tension and in shear.
+            c = resultfixtures::mechanical();
+            c.alongZ = 1;
+            c.edition = 2005;
+            c.seismicRisk = 2;
+            c.pullout = 8;
+            c.combinations = {{"1.2D + 1.0EQ", -4, 3}};
+        } else if (k == Case::BondNearAnEdge) {
+            // The bonded 2 x 2 group in an 18 in square pedestal: 6 in from every edge, within
+            // 1.5 hef of the breakout and ccr,Na of the bond, whose psi ed differ.
+            c = resultfixtures::bonded();
+            c.width = c.length = 18;
+            c.combinations = {{"1.2D + 1.6L", -12, 3}};
         } else {
             c = resultfixtures::castInGrid();
         }
@@ -933,11 +1032,13 @@ TEST_F(PrintedReport, EveryBasisLineReproducesWhereTheAnchorsDiffer) {
             a.Anchors[6].ResistsTension = 0;
             for (std::size_t i = 4; i <= 6; ++i)
                 a.Anchors[i].Embedment = 8;
-        } else if (k == Case::ProductSteel) {
+        } else if (k == Case::ProductSteel || k == Case::SeismicProduct) {
             auto& product = *kelvarin::projectData().PostInstalledAnchorData;
             product.ComputeShearSteelStrength = false;
             product.ShearSteelStrength = 7.5f;
-        } else {
+            product.SeismicShearSteelStrength = 6;
+            product.SeismicTensionPullOutStrength = 5;
+        } else if (k == Case::Hooked) {
             // Hooked bolts of 0.75 in with a 4 in hook: eh counts to 4.5 x 0.75 = 3.375 in.
             for (std::size_t i = 1; i <= 4; ++i) {
                 a.AnchorProps[i].AnchorKind = "Hooked Bolt";
@@ -947,7 +1048,8 @@ TEST_F(PrintedReport, EveryBasisLineReproducesWhereTheAnchorsDiffer) {
         ASSERT_TRUE(kelvarin::design::RunDesign())
             << (shell.messages.empty() ? "" : shell.messages[0]);
         static const char* const names[] = {"partial-tension", "bond-two-embedments",
-                                            "product-steel", "hooked"};
+                                            "product-steel",   "hooked",
+                                            "seismic-product", "bond-near-an-edge"};
         const xlsxtest::SavedSheet s(
             reportOfLastRun(std::string("every-line-") + names[static_cast<int>(k)]));
         expectEveryBasisLineReproduces(s, resultfixtures::engine());
@@ -966,6 +1068,30 @@ TEST_F(PrintedReport, EveryBasisLineReproducesWhereTheAnchorsDiffer) {
             const int vs = rowOf(s, "C", "Vs = ", individual);
             EXPECT_EQ(s.text(at("C", vs)), "Vs = Steel strength in shear, the product's value = ");
             EXPECT_EQ(s.text(at("G", vs)), "7.50");
+        } else if (k == Case::SeismicProduct) {
+            // The product's own values, each under its name: the static ones of one anchor, the
+            // seismic ones where the seismic combination takes them.
+            const int individual = rowOf(s, "A", "BASIS - INDIVIDUAL");
+            const int np = rowOf(s, "C", "Np = ", individual);
+            EXPECT_EQ(s.text(at("C", np)), "Np = Pullout strength, the product's value = ");
+            EXPECT_EQ(s.text(at("G", np)), "8.00");
+            const int tension = rowOf(s, "A", "STRENGTH IN TENSION", groupBasis);
+            const int npEq = rowOf(s, "C", "Np,eq = ", tension);
+            EXPECT_EQ(s.text(at("C", npEq)), "Np,eq = Product's seismic pullout strength = ");
+            EXPECT_EQ(s.text(at("G", npEq)), "5.00");
+            EXPECT_EQ(s.text(at("C", rowOf(s, "C", "Npn = ", tension))), "Npn = \u03C6*Np,eq*n");
+            const int vsa = rowOf(s, "C", "Vsa", rowOf(s, "A", "STRENGTH IN SHEAR", groupBasis));
+            EXPECT_EQ(s.text(at("C", vsa)),
+                      "Vsa,eq = Product's seismic steel strength in shear = ");
+            EXPECT_EQ(s.text(at("G", vsa)), "6.00");
+            EXPECT_EQ(s.text(at("G", vsa + 1)), "12.00");
+        } else if (k == Case::BondNearAnEdge) {
+            // The pryout's bond takes the bond's psi ed,Na, not the breakout's psi ed,N.
+            const int pryout = rowOf(s, "B", "Concrete Pryout Strength",
+                                     rowOf(s, "A", "STRENGTH IN SHEAR", groupBasis));
+            const double psiEdNa = valueBeside(s, "C", "\u03A8ed,Na", pryout);
+            EXPECT_LT(psiEdNa, 1);
+            EXPECT_NE(valueBeside(s, "C", "\u03A8ed,N", pryout), psiEdNa);
         } else {
             EXPECT_NEAR(valueBeside(s, "C", "eh = ", rowOf(s, "A", "BASIS - INDIVIDUAL")), 3.375,
                         0.0005);
