@@ -403,9 +403,9 @@ struct ProjectData {
     // psi c,V for cracked concrete without edge reinforcement (ACI 318 D.6.2.7), the least value
     // the file keeps.
     float CrackedPsiCV = 1.0f;
-    // Set when a file of an earlier build holds no cracked bond stress of its bonded product (an
-    // uncracked design): the program reads it from the anchor database once the file is open.
-    // Never saved.
+    // Set when a file of an earlier build holds a bonded product, whose stored seismic values do
+    // not tell for certain what the product gives: the program reads them from the anchor
+    // database once the file is open. Never saved.
     bool BondedSeismicValuesToRead = false;
 };
 

@@ -66,11 +66,19 @@ bool FileCheckForReadOnlyEx(const std::string& path);
 void UpgradeGroupCentre(ProjectData& model);
 void DefaultBearingAreaFromAnchor(ProjectData& model);
 bool UpgradeAnchorKinds(AnchorStruct& anchors);
-// A bonded product of a file before 4.31 as a bonded product chosen afresh from a table that
-// gives no seismic bond stress of its own: no "consider seismic pullout" flag, and as the cracked
-// bond stress the product's bond stress in cracked concrete. An uncracked design's file holds
-// none: it stays 0 (the run reduces the design's own stress) and BondedSeismicValuesToRead is set.
+// The seismic values of a bonded product of a file before 4.31, which may hold what another
+// product or an earlier Run left: the least seismic bond stress the stored values can mean. In
+// cracked concrete the stored stress as the product's own where it is below the design's stress
+// reduced for seismic loads, else that reduced stress; in uncracked concrete a stored stress
+// above 0 and below the design's as the cracked stress the run reduces, else the least cracked
+// stress below (leastCrackedBondStress), never one from the uncracked stress. Sets
+// BondedSeismicValuesToRead: at Open the product's row gives the values as choosing it does.
 void UpgradeBondedSeismicValues(ProjectData& model);
+// The bond stress in cracked concrete (ksi) taken where a file holds none of its adhesive
+// product: the least ACI 318 gives an adhesive anchor without product data (outdoor use,
+// 2011 edition Table D.5.5.2: 200 psi cracked, 650 psi uncracked), scaled down with a lower
+// uncracked stress; 0 without an uncracked stress.
+float leastCrackedBondStress(float uncrackedStress);
 
 // The byte image of a project as the writer lays it out; throws platform::Error when a text
 // cannot be stored or the records are not consistent with their counts.

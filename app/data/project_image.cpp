@@ -670,10 +670,10 @@ template <class Model, class IO> void forEachTailField(Model& m, IO& io) {
         }
         io.f32(m.CrackedPsiCV, crackedPsiCVOrOne);
     });
-    // Nothing new in the file. Builds before 4.31 left the "consider seismic pullout" flag of a
-    // mechanical product chosen before a bonded one, and their Run wrote its reduced and
-    // increased bond stress into the product: neither is the bonded product's own seismic bond
-    // stress, which those builds never read from the table.
+    // Nothing new in the file. Some builds before 4.31 left the "consider seismic pullout" flag
+    // of a mechanical product chosen before a bonded one, or wrote their Run's reduced and
+    // increased bond stress into the product; others stored the product's own seismic bond
+    // stress or its cracked one. A file does not tell which build wrote it.
     io.since(
         4.31f, [](ProjectData& p) { UpgradeBondedSeismicValues(p); }, [] {});
 }
@@ -917,18 +917,43 @@ void DefaultBearingAreaFromAnchor(ProjectData& model) {
         model.DatabaseBearingArea = model.AnchorData.AnchorProps[1].BearingArea;
 }
 
+float leastCrackedBondStress(float uncrackedStress) {
+    constexpr float cracked = 0.2f;    // ksi
+    constexpr float uncracked = 0.65f; // ksi, its pair
+    if (!(uncrackedStress > 0))
+        return 0.0f;
+    return std::min(cracked, uncrackedStress * (cracked / uncracked));
+}
+
 void UpgradeBondedSeismicValues(ProjectData& model) {
     const auto& product = model.PostInstalledAnchorData;
     if (!product || !isBondedGroup(model.AnchorData))
         return;
-    product->ConsiderSeismicTensilePullOutStrength = false;
-    // In cracked concrete (or with no condition chosen) the product was read with its cracked
-    // bond stress; in uncracked concrete the file holds none, and the run reduces the design's
-    // own stress.
+    // The stored flag and stress may be the product's own seismic bond stress, its cracked bond
+    // stress, or what another product or an earlier Run left there: the design takes the least
+    // they can mean until the product's row is read at Open. A stored stress can be a seismic or
+    // cracked one only when it lies above 0 and below the uncracked stress.
     const bool uncracked = model.SelectConcreteCondition != 0 && model.ConcreteUncracked == 1;
-    product->SeismicTensionPullOutStrength =
-        !uncracked && product->PullOutStrength > 0 ? product->PullOutStrength : 0.0f;
-    model.BondedSeismicValuesToRead = uncracked;
+    const float stored = product->SeismicTensionPullOutStrength;
+    const float design = product->PullOutStrength;
+    const float uncrackedStress = uncracked ? design : product->UncrackedBondStrength;
+    const bool bounded = uncracked || uncrackedStress > 0; // a cracked file may hold none
+    const bool meaningful = stored > 0 && (!bounded || stored < uncrackedStress);
+    if (uncracked) {
+        // The stored stress as the cracked one, which the run reduces (less than taking it as
+        // the seismic one); without one the file holds no cracked stress, and the design takes
+        // the least one a product without data is given, never one from the uncracked stress.
+        product->ConsiderSeismicTensilePullOutStrength = false;
+        product->SeismicTensionPullOutStrength =
+            meaningful ? stored : leastCrackedBondStress(design);
+    } else {
+        // The design's own stress is the cracked one: reduced, unless the stored stress is less.
+        const float reduced = bondReductionFactor(model.BondSeismicReduction) * design;
+        const bool own = meaningful && stored < reduced;
+        product->ConsiderSeismicTensilePullOutStrength = own;
+        product->SeismicTensionPullOutStrength = own ? stored : design > 0 ? design : 0.0f;
+    }
+    model.BondedSeismicValuesToRead = true;
 }
 
 bool UpgradeAnchorKinds(AnchorStruct& anchors) {

@@ -16,6 +16,7 @@
 #include "engine/run/tension_run.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace grendolt {
 
@@ -145,17 +146,21 @@ void AnchorGroupTensionRun::SetSplittingFactor(cAnchor& anchor) {
             } else if (code == kAci318Edition2005 || code == kAci318Edition2008) {
                 if (isMechanicalOrBonded(anchor.AnchorType)) {
                     // cac, the product's critical edge distance for splitting, counts in
-                    // uncracked concrete only (D.5.2.7): in cracked concrete psi cp,N is not
-                    // taken from a cac that the product or the project may still hold.
+                    // uncracked concrete only (D.5.2.7): in cracked concrete the computed
+                    // psi cp,N is 1, never taken from a cac that the product or the project may
+                    // still hold, nor from the 4 hef of a product that gives none.
+                    const bool uncracked = g.IsConcreteUncracked;
                     const float cac =
-                        g.IsConcreteUncracked
-                            ? require(engineState().gPostInstalledAnchors).CritEdgeDistanceCac
-                            : 0.0f;
+                        uncracked ? require(engineState().gPostInstalledAnchors).CritEdgeDistanceCac
+                                  : 0.0f;
                     const float hef = anchor.EmbedmentDepth;
+                    const bool computed =
+                        g.UseComputedPsiValues || g.UseComputedPsiForPostInstalledCracking;
                     if (cac > 0)
                         g.psiCpValue_ = ComputeSplittingFactor(cac, hef);
-                    else if (g.UseComputedPsiValues || g.UseComputedPsiForPostInstalledCracking)
-                        g.psiCpValue_ = ComputeSplittingFactor(toSingle(4.0 * hef), hef);
+                    else if (computed)
+                        g.psiCpValue_ =
+                            uncracked ? ComputeSplittingFactor(toSingle(4.0 * hef), hef) : 1.0f;
                     else
                         // The given psi cp,N; a group that was never given one takes 1, never
                         // a breakout of 0.
@@ -311,6 +316,17 @@ float AnchorGroupTensionRun::ComputeBondGroupFactor(float spacing) {
 }
 
 float AnchorGroupTensionRun::BondGroupSpacing(const std::vector<bool>& inTension) {
+    const collAnchors& g = group_;
+    if (g.PatternShape == cvShape::Circular || g.PatternShape == cvShape::Octagonal) {
+        // A bolt circle: the chord between neighbouring anchors, 2 r sin(pi / n).
+        const long n = g.Count();
+        if (n < 2)
+            return 0.0f;
+        double radius = 0;
+        for (const auto& anchor : g)
+            radius = std::max(radius, std::hypot(double(anchor->X), double(anchor->Z)));
+        return toSingle(2.0 * radius * std::sin(kPi / static_cast<double>(n)));
+    }
     const auto xStrips = buildTensionStrips(require(run().XStrips), inTension);
     const auto zStrips = buildTensionStrips(require(run().ZStrips), inTension);
     const bool alongX = xStrips->Count() >= 2;

@@ -53,9 +53,9 @@ public:
     // psi_g,Na for the spacing s of the bonded anchors in tension (0: a single anchor, factor 1).
     // Raises on a failing step.
     float ComputeBondGroupFactor(float spacing);
-    // The spacing s of the bond group factor: the larger of the X and Z strip spacings of the
-    // anchors flagged (by ID), where both directions have two or more strips, else the one that
-    // has; 0 when neither has.
+    // The spacing s of the bond group factor: of a bolt circle the chord between neighbouring
+    // anchors; of a grid the larger of the X and Z strip spacings of the anchors flagged (by ID),
+    // where both directions have two or more strips, else the one that has; 0 when neither has.
     float BondGroupSpacing(const std::vector<bool>& inTension);
 
     // --- Group tensile strengths ---

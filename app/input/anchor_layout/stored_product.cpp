@@ -3,11 +3,14 @@
 #include "anchordb/connection/connection.h"
 #include "anchordb/connection/databasefiles.h"
 #include "app/data/project_data.h"
+#include "app/data/project_file.h"
 #include "app/input/anchor_layout/anchor_database_frame.h"
 #include "controls/plovane/cvplovane.h"
 #include "engine/model/post_installed.h"
 #include "platform/folders/folders.h"
 #include "platform/settings/settings.h"
+
+#include <cstdio>
 
 namespace kelvarin {
 
@@ -63,11 +66,46 @@ std::optional<std::string> readSeismicValues(ProjectData& project) {
         if (!plovane::isAnchorRow(*rows, first->ASTM, first->Diameter, first->MinYield,
                                   first->MinTensile))
             continue;
-        if (copyBondedSeismicValues(productRowOf(rows), *project.PostInstalledAnchorData))
-            return std::nullopt;
-        return "its row in the table \"" + name + "\" gives no bond strength in cracked concrete.";
+        // As choosing the row: a product that gives neither a seismic nor a cracked bond stress
+        // leaves the run its own stress to reduce.
+        auto& product = *project.PostInstalledAnchorData;
+        if (!copyBondedSeismicValues(productRowOf(rows), product)) {
+            product.SeismicTensionPullOutStrength = 0;
+            product.ConsiderSeismicTensilePullOutStrength = false;
+        }
+        return std::nullopt;
     }
     return "the table \"" + name + "\" of the anchor database no longer holds it.";
+}
+
+std::string ksi(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f ksi", value);
+    return text;
+}
+
+// Which seismic bond stress the design takes from the values the file holds.
+std::string seismicBondTaken(const ProjectData& project) {
+    const auto& product = project.PostInstalledAnchorData;
+    if (!product)
+        return {};
+    const float stored = product->SeismicTensionPullOutStrength;
+    if (product->ConsiderSeismicTensilePullOutStrength)
+        return "Seismic combinations take the seismic bond stress the file holds, " + ksi(stored) +
+               ", the least its values can mean.";
+    const bool uncracked = project.SelectConcreteCondition != 0 && project.ConcreteUncracked == 1;
+    const double reduction = bondReductionFactor(project.BondSeismicReduction);
+    const double cracked = uncracked ? stored : product->PullOutStrength;
+    char factor[16];
+    std::snprintf(factor, sizeof factor, "%.2f", reduction);
+    const std::string taken = "Seismic combinations take " + std::string(factor) + " x " +
+                              ksi(cracked) + " = " + ksi(reduction * cracked) + ", ";
+    if (uncracked && stored == leastCrackedBondStress(product->PullOutStrength))
+        return taken + "the least bond stress in cracked concrete ACI 318 gives an adhesive " +
+               "anchor without product data, as the file holds none below its " +
+               ksi(product->PullOutStrength) + " in uncracked concrete.";
+    return taken + "the bond stress in cracked concrete the file holds reduced for seismic " +
+           "loads, the least its values can mean.";
 }
 
 } // namespace
@@ -88,14 +126,12 @@ std::optional<std::string> readStoredBondedSeismicValues(ProjectData& project) {
         return std::nullopt;
     const AnchorPropertyRecord* first = firstAnchorProps(project.AnchorData);
     const std::string anchor = first ? first->AnchorDescription : std::string();
-    return "This file was saved by an earlier version, which did not keep the bond strength in "
-           "cracked concrete of \"" +
-           anchor +
-           "\", the base of its seismic bond strength. It could not be read from the anchor "
-           "database: " +
-           *failure +
-           "\rUntil the anchor is chosen again on the Anchor Layout page, seismic combinations "
-           "reduce its bond strength in uncracked concrete, as that version did.";
+    return "This file was saved by an earlier version, and its anchor \"" + anchor +
+           "\" could not be read from the anchor database: " + *failure +
+           "\rA file of an earlier version does not tell for certain which seismic bond stress " +
+           "its product gives. " + seismicBondTaken(project) +
+           "\rChoosing the anchor again on the Anchor Layout page reads the product from the " +
+           "anchor database.";
 }
 
 } // namespace kelvarin

@@ -141,7 +141,6 @@ void frmBondedAnchorProp::FillBondStrengthTable(int m) {
     using results::require;
     const auto run = design::lastRun();
     const DesignRecord& design = currentDesign(project_);
-    const auto pattern = project_.AnchorData.AnchorPattern;
     results::ResultCells grid(*vaSpreadGroupTension1, results::kHeaderRows + 1, 8, m);
     for (int i = 1; i <= m; ++i) {
         const int row = results::kHeaderRows + i;
@@ -153,13 +152,11 @@ void frmBondedAnchorProp::FillBondStrengthTable(int m) {
         ignoringErrors([&] { grid.setNumber(row, 3, cap().TensionEccentricityX); });
         ignoringErrors([&] { grid.setNumber(row, 4, cap().TensionEccentricityZ); });
         ignoringErrors([&] { grid.setNumber(row, 5, cap().Psi1); });
+        // The bond area ANa the combination's bond strength takes, of a grid or a bolt circle
+        // alike (a bolt circle's breakout area is smaller: 1.5 hef reaches less than ccr,Na).
         ignoringErrors([&] {
-            if (pattern == 0 || pattern == 2) {
-                const auto& bond = require(require(run.anchors()).oTensionBondStrengthObject());
-                grid.setNumber(row, 6, require(bond.Item(i)).TensileGroupBreakOutArea);
-            } else if (pattern == 1) {
-                grid.setNumber(row, 6, run.tensileGroupArea());
-            }
+            const auto& bond = require(require(run.anchors()).oTensionBondStrengthObject());
+            grid.setNumber(row, 6, require(bond.Item(i)).TensileGroupBreakOutArea);
         });
         ignoringErrors([&] { grid.setNumber(row, 7, cap().PhiTensileConcretePullout); });
         // Written whatever its size: a bond strength of 0 shows as 0.000.

@@ -1019,11 +1019,12 @@ TEST_F(ProjectFileTest, BondValuesAndCrackedPsiCVAreClampedOnReading) {
 TEST_F(ProjectFileTest, BondedProductOfAnEarlierBuildReadsAsChosenAfresh) {
     // The bonded group of the corpus: bond stress 5.5 ksi, "seismic pullout" 7 ksi (an earlier
     // build's Run wrote its reduced and increased stress there), and the flag that a mechanical
-    // product chosen before it left set. Before 4.31 neither is the product's own seismic bond
-    // stress: the flag goes, and the cracked stress the run reduces is the product's bond stress
-    // in cracked concrete, none (0) in uncracked concrete, where the file holds no cracked one:
-    // the program is asked to read it from the product's table. From 4.31 the values are the
-    // product's as chosen.
+    // product chosen before it left set. Before 4.31 the program is asked to read the product's
+    // row, and until then the design takes the least seismic bond stress the values can mean:
+    // 7 ksi is above the bond stress, so it is no seismic or cracked stress; in cracked
+    // concrete the run reduces the design's own 5.5 ksi, in uncracked concrete the file holds no
+    // cracked stress and the design takes the least of a product without data, 0.2 ksi. From
+    // 4.31 the values are the product's as chosen.
     struct Case {
         float version;
         std::int16_t uncracked;
@@ -1031,7 +1032,7 @@ TEST_F(ProjectFileTest, BondedProductOfAnEarlierBuildReadsAsChosenAfresh) {
         float seismicStress;
     };
     const std::string path = pathOf("bonded.kvn");
-    for (const Case& c : {Case{4.1f, 0, 0, 5.5f}, Case{4.3f, 0, 0, 5.5f}, Case{4.3f, 1, 0, 0},
+    for (const Case& c : {Case{4.1f, 0, 0, 5.5f}, Case{4.3f, 0, 0, 5.5f}, Case{4.3f, 1, 0, 0.2f},
                           Case{4.31f, 0, -1, 7}, Case{4.31f, 1, -1, 7}}) {
         SCOPED_TRACE(testing::Message() << c.version << (c.uncracked ? " uncracked" : " cracked"));
         writeBytes(path, olderFile(c.version, Group::Bonded, "Expansion", c.uncracked, -1).b);
@@ -1041,13 +1042,74 @@ TEST_F(ProjectFileTest, BondedProductOfAnEarlierBuildReadsAsChosenAfresh) {
         EXPECT_EQ(product.ConsiderSeismicTensilePullOutStrength, c.flag != 0);
         EXPECT_EQ(product.SeismicTensionPullOutStrength, c.seismicStress);
         EXPECT_EQ(product.PullOutStrength, 5.5f);
-        EXPECT_EQ(projectData().BondedSeismicValuesToRead, c.version < 4.31f && c.uncracked);
+        EXPECT_EQ(projectData().BondedSeismicValuesToRead, c.version < 4.31f);
     }
     // A mechanical product keeps its own seismic pullout strength and flag.
     writeBytes(path, olderFile(4.3f, Group::Mechanical, "Expansion", 0, -1).b);
     ASSERT_EQ(resetAndOpen(path), 0);
     EXPECT_TRUE(projectData().PostInstalledAnchorData->ConsiderSeismicTensilePullOutStrength);
     EXPECT_EQ(projectData().PostInstalledAnchorData->SeismicTensionPullOutStrength, 7.0f);
+}
+
+TEST(ProjectFileUpgrades, BondedSeismicValuesOfAnEarlierBuildAreTheLeastTheyCanMean) {
+    // tau 0.75 ksi in cracked concrete (tau_uncr 1.65), 1.65 in uncracked concrete; the stored
+    // flag and stress as a build before 4.31 may have left them; reduction 0.8.
+    struct Case {
+        const char* what;
+        bool uncracked;
+        bool flag;
+        float stored;
+        bool expectedFlag;
+        float expectedStress;
+    };
+    const Case cases[] = {
+        // Cracked: the stored stress where it is below 0.8 x 0.75 = 0.6, else the design's own
+        // stress, which the run reduces.
+        {"own 0.5", false, true, 0.5f, true, 0.5f},
+        {"own 0.7, above the reduced", false, true, 0.7f, false, 0.75f},
+        {"stale flag, the static stress", false, true, 0.75f, false, 0.75f},
+        {"the uncracked stress", false, true, 1.65f, false, 0.75f},
+        {"none", false, false, 0, false, 0.75f},
+        // Uncracked: a stored stress below 1.65 is the cracked stress the run reduces (0.8 x
+        // 0.75 = 0.6 < 0.75 as an own stress); without one the least cracked stress of a
+        // product without data, 0.2 ksi (0.8 x 0.2 = 0.16), never one from 1.65.
+        {"cracked 0.75 stored", true, false, 0.75f, false, 0.75f},
+        {"own 0.5 stored", true, true, 0.5f, false, 0.5f},
+        {"a run's 1.65 x 0.8 x 1.3", true, false, 1.716f, false, 0.2f},
+        {"none stored", true, false, 0, false, 0.2f},
+        {"the uncracked stress with a stale flag", true, true, 1.65f, false, 0.2f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProjectData model;
+        model.AnchorData.NumAnchors = 1;
+        model.AnchorData.AnchorProps.resize(2);
+        model.AnchorData.AnchorProps[1].AnchorKind = std::string(anchorKindBonded);
+        model.SelectConcreteCondition = flagTrue;
+        model.ConcreteUncracked = c.uncracked ? 1 : 0;
+        model.BondSeismicReduction = 0.8f;
+        auto product = std::make_shared<grendolt::clsPostInstalledAnchors>();
+        product->PullOutStrength = c.uncracked ? 1.65f : 0.75f;
+        product->UncrackedBondStrength = 1.65f;
+        product->ConsiderSeismicTensilePullOutStrength = c.flag;
+        product->SeismicTensionPullOutStrength = c.stored;
+        model.PostInstalledAnchorData = product;
+        UpgradeBondedSeismicValues(model);
+        EXPECT_EQ(product->ConsiderSeismicTensilePullOutStrength, c.expectedFlag);
+        EXPECT_FLOAT_EQ(product->SeismicTensionPullOutStrength, c.expectedStress);
+        EXPECT_TRUE(model.BondedSeismicValuesToRead);
+        // The seismic bond stress the run takes: never above 0.8 x tau_cr where the file holds
+        // tau_cr, never one from tau_uncr.
+        product->ReductionFactorBondStrengthSeismicLoads = 0.8f;
+        EXPECT_LE(product->SeismicBondStress(c.uncracked), 0.6f + 1e-6f);
+    }
+}
+
+TEST(ProjectFileUpgrades, LeastCrackedBondStressOfAProductWithoutData) {
+    EXPECT_FLOAT_EQ(leastCrackedBondStress(1.65f), 0.2f);
+    EXPECT_FLOAT_EQ(leastCrackedBondStress(0.65f), 0.2f);
+    EXPECT_FLOAT_EQ(leastCrackedBondStress(0.325f), 0.1f); // in proportion below 0.65 ksi
+    EXPECT_EQ(leastCrackedBondStress(0), 0);
 }
 
 TEST(ProjectFileUpgrades, GroupCentreOfOldRectangularGroups) {

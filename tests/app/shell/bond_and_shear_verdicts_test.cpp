@@ -147,6 +147,17 @@ protected:
         return {shear.Text(3, id), shear.Text(4, id), tension.Text(tensionRatioColumn, id)};
     }
     static constexpr int tensionRatioColumn = 4;
+
+    // File > New, then File > Open of the file, the messages of the opening kept.
+    void openAfterFileNew(const std::filesystem::path& file) {
+        if (kelvarin::programState().ProjectChanged != 0)
+            shell.prompts.answer(platform::MsgResult::No);
+        main->mnuFileNew->click();
+        shell.messages.clear();
+        shell.prompts.answerFile(file.string());
+        main->mnuFileOpen->click();
+        ASSERT_EQ(kelvarin::programState().CurrentProjectPath, file.string());
+    }
 };
 
 // ---- Adhesive anchors in seismic combinations ----------------------------------------------
@@ -340,59 +351,164 @@ TEST_F(BondAndShearVerdicts, PryoutOfASeismicCombinationTakesTheSeismicBond) {
     EXPECT_EQ(shown.shearRatioX, "1.094");
 }
 
+// The project on screen as the build before 4.31 saved it: the same records, version 4.3,
+// naming the anchor table given, with what `change` makes of its product.
+template <class Change>
+std::filesystem::path saveAsEarlierBuild(const std::string& table, const char* name,
+                                         Change change) {
+    kelvarin::ProjectData earlier = projectData();
+    auto product =
+        std::make_shared<grendolt::clsPostInstalledAnchors>(*earlier.PostInstalledAnchorData);
+    change(*product);
+    earlier.PostInstalledAnchorData = product;
+    earlier.AnchorData.AnchorTableName = table;
+    earlier.FileHeader.Magic = kelvarin::projectFileMagic;
+    earlier.FileHeader.Version = 4.3f;
+    const auto image = kelvarin::buildProjectImage(earlier);
+    const auto file = testsupport::testHome() / name;
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(image.data()),
+               static_cast<std::streamsize>(image.size()));
+    return file;
+}
+std::filesystem::path saveAsEarlierBuild(const std::string& table, const char* name) {
+    return saveAsEarlierBuild(table, name, [](grendolt::clsPostInstalledAnchors&) {});
+}
+
+// A table name no anchor database holds: the file's product row cannot be read.
+const std::string goneTable = "Adhesives of 2008";
+
 TEST_F(BondAndShearVerdicts, AnUncrackedFileOfAnEarlierBuildTakesTheCrackedStressOfItsTable) {
     // The uncracked footing above as a build before 4.31 saved it after a Run: its product holds
     // the seismic bond stress that Run worked out from tau_uncr (1.65 ksi, no reduction given),
     // not the cracked stress. Opened, the product's row gives tau_cr again: the seismic
     // combination shows 13.932 kips as with the product chosen afresh, not the 30.651 of
-    // tau_uncr. When the row cannot be read the person is told, and the design keeps what the
-    // build that saved the file gave.
+    // tau_uncr. When the row cannot be read the person is told: the file holds no stress below
+    // tau_uncr that could be the cracked one, so the seismic combination takes the least cracked
+    // stress of an adhesive anchor without product data, 0.2 ksi, never tau_uncr: 2.1024 x 0.2
+    // pi 0.625 x 4.5 = 3.715 kips.
     constexpr bool applied = true; // the project goes to a file
     enter(adhesiveFooting(), bondedTable, 1, applied);
     run();
     ASSERT_NEAR(nominalBond(2), 13.932, 0.002);
-    const auto saveAsEarlierBuild = [&](const std::string& table, const char* name) {
-        kelvarin::ProjectData earlier = projectData();
-        auto product =
-            std::make_shared<grendolt::clsPostInstalledAnchors>(*earlier.PostInstalledAnchorData);
-        product->SeismicTensionPullOutStrength = 1.65f;
-        earlier.PostInstalledAnchorData = product;
-        earlier.AnchorData.AnchorTableName = table;
-        earlier.FileHeader.Magic = kelvarin::projectFileMagic;
-        earlier.FileHeader.Version = 4.3f;
-        const auto image = kelvarin::buildProjectImage(earlier);
-        const auto file = testsupport::testHome() / name;
-        std::ofstream(file, std::ios::binary)
-            .write(reinterpret_cast<const char*>(image.data()),
-                   static_cast<std::streamsize>(image.size()));
-        return file;
+    const auto runValue = [](grendolt::clsPostInstalledAnchors& product) {
+        product.SeismicTensionPullOutStrength = 1.65f;
     };
-    const auto found = saveAsEarlierBuild("Bonded", "uncracked-4.3.kvN");
-    const auto gone = saveAsEarlierBuild("Adhesives of 2008", "uncracked-4.3-old-table.kvN");
-    const auto open = [&](const std::filesystem::path& file) {
-        if (kelvarin::programState().ProjectChanged != 0)
-            shell.prompts.answer(platform::MsgResult::No);
-        main->mnuFileNew->click();
-        shell.messages.clear();
-        shell.prompts.answerFile(file.string());
-        main->mnuFileOpen->click();
-        ASSERT_EQ(kelvarin::programState().CurrentProjectPath, file.string());
-    };
+    const auto found = saveAsEarlierBuild("Bonded", "uncracked-4.3.kvN", runValue);
+    const auto gone = saveAsEarlierBuild(goneTable, "uncracked-4.3-old-table.kvN", runValue);
 
-    open(found);
+    openAfterFileNew(found);
     EXPECT_TRUE(shell.messages.empty()) << shell.messages.front();
     run();
     EXPECT_NEAR(nominalBond(1), 30.651, 0.002);
     EXPECT_NEAR(nominalBond(2), 13.932, 0.002);
 
-    open(gone);
+    openAfterFileNew(gone);
     ASSERT_EQ(shell.messages.size(), 1u);
     EXPECT_NE(shell.messages[0].find("\"5/8 in. Sample Adhesive Anchor\""), std::string::npos)
         << shell.messages[0];
     EXPECT_NE(shell.messages[0].find("no table \"Adhesives of 2008\""), std::string::npos)
         << shell.messages[0];
+    EXPECT_NE(shell.messages[0].find("Seismic combinations take 1.00 x 0.200 ksi = 0.200 ksi, the "
+                                     "least bond stress in cracked concrete ACI 318 gives an "
+                                     "adhesive anchor without product data, as the file holds "
+                                     "none below its 1.650 ksi in uncracked concrete."),
+              std::string::npos)
+        << shell.messages[0];
     run();
-    EXPECT_NEAR(nominalBond(2), 30.651, 0.002);
+    EXPECT_NEAR(nominalBond(1), 30.651, 0.002);
+    EXPECT_NEAR(nominalBond(2), 3.715, 0.002);
+}
+
+// The footing near an edge of the tests above in a seismic design (risk High): a gravity and an
+// earthquake combination of the same loads.
+//   Cracked, the product's own seismic bond stress 0.5 ksi, no reduction given: Nag = 13.757 x
+//   0.5 / 0.75 = 9.171 kips (psi g,Na from tau_cr as above).
+//   Uncracked, reduction 0.8, no seismic stress of its own: kc 24, so tau_k,max = 24 sqrt(4000
+//   x 5) / (pi 0.625) = 1728.6 psi, psi g,Na0 = 2 - (1650 / 1728.6)^1.5 = 1.0674, psi g,Na =
+//   1.0674 - sqrt(6 / 13.334) x 0.0674 = 1.0222 (from the static stress); cac 2 hef = 10 in,
+//   psi p,Na = 6.667 / 10 = 0.6667; the seismic stress 0.8 x 0.75 = 0.6 ksi: Nba = 0.6 pi 0.625
+//   x 5 = 5.8905 kips, Nag = 1.8124 x 0.880 x 0.6667 x 1.0222 x 5.8905 = 6.403 kips.
+resultfixtures::Connection adhesiveNearAnEdgeInAnEarthquake() {
+    resultfixtures::Connection c = adhesiveNearAnEdge();
+    c.seismicRisk = 2;
+    c.combinations = {{"1.2D + 1.0L", -2.4f, 1.6f}, {"0.9D + 1.0Earthquake", -2.4f, 1.6f}};
+    return c;
+}
+
+TEST_F(BondAndShearVerdicts, ACrackedFileOfAnEarlierBuildKeepsItsProductsOwnSeismicBondStress) {
+    // The user's database gives the product a seismic bond stress of 0.5 ksi; the build before
+    // 4.31 stored it with its flag, as choosing the product today does. Opened, the row gives it
+    // again; with the row gone the file's values can mean 0.5 ksi or the cracked 0.75 ksi
+    // reduced by 1: the design takes the lesser, 0.5 ksi, and the person is told.
+    {
+        durnixa::Connection connection;
+        connection.DataFile =
+            (durnixa::defaultDatabaseFolder() / durnixa::DefaultDatabaseFileName).string();
+        auto bonded = connection.GetConnection()->openTable("Bonded");
+        bonded->setFilter("[Anchor Description] = '5/8 in. Sample Adhesive Anchor'");
+        ASSERT_TRUE(bonded->hasCurrentRow());
+        bonded->setValue(anchorcolumn::SeismicTensionPullout, 0.5);
+        bonded->updateBatch();
+    }
+    constexpr bool applied = true; // the project goes to a file
+    enter(adhesiveNearAnEdgeInAnEarthquake(), bondedTable, 0, applied);
+    run();
+    ASSERT_NEAR(nominalBond(1), 13.757, 0.003);
+    ASSERT_NEAR(nominalBond(2), 9.171, 0.002);
+    const auto found = saveAsEarlierBuild("Bonded", "cracked-own-4.3.kvN");
+    const auto gone = saveAsEarlierBuild(goneTable, "cracked-own-4.3-old-table.kvN");
+
+    openAfterFileNew(found);
+    EXPECT_TRUE(shell.messages.empty()) << shell.messages.front();
+    run();
+    EXPECT_NEAR(nominalBond(2), 9.171, 0.002);
+
+    openAfterFileNew(gone);
+    ASSERT_EQ(shell.messages.size(), 1u);
+    const std::string& told = shell.messages[0];
+    EXPECT_NE(told.find("no table \"Adhesives of 2008\""), std::string::npos) << told;
+    EXPECT_NE(told.find("the seismic bond stress the file holds, 0.500 ksi"), std::string::npos)
+        << told;
+    EXPECT_NE(told.find("Choosing the anchor again on the Anchor Layout page reads the product"),
+              std::string::npos)
+        << told;
+    run();
+    EXPECT_LE(nominalBond(2), 9.171 + 0.0005);
+    EXPECT_NEAR(nominalBond(2), 9.171, 0.002);
+}
+
+TEST_F(BondAndShearVerdicts, AnUncrackedFileOfAnEarlierBuildNeverTakesTheUncrackedStress) {
+    // Uncracked, reduction 0.8, the product without a seismic stress of its own: the build
+    // before 4.31 stored its cracked stress, 0.75 ksi. Opened, the row gives it again; with the
+    // row gone the stored 0.75 ksi is below tau_uncr and is taken as the cracked stress, reduced:
+    // 0.6 ksi, never 0.8 x tau_uncr (14.086 kips). The message names the value and claims
+    // nothing of the build that saved the file.
+    constexpr bool applied = true; // the project goes to a file
+    enter(adhesiveNearAnEdgeInAnEarthquake(), bondedTable, 1, applied);
+    projectData().BondSeismicReduction = 0.8f;
+    run();
+    ASSERT_NEAR(nominalBond(2), 6.403, 0.002);
+    ASSERT_EQ(projectData().PostInstalledAnchorData->SeismicTensionPullOutStrength, 0.75f);
+    const auto found = saveAsEarlierBuild("Bonded", "uncracked-r-4.3.kvN");
+    const auto gone = saveAsEarlierBuild(goneTable, "uncracked-r-4.3-old-table.kvN");
+
+    openAfterFileNew(found);
+    EXPECT_TRUE(shell.messages.empty()) << shell.messages.front();
+    run();
+    EXPECT_NEAR(nominalBond(2), 6.403, 0.002);
+
+    openAfterFileNew(gone);
+    ASSERT_EQ(shell.messages.size(), 1u);
+    const std::string& told = shell.messages[0];
+    EXPECT_NE(told.find("Seismic combinations take 0.80 x 0.750 ksi = 0.600 ksi, the bond stress "
+                        "in cracked concrete the file holds reduced for seismic loads"),
+              std::string::npos)
+        << told;
+    EXPECT_EQ(told.find("as that version did"), std::string::npos) << told;
+    run();
+    EXPECT_LE(nominalBond(2), 6.403 + 0.0005);
+    EXPECT_NEAR(nominalBond(2), 6.403, 0.002);
 }
 
 // ---- Shear strength of each direction ------------------------------------------------------

@@ -302,12 +302,13 @@ TEST_F(SameInputVerdicts, BondedFileOlderThanTheBondValuesOpensAsInAFreshProgram
 }
 
 TEST_F(SameInputVerdicts, BondedFilesOfEarlierBuildsReadAsTheirProductChosenAfresh) {
-    // Neither the flag nor the stress those builds left is the product's own seismic bond stress:
-    // tau_seis = 0.75 x the cracked stress, in cracked concrete the design's own 1.0 ksi; in
-    // uncracked concrete the file holds no cracked stress, and this product is no row of the
-    // anchor database: the person is told, and the run reduces the design's own 2.0 ksi, as the
-    // build that saved it did. The seismic combination's bond strength is then 0.75 of the
-    // gravity one's: the same areas, and psi g,Na from the static stress.
+    // This product is no row of the anchor database: the person is told, and the design takes
+    // the least seismic bond stress the file's values can mean. Cracked: the stored 1.0 ksi with
+    // its stale flag, or 0.75 x the design's own 1.0 ksi: 0.75 ksi. Uncracked: the stored 1.5
+    // ksi (below tau_uncr 2.0) as it stands or as the cracked stress reduced, 0.75 x 1.5 = 1.125
+    // ksi, never 0.75 x tau_uncr. The seismic combination's bond strength is then 0.75 of the
+    // gravity one's (cracked) or 1.125 / 2.0 = 0.5625 of it (uncracked): the same areas, and
+    // psi g,Na from the static stress.
     constexpr int bond = 2; // Pullout/Bond Capacity
     for (int condition : {0, 1}) {
         SCOPED_TRACE(condition == 0 ? "cracked" : "uncracked");
@@ -317,13 +318,13 @@ TEST_F(SameInputVerdicts, BondedFilesOfEarlierBuildsReadAsTheirProductChosenAfre
             shell.messages.begin(), shell.messages.end(), [](const std::string& message) {
                 return message.rfind("This file was saved by an earlier version", 0) == 0;
             });
-        EXPECT_EQ(told, condition == 0 ? 0 : 1) << ::testing::PrintToString(shell.messages);
+        EXPECT_EQ(told, 1) << ::testing::PrintToString(shell.messages);
         auto tension = runAndShowTension();
         const double gravity =
             std::stod(tension->vaSpreadGroupTension2->Text(bond, kHeaderRows + 1));
         const double seismic =
             std::stod(tension->vaSpreadGroupTension2->Text(bond, kHeaderRows + 2));
-        EXPECT_NEAR(seismic, 0.75 * gravity, 0.002);
+        EXPECT_NEAR(seismic, (condition == 0 ? 0.75 : 0.5625) * gravity, 0.002);
     }
 }
 

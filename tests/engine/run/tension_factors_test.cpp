@@ -6,6 +6,7 @@
 
 #include "platform/errors/errors.h"
 
+#include <cmath>
 #include <vector>
 
 using namespace grendolt;
@@ -124,6 +125,8 @@ TEST(TensionFactors, SplittingFactor) {
         float userPsicp;
         float expected;
         bool uncracked = true;
+        // Computed through the design options' override, psi cp,N left to the program.
+        bool override = false;
     };
     const Case cases[] = {
         // cac = 4 hef = 16: r1 = 8/16 = 0.5 >= r2 = 6/16 = 0.375.
@@ -134,10 +137,15 @@ TEST(TensionFactors, SplittingFactor) {
         {"beyond cac", kAci318Edition2005, true, false, 0, 16, 0, 1},
         // The product's cac 10: r1 = 0.4, r2 = 0.6.
         {"product cac", kAci318Edition2008, false, false, 10, 4, 0, 0.6f},
-        // In cracked concrete no cac counts (D.5.2.7): the computed factor takes 4 hef, the
-        // user's stands.
-        {"cac, cracked", kAci318Edition2008, true, false, 10, 4, 0, 0.375f, false},
+        // The override's computed path in uncracked concrete: 4 hef as above.
+        {"r2, override", kAci318Edition2008, false, false, 0, 4, 0, 0.375f, true, true},
+        // In cracked concrete no cac counts (D.5.2.7): the computed factor is 1, with or without
+        // a cac of the product and on the override's path; the user's stands.
+        {"cac, cracked", kAci318Edition2008, true, false, 10, 4, 0, 1, false},
+        {"no cac, cracked", kAci318Edition2008, true, false, 0, 4, 0, 1, false},
+        {"no cac, cracked, override", kAci318Edition2008, false, false, 0, 4, 0, 1, false, true},
         {"cac, cracked, user", kAci318Edition2008, false, false, 10, 4, 0, 1, false},
+        {"cracked, user", kAci318Edition2008, false, false, 0, 4, 0.8f, 0.8f, false},
         // Without the computed flags the user's value; a written 0 reads 1.
         {"user", kAci318Edition2008, false, false, 0, 4, 0.8f, 0.8f},
         {"user zero", kAci318Edition2008, false, false, 0, 4, 0, 1},
@@ -151,6 +159,7 @@ TEST(TensionFactors, SplittingFactor) {
             postInstalledAnchor(model, 1, 0, 0, 4, cvAnchorType::PostInstalledMechanical);
         collAnchors& group = model.group();
         group.UseComputedPsiValues = c.computed;
+        group.UseComputedPsiForPostInstalledCracking = c.override;
         group.ConsiderTensileReinf = c.reinforced;
         group.IsConcreteUncracked = c.uncracked;
         group.setPostInstalledModificationFactorPsicpN(c.userPsicp);
@@ -338,4 +347,42 @@ TEST(TensionFactors, BondGroupSpacing) {
     EXPECT_FLOAT_EQ(tension.BondGroupSpacing({false, true, true, false, false}), 4);
     EXPECT_FLOAT_EQ(tension.BondGroupSpacing({false, false, true, false, true}), 6);
     EXPECT_EQ(tension.BondGroupSpacing({false, false, false, true, false}), 0);
+}
+
+TEST(TensionFactors, BondGroupSpacingOfABoltCircleIsTheChordBetweenNeighbours) {
+    // Four 5/8 in adhesive anchors on a 14 in bolt circle, hef 6, cracked: tau_cr 0.75 ksi,
+    // tau_uncr 1.65 ksi, kc 17, f'c 4000. s = 2 x 7 x sin(180 / 4) = 9.8995 in, whichever
+    // anchors take tension.
+    //   scr,Na = 20 x 0.625 sqrt(1650 / 1450) = 13.334 in; tau_k,max = 17 sqrt(4000 x 6) /
+    //   (pi 0.625) = 1341.3 psi; psi_g,Na0 = 2 - (750 / 1341.3)^1.5 = 1.5819;
+    //   psi_g,Na = 1.5819 + sqrt(9.8995 / 13.334)(1 - 1.5819) = 1.0805 (with s = 0 it stayed
+    //   1.5819).
+    RunModel model(cvShape::Circular, 24, 24);
+    model.group().PatternShape = cvShape::Circular;
+    model.group().NumAnchorsX = model.group().NumAnchorsZ = 4;
+    model.anchor(1, 7, 0);
+    model.anchor(2, 0, 7);
+    model.anchor(3, -7, 0);
+    model.anchor(4, 0, -7);
+    AnchorGroupTensionRun tension(model.group());
+    EXPECT_NEAR(tension.BondGroupSpacing({false, true, true, true, true}), 9.8995, 0.0005);
+    EXPECT_NEAR(tension.BondGroupSpacing({false, true, true, false, false}), 9.8995, 0.0005);
+
+    auto& product = bondedProduct(model);
+    product.setNumberOfTensionAnchors(4);
+    product.PullOutStrength = 0.75f;
+    product.TensionMaxBondStress = float(17 * std::sqrt(4000.0 * 6) / (3.14159 * 0.625));
+    product.CriticalBondedAnchorSpacing = 13.334f;
+    const float factor =
+        tension.ComputeBondGroupFactor(tension.BondGroupSpacing({false, true, true, true, true}));
+    EXPECT_NEAR(factor, 1.0805, 0.0005);
+
+    // An octagonal pattern of eight on a 12 in circle: 2 x 6 x sin(22.5) = 4.5922 in.
+    RunModel octagon(cvShape::Circular, 24, 24);
+    octagon.group().PatternShape = cvShape::Octagonal;
+    for (int k = 0; k < 8; ++k)
+        octagon.anchor(static_cast<std::int16_t>(k + 1), float(6 * std::cos(k * 3.14159265 / 4)),
+                       float(6 * std::sin(k * 3.14159265 / 4)));
+    EXPECT_NEAR(AnchorGroupTensionRun(octagon.group()).BondGroupSpacing(std::vector<bool>(9, true)),
+                4.5922, 0.0005);
 }

@@ -1,7 +1,7 @@
 // The bond strength window over a bonded fixture with gravity, seismic and wind combinations: its
 // rows, the governing mark, the captions in the engine's units, the bond parameters with Nao, the
 // bond's own labels and rows (no psi c,N, cac only in uncracked concrete), the bolt circle's group
-// area, no combinations, and the window shown modally from the tension page.
+// area and group factor, no combinations, and the window shown modally from the tension page.
 
 #include "app/results/tables/frmbondedanchorprop.h"
 
@@ -98,14 +98,42 @@ TEST_F(BondWindow, RowsAndParametersOfABondedGroup) {
     EXPECT_EQ(window.cvTensionModFactors[2]->Subscript(), "p,Na");
     EXPECT_TRUE(window.lblNaoValue->alignment() & Qt::AlignRight);
     EXPECT_TRUE(testsupport::saveWindowPicture(window, "frmBondedAnchorProp.png"));
+}
 
-    // A bolt circle repeats the run's group area on every row.
-    projectData().AnchorData.AnchorPattern = 1;
-    window.Unload();
+// A 24 in round pedestal, cracked, with four 5/8 in adhesive anchors (tau_cr 0.75 ksi, tau_uncr
+// 1.65 ksi, kc 17) on a 14 in bolt circle, hef 6, all in tension.
+//   scr,Na = 20 x 0.625 sqrt(1650 / 1450) = 13.334 in, ccr,Na = 6.667 in, ANao = 177.80 sq in.
+//   Each anchor's segment of the member (radius 12) between neighbours 90 degrees apart, from
+//   7 - ccr,Na = 0.333 in off the centre: 144 pi / 4 - 0.333^2 sin 45 = 113.018 sq in; ANa =
+//   4 x 113.018 = 452.07 sq in (the breakout's, from 7 - 1.5 hef < 0: 4 x (113.097 - 3.5 x
+//   9.8995) = 313.796).
+//   s = the chord between neighbours, 2 x 7 x sin 45 = 9.8995 in; tau_k,max = 17 sqrt(4000 x 6) /
+//   (pi 0.625) = 1341.3 psi, psi g,Na0 = 2 - (750 / 1341.3)^1.5 = 1.5819, psi g,Na = 1.5819 +
+//   sqrt(9.8995 / 13.334)(1 - 1.5819) = 1.0805.
+//   ca,min = 12 - 7 = 5 in: psi ed,Na = 0.7 + 0.3 x 5 / 6.667 = 0.925; Nba = 0.75 pi 0.625 x 6
+//   = 8.8357 kips; Nag = (452.07 / 177.80) 0.925 x 1.0805 x 8.8357 = 22.45 kips.
+TEST_F(BondWindow, ABoltCirclesBondTakesTheChordBetweenNeighboursAndShowsItsOwnArea) {
+    Connection c = bonded();
+    c.pattern = 1;
+    c.alongX = c.alongZ = 4;
+    c.boltCircle = 14;
+    c.width = 24;
+    c.concreteCondition = 0;
+    c.combinations = {{"1.2D + 1.6L", -10}};
+    writeProject(c);
+    auto& product = *projectData().PostInstalledAnchorData;
+    product.PullOutStrength = 0.75f;
+    product.UncrackedBondStrength = 1.65f;
+    for (std::size_t i = 1; i <= 4; ++i)
+        projectData().AnchorData.AnchorProps.at(i).Diameter = 0.625f;
+    ASSERT_TRUE(design::RunDesign()) << (shell.messages.empty() ? "" : shell.messages.front());
+
+    frmBondedAnchorProp window(projectData());
     window.Load();
-    for (int i = 1; i <= 3; ++i)
-        EXPECT_EQ(grid.Text(6, results::kHeaderRows + i),
-                  valueText(design::lastRun().tensileGroupArea()));
+    EXPECT_EQ(window.lblYgN->Caption(), "1.081");
+    EXPECT_NEAR(std::stod(window.vaSpreadGroupTension1->Text(6, kFirst)), 452.07, 0.01);
+    EXPECT_NEAR(groupCapacity(1).TensilePullOutStrength, 22.45, 0.01);
+    EXPECT_TRUE(testsupport::saveWindowPicture(window, "frmBondedAnchorProp-bolt-circle.png"));
 }
 
 // psi g,Na is that of the combination governing in tension, not of the last one worked out: a
