@@ -447,10 +447,11 @@ TEST_F(WindowTest, ATypedValueMustFitItsColumn) {
 }
 
 // A change the file refuses at Apply: another program writing the database (the sqlite3 program
-// in a process of its own, inside BEGIN IMMEDIATE: the file may be read, not written), or a file
-// no one may write by its mode bits (the window goes by them, so a privileged user is refused as
-// well). Each time the person is told once, naming the file, that the change was not saved; the
-// grid keeps it, the file is as it was, and Apply once the file may be written saves it.
+// in a process of its own, inside BEGIN IMMEDIATE: the file may be read, not written) or holding
+// it whole (BEGIN EXCLUSIVE: not even read), or a file no one may write by its mode bits (the
+// window goes by them, so a privileged user is refused as well). Each time the person is told once,
+// naming the file, that the change was not saved; the grid keeps it, the file is as it was, and
+// Apply once the file may be written saves it.
 TEST_F(WindowTest, AChangeTheFileRefusesIsToldNotSavedAndAppliedAgainLater) {
     namespace fs = std::filesystem;
     struct Refusal {
@@ -465,6 +466,15 @@ TEST_F(WindowTest, AChangeTheFileRefusesIsToldNotSavedAndAppliedAgainLater) {
          [&]() -> std::function<void()> {
              auto lock = std::make_shared<testsupport::ForeignDatabaseLock>(
                  dataFile, testsupport::LockKind::Write);
+             EXPECT_TRUE(lock->held());
+             return [lock] { lock->release(); };
+         },
+         named + "is in use: another program holds it locked, so the change was not saved."
+                 "\r\n\r\nThe change stays in the table. Close that program, or wait until it "
+                 "is done, and press Apply again."},
+        {"another program holding the file whole", "0.66",
+         [&]() -> std::function<void()> {
+             auto lock = std::make_shared<testsupport::ForeignDatabaseLock>(dataFile);
              EXPECT_TRUE(lock->held());
              return [lock] { lock->release(); };
          },
@@ -497,10 +507,10 @@ TEST_F(WindowTest, AChangeTheFileRefusesIsToldNotSavedAndAppliedAgainLater) {
         EXPECT_THAT(errors, ElementsAre(refusal.message));
         EXPECT_TRUE(w.isVisible());
         EXPECT_EQ(w.SSUltraGrid1->cellText(0, "Diameter"), typed);
-        EXPECT_EQ(stored("English", "Diameter")[0], before);
         EXPECT_EQ(windowUpdates, 0);
 
         end();
+        EXPECT_EQ(stored("English", "Diameter")[0], before);
         errors.clear();
         w.cmdForm[1]->click();
         EXPECT_THAT(errors, IsEmpty());
