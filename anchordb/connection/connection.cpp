@@ -2,6 +2,7 @@
 
 #include "anchordb/connection/errortext.h"
 #include "platform/errors/errors.h"
+#include "platform/text/text.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -36,6 +37,22 @@ void replaceFileWithCopy(const fs::path& source, const fs::path& target) {
 }
 
 } // namespace
+
+std::vector<std::string> anchorTables(platform::OdbcConnection& connection) {
+    std::vector<std::string> tables;
+    for (const auto& table : connection.tables()) {
+        for (const auto& column : connection.columns(table)) {
+            if (platform::equalsNoCase(column.name, AnchorKeyColumn)) {
+                tables.push_back(table);
+                break;
+            }
+        }
+    }
+    if (tables.empty())
+        throw platform::Error(NoAnchorTables, "The database file '" + connection.databaseFile() +
+                                                  "' holds no anchor table.");
+    return tables;
+}
 
 Connection::Connection(ErrorHandler onError) : ErrorOccured(std::move(onError)) {
     try {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace durnixa {
 
@@ -22,6 +23,12 @@ inline constexpr char DataSourceDriver[] = "SQLite3";
 inline constexpr char DataSourceDescriptionStart[] = "Corvalin ";
 // The factory copy of the database, in the data file's folder.
 inline constexpr char FactoryDatabaseFileName[] = "Default Anchor Database.mdb";
+// The key column of every anchor table.
+inline constexpr char AnchorKeyColumn[] = "Anchor ID";
+// The file holds no anchor table: it is empty (a copy cut short) or holds other tables only.
+inline constexpr long NoAnchorTables = 3078;
+// The file may only be read (by its mode bits): nothing is written to it.
+inline constexpr long ReadOnlyDatabase = 3027;
 
 class Connection {
 public:
@@ -60,5 +67,10 @@ private:
     bool CreateDSN(const std::string& name);
     void ReportError(const std::string& procedure, const std::string& module) noexcept;
 };
+
+// The anchor tables of the database, those with the key column AnchorKeyColumn, in the catalog's
+// order; a table of anything else is no table of anchors and is never offered. Throws
+// platform::Error NoAnchorTables when there is none.
+std::vector<std::string> anchorTables(platform::OdbcConnection& connection);
 
 } // namespace durnixa

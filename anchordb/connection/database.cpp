@@ -56,6 +56,19 @@ std::string declaredTypeFor(long dataType) {
     }
 }
 
+// Holds a flag set for the life of a scope.
+class ScopedFlag {
+public:
+    explicit ScopedFlag(bool& flag) : flag_(flag), before_(flag) { flag_ = true; }
+    ~ScopedFlag() { flag_ = before_; }
+    ScopedFlag(const ScopedFlag&) = delete;
+    ScopedFlag& operator=(const ScopedFlag&) = delete;
+
+private:
+    bool& flag_;
+    bool before_;
+};
+
 [[noreturn]] void objectNotSet() {
     platform::raiseError(platform::ErrorNumber::ObjectVariableNotSet);
 }
@@ -79,7 +92,9 @@ Database::Database(ErrorHandler onError)
     try {
         // The inner connection's errors are this object's errors.
         connection_ = std::make_unique<Connection>([this](const std::string& message) {
-            if (ErrorOccured)
+            if (savingQuietly_)
+                heldBack_ = message;
+            else if (ErrorOccured)
                 ErrorOccured(message);
         });
     } catch (...) {
@@ -360,8 +375,19 @@ int16_t Database::UpdateDatabase() {
     try {
         if (!DataSet)
             objectNotSet();
-        DataSet->setActiveConnection(openConnection());
-        if (connection_->Connected()) {
+        std::shared_ptr<platform::OdbcConnection> connection;
+        heldBack_.clear();
+        {
+            // A file another program holds, or one that cannot be used, is told below as a change
+            // not saved; any other failure to connect as the connection reports it.
+            const ScopedFlag quiet(savingQuietly_);
+            connection = openConnection();
+        }
+        DataSet->setActiveConnection(connection);
+        if (!connection_->Connected()) {
+            if (!tellUnsaved(connection_->LastError()) && !heldBack_.empty() && ErrorOccured)
+                ErrorOccured(heldBack_);
+        } else {
             // Every added or changed row is checked, not only the current one.
             auto empty = DataSet->emptyFieldsOfChangedRows();
             if (!empty.empty()) {
@@ -372,8 +398,10 @@ int16_t Database::UpdateDatabase() {
                            "database.";
                 platform::msgBox(message, platform::MsgButtons::OK, platform::MsgIcon::Exclamation,
                                  "Add Row...");
-            } else {
-                DataSet->updateBatch();
+            } else if (isReadOnly && isReadOnly(connection->databaseFile())) {
+                // Its mode bits, not a write: a privileged user could write it all the same.
+                tellUnsaved(ReadOnlyDatabase);
+            } else if (saveBatch()) {
                 if (DatabaseUpdated)
                     DatabaseUpdated();
                 result = 0;
@@ -386,6 +414,30 @@ int16_t Database::UpdateDatabase() {
     if (DataSet)
         DataSet->disconnect();
     return result;
+}
+
+// The data set's changes written in one transaction; a refusal leaves them pending (the file as
+// it was) and is told, as a change not saved where the file refused it.
+bool Database::saveBatch() {
+    try {
+        DataSet->updateBatch();
+        return true;
+    } catch (...) {
+        if (!tellUnsaved(describeException(std::current_exception()).number))
+            ReportError("UpdateDatabase", moduleName);
+        return false;
+    }
+}
+
+bool Database::tellUnsaved(long number) noexcept {
+    try {
+        const auto told = unsavedChangeMessage(number, dataSource_);
+        if (told && ErrorOccured)
+            ErrorOccured(*told);
+        return told.has_value();
+    } catch (...) {
+        return false; // reporting never fails the caller
+    }
 }
 
 void Database::ReportError(const std::string& procedure, const std::string& module) noexcept {

@@ -77,7 +77,9 @@ public:
     // Takes back the pending edit of the current row.
     void CancelUpdate();
     // Saves every change of the data set in one transaction. 0 when saved, -1 when not (an
-    // incomplete row, no connection, or a failure; the changes then stay pending).
+    // incomplete row, no connection, a read-only file (isReadOnly), or a failure; the changes
+    // then stay pending). A change the file refused (another program's lock, a read-only or
+    // unusable file) is told naming the file and saying it was not saved (unsavedChangeMessage).
     int16_t UpdateDatabase();
 
     // Events.
@@ -94,8 +96,13 @@ public:
 private:
     std::string dataSource_;
     std::unique_ptr<Connection> connection_;
+    bool savingQuietly_ = false; // a save opens the connection: its report waits in heldBack_
+    std::string heldBack_;
 
     std::shared_ptr<platform::OdbcConnection> openConnection();
+    bool saveBatch();
+    // Tells the person that the change was not saved, where the error number says why (true).
+    bool tellUnsaved(long number) noexcept;
     std::string GetTableName();
     std::string GetFieldName();
     void SetFieldValue(const std::string& field, const platform::FieldValue& value);

@@ -1,5 +1,6 @@
 #include "anchordb/connection/errortext.h"
 
+#include "anchordb/connection/connection.h"
 #include "anchordb/connection/databasefiles.h"
 #include "platform/errors/errors.h"
 #include "platform/odbc/odbc.h"
@@ -52,19 +53,44 @@ ErrorDetails describeException(std::exception_ptr error) noexcept {
     }
 }
 
+namespace {
+// Where the person finds a sound database to put in place of one that cannot be used.
+std::string factoryCopyAdvice(const std::string& overWhat) {
+    return "The factory database lies beside the program, in\r\n" +
+           shippedDatabaseFolder().string() +
+           "\r\n(a new data folder gets a copy of it). Copy its \"" + DefaultDatabaseFileName +
+           "\" over " + overWhat +
+           ", or use Tools > Edit Anchor Database, File > Reset Database Default Values.";
+}
+} // namespace
+
 std::optional<std::string> unusableDatabaseMessage(long number, const std::string& dataFile) {
     const std::string named = "The anchor database\r\n" + dataFile + "\r\n";
     if (number == platform::OdbcError::DatabaseInUse)
         return named + "is in use: another program holds it locked, so its products cannot be read "
                        "now.\r\n\r\nClose that program, or wait until it is done, and try again.";
     if (number == platform::OdbcError::DatabaseDamaged)
+        return named + "is damaged, so its products cannot be read.\r\n\r\n" +
+               factoryCopyAdvice("the damaged file");
+    if (number == NoAnchorTables)
         return named +
-               "is damaged, so its products cannot be read.\r\n\r\nThe factory database "
-               "lies beside the program, in\r\n" +
-               shippedDatabaseFolder().string() +
-               "\r\n(a new data folder gets a copy of it). Copy its \"" + DefaultDatabaseFileName +
-               "\" over the damaged file, or use Tools > Edit Anchor Database, File > Reset "
-               "Database Default Values.";
+               "holds no table of anchors (it is empty, or its tables hold something else), so "
+               "it is no anchor database and no products can be read from it.\r\n\r\n" +
+               factoryCopyAdvice("this file");
+    return std::nullopt;
+}
+
+std::optional<std::string> unsavedChangeMessage(long number, const std::string& dataFile) {
+    const std::string named = "The anchor database\r\n" + dataFile + "\r\n";
+    const std::string kept = "\r\n\r\nThe change stays in the table. ";
+    if (number == platform::OdbcError::DatabaseInUse)
+        return named + "is in use: another program holds it locked, so the change was not saved." +
+               kept + "Close that program, or wait until it is done, and press Apply again.";
+    if (number == ReadOnlyDatabase)
+        return named + "is read-only (its file may not be written), so the change was not saved." +
+               kept + "Allow the file to be written, and press Apply again.";
+    if (auto unusable = unusableDatabaseMessage(number, dataFile))
+        return *unusable + "\r\n\r\nThe change was not saved.";
     return std::nullopt;
 }
 

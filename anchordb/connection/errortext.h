@@ -24,9 +24,16 @@ struct ErrorDetails {
 ErrorDetails describeException(std::exception_ptr error) noexcept;
 
 // What the person is told about a database file that cannot be used as it is: another program
-// holds it (platform::OdbcError::DatabaseInUse) or it is damaged (DatabaseDamaged). Nothing for
-// any other error number.
+// holds it (platform::OdbcError::DatabaseInUse), it is damaged (DatabaseDamaged) or it holds no
+// anchor table (NoAnchorTables, an empty file or one of other tables). Nothing for any other
+// error number.
 std::optional<std::string> unusableDatabaseMessage(long number, const std::string& dataFile);
+
+// What the person is told when the file refused a change: `dataFile` named, that the change was
+// not saved and stays in the table, and why: another program's lock, a read-only file
+// (ReadOnlyDatabase) or a file that cannot be used (unusableDatabaseMessage). Nothing for any
+// other error number (a row the table refuses, say), whose report is told as it is.
+std::optional<std::string> unsavedChangeMessage(long number, const std::string& dataFile);
 
 // The text of an ErrorOccured event for an exception: composeErrorText of its number and
 // description; for a database file in use or damaged, the person's words about `dataFile`

@@ -57,7 +57,7 @@ void EditDatabase::UpdateTableCollection() {
         // This connection decides Connected for the new path.
         auto catalog = conn->GetConnection();
         if (catalog)
-            tableNames_ = catalog->tables(); // user tables only, in the catalog's order
+            tableNames_ = durnixa::anchorTables(*catalog); // refuses a file without any
         else
             noteUnusable(conn->LastError());
     } catch (...) {

@@ -162,7 +162,7 @@ void frmAnchorTable::InitializeListBox() {
             objectNotSet();
         auto catalog = conn->GetConnection();
         if (conn->Connected() && catalog)
-            for (const auto& name : catalog->tables()) // user tables, in the catalog's order
+            for (const auto& name : durnixa::anchorTables(*catalog)) // in the catalog's order
                 lstTables->AddItem(name);
         catalog.reset();
         // Choosing the first entry loads its table.

@@ -334,7 +334,7 @@ void cvPlovane::UpdateTableCollection() {
         if (conn->Connected() && cn) {
             // The listing is read whole before it replaces the last one, so a failure keeps
             // the tables the host was given.
-            tables_ = cn->tables();
+            tables_ = durnixa::anchorTables(*cn); // a file without any is told as none
             listed = true;
         }
     } catch (...) {

@@ -404,11 +404,14 @@ void writeReplacing(const fs::path& file, const std::string& text) {
     }
 }
 
+// Whether taking the folder's lock waits for another holder to let it go, or gives up at once.
+enum class LockWait { UntilFree, NotAtAll };
+
 // An exclusive lock on the application's settings folder, held from reading the settings file
 // to renaming its replacement over it, so that two saves at once never lose each other's keys.
 class SaveLock {
 public:
-    SaveLock(const fs::path& folder, const fs::path& file) {
+    SaveLock(const fs::path& folder, const fs::path& file, LockWait wait = LockWait::UntilFree) {
         std::error_code error;
         fs::create_directories(folder, error);
         if (error)
@@ -416,7 +419,8 @@ public:
         fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd_ < 0)
             writeFailed(file, std::strerror(errno));
-        while (::flock(fd_, LOCK_EX) != 0) {
+        const int operation = wait == LockWait::NotAtAll ? LOCK_EX | LOCK_NB : LOCK_EX;
+        while (::flock(fd_, operation) != 0) {
             if (errno == EINTR)
                 continue;
             const int savedErrno = errno;
@@ -460,8 +464,10 @@ void removeStaleSettingsTemporaries(const std::string& appName) {
         if (!fs::is_directory(file.parent_path(), error))
             return;
         // A save of another process holds this lock from making its temporary file to renaming
-        // it: under the lock no temporary is still being written.
-        const SaveLock lock(userFile(appName).parent_path(), file);
+        // it: under the lock no temporary is still being written. A lock that is not free at once
+        // (a save under way, or another program holding the folder for as long as it likes)
+        // leaves the temporaries to a later start rather than keep this one waiting.
+        const SaveLock lock(userFile(appName).parent_path(), file, LockWait::NotAtAll);
         std::vector<fs::path> stale;
         for (const auto& entry : fs::directory_iterator(file.parent_path(), error))
             if (isTemporaryName(entry.path().filename().string(), file) &&

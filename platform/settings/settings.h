@@ -25,8 +25,9 @@ void SaveSetting(const std::string& appName, const std::string& section, const s
 
 // Removes the temporary files that saves of the user's settings file left beside it when the
 // program was killed while writing them ("settings.ini." and six letters or digits, as a save
-// names them); no other file. Waits for saves of other processes, so a temporary still being
-// written is never taken. Called at the program's start; never fails.
+// names them); no other file. Does nothing while another process holds the settings folder's
+// lock (a save of another copy of the program, whose temporary may still be written), and never
+// waits for it. Called at the program's start; never fails.
 void removeStaleSettingsTemporaries(const std::string& appName);
 
 // All values of a section as rows of key and value, in the order in which the keys were first

@@ -1,8 +1,9 @@
 #pragma once
 // Another program holding an SQLite database file locked: the sqlite3 command-line program in a
-// process of its own, inside an exclusive transaction (no other connection may read the file)
-// until the lock is released or the holder goes. The build makes the factory database with the
-// same program, so it is installed. Tests that use it link Qt6::Core.
+// process of its own, inside an exclusive transaction (no other connection may read the file) or,
+// for LockKind::Write, a transaction that writes (others may read the file, not write it), until
+// the lock is released or the holder goes. The build makes the factory database with the same
+// program, so it is installed. Tests that use it link Qt6::Core.
 
 #include <gtest/gtest.h>
 
@@ -16,10 +17,13 @@
 
 namespace testsupport {
 
+enum class LockKind { Exclusive, Write };
+
 class ForeignDatabaseLock {
 public:
     // Starts the holder and returns once it holds the lock; `held()` tells whether it does.
-    explicit ForeignDatabaseLock(const std::filesystem::path& database) {
+    explicit ForeignDatabaseLock(const std::filesystem::path& database,
+                                 LockKind kind = LockKind::Exclusive) {
         const QString program = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
         if (program.isEmpty()) {
             ADD_FAILURE() << "the sqlite3 program is not installed";
@@ -35,7 +39,9 @@ public:
             return;
         }
         // The holder waits for a lock of this process's own to go, then keeps the file.
-        holder_.write(".timeout 10000\nBEGIN EXCLUSIVE;\nSELECT 'lock held';\n");
+        holder_.write(kind == LockKind::Exclusive
+                          ? ".timeout 10000\nBEGIN EXCLUSIVE;\nSELECT 'lock held';\n"
+                          : ".timeout 10000\nBEGIN IMMEDIATE;\nSELECT 'lock held';\n");
         std::string said;
         const auto deadline =
             std::chrono::steady_clock::now() + std::chrono::milliseconds(lockLimitMs);

@@ -4,8 +4,10 @@
 // rules, the events, a cell still being typed when Apply is chosen, and a picture of the window.
 
 #include "fixture.h"
+#include "foreign_database_lock.h"
 #include "person_input.h"
 
+#include "anchordb/connection/errortext.h"
 #include "anchordb/editor/editdatabase.h"
 #include "anchordb/editor/frmanchortable.h"
 
@@ -142,6 +144,36 @@ TEST_F(WindowTest, AFileThatCannotBeOpenedLeavesTheListAndTheGridEmpty) {
     w.cmdForm[0]->click(); // nothing to save: OK closes
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(errors.size(), 1u);
+}
+
+// A table without the key column "Anchor ID" holds no anchors: it is not offered for editing,
+// and a file of such tables alone (or of none, as an empty file) is told once as no anchor
+// database, with the window opened empty so that the factory copy can be restored there.
+TEST_F(WindowTest, OnlyAnchorTablesAreListedAndAFileWithoutAnyIsToldOnce) {
+    open()->createTable("Invoices", {{"Invoice", "INTEGER", false}});
+    showEditor([&](frmAnchorTable& w) {
+        EXPECT_THAT(listed(w), ElementsAre("English", "HeadedStuds", "Mechanical", "Bonded"));
+        w.cmdForm[2]->click();
+    });
+    EXPECT_THAT(errors, IsEmpty());
+
+    for (const char* table : {"English", "HeadedStuds", "Mechanical", "Bonded"})
+        open()->dropTable(table);
+    editor->setDataFileName(dataFile);
+    EXPECT_THAT(editor->TableNames(), IsEmpty());
+    const std::string told = *durnixa::unusableDatabaseMessage(durnixa::NoAnchorTables, dataFile);
+    EXPECT_THAT(told, ::testing::HasSubstr("is no anchor database"));
+    EXPECT_THAT(errors, ElementsAre(told));
+
+    editorUpdates = 0;
+    int shown = -1;
+    showEditor([&](frmAnchorTable& w) {
+        shown = w.lstTables->ListCount();
+        w.cmdForm[2]->click();
+    });
+    EXPECT_EQ(shown, 0);
+    EXPECT_THAT(errors, ElementsAre(told));
+    EXPECT_EQ(editorUpdates, 0); // nothing read, nothing for the host to read again
 }
 
 TEST_F(WindowTest, ANewRowAndAnEditReachTheFileWithApplyAndShowOnReopening) {
@@ -412,6 +444,81 @@ TEST_F(WindowTest, ATypedValueMustFitItsColumn) {
     EXPECT_EQ(stored("English", "ASTM")[0], "");
     EXPECT_EQ(stored("English", "Area")[0], "0.1");
     EXPECT_THAT(errors, IsEmpty());
+}
+
+// A change the file refuses at Apply: another program writing the database (the sqlite3 program
+// in a process of its own, inside BEGIN IMMEDIATE: the file may be read, not written) or holding
+// it whole (BEGIN EXCLUSIVE: not even read), or a file no one may write by its mode bits (the
+// window goes by them, so a privileged user is refused as well). Each time the person is told once,
+// naming the file, that the change was not saved; the grid keeps it, the file is as it was, and
+// Apply once the file may be written saves it.
+TEST_F(WindowTest, AChangeTheFileRefusesIsToldNotSavedAndAppliedAgainLater) {
+    namespace fs = std::filesystem;
+    struct Refusal {
+        std::string what;
+        std::string typed;                            // the diameter of the first row
+        std::function<std::function<void()>()> begin; // returns its end
+        std::string message;
+    };
+    const std::string named = "The anchor database\r\n" + dataFile + "\r\n";
+    const std::vector<Refusal> refusals = {
+        {"another program writing the file", "0.77",
+         [&]() -> std::function<void()> {
+             auto lock = std::make_shared<testsupport::ForeignDatabaseLock>(
+                 dataFile, testsupport::LockKind::Write);
+             EXPECT_TRUE(lock->held());
+             return [lock] { lock->release(); };
+         },
+         named + "is in use: another program holds it locked, so the change was not saved."
+                 "\r\n\r\nThe change stays in the table. Close that program, or wait until it "
+                 "is done, and press Apply again."},
+        {"another program holding the file whole", "0.66",
+         [&]() -> std::function<void()> {
+             auto lock = std::make_shared<testsupport::ForeignDatabaseLock>(dataFile);
+             EXPECT_TRUE(lock->held());
+             return [lock] { lock->release(); };
+         },
+         named + "is in use: another program holds it locked, so the change was not saved."
+                 "\r\n\r\nThe change stays in the table. Close that program, or wait until it "
+                 "is done, and press Apply again."},
+        {"a read-only file", "0.88",
+         [&]() -> std::function<void()> {
+             const fs::perms writable = fs::status(dataFile).permissions();
+             fs::permissions(dataFile,
+                             fs::perms::owner_write | fs::perms::group_write |
+                                 fs::perms::others_write,
+                             fs::perm_options::remove);
+             return [this, writable] { fs::permissions(dataFile, writable); };
+         },
+         named + "is read-only (its file may not be written), so the change was not saved."
+                 "\r\n\r\nThe change stays in the table. Allow the file to be written, and press "
+                 "Apply again."},
+    };
+    const std::string before = stored("English", "Diameter")[0];
+    for (const Refusal& refusal : refusals) {
+        SCOPED_TRACE(refusal.what);
+        const std::string& typed = refusal.typed;
+        frmAnchorTable& w = openWindow();
+        ASSERT_TRUE(w.SSUltraGrid1->editCell(0, "Diameter", typed));
+        errors.clear();
+        windowUpdates = 0;
+        const auto end = refusal.begin();
+        w.cmdForm[1]->click(); // Apply
+        EXPECT_THAT(errors, ElementsAre(refusal.message));
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(w.SSUltraGrid1->cellText(0, "Diameter"), typed);
+        EXPECT_EQ(windowUpdates, 0);
+
+        end();
+        EXPECT_EQ(stored("English", "Diameter")[0], before);
+        errors.clear();
+        w.cmdForm[1]->click();
+        EXPECT_THAT(errors, IsEmpty());
+        EXPECT_EQ(stored("English", "Diameter")[0], typed);
+        EXPECT_EQ(windowUpdates, 1);
+        store("English", 1, "Diameter", platform::FieldValue(std::stod(before)));
+        w.cmdForm[2]->click();
+    }
 }
 
 TEST_F(WindowTest, TheResetAsksFirstAndRestoresTheFactoryDatabase) {

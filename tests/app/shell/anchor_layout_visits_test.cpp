@@ -1,9 +1,11 @@
 // The Anchor Layout page reached through the explorer of the main window: a visit to it changes
 // nothing of a saved project, whether its anchor database can be read or not; a database that
-// another program holds or that is damaged is told once, at once, on the page and in the editor,
-// and the program goes on answering; its edge distances keep their room when the explorer is
-// made wider; and an X offset the design cannot use is told once for all the anchors.
+// another program holds, that is damaged or that holds no anchor table is told once, at once, on
+// the page and in the editor, and the program goes on answering; its edge distances keep their room
+// when the explorer is made wider; and an X offset the design cannot use is told once for all the
+// anchors.
 
+#include "anchordb/connection/connection.h"
 #include "anchordb/connection/databasefiles.h"
 #include "anchordb/editor/frmanchortable.h"
 #include "app/data/program_state.h"
@@ -112,6 +114,16 @@ std::string damagedMessage(const std::string& file) {
            "\r\n(a new data folder gets a copy of it). Copy its \"Anchors.mdb\" over the "
            "damaged file, or use Tools > Edit Anchor Database, File > Reset Database Default "
            "Values.";
+}
+
+std::string noAnchorDatabaseMessage(const std::string& file) {
+    return "The anchor database\r\n" + file +
+           "\r\nholds no table of anchors (it is empty, or its tables hold something else), so it "
+           "is no anchor database and no products can be read from it.\r\n\r\nThe factory "
+           "database lies beside the program, in\r\n" +
+           durnixa::shippedDatabaseFolder().string() +
+           "\r\n(a new data folder gets a copy of it). Copy its \"Anchors.mdb\" over this file, "
+           "or use Tools > Edit Anchor Database, File > Reset Database Default Values.";
 }
 
 // What identifies the design's anchor product, as the project holds it.
@@ -368,6 +380,93 @@ TEST_F(AnchorLayoutPage, ADamagedDatabaseIsToldOnceOnThePageAndInTheEditor) {
     EXPECT_EQ(shell.messages[1].rfind("Restoring the default database", 0), 0u);
     expectTheTableRead(product);
 }
+
+// The data folder's anchor database replaced by a file of which no product can be read: emptied
+// (a copy cut short by a full disk), a database of other tables only, damaged in its middle, and a
+// text. With Four Headed Studs In Tension opened from its file, Anchor Layout tells it once,
+// naming the file, and Tools > Edit Anchor Database the same once, with no table listed; the
+// project keeps its anchor table and product, and Save writes the example's bytes. With the right
+// file back, the next visit finds the product in the project's table.
+struct UnusableFile {
+    const char* name;
+    void (*make)(const std::filesystem::path& file);
+    bool noAnchorTables; // told as no anchor database, else as damaged
+};
+
+void PrintTo(const UnusableFile& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const UnusableFile unusableFiles[] = {
+    {"ZeroLength", [](const std::filesystem::path& file) { std::filesystem::resize_file(file, 0); },
+     true},
+    {"OtherTablesOnly",
+     [](const std::filesystem::path& file) {
+         std::filesystem::resize_file(file, 0);
+         durnixa::Connection connection;
+         connection.DataFile = file.string();
+         auto database = connection.GetConnection();
+         ASSERT_NE(database, nullptr);
+         database->createTable("Invoices",
+                               {{"Invoice", "INTEGER", false}, {"Amount", "DOUBLE", false}});
+     },
+     true},
+    {"Damaged", [](const std::filesystem::path& file) { testsupport::overwriteMiddle(file, 4096); },
+     false},
+    {"Text",
+     [](const std::filesystem::path& file) {
+         std::ofstream(file, std::ios::trunc) << "not a database, only some words";
+     },
+     false},
+};
+
+class UnusableDatabase : public AnchorLayoutPage,
+                         public ::testing::WithParamInterface<UnusableFile> {};
+
+TEST_P(UnusableDatabase, IsToldOnceNamingItAndTheProjectKeepsItsAnchorTable) {
+    openExampleCopy(*main, shell, fourHeadedStuds);
+    const std::string product = storedProduct();
+    ASSERT_EQ(kelvarin::projectData().AnchorData.AnchorTableName, "HeadedStuds");
+    const std::string database = usersDatabase();
+    const std::string sound = contentsOf(database);
+    GetParam().make(database);
+    const std::vector<std::string> told = {
+        GetParam().noAnchorTables ? noAnchorDatabaseMessage(database) : damagedMessage(database)};
+
+    shell.messages.clear();
+    visit("Anchor Layout");
+    EXPECT_EQ(shell.messages, told);
+    const auto page = anchorLayoutPage();
+    ASSERT_TRUE(page && page->isLoaded());
+    EXPECT_EQ(storedProduct(), product);
+
+    shell.messages.clear();
+    int listed = -1;
+    shell.prompts.answerModal([&](QWidget& window) {
+        auto* editor = dynamic_cast<tessikor::frmAnchorTable*>(&window);
+        ASSERT_NE(editor, nullptr);
+        listed = editor->lstTables->ListCount();
+        testsupport::clickOn(*editor->cmdForm[2]); // Cancel
+    });
+    main->mnuOptions->arrayItem(1).click(); // Tools > Edit Anchor Database
+    EXPECT_EQ(listed, 0);
+    EXPECT_EQ(shell.messages, told);
+    EXPECT_EQ(storedProduct(), product);
+
+    visit("Anchor Parameters");
+    EXPECT_EQ(savedDifferencesFromExample(*main, fourHeadedStuds), "")
+        << "the bytes at these offsets differ from the example's";
+
+    std::ofstream(database, std::ios::binary | std::ios::trunc) << sound;
+    shell.messages.clear();
+    visit("Member Geometry");
+    visit("Anchor Layout");
+    EXPECT_EQ(shell.messages, std::vector<std::string>{});
+    expectTheTableRead(product);
+}
+
+INSTANTIATE_TEST_SUITE_P(AnchorLayoutVisits, UnusableDatabase, ::testing::ValuesIn(unusableFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Four Headed Studs In Tension, Anchor Layout: the X offset typed as 42 nines, key by key, and
 // Tab, then Run. The box keeps the longest start a float holds, which moves all four anchors to

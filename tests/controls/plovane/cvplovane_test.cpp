@@ -386,19 +386,51 @@ TEST_F(PickerTest, AnUnreachableFileIsToldOnceAndTriedAgainWhenGivenAgain) {
     EXPECT_EQ(errors.size(), 3u);
 }
 
-TEST_F(PickerTest, DatabaseWithoutTablesReportsEachFailingStep) {
+// An empty file (a copy cut short) is a database without tables, and a database of other tables
+// holds no anchors either: the person is told once that the file is no anchor database, naming
+// it, and the picker reads nothing of it until it is given the file anew. Of a database that
+// holds anchor tables and others, only the anchor tables are offered.
+TEST_F(PickerTest, AFileWithoutAnchorTablesIsToldOnceAndOnlyAnchorTablesAreOffered) {
     const auto empty = folder / "Empty.mdb";
-    std::ofstream(empty).close(); // an empty file is a database without tables
-    picker->setDataFileName(empty.string());
-    ASSERT_TRUE(picker->Tables().has_value());
-    EXPECT_THAT(*picker->Tables(), IsEmpty());
+    std::ofstream(empty).close();
+    const auto invoices = folder / "Invoices.mdb";
+    std::ofstream(invoices).close();
+    {
+        durnixa::Connection connection;
+        connection.DataFile = invoices.string();
+        connection.GetConnection()->createTable("Invoices", {{"Invoice", "INTEGER", false}});
+    }
+    for (const auto& file : {empty, invoices}) {
+        SCOPED_TRACE(file.string());
+        picker = std::make_unique<plovane::cvPlovane>();
+        responder.answer(platform::MsgResult::OK);
+        picker->setDataFileName(file.string());
+        picker->setCurrentTableName("English");
+        ASSERT_EQ(responder.asked().size(), 1u);
+        EXPECT_EQ(responder.asked()[0].text,
+                  "The anchor database\r\n" + file.string() +
+                      "\r\nholds no table of anchors (it is empty, or its tables hold something "
+                      "else), so it is no anchor database and no products can be read from it."
+                      "\r\n\r\nThe factory database lies beside the program, in\r\n" +
+                      durnixa::shippedDatabaseFolder().string() +
+                      "\r\n(a new data folder gets a copy of it). Copy its \"Anchors.mdb\" over "
+                      "this file, or use Tools > Edit Anchor Database, File > Reset Database "
+                      "Default Values.");
+        EXPECT_EQ(responder.asked()[0].title, "Data Access Error");
+        EXPECT_FALSE(picker->Tables().has_value());
+        EXPECT_EQ(picker->CurrentTableName(), "English");
+        EXPECT_FALSE(picker->ItemData()->isOpen());
+        responder.clear();
+    }
 
-    picker->setCurrentTableName("English");
-    // No first table to fall back on, the table cannot be read, and the list cannot be bound.
-    EXPECT_THAT(reported(),
-                ElementsAre("CheckRecordSet 5", "ChangeRecordset 3265", "UpdatePVComboBox 3704"));
+    durnixa::Connection connection;
+    connection.DataFile = dataFile;
+    connection.GetConnection()->createTable("Invoices", {{"Invoice", "INTEGER", false}});
+    picker->setDataFileName(dataFile);
+    ASSERT_TRUE(picker->Tables().has_value());
+    EXPECT_EQ(*picker->Tables(), factoryTables);
+    picker->setCurrentTableName("Invoices");
     EXPECT_EQ(picker->CurrentTableName(), "English");
-    EXPECT_FALSE(picker->ItemData()->isOpen());
     EXPECT_THAT(responder.asked(), IsEmpty());
 }
 

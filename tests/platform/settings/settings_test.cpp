@@ -8,9 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
+#include <poll.h>
 #include <sstream>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -356,6 +360,54 @@ TEST_F(Settings, RemovingTemporariesNeverBreaksASaveOfAnotherProcess) {
         platform::removeStaleSettingsTemporaries(app);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_EQ(GetAllSettings(app, "Keys").size(), 1u + keys);
+}
+
+// Another program holding the settings folder's lock for as long as it likes (here a process of
+// its own, up to 30 s): the start's clean-up does not wait for it. It leaves the temporaries to
+// a later start, which removes them once the lock is free.
+TEST_F(Settings, ACleanUpUnderAnotherProcesssLockSkipsAtOnce) {
+    SaveSetting(app, "GeneralOptions", "Code", "kept");
+    const fs::path folder = settingsFile().parent_path();
+    const fs::path stale = folder / "settings.ini.a1B2c3";
+    writeFile(stale, readFile(settingsFile()));
+
+    int held[2];
+    int release[2];
+    ASSERT_EQ(::pipe(held), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    const pid_t holder = ::fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0 || ::flock(fd, LOCK_EX) != 0)
+            ::_exit(1);
+        (void)!::write(held[1], "h", 1);
+        // Until told, or 30 s at most.
+        pollfd told{};
+        told.fd = release[0];
+        told.events = POLLIN;
+        ::poll(&told, 1, 30000);
+        ::_exit(0);
+    }
+    char said = 0;
+    ASSERT_EQ(::read(held[0], &said, 1), 1) << "the holder took no lock";
+
+    const auto start = std::chrono::steady_clock::now();
+    platform::removeStaleSettingsTemporaries(app);
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(waited, std::chrono::seconds(5)) << "the clean-up waited for the lock";
+    EXPECT_TRUE(fs::exists(stale));
+
+    (void)!::write(release[1], "r", 1);
+    int status = 0;
+    ::waitpid(holder, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    for (int fd : {held[0], held[1], release[0], release[1]})
+        ::close(fd);
+
+    platform::removeStaleSettingsTemporaries(app);
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_EQ(GetSetting(app, "GeneralOptions", "Code"), "kept");
 }
 
 TEST_F(Settings, ASettingsFileThatIsNoRegularFileIsDamagedAndNeverRead) {
