@@ -1,5 +1,6 @@
 #include "app/input/anchor_layout/frmanchorinput.h"
 
+#include "app/data/key_filters.h"
 #include "app/data/program_state.h"
 #include "app/data/project_data.h"
 #include "app/data/windows/numeric_field.h"
@@ -18,6 +19,7 @@
 #include "platform/text/text.h"
 #include "platform/units/twips.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QSignalBlocker>
@@ -806,8 +808,14 @@ void frmAnchorInput::ApplySettings(bool quiet) {
 
 // ---- Keys, pointer, grid cells --------------------------------------------------------------
 
+// A number box takes every character, so that a letter never joins the digits around it (the
+// box marks a text that is no number); the coordinates grid's cells take a number's keys.
 void frmAnchorInput::Form_KeyPress(std::int16_t& KeyAscii) {
-    FilterNumberKey(KeyAscii);
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus && (focus == vaSpread1 || vaSpread1->isAncestorOf(focus)))
+        FilterNumberKey(KeyAscii);
+    else
+        numberTextKeys(KeyAscii);
 }
 
 void frmAnchorInput::Form_MouseMove(int, int, double, double) {
