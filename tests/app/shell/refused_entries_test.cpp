@@ -287,7 +287,8 @@ class BoxesKeep;
 // One entry: the connection it is made on, what the person does (typing key by key, then Tab),
 // what the box should show then, the value the design keeps (as its text) and whether it is the
 // one shown, whether the box is marked at once, how the entry is left and what the message that
-// names it says ("" for an entry the run takes without a word).
+// names it says ("" for an entry the run takes without a word), and whether the design then
+// holds what it held before the entry (not a number passed on the way as it was typed).
 struct EntryCase {
     const char* name;
     resultfixtures::Connection connection;
@@ -298,6 +299,7 @@ struct EntryCase {
     bool markedAtOnce;
     Leaving leaving;
     std::string named;
+    bool keptAsBefore = false;
 };
 
 void PrintTo(const EntryCase& c, std::ostream* os) {
@@ -551,25 +553,29 @@ std::vector<EntryCase> entryCases() {
         {"Embedment of 1e300", castInGrid(),
          typed(layout, PageKind::AnchorInput, &frmAnchorInput::cboEmbedmentDepth, "1e300"),
          "1e300", [] { return valueText(anchors().Anchors[1].Embedment); }, false, true,
-         Leaving::Run, "Anchor Embedment Depth is 1e300, which the design cannot use"},
+         Leaving::Run, "Anchor Embedment Depth is 1e300, which the design cannot use", true},
         {"Z offset of 1e300", castInGrid(),
          typed(layout, PageKind::AnchorInput, &frmAnchorInput::txtOffset, 1, "1e300"), "1e300",
          [] { return valueText(projectData().GroupCentre.CentreZ); }, false, true,
-         Leaving::PageChange, "Z Offset is 1e300, which the design cannot use"},
+         Leaving::PageChange, "Z Offset is 1e300, which the design cannot use", true},
         // 42 digits: the design kept the number of the 39th key, the box unmarked.
         {"X offset of 42 digits", castInGrid(),
          typed(layout, PageKind::AnchorInput, &frmAnchorInput::txtOffset, 0, digits42), digits42,
          [] { return valueText(projectData().GroupCentre.CentreX); }, false, true,
-         Leaving::Run, "X Offset is " + digits42 + ", which the design cannot use"},
+         Leaving::Run, "X Offset is " + digits42 + ", which the design cannot use", true},
+        {"Bolt circle angle of 1e300", boltCircle(),
+         typed(layout, PageKind::AnchorInput, &frmAnchorInput::cboOffAngle, "1e300"), "1e300",
+         [] { return valueText(anchors().BoltCircleStartAngle); }, false, true, Leaving::Run,
+         "Anchor Offset Angle is 1e300, which the design cannot use", true},
         {"Bolt circle radius of 42 digits", boltCircle(),
          typed(layout, PageKind::AnchorInput, &frmAnchorInput::txtRadiusToAnchors, digits42),
          digits42, [] { return valueText(anchors().BoltCircleDiameter / 2); }, false, true,
-         Leaving::PageChange, "Radius to Anchors is " + digits42 + ", which the design"},
+         Leaving::PageChange, "Radius to Anchors is " + digits42 + ", which the design", true},
         {"Interaction ratio of 42 digits", castInGrid(),
          typed(parameters, PageKind::Input, &frmInput::cboInteractionRatio, digits42), digits42,
          [] { return valueText(anchors().Criteria.AllowableInteractionRatio); }, false, true,
          Leaving::Run,
-         "Interaction Ratio (Tensile/Shear Forces) is " + digits42 + ", which the design"},
+         "Interaction Ratio (Tensile/Shear Forces) is " + digits42 + ", which the design", true},
         // Load Cases: "1e3" typed key by key into the first load cell was 13 (the letter
         // dropped); the cell takes it as the number it is.
         {"Load of 1e3", castInGrid(),
@@ -607,11 +613,11 @@ std::vector<EntryCase> entryCases() {
         {"Phi of 1.5 for steel in tension", castInGrid(),
          [](BoxesKeep& test) { return test.overridePhi(0, "1.5"); }, "1.5",
          [] { return phiTaken(0, 0.75f); }, false, true, Leaving::None,
-         "The steel factor for tension loads is 1.5, which the design cannot use"},
+         "The steel factor for tension loads is 1.5, which the design cannot use", true},
         {"Phi of 0 for cast-in anchors", castInGrid(),
          [](BoxesKeep& test) { return test.overridePhi(4, "0"); }, "0",
          [] { return phiTaken(6, 0.75f); }, false, true, Leaving::None,
-         "The factor for cast-in anchors, Condition A is 0, which the design cannot use"},
+         "The factor for cast-in anchors, Condition A is 0, which the design cannot use", true},
     };
 }
 
@@ -657,6 +663,9 @@ TEST_P(BoxesKeep, WhatABoxShowsIsWhatTheDesignKeeps) {
         EXPECT_TRUE(told()) << ::testing::PrintToString(shell.messages);
     }
     EXPECT_EQ(keptAsShown(), c.keptAsShown) << "kept " << c.kept();
+    if (c.keptAsBefore) {
+        EXPECT_EQ(c.kept(), before);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, BoxesKeep, ::testing::ValuesIn(entryCases()), [](const auto& info) {
