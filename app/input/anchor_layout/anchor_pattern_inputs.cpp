@@ -243,7 +243,8 @@ void frmAnchorInput::connectNumbers() {
                        [this, i] { txtOffset_Change(i); }});
     const auto update = [this] { UpdateInput(); };
     connectNumber(*txtRadiusToAnchors,
-                  {"Radius to Anchors", any, number, [this, update] {
+                  {"Radius to Anchors", [](float radius) { return radius > 0; },
+                   "enter a radius greater than 0.", [this, update] {
                        auto& circle = project_.AnchorData;
                        const float held = circle.BoltCircleDiameter;
                        return std::function<void()>([this, held, update] {
