@@ -158,9 +158,8 @@ template <class Box> void frmAnchorInput::connectNumber(Box& box, NumberEntry en
         const auto read = numberInBox(text);
         const bool usable = text.empty() || (read && shared->usable(*read));
         const auto held = heldValues_.find(&box);
-        if (bLoading ||
-            unusableEntries_.enter(box, unusableEntry(!usable, shared->caption, text,
-                                                      shared->advice))) {
+        if (bLoading || unusableEntries_.enter(
+                            box, unusableEntry(!usable, shared->caption, text, shared->advice))) {
             shared->take();
             if (held != heldValues_.end())
                 held->second.changed = true;
@@ -224,10 +223,12 @@ void frmAnchorInput::connectNumbers() {
     };
     connectNumber(*cboEmbedmentDepth,
                   {"Anchor Embedment Depth", [](float depth) { return depth > 0; },
-                   "enter a depth greater than 0.", embedments, [this] { ChangeEmbedmentDepth(); }});
-    connectNumber(*cboHook, {"Hook Length", notNegative, "enter a length of 0 or more.",
-                             perAnchor(&AnchorStruct::AnchorProps, &AnchorPropertyRecord::HookLength),
-                             [this] { ChangeHookLength(); }});
+                   "enter a depth greater than 0.", embedments,
+                   [this] { ChangeEmbedmentDepth(); }});
+    connectNumber(*cboHook,
+                  {"Hook Length", notNegative, "enter a length of 0 or more.",
+                   perAnchor(&AnchorStruct::AnchorProps, &AnchorPropertyRecord::HookLength),
+                   [this] { ChangeHookLength(); }});
     connectNumber(*cboGroutThickness,
                   {"Grout Thickness", notNegative, "enter a thickness of 0 or more.",
                    perAnchor(&AnchorStruct::AnchorProps, &AnchorPropertyRecord::GroutThickness),
@@ -244,7 +245,8 @@ void frmAnchorInput::connectNumbers() {
     const auto update = [this] { UpdateInput(); };
     connectNumber(*txtRadiusToAnchors,
                   {"Radius to Anchors", [](float radius) { return radius > 0; },
-                   "enter a radius greater than 0.", [this, update] {
+                   "enter a radius greater than 0.",
+                   [this, update] {
                        auto& circle = project_.AnchorData;
                        const float held = circle.BoltCircleDiameter;
                        return std::function<void()>([this, held, update] {
@@ -253,15 +255,15 @@ void frmAnchorInput::connectNumbers() {
                        });
                    },
                    [this] { txtRadiusToAnchors_Change(); }});
-    connectNumber(*cboOffAngle, {"Anchor Offset Angle", any, number,
-                                 value(a.BoltCircleStartAngle, update),
-                                 [this] { cboOffAngle_Change(); }});
+    connectNumber(*cboOffAngle,
+                  {"Anchor Offset Angle", any, number, value(a.BoltCircleStartAngle, update),
+                   [this] { cboOffAngle_Change(); }});
     const std::array<std::pair<platform::TextBox*, float*>, 3> shearEdges = {
         std::pair{txtShearC1, &a.UserShearEdgeC1},
         {txtShearC2, &a.UserShearEdgeC2},
         {txtShearC4, &a.UserShearEdgeC4}};
-    const std::array<const char*, 3> shearCaptions = {"Shear Edge Distance C1", "Shear Edge Distance C2",
-                                                      "Shear Edge Distance C4"};
+    const std::array<const char*, 3> shearCaptions = {
+        "Shear Edge Distance C1", "Shear Edge Distance C2", "Shear Edge Distance C4"};
     for (std::size_t k = 0; k < shearEdges.size(); ++k) {
         auto* box = shearEdges[k].first;
         connectNumber(*box, {shearCaptions[k], any, number, value(*shearEdges[k].second, {}),
@@ -270,12 +272,12 @@ void frmAnchorInput::connectNumbers() {
     connectNumber(*txtConflictDistance,
                   {"Anchor-Rebar Conflict Distance", notNegative, "enter a distance of 0 or more.",
                    value(a.ConflictDistance, {}), [this] { txtConflictDistance_Change(); }});
-    connectNumber(*cboConflict[0], {"Anchor-Rebar Conflict Multiplier", notNegative,
-                                    "enter a multiplier of 0 or more.",
-                                    value(a.ConflictMultiplier, update), [this] {
-                                        if (!bLoading)
-                                            ChangeConflictDistance();
-                                    }});
+    connectNumber(*cboConflict[0],
+                  {"Anchor-Rebar Conflict Multiplier", notNegative,
+                   "enter a multiplier of 0 or more.", value(a.ConflictMultiplier, update), [this] {
+                       if (!bLoading)
+                           ChangeConflictDistance();
+                   }});
 }
 
 // ---- Anchor type and the group's dimensions -------------------------------------------------

@@ -857,7 +857,8 @@ void frmInput::readKeptValue(Box& box, float& value, const std::function<bool(fl
             value = *read;
         return;
     }
-    if (unusableEntries_.enter(box, unusableEntry(!text.empty() && !takes, caption, text, advice))) {
+    if (unusableEntries_.enter(box,
+                               unusableEntry(!text.empty() && !takes, caption, text, advice))) {
         if (read)
             value = *read;
     } else if (const auto before = valueBeforeEntry_.find(&box);

@@ -390,12 +390,11 @@ std::function<Shown(BoxesKeep&)> typed(const char* caption, PageKind kind,
 
 // Anchor Parameters, Additional Parameters: the user value's tick clicked, then each text typed
 // key by key into its box and left with Tab; what the last box shows.
-std::function<Shown(BoxesKeep&)>
-ticked(platform::CheckBox* kelvarin::input::frmInput::*tick,
-       std::vector<std::pair<platform::TextBox* kelvarin::input::frmInput::*, std::string>> entries) {
+std::function<Shown(BoxesKeep&)> ticked(
+    platform::CheckBox* kelvarin::input::frmInput::*tick,
+    std::vector<std::pair<platform::TextBox * kelvarin::input::frmInput::*, std::string>> entries) {
     return [=](BoxesKeep& test) {
-        auto page =
-            test.shownPage<kelvarin::input::frmInput>("Anchor Parameters", PageKind::Input);
+        auto page = test.shownPage<kelvarin::input::frmInput>("Anchor Parameters", PageKind::Input);
         if (!page)
             return Shown{};
         page->SSTab1->setTab(1);
@@ -551,9 +550,9 @@ std::vector<EntryCase> entryCases() {
         // A letter between digits reached no number box but the psi boxes: "1e300" showed 1300,
         // which the design kept. It stays in sight, marked as no number a float holds.
         {"Embedment of 1e300", castInGrid(),
-         typed(layout, PageKind::AnchorInput, &frmAnchorInput::cboEmbedmentDepth, "1e300"),
-         "1e300", [] { return valueText(anchors().Anchors[1].Embedment); }, false, true,
-         Leaving::Run, "Anchor Embedment Depth is 1e300, which the design cannot use", true},
+         typed(layout, PageKind::AnchorInput, &frmAnchorInput::cboEmbedmentDepth, "1e300"), "1e300",
+         [] { return valueText(anchors().Anchors[1].Embedment); }, false, true, Leaving::Run,
+         "Anchor Embedment Depth is 1e300, which the design cannot use", true},
         {"Z offset of 1e300", castInGrid(),
          typed(layout, PageKind::AnchorInput, &frmAnchorInput::txtOffset, 1, "1e300"), "1e300",
          [] { return valueText(projectData().GroupCentre.CentreZ); }, false, true,
@@ -561,8 +560,8 @@ std::vector<EntryCase> entryCases() {
         // 42 digits: the design kept the number of the 39th key, the box unmarked.
         {"X offset of 42 digits", castInGrid(),
          typed(layout, PageKind::AnchorInput, &frmAnchorInput::txtOffset, 0, digits42), digits42,
-         [] { return valueText(projectData().GroupCentre.CentreX); }, false, true,
-         Leaving::Run, "X Offset is " + digits42 + ", which the design cannot use", true},
+         [] { return valueText(projectData().GroupCentre.CentreX); }, false, true, Leaving::Run,
+         "X Offset is " + digits42 + ", which the design cannot use", true},
         {"Bolt circle angle of 1e300", boltCircle(),
          typed(layout, PageKind::AnchorInput, &frmAnchorInput::cboOffAngle, "1e300"), "1e300",
          [] { return valueText(anchors().BoltCircleStartAngle); }, false, true, Leaving::Run,
@@ -590,8 +589,9 @@ std::vector<EntryCase> entryCases() {
              QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
              return Shown{grid.Text(1, 1), false};
          },
-         "1000.000", [] { return valueText(projectData().Designs.Items.at(1).LoadCases.at(1).Axial); },
-         true, false, Leaving::Run, ""},
+         "1000.000",
+         [] { return valueText(projectData().Designs.Items.at(1).LoadCases.at(1).Axial); }, true,
+         false, Leaving::Run, ""},
         // "User-specified Group Area" ticked, 500 typed, then 0: the box showed 0 while the run
         // kept 500.
         {"User group area of 0", castInGrid(),
