@@ -1,5 +1,5 @@
 #pragma once
-// The key filter of the boxes that take a number without a sign.
+// The key filters of the boxes that take a number.
 
 #include <cstdint>
 
@@ -26,6 +26,15 @@ inline bool isNavigationOrEditingKey(std::int16_t key) {
 inline void numberKeysOnly(std::int16_t& key) {
     const bool digit = key >= '0' && key <= '9';
     if (!(digit || key == keys::backspace || key == '.' || isNavigationOrEditingKey(key)))
+        key = 0;
+}
+
+// A key typed into a number box that reads its whole text and marks one that is no number: every
+// character reaches the text, as do Backspace and the navigation and editing keys; Enter and
+// Escape are discarded. A letter or a sign dropped there would join the digits around it into
+// another number ("1e300" into 1300, "1x3" into 13).
+inline void numberTextKeys(std::int16_t& key) {
+    if (!(key >= keys::firstPrintable || key == keys::backspace || isNavigationOrEditingKey(key)))
         key = 0;
 }
 

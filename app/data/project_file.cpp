@@ -378,9 +378,16 @@ void takeKnownDesignCode(ProjectData& model, const std::string& path) {
         return;
     const std::int16_t unknown = index;
     index = defaultDesignCodeIndex();
+    // The other edition offered, which the person may want instead.
+    const std::string other = designCodeText(index == 0 ? 1 : 0);
     showMessage(path + "\r\nnames a design code this program does not know (edition " +
                     std::to_string(unknown) + ").\r\nThe project is opened under " +
-                    designCodeText(index) + ", the design code of a new project.",
+                    designCodeText(index) +
+                    ", the design code of a new project: the code last chosen under Tools > "
+                    "Options, Design Factors, whose OK keeps it for every project.\r\nTo design "
+                    "this project under " +
+                    other + ", choose " + other +
+                    " there as its Design Code and press OK; then save the project.",
                 platform::MsgIcon::Information);
 }
 

@@ -156,6 +156,20 @@ std::string validatePhiFactor(const std::string& text, float defaultValue) {
     return corrected;
 }
 
+bool usablePhiText(const std::string& text) {
+    if (text.empty())
+        return true;
+    const auto value = readFactor(text);
+    return value && *value > 0 && *value <= 1;
+}
+
+std::optional<int> findUnusablePhiBox(const FactorFields& fields) {
+    for (int b = 0; b < phiBoxCount; ++b)
+        if (!usablePhiText(fields.phiText[static_cast<std::size_t>(b)]))
+            return b;
+    return std::nullopt;
+}
+
 std::optional<UnreadableField> findUnreadableField(const FactorFields& fields) {
     if (fields.overrideTicked)
         for (int i = 1; i <= psiFieldCount; ++i)

@@ -77,6 +77,14 @@ std::array<std::string, phiBoxCount> defaultPhiTexts(bool bonded);
 // not a number is returned as it is.
 std::string validatePhiFactor(const std::string& text, float defaultValue);
 
+// Whether a phi box's text is a factor the design takes: above 0, at most 1 (ACI 318 D.4.4 gives
+// none larger). An empty box takes its default.
+bool usablePhiText(const std::string& text);
+
+// The first phi box holding a number the design cannot take (0 or less, above 1); Apply
+// refuses it, naming it, rather than storing the default in its place.
+std::optional<int> findUnusablePhiBox(const FactorFields& fields);
+
 // A field that Apply would read but that holds no number.
 struct UnreadableField {
     enum class Kind { Psi, Phi } kind;

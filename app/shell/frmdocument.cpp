@@ -303,7 +303,8 @@ bool frmDocument::InputValid() {
             platform::msgBox(embedmentTooDeepMessage);
             return false;
         }
-        const std::string text = BuildIncompleteInputMessage(check.items, documentInputTexts);
+        const std::string text = BuildIncompleteInputMessage(check.items, documentInputTexts,
+                                                             emptyGroupAreaLines(check, ""));
         if (text.empty())
             return true;
         platform::msgBox(text, platform::MsgButtons::OK, platform::MsgIcon::Exclamation,

@@ -114,7 +114,8 @@ public:
     // ---- the Run command ----
     // The check, the run and the marks; then the active document shows its node again.
     void cmdRun_Click();
-    void RunAnalysis();
+    // Returns false when the input check refused the design (and has said why, once).
+    bool RunAnalysis();
     // The current design's input is complete (after the check has written the design's code
     // texts); else the person has been told what is missing.
     bool InputValid();

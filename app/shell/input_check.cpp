@@ -80,9 +80,15 @@ MemberAndAnchorCheck checkMemberAndAnchors(const ProjectData& project) {
         return check;
     }
 
-    if (anchors.ConsiderUserGroupArea != 0 &&
-        (notPositive(anchors.UserTensionGroupArea) || notPositive(anchors.UserShearGroupArea)))
-        items[itemAnchors] = true;
+    // Named by its boxes on the page where they are typed, not as an anchor property.
+    if (anchors.ConsiderUserGroupArea != 0) {
+        const bool tension = notPositive(anchors.UserTensionGroupArea);
+        const bool shear = notPositive(anchors.UserShearGroupArea);
+        check.emptyGroupAreas = tension && shear ? "Tension and Shear"
+                                : tension        ? "Tension"
+                                : shear          ? "Shear"
+                                                 : "";
+    }
     if (anchors.NumAnchors > 0) {
         // A design with anchors but no property record has no product chosen.
         if (anchors.AnchorProps.size() < 2) {
@@ -103,18 +109,29 @@ MemberAndAnchorCheck checkMemberAndAnchors(const ProjectData& project) {
     return check;
 }
 
+std::vector<std::string> emptyGroupAreaLines(const MemberAndAnchorCheck& check,
+                                             const std::string& where) {
+    if (check.emptyGroupAreas.empty())
+        return {};
+    return {" User-specified Group Area (" + check.emptyGroupAreas + ")" + where};
+}
+
 std::string BuildIncompleteInputMessage(const InputItems& items,
-                                        const std::array<const char*, inputItemCount + 1>& texts) {
+                                        const std::array<const char*, inputItemCount + 1>& texts,
+                                        const std::vector<std::string>& more) {
     std::string text;
-    for (int i = 1; i <= inputItemCount; ++i) {
-        if (!items[static_cast<std::size_t>(i)])
-            continue;
+    const auto add = [&](const std::string& line) {
         if (text.empty())
             text = "The following input is incomplete: \r\n";
         text += "     \u2022";
-        text += texts[static_cast<std::size_t>(i)];
+        text += line;
         text += "\r\n";
-    }
+    };
+    for (int i = 1; i <= inputItemCount; ++i)
+        if (items[static_cast<std::size_t>(i)])
+            add(texts[static_cast<std::size_t>(i)]);
+    for (const auto& line : more)
+        add(line);
     if (!text.empty())
         text += "\r\nAll input fields must be completed before performing the analysis.";
     return text;

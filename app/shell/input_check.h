@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace kelvarin::shell {
 
@@ -24,6 +25,9 @@ struct MemberAndAnchorCheck {
     InputItems items{};
     // Anchor 1 is embedded deeper than the member is high: told on its own, no list.
     bool embedmentTooDeep = false;
+    // The user-specified group areas ticked on the Anchor Parameters page that hold no area
+    // above 0, by their boxes' captions ("Tension", "Shear" or "Tension and Shear"); "" when none.
+    std::string emptyGroupAreas;
 };
 
 // Items 1 to 4 of the project's member and anchors. Every "not above 0" test is made so that a
@@ -32,8 +36,15 @@ MemberAndAnchorCheck checkMemberAndAnchors(const ProjectData& project);
 
 // The list of the set items, each on its own bulleted line, under a heading and over the closing
 // request; "" when no item is set. texts[i] is item i's text (each begins with a space).
+// `more` adds lines after the items' (each begins with a space).
 std::string BuildIncompleteInputMessage(const InputItems& items,
-                                        const std::array<const char*, inputItemCount + 1>& texts);
+                                        const std::array<const char*, inputItemCount + 1>& texts,
+                                        const std::vector<std::string>& more = {});
+
+// The line that names the empty user group areas of the check, with `where` after it (" in
+// Anchor Parameters dialog"); none when there are none.
+std::vector<std::string> emptyGroupAreaLines(const MemberAndAnchorCheck& check,
+                                             const std::string& where);
 
 // The document window's short list of texts (items 1 to 6).
 extern const std::array<const char*, inputItemCount + 1> documentInputTexts;

@@ -116,7 +116,8 @@ bool frmMain::InputValid() {
             return false;
         }
         CheckLoadInput(check.items);
-        const std::string text = BuildIncompleteInputMessage(check.items, runInputTexts);
+        const std::string text = BuildIncompleteInputMessage(
+            check.items, runInputTexts, emptyGroupAreaLines(check, " in Anchor Parameters dialog"));
         if (!text.empty()) {
             platform::msgBox(text, platform::MsgButtons::OK, platform::MsgIcon::Exclamation,
                              inputIncompleteTitle);
@@ -135,7 +136,7 @@ bool frmMain::InputValid() {
     }
 }
 
-void frmMain::RunAnalysis() {
+bool frmMain::RunAnalysis() {
     std::shared_ptr<frmDocument> document;
     ignoringErrors([&] { document = DocumentForms().Item(programState().CurrentDesignIndex); });
     // The page on screen unloads first: an input page writes back, so that the run computes what
@@ -151,8 +152,10 @@ void frmMain::RunAnalysis() {
             shownAgain = document->ShowInputPageAgain();
         }
     });
-    if (!written || !InputValid())
-        return;
+    if (!written)
+        return true;
+    if (!InputValid())
+        return false;
     // Written back above, the page shown again is closed before the run without its checks:
     // what a page writes as it closes must come before the run's marks, never after them (a
     // run that fails shows the page again, as Update shows the selected node). A run that will
@@ -168,11 +171,11 @@ void frmMain::RunAnalysis() {
     const auto run = design::lastRun();
     if (!run.current()) {
         ignoringErrors([] { SetResultNodesImage(pictureResultsOutOfDate); });
-        return;
+        return true;
     }
     ignoringErrors([] { SetResultNodesImage(pictureResultsCurrent); });
     if (!document || !document->PVExplorer1)
-        return;
+        return true;
     platform::Explorer& explorer = *document->PVExplorer1;
     platform::ExplorerNode* node = nullptr;
     // The tension page is filled once, with the new results: unloaded if an earlier display left
@@ -192,10 +195,14 @@ void frmMain::RunAnalysis() {
             node->setChecked(true);
     });
     ignoringErrors([] { SetNodeImage("Results", pictureResultsCurrent); });
+    return true;
 }
 
 void frmMain::cmdRun_Click() {
-    RunAnalysis();
+    // Input the check refused has been told about once: the document's own check would tell it
+    // again (the input page refused stays in sight).
+    if (!RunAnalysis())
+        return;
     // The active document shows its selected node again, whether or not the run took place.
     ignoringErrors([&] {
         if (auto* document = dynamic_cast<IFormUpdate*>(ActiveForm()))

@@ -121,7 +121,9 @@ public:
             return nullptr;
         auto* editor = new QLineEdit(parent);
         editor->setFrame(false);
-        if (grid_->cellType(col, row) == CellType::Float)
+        // A grid whose page checks the text it is left with (acceptText) takes every character
+        // in its number cells: a letter refused there would join the digits around it.
+        if (grid_->cellType(col, row) == CellType::Float && !grid_->acceptText)
             editor->setValidator(new QRegularExpressionValidator(
                 QRegularExpression(R"(-?[0-9]*\.?[0-9]*)"), editor));
         QObject::connect(editor, &QLineEdit::textEdited, editor,

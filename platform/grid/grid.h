@@ -172,7 +172,8 @@ class Grid : public QTableView {
     bool ChangeMade = false; // set when the person changes a cell; the page clears it
 
     // Checks a cell's new text when the person leaves the cell or pastes into it; false refuses
-    // the text and the cell keeps its old one.
+    // the text and the cell keeps its old one. With a check, a number cell's editor takes every
+    // character (else only a number's), so that a letter never joins the digits around it.
     std::function<bool(int col, int row, const std::string& text)> acceptText;
 
     Event<int, int> Click;                      // col, row

@@ -27,7 +27,9 @@ void NumericField::connect(std::function<void(FieldEntry)> entered) {
     box_->Change.connect([entered] { entered(FieldEntry::Change); });
     box_->Click.connect([entered] { entered(FieldEntry::Click); });
     box_->KeyPress.connect([entered](std::int16_t& key) {
-        numberKeysOnly(key);
+        // Every character reaches the text: a letter dropped would join the digits around it
+        // into another number; the field marks a text that is no number.
+        numberTextKeys(key);
         // Tab and the editing keys do their own work; a paste reaches the field as a change.
         if (key != 0 && !isNavigationOrEditingKey(key))
             entered(FieldEntry::Key);

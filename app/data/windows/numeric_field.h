@@ -1,10 +1,11 @@
 #pragma once
 // A number box of a page with what belongs to it: its caption and unit label, the keys it takes
-// (the digits, the point, Backspace, and the keys that move the focus or edit the text as in any
-// text box), the reading of its text (a number a 32-bit float holds, or for a count a whole
-// number within 16 bits, else refused, with the refused colour), and the value of the record it
-// shows and writes. A point typed into a count reaches its text, where it is refused in sight:
-// dropped, it would join the digits around it into a number ten times larger.
+// (every character, Backspace, and the keys that move the focus or edit the text as in any text
+// box: a letter dropped would join the digits around it), the reading of its text (a number a
+// 32-bit float holds, or for a count a whole number within 16 bits, else refused, with the refused
+// colour), and the value of the record it shows and writes. A point typed into a count reaches its
+// text, where it is refused in sight: dropped, it would join the digits around it into a number ten
+// times larger.
 //
 // The box stays the page's own control with its own event handler: the field reports each entry
 // to that handler, which stores the value and does the page's follow-up work.

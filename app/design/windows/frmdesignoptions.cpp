@@ -27,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cctype>
 
 namespace kelvarin::design {
 
@@ -155,8 +156,11 @@ frmDesignOptions::frmDesignOptions(ProjectData& project, QWidget* owner)
             box->setBackColor(text.empty() || readFactor(text) ? white : refusedField);
         });
     }
+    // A phi box is marked while it holds a text that is no factor the design takes (no number,
+    // 0 or less, above 1): OK names it rather than storing the default in its place.
     for (platform::ComboBox* box : phiBoxList())
-        box->Change.connect([box] { box->setBackColor(white); });
+        box->Change.connect(
+            [box] { box->setBackColor(usablePhiText(box->Text()) ? white : refusedField); });
 }
 
 void frmDesignOptions::buildGeneralTab(QWidget* page) {
@@ -425,12 +429,17 @@ void frmDesignOptions::Form_Load() {
 // Only digits, the point and backspace reach the controls; Enter and Escape do nothing. A psi
 // field takes every character typed: a letter or a sign dropped there would join the digits around
 // it into another number ("1e300" into 1300, "-5" into 5); what it cannot read is marked and
-// named when the dialog is closed, and a factor outside the code's range is refused by the run.
+// named when the dialog is closed, and a factor outside the code's range is refused by the run. A
+// phi box takes every character too; OK refuses what is no factor from above 0 to 1.
 void frmDesignOptions::Form_KeyPress(std::int16_t& KeyAscii) {
     const QWidget* focus = QApplication::focusWidget();
     const bool psiField = focus && std::find(txtPsiFactors.begin() + 1, txtPsiFactors.end(),
                                              focus) != txtPsiFactors.end();
-    if (psiField && KeyAscii >= keys::firstPrintable)
+    const auto phi = phiBoxList();
+    const bool phiBox = focus && std::any_of(phi.begin(), phi.end(), [focus](QWidget* box) {
+                            return box == focus || box->isAncestorOf(focus);
+                        });
+    if ((psiField || phiBox) && KeyAscii >= keys::firstPrintable)
         return;
     numberKeysOnly(KeyAscii);
 }
@@ -678,9 +687,19 @@ std::string frmDesignOptions::phiBoxName(int box) const {
 }
 
 bool frmDesignOptions::refuseUnreadableField() {
-    const auto field = findUnreadableField(readFactorFields());
-    if (!field)
-        return false;
+    const FactorFields fields = readFactorFields();
+    const auto field = findUnreadableField(fields);
+    if (!field) {
+        const auto phi = findUnusablePhiBox(fields);
+        if (!phi)
+            return false;
+        try {
+            refusePhiBox(*phi);
+        } catch (...) {
+            RecordError(programName, "refusePhiBox", moduleName);
+        }
+        return true;
+    }
     try {
         refuseField(*field);
     } catch (...) {
@@ -706,6 +725,23 @@ void frmDesignOptions::refuseField(const UnreadableField& field) {
     }
     platform::msgBox("Please enter a number for " + name +
                          ".\rNothing was applied; the dialog keeps what you typed.",
+                     platform::MsgButtons::OK, platform::MsgIcon::Exclamation);
+}
+
+// A phi box holding a factor the design cannot take: marked and named, nothing applied (once the
+// box's default was stored in its place without a word).
+void frmDesignOptions::refusePhiBox(int index) {
+    sstabOptions->setTab(phiFactorsTab);
+    platform::ComboBox* box = phiBoxList()[static_cast<std::size_t>(index)];
+    box->setBackColor(refusedField);
+    box->setFocus();
+    std::string name = phiBoxName(index);
+    if (!name.empty())
+        name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    platform::msgBox(unusableEntryText(name, box->Text(),
+                                       "ACI 318 takes a strength reduction factor above 0, up to "
+                                       "1.") +
+                         "\rNothing was applied; the dialog keeps what you typed.",
                      platform::MsgButtons::OK, platform::MsgIcon::Exclamation);
 }
 

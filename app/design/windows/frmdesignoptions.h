@@ -126,6 +126,7 @@ private:
     // person is told which, and the focus goes there); true when one was.
     bool refuseUnreadableField();
     void refuseField(const UnreadableField& field);
+    void refusePhiBox(int index);
     std::string phiBoxName(int box) const;
 
     int selectedUnit(const std::array<platform::OptionButton*, 3>& options) const;

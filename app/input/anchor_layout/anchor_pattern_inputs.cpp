@@ -17,6 +17,11 @@
 
 #include <QSignalBlocker>
 
+#include <algorithm>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
 namespace kelvarin::input {
 
 using namespace anchorlayout;
@@ -41,33 +46,10 @@ constexpr int embedmentComboHeight = 315;
 void frmAnchorInput::connectAll() {
     for (std::size_t i = 0; i < optType.size(); ++i)
         optType[i]->Click.connect([this, i] { optType_Click(static_cast<int>(i)); });
-    for (auto* combo : {cboHook, cboGroutThickness, cboProjectionHeight}) {
-        const auto handler = [this, combo] {
-            if (combo == cboHook)
-                ChangeHookLength();
-            else if (combo == cboGroutThickness)
-                ChangeGroutThickness();
-            else
-                ChangeProjectionHeight();
-        };
-        combo->Change.connect(handler);
-        combo->Click.connect(handler);
-    }
-    // An entry the design cannot use (no whole count, a spacing of at most half a unit, no
-    // embedment) shows where it is typed, marked, and is named when the page is left; the
-    // design keeps what it had. Rounded or replaced, the box would show another value than the
-    // design keeps.
-    const auto embedment = [this] {
-        const std::string text = cboEmbedmentDepth->Text();
-        const auto depth = numberInBox(text);
-        if (takesEntry(*cboEmbedmentDepth, false,
-                       unusableEntry(!text.empty() && !(depth && *depth > 0),
-                                     "Anchor Embedment Depth", text,
-                                     "enter a depth greater than 0.")))
-            ChangeEmbedmentDepth();
-    };
-    cboEmbedmentDepth->Change.connect(embedment);
-    cboEmbedmentDepth->Click.connect(embedment);
+    connectNumbers();
+    // An entry the design cannot use (no whole count, a spacing of at most half a unit) shows
+    // where it is typed, marked, and is named when the page is left; the design keeps what it
+    // had. Rounded or replaced, the box would show another value than the design keeps.
     cboPostInstalledCategory->Change.connect([this] {
         const std::string text = cboPostInstalledCategory->Text();
         if (takesEntry(*cboPostInstalledCategory, beyondCount(text),
@@ -126,34 +108,20 @@ void frmAnchorInput::connectAll() {
         cboSpacing[i]->Change.connect(spacing);
         cboSpacing[i]->Click.connect(spacing);
     }
-    for (std::size_t i = 0; i < txtOffset.size(); ++i)
-        txtOffset[i]->Change.connect([this, i] { txtOffset_Change(static_cast<int>(i)); });
-    txtRadiusToAnchors->Change.connect([this] {
-        if (takesEntry(*txtRadiusToAnchors, beyondFloat(txtRadiusToAnchors->Text())))
-            txtRadiusToAnchors_Change();
-    });
-    txtRadiusToAnchors->KeyPress.connect([](std::int16_t& key) { numberKeysOnly(key); });
-    cboOffAngle->Change.connect([this] { cboOffAngle_Change(); });
-    cboOffAngle->Click.connect([this] { cboOffAngle_Change(); });
 
     chkDefShearEdgeDist->Click.connect([this] { chkDefShearEdgeDist_Click(); });
-    for (auto* box : {txtShearC1, txtShearC2, txtShearC4}) {
-        box->Change.connect([this, box] { txtShear_Change(box); });
+    for (auto* box : {txtShearC1, txtShearC2, txtShearC4})
         box->KeyPress.connect([this, box](std::int16_t&) { txtShear_KeyPress(box); });
-    }
 
     chkConsiderConflict->Click.connect([this] { chkConsiderConflict_Click(); });
     for (std::size_t i = 0; i < optConflict.size(); ++i)
         optConflict[i]->Click.connect([this, i] { optConflict_Click(static_cast<int>(i)); });
-    for (auto* combo : cboConflict) {
-        const auto change = [this] {
-            if (!bLoading)
-                ChangeConflictDistance();
-        };
-        combo->Change.connect(change);
-        combo->Click.connect(change);
-    }
-    txtConflictDistance->Change.connect([this] { txtConflictDistance_Change(); });
+    const auto basis = [this] {
+        if (!bLoading)
+            ChangeConflictDistance();
+    };
+    cboConflict[1]->Change.connect(basis);
+    cboConflict[1]->Click.connect(basis);
     txtConflictDistance->Validate.connect(
         [this](bool& cancel) { txtConflictDistance_Validate(cancel); });
 
@@ -171,6 +139,145 @@ void frmAnchorInput::connectAll() {
         return SelectedAnchorType;
     };
     fraAnchorDatabase->UpdateInput = [this] { UpdateInput(); };
+}
+
+// An entry the design cannot use (no number, one beyond a float, or one the box's rule refuses)
+// stays in sight, marked, and is named when the page is left or at Run; the design then holds
+// again what it held as the entry began, not a number passed on the way ("1" of "1e300", the
+// 39 digits of 42). Once such a box showed the typed text, unmarked, while the design kept
+// another number.
+template <class Box> void frmAnchorInput::connectNumber(Box& box, NumberEntry entry) {
+    numberBoxes_.push_back(&box);
+    auto shared = std::make_shared<NumberEntry>(std::move(entry));
+    box.GotFocus.connect([this, &box, shared] {
+        if (!bLoading)
+            ignoringErrors([&] { heldValues_[&box] = {shared->remember(), false}; });
+    });
+    const auto entered = [this, &box, shared] {
+        const std::string text = box.Text();
+        const auto read = numberInBox(text);
+        const bool usable = text.empty() || (read && shared->usable(*read));
+        const auto held = heldValues_.find(&box);
+        if (bLoading || unusableEntries_.enter(
+                            box, unusableEntry(!usable, shared->caption, text, shared->advice))) {
+            shared->take();
+            if (held != heldValues_.end())
+                held->second.changed = true;
+            return;
+        }
+        if (held != heldValues_.end() && held->second.changed && held->second.restore) {
+            held->second.changed = false;
+            ignoringErrors([&] { held->second.restore(); });
+        }
+    };
+    box.Change.connect(entered);
+    if constexpr (std::is_same_v<Box, platform::ComboBox>)
+        box.Click.connect(entered);
+}
+
+void frmAnchorInput::connectNumbers() {
+    const auto any = [](float) { return true; };
+    const auto notNegative = [](float value) { return value >= 0; };
+    const std::string number = "enter a number.";
+    // One value of the design, put back with the page's follow-up.
+    const auto value = [](float& field, std::function<void()> after) {
+        return [&field, after] {
+            const float held = field;
+            return std::function<void()>([&field, held, after] {
+                field = held;
+                if (after)
+                    after();
+            });
+        };
+    };
+    // A value every anchor's record holds.
+    const auto perAnchor = [this](auto record, auto member) {
+        return [this, record, member] {
+            std::vector<float> held;
+            auto& a = project_.AnchorData;
+            for (long i = 1; i <= a.NumAnchors; ++i)
+                held.push_back(element(a.*record, i).*member);
+            return std::function<void()>([this, record, member, held] {
+                auto& a = project_.AnchorData;
+                if (held.size() != static_cast<std::size_t>(std::max<long>(a.NumAnchors, 0)))
+                    return;
+                for (long i = 1; i <= a.NumAnchors; ++i)
+                    element(a.*record, i).*member = held[static_cast<std::size_t>(i - 1)];
+                markProjectChanged();
+            });
+        };
+    };
+    const auto embedments = [this, perAnchor] {
+        auto depth = perAnchor(&AnchorStruct::Anchors, &AnchorRecord::Embedment)();
+        auto byDefault = perAnchor(&AnchorStruct::Anchors, &AnchorRecord::DefaultEmbedment)();
+        return std::function<void()>([depth, byDefault] {
+            depth();
+            byDefault();
+        });
+    };
+    auto& a = project_.AnchorData;
+    auto& centre = project_.GroupCentre;
+    const auto moved = [this] {
+        UpdateInput();
+        GetInitialEdgeDistances();
+    };
+    connectNumber(*cboEmbedmentDepth,
+                  {"Anchor Embedment Depth", [](float depth) { return depth > 0; },
+                   "enter a depth greater than 0.", embedments,
+                   [this] { ChangeEmbedmentDepth(); }});
+    connectNumber(*cboHook,
+                  {"Hook Length", notNegative, "enter a length of 0 or more.",
+                   perAnchor(&AnchorStruct::AnchorProps, &AnchorPropertyRecord::HookLength),
+                   [this] { ChangeHookLength(); }});
+    connectNumber(*cboGroutThickness,
+                  {"Grout Thickness", notNegative, "enter a thickness of 0 or more.",
+                   perAnchor(&AnchorStruct::AnchorProps, &AnchorPropertyRecord::GroutThickness),
+                   [this] { ChangeGroutThickness(); }});
+    connectNumber(*cboProjectionHeight,
+                  {"Anchor Projection Height", any, number,
+                   perAnchor(&AnchorStruct::AnchorProps, &AnchorPropertyRecord::ProjectionHeight),
+                   [this] { ChangeProjectionHeight(); }});
+    for (int i = 0; i < 2; ++i)
+        connectNumber(*txtOffset[static_cast<std::size_t>(i)],
+                      {i == 0 ? "X Offset" : "Z Offset", any, number,
+                       value(i == 0 ? centre.CentreX : centre.CentreZ, moved),
+                       [this, i] { txtOffset_Change(i); }});
+    const auto update = [this] { UpdateInput(); };
+    connectNumber(*txtRadiusToAnchors,
+                  {"Radius to Anchors", [](float radius) { return radius > 0; },
+                   "enter a radius greater than 0.",
+                   [this, update] {
+                       auto& circle = project_.AnchorData;
+                       const float held = circle.BoltCircleDiameter;
+                       return std::function<void()>([this, held, update] {
+                           project_.AnchorData.BoltCircleDiameter = held;
+                           update();
+                       });
+                   },
+                   [this] { txtRadiusToAnchors_Change(); }});
+    connectNumber(*cboOffAngle,
+                  {"Anchor Offset Angle", any, number, value(a.BoltCircleStartAngle, update),
+                   [this] { cboOffAngle_Change(); }});
+    const std::array<std::pair<platform::TextBox*, float*>, 3> shearEdges = {
+        std::pair{txtShearC1, &a.UserShearEdgeC1},
+        {txtShearC2, &a.UserShearEdgeC2},
+        {txtShearC4, &a.UserShearEdgeC4}};
+    const std::array<const char*, 3> shearCaptions = {
+        "Shear Edge Distance C1", "Shear Edge Distance C2", "Shear Edge Distance C4"};
+    for (std::size_t k = 0; k < shearEdges.size(); ++k) {
+        auto* box = shearEdges[k].first;
+        connectNumber(*box, {shearCaptions[k], any, number, value(*shearEdges[k].second, {}),
+                             [this, box] { txtShear_Change(box); }});
+    }
+    connectNumber(*txtConflictDistance,
+                  {"Anchor-Rebar Conflict Distance", notNegative, "enter a distance of 0 or more.",
+                   value(a.ConflictDistance, {}), [this] { txtConflictDistance_Change(); }});
+    connectNumber(*cboConflict[0],
+                  {"Anchor-Rebar Conflict Multiplier", notNegative,
+                   "enter a multiplier of 0 or more.", value(a.ConflictMultiplier, update), [this] {
+                       if (!bLoading)
+                           ChangeConflictDistance();
+                   }});
 }
 
 // ---- Anchor type and the group's dimensions -------------------------------------------------
@@ -552,13 +659,19 @@ std::optional<std::string> frmAnchorInput::unusableCount(const std::string& text
 // The texts the boxes show now are the ones the design holds (the page as designed, or loaded).
 void frmAnchorInput::holdShownTexts() {
     heldTexts_.clear();
+    heldValues_.clear();
     unusableEntries_.clear();
+    for (QWidget* box : numberBoxes_)
+        if (auto* combo = dynamic_cast<platform::ComboBox*>(box))
+            combo->setBackColor(white);
+        else if (auto* text = dynamic_cast<platform::TextBox*>(box))
+            text->setBackColor(white);
     for (auto* box : {cboNumAnchors[0], cboNumAnchors[1], cboNumAnchors[2], cboSpacing[0],
                       cboSpacing[1], cboPostInstalledCategory, cboEmbedmentDepth}) {
         heldTexts_[box] = box->Text();
         box->setBackColor(white);
     }
-    for (auto* box : {txtUserNumAnchors, txtRadiusToAnchors}) {
+    for (auto* box : {txtUserNumAnchors}) {
         heldTexts_[box] = box->Text();
         box->setBackColor(white);
     }

@@ -1,5 +1,6 @@
 #include "app/input/anchor_layout/frmanchorinput.h"
 
+#include "app/data/key_filters.h"
 #include "app/data/program_state.h"
 #include "app/data/project_data.h"
 #include "app/data/windows/numeric_field.h"
@@ -18,6 +19,7 @@
 #include "platform/text/text.h"
 #include "platform/units/twips.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QSignalBlocker>
@@ -769,7 +771,7 @@ void frmAnchorInput::ApplySettings(bool quiet) {
         case circularPattern:
             if (const auto count = wholeCount(cboNumAnchors[2]->Text()); count && *count > 0)
                 a.CircularAnchorCount = *count;
-            if (const auto radius = numberInBox(txtRadiusToAnchors->Text()))
+            if (const auto radius = numberInBox(txtRadiusToAnchors->Text()); radius && *radius > 0)
                 a.BoltCircleDiameter = 2 * *radius;
             if (const auto angle = numberInBox(cboOffAngle->Text()))
                 a.BoltCircleStartAngle = *angle;
@@ -806,8 +808,18 @@ void frmAnchorInput::ApplySettings(bool quiet) {
 
 // ---- Keys, pointer, grid cells --------------------------------------------------------------
 
+// A number box takes every character, so that a letter never joins the digits around it (the
+// box marks a text that is no number); the coordinates grid's cells and the anchor database's
+// controls take a number's keys, as before.
 void frmAnchorInput::Form_KeyPress(std::int16_t& KeyAscii) {
-    FilterNumberKey(KeyAscii);
+    const QWidget* focus = QApplication::focusWidget();
+    const auto within = [focus](const QWidget* area) {
+        return area && (focus == area || area->isAncestorOf(focus));
+    };
+    if (focus && (within(vaSpread1) || within(fraAnchorDatabase)))
+        FilterNumberKey(KeyAscii);
+    else
+        numberTextKeys(KeyAscii);
 }
 
 void frmAnchorInput::Form_MouseMove(int, int, double, double) {

@@ -28,6 +28,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace kelvarin {
 struct ProjectData;
@@ -194,6 +195,27 @@ private:
     std::map<const QWidget*, std::string> heldTexts_;
     // The boxes that show, marked, an entry the design cannot use.
     UnusableEntries unusableEntries_;
+    // A box of one number the design takes as it is typed (an offset, a distance, an angle, a
+    // length or depth of the anchors): its caption, which numbers the design can use and what to
+    // enter instead, what remembers the design's value as an entry begins (giving what puts it
+    // back), and the page's own handler of an entry taken.
+    struct NumberEntry {
+        std::string caption;
+        std::function<bool(float)> usable;
+        std::string advice;
+        std::function<std::function<void()>()> remember;
+        std::function<void()> take;
+    };
+    // For each such box with an entry begun: what puts back the value the design held then, and
+    // whether an entry taken since changed it.
+    struct HeldValue {
+        std::function<void()> restore;
+        bool changed = false;
+    };
+    std::map<const QWidget*, HeldValue> heldValues_;
+    std::vector<QWidget*> numberBoxes_;
+    template <class Box> void connectNumber(Box& box, NumberEntry entry);
+    void connectNumbers();
 
     void build();
     void buildAnchorType();

@@ -13,8 +13,10 @@
 #include "platform/text/text.h"
 #include "platform/units/twips.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -86,13 +88,18 @@ std::int16_t yesFlag(const std::array<platform::OptionButton*, 2>& pair, std::si
     return toFlag(pair[yes]->Value());
 }
 
-// The page's key filter: Backspace, Enter, space, "." and digits pass.
-void filterParameterKey(std::int16_t& key) {
+// The page's key filter: a number box takes every character, so that a letter never joins the
+// digits around it (the box marks a text that is no number); the anchor grid's cells take
+// Backspace, Enter, space, "." and digits.
+void filterParameterKey(std::int16_t& key, bool inGrid) {
     constexpr std::int16_t enter = 13;
     constexpr std::int16_t space = 32;
     if (key == enter || key == space)
         return;
-    numberKeysOnly(key);
+    if (inGrid)
+        numberKeysOnly(key);
+    else
+        numberTextKeys(key);
 }
 
 } // namespace
@@ -357,8 +364,10 @@ void frmInput::connectAll() {
     }
     txtSeismicRedFactor->Change.connect([this] { ReadBondParameters(); });
     txtSeisShearReductionFactor->Change.connect([this] { ReadSeismicShearReduction(); });
-    for (const auto& [box, field] : bondBoxes()) {
-        const auto remember = [this, box, field] { valueBeforeEntry_[box] = project_.*field; };
+    cboInteractionRatio->Change.connect([this] { markInteractionRatio(); });
+    cboInteractionRatio->Click.connect([this] { markInteractionRatio(); });
+    for (const auto& [box, field] : keptBoxes()) {
+        const auto remember = [this, box, field] { valueBeforeEntry_[box] = *field; };
         if (auto* combo = dynamic_cast<platform::ComboBox*>(box))
             combo->GotFocus.connect(remember);
         else if (auto* text = dynamic_cast<platform::TextBox*>(box))
@@ -410,9 +419,12 @@ void frmInput::resetToDesign() {
     text(txtSeismicRedFactor, "1");
     text(txtSeisShearReductionFactor, "1");
     unusableEntries_.clear();
-    for (platform::TextBox* box : {txtSeismicRedFactor, txtSeisShearReductionFactor})
+    for (platform::TextBox* box :
+         {txtSeismicRedFactor, txtSeisShearReductionFactor, txtSteelLoadFactor, txtTensGroupArea,
+          txtShearGroupArea, txtBoltBearingArea, txtCritEdgeDistCac})
         box->setBackColor(white);
-    for (platform::ComboBox* box : {cboPercIncrCompStrength, cboPercIncrShortTermLoads})
+    for (platform::ComboBox* box :
+         {cboPercIncrCompStrength, cboPercIncrShortTermLoads, cboInteractionRatio})
         box->setBackColor(white);
     for (auto* box : {txtTensGroupArea, txtShearGroupArea, txtBoltBearingArea, txtSteelLoadFactor,
                       txtCritEdgeDistCac})
@@ -431,7 +443,17 @@ void frmInput::Form_Load() {
     ignoringErrors([&] { resetToDesign(); });
     ignoringErrors([&] { SSTab1->setTab(0); });
     InitializeControls();
-    GetSavedValues();
+    {
+        const QScopedValueRollback<bool> filling(filling_, true);
+        GetSavedValues();
+    }
+    ignoringErrors([&] { rememberKeptValues(); });
+}
+
+// The boxes as filled show what the design holds.
+void frmInput::rememberKeptValues() {
+    for (const auto& [box, field] : keptBoxes())
+        valueBeforeEntry_[box] = *field;
 }
 
 void frmInput::InitializeControls() {
@@ -509,8 +531,10 @@ void frmInput::GetSavedValues() {
         }
     });
     ignoringErrors([&] {
+        // A user area of none shows the area the run takes, the database's.
         SetUserValueControls(m.UseUserBearingArea, chkBoltBearingArea, lblBoltBearingArea,
-                             txtBoltBearingArea, m.UserBearingArea);
+                             txtBoltBearingArea,
+                             m.UserBearingArea > 0 ? m.UserBearingArea : m.DatabaseBearingArea);
     });
     ignoringErrors([&] {
         SetUserValueControls(m.UseSteelElementLoadFactor, chkSteelElementLoadFactor,
@@ -547,8 +571,6 @@ void frmInput::GetSavedValues() {
         quietly(cboPercIncrShortTermLoads, platform::floatText(m.BondIncreaseShortTermPct));
         quietly(txtSeismicRedFactor, platform::floatText(m.BondSeismicReduction));
         quietly(txtSeisShearReductionFactor, platform::floatText(m.BondSeismicShearReduction));
-        for (const auto& [box, field] : bondBoxes())
-            valueBeforeEntry_[box] = m.*field;
     });
     SetDefaultValues();
     if (a.AllAnchorsInTension != 0) {
@@ -631,10 +653,10 @@ void frmInput::SaveParameters() {
     step([&] {
         if (cboInteractionRatio->Text().empty())
             cboInteractionRatio->setText(defaultInteractionRatioText);
+        // A marked ratio is named as the page is left; the design keeps its ratio.
         const auto ratio = numberInBox(cboInteractionRatio->Text());
-        if (!ratio)
-            platform::raiseError(platform::ErrorNumber::TypeMismatch);
-        a.Criteria.AllowableInteractionRatio = *ratio;
+        if (ratio && *ratio > 0)
+            a.Criteria.AllowableInteractionRatio = *ratio;
     });
     step([&] { ApplyBearingArea(); });
     step([&] { ReadSteelLoadFactor(); });
@@ -662,14 +684,15 @@ void frmInput::SaveParameters() {
         });
 }
 
+// A group area is above 0: another number stays in sight, marked, and is named when the page is
+// left; the design keeps the area it had (once a 0 was shown while the run kept the area
+// before). An empty box keeps the design's area; an area of none is named by the run.
 void frmInput::saveGroupArea(platform::TextBox* box, float& area) {
-    if (box->Text().empty())
-        box->setText("0");
-    const auto value = numberInBox(box->Text());
-    if (!value)
-        platform::raiseError(platform::ErrorNumber::TypeMismatch);
-    if (*value != 0)
-        area = *value;
+    readKeptValue(
+        *box, area, [](float value) { return value > 0; },
+        "User-specified Group Area (" +
+            (box == txtTensGroupArea ? lblTenGroupArea : lblShearGroupArea)->Caption() + ")",
+        "enter an area greater than 0.");
 }
 
 // ---- Handlers -------------------------------------------------------------------------------
@@ -691,6 +714,12 @@ void frmInput::chkUserGroupArea_Click() {
     ignoringErrors([&] {
         const bool user = chkUserGroupArea->Value() == 1;
         project_.AnchorData.ConsiderUserGroupArea = toFlag(user);
+        // Switched off, the areas are not the design's business: no box stays marked.
+        if (!user)
+            for (platform::TextBox* box : {txtTensGroupArea, txtShearGroupArea}) {
+                unusableEntries_.forget(*box);
+                box->setBackColor(white);
+            }
         for (QWidget* w : std::initializer_list<QWidget*>{lblTenGroupArea, txtTensGroupArea,
                                                           lblShearGroupArea, txtShearGroupArea})
             w->setEnabled(user);
@@ -711,18 +740,31 @@ void frmInput::chkBoltBearingArea_Click() {
     ignoringErrors([&] {
         auto& m = project_;
         m.UseUserBearingArea = toFlag(chkBoltBearingArea->Value() == 1);
+        // Switched on without an area of its own, the box starts from the area the run takes.
+        if (m.UseUserBearingArea != 0 && !(m.UserBearingArea > 0))
+            m.UserBearingArea = m.DatabaseBearingArea;
+        unusableEntries_.forget(*txtBoltBearingArea);
+        txtBoltBearingArea->setBackColor(white);
         SetUserValueControls(m.UseUserBearingArea, chkBoltBearingArea, lblBoltBearingArea,
                              txtBoltBearingArea, m.UserBearingArea);
+        valueBeforeEntry_[txtBoltBearingArea] = m.UserBearingArea;
         ApplyBearingArea();
     });
 }
 
+// The user's bearing area, when switched on, is above 0: another number stays in sight, marked,
+// and is named when the page is left, the design keeping the area it had (once a 0 was shown
+// while the run took the database's area).
 void frmInput::ApplyBearingArea() {
     ignoringErrors([&] {
         auto& m = project_;
         const std::string text = txtBoltBearingArea->Text();
         if (text.empty())
             m.UserBearingArea = m.DatabaseBearingArea;
+        else if (m.UseUserBearingArea != 0)
+            readKeptValue(
+                *txtBoltBearingArea, m.UserBearingArea, [](float area) { return area > 0; },
+                lblBoltBearingArea->Caption(), "enter an area greater than 0.");
         else if (const auto area = numberInBox(text))
             m.UserBearingArea = *area;
         const float inForce = m.UseUserBearingArea != 0 && m.UserBearingArea > 0
@@ -737,13 +779,30 @@ void frmInput::chkSteelElementLoadFactor_Click() {
     ignoringErrors([&] {
         auto& m = project_;
         m.UseSteelElementLoadFactor = toFlag(chkSteelElementLoadFactor->Value() == 1);
+        unusableEntries_.forget(*txtSteelLoadFactor);
+        txtSteelLoadFactor->setBackColor(white);
+        // Switched on, the box starts from a factor the run takes.
+        if (m.UseSteelElementLoadFactor != 0 && !(m.SteelElementLoadFactor >= 1))
+            m.SteelElementLoadFactor = 1;
         SetUserValueControls(m.UseSteelElementLoadFactor, chkSteelElementLoadFactor,
                              lblSteelLoadFactor, txtSteelLoadFactor, m.SteelElementLoadFactor);
+        valueBeforeEntry_[txtSteelLoadFactor] = m.SteelElementLoadFactor;
     });
 }
 
+// Switched on, the factor is kept as typed from 1 up (the run takes no smaller one): "0.5" typed
+// key by key is no longer replaced by 1 at its first key and kept as 1.5; a factor below 1
+// stays in sight, marked, and is named when the page is left, the design keeping the factor it
+// had. Switched off, the box shows 1.
 void frmInput::ReadSteelLoadFactor() {
     ignoringErrors([&] {
+        if (chkSteelElementLoadFactor->Value() == 1) {
+            readKeptValue(
+                *txtSteelLoadFactor, project_.SteelElementLoadFactor,
+                [](float factor) { return factor >= 1; }, lblSteelLoadFactor->Caption(),
+                "enter a factor of 1 or more.");
+            return;
+        }
         const auto factor = numberInBox(txtSteelLoadFactor->Text());
         if (!factor || *factor <= 0) {
             // Setting the text reads it again.
@@ -775,8 +834,10 @@ void frmInput::ReadCritEdgeDist() {
             state.UseUserCritEdgeDist = flagFalse;
             return;
         }
-        if (const auto cac = numberInBox(text))
-            state.UserCritEdgeDist = *cac;
+        // A text that is no number stays in sight, marked, and is named when the page is left.
+        readKeptValue(
+            *txtCritEdgeDistCac, state.UserCritEdgeDist, [](float) { return true; },
+            lblCritEdgeDistCac->Caption(), "enter a distance.");
     });
 }
 
@@ -786,15 +847,18 @@ void frmInput::ReadCritEdgeDist() {
 // the value it had before the entry began, never the nearest limit in place of what was typed
 // nor a number passed on the way. An empty box is being retyped.
 template <class Box>
-void frmInput::readBondValue(Box& box, float& value, bool percent, const std::string& caption) {
+void frmInput::readKeptValue(Box& box, float& value, const std::function<bool(float)>& usable,
+                             const std::string& caption, const std::string& advice) {
     const std::string text = box.Text();
     const auto read = numberInBox(text);
-    const bool takes = read && (percent ? *read >= 0 && *read <= highestPercent
-                                        : *read > 0 && *read <= noBondReduction);
-    auto line = unusableEntry(!text.empty() && !takes, caption, text,
-                              percent ? "enter a percentage from 0 to 100."
-                                      : "enter a factor above 0, at most 1.");
-    if (unusableEntries_.enter(box, std::move(line))) {
+    const bool takes = read && usable(*read);
+    if (filling_) {
+        if (read)
+            value = *read;
+        return;
+    }
+    if (unusableEntries_.enter(box,
+                               unusableEntry(!text.empty() && !takes, caption, text, advice))) {
         if (read)
             value = *read;
     } else if (const auto before = valueBeforeEntry_.find(&box);
@@ -803,11 +867,43 @@ void frmInput::readBondValue(Box& box, float& value, bool percent, const std::st
     }
 }
 
-std::array<std::pair<QWidget*, float ProjectData::*>, 4> frmInput::bondBoxes() const {
-    return {{{cboPercIncrCompStrength, &ProjectData::BondIncreaseCompStrengthPct},
-             {cboPercIncrShortTermLoads, &ProjectData::BondIncreaseShortTermPct},
-             {txtSeismicRedFactor, &ProjectData::BondSeismicReduction},
-             {txtSeisShearReductionFactor, &ProjectData::BondSeismicShearReduction}}};
+template <class Box>
+void frmInput::readBondValue(Box& box, float& value, bool percent, const std::string& caption) {
+    if (percent)
+        readKeptValue(
+            box, value, [](float read) { return read >= 0 && read <= highestPercent; }, caption,
+            "enter a percentage from 0 to 100.");
+    else
+        readKeptValue(
+            box, value, [](float read) { return read > 0 && read <= noBondReduction; }, caption,
+            "enter a factor above 0, at most 1.");
+}
+
+std::array<std::pair<QWidget*, float*>, 9> frmInput::keptBoxes() const {
+    auto& m = project_;
+    auto& a = m.AnchorData;
+    return {{{cboPercIncrCompStrength, &m.BondIncreaseCompStrengthPct},
+             {cboPercIncrShortTermLoads, &m.BondIncreaseShortTermPct},
+             {txtSeismicRedFactor, &m.BondSeismicReduction},
+             {txtSeisShearReductionFactor, &m.BondSeismicShearReduction},
+             {txtSteelLoadFactor, &m.SteelElementLoadFactor},
+             {txtTensGroupArea, &a.UserTensionGroupArea},
+             {txtShearGroupArea, &a.UserShearGroupArea},
+             {txtBoltBearingArea, &m.UserBearingArea},
+             {txtCritEdgeDistCac, &programState().UserCritEdgeDist}}};
+}
+
+// The interaction ratio is stored as the page is left: a ratio of none, or of no number, is
+// marked as it is typed and named then, the design keeping its ratio.
+void frmInput::markInteractionRatio() {
+    ignoringErrors([&] {
+        const std::string text = cboInteractionRatio->Text();
+        const auto ratio = numberInBox(text);
+        unusableEntries_.enter(*cboInteractionRatio,
+                               unusableEntry(!text.empty() && !(ratio && *ratio > 0),
+                                             "Interaction Ratio (Tensile/Shear Forces)", text,
+                                             "enter a ratio greater than 0."));
+    });
 }
 
 void frmInput::ReadBondParameters() {
@@ -943,7 +1039,8 @@ void frmInput::vaSpreadAB_ButtonClicked(int Col, int Row, bool) {
 // ---- Keys and pointer -----------------------------------------------------------------------
 
 void frmInput::Form_KeyPress(std::int16_t& KeyAscii) {
-    filterParameterKey(KeyAscii);
+    const QWidget* focus = QApplication::focusWidget();
+    filterParameterKey(KeyAscii, focus && (focus == vaSpreadAB || vaSpreadAB->isAncestorOf(focus)));
 }
 
 void frmInput::Picture1_MouseMove(int, int, double X, double Y) {

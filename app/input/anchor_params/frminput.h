@@ -129,17 +129,27 @@ protected:
 
 private:
     ProjectData& project_;
-    // The bond boxes that show, marked, a value the design cannot take.
+    // The number boxes that show, marked, a value the design cannot take.
     UnusableEntries unusableEntries_;
-    // What the design held for each bond box before the entry now in it began (as the page was
-    // filled, or as the box took the focus): a refused entry leaves the design with it, never
-    // with a number passed on the way ("15" of "150").
+    // The page is being filled from the design: what the boxes show is what it holds.
+    bool filling_ = false;
+    // What the design held for each number box before the entry now in it began (as the page
+    // was filled, or as the box took the focus): a refused entry leaves the design with it, never
+    // with a number passed on the way ("15" of "150", "1" of "1e300").
     std::map<const QWidget*, float> valueBeforeEntry_;
-    // The bond boxes with the project's value each shows.
-    std::array<std::pair<QWidget*, float ProjectData::*>, 4> bondBoxes() const;
+    // The number boxes whose entries are stored as they are typed, with the value each shows.
+    std::array<std::pair<QWidget*, float*>, 9> keptBoxes() const;
 
+    // Stores the box's number into `value` when `usable` takes it; another text stays in sight,
+    // marked, named by `caption` with `advice` when the page is left, and the design keeps the
+    // value before the entry. An empty box is being retyped.
+    template <class Box>
+    void readKeptValue(Box& box, float& value, const std::function<bool(float)>& usable,
+                       const std::string& caption, const std::string& advice);
     template <class Box>
     void readBondValue(Box& box, float& value, bool percent, const std::string& caption);
+    void markInteractionRatio();
+    void rememberKeptValues();
 
     void build();
     void connectAll();

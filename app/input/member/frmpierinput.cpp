@@ -133,8 +133,10 @@ void frmPierInput::connectControls() {
         });
 }
 
+// The number boxes take every character: a letter dropped would join the digits around it into
+// another number ("1e300" into 1300); a box marks a text that is no number.
 void frmPierInput::Form_KeyPress(std::int16_t& KeyAscii) {
-    numberKeysOnly(KeyAscii);
+    numberTextKeys(KeyAscii);
 }
 
 // ---- Small helpers -----------------------------------------------------------------------------

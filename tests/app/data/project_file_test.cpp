@@ -972,10 +972,18 @@ TEST_F(ProjectFileTest, UnknownCodeEditionOpensUnderTheNewProjectsNamingTheFile)
         ASSERT_EQ(resetAndOpen(path), 0);
         EXPECT_EQ(projectData().AnchorData.DesignCodeIndex, c.taken);
         ASSERT_EQ(shell.messages.size(), 1u);
-        EXPECT_EQ(shell.messages[0], path +
-                                         "\r\nnames a design code this program does not know "
-                                         "(edition 7).\r\nThe project is opened under " +
-                                         c.edition + ", the design code of a new project.");
+        // The message says where the edition taken comes from and how to choose the other.
+        const std::string other = c.taken == 0 ? "ACI 318 - 2005" : "ACI 318 - 2008";
+        EXPECT_EQ(shell.messages[0],
+                  path +
+                      "\r\nnames a design code this program does not know "
+                      "(edition 7).\r\nThe project is opened under " +
+                      c.edition +
+                      ", the design code of a new project: the code last chosen under Tools > "
+                      "Options, Design Factors, whose OK keeps it for every project.\r\nTo "
+                      "design this project under " +
+                      other + ", choose " + other +
+                      " there as its Design Code and press OK; then save the project.");
         const auto read = projectfixtures::wholeProject(projectData());
         const auto whole = projectfixtures::wholeProject(expected);
         EXPECT_EQ(projectfixtures::firstDifference(whole, read), whole.size());

@@ -468,10 +468,11 @@ TEST_P(UnusableDatabase, IsToldOnceNamingItAndTheProjectKeepsItsAnchorTable) {
 INSTANTIATE_TEST_SUITE_P(AnchorLayoutVisits, UnusableDatabase, ::testing::ValuesIn(unusableFiles),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Four Headed Studs In Tension, Anchor Layout: the X offset typed as 42 nines, key by key, and
-// Tab, then Run. The box keeps the longest start a float holds, which moves all four anchors to
-// X = 1e+38; the run names that once, by the first anchor and a count of the other three, where
-// it named each anchor in a paragraph of its own.
+// Four Headed Studs In Tension, Anchor Layout: the X offset typed as 38 nines, key by key, and
+// Tab, then Run. A float holds the offset, which moves all four anchors to X = 1e+38; the run
+// names that once, by the first anchor and a count of the other three, where it named each anchor
+// in a paragraph of its own. (42 nines lie beyond a float: the box is marked and the design keeps
+// its offset, as the refused entries test shows.)
 TEST_F(AnchorLayoutPage, AnOffsetTheDesignCannotUseIsToldOnceForAllTheAnchors) {
     main->mnuExamples->arrayItem(fourHeadedStuds).click();
     visit("Anchor Layout");
@@ -480,7 +481,7 @@ TEST_F(AnchorLayoutPage, AnOffsetTheDesignCannotUseIsToldOnceForAllTheAnchors) {
     platform::TextBox& offset = *page->txtOffset[0];
     testsupport::clickOn(offset);
     offset.selectAll();
-    QTest::keyClicks(&offset, QString(42, QLatin1Char('9')));
+    QTest::keyClicks(&offset, QString(38, QLatin1Char('9')));
     QTest::keyClick(&offset, Qt::Key_Tab);
     shell.messages.clear();
     pressRun();

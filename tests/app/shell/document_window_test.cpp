@@ -394,6 +394,7 @@ TEST(InputCheck, MemberAndAnchorItems) {
         std::function<void(kelvarin::ProjectData&)> change;
         std::vector<int> items;
         bool tooDeep = false;
+        std::string emptyGroupAreas = "";
     };
     const std::vector<Case> cases = {
         {"complete", [](auto&) {}, {}},
@@ -412,9 +413,20 @@ TEST(InputCheck, MemberAndAnchorItems) {
          [](auto& m) { m.MemberData.EnableReinfParameters = -1; },
          {itemReinforcement}},
         {"two along X without spacing", [](auto& m) { m.AnchorData.SpacingX = 0; }, {itemAnchors}},
+        // Named by its boxes on the Anchor Parameters page, not as an anchor property.
         {"user group area missing",
          [](auto& m) { m.AnchorData.ConsiderUserGroupArea = -1; },
-         {itemAnchors}},
+         {},
+         false,
+         "Tension and Shear"},
+        {"user shear group area missing",
+         [](auto& m) {
+             m.AnchorData.ConsiderUserGroupArea = -1;
+             m.AnchorData.UserTensionGroupArea = 500;
+         },
+         {},
+         false,
+         "Shear"},
         {"cast-in without bearing area",
          [](auto& m) { m.AnchorData.AnchorProps[1].BearingArea = 0; },
          {itemAnchors}},
@@ -452,6 +464,7 @@ TEST(InputCheck, MemberAndAnchorItems) {
                 set.push_back(i);
         EXPECT_EQ(set, c.items) << c.what;
         EXPECT_EQ(check.embedmentTooDeep, c.tooDeep) << c.what;
+        EXPECT_EQ(check.emptyGroupAreas, c.emptyGroupAreas) << c.what;
     }
 }
 

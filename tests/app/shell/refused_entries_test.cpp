@@ -11,6 +11,7 @@
 #include "app/design/windows/frmdesignoptions.h"
 #include "app/input/anchor_layout/frmanchorinput.h"
 #include "app/input/anchor_params/frminput.h"
+#include "app/input/loads/frmapploads.h"
 #include "app/input/member/frmpierinput.h"
 #include "app/shell/designs.h"
 #include "app/shell/frmdocument.h"
@@ -286,7 +287,8 @@ class BoxesKeep;
 // One entry: the connection it is made on, what the person does (typing key by key, then Tab),
 // what the box should show then, the value the design keeps (as its text) and whether it is the
 // one shown, whether the box is marked at once, how the entry is left and what the message that
-// names it says ("" for an entry the run takes without a word).
+// names it says ("" for an entry the run takes without a word), and whether the design then
+// holds what it held before the entry (not a number passed on the way as it was typed).
 struct EntryCase {
     const char* name;
     resultfixtures::Connection connection;
@@ -297,6 +299,7 @@ struct EntryCase {
     bool markedAtOnce;
     Leaving leaving;
     std::string named;
+    bool keptAsBefore = false;
 };
 
 void PrintTo(const EntryCase& c, std::ostream* os) {
@@ -335,6 +338,27 @@ public:
         main->mnuOptions->arrayItem(3).click();
         return shown;
     }
+    // Tools > Options, Strength Reduction Factors: the text typed key by key into the phi box,
+    // then OK; a dialog that refuses the entry is then cancelled.
+    Shown overridePhi(std::size_t box, const std::string& text) {
+        Shown shown;
+        shell.prompts.answerModal([&](QWidget& window) {
+            auto* options = dynamic_cast<kelvarin::design::frmDesignOptions*>(&window);
+            if (!options || !testsupport::activateWindow(window)) {
+                ADD_FAILURE() << "no design options dialog";
+                return;
+            }
+            options->sstabOptions->setTab(kelvarin::design::frmDesignOptions::phiFactorsTab);
+            platform::ComboBox& entered = *options->phiBoxList()[box];
+            testsupport::typeThenTab(entered, QString::fromStdString(text));
+            shown = shownBy(entered);
+            options->cmdAction[0]->click();
+            if (options->isVisible())
+                options->cmdAction[2]->click();
+        });
+        main->mnuOptions->arrayItem(3).click();
+        return shown;
+    }
 };
 
 // A box of the page with this caption, typed key by key, then Tab.
@@ -364,6 +388,28 @@ std::function<Shown(BoxesKeep&)> typed(const char* caption, PageKind kind,
     };
 }
 
+// Anchor Parameters, Additional Parameters: the user value's tick clicked, then each text typed
+// key by key into its box and left with Tab; what the last box shows.
+std::function<Shown(BoxesKeep&)> ticked(
+    platform::CheckBox* kelvarin::input::frmInput::*tick,
+    std::vector<std::pair<platform::TextBox * kelvarin::input::frmInput::*, std::string>> entries) {
+    return [=](BoxesKeep& test) {
+        auto page = test.shownPage<kelvarin::input::frmInput>("Anchor Parameters", PageKind::Input);
+        if (!page)
+            return Shown{};
+        page->SSTab1->setTab(1);
+        QCheckBox& box = *((*page).*tick);
+        QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(8, box.height() / 2));
+        Shown shown;
+        for (const auto& [field, text] : entries) {
+            platform::TextBox& entered = *((*page).*field);
+            testsupport::typeThenTab(entered, QString::fromStdString(text));
+            shown = shownBy(entered);
+        }
+        return shown;
+    };
+}
+
 std::string valueText(float value) {
     return platform::shortestFloatText(value);
 }
@@ -377,6 +423,12 @@ constexpr const char* member = "Member Geometry";
 
 kelvarin::AnchorStruct& anchors() {
     return projectData().AnchorData;
+}
+
+// The strength reduction factor the design takes: a stored 0 stands for the box's default.
+std::string phiTaken(std::size_t entry, float byDefault) {
+    const float stored = projectData().PhiFactors[entry];
+    return valueText(stored == 0 ? byDefault : stored);
 }
 
 std::vector<EntryCase> entryCases() {
@@ -488,6 +540,84 @@ std::vector<EntryCase> entryCases() {
         {"Override psi c,N of 1.3", castInGrid(),
          [](BoxesKeep& test) { return test.overridePsi(3, "1.3"); }, "1.3", psiCN, true, false,
          Leaving::Run, ""},
+        // Anchor Parameters, "User-specified Load Factor" ticked: "0.5" typed key by key became
+        // 1.5 (its first 0 replaced by 1 at once). A factor below 1, which the run does not take,
+        // stays in sight, marked, and is named; the design keeps the factor it had.
+        {"Steel element load factor of 0.5", castInGrid(),
+         ticked(&frmInput::chkSteelElementLoadFactor, {{&frmInput::txtSteelLoadFactor, "0.5"}}),
+         "0.5", [] { return valueText(projectData().SteelElementLoadFactor); }, false, true,
+         Leaving::Run, "Load Factor for Steel Elements is 0.5, which the design cannot use"},
+        // A letter between digits reached no number box but the psi boxes: "1e300" showed 1300,
+        // which the design kept. It stays in sight, marked as no number a float holds.
+        {"Embedment of 1e300", castInGrid(),
+         typed(layout, PageKind::AnchorInput, &frmAnchorInput::cboEmbedmentDepth, "1e300"), "1e300",
+         [] { return valueText(anchors().Anchors[1].Embedment); }, false, true, Leaving::Run,
+         "Anchor Embedment Depth is 1e300, which the design cannot use", true},
+        {"Z offset of 1e300", castInGrid(),
+         typed(layout, PageKind::AnchorInput, &frmAnchorInput::txtOffset, 1, "1e300"), "1e300",
+         [] { return valueText(projectData().GroupCentre.CentreZ); }, false, true,
+         Leaving::PageChange, "Z Offset is 1e300, which the design cannot use", true},
+        // 42 digits: the design kept the number of the 39th key, the box unmarked.
+        {"X offset of 42 digits", castInGrid(),
+         typed(layout, PageKind::AnchorInput, &frmAnchorInput::txtOffset, 0, digits42), digits42,
+         [] { return valueText(projectData().GroupCentre.CentreX); }, false, true, Leaving::Run,
+         "X Offset is " + digits42 + ", which the design cannot use", true},
+        {"Bolt circle angle of 1e300", boltCircle(),
+         typed(layout, PageKind::AnchorInput, &frmAnchorInput::cboOffAngle, "1e300"), "1e300",
+         [] { return valueText(anchors().BoltCircleStartAngle); }, false, true, Leaving::Run,
+         "Anchor Offset Angle is 1e300, which the design cannot use", true},
+        {"Bolt circle radius of 42 digits", boltCircle(),
+         typed(layout, PageKind::AnchorInput, &frmAnchorInput::txtRadiusToAnchors, digits42),
+         digits42, [] { return valueText(anchors().BoltCircleDiameter / 2); }, false, true,
+         Leaving::PageChange, "Radius to Anchors is " + digits42 + ", which the design", true},
+        {"Interaction ratio of 42 digits", castInGrid(),
+         typed(parameters, PageKind::Input, &frmInput::cboInteractionRatio, digits42), digits42,
+         [] { return valueText(anchors().Criteria.AllowableInteractionRatio); }, false, true,
+         Leaving::Run,
+         "Interaction Ratio (Tensile/Shear Forces) is " + digits42 + ", which the design", true},
+        // Load Cases: "1e3" typed key by key into the first load cell was 13 (the letter
+        // dropped); the cell takes it as the number it is.
+        {"Load of 1e3", castInGrid(),
+         [](BoxesKeep& test) {
+             auto page =
+                 test.shownPage<kelvarin::input::frmAppLoads>("Load Cases", PageKind::AppLoads);
+             if (!page)
+                 return Shown{};
+             platform::Grid& grid = *page->vaSpread1;
+             QApplication::processEvents(); // the page lays out its grid before the click
+             testsupport::typeIntoCell(grid, 1, 1, "1e3");
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+             return Shown{grid.Text(1, 1), false};
+         },
+         "1000.000",
+         [] { return valueText(projectData().Designs.Items.at(1).LoadCases.at(1).Axial); }, true,
+         false, Leaving::Run, ""},
+        // "User-specified Group Area" ticked, 500 typed, then 0: the box showed 0 while the run
+        // kept 500.
+        {"User group area of 0", castInGrid(),
+         ticked(&frmInput::chkUserGroupArea, {{&frmInput::txtTensGroupArea, "500"},
+                                              {&frmInput::txtShearGroupArea, "500"},
+                                              {&frmInput::txtTensGroupArea, "0"}}),
+         "0", [] { return valueText(anchors().UserTensionGroupArea); }, false, true, Leaving::Run,
+         "User-specified Group Area (Tension) is 0, which the design cannot use"},
+        // "User-specified Bolt Bearing Area" ticked, 0 typed: the box showed 0 while the run
+        // took the database's area.
+        {"User bolt bearing area of 0", castInGrid(),
+         ticked(&frmInput::chkBoltBearingArea,
+                {{&frmInput::txtBoltBearingArea, "0.5"}, {&frmInput::txtBoltBearingArea, "0"}}),
+         "0", [] { return valueText(anchors().AnchorProps[1].BearingArea); }, false, true,
+         Leaving::PageChange,
+         "Bolt Bearing Area for Pullout, Blowout is 0, which the design cannot use"},
+        // Tools > Options, Strength Reduction Factors: a phi of 1.5 or 0 was stored as the box's
+        // default when OK closed the dialog, without a word.
+        {"Phi of 1.5 for steel in tension", castInGrid(),
+         [](BoxesKeep& test) { return test.overridePhi(0, "1.5"); }, "1.5",
+         [] { return phiTaken(0, 0.75f); }, false, true, Leaving::None,
+         "The steel factor for tension loads is 1.5, which the design cannot use", true},
+        {"Phi of 0 for cast-in anchors", castInGrid(),
+         [](BoxesKeep& test) { return test.overridePhi(4, "0"); }, "0",
+         [] { return phiTaken(6, 0.75f); }, false, true, Leaving::None,
+         "The factor for cast-in anchors, Condition A is 0, which the design cannot use", true},
     };
 }
 
@@ -533,6 +663,9 @@ TEST_P(BoxesKeep, WhatABoxShowsIsWhatTheDesignKeeps) {
         EXPECT_TRUE(told()) << ::testing::PrintToString(shell.messages);
     }
     EXPECT_EQ(keptAsShown(), c.keptAsShown) << "kept " << c.kept();
+    if (c.keptAsBefore) {
+        EXPECT_EQ(c.kept(), before);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, BoxesKeep, ::testing::ValuesIn(entryCases()), [](const auto& info) {

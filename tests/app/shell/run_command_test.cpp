@@ -49,10 +49,8 @@ protected:
 
 TEST_F(RunCommand, FreshProjectListsWhatIsMissingAndRunsNothing) {
     pressRun();
-    // The run's list, then the document's own shorter one as it shows its node again.
-    ASSERT_EQ(shell.messages.size(), 2u);
-    EXPECT_EQ(shell.messages[1],
-              incompleteList({" Member Geometry", " Reinforcement Input", " Anchor Properties"}));
+    // The run's list, once: the document no longer tells its own shorter one after it.
+    ASSERT_EQ(shell.messages.size(), 1u);
     EXPECT_EQ(shell.messages[0], incompleteList({" Member Geometry", " Reinforcement Input",
                                                  " Anchor Properties in Anchor Layout dialog",
                                                  " No factored load combinations specified"}));
@@ -76,7 +74,12 @@ TEST_F(RunCommand, EachIncompleteCaseIsToldAndStopsTheRun) {
          [](auto& p) {
              p.AnchorData.Anchors[1].DefaultEmbedment = p.AnchorData.Concrete.Height + 1;
          },
-         {embedment, embedment}}, // the run's check, then the document's
+         {embedment}}, // once told twice: the run's check, then the document's
+        // Once named as an anchor property of the Anchor Layout page.
+        {"user group areas ticked and empty",
+         [](auto& p) { p.AnchorData.ConsiderUserGroupArea = -1; },
+         {incompleteList(
+             {" User-specified Group Area (Tension and Shear) in Anchor Parameters dialog"})}},
         {"no anchor resists shear",
          [](auto& p) {
              for (auto& anchor : p.AnchorData.Anchors)

@@ -225,14 +225,13 @@ TEST(Grid, EditByThePersonRaisesEditChangeAndTheTextCheckCanRefuse) {
     std::vector<std::pair<int, int>> changes;
     g.EditChange.connect([&](int, int) { ++keystrokes; });
     g.Change.connect([&](int c, int r) { changes.emplace_back(c, r); });
-    g.acceptText = [](int, int, const std::string& t) { return t != "13"; };
 
     g.setActiveCell(2, 1);
     g.setEditMode(true);
     ASSERT_TRUE(g.EditMode());
     auto* editor = g.viewport()->findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr);
-    QTest::keyClicks(editor, "1a2."); // a float cell takes no letter
+    QTest::keyClicks(editor, "1a2."); // without a text check a float cell takes no letter
     EXPECT_EQ(editor->text(), "12.");
     EXPECT_EQ(keystrokes, 3);
     g.setEditMode(false);
@@ -241,13 +240,28 @@ TEST(Grid, EditByThePersonRaisesEditChangeAndTheTextCheckCanRefuse) {
     EXPECT_EQ(changes, (std::vector<std::pair<int, int>>{{2, 1}}));
     EXPECT_TRUE(g.ChangeMade);
 
+    // With a text check the cell takes every character, so that a letter never joins the
+    // digits around it, and the check judges the text: "1e3" is a number, "13" is refused here.
+    g.acceptText = [](int, int, const std::string& t) { return t != "13"; };
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the closed editor
+    g.setEditMode(true);
+    editor = g.viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, "1e3");
+    EXPECT_EQ(editor->text(), "1e3");
+    g.setEditMode(false);
+    EXPECT_EQ(g.Text(2, 1), "1000.000");
+    EXPECT_EQ(changes.size(), 2u);
+
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     g.setEditMode(true);
     editor = g.viewport()->findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr);
     editor->setText("13");
     g.setEditMode(false);
-    EXPECT_EQ(g.Text(2, 1), "12.000"); // refused: the old text stays
-    EXPECT_EQ(changes.size(), 1u);
+    EXPECT_EQ(g.Text(2, 1), "1000.000"); // refused: the old text stays
+    EXPECT_EQ(changes.size(), 2u);
 }
 
 namespace {

@@ -44,18 +44,21 @@ protected:
     }
 };
 
-TEST_F(NumericFieldTest, KeysAreFilteredAndReportedAsATextBoxWouldTakeThem) {
+TEST_F(NumericFieldTest, KeysReachTheTextAndAreReportedAsATextBoxWouldTakeThem) {
     auto field = makeField();
     field.connect([this](FieldEntry entry) { entries.push_back(entry); });
     show();
+    // Every character reaches the text: a letter dropped would join the digits around it
+    // ("1e300" into 1300); the text is then no number, which the page marks.
     QTest::keyClicks(window.focusWidget(), "a-1.5x");
-    EXPECT_EQ(box->Text(), "1.5");
-    const std::vector<FieldEntry> keys(3, FieldEntry::Key);
+    EXPECT_EQ(box->Text(), "a-1.5x");
+    EXPECT_FALSE(field.takes());
+    const std::vector<FieldEntry> keys(6, FieldEntry::Key);
     std::vector<FieldEntry> typed;
     for (auto e : entries)
         if (e == FieldEntry::Key)
             typed.push_back(e);
-    EXPECT_EQ(typed, keys) << "the three kept keys, not the three discarded";
+    EXPECT_EQ(typed, keys) << "every key typed";
 
     // Ctrl+A selects, so retyping replaces; Tab moves on and is no entry of the field.
     entries.clear();

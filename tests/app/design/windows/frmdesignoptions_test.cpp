@@ -232,6 +232,20 @@ TEST_F(DesignOptionsTest, FactorTabsLoadValidateAndSaveThroughTheDialog) {
         w.cboDuctileSteelTensionLoad->setText("1.5");
         w.cboConcShearPhiFactorCondA->setText("");
         w.cboConcShearPhiFactorCondB->setText("1");
+        // A phi above 1 is marked and named, nothing applied: once its default was stored.
+        EXPECT_EQ(w.cboDuctileSteelTensionLoad->BackColor(), platform::rgb(0, 255, 0));
+        w.cmdAction[1]->click();
+        EXPECT_EQ(shell.messages,
+                  std::vector<std::string>{
+                      "The steel factor for tension loads is 1.5, which the design cannot use: "
+                      "ACI 318 takes a strength reduction factor above 0, up to 1.\rNothing was "
+                      "applied; the dialog keeps what you typed."});
+        EXPECT_EQ(w.sstabOptions->Tab(), frmDesignOptions::phiFactorsTab);
+        EXPECT_EQ(w.cboDuctileSteelTensionLoad->Text(), "1.5");
+        EXPECT_EQ(m.PhiFactors[0], 0.6f);
+        EXPECT_EQ(m.PsiFactorOverrides.PsiEdN, 1.2f);
+        w.cboDuctileSteelTensionLoad->setText("0.75");
+        EXPECT_EQ(w.cboDuctileSteelTensionLoad->BackColor(), platform::rgb(255, 255, 255));
         w.cmdAction[1]->click();
         // The boxes show what was stored.
         EXPECT_EQ(w.cboDuctileSteelTensionLoad->Text(), "0.75");

@@ -447,13 +447,22 @@ TEST_F(AnchorLayoutPage, StoredValuesOutsideThePagesOptionsAreCheckedOnOpening) 
 TEST_F(AnchorLayoutPage, KeyFilterAndPointerOverThePage) {
     auto& p = open();
     p.show();
+    // Every character reaches a number box (a letter dropped would join the digits around it);
+    // a text the design cannot use is marked, and the design keeps its number.
     p.txtOffset[0]->selectAll();
-    QTest::keyClicks(p.txtOffset[0], "a-1.5x");
+    QTest::keyClicks(p.txtOffset[0], "-1.5");
     EXPECT_EQ(p.txtOffset[0]->Text(), "-1.5");
     EXPECT_FLOAT_EQ(projectData().GroupCentre.CentreX, -1.5f);
+    QTest::keyClicks(p.txtOffset[0], "x");
+    EXPECT_EQ(p.txtOffset[0]->Text(), "-1.5x");
+    EXPECT_EQ(p.txtOffset[0]->BackColor(), kelvarin::refusedField);
+    p.txtRadiusToAnchors->selectAll();
+    QTest::keyClicks(p.txtRadiusToAnchors, "2.5");
+    EXPECT_EQ(anchors().BoltCircleDiameter, 5);
     p.txtRadiusToAnchors->selectAll();
     QTest::keyClicks(p.txtRadiusToAnchors, "-2.5");
-    EXPECT_EQ(p.txtRadiusToAnchors->Text(), "2.5");
+    EXPECT_EQ(p.txtRadiusToAnchors->Text(), "-2.5");
+    EXPECT_EQ(p.txtRadiusToAnchors->BackColor(), kelvarin::refusedField);
     EXPECT_EQ(anchors().BoltCircleDiameter, 5);
 
     p.lblFollowCursor->setCaption("(3, 4)");
@@ -603,6 +612,9 @@ TEST_F(AnchorLayoutPage, ACountOrLengthTheDesignCannotHoldIsTakenBackWhereItIsEn
         std::function<QLineEdit&()> box;
         std::string entry;
         std::function<double()> kept; // what the design keeps, read as the box shows it
+        // A length of one value stays in sight, marked, and is named as the page is left,
+        // rather than taken back.
+        bool staysInSight = false;
     };
     const std::vector<Case> cases = {
         {"anchors along X", [] {}, [&]() -> QLineEdit& { return *p.cboNumAnchors[0]->lineEdit(); },
@@ -613,7 +625,7 @@ TEST_F(AnchorLayoutPage, ACountOrLengthTheDesignCannotHoldIsTakenBackWhereItIsEn
          [&]() -> QLineEdit& { return *p.cboNumAnchors[2]->lineEdit(); }, trillion,
          [&] { return a.CircularAnchorCount; }},
         {"radius to the anchors", [] {}, [&]() -> QLineEdit& { return *p.txtRadiusToAnchors; },
-         std::string(42, '9'), [&] { return a.BoltCircleDiameter / 2; }},
+         std::string(42, '9'), [&] { return a.BoltCircleDiameter / 2; }, true},
         {"anchors of the modified pattern", [&] { choose(*p.optAnchorPattern[2]); },
          [&]() -> QLineEdit& { return *p.txtUserNumAnchors; }, trillion,
          [&] { return a.NumAnchors; }},
@@ -626,7 +638,7 @@ TEST_F(AnchorLayoutPage, ACountOrLengthTheDesignCannotHoldIsTakenBackWhereItIsEn
         const double kept = c.kept();
         ASSERT_EQ(platform::parseNumber(shown.toStdString()), kept);
         paste(box, c.entry);
-        EXPECT_EQ(box.text(), shown);
+        EXPECT_EQ(box.text(), c.staysInSight ? QString::fromStdString(c.entry) : shown);
         EXPECT_TRUE(refused(box));
         EXPECT_EQ(c.kept(), kept);
     }

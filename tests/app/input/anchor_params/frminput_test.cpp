@@ -160,16 +160,23 @@ TEST_F(AnchorParametersPage, SavesEveryFieldWithItsClamps) {
     p.optRigidAttachment[1]->setValue(true);
     p.optConsiderParallelShearBreakout[1]->setValue(true);
     p.chkSteelElementLoadFactor->setValue(1);
+    // A factor below 1 stays as typed, marked (once replaced by 1 at once, so that "0.5" typed
+    // key by key became 1.5); the design keeps the 1 the tick gave it.
     p.txtSteelLoadFactor->setText("0");
-    EXPECT_EQ(p.txtSteelLoadFactor->Text(), "1");
+    EXPECT_EQ(p.txtSteelLoadFactor->Text(), "0");
+    EXPECT_EQ(p.txtSteelLoadFactor->BackColor(), refusedField);
+    EXPECT_EQ(m.SteelElementLoadFactor, 1);
     p.txtSteelLoadFactor->setText("1.3");
     p.chkUseCritEdgeDistCac->setValue(1);
     p.txtCritEdgeDistCac->setText("9");
     EXPECT_EQ(programState().UserCritEdgeDist, 9);
     p.chkUserGroupArea->setValue(1);
     p.txtTensGroupArea->setText("5");
+    // Emptied, the box is being retyped: the design keeps its area (once a "0" was put in it,
+    // shown while the design kept 5).
     p.txtTensGroupArea->setText("");
-    EXPECT_EQ(p.txtTensGroupArea->Text(), "0");
+    EXPECT_EQ(p.txtTensGroupArea->Text(), "");
+    EXPECT_EQ(a.UserTensionGroupArea, 5);
     p.txtShearGroupArea->setText("300");
     p.Unload();
 
@@ -292,11 +299,19 @@ TEST_F(AnchorParametersPage, BearingAreaFromTheUserOrTheDatabase) {
     EXPECT_FALSE(p.txtBoltBearingArea->isEnabled());
     for (std::size_t i = 1; i <= 4; ++i)
         EXPECT_FLOAT_EQ(a.AnchorProps[i].BearingArea, 0.654f);
-    // Checked again: "0" until typed, and a user area of 0 still means the database's.
+    // Checked again without an area of its own: the box starts from the area the run takes, the
+    // database's (once it showed "0" while the run took the database's area).
     p.chkBoltBearingArea->setValue(1);
-    EXPECT_EQ(p.txtBoltBearingArea->Text(), "0");
+    EXPECT_EQ(p.txtBoltBearingArea->Text(), "0.654");
     EXPECT_FLOAT_EQ(a.AnchorProps[4].BearingArea, 0.654f);
     p.txtBoltBearingArea->setText("0.9");
+    EXPECT_FLOAT_EQ(a.AnchorProps[4].BearingArea, 0.9f);
+    // A 0 typed as the box takes the focus again is marked, and the anchors keep the area
+    // before it.
+    p.txtBoltBearingArea->GotFocus.raise();
+    p.txtBoltBearingArea->setText("0");
+    EXPECT_EQ(p.txtBoltBearingArea->BackColor(), refusedField);
+    EXPECT_FLOAT_EQ(m.UserBearingArea, 0.9f);
     EXPECT_FLOAT_EQ(a.AnchorProps[4].BearingArea, 0.9f);
     // An empty box takes the database area as the user's.
     p.txtBoltBearingArea->setText("");
@@ -405,9 +420,14 @@ TEST_F(AnchorParametersPage, KeyFilterAndCursorLabel) {
     p.show();
     p.SSTab1->setTab(1);
     p.chkUserGroupArea->setValue(1);
+    // Every character reaches a number box: a letter dropped would join the digits around it.
+    // A text that is no area is marked, and the design keeps its area.
+    const float area = anchors().UserShearGroupArea;
     p.txtShearGroupArea->selectAll();
     QTest::keyClicks(p.txtShearGroupArea, "-a12 .5");
-    EXPECT_EQ(p.txtShearGroupArea->Text(), "12 .5");
+    EXPECT_EQ(p.txtShearGroupArea->Text(), "-a12 .5");
+    EXPECT_EQ(p.txtShearGroupArea->BackColor(), refusedField);
+    EXPECT_EQ(anchors().UserShearGroupArea, area);
     // Ctrl+A selects for retyping and Tab moves on, as in any text box: "48", Tab, "7" never
     // gives "487".
     p.txtTensGroupArea->setFocus();

@@ -270,10 +270,15 @@ TEST_F(PierInputTest, SavedProjectShowsItsOwnValuesAndIsWrittenBackWhenLeft) {
     EXPECT_EQ(setting("ConcOptions", "ConcCover"), "2");
 }
 
-TEST_F(PierInputTest, NumericBoxesTakeOnlyDigitsThePointAndBackspace) {
+TEST_F(PierInputTest, NumericBoxesTakeEveryKeyAndMarkWhatIsNoNumber) {
     page.hWnd();
-    type(page.cboPierHeight, "a-,12.5x");
-    EXPECT_EQ(page.cboPierHeight->Text(), "12.5");
+    // A letter reaches the text (dropped, "1e300" would read 1300): the box is marked while it
+    // holds no number.
+    type(page.cboPierHeight, "12.5");
+    EXPECT_EQ(concrete().Height, 12.5f);
+    type(page.cboPierHeight, "x");
+    EXPECT_EQ(page.cboPierHeight->Text(), "12.5x");
+    EXPECT_EQ(page.cboPierHeight->BackColor(), invalidFieldColour);
     EXPECT_EQ(concrete().Height, 12.5f);
     page.cboPierHeight->setText("");
     type(page.cboPierHeight, "12.");
