@@ -160,6 +160,18 @@ protected:
     }
 };
 
+// The user's database gives the factory 5/8 in. adhesive product a seismic bond stress of its own.
+void giveTheProductASeismicBondStress(double ksi) {
+    durnixa::Connection connection;
+    connection.DataFile =
+        (durnixa::defaultDatabaseFolder() / durnixa::DefaultDatabaseFileName).string();
+    auto bonded = connection.GetConnection()->openTable("Bonded");
+    bonded->setFilter("[Anchor Description] = '5/8 in. Sample Adhesive Anchor'");
+    ASSERT_TRUE(bonded->hasCurrentRow());
+    bonded->setValue(anchorcolumn::SeismicTensionPullout, ksi);
+    bonded->updateBatch();
+}
+
 // ---- Adhesive anchors in seismic combinations ----------------------------------------------
 
 // A 48 x 48 x 12 in footing of 4,000 psi concrete with 2 x 2 adhesive anchors 6 in apart, hef
@@ -215,16 +227,7 @@ TEST_F(BondAndShearVerdicts, AProductsOwnSeismicBondStressIsKept) {
     // The user's database gives the 5/8 in. product a seismic bond stress of 0.5 ksi: the
     // seismic combination takes it, with psi g,N still worked out from tau_cr:
     // 2.1024 x 1.1584 x 0.5 x 3.14159 x 0.625 x 4.5 = 16.139 x 0.5 / 0.75 = 10.759 kips.
-    {
-        durnixa::Connection connection;
-        connection.DataFile =
-            (durnixa::defaultDatabaseFolder() / durnixa::DefaultDatabaseFileName).string();
-        auto bonded = connection.GetConnection()->openTable("Bonded");
-        bonded->setFilter("[Anchor Description] = '5/8 in. Sample Adhesive Anchor'");
-        ASSERT_TRUE(bonded->hasCurrentRow());
-        bonded->setValue(anchorcolumn::SeismicTensionPullout, 0.5);
-        bonded->updateBatch();
-    }
+    giveTheProductASeismicBondStress(0.5);
     enter(adhesiveFooting(), bondedTable);
     run();
     EXPECT_NEAR(nominalBond(1), 16.139, 0.002);
@@ -441,16 +444,7 @@ TEST_F(BondAndShearVerdicts, ACrackedFileOfAnEarlierBuildKeepsItsProductsOwnSeis
     // 4.31 stored it with its flag, as choosing the product today does. Opened, the row gives it
     // again; with the row gone the file's values can mean 0.5 ksi or the cracked 0.75 ksi
     // reduced by 1: the design takes the lesser, 0.5 ksi, and the person is told.
-    {
-        durnixa::Connection connection;
-        connection.DataFile =
-            (durnixa::defaultDatabaseFolder() / durnixa::DefaultDatabaseFileName).string();
-        auto bonded = connection.GetConnection()->openTable("Bonded");
-        bonded->setFilter("[Anchor Description] = '5/8 in. Sample Adhesive Anchor'");
-        ASSERT_TRUE(bonded->hasCurrentRow());
-        bonded->setValue(anchorcolumn::SeismicTensionPullout, 0.5);
-        bonded->updateBatch();
-    }
+    giveTheProductASeismicBondStress(0.5);
     constexpr bool applied = true; // the project goes to a file
     enter(adhesiveNearAnEdgeInAnEarthquake(), bondedTable, 0, applied);
     run();
