@@ -20,6 +20,18 @@ std::optional<double> wholeNumber(const std::string& text) {
 
 } // namespace
 
+void ValuesBeforeEntry::restore(float& value) const {
+    if (const auto before = held_.find(&value); before != held_.end())
+        value = before->second;
+}
+
+void ValuesBeforeEntry::keep(float& value, std::optional<float> read, bool takes) const {
+    if (!takes)
+        restore(value);
+    else if (read)
+        value = *read;
+}
+
 NumericField::NumericField(platform::ComboBox* box, Value value, FieldKind kind)
     : box_(box), value_(std::move(value)), kind_(kind) {}
 

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -31,6 +32,24 @@ enum class FieldKind { Number, Count };
 // A count box's text as a whole number within 16 bits: nothing for a text that is no number,
 // holds a point or a fraction, or lies beyond 16 bits (never rounded: "2.5" is no count).
 std::optional<std::int16_t> wholeCount(const std::string& text);
+
+// What the design's values held as the entry now in their number box began (as the page was
+// filled, or as the box took the focus), each known by its place. An entry the design cannot
+// take leaves the design with them, never with a number passed on the way as it was typed
+// ("1e30" of "1e300", the 39 digits of 42).
+class ValuesBeforeEntry {
+public:
+    void hold(const float& value) { held_[&value] = value; }
+    void clear() { held_.clear(); }
+    // Puts back what `value` held as the entry began; nothing when none was held.
+    void restore(float& value) const;
+    // The value after an entry: the number read when the design takes the entry (an empty box,
+    // being retyped, changes nothing), else the value held as the entry began.
+    void keep(float& value, std::optional<float> read, bool takes) const;
+
+private:
+    std::map<const float*, float> held_;
+};
 
 class NumericField {
 public:

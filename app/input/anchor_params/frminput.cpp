@@ -367,7 +367,7 @@ void frmInput::connectAll() {
     cboInteractionRatio->Change.connect([this] { markInteractionRatio(); });
     cboInteractionRatio->Click.connect([this] { markInteractionRatio(); });
     for (const auto& [box, field] : keptBoxes()) {
-        const auto remember = [this, box, field] { valueBeforeEntry_[box] = *field; };
+        const auto remember = [this, field] { valuesBeforeEntry_.hold(*field); };
         if (auto* combo = dynamic_cast<platform::ComboBox*>(box))
             combo->GotFocus.connect(remember);
         else if (auto* text = dynamic_cast<platform::TextBox*>(box))
@@ -453,7 +453,7 @@ void frmInput::Form_Load() {
 // The boxes as filled show what the design holds.
 void frmInput::rememberKeptValues() {
     for (const auto& [box, field] : keptBoxes())
-        valueBeforeEntry_[box] = *field;
+        valuesBeforeEntry_.hold(*field);
 }
 
 void frmInput::InitializeControls() {
@@ -747,7 +747,7 @@ void frmInput::chkBoltBearingArea_Click() {
         txtBoltBearingArea->setBackColor(white);
         SetUserValueControls(m.UseUserBearingArea, chkBoltBearingArea, lblBoltBearingArea,
                              txtBoltBearingArea, m.UserBearingArea);
-        valueBeforeEntry_[txtBoltBearingArea] = m.UserBearingArea;
+        valuesBeforeEntry_.hold(m.UserBearingArea);
         ApplyBearingArea();
     });
 }
@@ -786,7 +786,7 @@ void frmInput::chkSteelElementLoadFactor_Click() {
             m.SteelElementLoadFactor = 1;
         SetUserValueControls(m.UseSteelElementLoadFactor, chkSteelElementLoadFactor,
                              lblSteelLoadFactor, txtSteelLoadFactor, m.SteelElementLoadFactor);
-        valueBeforeEntry_[txtSteelLoadFactor] = m.SteelElementLoadFactor;
+        valuesBeforeEntry_.hold(m.SteelElementLoadFactor);
     });
 }
 
@@ -857,14 +857,9 @@ void frmInput::readKeptValue(Box& box, float& value, const std::function<bool(fl
             value = *read;
         return;
     }
-    if (unusableEntries_.enter(box,
-                               unusableEntry(!text.empty() && !takes, caption, text, advice))) {
-        if (read)
-            value = *read;
-    } else if (const auto before = valueBeforeEntry_.find(&box);
-               before != valueBeforeEntry_.end()) {
-        value = before->second;
-    }
+    valuesBeforeEntry_.keep(
+        value, read,
+        unusableEntries_.enter(box, unusableEntry(!text.empty() && !takes, caption, text, advice)));
 }
 
 template <class Box>

@@ -13,6 +13,7 @@
 
 #include "app/data/project_data.h"
 #include "app/data/windows/dialog_fields.h"
+#include "app/data/windows/numeric_field.h"
 #include "app/data/windows/page_window.h"
 #include "app/input/sketch/sketch_host.h"
 #include "platform/combos/combos.h"
@@ -136,7 +137,7 @@ private:
     // What the design held for each number box before the entry now in it began (as the page
     // was filled, or as the box took the focus): a refused entry leaves the design with it, never
     // with a number passed on the way ("15" of "150", "1" of "1e300").
-    std::map<const QWidget*, float> valueBeforeEntry_;
+    ValuesBeforeEntry valuesBeforeEntry_;
     // The number boxes whose entries are stored as they are typed, with the value each shows.
     std::array<std::pair<QWidget*, float*>, 9> keptBoxes() const;
 

@@ -203,6 +203,7 @@ void frmPierInput::Form_Load() {
         else
             GetSavedValues();
     });
+    ignoringErrors([this] { holdShownValues(); });
 }
 
 void frmPierInput::PopulateControls() {
@@ -576,10 +577,12 @@ void frmPierInput::ChangeConcreteStrength() {
 
 void frmPierInput::ChangeConcreteUnitWeight() {
     auto& concrete = project_.AnchorData.Concrete;
-    if (const auto value = field(cboConcreteUnitWeight).number())
+    const auto value = field(cboConcreteUnitWeight).number();
+    if (value)
         concrete.UnitWeight = *value;
     SaveConcUnitWt();
-    if (!bLoading)
+    // A refused entry leaves fr as it was before the entry.
+    if (value && !bLoading)
         ComputeConcreteCrackingStrength(concrete);
     reset(cboConcreteUnitWeight);
     markProjectChanged();

@@ -3,9 +3,10 @@
 // bar yield strength, longitudinal bars and ties, the lightweight concrete modification factor
 // and the face that carries the anchors. Each field writes its value into the project data as it
 // changes (and the four concrete and steel fields their settings keys), lays the bars out again
-// and redraws the member sketches. Leaving the page checks every field, paints the bad ones
-// green, and writes the whole page back into the project and the settings; a page that cannot be
-// applied says so and is left all the same.
+// and redraws the member sketches; a text that is no number a float holds stays in sight, marked,
+// and leaves the design with its value from before the entry. Leaving the page checks every
+// field, paints the bad ones green, and writes the whole page back into the project and the
+// settings; a page that cannot be applied says so and is left all the same.
 //
 // A design whose f'c was never entered starts from the settings ("ConcOptions", "RebarOptions"),
 // any other from its own data.
@@ -163,6 +164,8 @@ private:
     NumericField& bind(platform::ComboBox* box, NumericField::Value value, ApplyStep step,
                        NumericField::NumberList list, bool dirtyOnChange = false);
     NumericField& field(const platform::ComboBox* box);
+    std::vector<float*> keptWith(const NumericField& entered);
+    void holdShownValues();
 
     // Load.
     void PopulateControls();
@@ -219,6 +222,9 @@ private:
 
     ProjectData& project_;
     std::deque<NumericField> fields_;
+    // What the design's values that each number box sets held before the entry now in it began
+    // (as the page was filled, or as the box took the focus).
+    ValuesBeforeEntry valuesBeforeEntry_;
     std::vector<QWidget*> tabOrder_;              // the page's controls in tab order
     std::vector<platform::ComboBox*> fieldOrder_; // its boxes in that order, for the checks
     std::map<QWidget*, Place, std::less<>> places_;

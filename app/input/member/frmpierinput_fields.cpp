@@ -11,6 +11,7 @@
 
 #include <array>
 #include <tuple>
+#include <vector>
 
 namespace kelvarin::input {
 
@@ -21,21 +22,63 @@ NumericField& frmPierInput::bind(platform::ComboBox* box, NumericField::Value va
     const auto labels = labelsOf_.find(box);
     if (labels != labelsOf_.end())
         std::tie(bound.caption, bound.unit) = labels->second;
+    box->GotFocus.connect([this, &bound] {
+        if (!building_ && !bLoading)
+            ignoringErrors([&] {
+                for (float* kept : keptWith(bound))
+                    valuesBeforeEntry_.hold(*kept);
+            });
+    });
     bound.connect([this, &bound, step, dirtyOnChange](FieldEntry entry) {
         if (building_)
             return;
         // On a key the text is still the one from before it: a Backspace in an empty,
-        // highlighted box turns it white although its text does not change.
-        ignoringErrors([&] { bound.store(); });
+        // highlighted box turns it white although its text does not change. A text the field
+        // cannot hold (more digits than a float, two points, "1e300") leaves the design with
+        // its values from before the entry, never a number passed on the way ("1e30").
+        ignoringErrors([&] {
+            if (bLoading || bound.takes())
+                bound.store();
+            else
+                for (float* kept : keptWith(bound))
+                    valuesBeforeEntry_.restore(*kept);
+        });
         (this->*step)();
-        // A text the field cannot hold (more digits than a float, two points) keeps the value
-        // before it: the box is marked at once, not only when the page is left.
+        // Such a text is marked at once, not only when the page is left.
         if (entry == FieldEntry::Change && !bLoading && !bound.takes())
             bound.refuse();
         if (entry != FieldEntry::Change || dirtyOnChange)
             bDirty = true;
     });
     return bound;
+}
+
+// The boxes as filled show what the design holds.
+void frmPierInput::holdShownValues() {
+    valuesBeforeEntry_.clear();
+    for (const auto& f : fields_)
+        if (f.bound())
+            for (float* kept : keptWith(f))
+                valuesBeforeEntry_.hold(*kept);
+}
+
+// The design's values that a box's entry sets: its own, and those its handler takes from it.
+std::vector<float*> frmPierInput::keptWith(const NumericField& entered) {
+    auto& concrete = project_.AnchorData.Concrete;
+    auto& bars = project_.AnchorData.Reinforcement;
+    std::vector<float*> kept{&entered.value()};
+    const platform::ComboBox* box = entered.box();
+    if (box == cboConcreteCompressiveStrength)
+        kept.insert(kept.end(), {&concrete.CompressiveStrength, &concrete.CrackingStrength});
+    else if (box == cboConcreteUnitWeight)
+        kept.insert(kept.end(), {&concrete.UnitWeight, &concrete.CrackingStrength});
+    else if (box == cboClearCover)
+        kept.push_back(&bars.ClearCover);
+    else if (box == cboRebarYieldStrength)
+        kept.push_back(&bars.YieldStrength);
+    else if (box == cboPierDiameter || box == cboPierOctSideLength)
+        kept.insert(kept.end(), {&concrete.Width, &concrete.Length});
+    return kept;
 }
 
 NumericField& frmPierInput::field(const platform::ComboBox* box) {

@@ -517,11 +517,16 @@ std::vector<EntryCase> entryCases() {
          typed(member, PageKind::PierInput, &frmPierInput::txtLightWtConcFactor, "0"), "0",
          [] { return valueText(projectData().LightweightConcreteFactor); }, false, false,
          Leaving::PageChange, "Lightweight Concrete Modification Factor is 0, which the design"},
-        // 42 digits lie beyond a float: marked as the box is left, not only with the page.
+        // 42 digits lie beyond a float: marked as the box is left, not only with the page. The
+        // design kept the width of the 39th key, and "1e300" left the height at 1e30.
         {"Member width of 42 digits", castInGrid(),
          typed(member, PageKind::PierInput, &frmPierInput::cboPierDimX, digits42), digits42,
          [] { return valueText(anchors().Concrete.Width); }, false, true, Leaving::PageChange,
-         "The highlighted input values are invalid or incomplete."},
+         "The highlighted input values are invalid or incomplete.", true},
+        {"Member height of 1e300", castInGrid(),
+         typed(member, PageKind::PierInput, &frmPierInput::cboPierHeight, "1e300"), "1e300",
+         [] { return valueText(anchors().Concrete.Height); }, false, true, Leaving::Run,
+         "The highlighted input values are invalid or incomplete.", true},
         // Design Options, psi c,N overridden: what the box cannot read is named as the dialog is
         // closed (once "1e300" showed 1300 and "-5" showed 5); a number is kept as typed and the
         // run refuses it outside the code's range; 1.3 is run.

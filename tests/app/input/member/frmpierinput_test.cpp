@@ -273,13 +273,15 @@ TEST_F(PierInputTest, SavedProjectShowsItsOwnValuesAndIsWrittenBackWhenLeft) {
 TEST_F(PierInputTest, NumericBoxesTakeEveryKeyAndMarkWhatIsNoNumber) {
     page.hWnd();
     // A letter reaches the text (dropped, "1e300" would read 1300): the box is marked while it
-    // holds no number.
+    // holds no number, and the design keeps the height it had before the entry, not the 12.5
+    // passed on the way.
+    const float before = concrete().Height;
     type(page.cboPierHeight, "12.5");
     EXPECT_EQ(concrete().Height, 12.5f);
     type(page.cboPierHeight, "x");
     EXPECT_EQ(page.cboPierHeight->Text(), "12.5x");
     EXPECT_EQ(page.cboPierHeight->BackColor(), invalidFieldColour);
-    EXPECT_EQ(concrete().Height, 12.5f);
+    EXPECT_EQ(concrete().Height, before);
     page.cboPierHeight->setText("");
     type(page.cboPierHeight, "12.");
     EXPECT_EQ(concrete().Height, 12.0f);

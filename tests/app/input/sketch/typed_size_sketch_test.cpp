@@ -102,13 +102,15 @@ TEST_F(TypedSizeSketch, AWallsWidthTypedKeyByKeyDrawsNoMoreThanItsPlanShows) {
             EXPECT_GT(pixelsOf(plan, reinforcementColour), 0);
         }
     };
+    const float before = project.AnchorData.Concrete.Width;
     typeDigits(page.cboPierDimX, trillion, check);
     EXPECT_EQ(project.AnchorData.Concrete.Width, 1e12f);
     EXPECT_TRUE(testsupport::saveWindowPicture(page, "frmPierInput-wall-width-1e12.png"));
 
     typeDigits(page.cboPierDimX, digits42, check);
-    // Beyond a 32-bit float the field keeps the last width it took (38 digits).
-    EXPECT_EQ(project.AnchorData.Concrete.Width, std::stof(digits42.substr(0, 39)));
+    // Beyond a 32-bit float the design keeps the width it had as the box took the focus, not the
+    // last width passed on the way (39 digits).
+    EXPECT_EQ(project.AnchorData.Concrete.Width, before);
     EXPECT_TRUE(testsupport::saveWindowPicture(page, "frmPierInput-wall-width-42-digits.png"));
 }
 
