@@ -13,7 +13,7 @@ void boldCaption(platform::Frame& frame, const char* name, platform::OleColour c
 }
 
 void numberBox(platform::ComboBox& box) {
-    box.KeyPress.connect(numberKeysOnly);
+    box.KeyPress.connect(numberTextKeys);
     box.GotFocus.connect([&box] { box.setSelLength(static_cast<int>(box.Text().size())); });
 }
 

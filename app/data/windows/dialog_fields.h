@@ -27,7 +27,8 @@ inline constexpr platform::OleColour white = platform::rgb(255, 255, 255);
 void boldCaption(platform::Frame& frame, const char* name,
                  platform::OleColour colour = captionBlue);
 
-// A combo for a number: only the number keys reach it, and taking the focus selects from the
+// A combo for a number: every character reaches it (a letter dropped would join the digits around
+// it), its window marking and naming a text that is no number; taking the focus selects from the
 // caret to the end of its text.
 void numberBox(platform::ComboBox& box);
 

@@ -16,6 +16,8 @@
 #include <QFont>
 
 #include <exception>
+#include <string>
+#include <utility>
 
 namespace kelvarin {
 
@@ -150,13 +152,16 @@ frmRebarTable::frmRebarTable(ProjectData& project, QWidget* owner)
     platform::placeTwips(*cmdCancel, 5580, 6480, 1215, 375);
 
     // Connect.
+    // A steel box is marked while it holds a text that is no number a float holds; OK names it.
     for (platform::ComboBox* box : {cboSteelwt, cboSteelelas}) {
-        auto backToWhite = [box] {
-            if (box->BackColor() == refusedField)
+        auto marked = [box] {
+            if (!box->Text().empty() && !platform::parseFloat(box->Text()))
+                box->setBackColor(refusedField);
+            else if (box->BackColor() == refusedField)
                 box->setBackColor(white);
         };
-        box->Change.connect(backToWhite);
-        box->Click.connect(backToWhite);
+        box->Change.connect(marked);
+        box->Click.connect(marked);
         numberBox(*box);
     }
     cboSteelwt->LostFocus.connect([this] { cboSteelwt->setSelLength(0); });
@@ -429,12 +434,20 @@ bool frmRebarTable::CheckInput() {
         for (platform::ComboBox* box : {cboSteelwt, cboSteelelas})
             if (box->Text().empty())
                 return refuse(box, "Please enter appropriate data in the highlighted field.");
-        for (platform::ComboBox* box : {cboSteelwt, cboSteelelas}) {
-            // A value beyond single precision is refused as a text that is no number is.
-            auto value = platform::parseFloat(box->Text());
-            if (!value || *value == 0)
+        // A text that is no number a float holds (a value beyond single precision too) is named
+        // with the caption of its box.
+        const std::pair<platform::ComboBox*, platform::Label*> captions[] = {
+            {cboSteelwt, lblSteelunitwt}, {cboSteelelas, lblSteelelas}};
+        for (const auto& [box, label] : captions)
+            if (!platform::parseFloat(box->Text())) {
+                const std::string caption = label->Caption();
+                const std::string message = unusableEntryText(caption.substr(0, caption.find(':')),
+                                                              box->Text(), "enter a number.");
+                return refuse(box, message.c_str());
+            }
+        for (platform::ComboBox* box : {cboSteelwt, cboSteelelas})
+            if (*platform::parseFloat(box->Text()) == 0)
                 return refuse(box, "Please enter a non-zero value in the highlighted field.");
-        }
         return true;
     } catch (const std::exception& e) {
         fail("CheckInput", "There was an unknown error checking the design parameters input.", e);

@@ -19,6 +19,7 @@
 #include <exception>
 #include <initializer_list>
 #include <optional>
+#include <utility>
 
 namespace kelvarin::design {
 
@@ -177,12 +178,31 @@ DesignSettings& frmOption::designSettings() const {
     return currentDesign(project_).Settings;
 }
 
+// A box is marked while it holds a text that is no number the design keeps (every character
+// reaches it: a letter dropped would join the digits around it, "1x3" into 13); OK names it.
 void frmOption::edited(platform::ComboBox* box) {
     ignoringErrors([&] {
-        if (box->BackColor() == refusedField)
+        if (!readable(box))
+            box->setBackColor(refusedField);
+        else if (box->BackColor() == refusedField)
             box->setBackColor(white);
     });
     changed_ = true;
+}
+
+bool frmOption::wholeNumberBox(const platform::ComboBox* box) const {
+    return box == cboMaxbars || box == cboRebarmax || box == cboRebarmin || box == cboTieBarMax ||
+           box == cboTieBarMin;
+}
+
+// A 16-bit whole number for the bar count and the bar sizes, a single-precision value for the
+// others.
+bool frmOption::readable(platform::ComboBox* box) const {
+    const std::string text = box->Text();
+    if (text.empty())
+        return true;
+    return wholeNumberBox(box) ? platform::parseInt16(text).has_value()
+                               : platform::parseFloat(text).has_value();
 }
 
 void frmOption::Form_Load() {
@@ -462,6 +482,29 @@ bool frmOption::CheckFieldNotEmpty(platform::ComboBox* box) {
     return false;
 }
 
+// A text that is no number the design keeps is named with the caption of its box.
+bool frmOption::CheckFieldReadable(platform::ComboBox* box) {
+    if (readable(box))
+        return true;
+    const std::pair<platform::ComboBox*, platform::Label*> captions[] = {
+        {cboConcStr, lblConcStr},          {cboConcwt, lblConcunitwt},
+        {cboElasModulus, lblElastModulus}, {cboClearCover, lblConCover},
+        {cboSteelStr, lblSteelStr},        {cboRebsp, lblRebspac},
+        {cboMaxbars, lblMaxbars},          {cboMinReinf, lblMinReinf},
+        {cboRebarmax, lblRebarmax},        {cboRebarmin, lblRebarmin},
+        {cboTieBarMax, lblTieBarMax},      {cboTieBarMin, lblTieBarMin}};
+    std::string caption;
+    for (const auto& [captioned, label] : captions)
+        if (captioned == box)
+            caption = label->Caption();
+    caption = caption.substr(0, caption.find(':'));
+    const std::string message = unusableEntryText(
+        caption, box->Text(),
+        wholeNumberBox(box) ? "enter a whole number up to 32767." : "enter a number.");
+    refuse(box, message.c_str());
+    return false;
+}
+
 bool frmOption::CheckFieldNonZero(platform::ComboBox* box) {
     if (box->Text().empty())
         return true;
@@ -481,6 +524,11 @@ bool frmOption::CheckInput() {
              {cboConcStr, cboConcwt, cboClearCover, cboSteelStr, cboRebsp, cboMinReinf, cboMaxbars,
               cboRebarmax, cboRebarmin, cboTieBarMax, cboTieBarMin})
             if (!CheckFieldNotEmpty(box))
+                return false;
+        for (platform::ComboBox* box :
+             {cboConcStr, cboConcwt, cboElasModulus, cboClearCover, cboSteelStr, cboRebsp,
+              cboMinReinf, cboMaxbars, cboRebarmax, cboRebarmin, cboTieBarMax, cboTieBarMin})
+            if (!CheckFieldReadable(box))
                 return false;
         // The bar count goes into the design as a number, so it is checked as the others are.
         for (platform::ComboBox* box :

@@ -82,7 +82,11 @@ private:
     bool PopulateMaxMinBarSizes();
     bool CheckInput();
     bool CheckFieldNotEmpty(platform::ComboBox* box);
+    bool CheckFieldReadable(platform::ComboBox* box);
     bool CheckFieldNonZero(platform::ComboBox* box);
+    // Whether the box's text reads as the number the design keeps from it (an empty text does).
+    bool readable(platform::ComboBox* box) const;
+    bool wholeNumberBox(const platform::ComboBox* box) const;
     bool SaveRegistryValues();
     bool SaveStructure();
     void ComputeDefaultElasticModulus();

@@ -239,7 +239,8 @@ TEST_F(RebarTableTest, TheSteelBoxesAreCheckedBeforeAnythingIsWritten) {
     const Case cases[] = {
         {"", "29000", "Please enter appropriate data in the highlighted field.", true},
         {"490", "0.0", "Please enter a non-zero value in the highlighted field.", false},
-        {"490", "..", "Please enter a non-zero value in the highlighted field.", false},
+        {"490", "..", "Modulus of Elasticity is .., which the design cannot use: enter a number.",
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.weight) + " / " + c.modulus);
@@ -253,11 +254,22 @@ TEST_F(RebarTableTest, TheSteelBoxesAreCheckedBeforeAnythingIsWritten) {
             platform::ComboBox* refused = c.weightRefused ? d.cboSteelwt : d.cboSteelelas;
             EXPECT_EQ(refused->BackColor(), platform::rgb(0, 255, 0));
             EXPECT_TRUE(d.isVisible());
-            // Typing into the highlighted box turns it white again; the key filter lets only
-            // digits, the full stop and Backspace through.
+            // Every key reaches the box: "1x3" typed key by key stays in sight, marked (it was
+            // 13, the letter dropped), and OK names it; a number turns the box white again.
             refused->setFocus();
             refused->lineEdit()->selectAll();
-            QTest::keyClicks(refused->lineEdit(), "a-,5 0");
+            QTest::keyClicks(refused->lineEdit(), "1x3");
+            EXPECT_EQ(refused->Text(), "1x3");
+            EXPECT_EQ(refused->BackColor(), platform::rgb(0, 255, 0));
+            shell.messages.clear();
+            d.cmdOK->Click.raise();
+            ASSERT_EQ(shell.messages.size(), 1u);
+            EXPECT_NE(shell.messages[0].find(" is 1x3, which the design cannot use"),
+                      std::string::npos);
+            EXPECT_TRUE(d.isVisible());
+            refused->setFocus();
+            refused->lineEdit()->selectAll();
+            QTest::keyClicks(refused->lineEdit(), "50");
             EXPECT_EQ(refused->Text(), "50");
             EXPECT_EQ(refused->BackColor(), platform::rgb(255, 255, 255));
             d.cmdCancel->Click.raise();

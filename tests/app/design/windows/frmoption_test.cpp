@@ -10,6 +10,8 @@
 #include "combo_items.h"
 #include "fake_shell.h"
 #include "fresh_program.h"
+#include "list_box_typing.h"
+#include "person_input.h"
 #include "qt_application.h"
 #include "settings_reader.h"
 #include "testsupport.h"
@@ -210,16 +212,35 @@ TEST_F(OptionTest, ClosingChecksInOrderAndARefusalStoresNothing) {
          [](frmOption& w) { return w.cboRebsp; }},
         {"spacing 0.0", [](frmOption& w) { w.cboRebsp->setText("0.0"); }, nonZero,
          [](frmOption& w) { return w.cboRebsp; }},
-        {"spacing .", [](frmOption& w) { w.cboRebsp->setText("."); }, nonZero,
+        // A text that is no number is named with its box's caption.
+        {"spacing .", [](frmOption& w) { w.cboRebsp->setText("."); },
+         "Min Rebar spacing is ., which the design cannot use: enter a number.",
          [](frmOption& w) { return w.cboRebsp; }},
-        {"ratio 1..2", [](frmOption& w) { w.cboMinReinf->setText("1..2"); }, nonZero,
+        {"ratio 1..2", [](frmOption& w) { w.cboMinReinf->setText("1..2"); },
+         "Min. Reinforcement Ratio is 1..2, which the design cannot use: enter a number.",
          [](frmOption& w) { return w.cboMinReinf; }},
         {"bar count 0", [](frmOption& w) { w.cboMaxbars->setText("0"); }, nonZero,
          [](frmOption& w) { return w.cboMaxbars; }},
         // Beyond what the design stores: a float spacing, a 16-bit count.
-        {"spacing 1e44", [](frmOption& w) { w.cboRebsp->setText("1e44"); }, nonZero,
+        {"spacing 1e44", [](frmOption& w) { w.cboRebsp->setText("1e44"); },
+         "Min Rebar spacing is 1e44, which the design cannot use: enter a number.",
          [](frmOption& w) { return w.cboRebsp; }},
-        {"bar count 40000", [](frmOption& w) { w.cboMaxbars->setText("40000"); }, nonZero,
+        {"bar count 40000", [](frmOption& w) { w.cboMaxbars->setText("40000"); },
+         "Max. Number of Bars is 40000, which the design cannot use: enter a whole number up to "
+         "32767.",
+         [](frmOption& w) { return w.cboMaxbars; }},
+        // Typed key by key and left with Tab: the letter was dropped and 13 stored as the bar
+        // count. The box shows what was typed, marked at once.
+        {"bar count 1x3 typed",
+         [](frmOption& w) {
+             w.show();
+             ASSERT_TRUE(testsupport::activateWindow(w));
+             testsupport::typeThenTab(*w.cboMaxbars, "1x3");
+             EXPECT_EQ(w.cboMaxbars->Text(), "1x3");
+             EXPECT_EQ(w.cboMaxbars->BackColor(), green);
+         },
+         "Max. Number of Bars is 1x3, which the design cannot use: enter a whole number up to "
+         "32767.",
          [](frmOption& w) { return w.cboMaxbars; }},
     };
     for (const Case& c : cases) {
@@ -304,18 +325,20 @@ TEST_F(OptionTest, BarSizeListsFollowTheTableShownAndPicksGoToTheDesign) {
     dialog.Unload();
 }
 
-TEST_F(OptionTest, KeyFilterPassesDigitsPointAndBackspace) {
+// Every character reaches a box (a letter dropped would join the digits around it); Enter and
+// Escape do not.
+TEST_F(OptionTest, KeyFilterPassesEveryCharacterButEnterAndEscape) {
     dialog.Load();
     for (platform::ComboBox* box :
          {dialog.cboConcStr, dialog.cboRebarmax, dialog.cboMinReinf, dialog.cboMaxbars}) {
-        for (std::int16_t key : {std::int16_t{'a'}, std::int16_t{'-'}, std::int16_t{'/'},
-                                 std::int16_t{','}, std::int16_t{13}, std::int16_t{27}}) {
+        for (std::int16_t key : {std::int16_t{13}, std::int16_t{27}}) {
             std::int16_t k = key;
             box->KeyPress.raise(k);
             EXPECT_EQ(k, 0) << key;
         }
         for (std::int16_t key :
-             {std::int16_t{'.'}, std::int16_t{'0'}, std::int16_t{'9'}, std::int16_t{8}}) {
+             {std::int16_t{'a'}, std::int16_t{'-'}, std::int16_t{'/'}, std::int16_t{','},
+              std::int16_t{'.'}, std::int16_t{'0'}, std::int16_t{'9'}, std::int16_t{8}}) {
             std::int16_t k = key;
             box->KeyPress.raise(k);
             EXPECT_EQ(k, key);
