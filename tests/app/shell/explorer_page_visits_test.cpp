@@ -185,6 +185,17 @@ protected:
         return {};
     }
 
+    // The program closed and started afresh, as a person opens a saved file in a new session.
+    void restartProgram() {
+        main.reset();
+        ReleaseAllCollections();
+        NewDocumentForm().reset();
+        testsupport::freshProgram();
+        main = std::make_unique<frmMain>();
+        main->Show();
+        ASSERT_TRUE(testsupport::activateWindow(*main));
+    }
+
     // File > Open of the saved project, then Run as a person presses it.
     void openAndRun(const fs::path& file) {
         programState().ProjectChanged = 0;
@@ -252,13 +263,7 @@ bool showsRodInItsHole(const kelvarin::results::ResultSketchPane& pane) {
 TEST_F(ExplorerPageVisits, BondedFailureModeShowsTheRodInItsHoleInBothPanes) {
     const fs::path file = savedProject(Kind::Bonded);
     ASSERT_FALSE(file.empty());
-    main.reset();
-    ReleaseAllCollections();
-    NewDocumentForm().reset();
-    testsupport::freshProgram();
-    main = std::make_unique<frmMain>();
-    main->Show();
-    ASSERT_TRUE(testsupport::activateWindow(*main));
+    ASSERT_NO_FATAL_FAILURE(restartProgram());
     main->resize(1280, 800);
     openAndRun(file);
     ASSERT_EQ(projectData().AnchorData.AnchorProps.at(1).AnchorDescription,
@@ -304,13 +309,7 @@ TEST_P(SavedProjectVisits, EveryPageAnswersWithinSeconds) {
     const KindCase& c = GetParam();
     const fs::path file = savedProject(c.kind);
     ASSERT_FALSE(file.empty());
-    main.reset();
-    ReleaseAllCollections();
-    NewDocumentForm().reset();
-    testsupport::freshProgram();
-    main = std::make_unique<frmMain>();
-    main->Show();
-    ASSERT_TRUE(testsupport::activateWindow(*main));
+    ASSERT_NO_FATAL_FAILURE(restartProgram());
     openAndRun(file);
     ASSERT_EQ(projectData().AnchorData.AnchorProps.at(1).AnchorKind, c.anchorKind);
 
