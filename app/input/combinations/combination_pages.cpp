@@ -89,6 +89,9 @@ CombinationPage::CombinationPage(CombinationKind kind, ProjectData& project, QWi
         vaSpread1_LeaveCell(c, r, nc, nr, cancel);
     });
     vaSpread1->RightClick.connect([this](int c, int r) { vaSpread1_RightClick(c, r); });
+    vaSpread1->acceptText = [this](int c, int r, const std::string& t) {
+        return acceptFactorText(c, r, t);
+    };
     Form_Resize();
 }
 
@@ -167,6 +170,8 @@ void CombinationPage::Form_QueryUnload(std::int16_t& Cancel, platform::UnloadMod
     const auto& l = layout();
     reportingErrors("Form_QueryUnload", l.module, [&] {
         auto& g = *vaSpread1;
+        // A cell still being typed in is closed as if left: a text that is no number is named
+        // (the page may be closing for a run) and the cell keeps its factor.
         if (g.EditMode())
             g.setEditMode(false);
         const int rows = g.MaxRows(), cols = g.MaxCols();
@@ -196,7 +201,8 @@ void CombinationPage::Form_QueryUnload(std::int16_t& Cancel, platform::UnloadMod
 }
 
 void CombinationPage::WriteBackNow() {
-    // Quietly: the text being typed counts as typed so far.
+    // Quietly, and the person goes on typing: the factor being typed counts as typed so far; a
+    // text that is no number yet leaves the factors as they were (leaving the cell names it).
     if (vaSpread1->EditMode()) {
         AddLoadCombToListBox(true);
         return;
@@ -319,14 +325,33 @@ void CombinationPage::AddLoadCombToListBox(bool withEdit) {
         auto& g = *vaSpread1;
         const bool editing = withEdit && g.EditMode();
         const int editCol = g.ActiveCol(), editRow = g.ActiveRow();
-        readCombinations(rec, kind_, [&](int col, int row) {
-            if (editing && col == editCol && row == editRow)
-                return g.EditText();
-            return g.Text(col, row);
-        });
+        // A text that is no number yet ("-" beginning a negative factor, "1x3") leaves the
+        // design's factors as they were.
+        if (!readCombinations(rec, kind_, [&](int col, int row) {
+                if (editing && col == editCol && row == editRow)
+                    return g.EditText();
+                return g.Text(col, row);
+            }))
+            return;
         // A failure of the sums is reported where it happens.
         computeCombinedValues(project_, kind_, programState().CurrentDesignIndex);
     });
+}
+
+bool CombinationPage::acceptFactorText(int col, int row, const std::string& text) {
+    if (col < 1 || factorInCell(text))
+        return true;
+    // Leaving a cell with a text that is no number: the cell keeps its factor, and the design,
+    // which holds the factors from before the entry, is read back from the grid.
+    const auto& cases = design().LoadCases;
+    const std::string caseName =
+        static_cast<std::size_t>(col) < cases.size() ? platform::trimmed(cases[col].Name) : "";
+    platform::msgBox("\"" + text + "\" is not a number.\rPlease enter a number for the factor" +
+                     (caseName.empty() ? "" : " of " + caseName) + " in load combination " +
+                     std::to_string(row) + ".");
+    AddLoadCombToListBox();
+    DrawLoadSketch(row);
+    return false;
 }
 
 void CombinationPage::SetRowColorOnClick(int row) {

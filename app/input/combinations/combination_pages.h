@@ -4,7 +4,8 @@
 // grid, a row per combination and a column per load case with the factor of that case in that
 // combination, and below it the member with the loads of the selected combination. While a page
 // is shown its grid is the master copy: every change reads the whole grid back into the design
-// (factors, names and combined values). A design without combinations of the page's kind is
+// (factors, names and combined values); a cell takes every character, and a text that is no
+// number is refused when the cell is left, the design keeping its factors from before. A design without combinations of the page's kind is
 // offered the default set when the page loads. Its pop-up (a right click on the grid) adds and
 // deletes combinations and cuts, copies and pastes factors. Leaving the page names the first
 // combination that has no non-zero factor.
@@ -84,6 +85,9 @@ private:
     void DrawLoadSketch(int row);
     void drawSignConvention();
     void ApplyGridChanges(int row);
+    // The grid's check of a cell's new text: a factor, or an empty cell (0). Another text is
+    // refused with a message naming it (the page closing too).
+    bool acceptFactorText(int col, int row, const std::string& text);
     void renumberRows();
     void addCombination();
     void deleteCombination();

@@ -195,15 +195,34 @@ float factorOfText(const std::string& text) {
     return static_cast<float>(platform::val(text));
 }
 
-void readCombinations(DesignRecord& design, CombinationKind kind,
+std::optional<float> factorInCell(const std::string& text) {
+    if (platform::trim(text).empty())
+        return 0.0f;
+    return platform::parseFloat(text);
+}
+
+bool readCombinations(DesignRecord& design, CombinationKind kind,
                       const std::function<std::string(int column, int row)>& text) {
     auto& list = checkedList(design, kind);
     const int count = combinationCount(design, kind);
+    const int cases = design.LoadCaseCount;
+    // Every text is read before any factor is written: one that is no number changes nothing.
+    std::vector<float> read;
+    read.reserve(static_cast<std::size_t>(std::max(count, 0) * std::max(cases, 0)));
     for (int j = 1; j <= count; ++j)
-        for (int i = 1; i <= design.LoadCaseCount; ++i)
-            list[j].Factors[i] = factorOfText(text(i, j));
+        for (int i = 1; i <= cases; ++i) {
+            const auto factor = factorInCell(text(i, j));
+            if (!factor)
+                return false;
+            read.push_back(*factor);
+        }
+    auto next = read.begin();
+    for (int j = 1; j <= count; ++j)
+        for (int i = 1; i <= cases; ++i)
+            list[j].Factors[i] = *next++;
     for (int j = 1; j <= count; ++j)
         list[j].Name = combinationName(list[j].Factors, design);
+    return true;
 }
 
 std::optional<platform::Error> computeCombinedValues(ProjectData& project, CombinationKind kind,

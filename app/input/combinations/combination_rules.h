@@ -41,11 +41,16 @@ std::string combinationName(const std::vector<float>& factors, const DesignRecor
 // 32 bits; an empty text, or one that does not begin with a number, is 0.
 float factorOfText(const std::string& text);
 
+// The factor a cell of the page's grid holds: an empty cell is 0; a text that is not a whole
+// number ("1x3", "-", one beyond a 32-bit float) holds none.
+std::optional<float> factorInCell(const std::string& text);
+
 // Writes project data: reads the factors of combinations 1 to the page's count from the grid's
-// texts (text(column, row)) and gives each its name. Throws platform::Error when the list is
-// shorter than its count or a combination has fewer factors than there are load cases; the
-// combinations before it are done.
-void readCombinations(DesignRecord& design, CombinationKind kind,
+// texts (text(column, row)) and gives each its name. When a text holds no factor (factorInCell)
+// nothing is written and the result is false. Throws platform::Error, before anything is
+// written, when the list is shorter than its count or a combination has fewer factors than there
+// are load cases.
+bool readCombinations(DesignRecord& design, CombinationKind kind,
                       const std::function<std::string(int column, int row)>& text);
 
 // Writes the project's data: the five combined values of the page's combinations of design

@@ -120,23 +120,17 @@ void frmAppLoads::Form_Load() {
 
 void frmAppLoads::Form_QueryUnload(std::int16_t& Cancel, platform::UnloadMode) {
     Cancel = 0;
-    // A cell still being typed in is closed quietly: a number is kept, anything else gives way
-    // to what the cell held.
-    if (vaSpread1->EditMode()) {
-        quiet_ = true;
+    // A cell still being typed in is closed as if left: a number is kept, anything else is
+    // named (the page may be closing for a run) and gives way to what the cell held.
+    if (vaSpread1->EditMode())
         vaSpread1->setEditMode(false);
-        quiet_ = false;
-        if (refused_)
-            PopulateLoadCaseStructure(false);
-        refused_ = false;
-    }
     // Pending changes only: an unchanged grid is not read again, and nothing is marked.
     ApplyGridChanges(1);
 }
 
 void frmAppLoads::WriteBackNow() {
     // Quietly, and the person goes on typing: a half-typed value that is no number yet leaves
-    // the last number stored.
+    // the last number stored (leaving the cell names it).
     if (vaSpread1->EditMode()) {
         PopulateLoadCaseStructure(true);
         return;

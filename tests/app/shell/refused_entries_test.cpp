@@ -11,6 +11,7 @@
 #include "app/design/windows/frmdesignoptions.h"
 #include "app/input/anchor_layout/frmanchorinput.h"
 #include "app/input/anchor_params/frminput.h"
+#include "app/input/combinations/combination_pages.h"
 #include "app/input/loads/frmapploads.h"
 #include "app/input/member/frmpierinput.h"
 #include "app/shell/designs.h"
@@ -414,6 +415,28 @@ std::string valueText(float value) {
     return platform::shortestFloatText(value);
 }
 
+// Factored Load Combinations: the text typed key by key into combination 1's factor of load case
+// 1, then Tab (or, with leftOpen, nothing: the cell is still being typed in).
+std::function<Shown(BoxesKeep&)> factorTyped(std::string text, bool leftOpen = false) {
+    return [=](BoxesKeep& test) {
+        auto page = test.shownPage<kelvarin::input::frmUltComb>("Factored Load Combinations",
+                                                                 PageKind::UltComb);
+        if (!page)
+            return Shown{};
+        platform::Grid& grid = *page->vaSpread1;
+        QApplication::processEvents(); // the page lays out its grid before the click
+        testsupport::typeIntoCell(grid, 1, 1, text);
+        if (leftOpen)
+            return Shown{grid.EditText(), false};
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        return Shown{grid.Text(1, 1), false};
+    };
+}
+
+std::string firstFactor() {
+    return valueText(projectData().Designs.Items.at(1).UltimateCombs.at(1).Factors.at(1));
+}
+
 using kelvarin::input::frmAnchorInput;
 using kelvarin::input::frmInput;
 using kelvarin::input::frmPierInput;
@@ -597,6 +620,22 @@ std::vector<EntryCase> entryCases() {
          "1000.000",
          [] { return valueText(projectData().Designs.Items.at(1).LoadCases.at(1).Axial); }, true,
          false, Leaving::Run, ""},
+        // "1x3" still being typed into a load cell when Run is pressed: the run took the load
+        // from before without a word while the cell showed "1x3".
+        {"Load of 1x3 left by Run", castInGrid(),
+         [](BoxesKeep& test) {
+             auto page =
+                 test.shownPage<kelvarin::input::frmAppLoads>("Load Cases", PageKind::AppLoads);
+             if (!page)
+                 return Shown{};
+             platform::Grid& grid = *page->vaSpread1;
+             QApplication::processEvents();
+             testsupport::typeIntoCell(grid, 1, 1, "1x3");
+             return Shown{grid.EditText(), false};
+         },
+         "1x3",
+         [] { return valueText(projectData().Designs.Items.at(1).LoadCases.at(1).Axial); },
+         false, false, Leaving::Run, "\"1x3\" is not a number.", true},
         // "User-specified Group Area" ticked, 500 typed, then 0: the box showed 0 while the run
         // kept 500.
         {"User group area of 0", castInGrid(),
@@ -623,6 +662,19 @@ std::vector<EntryCase> entryCases() {
          [](BoxesKeep& test) { return test.overridePhi(4, "0"); }, "0",
          [] { return phiTaken(6, 0.75f); }, false, true, Leaving::None,
          "The factor for cast-in anchors, Condition A is 0, which the design cannot use", true},
+        // Factored Load Combinations: a letter typed into a factor was dropped, joining the
+        // digits around it ("1e1" became 11, "1x3" 13). A number is taken as it is; a text that
+        // is none is named when the cell is left, or at Run while it is still being typed, and
+        // the design keeps the factor it had.
+        {"Combination factor of 1e1", castInGrid(), factorTyped("1e1"), "10.0000", firstFactor,
+         true, false, Leaving::Run, ""},
+        {"Combination factor of 1x3 left by Tab", castInGrid(), factorTyped("1x3"), "1.0000",
+         firstFactor, true, false, Leaving::Run,
+         "\"1x3\" is not a number.\rPlease enter a number for the factor of 1.2D + 1.6L in "
+         "load combination 1.",
+         true},
+        {"Combination factor of 1x3 left by Run", castInGrid(), factorTyped("1x3", true), "1x3",
+         firstFactor, false, false, Leaving::Run, "\"1x3\" is not a number.", true},
     };
 }
 

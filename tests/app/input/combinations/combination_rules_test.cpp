@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,17 @@ TEST(CombinationFactors, TheNumberAtTheStartOfTheText) {
         EXPECT_EQ(input::factorOfText(text), factor) << text;
 }
 
+// A cell's text is a factor only as a whole: a letter that once dropped out of a typed text
+// joined the digits around it ("1x3" became 13).
+TEST(CombinationFactors, ACellHoldsAFactorOnlyAsAWholeNumber) {
+    const std::vector<std::pair<std::string, std::optional<float>>> cases{
+        {"", 0.0f},    {"  ", 0.0f},        {"1.5000", 1.5f},      {"-1", -1.0f},
+        {".5", 0.5f},  {"1e1", 10.0f},      {"1x3", std::nullopt}, {"-", std::nullopt},
+        {"1.2.3", std::nullopt}, {"1e300", std::nullopt}, {"abc", std::nullopt}};
+    for (const auto& [text, factor] : cases)
+        EXPECT_EQ(input::factorInCell(text), factor) << text;
+}
+
 class CombinationRecords : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -202,6 +214,20 @@ TEST_F(CombinationRecords, GridTextsGiveFactorsNamesAndValues) {
         EXPECT_FLOAT_EQ(list[2].MomentX, -9.3f);
         EXPECT_FLOAT_EQ(list[2].MomentZ, -12.4f);
     }
+}
+
+TEST_F(CombinationRecords, ATextThatIsNoFactorLeavesEveryFactorAsItWas) {
+    const auto kind = CombinationKind::Factored;
+    combinations(kind, 2);
+    ASSERT_TRUE(input::readCombinations(rec(), kind, [](int col, int row) {
+        return col == row ? std::string("1.5") : std::string();
+    }));
+    EXPECT_FALSE(input::readCombinations(rec(), kind, [](int col, int row) {
+        return row == 2 && col == 3 ? std::string("1x3") : std::string("2");
+    }));
+    EXPECT_EQ(factorsOf(kind, 1), (std::vector<float>{1.5f, 0, 0}));
+    EXPECT_EQ(factorsOf(kind, 2), (std::vector<float>{0, 1.5f, 0}));
+    EXPECT_EQ(input::combinationList(rec(), kind)[1].Name, "1.5Dead");
 }
 
 TEST_F(CombinationRecords, BrokenListsAreRefusedAfterTheCombinationsBefore) {
