@@ -393,16 +393,22 @@ bool frmPierInput::CheckInput() {
     }
 }
 
-// A box shown on the page must hold a number other than 0: the member panel and the dimensions
+// A box shown on the page must hold a number above 0: the member panel and the dimensions
 // of the shape shown whatever the reinforcement switch (the rest of the program needs a positive
 // size), the reinforcement boxes while it is on. An empty offset angle is 0.
-bool frmPierInput::CheckField(platform::ComboBox* box, bool reinforcement) {
-    QWidget* container = box->parentWidget();
+bool frmPierInput::checkedWhenLeft(const platform::ComboBox* box, bool reinforcement) const {
+    const QWidget* container = box->parentWidget();
     if (!container->isVisibleTo(this))
-        return true;
+        return false;
     const bool memberField = container == fraPierParameters ||
                              std::find(fraPierDimensions.begin(), fraPierDimensions.end(),
                                        container) != fraPierDimensions.end();
+    return memberField || (reinforcement && box->isVisibleTo(this));
+}
+
+bool frmPierInput::CheckField(platform::ComboBox* box, bool reinforcement) {
+    if (!checkedWhenLeft(box, reinforcement))
+        return true;
     if (box == cbopiershape) {
         // A member with no shape cannot be designed: refused, not stored as -1.
         if (selectedShape() >= 0)
@@ -411,8 +417,6 @@ bool frmPierInput::CheckField(platform::ComboBox* box, bool reinforcement) {
             box->setBackColor(invalidFieldColour);
         return false;
     }
-    if (!memberField && !(reinforcement && box->isVisibleTo(this)))
-        return true;
     const auto& checked = field(box);
     if (!checkCount(checked))
         return false;
@@ -423,7 +427,7 @@ bool frmPierInput::CheckField(platform::ComboBox* box, bool reinforcement) {
         }
         return true;
     }
-    return checked.checkNonZero(!quiet_);
+    return checkAboveZero(checked);
 }
 
 // With English units a bar's diameter comes from the English bar table: a bar the table lacks

@@ -179,8 +179,15 @@ private:
     void SetTabOrder();
 
     // Apply.
+    // Whether leaving the page checks the box: the member panel and the dimensions of the shape
+    // shown, the reinforcement boxes shown while it is on.
+    bool checkedWhenLeft(const platform::ComboBox* box, bool reinforcement) const;
     bool CheckField(platform::ComboBox* box, bool reinforcement);
     bool checkCount(const NumericField& checked);
+    // Whether a box that leaving the page checks holds a number at or below 0, where the design
+    // needs a size or a strength above 0 (every such number box but the bar offset angle).
+    bool belowAnySize(const NumericField& entered) const;
+    bool checkAboveZero(const NumericField& checked);
     bool checkLightweightFactor();
     bool CheckBarSizeInTable(std::int16_t index);
     bool SaveRegistryValues();

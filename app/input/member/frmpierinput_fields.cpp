@@ -36,8 +36,10 @@ NumericField& frmPierInput::bind(platform::ComboBox* box, NumericField::Value va
         // highlighted box turns it white although its text does not change. A text the field
         // cannot hold (more digits than a float, two points, "1e300") leaves the design with
         // its values from before the entry, never a number passed on the way ("1e30").
+        // So does a size or strength of 0 or below, which the page refuses when it is left.
+        const bool usable = bound.takes() && !belowAnySize(bound);
         ignoringErrors([&] {
-            if (bLoading || bound.takes())
+            if (bLoading || usable)
                 bound.store();
             else
                 for (float* kept : keptWith(bound))
@@ -45,7 +47,7 @@ NumericField& frmPierInput::bind(platform::ComboBox* box, NumericField::Value va
         });
         (this->*step)();
         // Such a text is marked at once, not only when the page is left.
-        if (entry == FieldEntry::Change && !bLoading && !bound.takes())
+        if (entry == FieldEntry::Change && !bLoading && !usable)
             bound.refuse();
         if (entry != FieldEntry::Change || dirtyOnChange)
             bDirty = true;
@@ -185,6 +187,28 @@ bool frmPierInput::checkCount(const NumericField& checked) {
         unusableCounts_.push_back(
             unusableEntryText(checked.caption ? checked.caption->Caption() : std::string(),
                               checked.box()->Text(), "enter a whole number up to 32767."));
+    }
+    return false;
+}
+
+bool frmPierInput::belowAnySize(const NumericField& entered) const {
+    if (entered.kind() != FieldKind::Number || entered.box() == cboRebarOffsetAngle ||
+        !checkedWhenLeft(entered.box(), chkEnableReinfParam->Value() == 1))
+        return false;
+    const auto read = entered.number();
+    return read && *read <= 0;
+}
+
+// A size or strength of 0 or below is refused and named with what the box holds; an empty box
+// is refused as incomplete.
+bool frmPierInput::checkAboveZero(const NumericField& checked) {
+    if (!belowAnySize(checked))
+        return checked.checkNonZero(!quiet_);
+    if (!quiet_) {
+        checked.refuse();
+        unusableCounts_.push_back(
+            unusableEntryText(checked.caption ? checked.caption->Caption() : std::string(),
+                              checked.box()->Text(), "enter a number above 0."));
     }
     return false;
 }

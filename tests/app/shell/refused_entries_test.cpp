@@ -550,6 +550,21 @@ std::vector<EntryCase> entryCases() {
          typed(member, PageKind::PierInput, &frmPierInput::cboPierHeight, "1e300"), "1e300",
          [] { return valueText(anchors().Concrete.Height); }, false, true, Leaving::Run,
          "The highlighted input values are invalid or incomplete.", true},
+        // A size of 0 or below was stored as typed and refused only when the page was left; a
+        // minus sign, which the boxes now take, gave the member a negative size.
+        {"Member height of 0", castInGrid(),
+         typed(member, PageKind::PierInput, &frmPierInput::cboPierHeight, "0"), "0",
+         [] { return valueText(anchors().Concrete.Height); }, false, true, Leaving::Run,
+         "Member Height (H) or Thickness (T) is 0, which the design cannot use: enter a number "
+         "above 0.", true},
+        {"Member height of -36", castInGrid(),
+         typed(member, PageKind::PierInput, &frmPierInput::cboPierHeight, "-36"), "-36",
+         [] { return valueText(anchors().Concrete.Height); }, false, true, Leaving::Run,
+         "Member Height (H) or Thickness (T) is -36, which the design cannot use", true},
+        {"Member width of -24", castInGrid(),
+         typed(member, PageKind::PierInput, &frmPierInput::cboPierDimX, "-24"), "-24",
+         [] { return valueText(anchors().Concrete.Width); }, false, true, Leaving::PageChange,
+         "Member Width (W) is -24, which the design cannot use: enter a number above 0.", true},
         // Design Options, psi c,N overridden: what the box cannot read is named as the dialog is
         // closed (once "1e300" showed 1300 and "-5" showed 5); a number is kept as typed and the
         // run refuses it outside the code's range; 1.3 is run.
