@@ -13,7 +13,6 @@
 #include "platform/text/text.h"
 #include "platform/units/twips.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QScopedValueRollback>
@@ -88,18 +87,25 @@ std::int16_t yesFlag(const std::array<platform::OptionButton*, 2>& pair, std::si
     return toFlag(pair[yes]->Value());
 }
 
-// The page's key filter: a number box takes every character, so that a letter never joins the
-// digits around it (the box marks a text that is no number); the anchor grid's cells take
-// Backspace, Enter, space, "." and digits.
-void filterParameterKey(std::int16_t& key, bool inGrid) {
+// The page's key filter: a number box and an embedment cell take every character, so that a
+// letter never joins the digits around it ("1x3" never becomes 13): the box marks a text that is
+// no number, the cell refuses it as it is left. Enter and space pass (space ticks a check-box
+// cell).
+void filterParameterKey(std::int16_t& key) {
     constexpr std::int16_t enter = 13;
     constexpr std::int16_t space = 32;
     if (key == enter || key == space)
         return;
-    if (inGrid)
-        numberKeysOnly(key);
-    else
-        numberTextKeys(key);
+    numberTextKeys(key);
+}
+
+// An embedment the design takes: a number a float holds, above 0 (as Anchor Layout's embedment
+// box takes it).
+std::optional<float> usableEmbedment(const std::string& text) {
+    const auto depth = numberInBox(text);
+    if (depth && *depth > 0)
+        return depth;
+    return std::nullopt;
 }
 
 } // namespace
@@ -380,6 +386,10 @@ void frmInput::connectAll() {
     vaSpreadAB->Click.connect([this](int col, int row) { vaSpreadAB_Click(col, row); });
     vaSpreadAB->ButtonClicked.connect(
         [this](int col, int row, bool down) { vaSpreadAB_ButtonClicked(col, row, down); });
+    vaSpreadAB->Change.connect([this](int col, int row) { vaSpreadAB_Change(col, row); });
+    vaSpreadAB->acceptText = [this](int col, int row, const std::string& text) {
+        return acceptEmbedmentText(col, row, text);
+    };
     QObject::connect(Picture1, &platform::PictureBox::mouseMoved, Picture1,
                      [this](int button, int shift, double x, double y) {
                          Picture1_MouseMove(button, shift, x, y);
@@ -613,8 +623,11 @@ void frmInput::WriteBackNow() {
 }
 
 void frmInput::ApplySettings(bool quiet) {
-    // An embedment still being typed counts as typed.
-    ignoringErrors([&] { vaSpreadAB->commitPendingEdit(); });
+    // An embedment still being typed counts as typed: leaving the page ends its edit, where a
+    // text the design cannot take is refused by name; written back quietly (a save), the edit
+    // goes on and the design takes the text only as an embedment it can use.
+    if (!quiet)
+        ignoringErrors([&] { vaSpreadAB->commitPendingEdit(); });
     SaveParameters();
     if (!quiet)
         ignoringErrors([&] { markPageLeft(anchorParametersNode, true); });
@@ -675,10 +688,10 @@ void frmInput::SaveParameters() {
     for (int j = 1; j <= a.NumAnchors && j <= vaSpreadAB->MaxRows(); ++j)
         step([&] {
             auto& anchor = element(a.Anchors, j);
-            const auto embedment = numberInBox(GetCellText(j, embedmentColumn));
-            if (!embedment)
-                platform::raiseError(platform::ErrorNumber::TypeMismatch);
-            anchor.Embedment = *embedment;
+            // A cell holds no embedment the design cannot take (leaving it refuses one); a text
+            // that is none (a file's depth of 0) leaves the anchor's embedment as it was.
+            if (const auto embedment = usableEmbedment(embedmentText(j)))
+                anchor.Embedment = *embedment;
             anchor.ResistsTension = toFlag(vaSpreadAB->Checked(tensionColumn, j));
             anchor.ResistsShear = toFlag(vaSpreadAB->Checked(shearColumn, j));
         });
@@ -941,6 +954,32 @@ std::string frmInput::GetCellText(int row, int col) {
     return vaSpreadAB->Text(col, row);
 }
 
+// The anchor's embedment cell as it shows: the text being typed into it, while it is edited.
+std::string frmInput::embedmentText(int row) {
+    if (vaSpreadAB->EditMode() && vaSpreadAB->ActiveCol() == embedmentColumn &&
+        vaSpreadAB->ActiveRow() == row)
+        return vaSpreadAB->EditText();
+    return GetCellText(row, embedmentColumn);
+}
+
+// An embedment cell left (or pasted into) with a text that is no depth above 0: the message names
+// the text and what to enter, and the cell and the anchor keep the embedment they had (once "1x3"
+// became 13 as it was typed, and a text that was no number stopped the write-back with an error).
+bool frmInput::acceptEmbedmentText(int col, int row, const std::string& text) {
+    if (col != embedmentColumn || row < 1 || usableEmbedment(text))
+        return true;
+    reported("acceptEmbedmentText", [&] {
+        const std::string anchor = std::to_string(row);
+        const std::string typed = platform::trim(text).empty() ? "empty" : text;
+        platform::msgBox(unusableEntryText("Embedment Depth of anchor " + anchor, typed,
+                                           "enter a depth greater than 0.") +
+                             "\r\rAnchor " + anchor + " keeps its embedment depth of " +
+                             GetCellText(row, col) + ".",
+                         platform::MsgButtons::OK, platform::MsgIcon::Exclamation, "Invalid Input");
+    });
+    return false;
+}
+
 void frmInput::SetDefaultValues() {
     reported("SetDefaultValues", [&] {
         const auto& a = project_.AnchorData;
@@ -1017,6 +1056,23 @@ void frmInput::vaSpreadAB_Click(int Col, int) {
     });
 }
 
+// An embedment cell left with a depth the design takes (the grid refuses any other): the anchor
+// keeps it at once, as a ticked cell writes through. Typed for one anchor, it is no longer the
+// default for all, reached by a click or by the keys: the tick would show the defaults again on
+// the next visit and lose it.
+void frmInput::vaSpreadAB_Change(int Col, int Row) {
+    if (Col != embedmentColumn)
+        return;
+    vaSpreadAB_Click(Col, Row);
+    ignoringErrors([&] {
+        auto& a = project_.AnchorData;
+        if (Row < 1 || Row > a.NumAnchors)
+            return;
+        if (const auto embedment = usableEmbedment(GetCellText(Row, Col)))
+            element(a.Anchors, Row).Embedment = *embedment;
+    });
+}
+
 void frmInput::vaSpreadAB_ButtonClicked(int Col, int Row, bool) {
     ignoringErrors([&] {
         auto& a = project_.AnchorData;
@@ -1034,8 +1090,7 @@ void frmInput::vaSpreadAB_ButtonClicked(int Col, int Row, bool) {
 // ---- Keys and pointer -----------------------------------------------------------------------
 
 void frmInput::Form_KeyPress(std::int16_t& KeyAscii) {
-    const QWidget* focus = QApplication::focusWidget();
-    filterParameterKey(KeyAscii, focus && (focus == vaSpreadAB || vaSpreadAB->isAncestorOf(focus)));
+    filterParameterKey(KeyAscii);
 }
 
 void frmInput::Picture1_MouseMove(int, int, double X, double Y) {

@@ -119,6 +119,7 @@ public:
     void chkDefAllTensionAnchors_Click();
     void chkDefAllShearAnchors_Click();
     void vaSpreadAB_Click(int Col, int Row);
+    void vaSpreadAB_Change(int Col, int Row);
     void vaSpreadAB_ButtonClicked(int Col, int Row, bool ButtonDown);
     void Picture1_MouseMove(int Button, int Shift, double X, double Y);
 
@@ -161,6 +162,8 @@ private:
                               platform::TextBox* text, float value);
     void SetCellValue(int row, int col, float value);
     std::string GetCellText(int row, int col);
+    std::string embedmentText(int row);
+    bool acceptEmbedmentText(int col, int row, const std::string& text);
     void SetDefaultValues();
     void SetDefTensionAnchors();
     void SetDefShearAnchors();

@@ -411,6 +411,22 @@ std::function<Shown(BoxesKeep&)> ticked(
     };
 }
 
+// Anchor Parameters, Code Required Parameters: the text typed key by key into anchor 1's
+// embedment cell of the per-anchor grid, then Tab; what the cell shows.
+std::function<Shown(BoxesKeep&)> embedmentCell(std::string text) {
+    return [=](BoxesKeep& test) {
+        auto page = test.shownPage<kelvarin::input::frmInput>("Anchor Parameters", PageKind::Input);
+        if (!page)
+            return Shown{};
+        page->SSTab1->setTab(0);
+        platform::Grid& grid = *page->vaSpreadAB;
+        QApplication::processEvents(); // the page lays out its grid before the click
+        testsupport::typeIntoCell(grid, 1, 1, text);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        return Shown{grid.Text(1, 1), false};
+    };
+}
+
 std::string valueText(float value) {
     return platform::shortestFloatText(value);
 }
@@ -618,6 +634,24 @@ std::vector<EntryCase> entryCases() {
          [] { return valueText(anchors().Criteria.AllowableInteractionRatio); }, false, true,
          Leaving::Run,
          "Interaction Ratio (Tensile/Shear Forces) is " + digits42 + ", which the design", true},
+        // Anchor Parameters, the per-anchor grid: a letter typed into an embedment cell was
+        // dropped ("1x3" became 13, "1e300" 1300) and kept as the anchor's embedment, and a 0
+        // was kept too. Leaving the cell refuses a text that is no depth above 0 by name; the
+        // cell and the design keep the 8 in they had.
+        {"Embedment cell of 1x3", castInGrid(), embedmentCell("1x3"), "8",
+         [] { return valueText(anchors().Anchors[1].Embedment); }, true, false, Leaving::None,
+         "Embedment Depth of anchor 1 is 1x3, which the design cannot use: enter a depth "
+         "greater than 0.",
+         true},
+        {"Embedment cell of 0", castInGrid(), embedmentCell("0"), "8",
+         [] { return valueText(anchors().Anchors[1].Embedment); }, true, false, Leaving::PageChange,
+         "Embedment Depth of anchor 1 is 0, which the design cannot use", true},
+        {"Embedment cell of 1e300", castInGrid(), embedmentCell("1e300"), "8",
+         [] { return valueText(anchors().Anchors[1].Embedment); }, true, false, Leaving::Run,
+         "Embedment Depth of anchor 1 is 1e300, which the design cannot use", true},
+        // 7.5 in written with an exponent (once 751, the sign dropped) is taken and run.
+        {"Embedment cell of 75e-1", castInGrid(), embedmentCell("75e-1"), "75e-1",
+         [] { return valueText(anchors().Anchors[1].Embedment); }, true, false, Leaving::Run, ""},
         // Load Cases: "1e3" typed key by key into the first load cell was 13 (the letter
         // dropped); the cell takes it as the number it is.
         {"Load of 1e3", castInGrid(),

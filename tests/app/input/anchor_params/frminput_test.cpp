@@ -11,9 +11,12 @@
 
 #include "app/input/anchor_params/frminput.h"
 #include "app/input/sketch/plan_sketch.h"
+#include "tests/support/person_input.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QTest>
 
 #include <memory>
@@ -377,7 +380,7 @@ TEST_F(AnchorParametersPage, PerAnchorGridAndItsCheckBoxColumns) {
     p.vaSpreadAB_ButtonClicked(2, 9, true);
 
     // Saving reads the embedment column: the default embedments shown become the actual ones;
-    // a cell that is no number keeps that anchor's embedment only.
+    // a cell that is no number keeps that anchor's embedment only, without an error box.
     g.setText(1, 1, "8.5");
     g.setText(1, 3, ".");
     p.Unload();
@@ -387,7 +390,118 @@ TEST_F(AnchorParametersPage, PerAnchorGridAndItsCheckBoxColumns) {
     EXPECT_EQ(a.Anchors[4].Embedment, 10);
     EXPECT_EQ(a.Anchors[2].ResistsShear, 0);
     EXPECT_EQ(a.AllAnchorsInShear, 0);
-    EXPECT_EQ(shell.reports.back().procedureName, "SaveParameters");
+    EXPECT_TRUE(shell.reports.empty()) << shell.reports.front().procedureName;
+}
+
+// An embedment cell typed key by key, or pasted into, as a person does, and left by Tab or by
+// leaving the page while it is still being typed: a text that is no depth above 0 is refused by
+// name, the cell and the anchor keeping the depth they had, never with an error box (once a
+// letter was dropped, "1x3" kept as 13 and "1e300" as 1300, and a cell that was no number
+// stopped the write-back with "Type mismatch"); a depth is taken as the cell is left.
+TEST_F(AnchorParametersPage, AnEmbedmentCellTakesADepthAndRefusesAnyOtherTextByName) {
+    enum class Leave { Tab, Page, Paste };
+    struct Case {
+        std::string text;
+        Leave leave;
+        int row;
+        std::string named; // "" for a depth taken
+        float kept;
+    };
+    const std::string digits42 = "123456789012345678901234567890123456789012";
+    const Case cases[] = {
+        {"1x3", Leave::Tab, 1, "1x3", 11},       {"1e300", Leave::Page, 1, "1e300", 11},
+        {digits42, Leave::Tab, 2, digits42, 12}, {"0", Leave::Page, 2, "0", 12},
+        {"-2", Leave::Tab, 1, "-2", 11},         {"", Leave::Tab, 1, "empty", 11},
+        {"2x5", Leave::Paste, 1, "2x5", 11},     {"7.5", Leave::Tab, 1, "", 7.5f},
+        {"9.25", Leave::Page, 2, "", 9.25f},     {"6", Leave::Paste, 1, "", 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        page.reset();
+        anchors().Anchors[1].Embedment = 11;
+        anchors().Anchors[2].Embedment = 12;
+        auto& p = open();
+        auto& g = *p.vaSpreadAB;
+        ASSERT_TRUE(testsupport::activateWindow(p));
+        shell.messages.clear();
+        if (c.leave == Leave::Paste) {
+            QApplication::clipboard()->setText(QString::fromStdString(c.text));
+            testsupport::typeIntoCell(g, 1, c.row, "5");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        } else {
+            // An empty cell: a key typed, then taken back.
+            testsupport::typeIntoCell(g, 1, c.row, c.text.empty() ? "4" : c.text);
+            if (c.text.empty())
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        }
+        ASSERT_TRUE(g.EditMode());
+        EXPECT_EQ(g.EditText(), c.text);
+        if (c.leave == Leave::Page) {
+            p.Unload();
+            p.Load();
+        } else {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        EXPECT_EQ(anchors().Anchors[c.row].Embedment, c.kept);
+        EXPECT_EQ(platform::parseFloat(g.Text(1, c.row)), c.kept) << g.Text(1, c.row);
+        EXPECT_TRUE(shell.reports.empty()) << shell.reports.front().description;
+        if (c.named.empty()) {
+            EXPECT_TRUE(shell.messages.empty()) << shell.messages.front();
+            continue;
+        }
+        ASSERT_EQ(shell.messages.size(), 1u);
+        const std::string row = std::to_string(c.row);
+        EXPECT_NE(shell.messages[0].find("Embedment Depth of anchor " + row + " is " + c.named +
+                                         ", which the design cannot use: enter a depth greater "
+                                         "than 0."),
+                  std::string::npos)
+            << shell.messages[0];
+        EXPECT_NE(shell.messages[0].find("Anchor " + row + " keeps its embedment depth of " +
+                                         platform::floatText(c.kept) + "."),
+                  std::string::npos)
+            << shell.messages[0];
+    }
+}
+
+// While an embedment is being typed: a write-back (a save) takes a depth and leaves any other
+// text, without a word, and the person goes on typing (once the save ended the edit). An
+// embedment typed for one anchor, the cell reached by the keys, clears "Use Default Embedment
+// Depth For All Anchors", which would show the defaults on the next visit in its place.
+TEST_F(AnchorParametersPage, AnEmbedmentBeingTypedIsSavedOnlyAsADepthAndNotLostToTheDefault) {
+    auto& a = anchors();
+    auto& p = open();
+    auto& g = *p.vaSpreadAB;
+    ASSERT_TRUE(testsupport::activateWindow(p));
+    testsupport::typeIntoCell(g, 1, 2, "9");
+    p.writeBackNow();
+    EXPECT_TRUE(g.EditMode());
+    EXPECT_EQ(a.Anchors[2].Embedment, 9);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_X);
+    p.writeBackNow();
+    EXPECT_TRUE(g.EditMode());
+    EXPECT_EQ(g.EditText(), "9x");
+    EXPECT_EQ(a.Anchors[2].Embedment, 9);
+    EXPECT_TRUE(shell.messages.empty());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(g.Text(1, 2), "9");
+
+    p.chkUseDefValues->setValue(1);
+    ASSERT_EQ(g.Text(1, 3), "10");
+    g.setFocus();
+    g.setActiveCell(1, 3);
+    QTest::keyClicks(&g, "1");
+    QTest::keyClicks(QApplication::focusWidget(), "2");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(p.chkUseDefValues->Value(), 0);
+    EXPECT_EQ(a.Anchors[3].Embedment, 12);
+    p.Unload();
+    EXPECT_EQ(a.UseDefaultEmbedment, 0);
+    p.Load();
+    EXPECT_EQ(g.Text(1, 3), "12");
+    EXPECT_TRUE(shell.messages.empty());
+    EXPECT_TRUE(shell.reports.empty());
 }
 
 TEST_F(AnchorParametersPage, CountsAndIndexesThatDoNotMatchTheRecords) {
