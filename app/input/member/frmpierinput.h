@@ -184,6 +184,7 @@ private:
     bool checkedWhenLeft(const platform::ComboBox* box, bool reinforcement) const;
     bool CheckField(platform::ComboBox* box, bool reinforcement);
     bool checkCount(const NumericField& checked);
+    bool refuseNamed(const NumericField& checked, const char* advice);
     // Whether a box that leaving the page checks holds a number at or below 0, where the design
     // needs a size or a strength above 0 (every such number box but the bar offset angle).
     bool belowAnySize(const NumericField& entered) const;

@@ -182,11 +182,17 @@ void frmPierInput::bindFields() {
 bool frmPierInput::checkCount(const NumericField& checked) {
     if (checked.kind() != FieldKind::Count || checked.takes())
         return true;
+    return refuseNamed(checked, "enter a whole number up to 32767.");
+}
+
+// Refuses the box's entry, painted and named with its caption, what it holds and the advice;
+// nothing is painted or said during the write-back.
+bool frmPierInput::refuseNamed(const NumericField& checked, const char* advice) {
     if (!quiet_) {
         checked.refuse();
         unusableCounts_.push_back(
             unusableEntryText(checked.caption ? checked.caption->Caption() : std::string(),
-                              checked.box()->Text(), "enter a whole number up to 32767."));
+                              checked.box()->Text(), advice));
     }
     return false;
 }
@@ -204,13 +210,7 @@ bool frmPierInput::belowAnySize(const NumericField& entered) const {
 bool frmPierInput::checkAboveZero(const NumericField& checked) {
     if (!belowAnySize(checked))
         return checked.checkNonZero(!quiet_);
-    if (!quiet_) {
-        checked.refuse();
-        unusableCounts_.push_back(
-            unusableEntryText(checked.caption ? checked.caption->Caption() : std::string(),
-                              checked.box()->Text(), "enter a number above 0."));
-    }
-    return false;
+    return refuseNamed(checked, "enter a number above 0.");
 }
 
 // ACI 318-08 8.6.1: lambda is at most 1.0, normal-weight concrete; a factor of 0 or above 1 is
