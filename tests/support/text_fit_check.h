@@ -252,9 +252,9 @@ inline std::vector<std::string> cutTexts(QWidget& window) {
             else
                 check(*w, combo->currentText(), advance, field.width() - 2);
             checkDown(*w, combo->currentText(), metrics.height(), field.height());
-        } else if (auto* edit = qobject_cast<QLineEdit*>(w);
-                   edit && edit->isReadOnly() && !edit->text().isEmpty() &&
-                   edit->toolTip() != edit->text()) {
+        } else if (auto* edit = qobject_cast<QLineEdit*>(w); edit && edit->isReadOnly() &&
+                                                             !edit->text().isEmpty() &&
+                                                             edit->toolTip() != edit->text()) {
             QStyleOptionFrame option;
             option.initFrom(edit);
             option.lineWidth =

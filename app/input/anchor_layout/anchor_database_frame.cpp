@@ -275,7 +275,8 @@ void AnchorDatabaseFrame::ChangeAnchorTable() {
 
 bool AnchorDatabaseFrame::namesTable(const std::string& text) const {
     const auto& tables = cvPlovane1->Tables();
-    return !text.empty() && tables && std::find(tables->begin(), tables->end(), text) != tables->end();
+    return !text.empty() && tables &&
+           std::find(tables->begin(), tables->end(), text) != tables->end();
 }
 
 std::optional<std::string> AnchorDatabaseFrame::UnknownTableEntry() const {

@@ -239,13 +239,10 @@ std::optional<std::string> frmAnchorInput::refusedCoordinate(int col, int row,
         return std::nullopt;
     const std::string axis = col == barXColumn || col == anchorXColumn ? "X" : "Z";
     const std::string owner = (bar ? "Bar " : "Anchor ") + std::to_string(index);
-    const bool empty = platform::trim(text).empty();
+    const std::string kept = owner + " keeps " + axis + " = " + vaSpread1->Text(col, row) + ".";
+    const std::string advice = beyondFloat(text) ? "enter a smaller number. " : "enter a number. ";
     return unusableEntryText("The " + axis + " coordinate of " + platform::toLower(owner),
-                             empty ? "empty" : text,
-                             std::string(beyondFloat(text) ? "enter a smaller number. "
-                                                           : "enter a number. ") +
-                                 owner + " keeps " + axis + " = " + vaSpread1->Text(col, row) +
-                                 ".");
+                             platform::trim(text).empty() ? "empty" : text, advice + kept);
 }
 
 bool frmAnchorInput::acceptCoordinateText(int col, int row, const std::string& text) {

@@ -414,6 +414,24 @@ std::string valueText(float value) {
     return platform::shortestFloatText(value);
 }
 
+// Anchor Layout's coordinates grid: anchor 1's X (or Z) cell clicked, the text typed key by key,
+// then Tab; what the cell shows then.
+std::function<Shown(BoxesKeep&)> anchorOneTyped(bool x, std::string text) {
+    return [=](BoxesKeep& test) {
+        auto page =
+            test.shownPage<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
+        if (!page)
+            return Shown{};
+        constexpr int anchorX = 6, anchorZ = 7, anchorOne = 4;
+        const int col = x ? anchorX : anchorZ;
+        platform::Grid& grid = *page->vaSpread1;
+        QApplication::processEvents(); // the page lays out its grid before the click
+        testsupport::typeIntoCell(grid, col, anchorOne, text);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        return Shown{grid.Text(col, anchorOne), false};
+    };
+}
+
 using kelvarin::input::frmAnchorInput;
 using kelvarin::input::frmInput;
 using kelvarin::input::frmPierInput;
@@ -567,6 +585,20 @@ std::vector<EntryCase> entryCases() {
          typed(layout, PageKind::AnchorInput, &frmAnchorInput::txtOffset, 0, digits42), digits42,
          [] { return valueText(projectData().GroupCentre.CentreX); }, false, true, Leaving::Run,
          "X Offset is " + digits42 + ", which the design cannot use", true},
+        // The coordinates grid took a number's keys only: "1x3" became 13 and "1e300" 1300,
+        // which the design kept. The cell refuses a text that is no coordinate as it is left,
+        // naming it, and shows again the coordinate the design keeps; "-1e1" is -10. (The page
+        // numbers the grid's anchors anew as it opens: anchor 1's Z was -3 before.)
+        {"Anchor 1 X of 1x3", castInGrid(), anchorOneTyped(true, "1x3"), "-3.0",
+         [] { return valueText(anchors().AnchorCoords[1].X); }, true, false, Leaving::Run,
+         "The X coordinate of anchor 1 is 1x3, which the design cannot use: enter a number. "
+         "Anchor 1 keeps X = -3.0.",
+         true},
+        {"Anchor 1 Z of 1e300", castInGrid(), anchorOneTyped(false, "1e300"), "3.0",
+         [] { return valueText(anchors().AnchorCoords[1].Z); }, true, false, Leaving::PageChange,
+         "The Z coordinate of anchor 1 is 1e300, which the design cannot use"},
+        {"Anchor 1 X of -1e1", castInGrid(), anchorOneTyped(true, "-1e1"), "-1e1",
+         [] { return valueText(anchors().AnchorCoords[1].X); }, true, false, Leaving::Run, ""},
         {"Bolt circle angle of 1e300", boltCircle(),
          typed(layout, PageKind::AnchorInput, &frmAnchorInput::cboOffAngle, "1e300"), "1e300",
          [] { return valueText(anchors().BoltCircleStartAngle); }, false, true, Leaving::Run,

@@ -212,7 +212,12 @@ TEST_F(AnchorLayoutPage, EditedCellsAreStoredAndShown) {
     EXPECT_EQ(a.Reinforcement.BarCoords[3].X, 3);
     EXPECT_EQ(g.Text(barX, 6), "3.0");
     EXPECT_TRUE(shell.reports.empty());
-    EXPECT_EQ(shell.messages.size(), 2u);
+    EXPECT_EQ(shell.messages,
+              (std::vector<std::string>{
+                  "The X coordinate of bar 2 is -, which the design cannot use: enter a number. "
+                  "Bar 2 keeps X = 2.0.",
+                  "The X coordinate of bar 3 is empty, which the design cannot use: enter a "
+                  "number. Bar 3 keeps X = 3.0."}));
 }
 
 // Typed key by key, a cell takes every character (a letter was dropped once, and "1x3" became
@@ -242,7 +247,8 @@ TEST_F(AnchorLayoutPage, ACellRefusesATextThatIsNoCoordinateAsItIsLeft) {
     const Case cases[] = {
         {"a letter between digits", anchorX, 4, "1x3", [&] { return a.AnchorCoords[1].X; }, -3,
          "-3.0",
-         refusal("X coordinate of anchor 1", "1x3", "enter a number. ", "Anchor 1 keeps X = -3.0.")},
+         refusal("X coordinate of anchor 1", "1x3", "enter a number. ",
+                 "Anchor 1 keeps X = -3.0.")},
         {"beyond a float", anchorZ, 5, "1e300", [&] { return a.AnchorCoords[2].Z; }, 3, "3.0",
          refusal("Z coordinate of anchor 2", "1e300", "enter a smaller number. ",
                  "Anchor 2 keeps Z = 3.0.")},
