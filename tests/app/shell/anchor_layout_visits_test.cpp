@@ -508,6 +508,8 @@ TEST_F(AnchorLayoutPage, AnOffsetTheDesignCannotUseIsToldOnceForAllTheAnchors) {
 // file the program reads: typing into it changes nothing, and its name can be copied.
 TEST_F(AnchorLayoutPage, OnlyATablesWholeNameSwitchesTheTableAndTheDatabaseBoxOnlyShows) {
     const auto copy = openExampleCopy(*main, shell, fourHeadedStuds);
+    main->showNormal();
+    main->resize(1600, 900); // the whole page in the picture
     visit("Anchor Layout");
     auto page = anchorLayoutPage();
     ASSERT_TRUE(page && page->isLoaded());
@@ -530,6 +532,8 @@ TEST_F(AnchorLayoutPage, OnlyATablesWholeNameSwitchesTheTableAndTheDatabaseBoxOn
     EXPECT_EQ(picker.CurrentTableName(), "HeadedStuds");
     EXPECT_EQ(picker.CurrentRecordIndex(), row);
     EXPECT_EQ(storedProduct(), product);
+    QApplication::processEvents(); // the page laid out in the resized window
+    EXPECT_TRUE(testsupport::saveWindowPicture(*main, "frmAnchorInput-table-name-marked.png"));
     shell.messages.clear();
     visit("Anchor Parameters");
     EXPECT_EQ(shell.messages,

@@ -415,8 +415,8 @@ std::string valueText(float value) {
 }
 
 // Anchor Layout's coordinates grid: anchor 1's X (or Z) cell clicked, the text typed key by key,
-// then Tab; what the cell shows then.
-std::function<Shown(BoxesKeep&)> anchorOneTyped(bool x, std::string text) {
+// then Tab (unless the person goes on with the cell still being typed); what the cell shows then.
+std::function<Shown(BoxesKeep&)> anchorOneTyped(bool x, std::string text, bool tab = true) {
     return [=](BoxesKeep& test) {
         auto page =
             test.shownPage<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
@@ -427,6 +427,8 @@ std::function<Shown(BoxesKeep&)> anchorOneTyped(bool x, std::string text) {
         platform::Grid& grid = *page->vaSpread1;
         QApplication::processEvents(); // the page lays out its grid before the click
         testsupport::typeIntoCell(grid, col, anchorOne, text);
+        if (!tab)
+            return Shown{grid.EditText(), false};
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         return Shown{grid.Text(col, anchorOne), false};
     };
@@ -599,6 +601,9 @@ std::vector<EntryCase> entryCases() {
          "The Z coordinate of anchor 1 is 1e300, which the design cannot use"},
         {"Anchor 1 X of -1e1", castInGrid(), anchorOneTyped(true, "-1e1"), "-1e1",
          [] { return valueText(anchors().AnchorCoords[1].X); }, true, false, Leaving::Run, ""},
+        {"Anchor 1 X of 2y3 still typed at Run", castInGrid(), anchorOneTyped(true, "2y3", false),
+         "2y3", [] { return valueText(anchors().AnchorCoords[1].X); }, false, false, Leaving::Run,
+         "The X coordinate of anchor 1 is 2y3, which the design cannot use", true},
         {"Bolt circle angle of 1e300", boltCircle(),
          typed(layout, PageKind::AnchorInput, &frmAnchorInput::cboOffAngle, "1e300"), "1e300",
          [] { return valueText(anchors().BoltCircleStartAngle); }, false, true, Leaving::Run,
