@@ -357,8 +357,10 @@ int textWidthNeeded(const QWidget& control) {
     if (auto* combo = qobject_cast<const QComboBox*>(&control))
         return comboBoxWidth(*combo);
     // A text box the person types into scrolls its text as they type; one that only shows a
-    // value shows all of it.
-    if (auto* edit = qobject_cast<const QLineEdit*>(&control); edit && edit->isReadOnly())
+    // value shows all of it, unless its tooltip shows it whole (a file's full name, which may be
+    // longer than a window is wide).
+    if (auto* edit = qobject_cast<const QLineEdit*>(&control);
+        edit && edit->isReadOnly() && edit->toolTip() != edit->text())
         return lineEditWidth(*edit);
     return 0;
 }

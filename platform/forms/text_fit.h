@@ -13,7 +13,8 @@
 // placed by a layout gets its text's width as its least width instead. The fitting only grows:
 // a window that wants its controls back after a shorter text places them again and refits. Other
 // kinds of control (the grid's caption row, the explorer's tree) fit themselves through a fitter
-// they register here.
+// they register here. A read-only text box whose tooltip shows its text whole (a file's full
+// name, which may be longer than a window is wide) scrolls it, as one the person types into.
 
 #include <functional>
 

@@ -7,7 +7,7 @@
 // its lines need at its width); the result names each cut text with the window, the control and
 // both measures. Each shown control is also checked against its frame's inner rectangle and
 // against the controls beside it: one that leaves its frame or lies on another is cut or hidden
-// where they meet.
+// where they meet. A read-only text box whose tooltip shows its text whole may scroll it.
 
 #include "platform/grid/grid.h"
 
@@ -252,8 +252,9 @@ inline std::vector<std::string> cutTexts(QWidget& window) {
             else
                 check(*w, combo->currentText(), advance, field.width() - 2);
             checkDown(*w, combo->currentText(), metrics.height(), field.height());
-        } else if (auto* edit = qobject_cast<QLineEdit*>(w);
-                   edit && edit->isReadOnly() && !edit->text().isEmpty()) {
+        } else if (auto* edit = qobject_cast<QLineEdit*>(w); edit && edit->isReadOnly() &&
+                                                             !edit->text().isEmpty() &&
+                                                             edit->toolTip() != edit->text()) {
             QStyleOptionFrame option;
             option.initFrom(edit);
             option.lineWidth =

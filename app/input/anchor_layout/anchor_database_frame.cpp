@@ -5,6 +5,7 @@
 #include "app/data/error_reporting.h"
 #include "app/data/program_state.h"
 #include "app/data/project_data.h"
+#include "app/data/windows/dialog_fields.h"
 #include "platform/errors/errors.h"
 #include "platform/folders/folders.h"
 #include "platform/prompts/prompts.h"
@@ -13,6 +14,8 @@
 
 #include <QGridLayout>
 #include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace kelvarin {
 
@@ -77,6 +80,9 @@ void AnchorDatabaseFrame::build() {
     cmdDatabasePath->setFixedWidth(cmdDatabasePath->sizeHint().height());
     cboAnchorTables->setToolTip("Select Anchor Table");
     cboDiameter->setMinimumContentsLength(6);
+    // The file the program reads, chosen with "..." only: typed into, the box would name a file
+    // the program does not use. Its name can still be selected and copied.
+    txtDatabasePathAndName->setReadOnly(true);
 
     // Connect.
     cmdDatabasePath->Click.connect([this] { cmdDatabasePath_Click(); });
@@ -98,7 +104,13 @@ std::string AnchorDatabaseFrame::defaultDatabaseFolder() {
 }
 
 void AnchorDatabaseFrame::ShowDatabasePathAndName() {
-    txtDatabasePathAndName->setText(anchorDatabaseFile());
+    showDatabaseFile(anchorDatabaseFile());
+}
+
+// The box may be narrower than a long name: its tooltip shows the name whole.
+void AnchorDatabaseFrame::showDatabaseFile(const std::string& name) {
+    txtDatabasePathAndName->setText(name);
+    txtDatabasePathAndName->setToolTip(QString::fromStdString(name));
 }
 
 void AnchorDatabaseFrame::UpdateDataControls() {
@@ -175,6 +187,12 @@ void AnchorDatabaseFrame::UpdateDataControls() {
             cboAnchorTables->setListIndex(-1);
         }
         cboAnchorTables->setListIndex(position);
+        // The box shows the design's table, also when no table could be listed.
+        if (cboAnchorTables->ListCount() == 0) {
+            const QSignalBlocker quiet(cboAnchorTables);
+            cboAnchorTables->setText(cvPlovane1->CurrentTableName());
+        }
+        cboAnchorTables->setBackColor(white);
     });
 }
 
@@ -209,7 +227,7 @@ void AnchorDatabaseFrame::cmdDatabasePath_Click() {
         GetDatabaseFileName(name);
         if (name.empty())
             return;
-        txtDatabasePathAndName->setText(name);
+        showDatabaseFile(name);
         auto& state = programState();
         state.AnchorDatabaseFolder = GetDirNameFromFilePath(name);
         state.AnchorDatabaseFileName = name.substr(state.AnchorDatabaseFolder.size());
@@ -224,32 +242,51 @@ void AnchorDatabaseFrame::cmdDatabasePath_Click() {
     }
 }
 
+// Only a table's full name (letter case counts) switches the table. Any other text (a name
+// being typed, a table the database lacks) leaves the design's table, its product and the picker
+// as they are, and the box is marked while it holds it: copied into the project, such a text
+// named a table the picker did not show, and the picker lost its row at every key.
 void AnchorDatabaseFrame::ChangeAnchorTable() {
     reportingErrors("ChangeAnchorTable", moduleName, [&] {
         auto& anchors = project_.AnchorData;
         const std::string text = cboAnchorTables->Text();
+        const bool shown = !text.empty() && text == cvPlovane1->CurrentTableName();
+        if (!shown && !namesTable(text)) {
+            cboAnchorTables->setBackColor(refusedField);
+            return;
+        }
+        cboAnchorTables->setBackColor(white);
         anchors.AnchorTableName = text;
-        if (cvPlovane1->CurrentTableName() != text) {
+        if (!shown) {
             programState().DiameterFilterSet = 0;
-            if (const auto& tables = cvPlovane1->Tables()) {
-                for (const auto& table : *tables) {
-                    if (table != text)
-                        continue;
-                    cvPlovane1->setCurrentTableName(text);
-                    platform::SaveSetting(platform::applicationTitle, anchorOptionsSection,
-                                          anchorTableNameKey, text);
-                    anchors.AnchorTableName = cvPlovane1->CurrentTableName();
-                    // The old table's product data go; the next copy makes new ones.
-                    project_.PostInstalledAnchorData.reset();
-                    break;
-                }
-            }
+            cvPlovane1->setCurrentTableName(text);
+            platform::SaveSetting(platform::applicationTitle, anchorOptionsSection,
+                                  anchorTableNameKey, text);
+            anchors.AnchorTableName = cvPlovane1->CurrentTableName();
+            // The old table's product data go; the next copy makes new ones.
+            project_.PostInstalledAnchorData.reset();
             acceptedKey_ = 0;
             cvPlovane1->setCurrentRecordIndex(0);
         }
         FindUniqueAnchorDiameters();
         markProjectChanged();
     });
+}
+
+bool AnchorDatabaseFrame::namesTable(const std::string& text) const {
+    const auto& tables = cvPlovane1->Tables();
+    return !text.empty() && tables &&
+           std::find(tables->begin(), tables->end(), text) != tables->end();
+}
+
+std::optional<std::string> AnchorDatabaseFrame::UnknownTableEntry() const {
+    if (cboAnchorTables->BackColor() != refusedField)
+        return std::nullopt;
+    const std::string text = cboAnchorTables->Text();
+    return unusableEntryText("Table", text.empty() ? "empty" : text,
+                             "it names no table of the anchor database. Choose a table from the "
+                             "list; the design keeps " +
+                                 cvPlovane1->CurrentTableName() + ".");
 }
 
 void AnchorDatabaseFrame::FindUniqueAnchorDiameters() {

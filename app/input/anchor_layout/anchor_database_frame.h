@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -55,8 +56,12 @@ public:
     static void SaveDatabaseSettings();
     // The folder part of a full file name, up to and including the last separator; "" when none.
     static std::string GetDirNameFromFilePath(const std::string& sFilePath);
-    // Applies the table named in cboAnchorTables.
+    // Applies the table named in cboAnchorTables: its full name switches the table; any other
+    // text changes nothing of the design and marks the box.
     void ChangeAnchorTable();
+    // The line that names the table box's text while it is marked (it names no table), for the
+    // page's message as it is left; nothing otherwise.
+    std::optional<std::string> UnknownTableEntry() const;
     // Narrows the picker's rows to one diameter.
     void FilterByDiameter(float diameter);
     // The same, with the diameter shown chosen in the diameter list (a page opened again while
@@ -97,6 +102,10 @@ private:
     void cvPlovane1_DataChanged();
 
     bool GetDatabaseFileName(std::string& sFileName);
+    // Shows the database file's full name in txtDatabasePathAndName and its tooltip.
+    void showDatabaseFile(const std::string& name);
+    // Whether the text is the full name of a table of the database.
+    bool namesTable(const std::string& text) const;
     void FindUniqueAnchorDiameters();
     std::shared_ptr<platform::Recordset> GetCurrentAnchorRecord();
     static std::shared_ptr<platform::Recordset> rowWithKey(const platform::Recordset& rows,

@@ -1,7 +1,5 @@
 #include "app/input/anchor_layout/anchor_layout_rules.h"
 
-#include "app/data/key_filters.h"
-
 #include "app/input/geometry/geometry_support.h"
 #include "platform/errors/errors.h"
 #include "platform/text/text.h"
@@ -12,8 +10,6 @@ using geometry::detail::element;
 using geometry::detail::int16Result;
 
 namespace {
-
-constexpr std::int16_t keyMinus = 45;
 
 constexpr float lowestCrackedPsiCV = 1.0f;
 constexpr float highestCrackedPsiCV = 1.4f;
@@ -85,11 +81,6 @@ void resizeAnchorRecords(ProjectData& project, std::int16_t count) {
         a.AnchorProps[i] = props;
         a.Anchors[i] = anchor;
     }
-}
-
-void FilterNumberKey(std::int16_t& KeyAscii) {
-    if (KeyAscii != keyMinus)
-        numberKeysOnly(KeyAscii);
 }
 
 float crackedPsiCVInRange(float stored) {

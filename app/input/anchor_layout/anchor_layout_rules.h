@@ -42,9 +42,6 @@ std::optional<GridCount> gridAnchorCount(std::int16_t nx, std::int16_t nz,
 // platform::Error (Subscript out of range) for a count below 1, changing nothing.
 void resizeAnchorRecords(ProjectData& project, std::int16_t count);
 
-// The page-wide key filter: Backspace, "-", "." and digits pass (numberKeysOnly with the minus).
-void FilterNumberKey(std::int16_t& KeyAscii);
-
 // The modification factors follow the concrete condition only within 1.0 to 1.4 for psi c,V of
 // cracked concrete (ACI 318-08 D.6.2.7); a stored value outside becomes 1.0.
 float crackedPsiCVInRange(float stored);

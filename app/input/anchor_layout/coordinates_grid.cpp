@@ -1,6 +1,7 @@
 // The anchor layout page's grid of bar and anchor coordinates, the cursor label over the plan,
 // the edge-distance frames and the anchor-rebar conflict criteria.
 
+#include "app/data/windows/dialog_fields.h"
 #include "app/input/anchor_layout/anchor_layout_rules.h"
 #include "app/input/anchor_layout/anchor_layout_support.h"
 #include "app/input/anchor_layout/frmanchorinput.h"
@@ -10,6 +11,7 @@
 #include "app/input/sketch/cursor_label.h"
 #include "app/input/sketch/plan_sketch.h"
 #include "app/input/sketch/sketch_support.h"
+#include "platform/prompts/prompts.h"
 #include "platform/text/text.h"
 #include "platform/units/twips.h"
 
@@ -97,6 +99,11 @@ void frmAnchorInput::buildGrid() {
     g.setMinimumWidth(platform::twipsToPixels(platform::gridWidthUnitsToTwips(width)) +
                       g.verticalScrollBar()->sizeHint().width() + 2 * g.frameWidth());
     g.setBackColor({separatorColumn, -1, separatorColumn, -1}, 0xC0C0C0);
+    // The cells take every character and check the text they are left with (typed or pasted):
+    // a letter dropped as it was typed joined the digits around it ("1x3" became 13).
+    g.acceptText = [this](int col, int row, const std::string& text) {
+        return acceptCoordinateText(col, row, text);
+    };
 }
 
 // ---- Grid -----------------------------------------------------------------------------------
@@ -203,11 +210,16 @@ std::int16_t frmAnchorInput::modifyCoordinate(std::vector<PlanPoint>& points,
         if (Column != xColumn && Column != xColumn + 1)
             throw platform::Error(platform::ErrorNumber::InvalidProcedureCall,
                                   "Not a coordinate column.");
-        const auto typed = numberInBox(text);
-        if (!typed)
-            platform::raiseError(platform::ErrorNumber::TypeMismatch);
         auto& point = geometry::detail::element(points, Index);
         float& stored = Column == xColumn ? point.X : point.Z;
+        const auto typed = numberInBox(text);
+        if (!typed) {
+            // The grid refuses such a text as the cell is left (acceptCoordinateText); one
+            // written otherwise keeps the stored coordinate, shown again, and no error box.
+            SetGridCellText(row, Column,
+                            formatted(stored, coordinateFormat(project_.AnchorData.UnitSystem)));
+            return;
+        }
         const auto thousandths = [](double v) { return std::round(v * 1000.0); };
         if (thousandths(*typed) != thousandths(stored))
             stored = *typed;
@@ -215,6 +227,35 @@ std::int16_t frmAnchorInput::modifyCoordinate(std::vector<PlanPoint>& points,
         status = 0;
     });
     return status;
+}
+
+std::optional<std::string> frmAnchorInput::refusedCoordinate(int col, int row,
+                                                             const std::string& text) const {
+    const auto& a = project_.AnchorData;
+    const int index = row - titleRows;
+    const bool bar = isBarColumn(col) && index >= 1 && index <= geometry::PlacedBarCount(a);
+    const bool anchor = isAnchorColumn(col) && index >= 1 && index <= a.NumAnchors;
+    if ((!bar && !anchor) || numberInBox(text))
+        return std::nullopt;
+    const std::string axis = col == barXColumn || col == anchorXColumn ? "X" : "Z";
+    const std::string owner = (bar ? "Bar " : "Anchor ") + std::to_string(index);
+    const std::string kept = owner + " keeps " + axis + " = " + vaSpread1->Text(col, row) + ".";
+    const std::string advice = beyondFloat(text) ? "enter a smaller number. " : "enter a number. ";
+    return unusableEntryText("The " + axis + " coordinate of " + platform::toLower(owner),
+                             platform::trim(text).empty() ? "empty" : text, advice + kept);
+}
+
+bool frmAnchorInput::acceptCoordinateText(int col, int row, const std::string& text) {
+    try {
+        const auto refused = refusedCoordinate(col, row, text);
+        if (refused)
+            platform::msgBox(*refused, platform::MsgButtons::OK, platform::MsgIcon::Exclamation,
+                             "Invalid Input");
+        return !refused;
+    } catch (...) {
+        // Nothing unchecked reaches the design.
+        return false;
+    }
 }
 
 std::int16_t frmAnchorInput::ModifyAnchorCoords(int Index, int Column) {

@@ -19,7 +19,6 @@
 #include "platform/text/text.h"
 #include "platform/units/twips.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QSignalBlocker>
@@ -685,6 +684,11 @@ void frmAnchorInput::UpdateInput() {
 void frmAnchorInput::Form_QueryUnload(std::int16_t& Cancel, platform::UnloadMode) {
     Cancel = 0;
     ignoringErrors([&] { ApplySettings(); });
+    // A table box that names no table: the design keeps its table, which the next visit shows.
+    ignoringErrors([&] {
+        unusableEntries_.enter(*fraAnchorDatabase->cboAnchorTables,
+                               fraAnchorDatabase->UnknownTableEntry());
+    });
     ignoringErrors([&] { unusableEntries_.tell(); });
 }
 
@@ -697,7 +701,9 @@ void frmAnchorInput::WriteBackNow() {
 void frmAnchorInput::ApplySettings(bool quiet) {
     auto& a = project_.AnchorData;
     const auto step = [](auto&& statement) { trapped("ApplySettings", statement); };
-    // A coordinate still being typed, or typed and not yet stored, counts as typed.
+    // A coordinate still being typed, or typed and not yet stored, counts as typed; a text the
+    // cell refuses is told as the edit ends, also written back quietly (a save), since the file
+    // then keeps the coordinate the cell shows again.
     step([&] { vaSpread1->commitPendingEdit(); });
     step([&] { AnchorDatabaseFrame::SaveDatabaseSettings(); });
     step([&] { a.AnchorTableName = fraAnchorDatabase->cvPlovane1->CurrentTableName(); });
@@ -808,18 +814,11 @@ void frmAnchorInput::ApplySettings(bool quiet) {
 
 // ---- Keys, pointer, grid cells --------------------------------------------------------------
 
-// A number box takes every character, so that a letter never joins the digits around it (the
-// box marks a text that is no number); the coordinates grid's cells and the anchor database's
-// controls take a number's keys, as before.
+// Every control takes every character: a letter dropped from a number would join the digits
+// around it ("1x3" into 13), and a table's name is letters. A number box marks a text that is no
+// number, a coordinate cell refuses it as it is left, the table box marks a name of no table.
 void frmAnchorInput::Form_KeyPress(std::int16_t& KeyAscii) {
-    const QWidget* focus = QApplication::focusWidget();
-    const auto within = [focus](const QWidget* area) {
-        return area && (focus == area || area->isAncestorOf(focus));
-    };
-    if (focus && (within(vaSpread1) || within(fraAnchorDatabase)))
-        FilterNumberKey(KeyAscii);
-    else
-        numberTextKeys(KeyAscii);
+    numberTextKeys(KeyAscii);
 }
 
 void frmAnchorInput::Form_MouseMove(int, int, double, double) {

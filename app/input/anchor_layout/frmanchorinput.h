@@ -249,6 +249,13 @@ private:
     void enableConflictControls(bool enabled);
     std::int16_t modifyCoordinate(std::vector<PlanPoint>& points, std::int16_t& editedFlag,
                                   int Index, int Column, int xColumn, const char* procedure);
+    // The line that refuses a coordinate cell's new text (empty, no number, or one beyond a
+    // float), naming the text and what the cell keeps; nothing for a text the cell takes or a
+    // cell that holds no coordinate.
+    std::optional<std::string> refusedCoordinate(int col, int row, const std::string& text) const;
+    // The grid's check of a cell's new text, as it is left or pasted into: a refused text is
+    // told and the cell keeps what it had.
+    bool acceptCoordinateText(int col, int row, const std::string& text);
 };
 
 } // namespace kelvarin::input

@@ -2,14 +2,17 @@
 // nothing of a saved project, whether its anchor database can be read or not; a database that
 // another program holds, that is damaged or that holds no anchor table is told once, at once, on
 // the page and in the editor, and the program goes on answering; its edge distances keep their room
-// when the explorer is made wider; and an X offset the design cannot use is told once for all the
-// anchors.
+// when the explorer is made wider; an X offset the design cannot use is told once for all the
+// anchors; and only a table's whole name typed into the table box switches the table, while the
+// database box only shows the file.
 
 #include "anchordb/connection/connection.h"
 #include "anchordb/connection/databasefiles.h"
 #include "anchordb/editor/frmanchortable.h"
+#include "app/data/anchor_product.h"
 #include "app/data/program_state.h"
 #include "app/data/project_file.h"
+#include "app/data/windows/dialog_fields.h"
 #include "app/input/anchor_layout/anchor_database_frame.h"
 #include "app/input/anchor_layout/frmanchorinput.h"
 #include "app/shell/designs.h"
@@ -25,12 +28,14 @@
 #include "platform/folders/folders.h"
 #include "platform/settings/settings.h"
 #include "qt_application.h"
+#include "tests/app/input/anchor_layout/anchor_layout_fixtures.h"
 #include "testsupport.h"
 #include "text_fit_check.h"
 #include "window_picture.h"
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QSplitter>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -491,4 +496,89 @@ TEST_F(AnchorLayoutPage, AnOffsetTheDesignCannotUseIsToldOnceForAllTheAnchors) {
                                        "other anchors. Check the anchors on the Anchor Layout "
                                        "page."});
     EXPECT_EQ(kelvarin::programState().ResultsAvailable, kelvarin::flagFalse);
+}
+
+// Four Headed Studs In Tension, Anchor Layout, the table box typed into key by key. It took
+// digits only, and copied every text into the project, a name being typed too, so that the
+// project could name a table that does not exist while the picker showed the old table's anchors
+// (and lost its row at every key). "Eng" now leaves the design's table, its product and the
+// picker's row as they were, the box marked, and the page's leaving names it; the file saved
+// then holds the example's bytes. Typed on to "English", the whole name switches the table; an
+// anchor picked from it, Save and Open keep the table and the anchor. The database box shows the
+// file the program reads: typing into it changes nothing, and its name can be copied.
+TEST_F(AnchorLayoutPage, OnlyATablesWholeNameSwitchesTheTableAndTheDatabaseBoxOnlyShows) {
+    const auto copy = openExampleCopy(*main, shell, fourHeadedStuds);
+    main->showNormal();
+    main->resize(1600, 900); // the whole page in the picture
+    visit("Anchor Layout");
+    auto page = anchorLayoutPage();
+    ASSERT_TRUE(page && page->isLoaded());
+    auto& database = *page->fraAnchorDatabase;
+    platform::ComboBox& tables = *database.cboAnchorTables;
+    auto& picker = *database.cvPlovane1;
+    const std::string product = storedProduct();
+    const auto row = picker.CurrentRecordIndex();
+    ASSERT_EQ(tables.Text(), "HeadedStuds");
+    ASSERT_NE(row, 0);
+    const auto typeTable = [&](const char* name) {
+        testsupport::clickOn(*tables.lineEdit());
+        QTest::keyClick(tables.lineEdit(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(tables.lineEdit(), name);
+    };
+
+    typeTable("Eng");
+    EXPECT_EQ(tables.Text(), "Eng");
+    EXPECT_EQ(tables.BackColor(), kelvarin::refusedField);
+    EXPECT_EQ(picker.CurrentTableName(), "HeadedStuds");
+    EXPECT_EQ(picker.CurrentRecordIndex(), row);
+    EXPECT_EQ(storedProduct(), product);
+    QApplication::processEvents(); // the page laid out in the resized window
+    EXPECT_TRUE(testsupport::saveWindowPicture(*main, "frmAnchorInput-table-name-marked.png"));
+    shell.messages.clear();
+    visit("Anchor Parameters");
+    EXPECT_EQ(shell.messages,
+              std::vector<std::string>{
+                  "The highlighted input values are invalid or incomplete.\r\rTable is Eng, which "
+                  "the design cannot use: it names no table of the anchor database. Choose a "
+                  "table from the list; the design keeps HeadedStuds."});
+    EXPECT_EQ(savedDifferencesFromExample(*main, fourHeadedStuds), "")
+        << "the bytes at these offsets differ from the example's";
+    visit("Anchor Layout");
+    EXPECT_EQ(tables.Text(), "HeadedStuds");
+    EXPECT_NE(tables.BackColor(), kelvarin::refusedField);
+
+    // The database box: typed into, it keeps the file's name, which a person can copy.
+    platform::TextBox& file = *database.txtDatabasePathAndName;
+    const std::string used = file.Text();
+    EXPECT_EQ(used, usersDatabase());
+    testsupport::clickOn(file);
+    QTest::keyClick(&file, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&file, "/tmp/Other.mdb");
+    QTest::keyClick(&file, Qt::Key_Backspace);
+    EXPECT_EQ(file.Text(), used);
+    QTest::keyClick(&file, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&file, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), used);
+
+    typeTable("English");
+    EXPECT_EQ(picker.CurrentTableName(), "English");
+    EXPECT_EQ(kelvarin::projectData().AnchorData.AnchorTableName, "English");
+    EXPECT_NE(tables.BackColor(), kelvarin::refusedField);
+    anchorlayouttest::chooseInList(
+        *picker.PVComboBox, 2, picker.GetColumnIndex(kelvarin::anchorcolumn::AnchorDescription));
+    const std::string chosen = storedProduct();
+    EXPECT_EQ(chosen.rfind("English | ", 0), 0u) << chosen;
+    EXPECT_NE(chosen, product);
+    visit("Anchor Parameters");
+    main->mnuFileSave->click();
+    kelvarin::LockFileAccess({}, kelvarin::lockRelease);
+    shell.prompts.answerFile(copy.string());
+    main->mnuFileOpen->click();
+    shell.messages.clear();
+    visit("Anchor Layout");
+    EXPECT_EQ(shell.messages, std::vector<std::string>{});
+    page = anchorLayoutPage();
+    ASSERT_TRUE(page && page->isLoaded());
+    EXPECT_EQ(page->fraAnchorDatabase->cboAnchorTables->Text(), "English");
+    expectTheTableRead(chosen);
 }

@@ -431,26 +431,40 @@ std::string valueText(float value) {
     return platform::shortestFloatText(value);
 }
 
-// Factored Load Combinations: the text typed key by key into combination 1's factor of load case
-// 1, then Tab (or, with leftOpen, nothing: the cell is still being typed in).
-std::function<Shown(BoxesKeep&)> factorTyped(std::string text, bool leftOpen = false) {
+// A grid cell of the page with this caption clicked, the text typed key by key, then Tab (unless
+// the person goes on with the cell still being typed); what the cell shows then.
+template <class Page>
+std::function<Shown(BoxesKeep&)> cellTyped(const char* caption, PageKind kind, int col, int row,
+                                           std::string text, bool tab = true) {
     return [=](BoxesKeep& test) {
-        auto page = test.shownPage<kelvarin::input::frmUltComb>("Factored Load Combinations",
-                                                                 PageKind::UltComb);
+        auto page = test.shownPage<Page>(caption, kind);
         if (!page)
             return Shown{};
         platform::Grid& grid = *page->vaSpread1;
         QApplication::processEvents(); // the page lays out its grid before the click
-        testsupport::typeIntoCell(grid, 1, 1, text);
-        if (leftOpen)
+        testsupport::typeIntoCell(grid, col, row, text);
+        if (!tab)
             return Shown{grid.EditText(), false};
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        return Shown{grid.Text(1, 1), false};
+        return Shown{grid.Text(col, row), false};
     };
+}
+
+// Factored Load Combinations: combination 1's factor of load case 1.
+std::function<Shown(BoxesKeep&)> factorTyped(std::string text, bool leftOpen = false) {
+    return cellTyped<kelvarin::input::frmUltComb>("Factored Load Combinations", PageKind::UltComb,
+                                                  1, 1, text, !leftOpen);
 }
 
 std::string firstFactor() {
     return valueText(projectData().Designs.Items.at(1).UltimateCombs.at(1).Factors.at(1));
+}
+
+// Anchor Layout's coordinates grid: anchor 1's X (or Z) cell.
+std::function<Shown(BoxesKeep&)> anchorOneTyped(bool x, std::string text, bool tab = true) {
+    constexpr int anchorX = 6, anchorZ = 7, anchorOne = 4;
+    return cellTyped<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput,
+                                                      x ? anchorX : anchorZ, anchorOne, text, tab);
 }
 
 using kelvarin::input::frmAnchorInput;
@@ -621,6 +635,23 @@ std::vector<EntryCase> entryCases() {
          typed(layout, PageKind::AnchorInput, &frmAnchorInput::txtOffset, 0, digits42), digits42,
          [] { return valueText(projectData().GroupCentre.CentreX); }, false, true, Leaving::Run,
          "X Offset is " + digits42 + ", which the design cannot use", true},
+        // The coordinates grid took a number's keys only: "1x3" became 13 and "1e300" 1300,
+        // which the design kept. The cell refuses a text that is no coordinate as it is left,
+        // naming it, and shows again the coordinate the design keeps; "-1e1" is -10. (The page
+        // numbers the grid's anchors anew as it opens: anchor 1's Z was -3 before.)
+        {"Anchor 1 X of 1x3", castInGrid(), anchorOneTyped(true, "1x3"), "-3.0",
+         [] { return valueText(anchors().AnchorCoords[1].X); }, true, false, Leaving::Run,
+         "The X coordinate of anchor 1 is 1x3, which the design cannot use: enter a number. "
+         "Anchor 1 keeps X = -3.0.",
+         true},
+        {"Anchor 1 Z of 1e300", castInGrid(), anchorOneTyped(false, "1e300"), "3.0",
+         [] { return valueText(anchors().AnchorCoords[1].Z); }, true, false, Leaving::PageChange,
+         "The Z coordinate of anchor 1 is 1e300, which the design cannot use"},
+        {"Anchor 1 X of -1e1", castInGrid(), anchorOneTyped(true, "-1e1"), "-1e1",
+         [] { return valueText(anchors().AnchorCoords[1].X); }, true, false, Leaving::Run, ""},
+        {"Anchor 1 X of 2y3 still typed at Run", castInGrid(), anchorOneTyped(true, "2y3", false),
+         "2y3", [] { return valueText(anchors().AnchorCoords[1].X); }, false, false, Leaving::Run,
+         "The X coordinate of anchor 1 is 2y3, which the design cannot use", true},
         {"Bolt circle angle of 1e300", boltCircle(),
          typed(layout, PageKind::AnchorInput, &frmAnchorInput::cboOffAngle, "1e300"), "1e300",
          [] { return valueText(anchors().BoltCircleStartAngle); }, false, true, Leaving::Run,
@@ -655,33 +686,15 @@ std::vector<EntryCase> entryCases() {
         // Load Cases: "1e3" typed key by key into the first load cell was 13 (the letter
         // dropped); the cell takes it as the number it is.
         {"Load of 1e3", castInGrid(),
-         [](BoxesKeep& test) {
-             auto page =
-                 test.shownPage<kelvarin::input::frmAppLoads>("Load Cases", PageKind::AppLoads);
-             if (!page)
-                 return Shown{};
-             platform::Grid& grid = *page->vaSpread1;
-             QApplication::processEvents(); // the page lays out its grid before the click
-             testsupport::typeIntoCell(grid, 1, 1, "1e3");
-             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-             return Shown{grid.Text(1, 1), false};
-         },
+         cellTyped<kelvarin::input::frmAppLoads>("Load Cases", PageKind::AppLoads, 1, 1, "1e3"),
          "1000.000",
          [] { return valueText(projectData().Designs.Items.at(1).LoadCases.at(1).Axial); }, true,
          false, Leaving::Run, ""},
         // "1x3" still being typed into a load cell when Run is pressed: the run took the load
         // from before without a word while the cell showed "1x3".
         {"Load of 1x3 left by Run", castInGrid(),
-         [](BoxesKeep& test) {
-             auto page =
-                 test.shownPage<kelvarin::input::frmAppLoads>("Load Cases", PageKind::AppLoads);
-             if (!page)
-                 return Shown{};
-             platform::Grid& grid = *page->vaSpread1;
-             QApplication::processEvents();
-             testsupport::typeIntoCell(grid, 1, 1, "1x3");
-             return Shown{grid.EditText(), false};
-         },
+         cellTyped<kelvarin::input::frmAppLoads>("Load Cases", PageKind::AppLoads, 1, 1, "1x3",
+                                                 false),
          "1x3",
          [] { return valueText(projectData().Designs.Items.at(1).LoadCases.at(1).Axial); },
          false, false, Leaving::Run, "\"1x3\" is not a number.", true},

@@ -92,16 +92,18 @@ TEST(AnchorLayoutRules, NewCountCopiesAnchorOneAndStartsTheCoordinatesAtTheCentr
 
 TEST(AnchorLayoutRules, KeyFiltersAndCrackedPsiCV) {
     for (int key = 0; key < 128; ++key) {
+        // The page's filter lets every character through (a letter dropped from "1x3" would
+        // leave 13); a box of digits alone takes a number's keys.
         auto page = static_cast<std::int16_t>(key);
         auto radius = page;
-        FilterNumberKey(page);
+        numberTextKeys(page);
         numberKeysOnly(radius);
         const bool digit = key >= '0' && key <= '9';
         // Tab and Ctrl with a letter move the focus and edit the text as in any text box;
         // Enter (13) and Escape (27) stay out.
         const bool navigation = key > 0 && key < 32 && key != 13 && key != 27;
         const bool common = digit || key == 8 || key == '.' || navigation;
-        EXPECT_EQ(page != 0, common || key == '-') << key;
+        EXPECT_EQ(page != 0, key >= 32 || key == 8 || navigation) << key;
         EXPECT_EQ(radius != 0, common) << key;
     }
     EXPECT_EQ(crackedPsiCVInRange(0.9f), 1.0f);

@@ -1,14 +1,20 @@
 // The anchor layout page's coordinates grid (rows, formats, locks, widths, an edited bar or
-// anchor cell stored and shown), the cursor label over the plan in drawing units, the
+// anchor cell stored and shown, a text that is no coordinate refused as typed, pasted, or left
+// with the page), the cursor label over the plan in drawing units, the
 // edge-distance fields by member type with the shear defaults, and the conflict criteria
 // (controls enabled with the check, the conflict distance recomputed by the refresh).
 
 #include "anchor_layout_fixtures.h"
+#include "tests/support/person_input.h"
 #include "tests/support/qt_application.h"
 
 #include "app/input/geometry/anchor_conflicts.h"
 
 #include <gtest/gtest.h>
+
+#include <QClipboard>
+
+#include <functional>
 
 using namespace kelvarin;
 using anchorlayouttest::AnchorLayoutPage;
@@ -197,14 +203,123 @@ TEST_F(AnchorLayoutPage, EditedCellsAreStoredAndShown) {
     p.UpdateInput();
     EXPECT_EQ(a.AnchorCoords[1].X, -4);
 
-    // A text that is no number stores nothing; the change stays marked.
+    // A text that is no number, or a cleared cell, is refused: the cell keeps its number and the
+    // bar its coordinate, with no error box (once a "Type mismatch" was reported).
     typeInto(p, barX, 5, "-");
     EXPECT_EQ(a.Reinforcement.BarCoords[2].X, 2);
-    EXPECT_TRUE(g.ChangeMade);
-    EXPECT_EQ(shell.reports.back().procedureName, "ModifyRebarCoords");
-    // A cleared cell stores nothing.
+    EXPECT_EQ(g.Text(barX, 5), "2.0");
     typeInto(p, barX, 6, "");
     EXPECT_EQ(a.Reinforcement.BarCoords[3].X, 3);
+    EXPECT_EQ(g.Text(barX, 6), "3.0");
+    EXPECT_TRUE(shell.reports.empty());
+    EXPECT_EQ(shell.messages,
+              (std::vector<std::string>{
+                  "The X coordinate of bar 2 is -, which the design cannot use: enter a number. "
+                  "Bar 2 keeps X = 2.0.",
+                  "The X coordinate of bar 3 is empty, which the design cannot use: enter a "
+                  "number. Bar 3 keeps X = 3.0."}));
+}
+
+// Typed key by key, a cell takes every character (a letter was dropped once, and "1x3" became
+// 13, "1e300" 1300). Left by Tab, a text that is no number a coordinate holds is refused, named
+// with what the cell keeps, and the design keeps the coordinate; a number in any form is taken.
+TEST_F(AnchorLayoutPage, ACellRefusesATextThatIsNoCoordinateAsItIsLeft) {
+    bars(2);
+    auto& a = anchors();
+    auto& p = open();
+    p.Show();
+    ASSERT_TRUE(testsupport::activateWindow(p));
+    auto& g = *p.vaSpread1;
+    const std::string digits42 = "123456789012345678901234567890123456789012";
+    const auto refusal = [](const std::string& cell, const std::string& text,
+                            const std::string& advice, const std::string& kept) {
+        return "The " + cell + " is " + text + ", which the design cannot use: " + advice + kept;
+    };
+    struct Case {
+        const char* what;
+        int col, row;
+        std::string typed;
+        std::function<float()> coordinate;
+        float kept;
+        std::string shown;
+        std::string told; // "" for a text taken
+    };
+    const Case cases[] = {
+        {"a letter between digits", anchorX, 4, "1x3", [&] { return a.AnchorCoords[1].X; }, -3,
+         "-3.0",
+         refusal("X coordinate of anchor 1", "1x3", "enter a number. ",
+                 "Anchor 1 keeps X = -3.0.")},
+        {"beyond a float", anchorZ, 5, "1e300", [&] { return a.AnchorCoords[2].Z; }, 3, "3.0",
+         refusal("Z coordinate of anchor 2", "1e300", "enter a smaller number. ",
+                 "Anchor 2 keeps Z = 3.0.")},
+        {"42 digits", barX, 4, digits42, [&] { return a.Reinforcement.BarCoords[1].X; }, 1, "1.0",
+         refusal("X coordinate of bar 1", digits42, "enter a smaller number. ",
+                 "Bar 1 keeps X = 1.0.")},
+        {"a comma for the point", barZ, 5, "2,5", [&] { return a.Reinforcement.BarCoords[2].Z; },
+         -2, "-2.0",
+         refusal("Z coordinate of bar 2", "2,5", "enter a number. ", "Bar 2 keeps Z = -2.0.")},
+        {"a number with an exponent", anchorX, 6, "1e1", [&] { return a.AnchorCoords[3].X; }, 10,
+         "1e1", ""},
+        {"a bar's coordinate", barZ, 4, "-1.5", [&] { return a.Reinforcement.BarCoords[1].Z; },
+         -1.5f, "-1.5", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        shell.messages.clear();
+        testsupport::typeIntoCell(g, c.col, c.row, c.typed);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(g.Text(c.col, c.row), c.shown);
+        EXPECT_EQ(c.coordinate(), c.kept);
+        EXPECT_EQ(shell.messages,
+                  c.told.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.told});
+    }
+    EXPECT_TRUE(shell.reports.empty());
+}
+
+// A text pasted into a cell's editor, or still being typed as the person moves to another
+// control, saves the project (the page written back quietly) or leaves the page, passes the same
+// check: nothing refused reaches the design, and the person is told.
+TEST_F(AnchorLayoutPage, ATextPastedOrStillBeingTypedIsCheckedAlike) {
+    auto& a = anchors();
+    auto& p = open();
+    p.Show();
+    ASSERT_TRUE(testsupport::activateWindow(p));
+    auto& g = *p.vaSpread1;
+    const std::string refused =
+        "The Z coordinate of anchor 1 is 4y, which the design cannot use: enter a number. Anchor "
+        "1 keeps Z = 3.0.";
+    const auto typed = [&] { testsupport::typeIntoCell(g, anchorZ, 4, "4y"); };
+    const auto pasted = [&] {
+        testsupport::typeIntoCell(g, anchorZ, 4, "");
+        QApplication::clipboard()->setText("4y");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> enter;
+        std::function<void()> leave;
+    };
+    const Case cases[] = {
+        {"pasted, then a click on the X offset", pasted,
+         [&] { testsupport::clickOn(*p.txtOffset[0]); }},
+        {"typed, then saved", typed, [&] { p.writeBackNow(); }},
+        {"typed, then the page left", typed, [&] { p.Unload(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!p.isLoaded()) {
+            p.Load();
+            ASSERT_TRUE(testsupport::activateWindow(p));
+        }
+        shell.messages.clear();
+        c.enter();
+        ASSERT_EQ(g.EditText(), "4y");
+        c.leave();
+        EXPECT_EQ(shell.messages, std::vector<std::string>{refused});
+        EXPECT_EQ(a.AnchorCoords[1].Z, 3);
+        EXPECT_EQ(g.EditMode() ? "" : g.Text(anchorZ, 4), "3.0");
+    }
+    EXPECT_TRUE(shell.reports.empty());
 }
 
 TEST_F(AnchorLayoutPage, ClickStartsTypingOnlyInACoordinateCell) {
