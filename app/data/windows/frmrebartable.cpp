@@ -5,6 +5,7 @@
 #include "app/data/program_state.h"
 #include "app/data/project_data.h"
 #include "app/data/windows/dialog_fields.h"
+#include "app/data/windows/numeric_field.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/errors/errors.h"
 #include "platform/folders/folders.h"
@@ -18,6 +19,7 @@
 #include <exception>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace kelvarin {
 
@@ -169,6 +171,9 @@ frmRebarTable::frmRebarTable(ProjectData& project, QWidget* owner)
     vaSpreadRebar->RightClick.connect([this](int, int) { vaSpreadRebar_RightClick(); });
     vaSpreadRebar->EditChange.connect([this](int, int) { vaSpreadRebar_EditChange(); });
     vaSpreadRebar->Change.connect([this](int, int) { vaSpreadRebar_EditChange(); });
+    vaSpreadRebar->acceptText = [this](int col, int row, const std::string& text) {
+        return acceptBarText(col, row, text);
+    };
     cmdOK->Click.connect([this] { cmdOK_Click(); });
     cmdCancel->Click.connect([this] { Unload(); });
     openTable = this;
@@ -308,18 +313,11 @@ void frmRebarTable::vaSpreadRebar_EditChange() {
         BarTableState& s = barTableState();
         const int n = vaSpreadRebar->MaxRows();
         const bool english = shown.English;
-        (english ? EngBarTotal : MetBarTotal) = static_cast<std::int16_t>(n);
-        auto& ids = english ? s.EngBarIds : s.MetBarIds;
-        auto& sizes = english ? s.EngBarSizes : s.MetBarSizes;
-        auto& diameters = english ? s.EngBarDiameters : s.MetBarDiameters;
-        auto& areas = english ? s.EngBarAreas : s.MetBarAreas;
-        auto& weights = english ? s.EngBarWeights : s.MetBarWeights;
+        // Read whole before anything is written: a cell that cannot be read leaves the table as
+        // it was (once it left every bar after it at 0).
         const auto rows = static_cast<std::size_t>(n) + 1;
-        ids.assign(rows, 0);
-        sizes.assign(rows, 0);
-        diameters.assign(rows, 0);
-        areas.assign(rows, 0);
-        weights.assign(rows, 0);
+        std::vector<std::int16_t> ids(rows, 0), sizes(rows, 0);
+        std::vector<float> diameters(rows, 0), areas(rows, 0), weights(rows, 0);
         for (std::size_t i = 1; i < rows; ++i)
             ids[i] = static_cast<std::int16_t>(i);
         // A value beyond single precision is refused as a text that is no number is.
@@ -338,9 +336,31 @@ void frmRebarTable::vaSpreadRebar_EditChange() {
         for (int c = 2; c <= 4; ++c)
             for (int i = 1; i <= n; ++i)
                 (*columns[c - 2])[static_cast<std::size_t>(i)] = cell(c, i);
+        (english ? EngBarTotal : MetBarTotal) = static_cast<std::int16_t>(n);
+        (english ? s.EngBarIds : s.MetBarIds) = std::move(ids);
+        (english ? s.EngBarSizes : s.MetBarSizes) = std::move(sizes);
+        (english ? s.EngBarDiameters : s.MetBarDiameters) = std::move(diameters);
+        (english ? s.EngBarAreas : s.MetBarAreas) = std::move(areas);
+        (english ? s.EngBarWeights : s.MetBarWeights) = std::move(weights);
     } catch (const std::exception& e) {
         fail("vaSpreadRebar_EditChange", "There was an error editing rebar.", e);
     }
+}
+
+// A cell left (or pasted into) with a text the table cannot hold: a size that is no whole number,
+// a diameter, area or weight that is no number. The message names the text and the bar, and the
+// cell keeps what it had; an empty cell is 0, which OK names.
+bool frmRebarTable::acceptBarText(int col, int row, const std::string& text) {
+    if (col < 1 || col > 4 || platform::trim(text).empty())
+        return true;
+    const bool size = col == 1;
+    if (size ? wholeCount(text).has_value() : platform::parseFloat(text).has_value())
+        return true;
+    static const char* const names[] = {"size", "diameter", "area", "weight"};
+    const std::string kind = size ? "a whole number" : "a number";
+    platform::msgBox("\"" + text + "\" is not " + kind + ".\rPlease enter " + kind + " for the " +
+                     names[col - 1] + " of bar no. " + std::to_string(row) + ".");
+    return false;
 }
 
 void frmRebarTable::SetRowColorOnClick(int row) {

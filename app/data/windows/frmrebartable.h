@@ -88,6 +88,7 @@ private:
     bool SaveStructure();
     void cmdOK_Click();
     void vaSpreadRebar_EditChange();
+    bool acceptBarText(int col, int row, const std::string& text);
     void SetRowColorOnClick(int row);
     void vaSpreadRebar_RightClick();
 

@@ -16,10 +16,14 @@
 
 #include "platform/folders/folders.h"
 #include "platform/settings/settings.h"
+#include "platform/text/text.h"
 
+#include <QApplication>
 #include <QTest>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 using kelvarin::barTableState;
 using kelvarin::flagFalse;
@@ -338,3 +342,48 @@ TEST_F(RebarTableTest, PictureOfTheDialog) {
 }
 
 } // namespace
+
+// A cell of bar 3 opened through the pop-up, a text typed key by key and left with Tab, then OK.
+// A text the table cannot hold is named as the cell is left and the cell keeps its value; OK then
+// writes the table as it was. Once such a text stopped the reading with "Type mismatch", left
+// every bar after it at 0, and OK named bar 1's weight, which the person had not touched.
+TEST_F(RebarTableTest, ACellRefusesATextItCannotHoldAsItIsLeft) {
+    struct Case {
+        int col;
+        const char* text;
+        const char* told;
+    };
+    const Case cases[] = {
+        {3, "1x3", "\"1x3\" is not a number.\rPlease enter a number for the area of bar no. 3."},
+        {4, "1e300", "\"1e300\" is not a number.\rPlease enter a number for the weight of bar no. 3."},
+        {1, "2.5", "\"2.5\" is not a whole number.\rPlease enter a whole number for the size of "
+                   "bar no. 3."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        kelvarin::barTableShown() = {};
+        shell.messages.clear();
+        std::string before;
+        runDialog([&](frmRebarTable& d) {
+            ASSERT_TRUE(testsupport::activateWindow(d));
+            platform::Grid& g = *d.vaSpreadRebar;
+            before = g.Text(c.col, 3);
+            QTest::mouseClick(g.viewport(), Qt::LeftButton, {},
+                              testsupport::cellCentre(g, c.col, 3));
+            shell.prompts.answerPopup("Modify Rebar");
+            QTest::mouseClick(g.viewport(), Qt::RightButton, {},
+                              testsupport::cellCentre(g, c.col, 3));
+            testsupport::typeIntoCell(g, c.col, 3, c.text);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(g.Text(c.col, 3), before);
+            testsupport::clickOn(*d.cmdOK);
+        });
+        EXPECT_FALSE(stillOpen);
+        EXPECT_EQ(shell.messages, std::vector<std::string>{c.told});
+        ASSERT_GT(project.BarTables.EngBars.size(), 4u);
+        const auto& bar = project.BarTables.EngBars[3];
+        const float kept[] = {static_cast<float>(bar.Size), bar.Diameter, bar.Area, bar.Weight};
+        EXPECT_EQ(kept[c.col - 1], *platform::parseFloat(before));
+        EXPECT_GT(project.BarTables.EngBars[4].Weight, 0.0f);
+    }
+}
