@@ -245,15 +245,7 @@ void frmAnchorInput::connectNumbers() {
     const auto update = [this] { UpdateInput(); };
     connectNumber(*txtRadiusToAnchors,
                   {"Radius to Anchors", [](float radius) { return radius > 0; },
-                   "enter a radius greater than 0.",
-                   [this, update] {
-                       auto& circle = project_.AnchorData;
-                       const float held = circle.BoltCircleDiameter;
-                       return std::function<void()>([this, held, update] {
-                           project_.AnchorData.BoltCircleDiameter = held;
-                           update();
-                       });
-                   },
+                   "enter a radius greater than 0.", value(a.BoltCircleDiameter, update),
                    [this] { txtRadiusToAnchors_Change(); }});
     connectNumber(*cboOffAngle,
                   {"Anchor Offset Angle", any, number, value(a.BoltCircleStartAngle, update),
@@ -671,10 +663,8 @@ void frmAnchorInput::holdShownTexts() {
         heldTexts_[box] = box->Text();
         box->setBackColor(white);
     }
-    for (auto* box : {txtUserNumAnchors}) {
-        heldTexts_[box] = box->Text();
-        box->setBackColor(white);
-    }
+    heldTexts_[txtUserNumAnchors] = txtUserNumAnchors->Text();
+    txtUserNumAnchors->setBackColor(white);
 }
 
 // The counts along X and Z of the rectangular pattern: the boxes' whole counts, else the

@@ -393,9 +393,6 @@ bool frmPierInput::CheckInput() {
     }
 }
 
-// A box shown on the page must hold a number above 0: the member panel and the dimensions
-// of the shape shown whatever the reinforcement switch (the rest of the program needs a positive
-// size), the reinforcement boxes while it is on. An empty offset angle is 0.
 bool frmPierInput::checkedWhenLeft(const platform::ComboBox* box, bool reinforcement) const {
     const QWidget* container = box->parentWidget();
     if (!container->isVisibleTo(this))
@@ -406,6 +403,9 @@ bool frmPierInput::checkedWhenLeft(const platform::ComboBox* box, bool reinforce
     return memberField || (reinforcement && box->isVisibleTo(this));
 }
 
+// A box shown on the page must hold a number above 0: the member panel and the dimensions
+// of the shape shown whatever the reinforcement switch (the rest of the program needs a positive
+// size), the reinforcement boxes while it is on. An empty offset angle is 0.
 bool frmPierInput::CheckField(platform::ComboBox* box, bool reinforcement) {
     if (!checkedWhenLeft(box, reinforcement))
         return true;

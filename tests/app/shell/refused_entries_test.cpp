@@ -489,6 +489,11 @@ std::vector<EntryCase> entryCases() {
     using resultfixtures::bonded;
     using resultfixtures::castInGrid;
     const auto psiCN = [] { return valueText(projectData().PsiFactorOverrides.PsiCN); };
+    const auto memberHeight = [] { return valueText(anchors().Concrete.Height); };
+    const auto memberWidth = [] { return valueText(anchors().Concrete.Width); };
+    const auto firstLoad = [] {
+        return valueText(projectData().Designs.Items.at(1).LoadCases.at(1).Axial);
+    };
     // The run refuses an override outside ACI 318 D.5.2.6's range of psi c,N, 1.0 to 1.4.
     const auto psiCNRefused = [](const char* value) {
         return std::string("The cracking factor psi c,N is ") + value +
@@ -574,26 +579,27 @@ std::vector<EntryCase> entryCases() {
         // design kept the width of the 39th key, and "1e300" left the height at 1e30.
         {"Member width of 42 digits", castInGrid(),
          typed(member, PageKind::PierInput, &frmPierInput::cboPierDimX, digits42), digits42,
-         [] { return valueText(anchors().Concrete.Width); }, false, true, Leaving::PageChange,
+         memberWidth, false, true, Leaving::PageChange,
          "The highlighted input values are invalid or incomplete.", true},
         {"Member height of 1e300", castInGrid(),
          typed(member, PageKind::PierInput, &frmPierInput::cboPierHeight, "1e300"), "1e300",
-         [] { return valueText(anchors().Concrete.Height); }, false, true, Leaving::Run,
+         memberHeight, false, true, Leaving::Run,
          "The highlighted input values are invalid or incomplete.", true},
         // A size of 0 or below was stored as typed and refused only when the page was left; a
         // minus sign, which the boxes now take, gave the member a negative size.
         {"Member height of 0", castInGrid(),
-         typed(member, PageKind::PierInput, &frmPierInput::cboPierHeight, "0"), "0",
-         [] { return valueText(anchors().Concrete.Height); }, false, true, Leaving::Run,
+         typed(member, PageKind::PierInput, &frmPierInput::cboPierHeight, "0"), "0", memberHeight,
+         false, true, Leaving::Run,
          "Member Height (H) or Thickness (T) is 0, which the design cannot use: enter a number "
-         "above 0.", true},
+         "above 0.",
+         true},
         {"Member height of -36", castInGrid(),
          typed(member, PageKind::PierInput, &frmPierInput::cboPierHeight, "-36"), "-36",
-         [] { return valueText(anchors().Concrete.Height); }, false, true, Leaving::Run,
+         memberHeight, false, true, Leaving::Run,
          "Member Height (H) or Thickness (T) is -36, which the design cannot use", true},
         {"Member width of -24", castInGrid(),
-         typed(member, PageKind::PierInput, &frmPierInput::cboPierDimX, "-24"), "-24",
-         [] { return valueText(anchors().Concrete.Width); }, false, true, Leaving::PageChange,
+         typed(member, PageKind::PierInput, &frmPierInput::cboPierDimX, "-24"), "-24", memberWidth,
+         false, true, Leaving::PageChange,
          "Member Width (W) is -24, which the design cannot use: enter a number above 0.", true},
         // Design Options, psi c,N overridden: what the box cannot read is named as the dialog is
         // closed (once "1e300" showed 1300 and "-5" showed 5); a number is kept as typed and the
@@ -687,17 +693,13 @@ std::vector<EntryCase> entryCases() {
         // dropped); the cell takes it as the number it is.
         {"Load of 1e3", castInGrid(),
          cellTyped<kelvarin::input::frmAppLoads>("Load Cases", PageKind::AppLoads, 1, 1, "1e3"),
-         "1000.000",
-         [] { return valueText(projectData().Designs.Items.at(1).LoadCases.at(1).Axial); }, true,
-         false, Leaving::Run, ""},
+         "1000.000", firstLoad, true, false, Leaving::Run, ""},
         // "1x3" still being typed into a load cell when Run is pressed: the run took the load
         // from before without a word while the cell showed "1x3".
         {"Load of 1x3 left by Run", castInGrid(),
          cellTyped<kelvarin::input::frmAppLoads>("Load Cases", PageKind::AppLoads, 1, 1, "1x3",
                                                  false),
-         "1x3",
-         [] { return valueText(projectData().Designs.Items.at(1).LoadCases.at(1).Axial); },
-         false, false, Leaving::Run, "\"1x3\" is not a number.", true},
+         "1x3", firstLoad, false, false, Leaving::Run, "\"1x3\" is not a number.", true},
         // "User-specified Group Area" ticked, 500 typed, then 0: the box showed 0 while the run
         // kept 500.
         {"User group area of 0", castInGrid(),
