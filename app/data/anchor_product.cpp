@@ -258,6 +258,13 @@ private:
         set("SeismicShearSteelStrength", get("ShearSteelStrength"));
     }
 
+    // Seismic combinations in uncracked concrete take a stress the product does not give: the
+    // person learns which one.
+    void tellLeastCrackedBondStress() {
+        if (auto notice = leastCrackedBondNotice(row_))
+            tell(std::move(notice->text), std::move(notice->cause));
+    }
+
     // The critical edge distance cac is a value of uncracked concrete, which the uncracked
     // branch reads: before either branch the product holds none, so that no cac of an earlier
     // product or concrete condition stays behind.
@@ -328,6 +335,7 @@ private:
             considerRule("ConsiderTensilePullOutStrength", "UncrackedBondStrength",
                          col::BondUncracked);
             bondedSeismicValues();
+            tellLeastCrackedBondStress();
         }
     }
 
@@ -386,25 +394,45 @@ ProductValue requiredColumn(const ProductRow& row, const char* column) {
     return *value;
 }
 
+// A column's number when the table has it and it holds one above 0: a bonded table without the
+// seismic columns is not told about them, as it never was.
+std::optional<float> positiveValue(const ProductRow& row, const char* column) {
+    const auto value = row(column);
+    const auto number = value ? value->single() : std::nullopt;
+    if (number && *number > 0)
+        return number;
+    return std::nullopt;
+}
+
 } // namespace
 
 bool copyBondedSeismicValues(const ProductRow& row, grendolt::clsPostInstalledAnchors& product) {
-    // A column's number when the table has it and it holds one above 0: a bonded table without
-    // the seismic columns is not told about them, as it never was.
-    const auto positiveValue = [&](const char* column) -> std::optional<float> {
-        const auto value = row(column);
-        const auto number = value ? value->single() : std::nullopt;
-        if (number && *number > 0)
-            return number;
-        return std::nullopt;
-    };
-    const auto own = positiveValue(col::SeismicTensionPullout);
-    const auto cracked = positiveValue(col::BondCracked);
+    const auto own = positiveValue(row, col::SeismicTensionPullout);
+    const auto cracked = positiveValue(row, col::BondCracked);
     if (!own && !cracked)
         return false;
     product.SeismicTensionPullOutStrength = own ? *own : *cracked;
     product.ConsiderSeismicTensilePullOutStrength = own.has_value();
     return true;
+}
+
+std::optional<ProductNotice> leastCrackedBondNotice(const ProductRow& row) {
+    if (positiveValue(row, col::SeismicTensionPullout) || positiveValue(row, col::BondCracked))
+        return std::nullopt;
+    const auto uncracked = positiveValue(row, col::BondUncracked);
+    if (!uncracked)
+        return std::nullopt; // no bond at all: nothing stands in for a seismic stress
+    const auto ksi = [](float value) { return platform::formatNumber(value, "###0.000") + " ksi"; };
+    const auto description = row(col::AnchorDescription);
+    const std::string name = description ? description->display() : std::string();
+    return ProductNotice{
+        "The anchor \"" + name + "\" gives no bond stress in cracked concrete and no seismic " +
+            "bond stress.\rIn uncracked concrete, seismic combinations take " +
+            ksi(grendolt::leastCrackedBondStress(*uncracked)) +
+            ", the least bond stress in cracked concrete ACI 318 gives an adhesive anchor " +
+            "without product data, times the reduction for seismic loads of Anchor Parameters; " +
+            "never its " + ksi(*uncracked) + " in uncracked concrete.",
+        "least cracked bond stress " + name};
 }
 
 std::vector<ProductNotice> copyAnchorProduct(const ProductRow& row, AnchorTypeIndex type,

@@ -103,8 +103,14 @@ std::vector<ProductNotice> copyAnchorProduct(const ProductRow& row, AnchorTypeIn
 // The seismic values of a bonded product as choosing its row sets them: the product's own seismic
 // bond stress when the row gives one (and the flag that says so), else its bond stress in cracked
 // concrete, which the run reduces for seismic loads. Returns false, changing nothing, when the
-// row gives neither.
+// row gives neither (the run then takes the least cracked stress in uncracked concrete).
 bool copyBondedSeismicValues(const ProductRow& row, grendolt::clsPostInstalledAnchors& product);
+
+// What the person is told when a bonded product gives neither a seismic bond stress nor one in
+// cracked concrete: seismic combinations in uncracked concrete take the least cracked stress of
+// its uncracked one (grendolt::leastCrackedBondStress), reduced. Nothing when the row gives
+// either, or no uncracked stress.
+std::optional<ProductNotice> leastCrackedBondNotice(const ProductRow& row);
 
 // The material labels of a row: "Fy = <Min Yield>; Fut = <Min Tensile>" and "Type = <ASTM>".
 // Throw platform::Error (3265) when the table lacks a column the label shows.

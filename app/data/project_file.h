@@ -71,14 +71,9 @@ bool UpgradeAnchorKinds(AnchorStruct& anchors);
 // cracked concrete the stored stress as the product's own where it is below the design's stress
 // reduced for seismic loads, else that reduced stress; in uncracked concrete a stored stress
 // above 0 and below the design's as the cracked stress the run reduces, else the least cracked
-// stress below (leastCrackedBondStress), never one from the uncracked stress. Sets
+// stress below (grendolt::leastCrackedBondStress), never one from the uncracked stress. Sets
 // BondedSeismicValuesToRead: at Open the product's row gives the values as choosing it does.
 void UpgradeBondedSeismicValues(ProjectData& model);
-// The bond stress in cracked concrete (ksi) taken where a file holds none of its adhesive
-// product: the least ACI 318 gives an adhesive anchor without product data (outdoor use,
-// 2011 edition Table D.5.5.2: 200 psi cracked, 650 psi uncracked), scaled down with a lower
-// uncracked stress; 0 without an uncracked stress.
-float leastCrackedBondStress(float uncrackedStress);
 
 // The byte image of a project as the writer lays it out; throws platform::Error when a text
 // cannot be stored or the records are not consistent with their counts.

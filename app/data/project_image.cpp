@@ -917,14 +917,6 @@ void DefaultBearingAreaFromAnchor(ProjectData& model) {
         model.DatabaseBearingArea = model.AnchorData.AnchorProps[1].BearingArea;
 }
 
-float leastCrackedBondStress(float uncrackedStress) {
-    constexpr float cracked = 0.2f;    // ksi
-    constexpr float uncracked = 0.65f; // ksi, its pair
-    if (!(uncrackedStress > 0))
-        return 0.0f;
-    return std::min(cracked, uncrackedStress * (cracked / uncracked));
-}
-
 void UpgradeBondedSeismicValues(ProjectData& model) {
     const auto& product = model.PostInstalledAnchorData;
     if (!product || !isBondedGroup(model.AnchorData))
@@ -945,7 +937,7 @@ void UpgradeBondedSeismicValues(ProjectData& model) {
         // the least one a product without data is given, never one from the uncracked stress.
         product->ConsiderSeismicTensilePullOutStrength = false;
         product->SeismicTensionPullOutStrength =
-            meaningful ? stored : leastCrackedBondStress(design);
+            meaningful ? stored : grendolt::leastCrackedBondStress(design);
     } else {
         // The design's own stress is the cracked one: reduced, unless the stored stress is less.
         const float reduced = bondReductionFactor(model.BondSeismicReduction) * design;

@@ -36,18 +36,28 @@ float clsPostInstalledAnchors::BondStrengthModificationFactorPsiG() const {
     return factor > 0 ? factor : 1.0f;
 }
 
+float leastCrackedBondStress(float uncrackedStress) {
+    constexpr float cracked = 0.2f;    // ksi
+    constexpr float uncracked = 0.65f; // ksi, its pair
+    if (!(uncrackedStress > 0))
+        return 0.0f;
+    return std::min(cracked, uncrackedStress * (cracked / uncracked));
+}
+
 float clsPostInstalledAnchors::SeismicBondStress(bool uncrackedConcrete) const {
     const float stress = PullOutStrength;
     double seismic = 0;
     if (ConsiderSeismicTensilePullOutStrength && SeismicTensionPullOutStrength > 0) {
         seismic = SeismicTensionPullOutStrength;
     } else {
-        // As AC308 takes tau_k,seis = alpha_N,seis tau_k,cr. In cracked concrete the design's own
-        // stress is the cracked one; the product holds it apart only for uncracked concrete. A
-        // cracked stress or a reduction that is not given (0) stands for none: the design's own
-        // stress, no reduction.
+        // As AC308 takes tau_k,seis = alpha_N,seis tau_k,cr, a value of cracked concrete. In
+        // cracked concrete the design's own stress is the cracked one; the product holds it apart
+        // only for uncracked concrete, and where it holds none the least cracked stress stands
+        // for it, never the uncracked stress. A reduction that is not given (0) is none.
         const float held = SeismicTensionPullOutStrength;
-        const float cracked = uncrackedConcrete && held > 0 ? held : stress;
+        const float cracked = !uncrackedConcrete ? stress
+                              : held > 0         ? held
+                                                 : leastCrackedBondStress(stress);
         const float reduction = ReductionFactorBondStrengthSeismicLoads;
         seismic = double(reduction > 0 && reduction <= 1 ? reduction : 1.0f) * cracked;
     }

@@ -29,8 +29,9 @@ public:
     float BondStrengthModificationFactorPsiG() const;
     // The bond stress of the seismic combinations (ksi), before the short-term increase: the
     // product's own seismic bond stress where it gives one, else its bond stress in cracked
-    // concrete (PullOutStrength itself when the design's concrete is cracked) times
-    // ReductionFactorBondStrengthSeismicLoads; never above PullOutStrength.
+    // concrete (PullOutStrength itself when the design's concrete is cracked; in uncracked
+    // concrete the one held apart, or leastCrackedBondStress of PullOutStrength where it holds
+    // none) times ReductionFactorBondStrengthSeismicLoads; never above PullOutStrength.
     float SeismicBondStress(bool uncrackedConcrete) const;
 
     float CriticalEdgeDistanceCacMultiplier = 0;
@@ -76,5 +77,11 @@ public:
 private:
     std::int16_t numberOfTensionAnchors_ = 0;
 };
+
+// The bond stress in cracked concrete (ksi) taken for an adhesive product that gives none: the
+// least ACI 318 gives an adhesive anchor without product data (outdoor use, 2011 edition Table
+// D.5.5.2: 200 psi cracked, 650 psi uncracked), scaled down with a lower uncracked stress; 0
+// without an uncracked stress.
+float leastCrackedBondStress(float uncrackedStress);
 
 } // namespace grendolt

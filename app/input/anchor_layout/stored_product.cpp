@@ -100,7 +100,7 @@ std::string seismicBondTaken(const ProjectData& project) {
     std::snprintf(factor, sizeof factor, "%.2f", reduction);
     const std::string taken = "Seismic combinations take " + std::string(factor) + " x " +
                               ksi(cracked) + " = " + ksi(reduction * cracked) + ", ";
-    if (uncracked && stored == leastCrackedBondStress(product->PullOutStrength))
+    if (uncracked && stored == grendolt::leastCrackedBondStress(product->PullOutStrength))
         return taken + "the least bond stress in cracked concrete ACI 318 gives an adhesive " +
                "anchor without product data, as the file holds none below its " +
                ksi(product->PullOutStrength) + " in uncracked concrete.";

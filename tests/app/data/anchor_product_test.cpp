@@ -19,6 +19,7 @@
 using namespace kelvarin;
 namespace col = kelvarin::anchorcolumn;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 namespace {
@@ -196,6 +197,7 @@ TEST(AnchorProduct, PostInstalledRulesByConcreteCondition) {
         // Expected properties of the product object.
         std::map<std::string, std::variant<float, bool>> expected;
         float psiCN, kc; // PsiFactorOverrides.PsiCN and PsiExtraFactors.Values(3)
+        const char* told = nullptr; // what the one notice says, when there is one
     };
     const auto mech = AnchorTypeIndex::PostInstalledMechanical;
     const auto bonded = AnchorTypeIndex::PostInstalledBonded;
@@ -324,7 +326,10 @@ TEST(AnchorProduct, PostInstalledRulesByConcreteCondition) {
           {"UncrackedBondStrength", 0.0f}},
          1.0f,
          17.0f},
-        // Uncracked concrete: the uncracked bond stress decides; psi c,N 1.0 (qualified).
+        // Uncracked concrete: the uncracked bond stress decides; psi c,N 1.0 (qualified). The
+        // product gives no cracked or seismic stress: the person is told that seismic
+        // combinations take the least cracked stress, 0.2 ksi (200 psi of ACI 318-11 Table
+        // D.5.5.2), never the uncracked one.
         {"bonded, uncracked",
          bondedAnchor().null(col::BondCracked),
          bonded,
@@ -336,9 +341,25 @@ TEST(AnchorProduct, PostInstalledRulesByConcreteCondition) {
           {"ComputeCritEdgeDistCac", false},
           {"CriticalEdgeDistanceCacMultiplier", 2.0f},
           {"TensionCrackingModificationFactorPsicN", 1.0f},
-          {"EffectivenessFactorK", 24.0f}},
+          {"EffectivenessFactorK", 24.0f},
+          {"SeismicTensionPullOutStrength", 0.0f},
+          {"ConsiderSeismicTensilePullOutStrength", false}},
          1.0f,
-         24.0f},
+         24.0f,
+         "In uncracked concrete, seismic combinations take 0.200 ksi, the least bond stress in "
+         "cracked concrete ACI 318 gives an adhesive anchor without product data, times the "
+         "reduction for seismic loads of Anchor Parameters; never its 1.600 ksi in uncracked "
+         "concrete."},
+        // Below 0.65 ksi uncracked the least cracked stress is scaled: 0.325 x 200 / 650 = 0.1.
+        {"bonded, uncracked, low uncracked stress",
+         bondedAnchor().null(col::BondCracked).with(col::BondUncracked, 0.325),
+         bonded,
+         -1,
+         1,
+         {{"PullOutStrength", 0.325f}, {"SeismicTensionPullOutStrength", 0.0f}},
+         1.0f,
+         24.0f,
+         "seismic combinations take 0.100 ksi"},
         // A seismic combination never takes the uncracked bond stress: the cracked one is kept
         // for it, to be reduced by the run.
         {"bonded, uncracked, seismic",
@@ -385,7 +406,13 @@ TEST(AnchorProduct, PostInstalledRulesByConcreteCondition) {
         SCOPED_TRACE(c.name);
         auto p = project(c.select, c.uncracked);
         p.PsiUserFlags[3] = 1;
-        EXPECT_THAT(copyAnchorProduct(c.row.reader(), c.type, p), IsEmpty());
+        const auto notices = copyAnchorProduct(c.row.reader(), c.type, p);
+        if (c.told) {
+            ASSERT_EQ(notices.size(), 1u);
+            EXPECT_THAT(notices[0].text, HasSubstr(c.told));
+        } else {
+            EXPECT_THAT(notices, IsEmpty());
+        }
         ASSERT_NE(p.PostInstalledAnchorData, nullptr);
         for (const auto& [property, value] : c.expected) {
             SCOPED_TRACE(property);

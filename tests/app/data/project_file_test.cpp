@@ -1114,10 +1114,10 @@ TEST(ProjectFileUpgrades, BondedSeismicValuesOfAnEarlierBuildAreTheLeastTheyCanM
 }
 
 TEST(ProjectFileUpgrades, LeastCrackedBondStressOfAProductWithoutData) {
-    EXPECT_FLOAT_EQ(leastCrackedBondStress(1.65f), 0.2f);
-    EXPECT_FLOAT_EQ(leastCrackedBondStress(0.65f), 0.2f);
-    EXPECT_FLOAT_EQ(leastCrackedBondStress(0.325f), 0.1f); // in proportion below 0.65 ksi
-    EXPECT_EQ(leastCrackedBondStress(0), 0);
+    EXPECT_FLOAT_EQ(grendolt::leastCrackedBondStress(1.65f), 0.2f);
+    EXPECT_FLOAT_EQ(grendolt::leastCrackedBondStress(0.65f), 0.2f);
+    EXPECT_FLOAT_EQ(grendolt::leastCrackedBondStress(0.325f), 0.1f); // in proportion below 0.65 ksi
+    EXPECT_EQ(grendolt::leastCrackedBondStress(0), 0);
 }
 
 TEST(ProjectFileUpgrades, GroupCentreOfOldRectangularGroups) {

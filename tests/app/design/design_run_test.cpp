@@ -2,6 +2,7 @@
 // engine's model), the psi factors sent with and without the person's overrides, the program's
 // psi factors for the concrete condition, failing steps, and the results copy-back.
 
+#include "app/data/anchor_product.h"
 #include "app/design/design_results.h"
 #include "app/design/design_run.h"
 #include "app/design/run_messages.h"
@@ -20,9 +21,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
+#include <optional>
+#include <string>
 
 namespace kelvarin::design {
 namespace {
@@ -394,6 +399,89 @@ TEST_F(DesignRunTest, BondedProductGetsTheBondValuesAndItsSeismicBondStress) {
     EXPECT_EQ(product->ReductionFactorBondStrengthSeismicLoads, 1.0f);
     EXPECT_EQ(product->ReductionFactorBondStrengthSeismicShearLoads, 1.0f);
     EXPECT_EQ(m.BondSeismicReduction, 0.0f);
+}
+
+// An adhesive product row as the anchor database holds it: tau_uncr 1.65 ksi, and the cracked
+// bond stress (0.75 ksi) and the product's own seismic bond stress (0.5 ksi) where given, the
+// database's null where not.
+ProductRow adhesiveRow(bool cracked, bool ownSeismic) {
+    namespace col = anchorcolumn;
+    const auto number = [](bool given, double value) {
+        return given ? ProductValue::of(value) : ProductValue::null();
+    };
+    const std::map<std::string, ProductValue> row = {
+        {col::AnchorDescription, ProductValue::of(std::string("3/4 in adhesive"))},
+        {col::TensionSteelStrength, ProductValue::null()},
+        {col::ShearSteelStrength, ProductValue::null()},
+        {col::KcCracked, ProductValue::of(17.0)},
+        {col::KcUncracked, ProductValue::of(24.0)},
+        {col::BondCracked, number(cracked, 0.75)},
+        {col::BondUncracked, ProductValue::of(1.65)},
+        {col::CritEdgeDistanceCacMultiplier, ProductValue::of(2.0)},
+        {col::SeismicTensionPullout, number(ownSeismic, 0.5)},
+        {col::SeismicShearSteelStrength, ProductValue::null()},
+        {col::MinEdgeDistance, ProductValue::of(1.75)},
+        {col::MinEmbedment, ProductValue::of(2.375)},
+    };
+    return [row](const std::string& column) -> std::optional<ProductValue> {
+        const auto found = row.find(column);
+        return found == row.end() ? std::nullopt : std::optional(found->second);
+    };
+}
+
+TEST_F(DesignRunTest, SeismicBondStressIsNeverAboveWhatTheProductsRowAllows) {
+    // The bonded grid of the result fixtures (2 x 2 at 6 in, hef 6 in, far from the edges) with
+    // a gravity and an earthquake combination of the same 10 kips of tension, the product chosen
+    // from its row, reduction 0.8 for seismic loads. Both combinations share every factor but
+    // the bond stress (psi g,Na is worked out from the static stress), so the seismic stress is
+    // the static one x Nag(EQ) / Nag(gravity). With a seismic risk it is the product's own 0.5
+    // ksi where the row gives one, else 0.8 x tau_cr = 0.6, else 0.8 x the least cracked stress
+    // of a product without data, 0.2 ksi (ACI 318-11 Table D.5.5.2; 1.65 x 200 / 650 = 0.508
+    // is larger) = 0.16, never above the static stress; never 0.8 x tau_uncr = 1.32. Without a
+    // risk the earthquake combination takes the static stress. In cracked concrete a row
+    // without tau_cr gives no bond at all.
+    for (const bool cracked : {true, false})
+        for (const bool own : {true, false})
+            for (const std::int16_t condition : {0, 1})
+                for (const std::int16_t risk : {0, 2}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << (cracked ? "tau_cr" : "no tau_cr") << ", "
+                                 << (own ? "own seismic" : "no own seismic") << ", "
+                                 << (condition ? "uncracked" : "cracked") << ", risk " << risk);
+                    resultfixtures::Connection c = resultfixtures::bonded();
+                    c.concreteCondition = condition;
+                    c.seismicRisk = risk;
+                    c.combinations = {{"1.2D + 1.6L", -10}, {"0.9D + 1.0EQ", -10}};
+                    resultfixtures::writeProject(c);
+                    projectData().BondSeismicReduction = 0.8f;
+                    const auto notices =
+                        copyAnchorProduct(adhesiveRow(cracked, own),
+                                          AnchorTypeIndex::PostInstalledBonded, projectData());
+                    // The person is told which stress stands in where the row gives neither.
+                    const bool least = condition == 1 && !cracked && !own;
+                    const bool told =
+                        std::any_of(notices.begin(), notices.end(), [](const ProductNotice& n) {
+                            return n.text.find("take 0.200 ksi") != std::string::npos;
+                        });
+                    EXPECT_EQ(told, least);
+                    ASSERT_TRUE(RunDesign());
+
+                    const double staticStress = condition == 1 ? 1.65 : cracked ? 0.75 : 0;
+                    const double seismicStress = risk == 0        ? staticStress
+                                                 : own            ? std::min(0.5, staticStress)
+                                                 : cracked        ? 0.8 * 0.75
+                                                 : condition == 1 ? 0.8 * 0.2
+                                                                  : 0;
+                    const double gravity = resultfixtures::groupCapacity(1).TensilePullOutStrength;
+                    const double quake = resultfixtures::groupCapacity(2).TensilePullOutStrength;
+                    if (staticStress == 0) {
+                        EXPECT_EQ(gravity, 0);
+                        EXPECT_EQ(quake, 0);
+                        continue;
+                    }
+                    ASSERT_GT(gravity, 0);
+                    EXPECT_NEAR(staticStress * quake / gravity, seismicStress, 0.001);
+                }
 }
 
 void setStoredOverrides(PsiOverrideRecord& o) {

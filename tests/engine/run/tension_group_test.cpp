@@ -262,6 +262,10 @@ TEST(GroupTension, SeismicBondStressOfTheProductOrItsCrackedOneReduced) {
         // Uncracked concrete (the same 0.8 ksi standing for tau_uncr): the cracked stress the
         // product holds apart, reduced: 0.6 x 0.5 = 0.3.
         {"uncracked, cracked held", true, false, 0.6f, 0.5f, 0.3},
+        // Uncracked concrete without a cracked stress held: the least cracked stress of an
+        // adhesive anchor without product data, 0.2 ksi (ACI 318-11 Table D.5.5.2; 0.8 x 200 /
+        // 650 = 0.246 is larger), reduced: 0.8 x 0.2 = 0.16, never 0.8 x tau_uncr = 0.64.
+        {"uncracked, none held", true, false, 0, 0.8f, 0.16},
         // The product's own seismic stress holds its reduction already: 0.5.
         {"own", false, true, 0.5f, 0.5f, 0.5},
         // An own stress above tau_cr is taken as tau_cr: 0.8.
