@@ -256,6 +256,8 @@ private:
             }
         });
         set("SeismicShearSteelStrength", get("ShearSteelStrength"));
+        // The values are the row's now, no longer ones taken in its place.
+        project_.BondedSeismicValuesTaken = false;
     }
 
     // Seismic combinations in uncracked concrete take a stress the product does not give: the

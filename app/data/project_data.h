@@ -407,6 +407,13 @@ struct ProjectData {
     // not tell for certain what the product gives: the program reads them from the anchor
     // database once the file is open. Never saved.
     bool BondedSeismicValuesToRead = false;
+    // Set when those values could not be read and the design took the least the file's values
+    // can mean: a save marks them as taken, so that the next Open reads the product's row again.
+    // Cleared when the row gives them.
+    bool BondedSeismicValuesTaken = false;
+    // The stored seismic bond stress that an earlier build's Run wrote from the uncracked stress
+    // (0 when there was none), which the design did not take; for the message of the Open.
+    float BondedSeismicStressOfARun = 0;
 };
 
 // Group strengths and governing modes of the first resolved factored combination.

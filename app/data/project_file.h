@@ -71,9 +71,14 @@ bool UpgradeAnchorKinds(AnchorStruct& anchors);
 // cracked concrete the stored stress as the product's own where it is below the design's stress
 // reduced for seismic loads, else that reduced stress; in uncracked concrete a stored stress
 // above 0 and below the design's as the cracked stress the run reduces, else the least cracked
-// stress below (grendolt::leastCrackedBondStress), never one from the uncracked stress. Sets
+// stress below (grendolt::leastCrackedBondStress), never one from the uncracked stress nor one
+// equal to what the file's own Run wrote from it (kept in BondedSeismicStressOfARun). Sets
 // BondedSeismicValuesToRead: at Open the product's row gives the values as choosing it does.
 void UpgradeBondedSeismicValues(ProjectData& model);
+// The seismic values of a bonded product that a file marks as taken in place of the product's
+// row (its seismic stress with the sign set): the stress as taken, with BondedSeismicValuesToRead
+// and BondedSeismicValuesTaken set, so that the row is read again at Open.
+void ReadTakenBondedSeismicValues(ProjectData& model);
 
 // The byte image of a project as the writer lays it out; throws platform::Error when a text
 // cannot be stored or the records are not consistent with their counts.

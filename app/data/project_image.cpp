@@ -658,7 +658,8 @@ template <class Model, class IO> void forEachTailField(Model& m, IO& io) {
         io.i16(m.ConsiderSeismicFactorForDuctility);
         io.i16(m.ConsiderParallelShearBreakOut);
         // A project without anchor 1 is neither post-installed nor bonded.
-        io.productData(isPostInstalledGroup(m.AnchorData), m.PostInstalledAnchorData);
+        io.productData(isPostInstalledGroup(m.AnchorData), m.PostInstalledAnchorData,
+                       m.BondedSeismicValuesTaken && isBondedGroup(m.AnchorData));
     });
     // 19, 20
     io.since(4.1f, [&] {
@@ -673,9 +674,11 @@ template <class Model, class IO> void forEachTailField(Model& m, IO& io) {
     // Nothing new in the file. Some builds before 4.31 left the "consider seismic pullout" flag
     // of a mechanical product chosen before a bonded one, or wrote their Run's reduced and
     // increased bond stress into the product; others stored the product's own seismic bond
-    // stress or its cracked one. A file does not tell which build wrote it.
+    // stress or its cracked one. A file does not tell which build wrote it. From 4.31 a file
+    // marks the seismic values of a bonded product that were taken in place of its row.
     io.since(
-        4.31f, [](ProjectData& p) { UpgradeBondedSeismicValues(p); }, [] {});
+        4.31f, [](ProjectData& p) { UpgradeBondedSeismicValues(p); },
+        [&] { io.afterReading([](ProjectData& p) { ReadTakenBondedSeismicValues(p); }); });
 }
 
 class TailWriter {
@@ -702,13 +705,19 @@ public:
         for (std::size_t i = 0; i < count; ++i)
             w_.f32(i < values.size() ? values[i] : 0.0f);
     }
-    // For a post-installed group: a flag, then the product's values when there is one.
-    void productData(bool held, const std::shared_ptr<grendolt::clsPostInstalledAnchors>& product) {
+    // For a post-installed group: a flag, then the product's values when there is one. Seismic
+    // values taken in place of the product's row are marked by the sign of the seismic stress,
+    // which no product gives below 0.
+    void productData(bool held, const std::shared_ptr<grendolt::clsPostInstalledAnchors>& product,
+                     bool seismicValuesTaken) {
         if (!held)
             return;
         w_.i16(product ? flagTrue : flagFalse);
         if (product) {
-            const auto values = postInstalledFileValues(*product);
+            auto values = postInstalledFileValues(*product);
+            if (seismicValuesTaken)
+                values.SeismicTensionPullOutStrength =
+                    -std::fabs(values.SeismicTensionPullOutStrength);
             forEachProductValue(
                 values, [&](float v) { w_.f32(v); }, [&](std::int16_t v) { w_.i16(v); });
         }
@@ -756,7 +765,8 @@ public:
             value = r_.f32();
         values = std::move(read);
     }
-    void productData(bool held, std::shared_ptr<grendolt::clsPostInstalledAnchors>& product) {
+    // The mark of taken seismic values is read with the version that writes it.
+    void productData(bool held, std::shared_ptr<grendolt::clsPostInstalledAnchors>& product, bool) {
         product.reset();
         if (!held || r_.i16() == 0)
             return;
@@ -935,9 +945,15 @@ void UpgradeBondedSeismicValues(ProjectData& model) {
         // The stored stress as the cracked one, which the run reduces (less than taking it as
         // the seismic one); without one the file holds no cracked stress, and the design takes
         // the least one a product without data is given, never one from the uncracked stress.
+        // A stress equal to what the file's own Run wrote there (the reduction x the uncracked
+        // stress x (1 + the short-term increase), all held in the file) is no cracked one.
+        const double ran = double(bondReductionFactor(model.BondSeismicReduction)) * design *
+                           (1.0 + model.BondIncreaseShortTermPct / 100.0);
+        const bool ranStress = meaningful && std::fabs(stored - ran) <= 1e-5 * ran;
+        model.BondedSeismicStressOfARun = ranStress ? stored : 0.0f;
         product->ConsiderSeismicTensilePullOutStrength = false;
         product->SeismicTensionPullOutStrength =
-            meaningful ? stored : grendolt::leastCrackedBondStress(design);
+            meaningful && !ranStress ? stored : grendolt::leastCrackedBondStress(design);
     } else {
         // The design's own stress is the cracked one: reduced, unless the stored stress is less.
         const float reduced = bondReductionFactor(model.BondSeismicReduction) * design;
@@ -946,6 +962,16 @@ void UpgradeBondedSeismicValues(ProjectData& model) {
         product->SeismicTensionPullOutStrength = own ? stored : design > 0 ? design : 0.0f;
     }
     model.BondedSeismicValuesToRead = true;
+}
+
+void ReadTakenBondedSeismicValues(ProjectData& model) {
+    auto& product = model.PostInstalledAnchorData;
+    if (!product || !isBondedGroup(model.AnchorData) ||
+        !std::signbit(product->SeismicTensionPullOutStrength))
+        return;
+    product->SeismicTensionPullOutStrength = std::fabs(product->SeismicTensionPullOutStrength);
+    model.BondedSeismicValuesToRead = true;
+    model.BondedSeismicValuesTaken = true;
 }
 
 bool UpgradeAnchorKinds(AnchorStruct& anchors) {

@@ -9,6 +9,7 @@
 #include "engine/model/post_installed.h"
 #include "platform/folders/folders.h"
 #include "platform/settings/settings.h"
+#include "platform/text/text.h"
 
 #include <cstdio>
 
@@ -84,8 +85,15 @@ std::string ksi(double value) {
     return text;
 }
 
-// Which seismic bond stress the design takes from the values the file holds.
-std::string seismicBondTaken(const ProjectData& project) {
+std::string factorText(double value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
+
+// Which seismic bond stress the design takes from the values the file holds; `takenBefore` when
+// the file holds the values taken at an earlier Open.
+std::string seismicBondTaken(const ProjectData& project, bool takenBefore) {
     const auto& product = project.PostInstalledAnchorData;
     if (!product)
         return {};
@@ -96,14 +104,24 @@ std::string seismicBondTaken(const ProjectData& project) {
     const bool uncracked = project.SelectConcreteCondition != 0 && project.ConcreteUncracked == 1;
     const double reduction = bondReductionFactor(project.BondSeismicReduction);
     const double cracked = uncracked ? stored : product->PullOutStrength;
-    char factor[16];
-    std::snprintf(factor, sizeof factor, "%.2f", reduction);
-    const std::string taken = "Seismic combinations take " + std::string(factor) + " x " +
+    const std::string taken = "Seismic combinations take " + factorText(reduction) + " x " +
                               ksi(cracked) + " = " + ksi(reduction * cracked) + ", ";
-    if (uncracked && stored == grendolt::leastCrackedBondStress(product->PullOutStrength))
-        return taken + "the least bond stress in cracked concrete ACI 318 gives an adhesive " +
-               "anchor without product data, as the file holds none below its " +
-               ksi(product->PullOutStrength) + " in uncracked concrete.";
+    if (takenBefore)
+        return taken + "from the bond stress taken when the file was saved, the least its values "
+                       "could mean then.";
+    if (uncracked && stored == grendolt::leastCrackedBondStress(product->PullOutStrength)) {
+        const std::string least = taken + "the least bond stress in cracked concrete ACI 318 " +
+                                  "gives an adhesive anchor without product data, as ";
+        if (const float ran = project.BondedSeismicStressOfARun; ran > 0)
+            return least + "the " + ksi(ran) + " the file holds is the seismic bond stress a " +
+                   "Run works out from its " + ksi(product->PullOutStrength) +
+                   " in uncracked concrete (" + factorText(reduction) + " x " +
+                   ksi(product->PullOutStrength) + " x (1 + " +
+                   platform::formatNumber(project.BondIncreaseShortTermPct, "##0.###") +
+                   " / 100)), no bond stress in cracked concrete.";
+        return least + "the file holds none below its " + ksi(product->PullOutStrength) +
+               " in uncracked concrete.";
+    }
     return taken + "the bond stress in cracked concrete the file holds reduced for seismic " +
            "loads, the least its values can mean.";
 }
@@ -114,6 +132,7 @@ std::optional<std::string> readStoredBondedSeismicValues(ProjectData& project) {
     if (!project.BondedSeismicValuesToRead)
         return std::nullopt;
     project.BondedSeismicValuesToRead = false;
+    const bool takenBefore = project.BondedSeismicValuesTaken;
     std::optional<std::string> failure;
     try {
         failure = readSeismicValues(project);
@@ -122,14 +141,22 @@ std::optional<std::string> readStoredBondedSeismicValues(ProjectData& project) {
     } catch (...) {
         failure = "the anchor database could not be read.";
     }
+    // Values taken in place of the row are marked as such when the project is saved.
+    project.BondedSeismicValuesTaken = failure.has_value();
     if (!failure)
         return std::nullopt;
     const AnchorPropertyRecord* first = firstAnchorProps(project.AnchorData);
     const std::string anchor = first ? first->AnchorDescription : std::string();
-    return "This file was saved by an earlier version, and its anchor \"" + anchor +
-           "\" could not be read from the anchor database: " + *failure +
-           "\rA file of an earlier version does not tell for certain which seismic bond stress " +
-           "its product gives. " + seismicBondTaken(project) +
+    const std::string why =
+        takenBefore
+            ? "The seismic values of this file's anchor \"" + anchor +
+                  "\" were taken in place of its row of the anchor database when the file was " +
+                  "saved, and the row still cannot be read: " + *failure + "\r"
+            : "This file was saved by an earlier version, and its anchor \"" + anchor +
+                  "\" could not be read from the anchor database: " + *failure +
+                  "\rA file of an earlier version does not tell for certain which seismic bond " +
+                  "stress its product gives. ";
+    return why + seismicBondTaken(project, takenBefore) +
            "\rChoosing the anchor again on the Anchor Layout page reads the product from the " +
            "anchor database.";
 }

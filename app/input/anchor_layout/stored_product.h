@@ -20,11 +20,12 @@ ProductRow productRowOf(const std::shared_ptr<platform::Recordset>& rows);
 // they name none) and file name.
 std::string anchorDatabaseFile();
 
-// Where the project asks for it (BondedSeismicValuesToRead, a file of an earlier build), the
-// seismic values of its bonded product read from the row of its stored anchor, as choosing that
-// row sets them. The request is cleared either way. Returns what the person must be told when
-// the row cannot be read: the design then keeps the least seismic bond stress the file's values
-// can mean (UpgradeBondedSeismicValues), and the message names it.
+// Where the project asks for it (BondedSeismicValuesToRead: a file of an earlier build, or one
+// saved with values taken in place of the row), the seismic values of its bonded product read
+// from the row of its stored anchor, as choosing that row sets them. The request is cleared
+// either way; BondedSeismicValuesTaken tells whether the row could not be read. Returns what the
+// person must be told then: the design keeps the least seismic bond stress the file's values can
+// mean (UpgradeBondedSeismicValues), and the message names it.
 std::optional<std::string> readStoredBondedSeismicValues(ProjectData& project);
 
 } // namespace kelvarin

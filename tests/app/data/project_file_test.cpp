@@ -687,6 +687,30 @@ TEST(ProjectFileLayout, EveryFieldHasItsOwnPlace) {
     EXPECT_TRUE(read.PostInstalledAnchorData->ConsiderSeismicTensilePullOutStrength);
 }
 
+TEST(ProjectFileLayout, SeismicValuesTakenInPlaceOfTheRowAreMarkedToBeReadAgain) {
+    // The bonded project of the layout above, its seismic values taken in place of its row: the
+    // file marks them, and reading it gives the values as taken with the request to read the
+    // row; saved again, the same image. Values the row gave are not marked.
+    ProjectData written;
+    FieldLayout layout;
+    layOutEveryField(layout, written);
+    const float stress = written.PostInstalledAnchorData->SeismicTensionPullOutStrength;
+    ASSERT_GT(stress, 0);
+    for (const bool taken : {true, false}) {
+        SCOPED_TRACE(taken ? "taken" : "from the row");
+        written.BondedSeismicValuesTaken = taken;
+        const auto image = buildProjectImage(written);
+        EXPECT_EQ(image == layout.bytes.b, !taken);
+        ProjectData read;
+        ASSERT_EQ(parseProjectImage(image, read, 4.31f), 0);
+        EXPECT_EQ(read.BondedSeismicValuesTaken, taken);
+        EXPECT_EQ(read.BondedSeismicValuesToRead, taken);
+        EXPECT_EQ(read.PostInstalledAnchorData->SeismicTensionPullOutStrength, stress);
+        EXPECT_TRUE(read.PostInstalledAnchorData->ConsiderSeismicTensilePullOutStrength);
+        EXPECT_EQ(buildProjectImage(read), image);
+    }
+}
+
 TEST_F(ProjectFileTest, NewProjectHasTheSizeOfItsRecords) {
     InitializeStructures();
     ResizeDesignRecords();
@@ -1084,6 +1108,9 @@ TEST(ProjectFileUpgrades, BondedSeismicValuesOfAnEarlierBuildAreTheLeastTheyCanM
         {"cracked 0.75 stored", true, false, 0.75f, false, 0.75f},
         {"own 0.5 stored", true, true, 0.5f, false, 0.5f},
         {"a run's 1.65 x 0.8 x 1.3", true, false, 1.716f, false, 0.2f},
+        // What a Run of this file writes, 0.8 x 1.65 x (1 + 0 / 100) = 1.32, is below 1.65 but
+        // no cracked stress either.
+        {"a run's 0.8 x 1.65", true, false, 1.32f, false, 0.2f},
         {"none stored", true, false, 0, false, 0.2f},
         {"the uncracked stress with a stale flag", true, true, 1.65f, false, 0.2f},
     };
@@ -1106,6 +1133,8 @@ TEST(ProjectFileUpgrades, BondedSeismicValuesOfAnEarlierBuildAreTheLeastTheyCanM
         EXPECT_EQ(product->ConsiderSeismicTensilePullOutStrength, c.expectedFlag);
         EXPECT_FLOAT_EQ(product->SeismicTensionPullOutStrength, c.expectedStress);
         EXPECT_TRUE(model.BondedSeismicValuesToRead);
+        // The Open's message names a Run's stress the design did not take.
+        EXPECT_EQ(model.BondedSeismicStressOfARun, c.stored == 1.32f ? 1.32f : 0.0f);
         // The seismic bond stress the run takes: never above 0.8 x tau_cr where the file holds
         // tau_cr, never one from tau_uncr.
         product->ReductionFactorBondStrengthSeismicLoads = 0.8f;

@@ -160,16 +160,21 @@ protected:
     }
 };
 
-// The user's database gives the factory 5/8 in. adhesive product a seismic bond stress of its own.
-void giveTheProductASeismicBondStress(double ksi) {
+// The user's database changes a value of the factory 5/8 in. adhesive product.
+void setTheProductsValue(const char* column, double value) {
     durnixa::Connection connection;
     connection.DataFile =
         (durnixa::defaultDatabaseFolder() / durnixa::DefaultDatabaseFileName).string();
     auto bonded = connection.GetConnection()->openTable("Bonded");
     bonded->setFilter("[Anchor Description] = '5/8 in. Sample Adhesive Anchor'");
     ASSERT_TRUE(bonded->hasCurrentRow());
-    bonded->setValue(anchorcolumn::SeismicTensionPullout, ksi);
+    bonded->setValue(column, value);
     bonded->updateBatch();
+}
+
+// The user's database gives the factory 5/8 in. adhesive product a seismic bond stress of its own.
+void giveTheProductASeismicBondStress(double ksi) {
+    setTheProductsValue(anchorcolumn::SeismicTensionPullout, ksi);
 }
 
 // ---- Adhesive anchors in seismic combinations ----------------------------------------------
@@ -502,6 +507,65 @@ TEST_F(BondAndShearVerdicts, AnUncrackedFileOfAnEarlierBuildNeverTakesTheUncrack
     EXPECT_EQ(told.find("as that version did"), std::string::npos) << told;
     run();
     EXPECT_LE(nominalBond(2), 6.403 + 0.0005);
+    EXPECT_NEAR(nominalBond(2), 6.403, 0.002);
+}
+
+TEST_F(BondAndShearVerdicts, AnUncrackedFileHoldingARunsStressIsReadAgainOnceItsRowIsBack) {
+    // Uncracked, reduction 0.8, the product without a seismic stress of its own, as a build
+    // before 4.31 saved it after a Run: it holds the Run's 0.8 x 1.65 = 1.32 ksi, the flag
+    // clear. While the product's row cannot be read (its diameter changed in the database), the
+    // 1.32 ksi, below tau_uncr, is still no cracked stress: the design takes the least cracked
+    // stress 0.2 ksi, reduced to 0.16: Nag = 6.403 x 0.16 / 0.6 = 1.707 kips, not 0.8 x 1.32 =
+    // 1.056 ksi (11.268 kips); the message says what the 1.32 ksi is. Saved then and opened
+    // with the row back, the product's row gives tau_cr again: 6.403 kips.
+    constexpr bool applied = true; // the project goes to a file
+    enter(adhesiveNearAnEdgeInAnEarthquake(), bondedTable, 1, applied);
+    projectData().BondSeismicReduction = 0.8f;
+    run();
+    ASSERT_NEAR(nominalBond(2), 6.403, 0.002);
+    const auto file = saveAsEarlierBuild("Bonded", "uncracked-run-4.3.kvN", [](auto& product) {
+        product.ConsiderSeismicTensilePullOutStrength = false;
+        product.SeismicTensionPullOutStrength = 0.8f * 1.65f;
+    });
+
+    setTheProductsValue(anchorcolumn::Diameter, 0.6); // no row is the stored anchor's
+    openAfterFileNew(file);
+    ASSERT_EQ(shell.messages.size(), 1u);
+    {
+        const std::string& told = shell.messages[0];
+        EXPECT_NE(told.find("no longer holds it"), std::string::npos) << told;
+        EXPECT_NE(told.find("Seismic combinations take 0.80 x 0.200 ksi = 0.160 ksi, the least "
+                            "bond stress in cracked concrete ACI 318 gives an adhesive anchor "
+                            "without product data, as the 1.320 ksi the file holds is the seismic "
+                            "bond stress a Run works out from its 1.650 ksi in uncracked concrete"),
+                  std::string::npos)
+            << told;
+        EXPECT_EQ(told.find("the bond stress in cracked concrete the file holds"),
+                  std::string::npos)
+            << told;
+    }
+    run();
+    EXPECT_NEAR(nominalBond(2), 1.707, 0.002);
+
+    // Saved while the row cannot be read, opened while it still cannot: the values taken are
+    // kept, and named as taken.
+    main->mnuFileSave->click();
+    ASSERT_EQ(kelvarin::programState().ProjectChanged, 0);
+    openAfterFileNew(file);
+    ASSERT_EQ(shell.messages.size(), 1u);
+    EXPECT_NE(shell.messages[0].find("were taken in place of its row of the anchor database when "
+                                     "the file was saved"),
+              std::string::npos)
+        << shell.messages[0];
+    run();
+    EXPECT_NEAR(nominalBond(2), 1.707, 0.002);
+
+    // Saved again, and opened with the row back: the product's tau_cr, 0.8 x 0.75 = 0.6 ksi.
+    main->mnuFileSave->click();
+    setTheProductsValue(anchorcolumn::Diameter, 0.625);
+    openAfterFileNew(file);
+    EXPECT_TRUE(shell.messages.empty()) << shell.messages.front();
+    run();
     EXPECT_NEAR(nominalBond(2), 6.403, 0.002);
 }
 

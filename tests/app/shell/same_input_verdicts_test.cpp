@@ -305,10 +305,11 @@ TEST_F(SameInputVerdicts, BondedFilesOfEarlierBuildsReadAsTheirProductChosenAfre
     // This product is no row of the anchor database: the person is told, and the design takes
     // the least seismic bond stress the file's values can mean. Cracked: the stored 1.0 ksi with
     // its stale flag, or 0.75 x the design's own 1.0 ksi: 0.75 ksi. Uncracked: the stored 1.5
-    // ksi (below tau_uncr 2.0) as it stands or as the cracked stress reduced, 0.75 x 1.5 = 1.125
-    // ksi, never 0.75 x tau_uncr. The seismic combination's bond strength is then 0.75 of the
-    // gravity one's (cracked) or 1.125 / 2.0 = 0.5625 of it (uncracked): the same areas, and
-    // psi g,Na from the static stress.
+    // ksi, though below tau_uncr 2.0, is what the file's own Run wrote (0.75 x 2.0 x (1 + 0 /
+    // 100)), no cracked stress: the least cracked stress of a product without data, 0.2 ksi,
+    // reduced: 0.75 x 0.2 = 0.15 ksi, never 0.75 x tau_uncr nor 0.75 x 1.5. The seismic
+    // combination's bond strength is then 0.75 of the gravity one's (cracked) or 0.15 / 2.0 =
+    // 0.075 of it (uncracked): the same areas, and psi g,Na from the static stress.
     constexpr int bond = 2; // Pullout/Bond Capacity
     for (int condition : {0, 1}) {
         SCOPED_TRACE(condition == 0 ? "cracked" : "uncracked");
@@ -324,7 +325,7 @@ TEST_F(SameInputVerdicts, BondedFilesOfEarlierBuildsReadAsTheirProductChosenAfre
             std::stod(tension->vaSpreadGroupTension2->Text(bond, kHeaderRows + 1));
         const double seismic =
             std::stod(tension->vaSpreadGroupTension2->Text(bond, kHeaderRows + 2));
-        EXPECT_NEAR(seismic, (condition == 0 ? 0.75 : 0.5625) * gravity, 0.002);
+        EXPECT_NEAR(seismic, (condition == 0 ? 0.75 : 0.075) * gravity, 0.002);
     }
 }
 
