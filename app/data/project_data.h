@@ -409,7 +409,9 @@ struct ProjectData {
     bool BondedSeismicValuesToRead = false;
 };
 
-// Group strengths and governing modes of the first resolved factored combination.
+// Group strengths of the first resolved factored combination; the governing mode of each side is
+// that of the combination with the largest ratio on that side (the first of equal ones), named
+// by its ID and description.
 struct GroupCapacityRecord {
     float TensileSteelStrength = 0;
     float TensileBreakoutStrength = 0;
@@ -420,6 +422,10 @@ struct GroupCapacityRecord {
     float PryOutStrength = 0;
     std::string GoverningTensionMode;
     std::string GoverningShearMode;
+    std::int32_t GoverningTensionCombinationID = 0;
+    std::string GoverningTensionCombination;
+    std::int32_t GoverningShearCombinationID = 0;
+    std::string GoverningShearCombination;
 };
 
 // The results of the last design run; never saved.
