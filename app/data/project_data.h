@@ -448,4 +448,10 @@ const AnchorPropertyRecord* firstAnchorProps(const AnchorStruct& anchors);
 bool isPostInstalledGroup(const AnchorStruct& anchors);
 bool isBondedGroup(const AnchorStruct& anchors);
 
+// Whether an anchor resists tension (shear): its own flag, or the group's "Consider All Anchors
+// in Resisting Tension (Shear)" tick, which holds for every anchor whether or not Anchor
+// Parameters has written it into each anchor's flag.
+bool anchorResistsTension(const AnchorStruct& anchors, const AnchorRecord& anchor);
+bool anchorResistsShear(const AnchorStruct& anchors, const AnchorRecord& anchor);
+
 } // namespace kelvarin
