@@ -30,6 +30,14 @@ bool isBondedGroup(const AnchorStruct& anchors) {
     return first && first->AnchorKind == anchorKindBonded;
 }
 
+bool anchorResistsTension(const AnchorStruct& anchors, const AnchorRecord& anchor) {
+    return anchors.AllAnchorsInTension != 0 || anchor.ResistsTension != 0;
+}
+
+bool anchorResistsShear(const AnchorStruct& anchors, const AnchorRecord& anchor) {
+    return anchors.AllAnchorsInShear != 0 || anchor.ResistsShear != 0;
+}
+
 bool seismicFactorApplies(std::int16_t SeismicRisk) {
     return SeismicRisk == seismicRiskIntermediate || SeismicRisk == seismicRiskHigh;
 }

@@ -416,7 +416,9 @@ struct ProjectData {
     float BondedSeismicStressOfARun = 0;
 };
 
-// Group strengths and governing modes of the first resolved factored combination.
+// Group strengths of the first resolved factored combination; the governing mode of each side is
+// that of the combination with the largest ratio on that side (the first of equal ones), named
+// by its ID and description.
 struct GroupCapacityRecord {
     float TensileSteelStrength = 0;
     float TensileBreakoutStrength = 0;
@@ -427,6 +429,10 @@ struct GroupCapacityRecord {
     float PryOutStrength = 0;
     std::string GoverningTensionMode;
     std::string GoverningShearMode;
+    std::int32_t GoverningTensionCombinationID = 0;
+    std::string GoverningTensionCombination;
+    std::int32_t GoverningShearCombinationID = 0;
+    std::string GoverningShearCombination;
 };
 
 // The results of the last design run; never saved.
@@ -448,5 +454,11 @@ DesignResults& designResults();
 const AnchorPropertyRecord* firstAnchorProps(const AnchorStruct& anchors);
 bool isPostInstalledGroup(const AnchorStruct& anchors);
 bool isBondedGroup(const AnchorStruct& anchors);
+
+// Whether an anchor resists tension (shear): its own flag, or the group's "Consider All Anchors
+// in Resisting Tension (Shear)" tick, which holds for every anchor whether or not Anchor
+// Parameters has written it into each anchor's flag.
+bool anchorResistsTension(const AnchorStruct& anchors, const AnchorRecord& anchor);
+bool anchorResistsShear(const AnchorStruct& anchors, const AnchorRecord& anchor);
 
 } // namespace kelvarin

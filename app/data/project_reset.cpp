@@ -74,6 +74,9 @@ void ResetDesignResults() {
     group.PryOutStrength = 0;
     group.GoverningShearMode.clear();
     group.GoverningTensionMode.clear();
+    group.GoverningTensionCombinationID = group.GoverningShearCombinationID = 0;
+    group.GoverningTensionCombination.clear();
+    group.GoverningShearCombination.clear();
     redim(results.UltimateTensionRatios, 0);
     redim(results.UltimateShearRatios, 0);
     redim(results.UltimateInteractionSums, 0);

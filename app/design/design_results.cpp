@@ -40,10 +40,34 @@ template <class Record> void copyCapacities(const grendolt::cAnchorCapacity& fro
     to.PryOutStrength = from.ShearConcPryOutStrength;
 }
 
-void copyGroupCapacities(const grendolt::cAnchorCapacity& from, GroupCapacityRecord& to) {
-    copyCapacities(from, to);
-    to.GoverningTensionMode = from.GovernTensileConcStrength;
-    to.GoverningShearMode = from.GovernShearConcStrength;
+// The group's strengths are those of the first combination; each side's governing mode is that
+// of the combination that governs the side, the one with the largest ratio, since the remedy a
+// person chooses (reinforcement, a deeper anchor) answers the mode that fails.
+void copyGroupCapacities(const grendolt::collLoads& resolved, GroupCapacityRecord& to) {
+    copyCapacities(require(require(resolved.Item(1)).GroupCapacity), to);
+    const grendolt::cLoads* tension = nullptr;
+    const grendolt::cLoads* shear = nullptr;
+    float tensionRatio = 0;
+    float shearRatio = 0;
+    for (const auto& combination : resolved) {
+        const auto& capacity = require(require(combination).GroupCapacity);
+        const float t = std::fabs(capacity.TensileInteractionRatio());
+        const float v = std::fabs(capacity.ShearInteractionRatio());
+        if (!tension || t > tensionRatio) {
+            tension = combination.get();
+            tensionRatio = t;
+        }
+        if (!shear || v > shearRatio) {
+            shear = combination.get();
+            shearRatio = v;
+        }
+    }
+    to.GoverningTensionMode = require(tension->GroupCapacity).GovernTensileConcStrength;
+    to.GoverningTensionCombinationID = tension->ID;
+    to.GoverningTensionCombination = tension->Description;
+    to.GoverningShearMode = require(shear->GroupCapacity).GovernShearConcStrength;
+    to.GoverningShearCombinationID = shear->ID;
+    to.GoverningShearCombination = shear->Description;
 }
 
 } // namespace
@@ -68,8 +92,7 @@ bool GetGroupCapacity() {
         const auto& resolved = require(engine.ResolvedUltimateLoads());
         const long count = resolved.Count();
         if (count > 0) {
-            copyGroupCapacities(require(require(resolved.Item(1)).GroupCapacity),
-                                results.GroupCapacityResults);
+            copyGroupCapacities(resolved, results.GroupCapacityResults);
             const auto size = static_cast<std::size_t>(count);
             redim(results.UltimateTensionRatios, size);
             redim(results.UltimateShearRatios, size);

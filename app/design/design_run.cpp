@@ -713,10 +713,10 @@ public:
                 const auto& anchor = namedElement(a.Anchors, i, "anchor");
                 group().Add(static_cast<std::int16_t>(i), coords.X, coords.Z, props.MinTensile,
                             props.MinYield, props.Weight, props.ThreadsPerInch, props.ASTM,
-                            props.Area, installMethod, props.HookLength, anchor.ResistsTension != 0,
-                            anchor.ResistsShear != 0, anchor.Embedment, props.Diameter,
-                            props.BearingArea, anchorType, props.AnchorDescription,
-                            "AB" + std::to_string(i));
+                            props.Area, installMethod, props.HookLength,
+                            anchorResistsTension(a, anchor), anchorResistsShear(a, anchor),
+                            anchor.Embedment, props.Diameter, props.BearingArea, anchorType,
+                            props.AnchorDescription, "AB" + std::to_string(i));
             });
         }
     }

@@ -94,9 +94,9 @@ void frmMain::CheckLoadInput(InputItems& items) {
             items[itemResistTension] = tension;
             for (long i = 1; i <= anchors.NumAnchors; ++i)
                 if (const AnchorRecord* anchor = element(anchors.Anchors, i)) {
-                    if (anchor->ResistsShear != 0)
+                    if (anchorResistsShear(anchors, *anchor))
                         items[itemResistShear] = false;
-                    if (anchor->ResistsTension != 0)
+                    if (anchorResistsTension(anchors, *anchor))
                         items[itemResistTension] = false;
                 }
         }

@@ -95,6 +95,9 @@ public:
     // HasTension of every anchor by ID, 0..n.
     std::vector<bool> IsAnchorInTension();
     void ComputeBoltCircleTensionArea(float& area, const float& hef, float& allArea);
+    // The union of the squares of side 3 hef about the anchors flagged by ID (0..n), cut by the
+    // member (D.5.2.1).
+    float AnchorSquaresArea(float hef, const std::vector<bool>& flagsById);
     bool AllAnchorsTakeShear();
     float GetStripSpacing(const skelmar::collStrips& strips);
     float GetStripSpread(const skelmar::collStrips& strips);

@@ -2,7 +2,9 @@
 
 #include "engine/model/arithmetic.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace grendolt {
 
@@ -16,6 +18,50 @@ float coordinate(const skelmar::clsMember& member, StripAxis axis) {
 
 float& extent(skelmar::clsMember& member, StripAxis axis) {
     return axis == StripAxis::X ? member.XLengthArea : member.ZLengthArea;
+}
+
+// The area of the member within [0, x] x [0, z], negative when x and z lie on opposite sides of
+// the centre. Every member shape is symmetric about both axes through its centre, so this one
+// quadrant's primitive gives the area of any box by inclusion and exclusion.
+double memberQuadrantArea(const cGeometry& member, double x, double z) {
+    const double sign = (x < 0) != (z < 0) ? -1.0 : 1.0;
+    x = std::fabs(x);
+    z = std::fabs(z);
+    switch (member.Shape()) {
+    case cvShape::Rectangular:
+        return sign * std::min(x, member.Width() / 2.0) * std::min(z, member.Length() / 2.0);
+    case cvShape::Circular: {
+        const double r = member.Radius();
+        if (!(r > 0))
+            return 0;
+        x = std::min(x, r);
+        z = std::min(z, r);
+        // The box's top edge z meets the circle at u0; beyond it the arc bounds the area.
+        const double u0 = std::sqrt(std::max(0.0, r * r - z * z));
+        auto underArc = [r](double u) {
+            return 0.5 * (u * std::sqrt(std::max(0.0, r * r - u * u)) + r * r * std::asin(u / r));
+        };
+        const double flat = z * std::min(x, u0);
+        return sign * (x > u0 ? flat + underArc(x) - underArc(u0) : flat);
+    }
+    case cvShape::Octagonal: {
+        // Flats at Width / 2 across X and Z; the diagonal flats cut |x| + |z| <= Width / sqrt 2,
+        // a corner triangle of the box as long as x and z stay within Width / 2.
+        const double half = member.Width() / 2.0;
+        x = std::min(x, half);
+        z = std::min(z, half);
+        const double corner = std::max(0.0, x + z - member.Width() / std::sqrt(2.0));
+        return sign * (x * z - corner * corner / 2.0);
+    }
+    default:
+        return sign * x * z;
+    }
+}
+
+// The member's area within the box [x1, x2] x [z1, z2].
+double memberBoxArea(const cGeometry& member, double x1, double x2, double z1, double z2) {
+    return memberQuadrantArea(member, x2, z2) - memberQuadrantArea(member, x1, z2) -
+           memberQuadrantArea(member, x2, z1) + memberQuadrantArea(member, x1, z1);
 }
 
 } // namespace
@@ -136,6 +182,40 @@ float boltCircleSegmentArea(float circleRadius, float hef, long anchorCount, flo
 float cappedArea(float segmentArea, long count, float memberArea) {
     const float area = toSingle(double(segmentArea) * count);
     return area > memberArea ? memberArea : area;
+}
+
+float squaresUnionArea(const std::vector<PlanPoint>& centres, double reach,
+                       const cGeometry& member) {
+    if (!(reach > 0))
+        return 0;
+    // Between two neighbouring vertical edges of the squares the union is a fixed set of Z
+    // spans: each slab is a few boxes that do not overlap, each cut by the member exactly.
+    std::vector<double> edges;
+    for (const PlanPoint& c : centres) {
+        edges.push_back(c.x - reach);
+        edges.push_back(c.x + reach);
+    }
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    double area = 0;
+    std::vector<std::pair<double, double>> spans;
+    for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
+        const double x1 = edges[i];
+        const double x2 = edges[i + 1];
+        spans.clear();
+        for (const PlanPoint& c : centres)
+            if (c.x - reach <= x1 && c.x + reach >= x2)
+                spans.emplace_back(c.z - reach, c.z + reach);
+        std::sort(spans.begin(), spans.end());
+        for (std::size_t j = 0; j < spans.size();) {
+            double z1 = spans[j].first;
+            double z2 = spans[j].second;
+            for (++j; j < spans.size() && spans[j].first <= z2; ++j)
+                z2 = std::max(z2, spans[j].second);
+            area += memberBoxArea(member, x1, x2, z1, z2);
+        }
+    }
+    return toSingle(area);
 }
 
 } // namespace grendolt

@@ -4,6 +4,7 @@
 // area is the sum of the anchors' rectangles. Also the circle-segment area of a bolt circle and
 // the spacing and spread of strips. Lengths in inches, areas in square inches.
 
+#include "engine/model/member.h"
 #include "strips/stripinfo.h"
 
 #include <cstdint>
@@ -40,5 +41,18 @@ float boltCircleSegmentArea(float circleRadius, float hef, long anchorCount, flo
 
 // The area of `count` anchors' segments, capped at the member's plan area.
 float cappedArea(float segmentArea, long count, float memberArea);
+
+// A point of the plan measured from the member centre, X along Width and Z along Length (in).
+struct PlanPoint {
+    double x = 0;
+    double z = 0;
+};
+
+// The projected area of ACI 318 D.5.2.1 as the code draws it: the union of the squares of half
+// side `reach` (1.5 hef, or cNa for bond) about the points, cut by the member, a rectangle, a
+// circle or an octagon with its flats across X and Z, centred on the origin. Squares that overlap
+// count once. A member of another shape does not cut the squares.
+float squaresUnionArea(const std::vector<PlanPoint>& centres, double reach,
+                       const cGeometry& member);
 
 } // namespace grendolt

@@ -9,6 +9,8 @@
 #include "engine/run/anchor_group_run.h"
 #include "engine/run/carry_on.h"
 
+#include <algorithm>
+
 namespace grendolt {
 
 namespace {
@@ -89,6 +91,21 @@ void AnchorGroupRun::ComputeBoltCircleTensionArea(float& area, const float& hef,
     const float memberArea = require(engineState().gGeometry).Area();
     allArea = cappedArea(segment, n, memberArea);
     area = cappedArea(segment, tensionCount, memberArea);
+    // The segments reach the member's edge and ignore where the anchors' squares overlap: beyond
+    // a pedestal barely larger than the circle, the squares' union is the smaller area.
+    carryOn([&] {
+        allArea = std::min(allArea, AnchorSquaresArea(hef, std::vector<bool>(n + 1, true)));
+    });
+    carryOn([&] { area = std::min(area, AnchorSquaresArea(hef, IsAnchorInTension())); });
+}
+
+float AnchorGroupRun::AnchorSquaresArea(float hef, const std::vector<bool>& flagsById) {
+    std::vector<PlanPoint> centres;
+    for (const auto& anchor : group_)
+        if (anchor->ID >= 0 && static_cast<std::size_t>(anchor->ID) < flagsById.size() &&
+            flagsById[static_cast<std::size_t>(anchor->ID)])
+            centres.push_back({anchor->X, anchor->Z});
+    return squaresUnionArea(centres, toSingle(1.5 * hef), require(engineState().gGeometry));
 }
 
 bool AnchorGroupRun::AllAnchorsTakeShear() {

@@ -15,6 +15,7 @@
 #include "engine/run/tension_arrays.h"
 #include "engine/run/tension_run.h"
 
+#include <algorithm>
 #include <limits>
 #include <map>
 
@@ -101,9 +102,9 @@ public:
         if (bonded_) {
             // The bond area ANa: the same projection with 1.5 hef replaced by ccr,Na.
             auto& product = require(state_.gPostInstalledAnchors);
-            const float reach = toSingle(product.CriticalBondedAnchorEdgeDistance / 1.5);
+            bondReach_ = toSingle(product.CriticalBondedAnchorEdgeDistance / 1.5);
             float allAnchorsBondArea = 0;
-            steps_.ComputeTensionGroupArea(bondArea_, offsetsX, offsetsZ, reach,
+            steps_.ComputeTensionGroupArea(bondArea_, offsetsX, offsetsZ, bondReach_,
                                            allAnchorsBondArea);
             product.TensionGroupBondStrengthArea = bondArea_;
             run_.ComputeAnchorBondStrength(bondArea_, fields_.AnchorBondStrengths, false, false,
@@ -137,6 +138,8 @@ public:
         gc.TensileConcSideFaceBlowoutStrength = 0;
 
         FindAnchorsInTension(id);
+        if (g_.PatternShape == cvShape::Circular && t_ > 0)
+            LimitToSquaresInTension(id);
         // ANc (and ANa) never exceed the single-anchor areas of the anchors in tension; with none
         // in tension the combination stands for the whole group.
         const long areaAnchorCount = t_ > 0 ? t_ : n_;
@@ -173,6 +176,21 @@ public:
     }
 
 private:
+    // A bolt circle's areas of the combination are no larger than the union of the squares of
+    // its anchors in tension (D.5.2.1, D.5.5.1).
+    void LimitToSquaresInTension(long id) {
+        carryOn([&] {
+            float& area = elementAt(fields_.CombTensionGroupArea, id);
+            area =
+                std::min(area, steps_.AnchorSquaresArea(g_.effEmbedmentDepthUsed_, tensionById_));
+        });
+        if (bonded_)
+            carryOn([&] {
+                float& area = elementAt(fields_.CombBondGroupArea, id);
+                area = std::min(area, steps_.AnchorSquaresArea(bondReach_, tensionById_));
+            });
+    }
+
     // The anchors in tension of the combination by position and by ID, and their count t.
     void FindAnchorsInTension(long id) {
         // Combinations may share one list of tension anchors: each list is read once.
@@ -301,6 +319,8 @@ private:
     const long n_;
     AnchorGroupRun steps_;
     float bondArea_ = 0;
+    // hef of the bond area's squares: ccr,Na / 1.5.
+    float bondReach_ = 0;
     float caMin_ = 0;
     float deepBeyondMinEdge_ = 0;
     float deepBeyondPerpendicularEdge_ = 0;

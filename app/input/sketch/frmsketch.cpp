@@ -206,6 +206,12 @@ std::optional<std::filesystem::path> SavePlanSketchPicture(frmSketch& sketchPage
                               removed.message() + ").");
             return std::nullopt;
         }
+        // A page no pane has laid out since its document was made (a File > Open replaced the
+        // document whose page was shown) has no size and so no picture: it takes its designed
+        // size, which a pane changes again when it shows the page.
+        if (sketchPage.width() <= 0 || sketchPage.height() <= 0)
+            sketchPage.resize(platform::twipsToPixels(frmSketch::designWidth),
+                              platform::twipsToPixels(frmSketch::designHeight));
         // Drawn anew from the project, as selecting its node would, but never shown.
         if (sketchPage.isLoaded())
             sketchPage.LayoutSketchLabels(sketchPage.project(), geometry::anchorConflicts());

@@ -68,8 +68,17 @@ const char* paneModuleName(SketchPane pane) {
 ElevationContext currentElevationContext(SketchPane pane, const ProjectData& project) {
     const auto run = design::lastRun();
     const auto& anchorData = project.AnchorData;
-    return {pane, firstAnchorProps(anchorData), run.anchorsOkInTension(), run.anchorsOkInShear(),
-            anchorData.DesignCodeIndex};
+    ElevationContext context{pane, firstAnchorProps(anchorData), run.anchorsOkInTension(),
+                             run.anchorsOkInShear(), anchorData.DesignCodeIndex};
+    const auto& group = run.groupCapacity();
+    const bool upper = pane == SketchPane::Top;
+    const std::int32_t id =
+        upper ? group.GoverningTensionCombinationID : group.GoverningShearCombinationID;
+    if (id > 0)
+        context.governingCombination =
+            "Load Combination " + std::to_string(id) + ": " +
+            (upper ? group.GoverningTensionCombination : group.GoverningShearCombination);
+    return context;
 }
 
 void SizeBoltParts(SketchState& state, SketchPane pane, double scaleWidth, double scaleHeight) {

@@ -25,6 +25,9 @@ struct ElevationContext {
     // Set by the "Anchors OK" pages: a bolt shown as passing is never drawn sheared, whatever
     // mode governs the other side.
     bool boltPasses = false;
+    // The combination whose mode the pane names ("Load Combination 2: 1.0Earthquake"); empty
+    // when no run has named one.
+    std::string governingCombination;
 };
 
 // The context of the project and the last run.

@@ -143,7 +143,14 @@ void PlaceText(DrawingSurface& target, const SketchState& state, const Elevation
         target.CurrentX = x;
         target.CurrentY = target.CurrentY + blockLineGap * target.TextHeight(*name);
         regularBlack(target);
-        target.Print(GetGoverningEquation(state.sFailureMode, context.designCodeIndex, bonded));
+        const std::string equation =
+            GetGoverningEquation(state.sFailureMode, context.designCodeIndex, bonded);
+        target.Print(equation);
+        if (context.governingCombination.empty())
+            return;
+        target.CurrentX = x;
+        target.CurrentY = target.CurrentY + blockLineGap * target.TextHeight(header);
+        target.Print(context.governingCombination);
     };
     if (upper) {
         // The upper pane passes over a failing line: what could be printed is printed, and the

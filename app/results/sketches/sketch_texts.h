@@ -34,8 +34,8 @@ std::string GetGoverningEquation(const std::string& mode, std::int16_t designCod
                                  bool bonded);
 
 // The text block at (x, y): the pane's header, then the mode's name in the failure colour, bold,
-// and its equation in black, each line's top 2.25 text heights below the one before; "None" in
-// black when the pane does not name the keyword.
+// its equation and the combination it comes from in black, each line's top 2.25 text heights
+// below the one before; "None" in black when the pane does not name the keyword.
 void PlaceText(platform::DrawingSurface& target, const SketchState& state,
                const ElevationContext& context, float x, float y);
 

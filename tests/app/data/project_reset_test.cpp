@@ -121,6 +121,10 @@ void fillPreviousProject() {
     r.GroupCapacityResults.PryOutStrength = 9;
     r.GroupCapacityResults.GoverningShearMode = "PRYOUT";
     r.GroupCapacityResults.GoverningTensionMode = "PULLOUT";
+    r.GroupCapacityResults.GoverningTensionCombinationID = 2;
+    r.GroupCapacityResults.GoverningTensionCombination = "0.9D + 1.0E";
+    r.GroupCapacityResults.GoverningShearCombinationID = 3;
+    r.GroupCapacityResults.GoverningShearCombination = "1.2D + 1.0E";
     r.UltimateTensionRatios.assign(6, 0.5f);
     r.UltimateShearRatios.assign(6, 0.5f);
     r.UltimateInteractionSums.assign(6, 1.0f);
@@ -242,6 +246,10 @@ TEST_F(ProjectResetTest, ResetClearsItsListAndKeepsEverythingElse) {
     EXPECT_EQ(r.GroupCapacityResults.PryOutStrength, 0.0f);
     EXPECT_TRUE(r.GroupCapacityResults.GoverningShearMode.empty());
     EXPECT_TRUE(r.GroupCapacityResults.GoverningTensionMode.empty());
+    EXPECT_EQ(r.GroupCapacityResults.GoverningTensionCombinationID, 0);
+    EXPECT_TRUE(r.GroupCapacityResults.GoverningTensionCombination.empty());
+    EXPECT_EQ(r.GroupCapacityResults.GoverningShearCombinationID, 0);
+    EXPECT_TRUE(r.GroupCapacityResults.GoverningShearCombination.empty());
     EXPECT_EQ(r.UltimateTensionRatios, (std::vector<float>{0}));
     EXPECT_EQ(r.UltimateShearRatios, (std::vector<float>{0}));
     EXPECT_EQ(r.UltimateInteractionSums, (std::vector<float>{0}));

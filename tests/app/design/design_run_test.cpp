@@ -796,7 +796,7 @@ TEST_F(DesignRunTest, ResultsAreCopiedByAnchorIdAndByCombinationId) {
     r1.TensileConcBreakOutStrength = 42;
     r1.GovernTensileConcStrength = "TENSILECONCBREAKOUT";
     r1.GovernShearConcStrength = "PRYOUT";
-    auto second = resolved.Add(2, -90, 0, -70);
+    auto second = resolved.Add(2, -90, 0, -70, 0, 0, "0.9D + 1.0E");
     auto& r2 = *second->GroupCapacity;
     r2.GovernTensileCapacity = 100;
     r2.GovernShearCapacityX = 100;
@@ -804,6 +804,7 @@ TEST_F(DesignRunTest, ResultsAreCopiedByAnchorIdAndByCombinationId) {
     r2.ShearInteractionRatioZ = -0.7f; // stored as its absolute value
     r2.GetInteractionRatio(-90, 0, -70);
     r2.GovernTensileConcStrength = "PULLOUT";
+    r2.GovernShearConcStrength = "SHEARCONCBREAKOUT";
 
     detail::lastRunComplete() = true;
     ASSERT_TRUE(GetGroupCapacity());
@@ -817,10 +818,15 @@ TEST_F(DesignRunTest, ResultsAreCopiedByAnchorIdAndByCombinationId) {
     EXPECT_EQ(r.AnchorCapacityResults[3].ShearSteelStrength, 42.0f);
     EXPECT_EQ(r.AnchorCapacityResults[3].ShearBreakoutStrength, 45.0f);
     EXPECT_EQ(r.AnchorCapacityResults[3].PryOutStrength, 48.0f);
-    // combination 1's strengths and modes, though combination 2 governs
+    // combination 1's strengths; the modes of combination 2, which governs both sides (tension
+    // 0.9 above 0.6, shear 0.7 above 0.5), named with it
     EXPECT_EQ(r.GroupCapacityResults.TensileBreakoutStrength, 42.0f);
-    EXPECT_EQ(r.GroupCapacityResults.GoverningTensionMode, "TENSILECONCBREAKOUT");
-    EXPECT_EQ(r.GroupCapacityResults.GoverningShearMode, "PRYOUT");
+    EXPECT_EQ(r.GroupCapacityResults.GoverningTensionMode, "PULLOUT");
+    EXPECT_EQ(r.GroupCapacityResults.GoverningShearMode, "SHEARCONCBREAKOUT");
+    EXPECT_EQ(r.GroupCapacityResults.GoverningTensionCombinationID, 2);
+    EXPECT_EQ(r.GroupCapacityResults.GoverningShearCombinationID, 2);
+    EXPECT_EQ(r.GroupCapacityResults.GoverningTensionCombination, "0.9D + 1.0E");
+    EXPECT_EQ(r.GroupCapacityResults.GoverningShearCombination, "0.9D + 1.0E");
     ASSERT_EQ(r.UltimateTensionRatios.size(), 3u);
     EXPECT_EQ(r.UltimateTensionRatios[0], 0.0f);
     EXPECT_FLOAT_EQ(r.UltimateTensionRatios[1], 0.6f);

@@ -2,7 +2,8 @@
 // the input: the bond strength of an adhesive product in a seismic combination (cracked and
 // uncracked concrete, a product with and without a seismic bond stress of its own), and the
 // shear strength of each direction of a grid whose other direction or other combination decides
-// the governing mode. The product is chosen from the anchor database on the Anchor Layout page,
+// the governing mode, and the Failure Mode page naming the mode of the combination that fails.
+// The product is chosen from the anchor database on the Anchor Layout page,
 // the pages are reached through the explorer and the values read where the person reads them.
 
 #include "anchordb/connection/connection.h"
@@ -11,6 +12,7 @@
 #include "app/data/program_state.h"
 #include "app/data/project_data.h"
 #include "app/data/project_file.h"
+#include "app/design/design_run.h"
 #include "app/input/anchor_layout/anchor_database_frame.h"
 #include "app/input/anchor_layout/frmanchorinput.h"
 #include "app/results/tables/frmanchorgroup.h"
@@ -21,6 +23,10 @@
 #include "app/shell/frmdocument.h"
 #include "app/shell/frmmain.h"
 #include "controls/plovane/cvplovane.h"
+#include "engine/model/capacity.h"
+#include "engine/model/governing_modes.h"
+#include "engine/model/loads.h"
+#include "engine/model/main.h"
 #include "engine/model/post_installed.h"
 #include "main_window_fixture.h"
 #include "person_input.h"
@@ -28,6 +34,7 @@
 #include "tests/app/input/anchor_layout/anchor_layout_fixtures.h"
 #include "tests/fixtures/result_fixtures.h"
 #include "window_picture.h"
+#include "window_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -357,6 +364,29 @@ TEST_F(BondAndShearVerdicts, PryoutOfASeismicCombinationTakesTheSeismicBond) {
     const Ratios shown = ratios(1);
     EXPECT_EQ(shown.shearStrengthX, "14.629");
     EXPECT_EQ(shown.shearRatioX, "1.094");
+}
+
+TEST_F(BondAndShearVerdicts, FailureModeNamesThePryoutOfTheSeismicCombinationThatFails) {
+    // The footing of the pryout test with a gravity combination first, 8 kips of shear along X.
+    // Combination 1 takes the uncracked bond (30.651 kips), so its pryout, 0.70 x 2 x 30.231 =
+    // 42.323 kips, stands above the breakout, which governs it. Combination 2 fails by pryout
+    // from the seismic bond, 16 / 14.629 = 1.094: the lower Failure Mode pane names Pryout and
+    // the combination, not the first combination's breakout.
+    resultfixtures::Connection c = adhesiveFooting();
+    c.height = 18;
+    c.combinations = {{"1.4Dead", 0, 8}, {"1.0Earthquake", 0, 16}};
+    enter(c, bondedTable, 1);
+    run();
+    ASSERT_EQ(ratios(2).shearRatioX, "1.094");
+    const auto& first = *kelvarin::design::DesignEngine()->ResolvedUltimateLoads()->Item(1);
+    ASSERT_EQ(first.GroupCapacity->GovernShearConcStrength, grendolt::governing::shearBreakout);
+
+    testsupport::clickNode(tree(), "Failure Mode");
+    QCoreApplication::processEvents(); // the panes lay their pages out
+    const auto shown = testsupport::windowTexts(*pageOf(PageKind::ShearResult, "AD 1"));
+    EXPECT_TRUE(testsupport::anyTextHolds(shown, "Pryout"));
+    EXPECT_FALSE(testsupport::anyTextHolds(shown, "Concrete Breakout"));
+    EXPECT_TRUE(testsupport::anyTextHolds(shown, "Load Combination 2: 1.0Earthquake"));
 }
 
 // The project on screen as the build before 4.31 saved it: the same records, version 4.3,

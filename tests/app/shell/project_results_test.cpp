@@ -1,19 +1,25 @@
 // The result pages, the failure-mode panes, the plan sketch and the explorer's marks show the last
 // completed run of the project on screen, or plainly none: after File > Open of another project,
 // after a run that failed, after a run started from an input page, and after the recommendation
-// pages drew their plans in the upper pane. Everything is done as a person does it: the menu, the
-// Run button and the explorer.
+// pages drew their plans in the upper pane; the reports of a reopened project whose sketch page
+// was never shown. Everything is done as a person does it: the menu, the Run button and the
+// explorer.
 
 #include "app/data/program_state.h"
 #include "app/data/project_data.h"
 #include "app/data/project_file.h"
 #include "app/design/run_results.h"
+#include "app/input/member/frmpierinput.h"
 #include "app/shell/designs.h"
 #include "app/shell/frmdocument.h"
 #include "app/shell/frmmain.h"
 #include "app/shell/node_marks.h"
+#include "list_box_typing.h"
 #include "main_window_fixture.h"
+#include "platform/workbook/workbook.h"
 #include "qt_application.h"
+#include "recording_viewer.h"
+#include "report/frame/report.h"
 #include "tests/fixtures/result_fixtures.h"
 #include "tests/fixtures/sketch_fixtures.h"
 #include "window_picture.h"
@@ -259,4 +265,48 @@ TEST_F(ProjectResults, FailureModeDrawsAlikeAfterTheRecommendationPages) {
     ASSERT_EQ(first.size(), again.size());
     for (std::size_t i = 0; i < first.size(); ++i)
         EXPECT_TRUE(first[i] == again[i]) << "pane " << i;
+}
+
+TEST_F(ProjectResults, ReportsAfterARefusedRunAndAReopenNeedNoVisitOfTheSketchPage) {
+    // The passing grid saved and opened; its sketch shown; the file opened again, its member made
+    // 1 in wide with a refused Run, then opened once more (its change let go) and run: both
+    // reports are made with the plan, though the sketch page of this document was never shown.
+    const std::string path = saveProject(passing(), "studs.kvN");
+    open(path);
+    node("Plan & Elev Sketch").setSelected(true);
+    QCoreApplication::processEvents();
+    open(path);
+    node("Member Geometry").setSelected(true);
+    QCoreApplication::processEvents();
+    auto member =
+        std::dynamic_pointer_cast<kelvarin::input::frmPierInput>(page(PageKind::PierInput));
+    ASSERT_TRUE(member && member->isLoaded());
+    testsupport::typeThenTab(*member->cboPierDimX, "1");
+    shell.messages.clear();
+    pressRun();
+    ASSERT_FALSE(shell.messages.empty());
+    EXPECT_NE(shell.messages.front().find("lies outside the member"), std::string::npos) << told();
+    shell.prompts.answer(platform::MsgResult::No);
+    shell.prompts.answerFile(path);
+    main->mnuFileOpen->click();
+    ASSERT_EQ(programState().CurrentProjectPath, path);
+    pressRun();
+    ASSERT_TRUE(kelvarin::design::lastRun().available()) << told();
+
+    testsupport::installRecordingViewer();
+    shell.messages.clear();
+    main->mnuReports->arrayItem(1).click(); // HTML
+    EXPECT_TRUE(shell.messages.empty()) << told();
+    EXPECT_EQ(testsupport::RecordingViewer::modal + testsupport::RecordingViewer::modeless, 1);
+    const QImage plan(QString::fromStdString(vantrel::planPicturePath()));
+    ASSERT_FALSE(plan.isNull());
+    EXPECT_TRUE(testsupport::saveWindowPicture(*page(PageKind::Sketch), "frmSketch-unshown.png"));
+
+    std::vector<fs::path> opened;
+    platform::setWorkbookServices(
+        {[&](const fs::path& saved) { opened.push_back(saved); }, {}, {}, false});
+    main->mnuReports->arrayItem(0).click(); // Excel
+    platform::setWorkbookServices({});
+    EXPECT_TRUE(shell.messages.empty()) << told();
+    EXPECT_EQ(opened.size(), 1u);
 }

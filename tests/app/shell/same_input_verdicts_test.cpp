@@ -2,8 +2,9 @@
 // with and without a visit to Anchor Parameters and through changes of the edition in Tools >
 // Options; a file older than psi c,V and the bond values, opened after a project that held other
 // ones; the shear page of a project let go; a layout whose anchors leave the member, refused by
-// Run. Done as a person does it: File > Open and New, the Examples menu, the explorer, keys typed
-// one by one, Tools > Options and Run; the values are read from the pages.
+// Run; the anchors "Consider All Anchors" ticks for tension and shear, opened or typed anew. Done
+// as a person does it: File > Open and New, the Examples menu, the explorer, keys typed one by one,
+// Tools > Options and Run; the values are read from the pages.
 
 #include "app/data/program_state.h"
 #include "app/data/project_data.h"
@@ -12,6 +13,9 @@
 #include "app/design/windows/frmdesignoptions.h"
 #include "app/input/anchor_layout/frmanchorinput.h"
 #include "app/input/anchor_params/frminput.h"
+#include "app/input/combinations/combination_pages.h"
+#include "app/input/loads/frmapploads.h"
+#include "app/input/member/frmpierinput.h"
 #include "app/results/tables/frmanchorstrength.h"
 #include "app/results/tables/frmshearcapacity.h"
 #include "app/results/tables/result_grid.h"
@@ -29,7 +33,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
+#include <QListWidget>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -130,6 +137,21 @@ protected:
             writeFile(earlier, earlierBondedFiles[static_cast<std::size_t>(condition)], 4.3f);
         }
 
+        // The bonded bolt circle as the build before saved it once Anchor Parameters had been
+        // shown: "Consider All Anchors in Resisting Tension/Shear" ticked, every anchor's own
+        // flags 0.
+        resultfixtures::Connection circle = resultfixtures::boltCircle();
+        circle.kind = resultfixtures::AnchorKind::Bonded;
+        circle.embedment = 6;
+        kelvarin::ProjectData ticked = connection(circle);
+        ticked.AnchorData.AllAnchorsInTension = ticked.AnchorData.AllAnchorsInShear =
+            kelvarin::flagTrue;
+        ticked.AnchorData.BoltCircleSpacing = 9; // the chord between neighbours
+        for (auto& anchor : ticked.AnchorData.Anchors)
+            anchor.ResistsTension = anchor.ResistsShear = 0;
+        tickedFile = testsupport::testHome() / "ticked.kvN";
+        writeFile(ticked, tickedFile);
+
         MainWindowTest::SetUp();
     }
 
@@ -177,7 +199,14 @@ protected:
                                                   PageKind::AnchorStrength);
     }
 
-    fs::path seismicFile, exampleFile40, bondedFile40, bondedFile;
+    // The group's steel, breakout and bond of the first combination, as the tension page shows.
+    static std::string groupTension(kelvarin::frmAnchorStrength& page) {
+        return page.vaSpreadGroupTension1->Text(4, kHeaderRows + 1) + " " +
+               page.vaSpreadGroupTension1->Text(10, kHeaderRows + 1) + " " +
+               page.vaSpreadGroupTension2->Text(4, kHeaderRows + 1);
+    }
+
+    fs::path seismicFile, exampleFile40, bondedFile40, bondedFile, tickedFile;
     std::array<fs::path, 2> earlierBondedFiles; // cracked, uncracked
 };
 
@@ -350,6 +379,69 @@ TEST_F(SameInputVerdicts, ShearPageShownAtFileNewShowsTheRunOfTheNextProject) {
     shear = visit<kelvarin::frmShearCapacity>("Anchor Shear Capacity", PageKind::ShearCapacity);
     EXPECT_EQ(shown, shearBreakout(*shear));
     EXPECT_NE(shown, first);
+}
+
+// ---- The anchors that resist, whatever page was shown ---------------------------------------
+
+TEST_F(SameInputVerdicts, TheConsiderAllAnchorsTicksHoldForEveryAnchorWithoutAVisit) {
+    // Opened and run at once: every anchor resists, as Anchor Parameters shows; the results are
+    // those of a run after a visit of that page with nothing changed.
+    open(tickedFile);
+    const std::string once = groupTension(*runAndShowTension());
+    visit<kelvarin::input::frmInput>("Anchor Parameters", PageKind::Input);
+    const std::string visited = groupTension(*runAndShowTension());
+    EXPECT_EQ(once, visited);
+    EXPECT_FALSE(once.empty());
+}
+
+TEST_F(SameInputVerdicts, ANewProjectTypedAfterATickedOneRunsWithoutAVisitOfAnchorParameters) {
+    // File > New after the ticked project keeps the ticks; then a 12 in deep 48 x 48 in footing
+    // on Member Geometry, 2 x 2 anchors at 6 in, hef 6, on Anchor Layout, a Live load case of
+    // -2 kips and a combination 1.6L, typed key by key. The new anchors' own flags stay 0; Run
+    // without a visit of Anchor Parameters takes every anchor, as that page shows them.
+    open(tickedFile);
+    letGoUnsaved();
+    main->mnuFileNew->click();
+    auto member = visit<kelvarin::input::frmPierInput>("Member Geometry", PageKind::PierInput);
+    ASSERT_TRUE(member && member->isLoaded());
+    QListWidget& types = *member->lstMemberType;
+    const auto footing = types.findItems("Footing", Qt::MatchExactly);
+    ASSERT_EQ(footing.size(), 1);
+    QTest::mouseClick(types.viewport(), Qt::LeftButton, {},
+                      types.visualItemRect(footing.front()).center());
+    QCheckBox& bars = *member->chkEnableReinfParam; // no reinforcement input
+    QTest::mouseClick(&bars, Qt::LeftButton, {}, QPoint(8, bars.height() / 2));
+    for (auto [box, size] : {std::pair{member->cboPierHeight, "12"},
+                             {member->cboPierDimX, "48"},
+                             {member->cboPierDimZ, "48"}})
+        testsupport::typeThenTab(*box, size);
+    auto layout = visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
+    for (auto* count : {layout->cboNumAnchors[0], layout->cboNumAnchors[1]})
+        testsupport::typeThenTab(*count, "2");
+    for (auto* spacing : layout->cboSpacing)
+        testsupport::typeThenTab(*spacing, "6");
+    testsupport::typeThenTab(*layout->cboEmbedmentDepth, "6");
+    auto loads = visit<kelvarin::input::frmAppLoads>("Load Cases", PageKind::AppLoads);
+    shell.prompts.answerPopup("Add Load Case");
+    shell.prompts.answerInput("Live");
+    loads->vaSpread1_RightClick(1, loads->vaSpread1->ActiveRow());
+    QCoreApplication::processEvents(); // the page lays out its grid before the click
+    testsupport::typeIntoCell(*loads->vaSpread1, 1, 1, "-2");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    auto combinations =
+        visit<kelvarin::input::frmUltComb>("Factored Load Combinations", PageKind::UltComb);
+    shell.prompts.answerPopup("Add Ult Load Comb");
+    shell.prompts.answerInput("1.6L");
+    combinations->vaSpread1_RightClick(1, combinations->vaSpread1->ActiveRow());
+    QCoreApplication::processEvents();
+    testsupport::typeIntoCell(*combinations->vaSpread1, 1, 1, "1.6");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    visit<kelvarin::PageWindow>("Project Information", PageKind::Projinfo);
+    ASSERT_EQ(projectData().AnchorData.Anchors.at(1).ResistsTension, 0);
+    shell.messages.clear();
+    pressRun();
+    EXPECT_TRUE(shell.messages.empty()) << shell.messages.front();
+    EXPECT_EQ(programState().ResultsAvailable, kelvarin::flagTrue);
 }
 
 // ---- Anchors outside the member ------------------------------------------------------------

@@ -75,10 +75,15 @@ TEST(BoltCircleLoads, EightAnchorsUnderMomentsAndAxialLoad) {
     // sqrt(144 - 36) = 10.39; none below 1.5 hef = 6, so hef stays 4. Tension: ri = 6 - 6 = 0,
     // chord 2 x 6 x sin(22.5 deg) = 4.59 <= 3 hef = 12, so each anchor's segment is the sector
     // 12^2 x pi / 8 = 56.549 and the eight anchors in tension hold the whole member,
-    // 8 x 56.549 = 452.389 (= pi x 12^2). No combination has fewer than 4 anchors in tension
-    // and 4 x ANco = 4 x 9 x 4^2 = 576 is larger, so 452.389 stands.
+    // 8 x 56.549 = 452.389 (= pi x 12^2), capped at 4 ANco = 4 x 9 x 4^2 = 576 for no
+    // combination. The four anchors in tension of combinations 1 and 5 hold no more than their
+    // squares of side 12 cut by the member: for combination 1, anchors 3 to 6 at (0, 6),
+    // (-4.243, 4.243), (-6, 0), (-4.243, -4.243), the union is z in [-6, 6] for x in [-12,
+    // -10.243], [-10.243, 10.243] to x = -6, [-10.243, 12] to x = 1.757 and [0, 12] to x = 6,
+    // each cut by the circle of radius 12: 305.57 (the sum, over x steps of 0.0003 in, of the
+    // covered chord lengths), the smallest of the combinations.
     // Shear: 1.5 x ca1 x D = 1.5 x 6 x 24 = 216, below 4.5 x 8 x 6^2 = 1296 and the member.
-    EXPECT_TRUE(withinHalfPercent(tensileArea, 452.389));
+    EXPECT_TRUE(withinHalfPercent(tensileArea, 305.57));
     EXPECT_TRUE(withinHalfPercent(shearArea, 216));
 }
 

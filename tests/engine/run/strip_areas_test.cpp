@@ -1,5 +1,6 @@
 // Projected tension areas from strips and bolt-circle segments: extents cut by neighbours and
-// edges, the sum over the anchors, tension-only strips, strip spacing and spread, and the caps.
+// edges, the sum over the anchors, tension-only strips, strip spacing and spread, and the caps;
+// the union of the anchors' squares cut by a rectangular, circular or octagonal member.
 
 #include "engine/run/strip_areas.h"
 #include "testsupport.h"
@@ -136,4 +137,67 @@ TEST(BoltCircleArea, InnerRadiusAndEmptyCircle) {
     EXPECT_TRUE(withinHalfPercent(boltCircleSegmentArea(6, 6, 4, 24), 113.097 - 25.456));
     // No anchors: no angle, no area.
     EXPECT_EQ(boltCircleSegmentArea(6, 3, 0, 24), 0);
+}
+
+TEST(SquaresUnionArea, OverlapsCountOnceAndTheMemberCutsThem) {
+    struct Case {
+        const char* name;
+        cvShape shape;
+        float width, length;
+        std::vector<PlanPoint> centres;
+        double reach;
+        double expected;
+    };
+    const std::vector<PlanPoint> alongZ15 = {{1.5, 1.5}, {4.5, 1.5}, {7.5, 1.5}, {8.5, 1.5}};
+    const std::vector<Case> cases = {
+        // Four squares of side 18 about (+-9, 0), (0, +-9): neighbours share [0, 9]^2 = 81, the
+        // opposite ones only an edge: 4 x 324 - 4 x 81 = 972, inside a 48 in footing.
+        {"bolt circle, 48 footing",
+         cvShape::Rectangular,
+         48,
+         48,
+         {{9, 0}, {0, 9}, {-9, 0}, {0, -9}},
+         9,
+         972},
+        // The same in 24 x 24: each square keeps x in [0, 12], 12 x 18 = 216; 4 x 216 - 4 x 81.
+        {"bolt circle, 24 footing",
+         cvShape::Rectangular,
+         24,
+         24,
+         {{9, 0}, {0, 9}, {-9, 0}, {0, -9}},
+         9,
+         540},
+        // A member narrower along Z: [-5, 5] x [-2, 2] of one square, 40.
+        {"rectangle, Z cut", cvShape::Rectangular, 40, 4, {{0, 0}}, 5, 40},
+        // Two squares of side 4 about (-1, 0) and (1, 0): the box [-3, 3] x [-2, 2] = 24, its
+        // corners 3.61 from the centre, inside a circle of radius 5.
+        {"circle, overlap inside", cvShape::Circular, 10, 10, {{-1, 0}, {1, 0}}, 2, 24},
+        // A square wider than the circle: the whole circle, pi 5^2 = 78.540.
+        {"circle, whole", cvShape::Circular, 10, 10, {{0, 0}}, 5, 78.540},
+        // Squares of side 3 along z = 1.5 from x = 0 to 10 (the last two overlapping) make the
+        // box [0, 10] x [0, 3]; in a circle of radius 5 it is the quarter circle 19.635 less half
+        // the segment above the chord z = 3, (25 acos 0.6 - 3 x 4) / 2 = 5.591: 14.044.
+        {"circle, chord", cvShape::Circular, 10, 10, alongZ15, 1.5, 14.044},
+        // An octagon 10 across flats, 2 (sqrt 2 - 1) 10^2 = 82.843, and its quarter 20.711.
+        {"octagon, whole", cvShape::Octagonal, 10, 10, {{0, 0}}, 6, 82.843},
+        {"octagon, quarter", cvShape::Octagonal, 10, 10, {{3, 3}}, 3, 20.711},
+        // The box [0, 10] x [0, 3]: the diagonal flat runs from (2.071, 5) to (5, 2.071), so the
+        // member is 5 wide up to z = 2.071 and 7.071 - z above: 10.355 + 0.929 x 7.071 -
+        // (3^2 - 2.071^2) / 2 = 14.569.
+        {"octagon, diagonal flat", cvShape::Octagonal, 10, 10, alongZ15, 1.5, 14.569},
+    };
+    for (const Case& c : cases) {
+        cGeometry member;
+        member.setShape(c.shape);
+        member.setWidth(c.width);
+        member.setLength(c.length);
+        EXPECT_TRUE(withinHalfPercent(squaresUnionArea(c.centres, c.reach, member), c.expected))
+            << c.name;
+    }
+    // No squares, or squares of no size: no area.
+    cGeometry member;
+    member.setWidth(48);
+    member.setLength(48);
+    EXPECT_EQ(squaresUnionArea({}, 9, member), 0);
+    EXPECT_EQ(squaresUnionArea({{0, 0}}, 0, member), 0);
 }

@@ -163,7 +163,8 @@ TEST(GroupTension, FourHeadedStuds) {
 TEST(GroupTension, BoltCircleAreaCountsOnlyTheAnchorsInTension) {
     // Four anchors on a circle of radius 6 in a circular member of diameter 24, hef 3; anchors 2
     // and 4 take no tension. The segments give 2 x 111.506 = 223.01 = 2.75 ANco for the two
-    // anchors in tension; their ANc is 2 x 81 = 162, and Ncbg = 162 / 81 x 7.887 = 15.774.
+    // anchors in tension; their squares of side 9 about (6, 0) and (-6, 0) do not meet, so their
+    // ANc is 2 x 81 = 162, and Ncbg = 162 / 81 x 7.887 = 15.774.
     RunModel model(cvShape::Circular, 24, 24);
     model.group().PatternShape = cvShape::Circular;
     model.group().NumAnchorsX = 4;
@@ -176,12 +177,74 @@ TEST(GroupTension, BoltCircleAreaCountsOnlyTheAnchorsInTension) {
     model.combination(1, -20);
     runTension(model);
 
-    EXPECT_TRUE(withinHalfPercent(model.fields().TensionGroupArea, 223.01));
+    EXPECT_TRUE(withinHalfPercent(model.fields().TensionGroupArea, 162));
     EXPECT_FLOAT_EQ(model.fields().CombTensionGroupArea[1], 162);
     const cAnchorCapacity& gc = groupCapacity(model, 1);
     EXPECT_TRUE(withinHalfPercent(gc.TensileConcBreakOutStrength, 15.774));
     EXPECT_TRUE(withinHalfPercent(gc.TensilePullOutStrength, 2 * 16));
     EXPECT_TRUE(withinHalfPercent(gc.TensileSteelStrength, 2 * 19.372));
+}
+
+TEST(GroupTension, BondedBoltCircleAreasNeverExceedTheAnchorsSquares) {
+    // Four bonded anchors on a circle of radius 9 at (9, 0), (0, 9), (-9, 0), (0, -9), hef 6, in
+    // square footings of 24, 48 and 96 in. Bond: ccr,Na = 5 (bondedProduct), squares of side 10
+    // (ANao 100); neighbouring ones share [4, 5]^2 = 1. Combination 1 (axial -20) puts all four
+    // in tension; combination 2 (moments of 10 kip-ft about X and Z) anchors 3 and 4, the ones
+    // on the far side of each moment.
+    // 48 and 96: hef stays 6 (every edge 15 in or more away, >= 1.5 hef = 9), breakout squares of
+    // side 18 (ANco 324), neighbours sharing [0, 9]^2 = 81, none cut. Sectors: chord
+    // 2 x 9 x sin 45 = 12.728 <= 3 hef, ri = 9 - 9 = 0, (D/2)^2 pi / 4 = 452.39 or 1809.56 per
+    // anchor, capped at 4 ANco = 1296; the squares give 4 x 324 - 4 x 81 = 972, anchors 3 and 4
+    // 2 x 324 - 81 = 567 (was 2 ANco = 648). Bond sectors: 10 < chord, ri = 9 - 5 = 4,
+    // 10 x (D/2 - 4) = 200 or 440 per anchor, capped at 4 ANao = 400; the squares give
+    // 4 x 100 - 4 = 396, two 2 x 100 - 1 = 199 (was 200).
+    // 24: the edges 12 - 9 = 3 and sqrt(12^2 - 9^2) = 7.937 in away are all below 1.5 hef, so
+    // hef' = 7.937 / 1.5 = 5.2915 (D.5.2.3), squares of half side 7.937: each cut at the face to
+    // 10.937 x 15.875 = 173.62, neighbours sharing 6.874^2 = 47.26, all four 694.49 - 189.03 =
+    // 505.45. The sectors, ri = 9 - 7.937 = 1.063: 113.097 - (1.063 / 2)(2 x 1.063 x sin 45) =
+    // 112.299 per anchor, 449.19 in all, are smaller and stand; anchors 3 and 4: 2 x 173.62 -
+    // 47.26 = 299.98 (was 449.19). Bond squares cut to 8 x 10 = 80: 4 x 80 - 4 = 316 (sectors
+    // 4 x 10 x (12 - 4) = 320), two 2 x 80 - 1 = 159 (was 2 ANao = 200).
+    // Each union is also the sum, over x steps of 0.0003 in, of the covered chord lengths.
+    struct Case {
+        float size;
+        float breakoutAll, bondAll; // combination 1, and the areas of pryout
+        float breakoutTwo, bondTwo; // combination 2
+    };
+    const Case cases[] = {
+        {24, 449.19f, 316, 299.98f, 159},
+        {48, 972, 396, 567, 199},
+        {96, 972, 396, 567, 199},
+    };
+    for (const Case& c : cases) {
+        RunModel model(cvShape::Rectangular, c.size, c.size);
+        bondedProduct(model);
+        model.group().PatternShape = cvShape::Circular;
+        model.group().NumAnchorsX = 4;
+        model.group().NumAnchorsZ = 4;
+        model.geometry().BoltCircleDiameter = 18;
+        model.group().setPostInstallCategory(1);
+        model.main.StrengthReductionFactors()->SpecificAnchorType =
+            cvAnchorType::PostInstalledBonded;
+        postInstalledAnchor(model, 1, 9, 0, 6, cvAnchorType::PostInstalledBonded);
+        postInstalledAnchor(model, 2, 0, 9, 6, cvAnchorType::PostInstalledBonded);
+        postInstalledAnchor(model, 3, -9, 0, 6, cvAnchorType::PostInstalledBonded);
+        postInstalledAnchor(model, 4, 0, -9, 6, cvAnchorType::PostInstalledBonded);
+        model.combination(1, -20);
+        model.combination(2, 0, 10, 10);
+        runTension(model);
+
+        const AnchorGroupRunFields& f = model.fields();
+        SCOPED_TRACE(c.size);
+        EXPECT_TRUE(withinHalfPercent(f.TensionGroupAreaAllAnchors, c.breakoutAll));
+        EXPECT_TRUE(withinHalfPercent(f.PryoutBondArea, c.bondAll));
+        EXPECT_TRUE(withinHalfPercent(f.CombTensionGroupArea[1], c.breakoutAll));
+        EXPECT_TRUE(withinHalfPercent(f.CombBondGroupArea[1], c.bondAll));
+        EXPECT_TRUE(!model.inTension(2, 1) && !model.inTension(2, 2) && model.inTension(2, 3) &&
+                    model.inTension(2, 4));
+        EXPECT_TRUE(withinHalfPercent(f.CombTensionGroupArea[2], c.breakoutTwo));
+        EXPECT_TRUE(withinHalfPercent(f.CombBondGroupArea[2], c.bondTwo));
+    }
 }
 
 TEST(GroupTension, HookedBolt) {

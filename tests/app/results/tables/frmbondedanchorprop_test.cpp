@@ -104,14 +104,18 @@ TEST_F(BondWindow, RowsAndParametersOfABondedGroup) {
 // 1.65 ksi, kc 17) on a 14 in bolt circle, hef 6, all in tension.
 //   scr,Na = 20 x 0.625 sqrt(1650 / 1450) = 13.334 in, ccr,Na = 6.667 in, ANao = 177.80 sq in.
 //   Each anchor's segment of the member (radius 12) between neighbours 90 degrees apart, from
-//   7 - ccr,Na = 0.333 in off the centre: 144 pi / 4 - 0.333^2 sin 45 = 113.018 sq in; ANa =
-//   4 x 113.018 = 452.07 sq in (the breakout's, from 7 - 1.5 hef < 0: 4 x (113.097 - 3.5 x
-//   9.8995) = 313.796).
+//   7 - ccr,Na = 0.333 in off the centre: 144 pi / 4 - 0.333^2 sin 45 = 113.018 sq in, 452.07 sq
+//   in for the four, is more than their squares of side 13.334 give (the breakout's, from
+//   7 - 1.5 hef < 0: 4 x (113.097 - 3.5 x 9.8995) = 313.796, is less and stands). The square
+//   about (7, 0) spans x from 0.333 to the member's edge, full height 13.334 to x = 9.978
+//   (where the circle's half chord is 6.667), then the circle: 13.334 x 9.645 + 2 x (113.097 -
+//   103.947) = 146.90; neighbours share [0.333, 6.667]^2 = 40.12, inside the member. ANa =
+//   4 x 146.90 - 4 x 40.12 = 427.14 sq in.
 //   s = the chord between neighbours, 2 x 7 x sin 45 = 9.8995 in; tau_k,max = 17 sqrt(4000 x 6) /
 //   (pi 0.625) = 1341.3 psi, psi g,Na0 = 2 - (750 / 1341.3)^1.5 = 1.5819, psi g,Na = 1.5819 +
 //   sqrt(9.8995 / 13.334)(1 - 1.5819) = 1.0805.
 //   ca,min = 12 - 7 = 5 in: psi ed,Na = 0.7 + 0.3 x 5 / 6.667 = 0.925; Nba = 0.75 pi 0.625 x 6
-//   = 8.8357 kips; Nag = (452.07 / 177.80) 0.925 x 1.0805 x 8.8357 = 22.45 kips.
+//   = 8.8357 kips; Nag = (427.14 / 177.80) 0.925 x 1.0805 x 8.8357 = 21.215 kips.
 TEST_F(BondWindow, ABoltCirclesBondTakesTheChordBetweenNeighboursAndShowsItsOwnArea) {
     Connection c = bonded();
     c.pattern = 1;
@@ -131,8 +135,8 @@ TEST_F(BondWindow, ABoltCirclesBondTakesTheChordBetweenNeighboursAndShowsItsOwnA
     frmBondedAnchorProp window(projectData());
     window.Load();
     EXPECT_EQ(window.lblYgN->Caption(), "1.081");
-    EXPECT_NEAR(std::stod(window.vaSpreadGroupTension1->Text(6, kFirst)), 452.07, 0.01);
-    EXPECT_NEAR(groupCapacity(1).TensilePullOutStrength, 22.45, 0.01);
+    EXPECT_NEAR(std::stod(window.vaSpreadGroupTension1->Text(6, kFirst)), 427.14, 0.01);
+    EXPECT_NEAR(groupCapacity(1).TensilePullOutStrength, 21.215, 0.01);
     EXPECT_TRUE(testsupport::saveWindowPicture(window, "frmBondedAnchorProp-bolt-circle.png"));
 }
 
