@@ -4,8 +4,12 @@
 #include "platform/errors/errors.h"
 #include "platform/text/text.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -16,10 +20,43 @@ namespace durnixa {
 
 namespace {
 
-// Writes `source`'s bytes to a new file in the target's folder and renames it over the target.
+// The name part that marks a copy being made beside `target` by this process: a copy whose
+// process no longer runs was cut off (the program killed) and is removed by the next copy.
+std::string copyPrefix(const fs::path& target) {
+    return "." + target.filename().string() + ".resetting-";
+}
+
+// Removes the copies beside the target that a process no longer running left.
+void removeStaleCopies(const fs::path& target) {
+    const std::string prefix = copyPrefix(target);
+    std::error_code error;
+    for (fs::directory_iterator it(target.parent_path(), error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        const std::string rest = name.substr(prefix.size());
+        const auto dash = rest.find('-');
+        if (dash == 0 || dash == std::string::npos || dash > 9 ||
+            !std::all_of(rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(dash),
+                         [](char c) { return c >= '0' && c <= '9'; }))
+            continue;
+        const auto pid = static_cast<pid_t>(std::stol(rest.substr(0, dash)));
+        if (pid <= 0 || ::kill(pid, 0) == 0 || errno != ESRCH)
+            continue;
+        std::error_code ignored;
+        fs::remove(it->path(), ignored);
+    }
+}
+
+// Writes `source`'s bytes to a new file in the target's folder, syncs it to the disk and renames
+// it over the target, so that the target is the old file or the whole new one, even after a
+// crash.
 void replaceFileWithCopy(const fs::path& source, const fs::path& target) {
+    removeStaleCopies(target);
     std::string pattern =
-        (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+        (target.parent_path() / (copyPrefix(target) + std::to_string(::getpid()) + "-XXXXXX"))
+            .string();
     int descriptor = ::mkstemp(pattern.data());
     if (descriptor < 0)
         throw fs::filesystem_error("cannot write beside the database file", target,
@@ -28,11 +65,25 @@ void replaceFileWithCopy(const fs::path& source, const fs::path& target) {
     const fs::path temporary = pattern;
     try {
         fs::copy_file(source, temporary, fs::copy_options::overwrite_existing);
+        const int copy = ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC);
+        if (copy < 0 || ::fsync(copy) != 0) {
+            const int failure = errno;
+            if (copy >= 0)
+                ::close(copy);
+            throw fs::filesystem_error("cannot write beside the database file", target,
+                                       std::error_code(failure, std::generic_category()));
+        }
+        ::close(copy);
         fs::rename(temporary, target);
     } catch (...) {
         std::error_code ignored;
         fs::remove(temporary, ignored);
         throw;
+    }
+    const int folder = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
     }
 }
 

@@ -27,8 +27,9 @@ inline constexpr char FactoryDatabaseFileName[] = "Default Anchor Database.mdb";
 inline constexpr char AnchorKeyColumn[] = "Anchor ID";
 // The file holds no anchor table: it is empty (a copy cut short) or holds other tables only.
 inline constexpr long NoAnchorTables = 3078;
-// The file may only be read (by its mode bits): nothing is written to it.
-inline constexpr long ReadOnlyDatabase = 3027;
+// The file may only be read (by its mode bits, or as the driver found it): nothing is written to
+// it.
+inline constexpr long ReadOnlyDatabase = platform::OdbcError::DatabaseReadOnly;
 
 class Connection {
 public:
@@ -51,9 +52,10 @@ public:
     // person's words, unusableDatabaseMessage). The caller holds the connection.
     std::shared_ptr<platform::OdbcConnection> GetConnection();
 
-    // Copies the factory copy over DataFile (by a new file renamed over it, so a connection still
-    // open on the old file never sees a half-written one). The factory copy is left read-only,
-    // the data file writable.
+    // Copies the factory copy over DataFile (by a new file, synced to the disk and renamed over
+    // it, so a connection still open on the old file never sees a half-written one, nor a crash
+    // a file half on the disk). The factory copy is left read-only, the data file writable. The
+    // copies a reset cut off (the program killed) left beside the file go first.
     void ResetDefaultValues();
 
     // Raised with the error text of every trapped failure.

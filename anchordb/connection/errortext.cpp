@@ -55,11 +55,11 @@ ErrorDetails describeException(std::exception_ptr error) noexcept {
 
 namespace {
 // Where the person finds a sound database to put in place of one that cannot be used.
-std::string factoryCopyAdvice(const std::string& overWhat) {
+std::string factoryCopyAdvice(const std::string& copyWhere) {
     return "The factory database lies beside the program, in\r\n" +
            shippedDatabaseFolder().string() +
            "\r\n(a new data folder gets a copy of it). Copy its \"" + DefaultDatabaseFileName +
-           "\" over " + overWhat +
+           "\" " + copyWhere +
            ", or use Tools > Edit Anchor Database, File > Reset Database Default Values.";
 }
 } // namespace
@@ -71,13 +71,19 @@ std::optional<std::string> unusableDatabaseMessage(long number, const std::strin
                        "now.\r\n\r\nClose that program, or wait until it is done, and try again.";
     if (number == platform::OdbcError::DatabaseDamaged)
         return named + "is damaged, so its products cannot be read.\r\n\r\n" +
-               factoryCopyAdvice("the damaged file");
+               factoryCopyAdvice("over the damaged file");
     if (number == NoAnchorTables)
         return named +
                "holds no table of anchors (it is empty, or its tables hold something else), so "
                "it is no anchor database and no products can be read from it.\r\n\r\n" +
-               factoryCopyAdvice("this file");
+               factoryCopyAdvice("over this file");
     return std::nullopt;
+}
+
+std::string missingDatabaseMessage(const std::string& dataFile) {
+    return "The anchor database\r\n" + dataFile +
+           "\r\nis missing, so its products cannot be read.\r\n\r\n" +
+           factoryCopyAdvice("to that place");
 }
 
 std::optional<std::string> unsavedChangeMessage(long number, const std::string& dataFile) {

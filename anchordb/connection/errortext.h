@@ -29,6 +29,10 @@ ErrorDetails describeException(std::exception_ptr error) noexcept;
 // error number.
 std::optional<std::string> unusableDatabaseMessage(long number, const std::string& dataFile);
 
+// What the person is told about a database file that is not there: `dataFile` named, and where
+// the factory copy lies.
+std::string missingDatabaseMessage(const std::string& dataFile);
+
 // What the person is told when the file refused a change: `dataFile` named, that the change was
 // not saved and stays in the table, and why: another program's lock, a read-only file
 // (ReadOnlyDatabase) or a file that cannot be used (unusableDatabaseMessage). Nothing for any

@@ -466,6 +466,108 @@ std::vector<ProductNotice> copyAnchorProduct(const ProductRow& row, AnchorTypeIn
     return {};
 }
 
+namespace {
+
+// A value the design takes from a product row.
+struct TakenColumn {
+    const char* column;
+    bool text;
+    bool castInOnly;
+};
+
+// In the order of the table's columns, so that the person is told the first one lacking.
+constexpr TakenColumn takenColumns[] = {
+    {col::AnchorId, false, false},   {col::AnchorDescription, true, false},
+    {col::Diameter, false, false},   {col::ASTM, true, false},
+    {col::MinTensile, false, false}, {col::MinYield, false, false},
+    {col::Area, false, false},       {col::ThreadsPerInch, false, true},
+    {col::BearingArea, false, true},
+};
+
+bool isCastIn(AnchorTypeIndex type) {
+    return type == AnchorTypeIndex::HeadedBolt || type == AnchorTypeIndex::HeadedStud ||
+           type == AnchorTypeIndex::HookedBolt;
+}
+
+} // namespace
+
+std::optional<LackingProductValue> lackingProductValue(const ProductRow& row,
+                                                       AnchorTypeIndex type) {
+    for (const TakenColumn& each : takenColumns) {
+        if (each.castInOnly && !isCastIn(type))
+            continue;
+        const auto value = row(each.column);
+        if (!value)
+            return LackingProductValue{each.column, true};
+        const bool given = each.text ? !value->display().empty() : value->single().has_value();
+        if (!given)
+            return LackingProductValue{each.column, false};
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string>
+missingProductColumn(const std::function<bool(const std::string&)>& hasColumn,
+                     AnchorTypeIndex type) {
+    for (const TakenColumn& each : takenColumns)
+        if (!(each.castInOnly && !isCastIn(type)) && !hasColumn(each.column))
+            return each.column;
+    return std::nullopt;
+}
+
+namespace {
+
+std::string keptAnchorText(const std::string& keptAnchor) {
+    return keptAnchor.empty() ? "The design is left as it was."
+                              : "The design keeps its anchor \"" + keptAnchor + "\".";
+}
+
+} // namespace
+
+std::string unusableAnchorTableMessage(const std::string& file, const std::string& table,
+                                       const std::optional<std::string>& missingColumn,
+                                       const std::string& keptAnchor) {
+    const std::string named = "\"" + table + "\"";
+    if (!missingColumn)
+        return "The anchor database\r\n" + file + "\r\nhas no table " + named +
+               ", the table of this design.\r\n\r\n" + keptAnchorText(keptAnchor) +
+               " Choose an anchor in the list to replace it, or choose the database that holds "
+               "the table.";
+    return "The table " + named + " of the anchor database\r\n" + file + "\r\nhas no column \"" +
+           *missingColumn + "\", which the program reads, so its anchors cannot be read.\r\n\r\n" +
+           keptAnchorText(keptAnchor) +
+           " Add the column with Tools > Edit Anchor Database, or use File > Reset Database "
+           "Default Values there.";
+}
+
+std::string productLacksValueMessage(const std::string& file, const std::string& table,
+                                     const ProductRow& row, const LackingProductValue& lacking,
+                                     const std::string& keptAnchor) {
+    const auto text = [&](const char* column) {
+        const auto value = row(column);
+        return value ? value->display() : std::string();
+    };
+    std::string product = text(col::AnchorDescription);
+    if (product.empty())
+        product = "with the Anchor ID " + text(col::AnchorId);
+    else
+        product = "\"" + product + "\"";
+    const std::string column = "\"" + lacking.column + "\"";
+    std::string message = "The anchor " + product + " of the table \"" + table +
+                          "\" in the anchor database\r\n" + file + "\r\n";
+    message += lacking.columnMissing ? "cannot be chosen: the table has no column " + column +
+                                           ", which the design needs."
+                                     : "has no value in its column " + column +
+                                           ", which the design needs, so it cannot be chosen.";
+    message += "\r\n\r\n";
+    message += keptAnchorText(keptAnchor);
+    message +=
+        lacking.columnMissing
+            ? " Add the column with Tools > Edit Anchor Database, or choose another anchor."
+            : " Enter the value with Tools > Edit Anchor Database, or choose another anchor.";
+    return message;
+}
+
 std::string yieldLabelText(const ProductRow& row) {
     const auto yield = requiredColumn(row, col::MinYield);
     const auto tensile = requiredColumn(row, col::MinTensile);

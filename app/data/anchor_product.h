@@ -100,6 +100,40 @@ struct ProductNotice {
 std::vector<ProductNotice> copyAnchorProduct(const ProductRow& row, AnchorTypeIndex type,
                                              ProjectData& project);
 
+// A value the design takes from a product row that the row does not give: the column, and
+// whether the table lacks the column itself rather than the row its value.
+struct LackingProductValue {
+    std::string column;
+    bool columnMissing = false;
+};
+
+// The first value the design takes from a row of this anchor type that the row lacks (a column
+// the table does not have, an empty cell, a text that is no number). Every anchor takes the key,
+// the description, the diameter, the designation, the yield and tensile strengths and the area;
+// a cast-in anchor also its threads and bearing area. Columns whose empty cell has a meaning of
+// its own (a steel strength or cac the run computes, a pullout or bond strength the product
+// does not give, the seismic values) are not among them. Nothing when the row gives them all.
+std::optional<LackingProductValue> lackingProductValue(const ProductRow& row, AnchorTypeIndex type);
+
+// The message that refuses such a product: the database file, the table, the product (by its
+// description, else its key) and the column named, and the anchor the design keeps.
+std::string productLacksValueMessage(const std::string& file, const std::string& table,
+                                     const ProductRow& row, const LackingProductValue& lacking,
+                                     const std::string& keptAnchor);
+
+// The first column of the values above that the table lacks (whether it has a column is asked
+// of `hasColumn`); nothing when it has them all.
+std::optional<std::string>
+missingProductColumn(const std::function<bool(const std::string&)>& hasColumn,
+                     AnchorTypeIndex type);
+
+// The message telling that the design's table cannot be read from the anchor database file: the
+// file has no such table, or (a column named) the table lacks a column the program reads. The
+// design keeps its table and `keptAnchor` (its anchor's description; "" when it holds none).
+std::string unusableAnchorTableMessage(const std::string& file, const std::string& table,
+                                       const std::optional<std::string>& missingColumn,
+                                       const std::string& keptAnchor);
+
 // The seismic values of a bonded product as choosing its row sets them: the product's own seismic
 // bond stress when the row gives one (and the flag that says so), else its bond stress in cracked
 // concrete, which the run reduces for seismic loads. Returns false, changing nothing, when the

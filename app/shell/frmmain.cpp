@@ -69,6 +69,9 @@ frmMain* mainWindow() {
 
 frmMain::frmMain() {
     theMainWindow = this;
+    // A settings save of a window (a document's place as it closes) never waits long for another
+    // program that holds the settings.
+    platform::saveSettingsBrieflyOnThisThread();
     setCaption("Anchor Design");
     resize(platform::twipsToPixels(designedWidth), platform::twipsToPixels(designedHeight));
     mdiArea()->setBackground(QBrush(platform::toQColor(designedBackColour)));

@@ -133,22 +133,12 @@ QString qs(const std::string& text) {
 // in its low byte) that say what became of the file rather than of the statement.
 constexpr int sqliteBusy = 5;     // another connection holds a lock the statement needs
 constexpr int sqliteLocked = 6;   // a table is locked
+constexpr int sqliteReadOnly = 8; // "attempt to write a readonly database"
 constexpr int sqliteCorrupt = 11; // "database disk image is malformed"
 constexpr int sqliteNotADb = 26;  // "file is not a database"
 
 long errorNumberOf(const QSqlError& error) {
-    // The driver manager may hand over several records, their codes joined by ";".
-    for (const QString& code : error.nativeErrorCode().split(QLatin1Char(';'))) {
-        bool isNumber = false;
-        const int primary = code.trimmed().toInt(&isNumber) & 0xff;
-        if (!isNumber)
-            continue;
-        if (primary == sqliteBusy || primary == sqliteLocked)
-            return OdbcError::DatabaseInUse;
-        if (primary == sqliteCorrupt || primary == sqliteNotADb)
-            return OdbcError::DatabaseDamaged;
-    }
-    return OdbcError::DataAccess;
+    return errorNumberOfNativeCodes(error.nativeErrorCode().toStdString());
 }
 
 [[noreturn]] void throwDriverError(const QSqlError& error, const std::string& what) {
@@ -218,6 +208,23 @@ QVariant toVariant(const FieldValue& value) {
 std::atomic<unsigned long> connectionCounter{0};
 
 } // namespace
+
+long errorNumberOfNativeCodes(const std::string& codes) {
+    // The driver manager may hand over several records, their codes joined by ";".
+    for (const QString& code : QString::fromStdString(codes).split(QLatin1Char(';'))) {
+        bool isNumber = false;
+        const int primary = code.trimmed().toInt(&isNumber) & 0xff;
+        if (!isNumber)
+            continue;
+        if (primary == sqliteBusy || primary == sqliteLocked)
+            return OdbcError::DatabaseInUse;
+        if (primary == sqliteCorrupt || primary == sqliteNotADb)
+            return OdbcError::DatabaseDamaged;
+        if (primary == sqliteReadOnly)
+            return OdbcError::DatabaseReadOnly;
+    }
+    return OdbcError::DataAccess;
+}
 
 // ---------------------------------------------------------------------------------------------
 // User data sources

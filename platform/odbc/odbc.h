@@ -33,7 +33,14 @@ inline constexpr long BadArguments = 3001;
 inline constexpr long DatabaseInUse = 3045;
 // The file is no database, or its pages are damaged ("the file may be corrupt").
 inline constexpr long DatabaseDamaged = 3049;
+// The file may not be written: the driver opened it for reading only (a read-only file system,
+// a file it may not open for writing).
+inline constexpr long DatabaseReadOnly = 3027;
 } // namespace OdbcError
+
+// The error number of a driver's refusal from its native error codes (SQLite's, several joined by
+// ";"): DatabaseInUse, DatabaseDamaged, DatabaseReadOnly, else DataAccess.
+long errorNumberOfNativeCodes(const std::string& codes);
 
 // ---------------------------------------------------------------------------------------------
 // User data sources. Every call works in user mode only and restores the installer's mode after.
@@ -116,7 +123,8 @@ inline constexpr int busyTimeoutMilliseconds = 1000;
 //
 // A file that another program holds locked is waited for, busyTimeoutMilliseconds by each step
 // that reads it (opening the connection takes two), and then refused with DatabaseInUse; a file
-// that is no database or whose pages are damaged is refused with DatabaseDamaged. Every other
+// that is no database or whose pages are damaged is refused with DatabaseDamaged, a write to a
+// file the driver could open for reading only with DatabaseReadOnly. Every other
 // refusal of the driver is DataAccess with the driver's text.
 class OdbcConnection : public std::enable_shared_from_this<OdbcConnection> {
 public:
@@ -236,7 +244,8 @@ public:
     const std::string& filter() const;
 
     bool hasPendingChanges() const;
-    // Names of the fields, in field order, that are Empty in any added or changed row.
+    // Names of the fields, in field order, that are Empty in any added row, or that lost their
+    // value (now Empty or Null, held before) in any changed row.
     std::vector<std::string> emptyFieldsOfChangedRows() const;
     // The largest value of a field over every row held (deleted and filtered ones included) as
     // a whole number; nothing when no row holds a value there.

@@ -444,9 +444,14 @@ std::vector<std::string> Recordset::emptyFieldsOfChangedRows() const {
     if (!store_)
         return names;
     for (std::size_t i = 0; i < store_->fields.size(); ++i) {
+        // A cell of a new row never given a value, or a cell of a row read from the database
+        // whose value was taken away: a row's value is lost either way. A cell the database
+        // held empty may stay so.
         bool empty = std::any_of(store_->rows.begin(), store_->rows.end(), [i](const auto& row) {
-            return (row->status == Row::Status::Added || row->status == Row::Status::Modified) &&
-                   row->values[i].isEmpty();
+            if (row->status == Row::Status::Added)
+                return row->values[i].isEmpty();
+            return row->status == Row::Status::Modified && !row->values[i].hasValue() &&
+                   i < row->original.size() && row->original[i].hasValue();
         });
         if (empty)
             names.push_back(store_->fields[i].name);

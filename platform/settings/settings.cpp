@@ -11,7 +11,9 @@
 #include <SimpleIni.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -23,6 +25,7 @@
 #include <string_view>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -404,14 +407,36 @@ void writeReplacing(const fs::path& file, const std::string& text) {
     }
 }
 
-// Whether taking the folder's lock waits for another holder to let it go, or gives up at once.
-enum class LockWait { UntilFree, NotAtAll };
+// How long taking the folder's lock waits for another holder to let it go: until it is free, a
+// while (on the windows' thread), or not at all.
+enum class LockWait { UntilFree, Bounded, NotAtAll };
+
+// The thread whose saves wait briefly; none until the program names it.
+std::atomic<std::thread::id> briefSavesThread{};
+
+// The longest a save on the windows' thread waits for the folder's lock. Another copy of the
+// program holds it for a few milliseconds; a holder that keeps it longer must not freeze the
+// window that saves (a document closing at File > Open), whose save then fails and is skipped.
+constexpr auto lockWaitBound = std::chrono::milliseconds(1000);
+constexpr auto lockRetryPause = std::chrono::milliseconds(10);
+// After a save gave up, the saves that follow soon (the other values of the same window) try the
+// lock once and do not wait again: a holder that kept it a second keeps it longer as a rule.
+constexpr auto giveUpMemory = std::chrono::seconds(10);
+std::atomic<std::chrono::steady_clock::rep> lastGaveUp{0};
+
+bool gaveUpLately() {
+    const auto when = lastGaveUp.load();
+    return when != 0 &&
+           std::chrono::steady_clock::now().time_since_epoch().count() - when <
+               std::chrono::duration_cast<std::chrono::steady_clock::duration>(giveUpMemory)
+                   .count();
+}
 
 // An exclusive lock on the application's settings folder, held from reading the settings file
 // to renaming its replacement over it, so that two saves at once never lose each other's keys.
 class SaveLock {
 public:
-    SaveLock(const fs::path& folder, const fs::path& file, LockWait wait = LockWait::UntilFree) {
+    SaveLock(const fs::path& folder, const fs::path& file, LockWait wait) {
         std::error_code error;
         fs::create_directories(folder, error);
         if (error)
@@ -419,14 +444,27 @@ public:
         fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd_ < 0)
             writeFailed(file, std::strerror(errno));
-        const int operation = wait == LockWait::NotAtAll ? LOCK_EX | LOCK_NB : LOCK_EX;
+        const bool waits = wait == LockWait::Bounded && !gaveUpLately();
+        const auto deadline = std::chrono::steady_clock::now() + lockWaitBound;
+        // Waiting until free, the lock is taken in turn with the other waiters.
+        const int operation = wait == LockWait::UntilFree ? LOCK_EX : LOCK_EX | LOCK_NB;
         while (::flock(fd_, operation) != 0) {
             if (errno == EINTR)
                 continue;
             const int savedErrno = errno;
+            if (savedErrno == EWOULDBLOCK && waits && std::chrono::steady_clock::now() < deadline) {
+                std::this_thread::sleep_for(lockRetryPause);
+                continue;
+            }
             ::close(fd_);
-            writeFailed(file, std::strerror(savedErrno));
+            if (savedErrno == EWOULDBLOCK && wait == LockWait::Bounded)
+                lastGaveUp = std::chrono::steady_clock::now().time_since_epoch().count();
+            writeFailed(file, savedErrno == EWOULDBLOCK
+                                  ? "another program holds the settings folder locked"
+                                  : std::strerror(savedErrno));
         }
+        if (wait == LockWait::Bounded)
+            lastGaveUp = 0;
     }
     SaveLock(const SaveLock&) = delete;
     SaveLock& operator=(const SaveLock&) = delete;
@@ -454,6 +492,10 @@ bool isTemporaryName(const std::string& name, const fs::path& file) {
 }
 
 } // namespace
+
+void saveSettingsBrieflyOnThisThread() {
+    briefSavesThread = std::this_thread::get_id();
+}
 
 void removeStaleSettingsTemporaries(const std::string& appName) {
     if (!validAppName(appName))
@@ -502,7 +544,10 @@ void SaveSetting(const std::string& appName, const std::string& section, const s
                         "\", section \"" + section + "\" and key \"" + key + "\".",
                     "SaveSetting");
     const fs::path file = resolved(userFile(appName));
-    const SaveLock lock(userFile(appName).parent_path(), file);
+    const SaveLock lock(userFile(appName).parent_path(), file,
+                        std::this_thread::get_id() == briefSavesThread.load()
+                            ? LockWait::Bounded
+                            : LockWait::UntilFree);
     CSimpleIniA ini;
     if (!loadUserFile(file, ini))
         writeFailed(file, "the file there cannot be read and is kept as it is");

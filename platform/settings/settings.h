@@ -17,11 +17,18 @@ std::string GetSetting(const std::string& appName, const std::string& section,
 
 // Stores the value, any text (line breaks and blanks at either end included). A key new to its
 // section is listed after the keys already there. The file is written to a temporary file and
-// renamed over the old one; saves of several processes at once are made one after the other. Throws
-// platform::Error: InvalidProcedureCall for a name the file cannot hold (nothing changes),
-// PathFileAccessError when the file cannot be written (the old file stays as it was).
+// renamed over the old one; saves of several processes at once are made one after the other. On
+// the thread named by saveSettingsBrieflyOnThisThread a save waits a second at most for another
+// process that holds the settings folder's lock, so that the window saving never freezes; after
+// one gave up, the saves of the next seconds there do not wait. Throws platform::Error:
+// InvalidProcedureCall for a name the file cannot hold (nothing changes), PathFileAccessError when
+// the file cannot be written or the lock was not had in time (the old file stays as it was).
 void SaveSetting(const std::string& appName, const std::string& section, const std::string& key,
                  const std::string& value);
+
+// Names the calling thread (the windows' thread) as the one whose saves wait briefly for the
+// settings folder's lock; saves on other threads wait until it is free.
+void saveSettingsBrieflyOnThisThread();
 
 // Removes the temporary files that saves of the user's settings file left beside it when the
 // program was killed while writing them ("settings.ini." and six letters or digits, as a save

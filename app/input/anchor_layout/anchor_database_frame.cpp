@@ -1,6 +1,7 @@
 #include "app/input/anchor_layout/anchor_database_frame.h"
 #include "app/input/anchor_layout/stored_product.h"
 
+#include "anchordb/connection/connection.h"
 #include "anchordb/connection/databasefiles.h"
 #include "app/data/error_reporting.h"
 #include "app/data/program_state.h"
@@ -140,15 +141,36 @@ void AnchorDatabaseFrame::UpdateDataControls() {
                                     state.AnchorDatabaseFileName);
     });
     step([&] { cvPlovane1->setCurrentTableName(anchors.AnchorTableName); });
+    // The design's table, when the picker could not load it (the file has no such table, or the
+    // table lacks its key column): the picker shows another table, but the design keeps its own.
+    bool designTableUnread = false;
     step([&] {
         if (cvPlovane1->CurrentTableName().empty())
             cvPlovane1->setCurrentTableName(setting(anchorTableNameKey, defaultAnchorTableName));
-        cboAnchorTables->setText(cvPlovane1->CurrentTableName());
+        designTableUnread = tableRead() && !anchors.AnchorTableName.empty() &&
+                            cvPlovane1->CurrentTableName() != anchors.AnchorTableName;
+        if (!designTableUnread) {
+            cboAnchorTables->setText(cvPlovane1->CurrentTableName());
+            return;
+        }
+        const QSignalBlocker quiet(cboAnchorTables);
+        cboAnchorTables->setText(anchors.AnchorTableName);
+        tellUnusableTable(anchors.AnchorTableName, designTableKeyMissing());
+    });
+    // A table that lacks a column the program reads cannot name the stored anchor either.
+    bool columnMissing = false;
+    step([&] {
+        if (!tableRead() || designTableUnread)
+            return;
+        if (const auto missing = missingColumn()) {
+            columnMissing = true;
+            tellUnusableTable(cvPlovane1->CurrentTableName(), missing);
+        }
     });
     step([&] {
         // A table that could not be read says nothing of the stored anchor: the design keeps its
         // anchor and its index, and nobody is told the anchor is missing.
-        if (!tableRead())
+        if (!tableRead() || designTableUnread || columnMissing)
             return;
         // The stored anchor is found again by its material and size; a key the project file
         // cannot hold keeps the stored index.
@@ -167,7 +189,15 @@ void AnchorDatabaseFrame::UpdateDataControls() {
     });
     step([&] {
         acceptedKey_ = 0;
-        cvPlovane1->setCurrentRecordIndex(anchors.AnchorRecordIndex);
+        const ScopedFlag binding(binding_);
+        // Where the stored index cannot be checked against the table, the picker stands on no
+        // row and shows the design's anchor, which Run and Save use.
+        if (!tableRead() || designTableUnread || columnMissing) {
+            cvPlovane1->setCurrentRecordIndex(0);
+            showDesignAnchor();
+        } else {
+            cvPlovane1->setCurrentRecordIndex(anchors.AnchorRecordIndex);
+        }
     });
     step([&] {
         int position = 0;
@@ -186,11 +216,13 @@ void AnchorDatabaseFrame::UpdateDataControls() {
             }
             cboAnchorTables->setListIndex(-1);
         }
-        cboAnchorTables->setListIndex(position);
+        if (!designTableUnread)
+            cboAnchorTables->setListIndex(position);
         // The box shows the design's table, also when no table could be listed.
-        if (cboAnchorTables->ListCount() == 0) {
+        if (cboAnchorTables->ListCount() == 0 || designTableUnread) {
             const QSignalBlocker quiet(cboAnchorTables);
-            cboAnchorTables->setText(cvPlovane1->CurrentTableName());
+            cboAnchorTables->setText(designTableUnread ? anchors.AnchorTableName
+                                                       : cvPlovane1->CurrentTableName());
         }
         cboAnchorTables->setBackColor(white);
     });
@@ -400,7 +432,15 @@ bool AnchorDatabaseFrame::GetAnchorProperties() {
         return true;
     }
     const ProductRow row = productRowOf(rows);
+    // A row that lacks a value the design takes is not copied at all: half of it would leave
+    // the design with another product's value beside this product's name.
+    if (const auto refusal = productRefusal(row, type)) {
+        tell({*refusal});
+        return true;
+    }
     ignoringErrors([&] { tell(copyAnchorProduct(row, type, project_)); });
+    // The product and the table it came from go together.
+    ignoringErrors([&] { takeShownTable(); });
     ignoringErrors([&] { lblYieldStrength->setCaption(yieldLabelText(row)); });
     ignoringErrors([&] { lblDesignation->setCaption(designationLabelText(row)); });
     ignoringErrors([&] { UpdateInput(); });
@@ -431,8 +471,21 @@ void AnchorDatabaseFrame::cvPlovane1_DataChanged() {
         } catch (const platform::Error& e) {
             if (e.number() != platform::ErrorNumber::Overflow)
                 throw;
-            refusePick(key);
+            refusePick(keyTooLargeMessage(key));
             return;
+        }
+        // The person's choice is refused when its row lacks a value; the stored anchor found
+        // again as the page is bound is told once by the copy, which leaves the design as it is.
+        if (!binding_) {
+            AnchorTypeIndex type = AnchorTypeIndex::HeadedBolt;
+            ignoringErrors([&] { type = GetSelectedAnchorType(); });
+            if (const auto rows = cvPlovane1->ItemData()) {
+                if (const auto refusal = productRefusal(productRowOf(rows), type)) {
+                    refusePick(refusal->text);
+                    return;
+                }
+            }
+            takeShownTable();
         }
         project_.AnchorData.AnchorRecordIndex = index;
         acceptedKey_ = index;
@@ -440,13 +493,13 @@ void AnchorDatabaseFrame::cvPlovane1_DataChanged() {
     });
 }
 
-// A row whose key the project file cannot hold is not taken: the person is told, and the
+// A row whose key the project file cannot hold, or that lacks a value the design takes, is not
+// taken: the person is told, and the
 // picker goes back to the row taken before, or to none when that row is not among the rows
 // shown (a diameter filter) or there is none; the design keeps its anchor either way, and a
 // design without anchors yet the row taken before (GetCurrentAnchorRecord).
-void AnchorDatabaseFrame::refusePick(std::int64_t key) {
-    platform::msgBox(keyTooLargeMessage(key), platform::MsgButtons::OK,
-                     platform::MsgIcon::Exclamation);
+void AnchorDatabaseFrame::refusePick(const std::string& message) {
+    platform::msgBox(message, platform::MsgButtons::OK, platform::MsgIcon::Exclamation);
     const ScopedFlag restoring(restoring_);
     if (acceptedKey_ != 0) {
         cvPlovane1->setCurrentRecordIndex(acceptedKey_);
@@ -472,6 +525,76 @@ void AnchorDatabaseFrame::tell(const std::vector<ProductNotice>& notices) {
         if (told_.insert(cause).second)
             platform::msgBox(notice.text);
     }
+}
+
+std::string AnchorDatabaseFrame::designAnchorName() const {
+    const AnchorPropertyRecord* first = firstAnchorProps(project_.AnchorData);
+    return first && holdsAnchorProduct(project_.AnchorData) ? first->AnchorDescription
+                                                            : std::string();
+}
+
+void AnchorDatabaseFrame::showDesignAnchor() {
+    if (holdsAnchorProduct(project_.AnchorData))
+        cvPlovane1->txtDescription->setText(designAnchorName());
+}
+
+std::optional<ProductNotice> AnchorDatabaseFrame::productRefusal(const ProductRow& row,
+                                                                 AnchorTypeIndex type) const {
+    const auto lacking = lackingProductValue(row, type);
+    if (!lacking)
+        return std::nullopt;
+    const std::string table = cvPlovane1->CurrentTableName();
+    std::string cause = "no column\n" + lacking->column;
+    if (!lacking->columnMissing) {
+        const auto key = row(anchorcolumn::AnchorId);
+        cause = "no value\n" + (key ? key->display() : std::string()) + '\n' + lacking->column;
+    }
+    return ProductNotice{productLacksValueMessage(cvPlovane1->DataFileName(), table, row, *lacking,
+                                                  designAnchorName()),
+                         cause};
+}
+
+std::optional<std::string> AnchorDatabaseFrame::missingColumn() const {
+    const auto rows = cvPlovane1->ItemData();
+    if (!rows)
+        return std::nullopt;
+    AnchorTypeIndex type = AnchorTypeIndex::HeadedBolt;
+    ignoringErrors([&] { type = GetSelectedAnchorType(); });
+    return missingProductColumn(
+        [&](const std::string& column) { return rows->fieldIndex(column).has_value(); }, type);
+}
+
+std::optional<std::string> AnchorDatabaseFrame::designTableKeyMissing() const {
+    // A table the file holds but the picker does not offer lacks the key column.
+    std::optional<std::string> missing;
+    ignoringErrors([&] {
+        durnixa::Connection database;
+        database.DataFile = cvPlovane1->DataFileName();
+        const auto connection = database.GetConnection();
+        const std::string& table = project_.AnchorData.AnchorTableName;
+        if (connection && connection->findTable(table) == table)
+            missing = durnixa::AnchorKeyColumn;
+    });
+    return missing;
+}
+
+void AnchorDatabaseFrame::tellUnusableTable(const std::string& table,
+                                            const std::optional<std::string>& missingColumn) {
+    // Told under the cause a copy from the same table would tell, so that one visit says it once.
+    tell({{unusableAnchorTableMessage(cvPlovane1->DataFileName(), table, missingColumn,
+                                      designAnchorName()),
+           missingColumn ? "no column\n" + *missingColumn : "no table"}});
+}
+
+void AnchorDatabaseFrame::takeShownTable() {
+    auto& anchors = project_.AnchorData;
+    const std::string shown = cvPlovane1->CurrentTableName();
+    if (shown.empty() || anchors.AnchorTableName == shown)
+        return;
+    anchors.AnchorTableName = shown;
+    const QSignalBlocker quiet(cboAnchorTables);
+    cboAnchorTables->setText(shown);
+    cboAnchorTables->setBackColor(white);
 }
 
 } // namespace kelvarin

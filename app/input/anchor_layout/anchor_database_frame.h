@@ -93,6 +93,7 @@ private:
     ProjectData& project_;
     std::int16_t acceptedKey_ = 0; // the key of the row last taken (0: none)
     bool restoring_ = false;       // the picker goes back to the row last taken
+    bool binding_ = false;         // the picker goes to the stored anchor as the page is bound
     std::set<std::string> told_;   // notices already told, by file, table and cause
 
     void build();
@@ -112,7 +113,25 @@ private:
                                                            std::int16_t key);
     // Whether the picker holds the rows of its table (the database file was read).
     bool tableRead() const;
-    void refusePick(std::int64_t key);
+    // Tells why the person's choice is not taken, and puts the picker back on the row last
+    // taken (or none).
+    void refusePick(const std::string& message);
+    // The description of the design's anchor; "" when it holds none.
+    std::string designAnchorName() const;
+    // The picker's box shows the design's anchor while the picker stands on no row.
+    void showDesignAnchor();
+    // Why a row cannot be taken: it lacks a value the design takes. Nothing when it can.
+    std::optional<ProductNotice> productRefusal(const ProductRow& row, AnchorTypeIndex type) const;
+    // The first column the design takes that the picker's table lacks.
+    std::optional<std::string> missingColumn() const;
+    // The key column, when the file holds the design's table but without it; nothing when the
+    // file has no such table.
+    std::optional<std::string> designTableKeyMissing() const;
+    // Tells that a table cannot be read: the file lacks it, or it lacks a column.
+    void tellUnusableTable(const std::string& table,
+                           const std::optional<std::string>& missingColumn);
+    // A row chosen from the table the picker shows makes it the design's table.
+    void takeShownTable();
     void tell(const std::vector<ProductNotice>& notices);
 };
 

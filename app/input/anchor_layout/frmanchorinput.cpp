@@ -706,7 +706,12 @@ void frmAnchorInput::ApplySettings(bool quiet) {
     // then keeps the coordinate the cell shows again.
     step([&] { vaSpread1->commitPendingEdit(); });
     step([&] { AnchorDatabaseFrame::SaveDatabaseSettings(); });
-    step([&] { a.AnchorTableName = fraAnchorDatabase->cvPlovane1->CurrentTableName(); });
+    // The frame keeps the design's table as the person changes it; the picker may show another
+    // one when the file cannot give the design's, which the design keeps.
+    step([&] {
+        if (a.AnchorTableName.empty())
+            a.AnchorTableName = fraAnchorDatabase->cvPlovane1->CurrentTableName();
+    });
     // The chosen row is copied again (the anchor type decides which columns); with no row
     // chosen the design keeps the anchor it has, and the log says so.
     step([&] {

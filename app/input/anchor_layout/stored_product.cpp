@@ -2,16 +2,19 @@
 
 #include "anchordb/connection/connection.h"
 #include "anchordb/connection/databasefiles.h"
+#include "anchordb/connection/errortext.h"
 #include "app/data/project_data.h"
 #include "app/data/project_file.h"
 #include "app/input/anchor_layout/anchor_database_frame.h"
 #include "controls/plovane/cvplovane.h"
 #include "engine/model/post_installed.h"
+#include "platform/errors/errors.h"
 #include "platform/folders/folders.h"
 #include "platform/settings/settings.h"
 #include "platform/text/text.h"
 
 #include <cstdio>
+#include <filesystem>
 
 namespace kelvarin {
 
@@ -45,6 +48,19 @@ std::string anchorDatabaseFile() {
 
 namespace {
 
+// Why the database file could not be opened, as the page tells it: the file named, and the
+// factory copy named where a sound file can be put in its place.
+std::string unreadableDatabase(const durnixa::Connection& database, const std::string& failure) {
+    if (auto told = durnixa::unusableDatabaseMessage(database.LastError(), database.DataFile))
+        return *told;
+    std::error_code ignored;
+    if (database.LastError() == platform::ErrorNumber::FileNotFound ||
+        !std::filesystem::exists(database.DataFile, ignored))
+        return durnixa::missingDatabaseMessage(database.DataFile);
+    return failure.empty() ? "the anchor database " + database.DataFile + " could not be opened."
+                           : failure;
+}
+
 // Why the stored anchor's row gives no seismic values; nothing once they are read.
 std::optional<std::string> readSeismicValues(ProjectData& project) {
     const AnchorPropertyRecord* first = firstAnchorProps(project.AnchorData);
@@ -55,9 +71,15 @@ std::optional<std::string> readSeismicValues(ProjectData& project) {
     database.DataFile = anchorDatabaseFile();
     const auto connection = database.GetConnection();
     if (!connection)
-        return failure.empty()
-                   ? "the anchor database " + database.DataFile + " could not be opened."
-                   : failure;
+        return unreadableDatabase(database, failure);
+    // A file of no anchor table (an empty one) is told as the page tells it.
+    try {
+        durnixa::anchorTables(*connection);
+    } catch (const platform::Error& e) {
+        if (auto told = durnixa::unusableDatabaseMessage(e.number(), database.DataFile))
+            return told;
+        throw;
+    }
     const std::string& name = project.AnchorData.AnchorTableName;
     const auto table = connection->findTable(name);
     if (!table)

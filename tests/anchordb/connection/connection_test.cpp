@@ -11,6 +11,9 @@
 #include <algorithm>
 #include <fstream>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 using namespace anchordbtest;
 using ::testing::ElementsAre;
@@ -122,6 +125,19 @@ TEST_F(ConnectionTest, ResetCopiesTheFactoryCopyOverTheDatabase) {
         connection.GetConnection()->dropTable("English");
     }
     ASSERT_THAT(tables(), ElementsAre("HeadedStuds", "Mechanical", "Bonded"));
+    // A reset cut off by a killed program left its hidden, read-only copy (named after a process
+    // that no longer runs); a file of the person's with a like name stays.
+    const pid_t ended = ::fork();
+    ASSERT_GE(ended, 0);
+    if (ended == 0)
+        ::_exit(0);
+    ::waitpid(ended, nullptr, 0);
+    const fs::path cutOff =
+        folder / (".Anchors.mdb.resetting-" + std::to_string(ended) + "-a1B2c3");
+    fs::copy_file(folder / "Default Anchor Database.mdb", cutOff);
+    fs::permissions(cutOff, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const fs::path persons = folder / ".Anchors.mdb.resetting-notes";
+    std::ofstream(persons) << "the person's";
 
     durnixa::Connection connection([this](const std::string& m) { errors.push_back(m); });
     connection.DataFile = dataFile;
@@ -134,8 +150,9 @@ TEST_F(ConnectionTest, ResetCopiesTheFactoryCopyOverTheDatabase) {
     EXPECT_TRUE(durnixa::hasNoWriteBits(folder / "Default Anchor Database.mdb"));
     EXPECT_FALSE(durnixa::hasNoWriteBits(dataFile));
     EXPECT_THAT(held->tables(), ElementsAre("HeadedStuds", "Mechanical", "Bonded"));
-    // No temporary file is left beside the database.
-    EXPECT_THAT(filesIn(folder), ElementsAre("Anchors.mdb", "Default Anchor Database.mdb"));
+    // No copy is left beside the database, the cut-off one gone too.
+    EXPECT_THAT(filesIn(folder), ElementsAre(".Anchors.mdb.resetting-notes", "Anchors.mdb",
+                                             "Default Anchor Database.mdb"));
 }
 
 TEST_F(ConnectionTest, AResetWithoutAFactoryCopyReportsAndLeavesTheDatabase) {

@@ -17,6 +17,11 @@
 #include <QTableView>
 #include <QTest>
 
+#include <sys/mount.h>
+
+#include <cstdlib>
+#include <iostream>
+
 using namespace editortest;
 using platform::MsgResult;
 using tessikor::frmAnchorTable;
@@ -29,6 +34,28 @@ namespace {
 
 constexpr platform::OleColour white = platform::rgb(255, 255, 255);
 constexpr platform::OleColour darkBlue = platform::rgb(0, 0, 125);
+
+// The data folder made read-only beneath the file's mode bits, where the test can: bound read-only
+// over itself (a read-only mount), else the file made immutable, which root may not write either;
+// the driver then opens the file for reading only and refuses the write itself. Returns the way
+// back; nothing where neither can be made.
+std::function<void()> readOnlyBeneathTheModeBits(const std::filesystem::path& file) {
+    const std::string folder = file.parent_path().string();
+    if (::mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0) {
+        if (::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) ==
+            0)
+            return [folder] { ::umount2(folder.c_str(), MNT_DETACH); };
+        ::umount2(folder.c_str(), MNT_DETACH);
+    }
+    const auto setImmutable = [file](bool on) {
+        const std::string command =
+            std::string("chattr ") + (on ? "+i" : "-i") + " '" + file.string() + "' 2>/dev/null";
+        return std::system(command.c_str()) == 0;
+    };
+    if (setImmutable(true))
+        return [setImmutable] { setImmutable(false); };
+    return {};
+}
 
 class WindowTest : public EditorTest {
 protected:
@@ -273,6 +300,55 @@ TEST_F(WindowTest, OkWithAnIncompleteRowKeepsTheWindowOpenAndSavesNothing) {
     EXPECT_THAT(errors, IsEmpty());
 }
 
+// A cell of a row the file holds, emptied as a person empties it (a double click, Ctrl+A,
+// BackSpace, Return): Apply and OK refuse it as they refuse an incomplete new row, the window
+// staying open and the file keeping the value (it took the empty cell without a word, and the
+// program then went on with another product's area). A cell the file holds empty may stay so.
+TEST_F(WindowTest, AnEmptiedCellOfAStoredRowIsRefusedAsAnIncompleteRow) {
+    frmAnchorTable& w = openWindow();
+    ASSERT_TRUE(testsupport::activateWindow(w));
+    w.lstTables->setListIndex(1);
+    ASSERT_EQ(w.SSUltraGrid1->cellText(2, "Anchor Description"), "1/2 in. Headed Stud");
+    QTableView& view = *w.SSUltraGrid1->view();
+    w.SSUltraGrid1->setActiveCell(2, "Area");
+    const QModelIndex cell = view.currentIndex();
+    view.scrollTo(cell);
+    const QPoint at = view.visualRect(cell).center();
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, at);
+    QWidget* editor = view.indexWidget(cell);
+    ASSERT_NE(editor, nullptr) << "the cell's editor did not open";
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents(); // the cell's editor closes once the key is handled
+    ASSERT_EQ(w.SSUltraGrid1->cellText(2, "Area"), "");
+    const int updates = windowUpdates;
+
+    for (int button : {1, 0}) { // Apply, then OK
+        SCOPED_TRACE(button == 1 ? "Apply" : "OK");
+        responder.answer(MsgResult::OK);
+        w.cmdForm[button]->click();
+        EXPECT_EQ(responder.last().title, "Add Row...");
+        EXPECT_EQ(responder.last().text,
+                  "The following fields are incomplete:\r\n\r\n\t\u2022 Area\r\n\r\nAll fields "
+                  "must be complete to save the changes to the database.");
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(stored("HeadedStuds", "Area")[2], "0.1963");
+    }
+    EXPECT_EQ(windowUpdates, updates);
+
+    // The value given again, and another cell changed beside one the file holds empty.
+    ASSERT_TRUE(w.SSUltraGrid1->editCell(2, "Area", "0.1963"));
+    ASSERT_TRUE(w.SSUltraGrid1->editCell(2, "Min Tensile", "66"));
+    w.cmdForm[1]->click();
+    EXPECT_EQ(windowUpdates, updates + 1);
+    EXPECT_EQ(stored("HeadedStuds", "Min Tensile")[2], "66");
+    EXPECT_EQ(stored("HeadedStuds", "Tension Steel Strength")[2], "");
+    EXPECT_THAT(errors, IsEmpty());
+    w.cmdForm[2]->click();
+}
+
 TEST_F(WindowTest, ANewKeyIsTheLargestPlusOneAndCannotPass32767) {
     // Keys 1, 2, 3 and 7: the next is 8, not the count of rows plus one.
     store("Mechanical", 4, "Anchor ID", 7);
@@ -437,11 +513,10 @@ TEST_F(WindowTest, ATypedValueMustFitItsColumn) {
     EXPECT_EQ(responder.last().text, "The column 'Diameter' takes numbers only.");
     EXPECT_EQ(grid.cellText(0, "Diameter"), "0.5");
     EXPECT_TRUE(grid.editCell(0, "Diameter", " 0.625 "));
-    EXPECT_TRUE(grid.editCell(0, "ASTM", ""));     // cleared: no value, which counts as given
+    // A cleared cell is taken by the grid as no value; Apply refuses it (AnEmptiedCell...).
     EXPECT_TRUE(grid.editCell(0, "Area", "1e-1")); // 0.1
     w.cmdForm[1]->click();
     EXPECT_EQ(stored("English", "Diameter")[0], "0.625");
-    EXPECT_EQ(stored("English", "ASTM")[0], "");
     EXPECT_EQ(stored("English", "Area")[0], "0.1");
     EXPECT_THAT(errors, IsEmpty());
 }
@@ -493,6 +568,13 @@ TEST_F(WindowTest, AChangeTheFileRefusesIsToldNotSavedAndAppliedAgainLater) {
          named + "is read-only (its file may not be written), so the change was not saved."
                  "\r\n\r\nThe change stays in the table. Allow the file to be written, and press "
                  "Apply again."},
+        // Its mode bits allow writing: the driver's own refusal ("attempt to write a readonly
+        // database") was told as its raw report, naming no file.
+        {"a read-only file system", "0.99",
+         [&]() -> std::function<void()> { return readOnlyBeneathTheModeBits(dataFile); },
+         named + "is read-only (its file may not be written), so the change was not saved."
+                 "\r\n\r\nThe change stays in the table. Allow the file to be written, and press "
+                 "Apply again."},
     };
     const std::string before = stored("English", "Diameter")[0];
     for (const Refusal& refusal : refusals) {
@@ -503,6 +585,13 @@ TEST_F(WindowTest, AChangeTheFileRefusesIsToldNotSavedAndAppliedAgainLater) {
         errors.clear();
         windowUpdates = 0;
         const auto end = refusal.begin();
+        if (!end) {
+            // The driver's read-only answer is mapped where it is read (the data-access tests).
+            std::cout << "No read-only file system can be made here: " << refusal.what
+                      << " is not tried.\n";
+            w.cmdForm[2]->click();
+            continue;
+        }
         w.cmdForm[1]->click(); // Apply
         EXPECT_THAT(errors, ElementsAre(refusal.message));
         EXPECT_TRUE(w.isVisible());

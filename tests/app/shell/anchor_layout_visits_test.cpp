@@ -3,8 +3,9 @@
 // another program holds, that is damaged or that holds no anchor table is told once, at once, on
 // the page and in the editor, and the program goes on answering; its edge distances keep their room
 // when the explorer is made wider; an X offset the design cannot use is told once for all the
-// anchors; and only a table's whole name typed into the table box switches the table, while the
-// database box only shows the file.
+// anchors; only a table's whole name typed into the table box switches the table, while the
+// database box only shows the file; and a product row that lacks a value the design takes is
+// refused by name, the design keeping its whole product, table and anchor index.
 
 #include "anchordb/connection/connection.h"
 #include "anchordb/connection/databasefiles.h"
@@ -444,6 +445,9 @@ TEST_P(UnusableDatabase, IsToldOnceNamingItAndTheProjectKeepsItsAnchorTable) {
     const auto page = anchorLayoutPage();
     ASSERT_TRUE(page && page->isLoaded());
     EXPECT_EQ(storedProduct(), product);
+    // The anchor box shows the anchor the design keeps, which Run and Save use.
+    EXPECT_EQ(page->fraAnchorDatabase->cvPlovane1->txtDescription->Text(),
+              kelvarin::projectData().AnchorData.AnchorProps.at(1).AnchorDescription);
 
     shell.messages.clear();
     int listed = -1;
@@ -582,3 +586,140 @@ TEST_F(AnchorLayoutPage, OnlyATablesWholeNameSwitchesTheTableAndTheDatabaseBoxOn
     EXPECT_EQ(page->fraAnchorDatabase->cboAnchorTables->Text(), "English");
     expectTheTableRead(chosen);
 }
+
+// Four Headed Studs In Tension (3/4 in. studs, Anchor ID 5 of HeadedStuds) opened from its file,
+// with the 1/2 in. stud's row of the data folder's database lacking a value the design takes:
+// its cell emptied, or the column gone from the table (the key column renamed, as a person
+// renames it). Choosing the 1/2 in. stud on Anchor Layout is refused by name (the file, the
+// table, the product and the column), and the design keeps its whole product: taken, it had the
+// 3/4 in. stud's area 0.4418 sq in with the 1/2 in. stud's name, and Run gave 0.4418 x 65 =
+// 28.717 kips of steel strength for 0.1963 x 65 = 12.759. A table that lacks a column is told as
+// the page is visited, and the page keeps the design's table and anchor index (it had bound the
+// design to "English" when the key was gone, and Save wrote index 0 without "Min Tensile"). The
+// saved file keeps the example's bytes, and with the good file back the page finds the product.
+struct LackingValue {
+    const char* name;
+    const char* column;
+    bool columnGone; // else the 1/2 in. stud's cell is emptied
+};
+
+void PrintTo(const LackingValue& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const LackingValue lackingValues[] = {
+    {"AreaEmpty", "Area", false},
+    {"AreaGone", "Area", true},
+    {"BearingAreaEmpty", "Bearing Area", false},
+    {"BearingAreaGone", "Bearing Area", true},
+    {"MinYieldEmpty", "Min Yield", false},
+    {"MinTensileEmpty", "Min Tensile", false},
+    {"MinTensileGone", "Min Tensile", true},
+    {"DiameterEmpty", "Diameter", false},
+    {"KeyColumnGone", "Anchor ID", true},
+};
+
+constexpr char halfInchStud[] = "1/2 in. Headed Stud";
+
+// Takes the case's value away from the 1/2 in. stud in the user's database.
+void takeAway(const LackingValue& c) {
+    durnixa::Connection connection;
+    connection.DataFile = usersDatabase();
+    const auto database = connection.GetConnection();
+    ASSERT_NE(database, nullptr);
+    const std::string column = c.column;
+    if (!c.columnGone) {
+        auto rows = database->openTable("HeadedStuds");
+        for (rows->moveFirst(); !rows->isEof(); rows->moveNext())
+            if (rows->field("Anchor Description")->toText() == halfInchStud)
+                rows->setValue(column, platform::FieldValue::null());
+        rows->updateBatch();
+    } else if (column != durnixa::AnchorKeyColumn) {
+        database->dropColumn("HeadedStuds", column);
+    } else {
+        // The table made again with its key column named "ID", holding the same rows.
+        const auto rows = database->openTable("HeadedStuds");
+        rows->disconnect();
+        auto columns = database->columns("HeadedStuds");
+        columns.at(0).name = "ID";
+        database->dropTable("HeadedStuds");
+        database->createTable("HeadedStuds", columns);
+        auto renamed = database->openTable("HeadedStuds");
+        for (rows->moveFirst(); !rows->isEof(); rows->moveNext()) {
+            renamed->addNew();
+            for (std::size_t i = 0; i < columns.size(); ++i)
+                renamed->setValue(i, rows->value(i));
+        }
+        renamed->updateBatch();
+    }
+}
+
+class ProductRowLackingAValue : public AnchorLayoutPage,
+                                public ::testing::WithParamInterface<LackingValue> {};
+
+TEST_P(ProductRowLackingAValue, IsRefusedByNameAndTheDesignKeepsItsWholeProduct) {
+    const LackingValue& c = GetParam();
+    openExampleCopy(*main, shell, fourHeadedStuds);
+    const std::string product = storedProduct();
+    ASSERT_EQ(product.rfind("HeadedStuds | 5 | 3/4 in. Headed Stud | ", 0), 0u) << product;
+    const std::string database = usersDatabase();
+    const std::string sound = contentsOf(database);
+    takeAway(c);
+    const std::string column = "\"" + std::string(c.column) + "\"";
+    const std::string kept = "The design keeps its anchor \"3/4 in. Headed Stud\".";
+
+    shell.messages.clear();
+    visit("Anchor Layout");
+    const auto page = anchorLayoutPage();
+    ASSERT_TRUE(page && page->isLoaded());
+    std::vector<std::string> told;
+    if (c.columnGone)
+        told.push_back("The table \"HeadedStuds\" of the anchor database\r\n" + database +
+                       "\r\nhas no column " + column +
+                       ", which the program reads, so its anchors cannot be read.\r\n\r\n" + kept +
+                       " Add the column with Tools > Edit Anchor Database, or use File > Reset "
+                       "Database Default Values there.");
+    EXPECT_EQ(shell.messages, told);
+    EXPECT_EQ(storedProduct(), product);
+    auto& picker = *page->fraAnchorDatabase->cvPlovane1;
+    EXPECT_EQ(page->fraAnchorDatabase->cboAnchorTables->Text(), "HeadedStuds");
+
+    // Without its key the table is not offered, and no stud can be chosen.
+    if (std::string(c.column) != durnixa::AnchorKeyColumn) {
+        ASSERT_EQ(picker.CurrentTableName(), "HeadedStuds");
+        const int described = picker.GetColumnIndex(kelvarin::anchorcolumn::AnchorDescription);
+        ASSERT_EQ(picker.PVComboBox->value(2, kelvarin::anchorcolumn::AnchorDescription),
+                  halfInchStud);
+        shell.messages.clear();
+        anchorlayouttest::chooseInList(*picker.PVComboBox, 2, described);
+        const std::string named = "The anchor \"1/2 in. Headed Stud\" of the table \"HeadedStuds\" "
+                                  "in the anchor database\r\n" +
+                                  database + "\r\n";
+        EXPECT_EQ(shell.messages,
+                  std::vector<std::string>{
+                      c.columnGone
+                          ? named + "cannot be chosen: the table has no column " + column +
+                                ", which the design needs.\r\n\r\n" + kept +
+                                " Add the column with Tools > Edit Anchor Database, or choose "
+                                "another anchor."
+                          : named + "has no value in its column " + column +
+                                ", which the design needs, so it cannot be chosen.\r\n\r\n" + kept +
+                                " Enter the value with Tools > Edit Anchor Database, or choose "
+                                "another anchor."});
+        EXPECT_EQ(storedProduct(), product);
+    }
+
+    visit("Anchor Parameters");
+    EXPECT_EQ(storedProduct(), product);
+    expectSavedAsTheExampleAndRunWorking();
+
+    std::ofstream(database, std::ios::binary | std::ios::trunc) << sound;
+    shell.messages.clear();
+    visit("Anchor Layout");
+    EXPECT_EQ(shell.messages, std::vector<std::string>{});
+    expectTheTableRead(product);
+}
+
+INSTANTIATE_TEST_SUITE_P(AnchorLayoutVisits, ProductRowLackingAValue,
+                         ::testing::ValuesIn(lackingValues),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -1,7 +1,7 @@
 // The File and Examples menus: New, Open, Close (its Cancel keeping the document as it was), Save,
 // Save As and a recent file with their captions and prompts, the read-only question, a failed open
-// leaving the reset project, the write-back of the shown page before a save, and where the
-// examples are looked for.
+// leaving the reset project, the write-back of the shown page before a save, an open while another
+// program holds the settings lock, and where the examples are looked for.
 
 #include "app/data/program_state.h"
 #include "app/data/project_data.h"
@@ -16,6 +16,7 @@
 #include "fresh_program.h"
 #include "person_input.h"
 #include "platform/folders/folders.h"
+#include "platform/settings/settings.h"
 #include "platform/text/text.h"
 #include "qt_application.h"
 #include "testsupport.h"
@@ -25,9 +26,16 @@
 #include <QApplication>
 #include <QTreeWidget>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace kelvarin::shell;
 using kelvarin::programState;
@@ -377,6 +385,56 @@ TEST_F(FileCommands, RecentFileOpensAnotherProjectAndSavesTheTypedValueFirst) {
     EXPECT_EQ(main->mnuFileMRU[0]->Caption(), pathOf("first.kvN"));
     EXPECT_EQ(projectNameIn("second.kvN"), "Second pier");
     EXPECT_TRUE(shell.reports.empty());
+}
+
+// Another program holds the settings folder's lock (here a process of its own, up to 60 s) while
+// the person opens another project: the closing document's window state cannot be saved, and
+// File > Open answers within seconds with the file asked for (it waited as long as the lock was
+// held, the typed path lost meanwhile). The settings save again once the lock is gone.
+TEST_F(FileCommands, OpenUnderAnotherProgramsSettingsLockAnswersWithinSeconds) {
+    saveProject("first.kvN", 20);
+    saveProject("second.kvN", 30);
+    shell.prompts.answerFile(pathOf("first.kvN"));
+    main->mnuFileOpen->click();
+    ASSERT_EQ(programState().CurrentProjectPath, pathOf("first.kvN"));
+
+    const fs::path folder =
+        fs::path(platform::settingsFilePath(platform::applicationTitle)).parent_path();
+    int held[2];
+    int release[2];
+    ASSERT_EQ(::pipe(held), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    const pid_t holder = ::fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0 || ::flock(fd, LOCK_EX) != 0)
+            ::_exit(1);
+        (void)!::write(held[1], "h", 1);
+        pollfd told{};
+        told.fd = release[0];
+        told.events = POLLIN;
+        ::poll(&told, 1, 60000);
+        ::_exit(0);
+    }
+    char said = 0;
+    ASSERT_EQ(::read(held[0], &said, 1), 1) << "the holder took no lock";
+
+    shell.prompts.answer(MsgResult::No).answerFile(pathOf("second.kvN"));
+    const auto start = std::chrono::steady_clock::now();
+    main->mnuFileOpen->click();
+    const auto waited = std::chrono::steady_clock::now() - start;
+    (void)!::write(release[1], "r", 1);
+    int status = 0;
+    ::waitpid(holder, &status, 0);
+    for (int fd : {held[0], held[1], release[0], release[1]})
+        ::close(fd);
+    EXPECT_LT(waited, std::chrono::seconds(10)) << "File > Open waited for the settings lock";
+    EXPECT_EQ(programState().CurrentProjectPath, pathOf("second.kvN"));
+    EXPECT_EQ(height(), 30);
+
+    platform::SaveSetting(platform::applicationTitle, "Tests", "After", "saved");
+    EXPECT_EQ(platform::GetSetting(platform::applicationTitle, "Tests", "After"), "saved");
 }
 
 TEST_F(FileCommands, ExamplesAreLookedForWhereTheInstallationSays) {

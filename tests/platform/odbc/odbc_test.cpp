@@ -293,6 +293,29 @@ TEST_F(OdbcTest, ADamagedFileIsRefusedAsItOpens) {
     EXPECT_NO_THROW(OdbcConnection::open(dsn, file.string()));
 }
 
+// The driver's answers as it hands them over (SQLite's codes, extended ones carrying the primary
+// code in their low byte, several records joined by ";"): a write to a file opened for reading
+// only (8; 264 = SQLITE_READONLY_RECOVERY, 1032 = SQLITE_READONLY_DBMOVED) is told as read-only,
+// as a lock (5, 6) and damage (11, 26) are; anything else stays the driver's refusal.
+TEST(OdbcErrors, TheDriversCodesTellWhatBecameOfTheFile) {
+    const struct {
+        const char* codes;
+        long number;
+    } cases[] = {
+        {"8", platform::OdbcError::DatabaseReadOnly},
+        {"264", platform::OdbcError::DatabaseReadOnly},
+        {"0;1032", platform::OdbcError::DatabaseReadOnly},
+        {"5", platform::OdbcError::DatabaseInUse},
+        {"6", platform::OdbcError::DatabaseInUse},
+        {"11", platform::OdbcError::DatabaseDamaged},
+        {"26", platform::OdbcError::DatabaseDamaged},
+        {"19", platform::OdbcError::DataAccess}, // a constraint
+        {"", platform::OdbcError::DataAccess},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::errorNumberOfNativeCodes(c.codes), c.number) << c.codes;
+}
+
 TEST_F(OdbcTest, ARowWhoseKeyChangedCanBeChangedAgain) {
     // The key is the row's place in the table: after it changes, the next save must find the
     // row at its new place.

@@ -111,12 +111,19 @@ TEST_F(DatabaseFrameTest, BindsToTheDatabaseAndTableWithFallbacks) {
     EXPECT_EQ(programState().ProjectChanged, flagTrue);
     EXPECT_THAT(responder.messages(), IsEmpty());
 
-    // A table the database lacks falls back on its first table; letter case counts.
+    // A table the database lacks (letter case counts): the picker shows its first table, while
+    // the design keeps its own, told so.
     model.AnchorData.AnchorTableName = "bonded";
+    responder.acknowledgeMessages = true;
     frame->UpdateDataControls();
     EXPECT_EQ(frame->cvPlovane1->CurrentTableName(), "English");
-    EXPECT_EQ(model.AnchorData.AnchorTableName, "English");
-    EXPECT_EQ(frame->cboAnchorTables->ListIndex(), 0);
+    EXPECT_EQ(model.AnchorData.AnchorTableName, "bonded");
+    EXPECT_EQ(frame->cboAnchorTables->Text(), "bonded");
+    EXPECT_THAT(responder.messages(),
+                ElementsAre("The anchor database\r\n" + dataFile +
+                            "\r\nhas no table \"bonded\", the table of this design.\r\n\r\nThe "
+                            "design is left as it was. Choose an anchor in the list to replace it, "
+                            "or choose the database that holds the table."));
 
     // A stored anchor is found again by its material and size, and copied anew.
     model.AnchorData.AnchorTableName = "Mechanical";
@@ -133,11 +140,10 @@ TEST_F(DatabaseFrameTest, BindsToTheDatabaseAndTableWithFallbacks) {
 
     // An empty folder setting: told once, then the default folder.
     saveSetting(anchorDataBasePathKey, "");
-    responder.acknowledgeMessages = true;
     frame->UpdateDataControls();
-    EXPECT_THAT(responder.messages(),
-                ElementsAre("There was an error locating anchor database.\rLocal database will "
-                            "be used."));
+    ASSERT_EQ(responder.messages().size(), 2u);
+    EXPECT_EQ(responder.messages().back(),
+              "There was an error locating anchor database.\rLocal database will be used.");
     EXPECT_EQ(frame->cvPlovane1->DataFileName(), dataFile);
 }
 
@@ -149,9 +155,15 @@ TEST_F(DatabaseFrameTest, TableChangeListsDiametersAndDropsTheChoice) {
     EXPECT_EQ(frame->cboDiameter->ListIndex(), -1); // filled, nothing chosen
 
     // Rows out of order with a repeat: ascending and distinct.
-    addTable(
-        "Odd", {},
-        {{1, "a", 0.5}, {2, "b", 0.25}, {3, "c", 0.5}, {4, "d", 1}, {5, "e", 10}, {6, "f", 8}});
+    // Each row a whole product: key, description, diameter, ASTM, Fut, Fy, area, threads and
+    // bearing area.
+    const auto row = [](int key, const char* description, double diameter) {
+        return std::vector<platform::FieldValue>{key, description, diameter, "A", 58,
+                                                 36,  0.1,         13,       0.5};
+    };
+    addTable("Odd", {},
+             {row(1, "a", 0.5), row(2, "b", 0.25), row(3, "c", 0.5), row(4, "d", 1),
+              row(5, "e", 10), row(6, "f", 8)});
     frame->UpdateDataControls(); // the editor changed the file
     frame->cvPlovane1->setCurrentRecordIndex(1);
     model.PostInstalledAnchorData = std::make_shared<grendolt::clsPostInstalledAnchors>();
@@ -263,6 +275,12 @@ TEST_F(DatabaseFrameTest, MissingColumnsAreToldOncePerCause) {
     std::vector<platform::FieldValue> second(23, null);
     second[0] = 1;
     second[1] = "Anchor two";
+    // The values every product gives: diameter, ASTM, Fut, Fy and area.
+    second[2] = 0.5;
+    second[3] = "Steel";
+    second[4] = 100;
+    second[5] = 80;
+    second[6] = 0.1;
     second[22] = 4; // "Min Edge Distance", the last column left
     addTable("NoMinEmbedment", {"Min Embedment"}, {second});
     responder.acknowledgeMessages = true;
@@ -296,9 +314,13 @@ TEST_F(DatabaseFrameTest, MissingColumnsAreToldOncePerCause) {
     EXPECT_EQ(responder.messages().back(), told[1]);
 }
 
+// Two whole products of a headed-bolt table, the second with a key a project cannot store.
+const std::vector<std::vector<platform::FieldValue>> bigKeyRows = {
+    {5, "Small key", 0.5, "A", 58, 36, 0.1419, 13, 0.467},
+    {40000, "Large key", 0.75, "B", 58, 36, 0.3345, 10, 0.911}};
+
 TEST_F(DatabaseFrameTest, AKeyTheProjectCannotHoldIsRefused) {
-    addTable("BigKeys", {},
-             {{5, "Small key", 0.5, "A", 58, 36}, {40000, "Large key", 0.75, "B", 58, 36}});
+    addTable("BigKeys", {}, bigKeyRows);
     responder.acknowledgeMessages = true;
     model.AnchorData.AnchorTableName = "BigKeys";
     frame->UpdateDataControls();
@@ -326,8 +348,7 @@ TEST_F(DatabaseFrameTest, AKeyTheProjectCannotHoldIsRefused) {
 }
 
 TEST_F(DatabaseFrameTest, AKeyTheProjectCannotHoldIsRefusedUnderADiameterFilter) {
-    addTable("BigKeys", {},
-             {{5, "Small key", 0.5, "A", 58, 36}, {40000, "Large key", 0.75, "B", 58, 36}});
+    addTable("BigKeys", {}, bigKeyRows);
     responder.acknowledgeMessages = true;
     model.AnchorData.AnchorTableName = "BigKeys";
     frame->UpdateDataControls();
