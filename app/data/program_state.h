@@ -36,7 +36,8 @@ struct ProgramState {
     std::int16_t MemberSketchDrawn = 0;
 
     // The user's critical edge distance cac for post-installed anchors (in), set by the anchor
-    // parameters page; not stored in the project file.
+    // parameters page; not stored in the project file, and cleared with the project data at
+    // File New, Open and Close.
     std::int16_t UseUserCritEdgeDist = 0;
     float UserCritEdgeDist = 0;
 

@@ -90,6 +90,10 @@ std::int16_t InitializeStructures() {
         // The bar rows name the last project's bars until the member page is applied again.
         state.LongBarTableIndex = 0;
         state.TieBarTableIndex = 0;
+        // The user's cac belongs to the project it was typed for, though the file does not keep
+        // it: carried into the next one, the same file would run to another verdict.
+        state.UseUserCritEdgeDist = 0;
+        state.UserCritEdgeDist = 0;
         if (InitializeProjectModel(projectData()) != 0)
             return -1;
         ResetDesignResults();

@@ -462,6 +462,72 @@ void refuseAnchorsOutsideMember(const ProjectData& model, RunSteps& step) {
                     adviceOutside);
 }
 
+// Two anchors closer, centre to centre, than their diameters allow (half the one's and half the
+// other's) overlap: no such group can be set, and the strengths the run would give it (two
+// whole breakout cones, two steel areas) count concrete and steel twice. The run is refused,
+// naming the first pair (by the first anchor) and a count of the others. Anchors that touch do
+// not overlap.
+constexpr const char* adviceOverlap = "Space the anchors at least their diameter apart on the "
+                                      "Anchor Layout page.";
+
+void refuseOverlappingAnchors(const AnchorStruct& a, RunSteps& step) {
+    const auto usable = [](double length) { return std::fabs(length) <= largestLength; };
+    const auto last = std::min<long>({a.NumAnchors, static_cast<long>(a.AnchorCoords.size()) - 1,
+                                      static_cast<long>(a.AnchorProps.size()) - 1});
+    // The anchors by X, so that each is compared only with those within the largest diameter.
+    std::vector<long> byX;
+    double largest = 0;
+    for (long i = 1; i <= last; ++i) {
+        const PlanPoint& p = a.AnchorCoords[static_cast<std::size_t>(i)];
+        const double d = a.AnchorProps[static_cast<std::size_t>(i)].Diameter;
+        if (usable(p.X) && usable(p.Z) && d > 0 && usable(d)) {
+            byX.push_back(i);
+            largest = std::max(largest, d);
+        }
+    }
+    const auto point = [&](long i) { return a.AnchorCoords[static_cast<std::size_t>(i)]; };
+    const auto diameter = [&](long i) {
+        return double(a.AnchorProps[static_cast<std::size_t>(i)].Diameter);
+    };
+    std::sort(byX.begin(), byX.end(), [&](long i, long j) {
+        return point(i).X < point(j).X || (point(i).X == point(j).X && i < j);
+    });
+    struct Pair {
+        long first, second;
+        double apart, needed;
+    };
+    std::optional<Pair> named;
+    long pairs = 0;
+    for (std::size_t k = 0; k < byX.size(); ++k)
+        for (std::size_t m = k + 1;
+             m < byX.size() && double(point(byX[m]).X) - point(byX[k]).X < largest; ++m) {
+            const long i = std::min(byX[k], byX[m]);
+            const long j = std::max(byX[k], byX[m]);
+            const double apart =
+                std::hypot(double(point(i).X) - point(j).X, double(point(i).Z) - point(j).Z);
+            const double needed = (diameter(i) + diameter(j)) / 2;
+            if (!(apart < needed))
+                continue;
+            ++pairs;
+            if (!named || i < named->first || (i == named->first && j < named->second))
+                named = Pair{i, j, apart, needed};
+        }
+    if (!named)
+        return;
+    std::string text =
+        "Anchors " + std::to_string(named->first) + " and " + std::to_string(named->second) +
+        " overlap: their centres are " + shownLength(named->apart) + " in apart, less than " +
+        (diameter(named->first) == diameter(named->second)
+             ? "their diameter of " + shownLength(named->needed) + " in"
+             : "the " + shownLength(named->needed) + " in that their half diameters add up to");
+    if (pairs == 2)
+        text += ", as does 1 other pair of anchors";
+    else if (pairs > 2)
+        text += ", as do " + std::to_string(pairs - 1) + " other pairs of anchors";
+    step.failed(platform::Error(platform::ErrorNumber::InvalidPropertyValue, text, moduleName),
+                adviceOverlap);
+}
+
 void refuseUnusableInputs(const ProjectData& model, RunSteps& step) {
     const auto refuse = [&](const std::string& field, float value, const char* advice) {
         step.failed(
@@ -567,6 +633,7 @@ void refuseUnusableInputs(const ProjectData& model, RunSteps& step) {
                     adviceFactors);
     refuseShortHooks(a, step);
     refuseAnchorsOutsideMember(model, step);
+    refuseOverlappingAnchors(a, step);
 }
 
 std::size_t anchorCount(const AnchorStruct& a) {

@@ -22,6 +22,15 @@ constexpr float Pi = 3.1415925f;
 constexpr const char* valueFormat = "###0.00";
 constexpr const char* source = "clsPierLoadDisplay";
 
+// A load as the picture prints it: to the hundredth; one of ten million or more (which no anchor
+// carries) in the program's short form, "-1E+30", rather than 31 digits across the picture.
+std::string loadText(float value) {
+    constexpr double shortestLong = 1e7;
+    if (std::fabs(double{value}) < shortestLong)
+        return platform::formatNumber(value, valueFormat);
+    return platform::floatText(value);
+}
+
 // Page names that select the record whose values are printed.
 constexpr const char* loadCasesPage = "Loads";
 constexpr const char* factoredCombinationsPage = "UltLoadCombs";
@@ -309,7 +318,7 @@ void clsPierLoadDisplay::printValue(DrawingSurface& Someobj, LoadComponent compo
     if (!value)
         return;
     InkScope ink(Someobj, loadColour());
-    Someobj.Print(platform::formatNumber(*value, valueFormat));
+    Someobj.Print(loadText(*value));
 }
 
 void clsPierLoadDisplay::PrintAt(DrawingSurface& Someobj, float X, float Y,

@@ -359,8 +359,17 @@ bool frmRebarTable::acceptBarText(int col, int row, const std::string& text) {
     static const char* const names[] = {"size", "diameter", "area", "weight"};
     const std::string kind = size ? "a whole number" : "a number";
     platform::msgBox("\"" + text + "\" is not " + kind + ".\rPlease enter " + kind + " for the " +
-                     names[col - 1] + " of bar no. " + std::to_string(row) + ".");
+                     names[col - 1] + " of " + barName(row) + ".");
     return false;
+}
+
+// A bar as the person knows it, by the size its row shows (#5, 16 mm); a row without a size yet
+// by its place.
+std::string frmRebarTable::barName(int row) const {
+    const std::string shown(platform::trim(vaSpreadRebar->Text(1, row)));
+    if (shown.empty())
+        return "the bar in row " + std::to_string(row);
+    return barTableShown().Metric ? "the " + shown + " mm bar" : "the #" + shown + " bar";
 }
 
 void frmRebarTable::SetRowColorOnClick(int row) {

@@ -89,6 +89,7 @@ private:
     void cmdOK_Click();
     void vaSpreadRebar_EditChange();
     bool acceptBarText(int col, int row, const std::string& text);
+    std::string barName(int row) const;
     void SetRowColorOnClick(int row);
     void vaSpreadRebar_RightClick();
 

@@ -20,6 +20,10 @@ std::optional<float> numberInBox(const std::string& text) {
     return platform::parseFloat(text);
 }
 
+bool usableShearEdge(float distance) {
+    return distance >= 0;
+}
+
 std::optional<std::int16_t> countInBox(const std::string& text) {
     if (text.empty())
         return std::nullopt;

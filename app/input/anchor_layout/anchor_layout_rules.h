@@ -14,6 +14,10 @@ namespace kelvarin::input {
 // A number typed into a box; nothing for an empty text or one that is not a number.
 std::optional<float> numberInBox(const std::string& text);
 
+// Whether the design takes a shear edge distance the person gives: 0 or more (a negative one puts
+// the edge behind the anchor, and the breakout of a negative ca1 is 0).
+bool usableShearEdge(float distance);
+
 // A count typed into a box: the number rounded to a whole one (a half to the even one); nothing
 // for an empty text. Throws platform::Error (Type mismatch) for a text that is not a number and
 // (Overflow) for a count beyond the 16-bit range.

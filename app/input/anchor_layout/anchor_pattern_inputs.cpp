@@ -54,7 +54,8 @@ void frmAnchorInput::connectAll() {
         const std::string text = cboPostInstalledCategory->Text();
         if (takesEntry(*cboPostInstalledCategory, beyondCount(text),
                        unusableEntry(!text.empty() && !wholeCount(text), "Category", text,
-                                     "enter a whole number.")))
+                                     "enter a whole number."),
+                       [this] { cboPostInstalledCategory_Change(); }))
             cboPostInstalledCategory_Change();
     });
     cboPostInstalledCategory->Click.connect([this] { cboPostInstalledCategory_Change(); });
@@ -78,19 +79,29 @@ void frmAnchorInput::connectAll() {
         const auto count = [this, i, countCaptions] {
             auto& box = *cboNumAnchors[i];
             const std::string text = box.Text();
-            if (takesEntry(box, beyondCount(text) || (i < 2 && gridTooLarge()),
-                           unusableCount(text, countCaptions[i], i < 2 ? 0 : 1)))
+            const auto recount = [this, i] {
                 ignoringErrors([&] { ChangeNumberAnchors(static_cast<int>(i), false); });
+            };
+            if (takesEntry(box, beyondCount(text) || (i < 2 && gridTooLarge()),
+                           unusableCount(text, countCaptions[i], i < 2 ? 0 : 1), recount))
+                recount();
         };
         cboNumAnchors[i]->Change.connect(count);
         cboNumAnchors[i]->Click.connect(count);
     }
     txtUserNumAnchors->Change.connect([this] {
         const std::string text = txtUserNumAnchors->Text();
+        const auto recount = [this] { ignoringErrors([&] { ChangeNumberAnchors(0, true); }); };
         if (takesEntry(*txtUserNumAnchors, beyondCount(text),
-                       unusableCount(text, "Number of Anchors", 1)))
-            ignoringErrors([&] { ChangeNumberAnchors(0, true); });
+                       unusableCount(text, "Number of Anchors", 1), recount))
+            recount();
     });
+    // An entry begins as its box takes the focus, from the text the design took last.
+    for (QWidget* box : patternBoxes())
+        if (auto* combo = dynamic_cast<platform::ComboBox*>(box))
+            combo->GotFocus.connect([this, box] { beginEntry(*box); });
+        else if (auto* text = dynamic_cast<platform::TextBox*>(box))
+            text->GotFocus.connect([this, box] { beginEntry(*box); });
     for (std::size_t i = 0; i < cboSpacing.size(); ++i) {
         const auto spacing = [this, i] {
             auto& box = *cboSpacing[i];
@@ -99,11 +110,15 @@ void frmAnchorInput::connectAll() {
             const auto& a = project_.AnchorData;
             const bool asked = (i == 0 ? a.AnchorsAlongX : a.AnchorsAlongZ) > 1;
             const auto read = numberInBox(text);
+            const auto respace = [this, i] {
+                ignoringErrors([&] { ChangeAnchorSpacing(static_cast<int>(i)); });
+            };
             if (takesEntry(box, beyondFloat(text),
                            unusableEntry(asked && !text.empty() && !(read && *read > 0.5f),
                                          i == 0 ? "Anchor Spacing X-Dir" : "Anchor Spacing Z-Dir",
-                                         text, "enter a spacing greater than 0.5.")))
-                ignoringErrors([&] { ChangeAnchorSpacing(static_cast<int>(i)); });
+                                         text, "enter a spacing greater than 0.5."),
+                           respace))
+                respace();
         };
         cboSpacing[i]->Change.connect(spacing);
         cboSpacing[i]->Click.connect(spacing);
@@ -258,8 +273,9 @@ void frmAnchorInput::connectNumbers() {
         "Shear Edge Distance C1", "Shear Edge Distance C2", "Shear Edge Distance C4"};
     for (std::size_t k = 0; k < shearEdges.size(); ++k) {
         auto* box = shearEdges[k].first;
-        connectNumber(*box, {shearCaptions[k], any, number, value(*shearEdges[k].second, {}),
-                             [this, box] { txtShear_Change(box); }});
+        connectNumber(*box,
+                      {shearCaptions[k], usableShearEdge, "enter a distance of 0 or more.",
+                       value(*shearEdges[k].second, {}), [this, box] { txtShear_Change(box); }});
     }
     connectNumber(*txtConflictDistance,
                   {"Anchor-Rebar Conflict Distance", notNegative, "enter a distance of 0 or more.",
@@ -621,10 +637,12 @@ void frmAnchorInput::ChangeAnchorSpacing(int Index) {
 // float, a count beyond 16 bits) is taken back where it is typed: the box shows again the text
 // the design took last, in the refused colour until an entry is taken. An entry the design
 // cannot use (`unusable`, the line that names it) stays in sight, marked, and is named when the
-// page is left; the design keeps what it had. The box never shows, unmarked, a value other than
-// the one the design keeps. Returns whether the entry was taken.
+// page is left; the design holds again what it held as the entry began, put back through `take`
+// (once it kept the number of a key passed on the way: the "1" of "1.5"). The box never shows,
+// unmarked, a value other than the one the design keeps. Returns whether the entry was taken.
 template <class Box>
-bool frmAnchorInput::takesEntry(Box& box, bool refused, std::optional<std::string> unusable) {
+bool frmAnchorInput::takesEntry(Box& box, bool refused, std::optional<std::string> unusable,
+                                const std::function<void()>& take) {
     std::string& held = heldTexts_[&box];
     if (refused) {
         unusableEntries_.forget(box);
@@ -633,10 +651,35 @@ bool frmAnchorInput::takesEntry(Box& box, bool refused, std::optional<std::strin
         box.setBackColor(refusedField);
         return false;
     }
-    if (!unusableEntries_.enter(box, bLoading ? std::nullopt : std::move(unusable)))
+    if (!unusableEntries_.enter(box, bLoading ? std::nullopt : std::move(unusable))) {
+        const auto began = entryTexts_.find(&box);
+        if (take && began != entryTexts_.end() && began->second != held) {
+            // The box's own step takes the text the entry began from, as if typed again; the
+            // box then shows, marked, what the person typed.
+            const std::string typed = box.Text();
+            const auto show = [&box](const std::string& text) {
+                const QSignalBlocker quiet(&box);
+                box.setText(text);
+            };
+            show(began->second);
+            take();
+            held = began->second;
+            show(typed);
+        }
         return false;
+    }
     held = box.Text();
     return true;
+}
+
+void frmAnchorInput::beginEntry(const QWidget& box) {
+    if (!bLoading)
+        entryTexts_[&box] = heldTexts_[&box];
+}
+
+std::vector<QWidget*> frmAnchorInput::patternBoxes() const {
+    return {cboNumAnchors[0], cboNumAnchors[1],  cboNumAnchors[2],        cboSpacing[0],
+            cboSpacing[1],    txtUserNumAnchors, cboPostInstalledCategory};
 }
 
 // A count of anchors is a whole number from `fewest`: "2.5" is none. A grid direction may hold
@@ -665,6 +708,7 @@ void frmAnchorInput::holdShownTexts() {
     }
     heldTexts_[txtUserNumAnchors] = txtUserNumAnchors->Text();
     txtUserNumAnchors->setBackColor(white);
+    entryTexts_ = heldTexts_;
 }
 
 // The counts along X and Z of the rectangular pattern: the boxes' whole counts, else the

@@ -337,7 +337,7 @@ void frmAnchorInput::txtShear_Change(platform::TextBox* box) {
         if (a.UseDefaultShearEdgeDist != 0)
             return;
         if (float* field = userShearEdge(a, *this, box))
-            if (const auto value = numberInBox(box->Text()))
+            if (const auto value = numberInBox(box->Text()); value && usableShearEdge(*value))
                 *field = *value;
     });
 }
@@ -345,7 +345,7 @@ void frmAnchorInput::txtShear_Change(platform::TextBox* box) {
 void frmAnchorInput::txtShear_KeyPress(platform::TextBox* box) {
     ignoringErrors([&] {
         if (float* field = userShearEdge(project_.AnchorData, *this, box))
-            if (const auto value = numberInBox(box->Text()))
+            if (const auto value = numberInBox(box->Text()); value && usableShearEdge(*value))
                 *field = *value;
     });
 }

@@ -737,8 +737,9 @@ void frmAnchorInput::ApplySettings(bool quiet) {
                 std::pair{txtShearC1, &a.UserShearEdgeC1},
                 {txtShearC2, &a.UserShearEdgeC2},
                 {txtShearC4, &a.UserShearEdgeC4}};
+            // A marked distance below 0 is named as the page is left; the design keeps its own.
             for (auto [box, field] : boxes)
-                if (const auto value = numberInBox(box->Text()))
+                if (const auto value = numberInBox(box->Text()); value && usableShearEdge(*value))
                     *field = *value;
         }
     });

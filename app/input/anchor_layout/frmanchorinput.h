@@ -193,6 +193,9 @@ private:
     ProjectData& project_;
     // The text each count and spacing box held when the design last took its entry.
     std::map<const QWidget*, std::string> heldTexts_;
+    // The text each of those boxes held as the entry now in it began (the page filled, or the
+    // box took the focus): what the design holds again while the entry is refused.
+    std::map<const QWidget*, std::string> entryTexts_;
     // The boxes that show, marked, an entry the design cannot use.
     UnusableEntries unusableEntries_;
     // A box of one number the design takes as it is typed (an offset, a distance, an angle, a
@@ -239,7 +242,11 @@ private:
     void showPatternFrame(int Index);
     void EnableSpacingCombos(int Index);
     template <class Box>
-    bool takesEntry(Box& box, bool refused, std::optional<std::string> unusable = std::nullopt);
+    bool takesEntry(Box& box, bool refused, std::optional<std::string> unusable = std::nullopt,
+                    const std::function<void()>& take = {});
+    void beginEntry(const QWidget& box);
+    // The count, spacing and category boxes of the pattern, whose entries takesEntry takes.
+    std::vector<QWidget*> patternBoxes() const;
     static std::optional<std::string> unusableCount(const std::string& text, const char* caption,
                                                     int fewest);
     void holdShownTexts();

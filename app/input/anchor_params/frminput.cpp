@@ -829,28 +829,41 @@ void frmInput::ReadSteelLoadFactor() {
 void frmInput::chkUseCritEdgeDistCac_Click() {
     ignoringErrors([&] {
         auto& state = programState();
-        state.UseUserCritEdgeDist = toFlag(chkUseCritEdgeDistCac->Value() == 1);
-        SetUserValueControls(state.UseUserCritEdgeDist, chkUseCritEdgeDistCac, lblCritEdgeDistCac,
-                             txtCritEdgeDistCac, state.UserCritEdgeDist);
+        const bool ticked = chkUseCritEdgeDistCac->Value() == 1;
+        unusableEntries_.forget(*txtCritEdgeDistCac);
+        txtCritEdgeDistCac->setBackColor(white);
+        {
+            // Ticked without a cac of its own, the box waits for one (a 0 shown would be a cac
+            // the run cannot take); until then the run takes the product's.
+            const QSignalBlocker quiet(txtCritEdgeDistCac);
+            SetUserValueControls(toFlag(ticked), chkUseCritEdgeDistCac, lblCritEdgeDistCac,
+                                 txtCritEdgeDistCac, state.UserCritEdgeDist);
+            if (ticked && !(state.UserCritEdgeDist > 0))
+                txtCritEdgeDistCac->setText("");
+        }
+        valuesBeforeEntry_.hold(state.UserCritEdgeDist);
         ReadCritEdgeDist();
     });
 }
 
+// Ticked, the user's cac is a length above 0: another number stays in sight, marked, and is named
+// when the page is left, the design keeping the cac it had (once a 0 or less was taken as no cac,
+// and the run took psi cp,N as 1, its least safe value). Only a cac above 0 is the user's; without
+// one the run takes the product's. An empty box is being retyped, the tick kept.
 void frmInput::ReadCritEdgeDist() {
     ignoringErrors([&] {
         auto& state = programState();
-        state.UserCritEdgeDist = 0;
-        if (state.UseUserCritEdgeDist == 0)
-            return;
         const std::string text = txtCritEdgeDistCac->Text();
-        if (text.empty()) {
+        if (chkUseCritEdgeDistCac->Value() != 1 || text.empty()) {
             state.UseUserCritEdgeDist = flagFalse;
+            state.UserCritEdgeDist = 0;
+            unusableEntries_.enter(*txtCritEdgeDistCac, std::nullopt);
             return;
         }
-        // A text that is no number stays in sight, marked, and is named when the page is left.
         readKeptValue(
-            *txtCritEdgeDistCac, state.UserCritEdgeDist, [](float) { return true; },
-            lblCritEdgeDistCac->Caption(), "enter a distance.");
+            *txtCritEdgeDistCac, state.UserCritEdgeDist, [](float cac) { return cac > 0; },
+            lblCritEdgeDistCac->Caption(), "enter a distance greater than 0.");
+        state.UseUserCritEdgeDist = toFlag(state.UserCritEdgeDist > 0);
     });
 }
 

@@ -205,10 +205,11 @@ bool frmPierInput::belowAnySize(const NumericField& entered) const {
     return read && *read <= 0;
 }
 
-// A size or strength of 0 or below is refused and named with what the box holds; an empty box
-// is refused as incomplete.
+// A size or strength of 0 or below, or a text that is no number ("2,500", "4x5"), is refused and
+// named with what the box holds; an empty box is refused as incomplete.
 bool frmPierInput::checkAboveZero(const NumericField& checked) {
-    if (!belowAnySize(checked))
+    const bool noNumber = !checked.empty() && !checked.number();
+    if (!belowAnySize(checked) && !noNumber)
         return checked.checkNonZero(!quiet_);
     return refuseNamed(checked, "enter a number above 0.");
 }

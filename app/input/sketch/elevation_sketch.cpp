@@ -78,9 +78,10 @@ std::optional<ElevationView> elevationView(const ProjectData& project) {
     return std::nullopt;
 }
 
-// "W= 24 in": the labels carry the unit of the English input whatever the unit system.
+// "W= 24 in": the labels carry the unit of the English input whatever the unit system, the size
+// printed as the member caption prints it (an octagon's width across flats is no round number).
 std::string sizeLabel(const char* prefix, float size) {
-    return prefix + platform::floatText(size) + " in";
+    return prefix + captionNumber(size) + " in";
 }
 
 // The hook of a shank, drawn from its reference corner: for a hanging shank the left edge at its

@@ -80,12 +80,11 @@ std::string unitText(std::int16_t unitSystem) {
     }
 }
 
-// A size of the caption: rounded to three decimals, halves to even, in the general format.
+} // namespace
+
 std::string captionNumber(float value) {
     return platform::floatText(static_cast<float>(std::nearbyint(double{value} * 1000) / 1000));
 }
-
-} // namespace
 
 platform::SurfaceFont sketchFont(bool bold) {
     return platform::SurfaceFont{platform::mappedFamily(sketchFontFamily), sketchTextPoints, bold};

@@ -86,6 +86,10 @@ int verticalTextFontHeight(int twipsPerPixelY);
 void PrintVerticalText(platform::DrawingSurface& surface, float x, float y,
                        const std::string& text);
 
+// A size as the sketches print it: rounded to three decimals, halves to even, in the general
+// format ("48.284" of an octagon's 48.28427 in across flats).
+std::string captionNumber(float value);
+
 // The member-size caption: "24 in. x 36 in. Member" (the two sizes of the view of a rectangular
 // member), "30 in. Diameter Member", "10 in. Side-Length Member"; "mm" for metric and SI input.
 // Empty for a member type, location or shape the sketches do not know.

@@ -185,9 +185,13 @@ void frmAnchorGroup::placeGrids() {
 }
 
 // Each load starts from the window as designed: empty rows, no remark left by an earlier load.
+// A grid holds a row for each combination of the design, so that a page without results (a
+// refused run) shows them empty rather than the hundreds of rows the window was drawn with.
 void frmAnchorGroup::resetGrids() {
+    int rows = 0;
+    ignoringErrors([&] { rows = std::max(0, int{currentDesign(project_).UltimateCombCount}); });
     for (platform::Grid* grid : vaSpreadComb) {
-        grid->setMaxRows(kDesignedRows);
+        grid->setMaxRows(rows);
         const platform::Block data{1, 1, grid->MaxCols(), grid->MaxRows()};
         grid->clearText(data);
         grid->setForeColor(data, 0);

@@ -29,8 +29,6 @@ public:
     std::array<platform::Grid*, 2> vaSpreadComb{};
 
     static constexpr const char* kNoGood = "No Good";
-    // Rows a grid shows before the page sets its row count.
-    static constexpr int kDesignedRows = 500;
 
 protected:
     void Form_Load() override;

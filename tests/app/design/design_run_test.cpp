@@ -978,7 +978,12 @@ TEST_F(DesignRunTest, AnInputOfManyAnchorsIsRefusedOnceNamingTheFirstAndCounting
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        newCastInProject(std::vector<designtest::AnchorSpec>(c.anchors, {0, 0}));
+        // The anchors 6 in apart along Z, clear of each other (3/4 in bolts): four from Z = -9
+        // to 9 in the 30 in pedestal.
+        std::vector<designtest::AnchorSpec> anchors;
+        for (std::size_t i = 0; i < c.anchors; ++i)
+            anchors.push_back({0, 6.0f * static_cast<float>(i) - 9});
+        newCastInProject(anchors);
         addLoads(-10, 2);
         shell.messages.clear();
         c.set(model());

@@ -244,6 +244,26 @@ TEST(PierLoadDisplay, TopFaceSymbolsValuesAndLetters) {
     EXPECT_NEAR(texts[1].y1, shearZ.y2 + 0.05, tolerance);
 }
 
+// A load of ten million or more (no anchor carries one; a person may type one) is printed in the
+// program's short form: -1e30 once ran as 31 digits and a fraction across the picture. Below, the
+// hundredth as before.
+TEST(PierLoadDisplay, ALoadOfTenMillionOrMoreIsPrintedShort) {
+    DrawingSurface s(inches(2.5, 2.5));
+    auto designs = designsWithLoads();
+    auto& loads = designs.Items[1].LoadCases[2];
+    loads.Axial = -1e30f;
+    loads.ShearX = 1e7f;
+    loads.ShearZ = 9999999; // the largest whole load below ten million
+    auto display = rectangular(24, 12, 36);
+    display.setPierIndex(1);
+    display.setLoadNumber(2);
+    display.setFormName("Loads");
+    display.DrawPierLoads(0.8f, s, designs);
+    const std::vector<std::string> expected = {"9999999.00", "Z", "1E+07", "X",
+                                               "-1E+30",     "Y", "7.00",  "1234.50"};
+    EXPECT_EQ(textsOf(s), expected);
+}
+
 // With anchors in a side face the load point is on the front-right face, the arrow to the upper
 // left carries the axial load with "Y" and the vertical arrow (pointing up, dash-dot, 1.25 L)
 // the shear in Z with "Z".

@@ -21,6 +21,7 @@
 #include "recording_viewer.h"
 #include "report/frame/report.h"
 #include "tests/fixtures/result_fixtures.h"
+#include "tests/fixtures/result_page_texts.h"
 #include "tests/fixtures/sketch_fixtures.h"
 #include "window_picture.h"
 #include "window_texts.h"
@@ -42,20 +43,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The nodes that show results, with the page windows each shows (by kind and class name).
-struct ShownPage {
-    PageKind kind;
-    const char* name;
-};
-const std::vector<std::pair<std::string, std::vector<ShownPage>>> resultNodes = {
-    {"Anchor Tension Capacity", {{PageKind::AnchorStrength, "frmAnchorStrength"}}},
-    {"Anchor Shear Capacity", {{PageKind::ShearCapacity, "frmShearCapacity"}}},
-    {"Interaction Ratios", {{PageKind::AnchorGroup, "frmAnchorGroup"}}},
-    {"Failure Mode",
-     {{PageKind::GraphicalResults, "frmGraphicalResults"},
-      {PageKind::ShearResult, "frmShearResult"}}},
-    {"Plan & Elev Sketch", {{PageKind::Sketch, "frmSketch"}}},
-};
+using resultfixtures::resultNodes;
+using resultfixtures::ShownPage;
 
 // Counts the times a window is hidden: a page unloaded and loaded again is hidden once between.
 class HideCounter : public QObject {
@@ -104,22 +93,14 @@ protected:
         ASSERT_EQ(programState().CurrentProjectPath, path);
     }
 
-    // Every text each result node's pages show, selected one after the other in the explorer.
+    // Every text each result node's pages show, selected one after the other in the explorer,
+    // each page's picture saved under the state's name.
     std::map<std::string, std::vector<std::string>> resultTexts(const std::string& state) {
-        std::map<std::string, std::vector<std::string>> texts;
-        for (const auto& [caption, kinds] : resultNodes) {
-            node(caption).setSelected(true);
-            QCoreApplication::processEvents(); // the pane lays the page out
-            for (const ShownPage& shownPage : kinds) {
-                auto window = page(shownPage.kind);
-                const auto shown = testsupport::windowTexts(*window);
-                texts[caption].insert(texts[caption].end(), shown.begin(), shown.end());
-                EXPECT_TRUE(testsupport::saveWindowPicture(*window,
-                                                           shownPage.name + ("-" + state) + ".png"))
-                    << shownPage.name << " " << state << " " << window->size().width();
-            }
-        }
-        return texts;
+        return resultfixtures::resultPageTexts(explorer(), [&](QWidget& window,
+                                                               const ShownPage& shown) {
+            EXPECT_TRUE(testsupport::saveWindowPicture(window, shown.name + ("-" + state) + ".png"))
+                << shown.name << " " << state << " " << window.size().width();
+        });
     }
 
     // What the person was told, for a failure's message.
@@ -157,7 +138,7 @@ TEST_F(ProjectResults, OpeningAnotherProjectShowsNoneOfTheResultsOfTheFirst) {
     open(second);
     EXPECT_FALSE(kelvarin::design::lastRun().available());
     const auto afterOpen = resultTexts("second-after-first-run");
-    for (const auto& [caption, kinds] : resultNodes) {
+    for (const auto& [caption, kinds] : resultNodes()) {
         SCOPED_TRACE(caption);
         EXPECT_NE(firstRun.at(caption), neverRun.at(caption)) << "the first run shows results";
         EXPECT_EQ(afterOpen.at(caption), neverRun.at(caption));
@@ -207,12 +188,12 @@ TEST_F(ProjectResults, AFailedRunLeavesNothingOfTheRunBefore) {
     EXPECT_EQ(testsupport::windowTexts(*page(PageKind::AnchorStrength)),
               neverRun.at("Anchor Tension Capacity"));
     const auto afterFailure = resultTexts("after-failed-run");
-    for (const auto& [caption, kinds] : resultNodes) {
+    for (const auto& [caption, kinds] : resultNodes()) {
         SCOPED_TRACE(caption);
         EXPECT_NE(goodRun.at(caption), neverRun.at(caption)) << "the good run shows results";
         EXPECT_EQ(afterFailure.at(caption), neverRun.at(caption));
     }
-    for (const auto& [caption, kinds] : resultNodes)
+    for (const auto& [caption, kinds] : resultNodes())
         EXPECT_EQ(node(caption).Image(), pictureResultsOutOfDate) << caption;
 }
 
@@ -251,7 +232,7 @@ TEST_F(ProjectResults, FailureModeDrawsAlikeAfterTheRecommendationPages) {
         node("Failure Mode").setSelected(true);
         QCoreApplication::processEvents();
         std::vector<QImage> images;
-        for (const ShownPage& shown : resultNodes[3].second) {
+        for (const ShownPage& shown : resultNodes()[3].second) {
             auto pane = page(shown.kind);
             images.push_back(pane->grab().toImage());
             testsupport::saveWindowPicture(*pane, shown.name + ("-failure-mode-" + state) + ".png");

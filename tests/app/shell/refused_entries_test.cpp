@@ -484,10 +484,40 @@ std::string phiTaken(std::size_t entry, float byDefault) {
     return valueText(stored == 0 ? byDefault : stored);
 }
 
+// The user's cac the run takes: none (the product's) unless switched on with a distance.
+std::string userCac() {
+    const auto& state = kelvarin::programState();
+    return state.UseUserCritEdgeDist != 0 ? valueText(state.UserCritEdgeDist) : "none";
+}
+
+// Anchor Layout: "Use default edge dist" unticked, C2 and C4 given 9 in (left empty, they tick
+// it again as the page is left), then the text typed key by key into the box of shear edge
+// distance C1, then Tab.
+std::function<Shown(BoxesKeep&)> shearEdgeC1Typed(std::string text) {
+    return [=](BoxesKeep& test) {
+        auto page = test.shownPage<frmAnchorInput>(layout, PageKind::AnchorInput);
+        if (!page)
+            return Shown{};
+        testsupport::clickOn(*page->chkDefShearEdgeDist);
+        for (platform::TextBox* other : {page->txtShearC2, page->txtShearC4})
+            testsupport::typeThenTab(*other, "9");
+        testsupport::typeThenTab(*page->txtShearC1, QString::fromStdString(text));
+        return shownBy(*page->txtShearC1);
+    };
+}
+
+// A post-installed 2 x 2 grid of category 3.
+resultfixtures::Connection categoryThree() {
+    auto c = resultfixtures::mechanical();
+    c.category = 3;
+    return c;
+}
+
 std::vector<EntryCase> entryCases() {
     using resultfixtures::boltCircle;
     using resultfixtures::bonded;
     using resultfixtures::castInGrid;
+    using resultfixtures::mechanical;
     const auto psiCN = [] { return valueText(projectData().PsiFactorOverrides.PsiCN); };
     const auto memberHeight = [] { return valueText(anchors().Concrete.Height); };
     const auto memberWidth = [] { return valueText(anchors().Concrete.Width); };
@@ -739,6 +769,63 @@ std::vector<EntryCase> entryCases() {
          true},
         {"Combination factor of 1x3 left by Run", castInGrid(), factorTyped("1x3", true), "1x3",
          firstFactor, false, false, Leaving::Run, "\"1x3\" is not a number.", true},
+        // Anchor Parameters, "User-specified Critical Edge Distance Cac" ticked: a cac of 0 or
+        // below showed unmarked while the run took it as none and psi cp,N as 1, its least safe
+        // value. Refused by name, the design keeps the product's cac.
+        {"User cac of 0", mechanical(),
+         ticked(&frmInput::chkUseCritEdgeDistCac, {{&frmInput::txtCritEdgeDistCac, "0"}}), "0",
+         userCac, false, true, Leaving::Run,
+         "Post-installed anchor Critical Edge Distance Cac is 0, which the design cannot use: "
+         "enter a distance greater than 0.",
+         true},
+        {"User cac of -10", mechanical(),
+         ticked(&frmInput::chkUseCritEdgeDistCac, {{&frmInput::txtCritEdgeDistCac, "-10"}}), "-10",
+         userCac, false, true, Leaving::PageChange,
+         "Post-installed anchor Critical Edge Distance Cac is -10, which the design cannot use",
+         true},
+        // Anchor Layout's pattern boxes took each text that could be used as it was typed and
+        // kept it when a later key made the text unusable: "1.5" left category 1 (of its "1"),
+        // "1x3" a spacing of 1 in, "3.0" three anchors along X, "8x" eight on the bolt circle.
+        // Refused, the design holds again what it held as the entry began.
+        {"Category 1.5 after 3", categoryThree(),
+         typed(layout, PageKind::AnchorInput, &frmAnchorInput::cboPostInstalledCategory, "1.5"),
+         "1.5", [] { return std::to_string(projectData().PostInstalledCategory); }, false, true,
+         Leaving::Run, "Category is 1.5, which the design cannot use: enter a whole number.", true},
+        {"Spacing of 1x3 after 6", castInGrid(),
+         typed(layout, PageKind::AnchorInput, &frmAnchorInput::cboSpacing, 0, "1x3"), "1x3",
+         [] { return valueText(anchors().SpacingX); }, false, true, Leaving::Run,
+         "Anchor Spacing X-Dir is 1x3, which the design cannot use", true},
+        {"Count of 3.0 anchors along X", castInGrid(),
+         typed(layout, PageKind::AnchorInput, &frmAnchorInput::cboNumAnchors, 0, "3.0"), "3.0",
+         [] {
+             return std::to_string(anchors().AnchorsAlongX) + " along X, " +
+                    std::to_string(anchors().NumAnchors) + " anchors";
+         },
+         false, true, Leaving::Run, "No. of Anchors X-Dir is 3.0, which the design cannot use",
+         true},
+        {"Bolt circle of 8x anchors", boltCircle(),
+         typed(layout, PageKind::AnchorInput, &frmAnchorInput::cboNumAnchors, 2, "8x"), "8x",
+         [] { return std::to_string(anchors().NumAnchors); }, false, true, Leaving::PageChange,
+         "Number of Anchors is 8x, which the design cannot use", true},
+        // Member Geometry: a strength or size that is no number was marked, and only the general
+        // line said so; it is named as a value of 0 is. (The page shows the strength of the
+        // design's settings, which it keeps.)
+        {"Concrete strength of 2,500", castInGrid(),
+         typed(member, PageKind::PierInput, &frmPierInput::cboConcreteCompressiveStrength, "2,500"),
+         "2,500", [] { return valueText(anchors().Concrete.CompressiveStrength); }, false, true,
+         Leaving::PageChange,
+         "Concrete Compressive Strength is 2,500, which the design cannot use: enter a number "
+         "above 0."},
+        {"Member height of 1x8", castInGrid(),
+         typed(member, PageKind::PierInput, &frmPierInput::cboPierHeight, "1x8"), "1x8",
+         memberHeight, false, true, Leaving::Run,
+         "Member Height (H) or Thickness (T) is 1x8, which the design cannot use", true},
+        // A negative shear edge distance was taken without a word (ca1 -5 in, breakout 0).
+        {"Shear edge distance C1 of -5", castInGrid(), shearEdgeC1Typed("-5"), "-5",
+         [] { return valueText(anchors().UserShearEdgeC1); }, false, true, Leaving::Run,
+         "Shear Edge Distance C1 is -5, which the design cannot use: enter a distance of 0 or "
+         "more.",
+         true},
     };
 }
 

@@ -1,10 +1,11 @@
 // Results that follow only from the input a person sees: the 0.4 seismic factor under ACI 318-05
 // with and without a visit to Anchor Parameters and through changes of the edition in Tools >
 // Options; a file older than psi c,V and the bond values, opened after a project that held other
-// ones; the shear page of a project let go; a layout whose anchors leave the member, refused by
-// Run; the anchors "Consider All Anchors" ticks for tension and shear, opened or typed anew. Done
-// as a person does it: File > Open and New, the Examples menu, the explorer, keys typed one by one,
-// Tools > Options and Run; the values are read from the pages.
+// ones; the shear page of a project let go; a layout whose anchors leave the member or overlap,
+// refused by Run; the anchors "Consider All Anchors" ticks for tension and shear, opened or typed
+// anew; saved projects of each anchor kind along several paths, the same numbers on every one.
+// Done as a person does it: File > Open and New, the Examples menu, the explorer, keys typed one
+// by one, Tools > Options and Run; the values are read from the pages.
 
 #include "app/data/program_state.h"
 #include "app/data/project_data.h"
@@ -14,6 +15,7 @@
 #include "app/input/anchor_layout/frmanchorinput.h"
 #include "app/input/anchor_params/frminput.h"
 #include "app/input/combinations/combination_pages.h"
+#include "app/input/geometry/anchor_coordinates.h"
 #include "app/input/loads/frmapploads.h"
 #include "app/input/member/frmpierinput.h"
 #include "app/results/tables/frmanchorstrength.h"
@@ -28,6 +30,7 @@
 #include "platform/folders/folders.h"
 #include "qt_application.h"
 #include "tests/fixtures/result_fixtures.h"
+#include "tests/fixtures/result_page_texts.h"
 #include "tests/fixtures/whole_project.h"
 #include "testsupport.h"
 
@@ -44,7 +47,10 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace kelvarin::shell;
@@ -465,5 +471,228 @@ TEST_F(SameInputVerdicts, AnchorsTypedOutsideTheMemberAreRefusedByRun) {
     EXPECT_EQ(programState().ResultsAvailable, 0);
     EXPECT_FALSE(explorer().findNode("Anchor Tension Capacity")->Selected());
 }
+
+// A bolt circle of the result fixtures as the pages leave it: in a round pedestal, whose diameter
+// the member page sets, the anchors placed by Anchor Layout with the spacing the Run's input
+// check asks for.
+void roundPedestalAsThePagesLeaveIt() {
+    auto& m = projectData();
+    auto& a = m.AnchorData;
+    if (a.AnchorPattern != 1)
+        return;
+    m.MemberData.MemberType = "Pedestal";
+    a.Concrete.Diameter = a.Concrete.Width;
+    kelvarin::geometry::ComputeAnchorCoordinates(a, m.GroupCentre);
+}
+
+TEST_F(SameInputVerdicts, OverlappingAnchorsAreRefusedByRun) {
+    // The bolt circle of the result fixtures (3/4 in headed bolts in a 30 in round pier) with 12
+    // anchors typed on a radius of 0.6 in: neighbours stand 2 x 0.6 x sin 15 deg = 0.311 in apart
+    // centre to centre, less than their 0.75 in diameter; the anchors two apart 0.6 in (2 x 0.6 x
+    // sin 30 deg); three apart 0.849 in, clear. 12 + 12 = 24 pairs overlap. Such a group once ran
+    // to "OK", counting its concrete and steel more than once.
+    resultfixtures::writeAppliedProject(resultfixtures::boltCircle());
+    roundPedestalAsThePagesLeaveIt();
+    auto layout = visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
+    testsupport::typeThenTab(*layout->cboNumAnchors[2], "12");
+    testsupport::typeThenTab(*layout->txtRadiusToAnchors, "0.6");
+    ASSERT_EQ(projectData().AnchorData.NumAnchors, 12);
+    shell.messages.clear();
+    pressRun();
+    ASSERT_EQ(shell.messages.size(), 1u);
+    EXPECT_EQ(shell.messages[0],
+              "The design was not run.\r\n\r\nAnchors 1 and 2 overlap: their centres are 0.311 in "
+              "apart, less than their diameter of 0.75 in, as do 23 other pairs of anchors. Space "
+              "the anchors at least their diameter apart on the Anchor Layout page.");
+    EXPECT_FALSE(kelvarin::design::lastRun().available());
+
+    // On a radius of 1.5 in the neighbours stand 2 x 1.5 x sin 15 deg = 0.776 in apart: run.
+    testsupport::typeThenTab(*layout->txtRadiusToAnchors, "1.5");
+    shell.messages.clear();
+    pressRun();
+    EXPECT_TRUE(shell.messages.empty()) << shell.messages.front();
+    EXPECT_TRUE(kelvarin::design::lastRun().available());
+}
+
+// ---- One project, the same numbers along every path -----------------------------------------
+
+// Two 3/4 in wedge anchors of the result fixtures, hef 4 in, 6 in from an edge in uncracked
+// concrete, the product's cac 10 in: psi cp,N = max(ca,min, 1.5 hef) / cac = 6 / 10 = 0.6 (ACI
+// 318 D.5.2.7), which a user's cac changes (30 in: 0.2).
+resultfixtures::Connection wedgePairNearAnEdge() {
+    auto c = resultfixtures::pairNearAnEdge(resultfixtures::AnchorKind::Mechanical);
+    c.concreteCondition = 1;
+    c.combinations = {{"1.2D + 1.6L", -3, 3}};
+    return c;
+}
+constexpr float wedgeProductCac = 10;
+
+resultfixtures::Connection bondedBoltCircle() {
+    auto c = resultfixtures::boltCircle();
+    c.kind = resultfixtures::AnchorKind::Bonded;
+    c.embedment = 6;
+    return c;
+}
+
+resultfixtures::Connection seismicBondedGroup() {
+    auto c = resultfixtures::bonded();
+    c.seismicRisk = 2;
+    c.concreteCondition = 0;
+    c.combinations = {{"1.2D + 1.6L", -12, 2}, {"0.9D + 1.0EQ", -10, 3}};
+    return c;
+}
+
+struct PathProject {
+    const char* name;
+    resultfixtures::Connection connection;
+    float productCac = 0; // the product's cac, when it gives one
+};
+
+void PrintTo(const PathProject& p, std::ostream* out) {
+    *out << p.name;
+}
+
+const PathProject pathProjects[] = {
+    {"HeadedBoltGrid", resultfixtures::castInGrid()},
+    {"WedgePairNearAnEdge", wedgePairNearAnEdge(), wedgeProductCac},
+    {"BondedGrid", resultfixtures::bonded()},
+    {"BondedBoltCircle", bondedBoltCircle()},
+    {"SeismicBondedGroup", seismicBondedGroup()},
+};
+
+// The project as the pages leave it after it was entered.
+const kelvarin::ProjectData& entered(const PathProject& p) {
+    resultfixtures::writeAppliedProject(p.connection);
+    roundPedestalAsThePagesLeaveIt();
+    if (p.productCac > 0)
+        projectData().PostInstalledAnchorData->CritEdgeDistanceCac = p.productCac;
+    return projectData();
+}
+
+using PageTexts = std::map<std::string, std::vector<std::string>>;
+
+// The first text of the result pages that differs, for a failure's message.
+std::string firstDifference(const PageTexts& expected, const PageTexts& shown) {
+    for (const auto& [caption, texts] : expected) {
+        const auto other = shown.find(caption);
+        if (other == shown.end())
+            return caption + ": not shown";
+        const auto& them = other->second;
+        for (std::size_t i = 0; i < std::max(texts.size(), them.size()); ++i) {
+            const std::string a = i < texts.size() ? texts[i] : "(none)";
+            const std::string b = i < them.size() ? them[i] : "(none)";
+            if (a != b)
+                return caption + ", text " + std::to_string(i) + ": " + a + " / " + b;
+        }
+    }
+    return "";
+}
+
+class SamePathsSameNumbers : public SameInputVerdicts,
+                             public ::testing::WithParamInterface<PathProject> {
+protected:
+    void SetUp() override {
+        testsupport::freshProgram();
+        projectFile = testsupport::testHome() / "project.kvN";
+        writeFile(entered(GetParam()), projectFile);
+        otherFile = testsupport::testHome() / "other.kvN";
+        writeFile(entered({"Other", wedgePairNearAnEdge(), wedgeProductCac}), otherFile);
+        SameInputVerdicts::SetUp();
+    }
+
+    // Run, with nothing told, then every text of the result pages.
+    PageTexts runAndRead() {
+        shell.messages.clear();
+        pressRun();
+        EXPECT_TRUE(shell.messages.empty()) << shell.messages.front();
+        EXPECT_TRUE(kelvarin::design::lastRun().available());
+        return resultfixtures::resultPageTexts(explorer());
+    }
+
+    // Every input page shown in turn, as a person looks the project over.
+    void visitInputPages() {
+        for (const char* caption :
+             {"Project Information", "Member Geometry", "Anchor Layout", "Anchor Parameters",
+              "Load Cases", "Factored Load Combinations"}) {
+            testsupport::clickNode(tree(), caption);
+            QCoreApplication::processEvents();
+        }
+    }
+
+    // The other project opened and its options and boxes changed as a person changes them, the
+    // program-wide user cac among them, then run.
+    void openOtherAndChangeEverything() {
+        open(otherFile);
+        auto layout =
+            visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
+        testsupport::clickOn(*layout->optConcCondition[0]);
+        testsupport::clickOn(*layout->chkDefShearEdgeDist);
+        testsupport::typeThenTab(*layout->txtShearC1, "3");
+        testsupport::typeThenTab(*layout->cboPostInstalledCategory, "2");
+        auto parameters = visit<kelvarin::input::frmInput>("Anchor Parameters", PageKind::Input);
+        parameters->SSTab1->setTab(0);
+        for (QWidget* option :
+             std::initializer_list<QWidget*>{parameters->optSeisRisk[2], parameters->optGroutPad[1],
+                                             parameters->optRigidAttachment[1]})
+            testsupport::clickOn(*option);
+        testsupport::typeThenTab(*parameters->cboInteractionRatio, "1.5");
+        parameters->SSTab1->setTab(1);
+        for (QWidget* option : std::initializer_list<QWidget*>{
+                 parameters->optDuctileTension[0], parameters->optDuctileShear[0],
+                 parameters->optReinftTension[1], parameters->optReinftShear[1],
+                 parameters->optConsiderShearBreakout[1],
+                 parameters->optConsiderParallelShearBreakout[1]})
+            testsupport::clickOn(*option);
+        const std::pair<platform::CheckBox*, std::vector<platform::TextBox*>> ticked[] = {
+            {parameters->chkUseCritEdgeDistCac, {parameters->txtCritEdgeDistCac}},
+            {parameters->chkSteelElementLoadFactor, {parameters->txtSteelLoadFactor}},
+            {parameters->chkUserGroupArea,
+             {parameters->txtTensGroupArea, parameters->txtShearGroupArea}},
+            {parameters->chkBoltBearingArea, {parameters->txtBoltBearingArea}}};
+        for (const auto& [tick, boxes] : ticked) {
+            testsupport::clickOn(*tick);
+            for (platform::TextBox* box : boxes)
+                testsupport::typeThenTab(*box,
+                                         box == parameters->txtSteelLoadFactor ? "1.3" : "30");
+        }
+        ASSERT_EQ(programState().UseUserCritEdgeDist, kelvarin::flagTrue);
+        shell.messages.clear();
+        pressRun();
+    }
+
+    fs::path projectFile, otherFile;
+};
+
+// A saved project of each anchor kind, a bonded bolt circle among them, run along the paths a
+// person takes to it: opened in the program as it starts (the numbers every other path must show);
+// each input page looked at before Run; opened after another project whose options and boxes were
+// all changed and run (the user's cac of 30 in among them, which the program keeps outside the
+// file); entered again after File > New from that project. Once the cac of the project before
+// stayed ticked with its value and gave the same file another verdict (psi cp,N 0.2 for 0.6).
+TEST_P(SamePathsSameNumbers, TheSameInputGivesTheSameNumbersOnEveryPath) {
+    const PathProject& p = GetParam();
+    open(projectFile);
+    const PageTexts fresh = runAndRead();
+    ASSERT_FALSE(fresh.empty());
+
+    visitInputPages();
+    EXPECT_EQ(firstDifference(fresh, runAndRead()), "") << "each input page visited";
+
+    openOtherAndChangeEverything();
+    open(projectFile);
+    auto parameters = visit<kelvarin::input::frmInput>("Anchor Parameters", PageKind::Input);
+    // The page shows what the design takes: no cac of the user's.
+    EXPECT_EQ(parameters->chkUseCritEdgeDistCac->Value(), 0);
+    EXPECT_EQ(firstDifference(fresh, runAndRead()), "") << "opened after the other project";
+
+    openOtherAndChangeEverything();
+    letGoUnsaved();
+    main->mnuFileNew->click();
+    entered(p);
+    EXPECT_EQ(firstDifference(fresh, runAndRead()), "") << "entered after File > New";
+}
+
+INSTANTIATE_TEST_SUITE_P(Projects, SamePathsSameNumbers, ::testing::ValuesIn(pathProjects),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -346,7 +346,9 @@ TEST_F(RebarTableTest, PictureOfTheDialog) {
 // A cell of bar 3 opened through the pop-up, a text typed key by key and left with Tab, then OK.
 // A text the table cannot hold is named as the cell is left and the cell keeps its value; OK then
 // writes the table as it was. Once such a text stopped the reading with "Type mismatch", left
-// every bar after it at 0, and OK named bar 1's weight, which the person had not touched.
+// every bar after it at 0, and OK named bar 1's weight, which the person had not touched. The
+// message names the bar by its size: row 3 of the English table holds the #5 bar (row i is size
+// i + 2 by default), once named "bar no. 3".
 TEST_F(RebarTableTest, ACellRefusesATextItCannotHoldAsItIsLeft) {
     struct Case {
         int col;
@@ -354,10 +356,12 @@ TEST_F(RebarTableTest, ACellRefusesATextItCannotHoldAsItIsLeft) {
         const char* told;
     };
     const Case cases[] = {
-        {3, "1x3", "\"1x3\" is not a number.\rPlease enter a number for the area of bar no. 3."},
-        {4, "1e300", "\"1e300\" is not a number.\rPlease enter a number for the weight of bar no. 3."},
-        {1, "2.5", "\"2.5\" is not a whole number.\rPlease enter a whole number for the size of "
-                   "bar no. 3."},
+        {3, "1x3", "\"1x3\" is not a number.\rPlease enter a number for the area of the #5 bar."},
+        {4, "1e300",
+         "\"1e300\" is not a number.\rPlease enter a number for the weight of the #5 bar."},
+        {1, "2.5",
+         "\"2.5\" is not a whole number.\rPlease enter a whole number for the size of "
+         "the #5 bar."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

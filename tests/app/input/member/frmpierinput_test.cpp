@@ -614,7 +614,11 @@ TEST_F(PierInputTest, NumbersBeyondAFloatAreRefusedAtTheField) {
         EXPECT_EQ(concrete().Height, 36.0f) << "nothing stored";
         shell.messages.clear();
         ASSERT_TRUE(page.Unload());
-        EXPECT_EQ(shell.messages, std::vector<std::string>{invalidInput});
+        // Named with its box, as a height of 0 is (once the general line alone).
+        EXPECT_EQ(shell.messages,
+                  std::vector<std::string>{
+                      invalidInput + "\r\rMember Height (H) or Thickness (T) is " + text +
+                      ", which the design cannot use: enter a number above 0."});
         EXPECT_EQ(page.cboPierHeight->BackColor(), invalidFieldColour);
         EXPECT_EQ(concrete().Height, 36.0f);
         EXPECT_TRUE(std::isfinite(concrete().Height));

@@ -147,6 +147,17 @@ TEST(ElevationSketch, ViewTableGivesSizesLabelsScaleAndReinforcementOfEachView) 
     EXPECT_NEAR(boxes(host.elevation())[0].y2, 24, tolerance);
     EXPECT_EQ(textItems(host.elevation(), "W= 30 in").size(), 1u);
     EXPECT_EQ(textItems(host.elevation(), "H= 48 in").size(), 1u);
+
+    // An octagonal pedestal of 20 in sides is (1 + 2 sin 45 deg) x 20 = 48.28427 in across its
+    // flats: printed to the thousandth as the member caption prints its sizes (once 48.28427).
+    auto octagon = projectWith("Pedestal", 2);
+    octagon.AnchorData.Concrete.OctSideLength = 20;
+    octagon.AnchorData.Concrete.Width = octagon.AnchorData.Concrete.Length = 48.28427f;
+    octagon.AnchorData.Concrete.Height = 48;
+    TestHost octagonHost;
+    octagonHost.withElevation();
+    DrawPierElevation(octagonHost, octagon);
+    EXPECT_EQ(textItems(octagonHost.elevation(), "W= 48.284 in").size(), 1u);
 }
 
 TEST(ElevationSketch, UnknownMembersAndZeroSizesLeaveThePreviousPicture) {

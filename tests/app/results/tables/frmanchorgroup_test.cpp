@@ -176,7 +176,9 @@ TEST_F(InteractionPage, FillStopsAtTheFirstMissingRunValueAndIsReported) {
     EXPECT_EQ(tension(*page).Text(1, 1), "1.2D + 1.6L");
     EXPECT_EQ(tension(*page).Text(2, 1), "");
     EXPECT_EQ(tension(*page).Text(1, 2), "");
-    EXPECT_EQ(shear(*page).MaxRows(), frmAnchorGroup::kDesignedRows);
+    // The shear grid shows the design's two combinations, empty (once the 500 rows the window
+    // was drawn with, which made a page read by the accessibility bus take seconds).
+    EXPECT_EQ(shear(*page).MaxRows(), 2);
     ASSERT_EQ(shell.reports.size(), 1u);
     EXPECT_TRUE(shell.reportsOnlyFrom("PopulateTables", "frmAnchorGroup"));
 
@@ -191,7 +193,7 @@ TEST_F(InteractionPage, FillStopsAtTheFirstMissingRunValueAndIsReported) {
     EXPECT_EQ(tension(*page).Text(4, 1), valueText(design::lastRun().tensionRatio(1)));
     EXPECT_EQ(tension(*page).Text(1, 2), "Added later");
     EXPECT_EQ(tension(*page).Text(2, 2), "");
-    EXPECT_EQ(shear(*page).MaxRows(), frmAnchorGroup::kDesignedRows);
+    EXPECT_EQ(shear(*page).MaxRows(), 2);
     EXPECT_EQ(shear(*page).Text(1, 1), "");
     EXPECT_EQ(shell.reports.size(), 2u);
 }
