@@ -110,6 +110,14 @@ float collAnchors::BondGroupFactorOfCombination(long id) const {
     return ofCombination(run_.CombBondGroupFactor, id);
 }
 
+float collAnchors::BondGroupFactorBaseOfCombination(long id) const {
+    return ofCombination(run_.CombBondGroupFactorBase, id);
+}
+
+float collAnchors::BondGroupSpacingOfCombination(long id) const {
+    return ofCombination(run_.CombBondGroupSpacing, id);
+}
+
 float collAnchors::TensionGroupAreaAllAnchors() const {
     return run_.TensionGroupAreaAllAnchors;
 }

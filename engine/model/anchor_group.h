@@ -30,6 +30,10 @@ public:
     // Result: psi_g,Na of bonded anchors under the factored combination whose ID is given, with
     // that combination's anchors in tension; 0 when the last run worked none out for it.
     float BondGroupFactorOfCombination(long id) const;
+    // Result: what that psi_g,Na was worked out from: psi_g,Na0 of the combination's anchors in
+    // tension and the spacing s of those anchors; 0 when the last run worked none out for it.
+    float BondGroupFactorBaseOfCombination(long id) const;
+    float BondGroupSpacingOfCombination(long id) const;
     // Result: the number of anchors whose steel and pullout strengths the group's sum under the
     // factored combination whose ID is given (those in tension, or all when none is); 0 when the
     // last run worked none out for it.
@@ -73,6 +77,11 @@ public:
     float PostInstalledTensionBreakoutCoeffkc() const { return kc_; }
     void setPostInstalledTensionBreakoutCoeffkc(float value);
     float PsiCpValue() const { return psiCpValue_; }
+    // Result: the critical edge distance cac that the last run's psi_cp,N took (D.5.2.7) and where
+    // it comes from; 0 and None where it took none (a cast-in anchor, cracked concrete, a given
+    // factor, ACI 318-02).
+    float SplittingEdgeDistanceCac() const { return splittingCac_; }
+    cvCacBasis SplittingEdgeDistanceCacBasis() const { return splittingCacBasis_; }
     // Result: the strips of the anchors, which the program's plan sketch reads.
     std::shared_ptr<skelmar::clsStripInfo> OStripInfo;
     // Divisor of the steel design strengths in seismic combinations, used when >= 1.
@@ -192,6 +201,8 @@ private:
     float psicpN_ = 0;
     float kc_ = 0;
     float psiCpValue_ = 0;
+    float splittingCac_ = 0;
+    cvCacBasis splittingCacBasis_ = cvCacBasis::None;
     std::int16_t governingTensileLoadComb_ = 0;
     std::int16_t governingShearLoadComb_ = 0;
     std::shared_ptr<collAnchorLoads> centroidAnchorLoads_;

@@ -45,4 +45,19 @@ enum class cvBondInstallConditionType : std::int32_t {
     KapaFactorForConcreteWaterCondition = 2
 };
 
+// Where the critical edge distance cac for splitting (D.5.2.7) that a run took comes from: the
+// product's value, the person's, the product's multiplier times hef, ACI 318's 2.5 hef of a
+// member too thin for the bond to develop, 1.5 hef of a thick one with hef at most 8 da, or
+// hef^2 / (48 da) + 1.33 hef of a deeper embedment; 4 hef where the product gives none.
+enum class cvCacBasis : std::int32_t {
+    None = 0,
+    Product = 1,
+    User = 2,
+    Multiplier = 3,
+    ThinMember = 4,
+    ShallowEmbedment = 5,
+    DeepEmbedment = 6,
+    FourHef = 7
+};
+
 } // namespace grendolt

@@ -4,6 +4,7 @@
 // parameters the run computes, and three bond modification factors computed on every read.
 // Lengths in inches, strengths in kips, bond stresses in ksi (TensionMaxBondStress in psi).
 
+#include "engine/model/enums.h"
 #include "engine/model/named_properties.h"
 
 #include <cstdint>
@@ -59,6 +60,12 @@ public:
     float MinEmbedment = 0;
     float MinEdgeDistance = 0;
     float CritEdgeDistanceCac = 0;
+    // Where the cac held in CritEdgeDistanceCac comes from: the person's where they gave it, else
+    // what the last run took (the product's value until a run of bonded anchors works one out).
+    cvCacBasis CritEdgeDistanceCacBasis() const {
+        return UserSpecifiedCritEdgeDistCac ? cvCacBasis::User : cacBasis_;
+    }
+    void setCritEdgeDistanceCacBasis(cvCacBasis value) { cacBasis_ = value; }
     float AxialStiffnessFactor = 0;
     float EffectivenessFactorK = 0;
     // Pullout strength Np of a mechanical product (kips); bond stress tau_cr of a bonded one (ksi).
@@ -76,6 +83,7 @@ public:
 
 private:
     std::int16_t numberOfTensionAnchors_ = 0;
+    cvCacBasis cacBasis_ = cvCacBasis::Product;
 };
 
 // The bond stress in cracked concrete (ksi) taken for an adhesive product that gives none: the

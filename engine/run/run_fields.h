@@ -54,6 +54,9 @@ struct AnchorGroupRunFields {
     std::vector<float> CombTensionGroupArea;
     std::vector<float> CombBondGroupArea;
     std::vector<float> CombBondGroupFactor;
+    // psi_g,Na0 and the spacing s that each combination's psi_g,Na was worked out from.
+    std::vector<float> CombBondGroupFactorBase;
+    std::vector<float> CombBondGroupSpacing;
     // The anchors whose strengths the group's steel and pullout strengths of each combination sum:
     // those in tension, or all of them when none is.
     std::vector<std::int16_t> CombTensionAnchorCount;

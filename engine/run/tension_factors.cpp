@@ -134,6 +134,8 @@ void AnchorGroupTensionRun::SetTensionCrackingFactor(cAnchor& anchor) {
 
 void AnchorGroupTensionRun::SetSplittingFactor(cAnchor& anchor) {
     collAnchors& g = group_;
+    g.splittingCac_ = 0;
+    g.splittingCacBasis_ = cvCacBasis::None;
     carryOn([&] {
         switch (anchor.InstallMethod) {
         case cvInstallMethod::CastIn:
@@ -156,11 +158,17 @@ void AnchorGroupTensionRun::SetSplittingFactor(cAnchor& anchor) {
                     const float hef = anchor.EmbedmentDepth;
                     const bool computed =
                         g.UseComputedPsiValues || g.UseComputedPsiForPostInstalledCracking;
-                    if (cac > 0)
+                    if (cac > 0) {
                         g.psiCpValue_ = ComputeSplittingFactor(cac, hef);
-                    else if (computed)
-                        g.psiCpValue_ =
-                            uncracked ? ComputeSplittingFactor(toSingle(4.0 * hef), hef) : 1.0f;
+                        g.splittingCac_ = cac;
+                        g.splittingCacBasis_ =
+                            require(engineState().gPostInstalledAnchors).CritEdgeDistanceCacBasis();
+                    } else if (computed && uncracked) {
+                        g.splittingCac_ = toSingle(4.0 * hef);
+                        g.splittingCacBasis_ = cvCacBasis::FourHef;
+                        g.psiCpValue_ = ComputeSplittingFactor(g.splittingCac_, hef);
+                    } else if (computed)
+                        g.psiCpValue_ = 1.0f;
                     else
                         // The given psi cp,N; a group that was never given one takes 1, never
                         // a breakout of 0.
@@ -232,22 +240,29 @@ void AnchorGroupTensionRun::ComputeBondedAnchorParameters() {
         toSingle(divide(product.EffectivenessFactorK * squareRoot(fc * hef), kPi * d));
 
     float cac = product.CritEdgeDistanceCac;
+    cvCacBasis basis = cvCacBasis::User;
     if (!product.UserSpecifiedCritEdgeDistCac) {
         if (product.ComputeCritEdgeDistCac) {
             cac = toSingle(2.5 * hef);
+            basis = cvCacBasis::ThinMember;
             const double caMin = group_.TensileMinEdgeDist();
             const double thickness = require(state.gGeometry).Height;
             // A member thick enough for the bond to develop: ha >= hef + 5 ca,min^0.75.
             if (thickness >= hef + 5.0 * power(caMin, 0.75)) {
-                if (first.EmbedmentDepth <= toSingle(8.0 * d))
+                if (first.EmbedmentDepth <= toSingle(8.0 * d)) {
                     cac = toSingle(1.5 * hef);
-                else
+                    basis = cvCacBasis::ShallowEmbedment;
+                } else {
                     cac = toSingle(divide(hef * hef, 48.0 * d) + 1.33 * hef);
+                    basis = cvCacBasis::DeepEmbedment;
+                }
             }
         } else {
             cac = toSingle(static_cast<double>(product.CriticalEdgeDistanceCacMultiplier) * hef);
+            basis = cvCacBasis::Multiplier;
         }
     }
+    product.setCritEdgeDistanceCacBasis(basis);
     // Splitting concerns uncracked concrete only: in cracked concrete there is no cac, and
     // psi p,Na (like psi cp,N) is 1 whatever cac the product or the project holds.
     product.CritEdgeDistanceCac = group_.IsConcreteUncracked ? cac : 0.0f;

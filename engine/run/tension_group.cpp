@@ -90,6 +90,8 @@ public:
         if (bonded_) {
             fields_.CombBondGroupFactor.assign(static_cast<std::size_t>(combinations_.Count() + 1),
                                                0.0f);
+            fields_.CombBondGroupFactorBase.assign(fields_.CombBondGroupFactor.size(), 0.0f);
+            fields_.CombBondGroupSpacing.assign(fields_.CombBondGroupFactor.size(), 0.0f);
             run_.ComputeBondedAnchorParameters();
         }
         OffsetList offsetsX, offsetsZ;
@@ -266,8 +268,12 @@ private:
         }
         auto& product = require(state_.gPostInstalledAnchors);
         product.setNumberOfTensionAnchors(t_);
-        const float psiG = run_.ComputeBondGroupFactor(run_.BondGroupSpacing(tensionById_));
+        const float spacing = run_.BondGroupSpacing(tensionById_);
+        const float psiG = run_.ComputeBondGroupFactor(spacing);
         elementAt(fields_.CombBondGroupFactor, id) = psiG;
+        elementAt(fields_.CombBondGroupFactorBase, id) =
+            product.BondStrengthModificationFactorPsiG();
+        elementAt(fields_.CombBondGroupSpacing, id) = spacing;
         gc.TensilePullOutStrength =
             toSingle(divide(static_cast<double>(gc.TensilePullOutStrength) * psiG * gc.Psi1,
                             static_cast<double>(n_)));

@@ -184,8 +184,9 @@ struct BasisLines {
         if (report.DesignCode == Aci2002) {
             psi("E", labelRow({first, second, third}), true);
         } else if (laterEdition(report.DesignCode)) {
-            psi("E", first + second + third, true);
-            psi("F", later, true);
+            // Two labels a cell, so that none runs under the next cell's.
+            psiLabels("E", {first, second});
+            psiLabels("F", {third, later});
         }
     }
     // The phi of the strength line that follows.
@@ -299,9 +300,54 @@ void writeBreakoutAreas(BasisLines& line, const grendolt::Main& pier, long gover
     line.reference(report.EquationReferences[Equation::ANco]);
 }
 
+using Product = grendolt::clsPostInstalledAnchors;
+
+// The caption of a cac line, naming where the run took it from.
+std::string cacCaption(grendolt::cvCacBasis basis, const Product* product) {
+    using grendolt::cvCacBasis;
+    switch (basis) {
+    case cvCacBasis::User:
+        return "cac = Critical edge distance, user's value = ";
+    case cvCacBasis::Multiplier:
+        return "cac = " +
+               excel::formattedValue(product ? product->CriticalEdgeDistanceCacMultiplier : 0) +
+               "*hef, the product's multiplier = ";
+    case cvCacBasis::ThinMember:
+        return "cac = 2.5*hef, ha < hef + 5*Ca,min^0.75 = ";
+    case cvCacBasis::ShallowEmbedment:
+        return "cac = 1.5*hef, hef <= 8*da = ";
+    case cvCacBasis::DeepEmbedment:
+        return "cac = hef^2/(48*da) + 1.33*hef = ";
+    case cvCacBasis::FourHef:
+        return "cac = 4*hef, the product giving none = ";
+    default:
+        return "cac = Critical edge distance, product's value = ";
+    }
+}
+
+// The inputs of a splitting factor that the run took from cac (ACI 318 D.5.2.7): ca,min, the
+// embedment of the anchors where it is not the hef printed above, and cac with where it comes
+// from.
+void writeSplittingInputs(BasisLines& line, const grendolt::Main& pier, Value cac,
+                          grendolt::cvCacBasis basis, bool embedment) {
+    line.valueLine("Ca,min = Least edge distance = ", readValue([&]() -> Value {
+                       return require(pier.Anchors()).TensileMinEdgeDist();
+                   }));
+    std::optional<double> own;
+    if (embedment)
+        step([&] { own = excel::bondEmbedmentApart(pier); });
+    if (own)
+        line.valueLine("hef = Embedment of the anchors = ", own);
+    std::shared_ptr<Product> product;
+    step([&] { product = pier.PostInstalledAnchorProperties(); });
+    line.valueLine(cacCaption(basis, product.get()), cac);
+}
+
 // The modification factors (ACI 318 D.5.2.4 to D.5.2.7): psi ec,N of the governing combination
-// and the others of the first anchor that takes tension; none when no anchor does.
-void writeBreakoutFactors(BasisLines& line, const grendolt::Main& pier, const Capacity* governing) {
+// and the others of the first anchor that takes tension; none when no anchor does. Where psi
+// cp,N comes from cac, the inputs of its formula above it unless printed before (inputs false).
+void writeBreakoutFactors(BasisLines& line, const grendolt::Main& pier, const Capacity* governing,
+                          bool inputs) {
     clsExcelReport& report = line.report;
     Value psiEd, psiC, psiCp;
     step([&] {
@@ -332,11 +378,21 @@ void writeBreakoutFactors(BasisLines& line, const grendolt::Main& pier, const Ca
     line.value(textOf(psiC));
     line.reference(report.EquationReferences[Equation::PsiCN]);
     if (laterEdition(report.DesignCode)) {
+        float cac = 0;
+        grendolt::cvCacBasis basis = grendolt::cvCacBasis::None;
+        step([&] {
+            cac = require(group).SplittingEdgeDistanceCac();
+            basis = require(group).SplittingEdgeDistanceCacBasis();
+        });
+        if (inputs && cac > 0)
+            writeSplittingInputs(line, pier, cac, basis, true);
         line.next(1);
         line.psi("C", report.PsiCpN);
         bool givenPsiCp = false;
         step([&] { givenPsiCp = excel::givenPsiCpN(pier, report.DesignCode); });
         line.mark(givenPsiCp);
+        if (cac > 0)
+            line.text("D", " max(Ca,min, 1.5hef)/cac <= 1");
         line.value(textOf(psiCp));
         line.reference(report.EquationReferences[Equation::PsiCpN]);
     }
@@ -364,7 +420,7 @@ bool clsExcelReport::WriteGroupBasisTensionBreakout(platform::Worksheet Sheet, R
     BasisLines line{*this, Sheet, CurrentRow};
     line.heading("Concrete Breakout Strength");
     writeBreakoutAreas(line, *Pier, GoverningTensionComb);
-    writeBreakoutFactors(line, *Pier, governing);
+    writeBreakoutFactors(line, *Pier, governing, true);
     writeBreakoutStrength(line, governing);
     EndRow = CurrentRow;
     return true;
@@ -388,8 +444,6 @@ struct BondSource {
     }
 };
 
-using Product = grendolt::clsPostInstalledAnchors;
-
 BondSource bondSourceOf(const grendolt::Main& pier, long governingComb) {
     BondSource source;
     source.pier = &pier;
@@ -407,6 +461,36 @@ float productFactor(float factor) {
     return factor > 0 ? factor : 1.0f;
 }
 
+// scr,Na, the critical spacing of the product's bond stress (D.5.5.1), whose square is ANao:
+// 20 da sqrt(tau uncr / 1450 psi), at most 3 hef, with the uncracked bond stress raised by the
+// product's increase for the concrete's strength, and da and hef of anchor 1 (the embedment
+// printed where it is not the hef above).
+void writeCriticalSpacing(BasisLines& line, const BondSource& source) {
+    const double increase =
+        source.product ? source.product->PercentIncreaseBondStrengthCompStrength : 0.0;
+    if (increase != 0)
+        line.valueLine(excel::bondStrengthIncreaseCaption, increase);
+    std::optional<double> embedment;
+    step([&] {
+        const grendolt::collAnchors& group = require(source.anchors);
+        const float own = require(group.Item(1)).EmbedmentDepth;
+        if (excel::formattedValue(own) != excel::formattedValue(group.EffEmbedmentDepthUsed()))
+            embedment = own;
+    });
+    if (embedment)
+        line.valueLine("hef = Embedment of anchor 1 = ", embedment);
+    const Value uncracked =
+        source.fromProduct([](const Product& p) { return p.UncrackedBondStrength; });
+    line.valueLine("Tk,uncr = Uncracked bond stress (ksi) = ", uncracked);
+    if (increase != 0)
+        line.valueLine("Tk,uncr' = Tk,uncr*(1 + Percent/100) = ",
+                       uncracked ? Value(*uncracked * (1.0 + increase / 100.0)) : Value());
+    line.valueLine(
+        increase != 0 ? "Scr = 20*da*sqr(Tk,uncr'/1.45) <= 3*hef = "
+                      : "Scr = 20*da*sqr(Tk,uncr/1.45) <= 3*hef = ",
+        source.fromProduct([](const Product& p) { return p.CriticalBondedAnchorSpacing; }));
+}
+
 // The projected areas: the group's for the governing combination and one anchor's.
 void writeBondAreas(BasisLines& line, const BondSource& source) {
     // The governing combination's own area: the product keeps only the last one computed.
@@ -417,10 +501,7 @@ void writeBondAreas(BasisLines& line, const BondSource& source) {
                                           .Item(source.governingComb))
                            .TensileGroupBreakOutArea;
                    }));
-    // scr,Na, the critical spacing of the product's bond stress (D.5.5.1), whose square is ANao.
-    line.valueLine("Scr = Critical spacing for bond = ", source.fromProduct([](const Product& p) {
-        return p.CriticalBondedAnchorSpacing;
-    }));
+    writeCriticalSpacing(line, source);
     line.valueLine("Anao = (Scr^2) = ", source.fromProduct([](const Product& p) {
         return p.TensionSingleAnchorBondStrengthArea;
     }));
@@ -452,7 +533,65 @@ void writeBondEdgeAndSplitting(BasisLines& line, const grendolt::collAnchors* gr
     line.next(1);
     line.psi("C", report.PsiPNa);
     line.mark(userFactor(group, &grendolt::collAnchors::UseComputedPsiForPostInstalledCracking));
+    if (product && product->CritEdgeDistanceCac > 0 && product->TotalNumberOfAnchors != 1)
+        line.text("D", " max(Ca,min, Scr/2)/cac <= 1");
     line.value(textOf(readValue([&] { return bondPsiP(product); })));
+}
+
+// psi g,Na of a combination (D.5.5.1) and what it is worked out from: psi g,Na0 of its n
+// anchors in tension with tau k of one anchor and tau k,max (with stresses, else printed above),
+// and the spacing s of those anchors, s/Scr taken at most 1.
+void writeBondGroupFactor(BasisLines& line, const grendolt::collAnchors* group,
+                          const Product* product, long combination, bool stresses) {
+    clsExcelReport& report = line.report;
+    const auto ofCombination = [&](float (grendolt::collAnchors::*read)(long) const) {
+        return readValue([&]() -> Value {
+            const float value = (require(group).*read)(combination);
+            return value > 0 ? Value(value) : Value();
+        });
+    };
+    if (stresses) {
+        const auto fromProduct = [&](float value) { return product ? Value(value) : Value(); };
+        line.valueLine("kc = Product's effectiveness factor = ",
+                       fromProduct(product ? product->EffectivenessFactorK : 0));
+        // The run keeps tau k,max in psi; printed in ksi as tau k.
+        line.valueLine("Tk,max = kc*sqr(fc'*hef)/(1000*pi*da) = ",
+                       fromProduct(product ? product->TensionMaxBondStress / 1000.0f : 0));
+    }
+    line.next(1);
+    line.text("C", "n = Number of anchors in tension = ");
+    std::int16_t count = 0;
+    step([&] { count = require(group).TensionAnchorCountOfCombination(combination); });
+    line.value(count > 0 ? std::to_string(count) : textOf(Value()));
+    const std::string base = report.PsiGNa + "0";
+    line.next(1);
+    line.psi("C", base);
+    line.text("D", " sqr(n) - (sqr(n) - 1)*(Tk/Tk,max)^1.5");
+    line.value(textOf(ofCombination(&grendolt::collAnchors::BondGroupFactorBaseOfCombination)));
+    // A grid's s is the least spacing of the rows of anchors in tension, the larger of the two
+    // directions'; a bolt circle's the chord between neighbours.
+    bool circle = false;
+    step([&] {
+        const grendolt::cvShape shape = require(group).PatternShape;
+        circle = shape == grendolt::cvShape::Circular || shape == grendolt::cvShape::Octagonal;
+    });
+    line.valueLine(circle ? "s = Spacing on the bolt circle, 2*r*sin(180/n) = "
+                          : "s = Spacing of the anchors in tension = ",
+                   ofCombination(&grendolt::collAnchors::BondGroupSpacingOfCombination));
+    line.next(1);
+    line.psi("C", report.PsiGNa);
+    // psi g,Na0 in the formula as in its label: Y in the Symbol font, its index a subscript.
+    const std::string formula = " " + base + "+min(s/Scr,1)^0.5*(1-" + base + ")>=1";
+    line.text("D", formula);
+    for (std::size_t at = formula.find(base); at != std::string::npos;
+         at = formula.find(base, at + 1)) {
+        const auto first = static_cast<clsExcelReport::Row>(at + 1);
+        report.FormatSymbolRun(line.sheet, line.row, "D", first, 1);
+        report.FormatSubscriptRun(line.sheet, line.row, "D",
+                                  static_cast<clsExcelReport::Row>(first + 1),
+                                  static_cast<clsExcelReport::Row>(base.size() - 1));
+    }
+    line.value(textOf(ofCombination(&grendolt::collAnchors::BondGroupFactorOfCombination)));
 }
 
 // The modification factors of the governing combination, each as the run multiplied it: psi
@@ -465,13 +604,20 @@ void writeBondFactors(BasisLines& line, const BondSource& source) {
     line.psi("C", report.PsiEcN);
     line.mark(userFactor(group, &grendolt::collAnchors::UseComputedPsi1));
     line.value(textOf(source.governing ? Value(source.governing->Psi1) : Value()));
-    writeBondEdgeAndSplitting(line, group, source.product.get());
-    line.next(1);
-    line.psi("C", report.PsiGNa);
-    line.value(textOf(readValue([&]() -> Value {
-        const float factor = require(group).BondGroupFactorOfCombination(source.governingComb);
-        return factor > 0 ? Value(factor) : Value();
-    })));
+    // The cac of psi p,Na, where the breakout lines above did not print it for psi cp,N.
+    const Product* product = source.product.get();
+    if (product && product->CritEdgeDistanceCac > 0 && product->TotalNumberOfAnchors != 1) {
+        bool printed = false;
+        step([&] {
+            printed = laterEdition(report.DesignCode) &&
+                      require(group).SplittingEdgeDistanceCac() == product->CritEdgeDistanceCac;
+        });
+        if (!printed)
+            writeSplittingInputs(line, *source.pier, product->CritEdgeDistanceCac,
+                                 product->CritEdgeDistanceCacBasis(), false);
+    }
+    writeBondEdgeAndSplitting(line, group, product);
+    writeBondGroupFactor(line, group, product, source.governingComb, true);
 }
 
 // The bond strength of one anchor the governing combination's kind of load brings: Nao, and
@@ -484,11 +630,9 @@ struct BondStrengthLine {
 };
 BondStrengthLine writeBasicBondStrength(BasisLines& line, const BondSource& source) {
     // The increase for the concrete's strength raises every bond strength of the design; it is
-    // printed where the product gives one, so that Nao reproduces from the lines above it.
+    // printed above Scr where the product gives one, so that Nao reproduces from the lines above.
     const double strengthIncrease =
         source.product ? source.product->PercentIncreaseBondStrengthCompStrength : 0.0;
-    if (strengthIncrease != 0)
-        line.valueLine(excel::bondStrengthIncreaseCaption, strengthIncrease);
     // The basic bond strength of one anchor, tau x pi x da x hef with pi as 3.14159 and the
     // anchor's own embedment, and the increase for the concrete's strength.
     // The anchor's own embedment, where Nao takes another than the hef of the breakout lines.
@@ -969,9 +1113,11 @@ void writeParallelLines(BasisLines& line, const ShearBreakoutBasis& b) {
         return;
     }
     const ShearBreakoutBasis::Parallel& p = *b.parallelStrip;
+    // Two lines, each clear of the value column.
     line.next(1);
-    line.text("C", "Parallel to the edge: the strip of direction " + p.direction +
-                       ", taken perpendicular to its edge");
+    line.text("C", "Parallel to the edge: the strip of direction " + p.direction + ",");
+    line.next(1);
+    line.text("C", "taken perpendicular to its edge");
     // The strip's own edge distance, which its Avo and Vb take.
     line.next(1);
     line.text("C", report.EdgeC1Symbol);
@@ -1167,9 +1313,9 @@ struct BondedPryout {
     std::vector<PryoutClass> classes;
     long n = 0;
     bool seismic = false;
-    // The bond area, psi g,Na and one anchor's bond strength that each anchor's bond strength
-    // multiplies, and that anchor's ID.
-    Value area, psiG, basic;
+    // The bond area and one anchor's bond strength that each anchor's bond strength multiplies
+    // (with psi g,Na of the combination), and that anchor's ID.
+    Value area, basic;
     long basicOf = 0;
 
     // Whether every anchor's printed breakout strength is the same.
@@ -1204,7 +1350,6 @@ BondedPryout readBondedPryout(const grendolt::collAnchors& group, long combinati
         b.seismic = t.seismic;
     }
     b.area = group.PryoutBondArea();
-    b.psiG = group.BondGroupFactorOfCombination(combinationId);
     step([&] {
         bool found = false;
         const grendolt::cAnchor& first = excel::loadedAnchor(group, true, &found);
@@ -1244,14 +1389,12 @@ std::string idList(const std::vector<long>& ids) {
 // and Nag; else the mean of each anchor's lesser, the anchors of equal strengths on a line.
 // Returns the caption of Ncpg.
 std::string writePryoutBond(BasisLines& line, const BondedPryout& b,
-                            const grendolt::collAnchors* group, const Product* product) {
-    clsExcelReport& report = line.report;
+                            const grendolt::collAnchors* group, const Product* product,
+                            long combination) {
     const std::string na = b.seismic ? "Nao'" : "Nao";
     line.valueLine("Ana = Bond area, anchors resisting tension = ", b.area);
     writeBondEdgeAndSplitting(line, group, product);
-    line.next(1);
-    line.psi("C", report.PsiGNa);
-    line.value(textOf(b.psiG));
+    writeBondGroupFactor(line, group, product, combination, false);
     line.valueLine(
         na + (b.seismic ? " = Seismic bond strength of anchor " : " = Bond strength of anchor ") +
             std::to_string(b.basicOf) + " = ",
@@ -1312,7 +1455,7 @@ bool clsExcelReport::WriteGroupBasisPryout(platform::Worksheet Sheet, Row& Curre
                        return require(Pier->Anchors()).TensionGroupAreaAllAnchors();
                    }));
     line.reference(EquationReferences[Equation::ANc]);
-    writeBreakoutFactors(line, *Pier, governing);
+    writeBreakoutFactors(line, *Pier, governing, false);
     line.next(1);
     line.text("C", "Ncbg = (An/Ano)*Nb");
     line.breakoutLabels(PsiEcN, PsiEdN, PsiCN, PsiCpN);
@@ -1320,7 +1463,8 @@ bool clsExcelReport::WriteGroupBasisPryout(platform::Worksheet Sheet, Row& Curre
     line.reference(EquationReferences[Equation::Ncbg]);
     if (bonded)
         line.valueLine(bond ? writePryoutBond(line, *bond, Pier->Anchors().get(),
-                                              Pier->PostInstalledAnchorProperties().get())
+                                              Pier->PostInstalledAnchorProperties().get(),
+                                              GoverningShearComb)
                             : "Ncpg = Lesser of Ncbg and Nag = ",
                        p.strength);
     const bool shared = p.share && *p.share != 1;

@@ -153,6 +153,9 @@ bool clsExcelReport::WriteProjectInformation(Worksheet Sheet, Row& CurrentRow, R
             alignCell(Sheet, cellAt("D", row), CellAlignment::Left);
         ++row;
     }
+    // A long name, number, client or location wraps within D to I rather than running off the
+    // page, its row as tall as its lines.
+    WrapTableTexts(Sheet, 8, 4, {{4, 6}});
 
     WriteSectionTitle(Sheet, "A", "13", "DESIGN CODE:");
     step([&] { Sheet.Range("C13").Font().setSize(excel::FontSize); });

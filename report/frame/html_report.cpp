@@ -319,10 +319,12 @@ void clsHTMLReport::WriteHeaderRow(const std::string& c1, const std::string& c2,
     line("</TH></TR>");
 }
 
-void clsHTMLReport::WriteLabelValueRow(const std::string& label, const std::string& value) {
+void clsHTMLReport::WriteLabelValueRow(const std::string& label, const std::string& value,
+                                       bool labelWhole) {
     line("<TR ALIGN = Left>");
     line("<!-- start of row definition -->");
-    line(std::string("<TD>") + blank + "</TD><TD>" + label + ": </TD><TD>" + value + " </TD>");
+    line(std::string("<TD>") + blank + (labelWhole ? "</TD><TD NOWRAP>" : "</TD><TD>") + label +
+         ": </TD><TD>" + value + " </TD>");
     line("</TR>");
 }
 
@@ -340,10 +342,11 @@ void clsHTMLReport::WriteEnd() {
 void clsHTMLReport::WriteProjectInformation() {
     line(anchorName(projectInformation) + "<H4>" + projectInformation + "</H4>");
     line("<TABLE WIDTH = 50%>");
-    WriteLabelValueRow("Client Name", htmlText(ProjectClient));
-    WriteLabelValueRow("Project Name", htmlText(ProjectName));
-    WriteLabelValueRow("Project Location", htmlText(ProjectLocation));
-    WriteLabelValueRow("Project Number", htmlText(ProjectNumber));
+    // The labels read whole on one line; a long name wraps in its own cell.
+    WriteLabelValueRow("Client Name", htmlText(ProjectClient), true);
+    WriteLabelValueRow("Project Name", htmlText(ProjectName), true);
+    WriteLabelValueRow("Project Location", htmlText(ProjectLocation), true);
+    WriteLabelValueRow("Project Number", htmlText(ProjectNumber), true);
     line("</TABLE>");
     line("<!-- end of table definition -->");
     WriteBackToTop();
@@ -530,8 +533,9 @@ void clsHTMLReport::WriteIndividualCapacities() {
                 line(sideFaceCell(c.TensileConcSideFaceBlowoutStrength,
                                   c.TensileConcSideFaceBlowoutStrength));
             } else {
+                // No strength for a load the anchor does not resist, as in the workbook.
                 for (int i = 0; i < 4; ++i)
-                    line("<TD>0</TD>");
+                    line("<TD>N/A</TD>");
             }
             if (anchor->HasShear) {
                 for (float value :
@@ -539,7 +543,7 @@ void clsHTMLReport::WriteIndividualCapacities() {
                     line(valueCell(fixed(value)));
             } else {
                 for (int i = 0; i < 3; ++i)
-                    line("<TD>0</TD>");
+                    line("<TD>N/A</TD>");
             }
             if (!anchor->HasTension && !anchor->HasShear)
                 line("<TD>No Shear or Tension</TD>");

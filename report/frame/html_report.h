@@ -33,7 +33,9 @@ private:
                         const std::string& c4, const std::string& c5, const std::string& c6,
                         const std::string& c7, const std::string& c8, const std::string& c9,
                         const std::string& c10);
-    void WriteLabelValueRow(const std::string& label, const std::string& value);
+    // A label and its value; a label kept whole reads on one line however long the value.
+    void WriteLabelValueRow(const std::string& label, const std::string& value,
+                            bool labelWhole = false);
     void WriteBackToTop();
     void WriteEnd();
 

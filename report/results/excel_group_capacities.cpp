@@ -144,7 +144,9 @@ void clsExcelReport::WriteGroupCapacityTable(
                           // on the result pages.
                           const bool applies = !NotApplicableWhenZero || c.*Strength != 0;
                           values(row, 3) = applies ? tableNumber(c.*Strength) : NotApplicable;
-                          values(row, 4) = tableNumber(c.*Phi);
+                          // Nor has it a phi where the run gives it none (0).
+                          values(row, 4) =
+                              applies || c.*Phi != 0 ? tableNumber(c.*Phi) : NotApplicable;
                           values(row, 5) = applies ? tableNumber(c.*GroupStrength) : NotApplicable;
                           if (seismic)
                               values(row, 6) = tableNumber(c.*SeismicFactor);

@@ -57,6 +57,10 @@ std::array<std::string, excel::TableColumns - 1> anchorCells(const grendolt::cAn
     cells[4] = tableNumber(c.ShearSteelStrength);
     cells[5] = tableNumber(c.ShearConcBreakOutStrength);
     cells[6] = tableNumber(c.ShearConcPryOutStrength);
+    // An anchor has no strength for a load it does not resist: "N/A", as the HTML report shows.
+    for (std::size_t k = 0; k < 7; ++k)
+        if (k < 4 ? !anchor.HasTension : !anchor.HasShear)
+            cells[k] = "N/A";
     cells[7] = loadRemark(anchor.HasShear, anchor.HasTension);
     return cells;
 }

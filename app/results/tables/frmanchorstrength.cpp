@@ -240,7 +240,6 @@ void frmAnchorStrength::GetACIResults() {
         const auto& design = currentDesign(project_);
         const int m = design.UltimateCombCount;
 
-        results::FormatTable(*vaSpread1, 5, 1, kWindow);
         FillBasicStrengths(n);
 
         vaSpread2->setMaxRows(m + 1);
@@ -270,39 +269,40 @@ void frmAnchorStrength::GetACIResults() {
 void frmAnchorStrength::FillBasicStrengths(int n) {
     const auto run = design::lastRun();
     auto& grid = *vaSpread1;
-    // Every anchor writes the same row, so it shows the last anchor's strengths; a steel
-    // strength of 0 is not written and leaves the one before it.
-    for (int i = 1; i <= n; ++i) {
-        const auto id = static_cast<std::size_t>(i);
-        ignoringErrors([&] {
-            results::SetCellText(grid, kDataRow, 1, n > 1 ? "1 - " + std::to_string(n) : "1");
-        });
+    // A row per run of anchors with the same strengths; a steel strength of 0 is not shown.
+    const auto runs = results::anchorRuns(n, [&](std::size_t id) {
+        std::vector<std::string> cells(4);
         ignoringErrors([&] {
             const float steel = run.anchorCapacities().at(id).TensileSteelStrength;
             if (steel > 0)
-                results::SetCellText(grid, kDataRow, 2, results::valueText(steel));
+                cells[0] = results::valueText(steel);
         });
         ignoringErrors([&] {
-            results::SetCellText(
-                grid, kDataRow, 3,
-                results::valueText(run.anchorCapacities().at(id).TensileBreakoutStrength));
+            cells[1] = results::valueText(run.anchorCapacities().at(id).TensileBreakoutStrength);
         });
         ignoringErrors([&] {
             const float pullout = run.anchorCapacities().at(id).PullOutStrength;
             const auto& cls = anchorClass(project_, id);
             if (cls == kCastIn)
-                results::SetCellText(grid, kDataRow, 4, results::valueText(pullout));
+                cells[2] = results::valueText(pullout);
             else if (cls == kPostInstalled)
-                results::SetCellText(grid, kDataRow, 4,
-                                     pullout > 0 ? results::valueText(pullout) : kNotApplicable);
+                cells[2] = pullout > 0 ? results::valueText(pullout) : kNotApplicable;
         });
         ignoringErrors([&] {
             const float blowout = run.anchorCapacities().at(id).SideFaceBlowoutStrength;
-            results::SetCellText(grid, kDataRow, 5,
-                                 run.groupCapacity().SideFaceBlowoutStrength != 0
-                                     ? results::valueText(blowout)
-                                     : kNotApplicable);
+            cells[3] = run.groupCapacity().SideFaceBlowoutStrength != 0
+                           ? results::valueText(blowout)
+                           : kNotApplicable;
         });
+        return cells;
+    });
+    results::FormatTable(grid, 5, std::max<int>(1, static_cast<int>(runs.size())), kWindow);
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        const int row = kDataRow + static_cast<int>(r);
+        results::SetCellText(grid, row, 1, runs[r].anchors);
+        for (std::size_t c = 0; c < runs[r].cells.size(); ++c)
+            if (!runs[r].cells[c].empty())
+                results::SetCellText(grid, row, static_cast<int>(c) + 2, runs[r].cells[c]);
     }
 }
 
@@ -376,7 +376,14 @@ void frmAnchorStrength::FillGroupTensionTables(int m) {
             g2.setNumber(row, 5, blowout);
         else
             g2.setText(row, 5, kNotApplicable);
-        ignoringErrors([&] { g2.setNumber(row, 6, cap().PhiTensileConcreteSidefaceBlowout); });
+        // A mode that does not apply has no phi either (post-installed anchors: none of 0).
+        ignoringErrors([&] {
+            const float phi = cap().PhiTensileConcreteSidefaceBlowout;
+            if (blowout == 0 && phi == 0)
+                g2.setText(row, 6, kNotApplicable);
+            else
+                g2.setNumber(row, 6, phi);
+        });
         ignoringErrors([&] {
             if (blowout != 0) {
                 g2.setNumber(row, 7, cap().GroupTensileSidefaceBlowoutStrength);

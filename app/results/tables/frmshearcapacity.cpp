@@ -180,7 +180,6 @@ void frmShearCapacity::GetACIResults() {
     try {
         const int anchors = project_.AnchorData.NumAnchors;
         const int n = currentDesign(project_).UltimateCombCount;
-        results::FormatTable(*vaSpread1, 4, 1, kWindow);
         FillBasicShearStrength(anchors);
         FillCombinationList(n);
         results::FormatTable(*vaSpreadGroupShear, 7, n, kWindow);
@@ -199,26 +198,26 @@ void frmShearCapacity::FillBasicShearStrength(int n) {
     using results::valueText;
     const auto run = design::lastRun();
     auto& grid = *vaSpread1;
-    // Every anchor writes the same row, so it shows the last anchor's strengths; a steel
-    // strength of 0 is not written and leaves the one before it.
-    for (int k = 1; k <= n; ++k) {
-        const auto id = static_cast<std::size_t>(k);
-        ignoringErrors([&] {
-            results::SetCellText(grid, kDataRow, 1, n > 1 ? "1 - " + std::to_string(n) : "1");
-        });
+    // A row per run of anchors with the same strengths; a steel strength of 0 is not shown.
+    const auto runs = results::anchorRuns(n, [&](std::size_t id) {
+        std::vector<std::string> cells(3);
         ignoringErrors([&] {
             const float steel = run.anchorCapacities().at(id).ShearSteelStrength;
             if (steel > 0)
-                results::SetCellText(grid, kDataRow, 2, valueText(steel));
+                cells[0] = valueText(steel);
         });
-        ignoringErrors([&] {
-            results::SetCellText(grid, kDataRow, 3,
-                                 valueText(run.anchorCapacities().at(id).ShearBreakoutStrength));
-        });
-        ignoringErrors([&] {
-            results::SetCellText(grid, kDataRow, 4,
-                                 valueText(run.anchorCapacities().at(id).PryOutStrength));
-        });
+        ignoringErrors(
+            [&] { cells[1] = valueText(run.anchorCapacities().at(id).ShearBreakoutStrength); });
+        ignoringErrors([&] { cells[2] = valueText(run.anchorCapacities().at(id).PryOutStrength); });
+        return cells;
+    });
+    results::FormatTable(grid, 4, std::max<int>(1, static_cast<int>(runs.size())), kWindow);
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        const int row = kDataRow + static_cast<int>(r);
+        results::SetCellText(grid, row, 1, runs[r].anchors);
+        for (std::size_t c = 0; c < runs[r].cells.size(); ++c)
+            if (!runs[r].cells[c].empty())
+                results::SetCellText(grid, row, static_cast<int>(c) + 2, runs[r].cells[c]);
     }
 }
 

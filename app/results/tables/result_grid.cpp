@@ -30,6 +30,26 @@ std::string valueText(double value) {
     return platform::formatNumber(value, "###0.000");
 }
 
+std::vector<AnchorRun>
+anchorRuns(int anchors, const std::function<std::vector<std::string>(std::size_t)>& cells) {
+    std::vector<AnchorRun> runs;
+    int first = 1;
+    auto caption = [&](int last) {
+        return first == last ? std::to_string(first)
+                             : std::to_string(first) + " - " + std::to_string(last);
+    };
+    for (int id = 1; id <= anchors; ++id) {
+        std::vector<std::string> own = cells(static_cast<std::size_t>(id));
+        if (!runs.empty() && runs.back().cells == own) {
+            runs.back().anchors = caption(id);
+            continue;
+        }
+        first = id;
+        runs.push_back({caption(id), std::move(own)});
+    }
+    return runs;
+}
+
 void GetUnitLabel(const std::string& kind, std::string& caption) {
     if (kind == "Length" || kind == "LengthSmall")
         caption = "in";

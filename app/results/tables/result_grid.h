@@ -7,6 +7,8 @@
 #include "platform/colours/colours.h"
 #include "platform/grid/grid.h"
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,6 +59,17 @@ int widenIntoPage(platform::Grid& grid, int designedWidth, int keepRight = 0);
 // the number of columns (4, 5, 7, 8, 10 or 11) and makes the whole grid read-only. An error is
 // reported for the window named and leaves the grid partly prepared.
 void FormatTable(platform::Grid& grid, int columns, int dataRows, const std::string& window);
+
+// The rows of a table of the anchors' own values: one per run of neighbouring anchors whose cells
+// read alike, captioned with the anchors it stands for ("1 - 6" where all agree, "3" for one), so
+// that no row shows an anchor with another's values. cells(id) gives the texts of anchor id's
+// cells after the first column.
+struct AnchorRun {
+    std::string anchors;
+    std::vector<std::string> cells;
+};
+std::vector<AnchorRun>
+anchorRuns(int anchors, const std::function<std::vector<std::string>(std::size_t)>& cells);
 
 // Cell writers; a failure is skipped.
 void SetCellText(platform::Grid& grid, int row, int column, const std::string& text);

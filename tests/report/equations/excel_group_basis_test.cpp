@@ -88,8 +88,8 @@ TEST_F(GroupBasis, TensionBlocksOfAHeadedBoltGroupUnder2008) {
         {"G116", formatted(c.PhiTensileConcreteBreakout)},
         {"C117", "Ncbg = f(An/Ano)*Nb"}, // in C and D, clear of the psi labels
         {"D117", ""},
-        {"E117", "Yec,NYed,NYc,N"},
-        {"F117", "Ycp,N"},
+        {"E117", "Yec,NYed,N"}, // two labels a cell, none under the next cell's
+        {"F117", "Yc,NYcp,N"},
         {"G117", formatted(c.GroupTensileConcBreakoutStrength)},
         {"I117", "(D-5)"},
         {"B119", "Concrete Pullout Strength"},
@@ -120,10 +120,14 @@ TEST_F(GroupBasis, TensionBlocksOfAHeadedBoltGroupUnder2008) {
     EXPECT_EQ(runFont("C117", 9).Name(), "Arial");
     EXPECT_EQ(runFont("C117", 19).Size(), 8);
     EXPECT_EQ(sheet->Range("C117").HorizontalAlignment(), platform::CellAlignment::Left);
-    // The repeated labels: psi at 1, 6 and 11.
-    for (int i : {1, 6, 11})
+    // The labels, two a cell: psi at 1 and 6 in E ("Yec,NYed,N"), at 1 and 5 in F ("Yc,NYcp,N"),
+    // each index a subscript.
+    for (int i : {1, 6})
         EXPECT_EQ(runFont("E117", i).Name(), "Symbol") << i;
-    EXPECT_TRUE(runFont("E117", 12).Subscript());
+    EXPECT_TRUE(runFont("E117", 7).Subscript());
+    for (int i : {1, 5})
+        EXPECT_EQ(runFont("F117", i).Name(), "Symbol") << i;
+    EXPECT_TRUE(runFont("F117", 6).Subscript());
     EXPECT_EQ(runFont("C122", 7).Name(), "Symbol");
     // Column I of the section, and the cursors 8 rows below its last line.
     const int last = rowOf("C", "Vcpg = f*Kcp*Ncbg");
@@ -192,8 +196,8 @@ TEST_F(GroupBasis, ShearBlocksOfAGridUnder2008) {
         {at("C", 143 + shift), "f"},
         {at("D", 143 + shift), "= Strength reduction factor = "},
         {at("C", 144 + shift), "Vcbg = f(Av/Avo)*Vb"},
-        {at("E", 144 + shift), "Yec,VYed,VYc,V"},
-        {at("F", 144 + shift), "Yh,V"},
+        {at("E", 144 + shift), "Yec,VYed,V"},
+        {at("F", 144 + shift), "Yc,VYh,V"},
         {at("I", 144 + shift), "(D-22)"},
     });
     if (!sameCombination) {
@@ -215,8 +219,8 @@ TEST_F(GroupBasis, ShearBlocksOfAGridUnder2008) {
         {at("G", parallel + 4), "576.00"}, // the whole 24 x 24 in pedestal
         {at("C", parallel + 5), "Yec,N"},
         {at("C", parallel + 9), "Ncbg = (An/Ano)*Nb"},
-        {at("E", parallel + 9), "Yec,NYed,NYc,N"},
-        {at("F", parallel + 9), "Ycp,N"},
+        {at("E", parallel + 9), "Yec,NYed,N"},
+        {at("F", parallel + 9), "Yc,NYcp,N"},
         {at("G", parallel + 9), "6.25"}, // the governing combination's 12.5 over kcp 2
         {at("C", parallel + 10), "f"},
         {at("G", parallel + 10), formatted(governing.PhiShearPryoutConcrete)},
@@ -346,22 +350,39 @@ TEST_F(GroupBasis, BondLinesByTheKindOfTheGoverningCombination) {
         const auto at = [&](const char* column, int offset) {
             return column + std::to_string(start + offset);
         };
+        // Scr and psi g,Na follow the values they are worked out from; psi p,Na of cracked
+        // concrete is 1, without cac.
         expectCells({{at("B", 0), "Bond Strength"},
                      {at("C", 1), "Ana = Projected group area for bond strength = "},
-                     {at("C", 2), "Scr = Critical spacing for bond = "},
-                     {at("C", 3), "Anao = (Scr^2) = "},
-                     {at("C", 4), "Yec,N"},
-                     {at("C", 5), "Yed,Na"},
-                     {at("C", 6), "Yp,Na"},
-                     {at("C", 7), "Yg,Na"},
-                     {at("C", 8), "Nao = Tk*pi*da*hef = "},
-                     {at("I", 8), ""}});
+                     {at("C", 2), "Tk,uncr = Uncracked bond stress (ksi) = "},
+                     {at("C", 3), "Scr = 20*da*sqr(Tk,uncr/1.45) <= 3*hef = "},
+                     {at("C", 4), "Anao = (Scr^2) = "},
+                     {at("C", 5), "Yec,N"},
+                     {at("C", 6), "Yed,Na"},
+                     {at("C", 7), "Yp,Na"},
+                     {at("D", 7), ""},
+                     {at("C", 8), "kc = Product's effectiveness factor = "},
+                     {at("C", 9), "Tk,max = kc*sqr(fc'*hef)/(1000*pi*da) = "},
+                     {at("C", 10), "n = Number of anchors in tension = "},
+                     {at("C", 11), "Yg,Na0"},
+                     {at("D", 11), " sqr(n) - (sqr(n) - 1)*(Tk/Tk,max)^1.5"},
+                     {at("C", 12), "s = Spacing of the anchors in tension = "},
+                     {at("C", 13), "Yg,Na"},
+                     {at("D", 13), " Yg,Na0+min(s/Scr,1)^0.5*(1-Yg,Na0)>=1"},
+                     {at("C", 14), "Nao = Tk*pi*da*hef = "},
+                     {at("I", 14), ""}});
         // Anao is Scr squared, within the printed Scr's half unit: 2 x Scr x 0.0005.
-        const double scr = std::stod(shown(at("G", 2)));
-        EXPECT_NEAR(std::stod(shown(at("G", 3))), scr * scr, 2 * scr * 0.0005 + 0.0005);
+        const double scr = std::stod(shown(at("G", 3)));
+        EXPECT_NEAR(std::stod(shown(at("G", 4))), scr * scr, 2 * scr * 0.0005 + 0.0005);
+        // Scr = 20 x 0.75 in x sqrt(2 ksi / 1.45) = 17.617 in, under 3 hef = 18 in; the four
+        // anchors 6 in apart.
+        EXPECT_EQ(shown(at("G", 2)), "2.00");
+        EXPECT_EQ(shown(at("G", 3)), formatted(20 * 0.75 * std::sqrt(2 / 1.45)));
+        EXPECT_EQ(shown(at("G", 10)), "4");
+        EXPECT_EQ(shown(at("G", 12)), "6.00");
         // tau 1 ksi x 3.14159 x 0.75 in x hef 6 in
-        EXPECT_EQ(shown(at("G", 8)), formatted(1.0 * 3.14159 * 0.75 * 6));
-        int row = start + 9;
+        EXPECT_EQ(shown(at("G", 14)), formatted(1.0 * 3.14159 * 0.75 * 6));
+        int row = start + 15;
         if (k.percent) {
             EXPECT_EQ(shown("C" + std::to_string(row++)), "Percent increase in bond strength = ");
         }

@@ -10,8 +10,10 @@
 // stay on one printed page; and every basis line of reports whose anchors differ (two of four in
 // tension, bonded anchors of two embedments with some resisting no tension, a product's own steel
 // strength, hooked bolts, a product's own seismic steel and pullout strengths in a seismic
-// combination, a bonded group near the edges) recomputed from the page under the names its lines
-// use. The reports carry a long project name, which wraps in the header of every page.
+// combination, a bonded group near the edges, uncracked mechanical and bonded anchors near edges
+// whose psi cp,N and psi p,Na take cac, a bonded group with its middle anchors out of tension)
+// recomputed from the page under the names its lines use, Scr and psi g,Na among them. The
+// reports carry a long project name, which wraps in the header of every page.
 
 #include "app/design/design_run.h"
 #include "app/design/run_results.h"
@@ -286,13 +288,25 @@ TEST_F(PrintedReport, BoltCircleLinesGiveTheDesignStrengthAsTheGrid) {
     expectLinesReproduce(b, g.ShearConcBreakOutStrengthX);
 }
 
-// The value printed beside the first label at or below from that starts with the text, within
-// the block of lines that starts there.
+// The first row at or below from whose cell in column is the psi label whole (psi g,Na is not
+// psi g,Na0) or, for another text, starts with it; 0 when none does.
+int labelRow(const xlsxtest::SavedSheet& s, const char* column, const std::string& label,
+             int from) {
+    if (label.rfind("\u03A8", 0) != 0)
+        return rowOf(s, column, label, from);
+    for (int r = rowOf(s, column, label, from); r > 0; r = rowOf(s, column, label, r + 1))
+        if (s.text(at(column, r)) == label)
+            return r;
+    return 0;
+}
+
+// The value printed beside the first label at or below from (a psi label whole, another text by
+// its beginning), within the block of lines that starts there.
 double valueBeside(const xlsxtest::SavedSheet& s, const char* column, const std::string& label,
                    int from) {
-    const int row = rowOf(s, column, label, from);
+    const int row = labelRow(s, column, label, from);
     EXPECT_GT(row, 0) << label;
-    EXPECT_LT(row, from + 20) << label;
+    EXPECT_LT(row, from + 30) << label;
     return row > 0 ? number(s, at("G", row)) : 0;
 }
 
@@ -722,15 +736,28 @@ TEST_F(PrintedReport, NoMarkBesideTheCodesOwnKcAndPsiCpN) {
 }
 
 TEST_F(PrintedReport, SideFaceBlowoutThatDoesNotApplyReadsNotAvailable) {
-    const xlsxtest::SavedSheet s(report(resultfixtures::castInGrid(), "side-face"));
-    const int title =
-        rowOf(s, "A", "GROUP ANCHOR CAPACITY IN TENSION - CONCRETE SIDEFACE BLOWOUT STRENGTH");
-    ASSERT_GT(title, 0);
-    for (int r = title + 6; r <= title + 7; ++r) {
-        EXPECT_EQ(s.text(at("C", r)), "N/A") << r;
-        EXPECT_NE(s.text(at("D", r)), "N/A") << r; // phi stands
-        EXPECT_FALSE(s.text(at("D", r)).empty()) << r;
-        EXPECT_EQ(s.text(at("E", r)), "N/A") << r;
+    // Headed bolts far from the edges keep their phi; post-installed anchors, for which the run
+    // gives none (0), read N/A there too.
+    for (const bool postInstalled : {false, true}) {
+        SCOPED_TRACE(postInstalled ? "post-installed" : "cast-in");
+        const xlsxtest::SavedSheet s(
+            report(postInstalled ? resultfixtures::mechanical() : resultfixtures::castInGrid(),
+                   postInstalled ? "side-face-post-installed" : "side-face"));
+        const int title =
+            rowOf(s, "A", "GROUP ANCHOR CAPACITY IN TENSION - CONCRETE SIDEFACE BLOWOUT STRENGTH");
+        ASSERT_GT(title, 0);
+        ASSERT_FALSE(s.text(at("A", title + 6)).empty());
+        for (int r = title + 6; !s.text(at("A", r)).empty(); ++r) {
+            EXPECT_EQ(s.text(at("C", r)), "N/A") << r;
+            if (postInstalled) {
+                EXPECT_EQ(s.text(at("D", r)), "N/A") << r;
+            } else {
+                EXPECT_NE(s.text(at("D", r)), "N/A") << r; // phi stands
+                EXPECT_FALSE(s.text(at("D", r)).empty()) << r;
+            }
+            EXPECT_EQ(s.text(at("E", r)), "N/A") << r;
+        }
+        testsupport::freshProgram();
     }
 }
 
@@ -758,8 +785,14 @@ TEST_F(PrintedReport, IndividualRowsGroupAnchorsWithTheSameStrengths) {
         expectedNext = last + 1;
         for (long id = first; id <= last; ++id) {
             const grendolt::cAnchorCapacity& a = *group.Item(id)->Capacity;
-            EXPECT_NEAR(number(s, at("B", r)), a.TensileSteelStrength, 0.001) << id;
-            EXPECT_NEAR(number(s, at("D", r)), a.TensilePullOutStrength, 0.001) << id;
+            if (!group.Item(id)->HasTension) {
+                // No tension strength for an anchor that resists no tension, as in the HTML.
+                for (const char* column : {"B", "C", "D", "E"})
+                    EXPECT_EQ(s.text(at(column, r)), "N/A") << id << column;
+            } else {
+                EXPECT_NEAR(number(s, at("B", r)), a.TensileSteelStrength, 0.001) << id;
+                EXPECT_NEAR(number(s, at("D", r)), a.TensilePullOutStrength, 0.001) << id;
+            }
             EXPECT_NEAR(number(s, at("F", r)), a.ShearSteelStrength, 0.001) << id;
         }
     }
@@ -808,6 +841,78 @@ void expectParallelReproduces(const xlsxtest::SavedSheet& s, int from, const std
     const double last = valueOfRow(s, row);
     expectReproduced(last, strength * seismic / share, "Vp x seismic / share");
     expectReproduced(kept, last, "the run's parallel strength");
+}
+
+// A cac line as its caption says: a multiple of hef ("cac = 2.00*hef, ...") recomputes from it,
+// another names whose value it is.
+void expectCacReproduces(const xlsxtest::SavedSheet& s, int row, double hef) {
+    ASSERT_GT(row, 0);
+    const std::string caption = s.text(at("C", row));
+    if (const auto times = caption.find("*hef"); times != std::string::npos && times < 12) {
+        expectReproduced(valueOfRow(s, row), std::stod(caption.substr(6)) * hef, caption);
+        return;
+    }
+    EXPECT_NE(caption.find("'s value"), std::string::npos) << caption;
+}
+
+// psi g,Na of a block (D.5.5.1) from the lines above it: psi g,Na0 = sqrt(nt) - (sqrt(nt) - 1)
+// (tau k / tau k,max)^1.5 (1 where not above 0), then psi g,Na0 + (s/Scr)^0.5 (1 - psi g,Na0)
+// with s/Scr at most 1, at least 1.
+void expectGroupFactorReproduces(const xlsxtest::SavedSheet& s, int from, double scr, double tkMax,
+                                 double tk) {
+    const double nt = valueBeside(s, "C", "n = Number of anchors in tension", from);
+    double base = std::sqrt(nt) - (std::sqrt(nt) - 1) * std::pow(tk / tkMax, 1.5);
+    if (base <= 0)
+        base = 1;
+    const double printedBase = valueBeside(s, "C", "\u03A8g,Na0", from);
+    expectReproduced(printedBase, base, "psi g,Na0 = sqrt(n) - (sqrt(n) - 1)(Tk/Tk,max)^1.5");
+    const double spacing = valueBeside(s, "C", "s = Spacing", from);
+    expectReproduced(
+        valueBeside(s, "C", "\u03A8g,Na", from),
+        std::max(1.0, printedBase + std::sqrt(std::min(spacing / scr, 1.0)) * (1 - printedBase)),
+        "psi g,Na = psi g,Na0 + (s/Scr)^0.5 (1 - psi g,Na0)");
+}
+
+// The bond block's Scr, psi p,Na and psi g,Na recomputed from the lines printed above them: the
+// uncracked bond stress (with the increase for the concrete's strength), da and hef of anchor 1
+// (its embedment printed where it is not the hef above), ca,min and cac, kc and f'c.
+void expectBondFactorsReproduce(const xlsxtest::SavedSheet& s, int tension, int bond,
+                                double hefUsed, double fc, double da) {
+    const int own = rowOf(s, "C", "hef = Embedment of anchor 1", bond);
+    const int scrRow = rowOf(s, "C", "Scr = ", bond);
+    ASSERT_GT(scrRow, 0);
+    const double hef = own > 0 && own < scrRow ? valueOfRow(s, own) : hefUsed;
+    double tau = valueBeside(s, "C", "Tk,uncr = ", bond);
+    if (const int raised = rowOf(s, "C", "Tk,uncr' = ", bond); raised > 0 && raised < scrRow) {
+        const double percent =
+            valueBeside(s, "C", "Percent increase in bond strength for concrete", bond);
+        expectReproduced(valueOfRow(s, raised), tau * (1 + percent / 100),
+                         "Tk,uncr' = Tk,uncr (1 + Percent/100)");
+        tau = valueOfRow(s, raised);
+    }
+    const double scr = valueOfRow(s, scrRow);
+    expectReproduced(scr, std::min(3 * hef, 20 * da * std::sqrt(tau / 1.45)),
+                     "Scr = 20 da sqrt(Tk,uncr/1.45) <= 3 hef");
+    const int psiP = labelRow(s, "C", "\u03A8p,Na", bond);
+    if (s.text(at("D", psiP)) == " max(Ca,min, Scr/2)/cac <= 1") {
+        const int cac = rowOf(s, "C", "cac = ", tension);
+        ASSERT_GT(cac, 0);
+        ASSERT_LT(cac, psiP);
+        expectReproduced(
+            valueOfRow(s, psiP),
+            std::min(1.0, std::max(valueBeside(s, "C", "Ca,min = ", tension), scr / 2) /
+                              valueOfRow(s, cac)),
+            "psi p,Na = max(ca,min, Scr/2)/cac");
+    } else {
+        EXPECT_EQ(valueOfRow(s, psiP), 1) << "psi p,Na without cac";
+    }
+    const double tkMax = valueBeside(s, "C", "Tk,max = ", bond);
+    expectReproduced(
+        tkMax, valueBeside(s, "C", "kc = ", bond) * std::sqrt(fc * hef) / (1000 * 3.14159265 * da),
+        "Tk,max = kc sqrt(f'c hef)/(1000 pi da)");
+    const int individual = rowOf(s, "A", "BASIS - INDIVIDUAL");
+    expectGroupFactorReproduces(s, bond, scr, tkMax,
+                                valueBeside(s, "D", "= Characteristic bond stress", individual));
 }
 
 // Every line of the group basis, and the individual lines they take, recomputed from what the
@@ -865,6 +970,19 @@ void expectEveryBasisLineReproduces(const xlsxtest::SavedSheet& s, const grendol
     double psiN = valueBeside(s, "C", "An = ", breakout) / ano;
     for (const char* factor : {"\u03A8ec,N", "\u03A8ed,N", "\u03A8c,N", "\u03A8cp,N"})
         psiN *= valueBeside(s, "C", factor, breakout);
+    // psi cp,N from cac where its line gives the formula (D.5.2.7): ca,min, the anchors' hef
+    // where it is not the hef above, and cac printed above it.
+    const int psiCp = labelRow(s, "C", "\u03A8cp,N", breakout);
+    if (s.text(at("D", psiCp)) == " max(Ca,min, 1.5hef)/cac <= 1") {
+        const int own = rowOf(s, "C", "hef = Embedment of the anchors", breakout);
+        const double hef = own > 0 && own < psiCp ? valueOfRow(s, own) : hefUsed;
+        expectReproduced(
+            valueOfRow(s, psiCp),
+            std::min(1.0, std::max(valueBeside(s, "C", "Ca,min = ", breakout), 1.5 * hef) /
+                              valueBeside(s, "C", "cac = ", breakout)),
+            "psi cp,N = max(ca,min, 1.5 hef)/cac");
+        expectCacReproduces(s, rowOf(s, "C", "cac = ", breakout), hef);
+    }
     const DesignLines b =
         readDesignLines(s, "Ncbg = ", "Ncbg", breakout, seismicBelow(s, "Ncbg = ", breakout));
     expectReproduced(b.strength, b.phi * psiN * nb, "Ncbg = phi (An/Ano) Nb psi");
@@ -888,6 +1006,7 @@ void expectEveryBasisLineReproduces(const xlsxtest::SavedSheet& s, const grendol
         expectReproduced(gt.GroupTensilePulloutStrength, p.group, "the capacity table's Npn");
     }
     if (const int bond = rowOf(s, "B", "Bond Strength", tension); bond > 0) {
+        expectBondFactorsReproduce(s, tension, bond, hefUsed, fc, anchors.front().diameter);
         const double scr = valueBeside(s, "C", "Scr = ", bond);
         const double anao = valueBeside(s, "C", "Anao = ", bond);
         expectReproduced(anao, scr * scr, "Anao = Scr^2");
@@ -969,8 +1088,13 @@ void expectEveryBasisLineReproduces(const xlsxtest::SavedSheet& s, const grendol
     expectReproduced(ncbgAll, psiAll * nb, "Ncbg of pryout = (An/Ano) Nb psi, all anchors");
     const int ncpg = rowOf(s, "C", "Ncpg = ", pryout);
     const bool bonded = ncpg > 0 && ncpg < pryout + 40;
-    if (bonded)
+    if (bonded) {
         expectBondedPryoutReproduces(s, pryout, ncbgAll, anchors);
+        const int bond = rowOf(s, "B", "Bond Strength", tension);
+        expectGroupFactorReproduces(
+            s, pryout, valueBeside(s, "C", "Scr = ", bond), valueBeside(s, "C", "Tk,max = ", bond),
+            valueBeside(s, "D", "= Characteristic bond stress", individual));
+    }
     expectPryoutReproduces(s, bonded ? "Ncpg" : "Ncbg", seismicBelow(s, "Vcpg = ", pryout), gv);
 }
 
@@ -983,11 +1107,16 @@ TEST_F(PrintedReport, EveryBasisLineReproducesWhereTheAnchorsDiffer) {
         ProductSteel,
         Hooked,
         SeismicProduct,
-        BondNearAnEdge
+        BondNearAnEdge,
+        UncrackedMechanicalNearAnEdge,
+        UncrackedBondNearTheEdges,
+        BondWithMiddleAnchorsOutOfTension
     };
     for (const Case k :
          {Case::PartialTension, Case::BondWithoutTensionAndTwoEmbedments, Case::ProductSteel,
-          Case::Hooked, Case::SeismicProduct, Case::BondNearAnEdge}) {
+          Case::Hooked, Case::SeismicProduct, Case::BondNearAnEdge,
+          Case::UncrackedMechanicalNearAnEdge, Case::UncrackedBondNearTheEdges,
+          Case::BondWithMiddleAnchorsOutOfTension}) {
         SCOPED_TRACE(static_cast<int>(k));
         resultfixtures::Connection c;
         if (k == Case::PartialTension) {
@@ -1019,10 +1148,43 @@ TEST_F(PrintedReport, EveryBasisLineReproducesWhereTheAnchorsDiffer) {
             c = resultfixtures::bonded();
             c.width = c.length = 18;
             c.combinations = {{"1.2D + 1.6L", -12, 3}};
+        } else if (k == Case::UncrackedMechanicalNearAnEdge) {
+            // Two wedge anchors, hef 4 in, 6 in apart and 5 in from the edge at Z = 30 of a 60 in
+            // square member in uncracked concrete; the product's cac is 10 in.
+            c = resultfixtures::mechanical();
+            c.pattern = 2;
+            c.anchors = {{-3, 25}, {3, 25}};
+            c.width = c.length = 60;
+            c.embedment = 4;
+            c.concreteCondition = 1;
+            c.combinations = {{"1.2D + 1.6L", -4, 1}};
+        } else if (k == Case::UncrackedBondNearTheEdges) {
+            // The bonded 2 x 2 group in the 18 in square pedestal in uncracked concrete, the
+            // product's cac 2.0 hef.
+            c = resultfixtures::bonded();
+            c.width = c.length = 18;
+            c.concreteCondition = 1;
+            c.combinations = {{"1.2D + 1.6L", -12, 3}};
+        } else if (k == Case::BondWithMiddleAnchorsOutOfTension) {
+            // Six bonded anchors, 3 x 2 at 6 in, the middle ones (2 and 5) resisting no tension:
+            // the four in tension stand 12 in apart along X and 6 in along Z.
+            c = resultfixtures::bonded();
+            c.alongX = 3;
+            c.combinations = {{"1.2D + 1.6L", -12, 2}};
         } else {
             c = resultfixtures::castInGrid();
         }
         resultfixtures::writeProject(c);
+        auto& product = kelvarin::projectData().PostInstalledAnchorData;
+        if (k == Case::UncrackedMechanicalNearAnEdge) {
+            product->CritEdgeDistanceCac = 10;
+        } else if (k == Case::UncrackedBondNearTheEdges) {
+            product->ComputeCritEdgeDistCac = false;
+            product->CriticalEdgeDistanceCacMultiplier = 2;
+        } else if (k == Case::BondWithMiddleAnchorsOutOfTension) {
+            kelvarin::projectData().AnchorData.Anchors[2].ResistsTension = 0;
+            kelvarin::projectData().AnchorData.Anchors[5].ResistsTension = 0;
+        }
         auto& a = kelvarin::projectData().AnchorData;
         if (k == Case::PartialTension) {
             for (std::size_t i = 1; i <= 4; ++i)
@@ -1047,9 +1209,15 @@ TEST_F(PrintedReport, EveryBasisLineReproducesWhereTheAnchorsDiffer) {
         }
         ASSERT_TRUE(kelvarin::design::RunDesign())
             << (shell.messages.empty() ? "" : shell.messages[0]);
-        static const char* const names[] = {"partial-tension", "bond-two-embedments",
-                                            "product-steel",   "hooked",
-                                            "seismic-product", "bond-near-an-edge"};
+        static const char* const names[] = {"partial-tension",
+                                            "bond-two-embedments",
+                                            "product-steel",
+                                            "hooked",
+                                            "seismic-product",
+                                            "bond-near-an-edge",
+                                            "uncracked-mechanical",
+                                            "uncracked-bond",
+                                            "bond-middle-out-of-tension"};
         const xlsxtest::SavedSheet s(
             reportOfLastRun(std::string("every-line-") + names[static_cast<int>(k)]));
         expectEveryBasisLineReproduces(s, resultfixtures::engine());
@@ -1092,6 +1260,31 @@ TEST_F(PrintedReport, EveryBasisLineReproducesWhereTheAnchorsDiffer) {
             const double psiEdNa = valueBeside(s, "C", "\u03A8ed,Na", pryout);
             EXPECT_LT(psiEdNa, 1);
             EXPECT_NE(valueBeside(s, "C", "\u03A8ed,N", pryout), psiEdNa);
+        } else if (k == Case::UncrackedMechanicalNearAnEdge ||
+                   k == Case::UncrackedBondNearTheEdges) {
+            // psi cp,N = max(ca,min, 1.5 hef)/cac: max(5, 6)/10 = 0.60 of the product's cac, and
+            // max(6, 9)/12 = 0.75 of cac = 2.0 x 6 in (the anchors' own hef, under the 4 in of
+            // the breakout near three edges or more).
+            const bool mechanical = k == Case::UncrackedMechanicalNearAnEdge;
+            const int tension = rowOf(s, "A", "STRENGTH IN TENSION", groupBasis);
+            const int cac = rowOf(s, "C", "cac = ", tension);
+            EXPECT_EQ(s.text(at("C", cac)), mechanical
+                                                ? "cac = Critical edge distance, product's value = "
+                                                : "cac = 2.00*hef, the product's multiplier = ");
+            EXPECT_EQ(s.text(at("G", cac)), mechanical ? "10.00" : "12.00");
+            EXPECT_EQ(s.text(at("G", labelRow(s, "C", "\u03A8cp,N", tension))),
+                      mechanical ? "0.60" : "0.75");
+            if (!mechanical) {
+                // psi p,Na = max(6, Scr/2)/12 with Scr = 20 x 0.75 x sqrt(2 / 1.45) = 17.617 in
+                const double psiP =
+                    valueBeside(s, "C", "\u03A8p,Na", rowOf(s, "B", "Bond Strength", tension));
+                EXPECT_NEAR(psiP, 17.617 / 2 / 12, 0.0005);
+            }
+        } else if (k == Case::BondWithMiddleAnchorsOutOfTension) {
+            // s is the 12 in between the anchors in tension along X, not the rows' 6 in.
+            const int tension = rowOf(s, "A", "STRENGTH IN TENSION", groupBasis);
+            EXPECT_EQ(s.text(at("G", rowOf(s, "C", "s = Spacing", tension))), "12.00");
+            EXPECT_EQ(s.text(at("G", rowOf(s, "C", "n = Number of anchors in tension", rowOf(s, "B", "Bond Strength", tension)))), "4");
         } else {
             EXPECT_NEAR(valueBeside(s, "C", "eh = ", rowOf(s, "A", "BASIS - INDIVIDUAL")), 3.375,
                         0.0005);

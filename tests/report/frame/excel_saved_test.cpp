@@ -280,6 +280,35 @@ TEST_F(SavedExcelReport, FrameSectionsReadBackFromTheFile) {
         << drawing.substr(0, 400);
 }
 
+TEST_F(SavedExcelReport, ALongProjectNameWrapsWithinThePage) {
+    // A name of 121 characters, as people give one: on the "Name:" line it wraps within D to I,
+    // its row two lines tall (2 x 11.25 pt), rather than running off the page's right edge.
+    const std::string name =
+        "Pump skid anchorage, building 4 extension, north mezzanine, replacement of the chilled "
+        "water pumps P-7 and P-8 (phase II)";
+    ASSERT_EQ(name.size(), 121u);
+    {
+        clsExcelReport w;
+        frameOnly(w);
+        w.ProjectName = name;
+        w.IncludeAnchorProperties = false;
+        w.IncludeAppliedLoads = false;
+        w.IncludeFactoredLoads = false;
+        w.IncludePlanView = false;
+        w.GenerateReport();
+    }
+    ASSERT_EQ(opened.size(), 1u);
+    fs::copy_file(opened.front(), testsupport::testOutputDir() / "clsExcelReport-long-name.xlsx",
+                  fs::copy_options::overwrite_existing);
+    const xlsxtest::SavedSheet saved(opened.front());
+    EXPECT_EQ(saved.text("D8"), name);
+    EXPECT_TRUE(contains(saved.sheet, "<mergeCell ref=\"D8:I8\"/>"));
+    EXPECT_TRUE(contains(saved.format("D8"), "wrapText=\"1\"")) << saved.format("D8");
+    EXPECT_TRUE(contains(saved.sheet, "<row r=\"8\" spans=\"1:9\" ht=\"22.5\" customHeight=\"1\""))
+        << saved.sheet.substr(saved.sheet.find("<row r=\"8\""), 80);
+    EXPECT_EQ(saved.text("D9"), "007"); // the short lines as they were
+}
+
 TEST_F(SavedExcelReport, WithoutProjectInformationTheFirstSectionStartsBelowTheHeader) {
     {
         clsExcelReport w;

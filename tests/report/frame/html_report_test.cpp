@@ -113,10 +113,14 @@ TEST(HtmlReport, EscapesEveryTextFromTheProjectTheAnchorsAndTheLoads) {
     EXPECT_THAT(page, Not(HasSubstr("<script>")));
     EXPECT_THAT(page, Not(HasSubstr("<Gr. 36>")));
     EXPECT_THAT(page, Not(HasSubstr("<P-1>")));
-    EXPECT_TRUE(hasLine(page, "<TD>&nbsp;</TD><TD>Client Name: </TD><TD>Smith &amp; Sons </TD>"));
-    EXPECT_TRUE(hasLine(page, "<TD>&nbsp;</TD><TD>Project Name: </TD><TD>Pier &lt;P-1&gt; </TD>"));
-    EXPECT_TRUE(hasLine(page, "<TD>&nbsp;</TD><TD>Project Location: </TD><TD>Zürich – Łódź </TD>"));
-    EXPECT_TRUE(hasLine(page, "<TD>&nbsp;</TD><TD>Project Number: </TD><TD>&quot;42&quot; </TD>"));
+    EXPECT_TRUE(
+        hasLine(page, "<TD>&nbsp;</TD><TD NOWRAP>Client Name: </TD><TD>Smith &amp; Sons </TD>"));
+    EXPECT_TRUE(
+        hasLine(page, "<TD>&nbsp;</TD><TD NOWRAP>Project Name: </TD><TD>Pier &lt;P-1&gt; </TD>"));
+    EXPECT_TRUE(
+        hasLine(page, "<TD>&nbsp;</TD><TD NOWRAP>Project Location: </TD><TD>Zürich – Łódź </TD>"));
+    EXPECT_TRUE(
+        hasLine(page, "<TD>&nbsp;</TD><TD NOWRAP>Project Number: </TD><TD>&quot;42&quot; </TD>"));
     EXPECT_TRUE(hasLine(page, "<TD ALIGN = RIGHT >Bolt &quot;A&quot; &amp; nut </TD>"));
     EXPECT_TRUE(hasLine(page, "<TD ALIGN = RIGHT >F1554 &lt;Gr. 36&gt; </TD>"));
     EXPECT_TRUE(hasLine(page, "<TD ALIGN = Left >Wind &lt;script&gt;alert(1)&lt;/script&gt;</TD>"));
@@ -201,11 +205,11 @@ TEST(HtmlReport, IndividualCapacitiesShowWhatEachAnchorCarries) {
     const std::vector<Case> cases = {
         {true,
          false,
-         {"<TD>1.00 </TD>", "<TD>2.00 </TD>", "<TD>3.00 </TD>", "<TD>4.00 </TD>", "<TD>0</TD>",
-          "<TD>0</TD>", "<TD>0</TD>", "<TD>No Shear</TD>"}},
+         {"<TD>1.00 </TD>", "<TD>2.00 </TD>", "<TD>3.00 </TD>", "<TD>4.00 </TD>", "<TD>N/A</TD>",
+          "<TD>N/A</TD>", "<TD>N/A</TD>", "<TD>No Shear</TD>"}},
         {false,
          true,
-         {"<TD>0</TD>", "<TD>0</TD>", "<TD>0</TD>", "<TD>0</TD>", "<TD>5.00 </TD>",
+         {"<TD>N/A</TD>", "<TD>N/A</TD>", "<TD>N/A</TD>", "<TD>N/A</TD>", "<TD>5.00 </TD>",
           "<TD>6.00 </TD>", "<TD>7.13 </TD>", "<TD>No Tension</TD>"}},
         {true,
          true,
@@ -213,8 +217,8 @@ TEST(HtmlReport, IndividualCapacitiesShowWhatEachAnchorCarries) {
           "<TD>6.00 </TD>", "<TD>7.13 </TD>", "</TR>"}},
         {false,
          false,
-         {"<TD>0</TD>", "<TD>0</TD>", "<TD>0</TD>", "<TD>0</TD>", "<TD>0</TD>", "<TD>0</TD>",
-          "<TD>0</TD>", "<TD>No Shear or Tension</TD>"}},
+         {"<TD>N/A</TD>", "<TD>N/A</TD>", "<TD>N/A</TD>", "<TD>N/A</TD>", "<TD>N/A</TD>",
+          "<TD>N/A</TD>", "<TD>N/A</TD>", "<TD>No Shear or Tension</TD>"}},
     };
     std::int16_t id = 1;
     for (const Case& c : cases) {

@@ -89,7 +89,8 @@ TEST_F(IndividualCapacities, CaptionRemarkAndAnchorNumberByDesign) {
         const char* remark;
         const char* blowoutText;
     } cases[] = {
-        {cvAnchorType::PostInstalledBonded, false, false, 0.0004f, "Bond", "No Shr./Tens.", "0."},
+        // An anchor resisting no tension has no tension strength to print: N/A, as in the HTML.
+        {cvAnchorType::PostInstalledBonded, false, false, 0.0004f, "Bond", "No Shr./Tens.", "N/A"},
         {cvAnchorType::HeadedStud, false, true, 12.5f, "Pullout", "No Shear", "12.5"},
         {cvAnchorType::HookedBolt, true, false, 0, "Pullout", "No Tension", "N/A"},
         {cvAnchorType::PostInstalledMechanical, true, true, 3, "Pullout", "", "3."},
@@ -111,7 +112,7 @@ TEST_F(IndividualCapacities, CaptionRemarkAndAnchorNumberByDesign) {
         EXPECT_EQ(shown("I16"), c.remark);
         EXPECT_EQ(shown("E16"), c.blowoutText);
         EXPECT_EQ(shown("A16"), "1"); // one anchor: its number
-        EXPECT_EQ(shown("D16"), "7.25");
+        EXPECT_EQ(shown("D16"), c.tension ? "7.25" : "N/A");
         EXPECT_EQ(current, 19);
     }
 }

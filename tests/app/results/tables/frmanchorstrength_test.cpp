@@ -4,6 +4,7 @@
 // export read back from its saved workbook.
 
 #include "app/results/tables/frmanchorstrength.h"
+#include "app/results/tables/frmshearcapacity.h"
 
 #include "app/data/program_state.h"
 #include "app/data/project_data.h"
@@ -206,14 +207,22 @@ TEST_F(TensionPage, BranchesNoRunReaches) {
     anchorResult(4).SideFaceBlowoutStrength = 3.25f;
     groupCapacity(2).GovernTensileConcStrength = "SIDEFACEBLOWOUT";
     groupCapacity(2).GroupTensileSidefaceBlowoutStrength = 9.375f;
-    // The last anchor without steel strength keeps the one before it.
+    // Anchors whose strengths differ have rows of their own: anchor 3 with a steel strength of
+    // 20 kips, anchor 4 without one (no value shown) and with its own blowout strength.
+    const std::string steel = results::valueText(anchorResult(1).TensileSteelStrength);
     anchorResult(3).TensileSteelStrength = 20;
     anchorResult(4).TensileSteelStrength = 0;
     auto page = loadedPage();
     EXPECT_TRUE(governingCells(*page, kFirst).empty());
     EXPECT_EQ(governingCells(*page, kFirst + 1), (std::vector<std::pair<int, int>>{{2, 7}}));
-    EXPECT_EQ(page->vaSpread1->Text(5, kFirst), "3.250");
-    EXPECT_EQ(page->vaSpread1->Text(2, kFirst), "20.000");
+    const Grid& basic = *page->vaSpread1;
+    EXPECT_EQ(basic.Text(1, kFirst), "1 - 2");
+    EXPECT_EQ(basic.Text(2, kFirst), steel);
+    EXPECT_EQ(basic.Text(1, kFirst + 1), "3");
+    EXPECT_EQ(basic.Text(2, kFirst + 1), "20.000");
+    EXPECT_EQ(basic.Text(1, kFirst + 2), "4");
+    EXPECT_EQ(basic.Text(2, kFirst + 2), "");
+    EXPECT_EQ(basic.Text(5, kFirst + 2), "3.250");
     EXPECT_EQ(page->vaSpreadGroupTension2->Text(5, kFirst + 1), "12.500");
     EXPECT_EQ(page->vaSpreadGroupTension2->Text(7, kFirst + 1), "9.375");
 
@@ -233,10 +242,65 @@ TEST_F(TensionPage, BranchesNoRunReaches) {
     groupCapacity(1).GovernTensileConcStrength = "PULLOUT";
     page = loadedPage();
     const Grid& g2 = *page->vaSpreadGroupTension2;
-    EXPECT_EQ(page->vaSpread1->Text(4, kFirst), "N/A");
+    // Anchor 4's row of its own, after anchors 1 to 3 with theirs.
+    EXPECT_EQ(page->vaSpread1->Text(1, kFirst + 1), "4");
+    EXPECT_EQ(page->vaSpread1->Text(4, kFirst + 1), "N/A");
+    EXPECT_NE(page->vaSpread1->Text(4, kFirst), "N/A");
     EXPECT_EQ(g2.Text(2, kFirst), "N/A");
     EXPECT_EQ(g2.Text(4, kFirst), "N/A");
+    // Side-face blowout does not apply to post-installed anchors: no phi either.
+    EXPECT_EQ(g2.Text(5, kFirst), "N/A");
+    EXPECT_EQ(g2.Text(6, kFirst), "N/A");
     EXPECT_EQ(governingCells(*page, kFirst), (std::vector<std::pair<int, int>>{{2, 4}}));
+}
+
+TEST_F(TensionPage, BasicStrengthRowsShowNoAnchorAnotherAnchorsValues) {
+    // Six bonded anchors, 3 x 2 at 6 in, anchors 4 to 6 embedded 8 in and the others 5 in: their
+    // breakout, bond and pryout strengths differ with the embedment and the position. Each row of
+    // the basic strengths of both pages names the anchors whose own values it shows, every anchor
+    // in one row, in order.
+    Connection c = bonded();
+    c.alongX = 3;
+    c.embedment = 5;
+    c.combinations = {{"1.2D + 1.6L", -12, 2}};
+    writeProject(c);
+    for (std::size_t i = 4; i <= 6; ++i)
+        projectData().AnchorData.Anchors[i].Embedment = 8;
+    ASSERT_TRUE(design::RunDesign()) << (shell.messages.empty() ? "" : shell.messages.front());
+    ASSERT_NE(anchorResult(1).PullOutStrength, anchorResult(4).PullOutStrength);
+
+    using results::valueText;
+    const auto own = [](long id) {
+        const AnchorRecord& a = anchorResult(id);
+        return std::vector<std::vector<std::string>>{
+            {valueText(a.TensileSteelStrength), valueText(a.TensileBreakoutStrength),
+             valueText(a.PullOutStrength)},
+            {valueText(a.ShearSteelStrength), valueText(a.ShearBreakoutStrength),
+             valueText(a.PryOutStrength)}};
+    };
+    auto tension = loadedPage();
+    frmShearCapacity shear(projectData());
+    shear.Load();
+    for (int page = 0; page < 2; ++page) {
+        SCOPED_TRACE(page == 0 ? "tension" : "shear");
+        const Grid& grid = page == 0 ? *tension->vaSpread1 : *shear.vaSpread1;
+        long next = 1;
+        for (int row = kFirst; next <= 6; ++row) {
+            ASSERT_LE(row, grid.MaxRows());
+            // "4", or "1 - 3": the anchors the row stands for.
+            const std::string ids = grid.Text(1, row);
+            ASSERT_FALSE(ids.empty()) << "row " << row;
+            const auto dash = ids.find(" - ");
+            EXPECT_EQ(std::stol(ids), next) << ids;
+            const long last = dash == std::string::npos ? next : std::stol(ids.substr(dash + 3));
+            for (long id = next; id <= last; ++id)
+                for (int column = 2; column <= 4; ++column)
+                    EXPECT_EQ(grid.Text(column, row), own(id)[static_cast<std::size_t>(page)]
+                                                             [static_cast<std::size_t>(column - 2)])
+                        << "anchor " << id << ", column " << column;
+            next = last + 1;
+        }
+    }
 }
 
 TEST_F(TensionPage, CombinationCountsSizeTheGrids) {

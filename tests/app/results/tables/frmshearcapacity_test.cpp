@@ -92,9 +92,12 @@ TEST_F(ShearPage, RowsShowEachEngineValueInItsOwnColumn) {
     groupEntry(2, false).EffEdgeDistanceCa1 = 13.5f;
     groupEntry(2, true).MinPerpEdgeDistanceCa2Min = 14.5f;
     groupEntry(2, false).MinPerpEdgeDistanceCa2Min = 15.5f;
-    anchorResult(4).ShearSteelStrength = 16.5f;
-    anchorResult(4).ShearBreakoutStrength = 17.5f;
-    anchorResult(4).PryOutStrength = 18.5f;
+    // The same strengths for every anchor, so that one row stands for all four.
+    for (long id = 1; id <= 4; ++id) {
+        anchorResult(id).ShearSteelStrength = 16.5f;
+        anchorResult(id).ShearBreakoutStrength = 17.5f;
+        anchorResult(id).PryOutStrength = 18.5f;
+    }
 
     auto page = loadedPage<frmShearCapacity>();
     EXPECT_EQ(rowTexts(*page->vaSpread1, kFirst),
