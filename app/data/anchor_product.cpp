@@ -91,6 +91,11 @@ public:
         auto& product = project_.PostInstalledAnchorData;
         if (!product)
             product = std::make_shared<grendolt::clsPostInstalledAnchors>();
+        // The product's values are its own: a person's cac that stood in for a run gives way.
+        if (product->UserSpecifiedCritEdgeDistCac) {
+            product->UserSpecifiedCritEdgeDistCac = false;
+            product->CritEdgeDistanceCac = product->ProductCritEdgeDistanceCac;
+        }
         try {
             computeRule("ComputeTensileSteelStrength", "TensionSteelStrength",
                         col::TensionSteelStrength);

@@ -40,6 +40,9 @@ template <class From, class To, class Flag> void copyValues(const From& from, To
 PostInstalledFileValues postInstalledFileValues(const grendolt::clsPostInstalledAnchors& product) {
     PostInstalledFileValues values;
     copyValues(product, values, [](bool on) { return toFlag(on); });
+    // The file keeps the product's own cac, never a person's that stands in it for the runs.
+    if (product.UserSpecifiedCritEdgeDistCac)
+        values.CritEdgeDistanceCac = product.ProductCritEdgeDistanceCac;
     return values;
 }
 

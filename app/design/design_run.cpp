@@ -809,11 +809,17 @@ public:
                 psiCNFromProduct = true;
             }
             const auto& state = programState();
+            // The person's cac stands in the product's for the run only: the product's own is
+            // kept beside it, and comes back once the person's is let go, so that no later run
+            // or saved file takes the person's cac for the product's.
             if (state.UseUserCritEdgeDist != 0) {
+                if (!product->UserSpecifiedCritEdgeDistCac)
+                    product->ProductCritEdgeDistanceCac = product->CritEdgeDistanceCac;
                 product->UserSpecifiedCritEdgeDistCac = true;
                 product->CritEdgeDistanceCac = state.UserCritEdgeDist;
-            } else {
+            } else if (product->UserSpecifiedCritEdgeDistCac) {
                 product->UserSpecifiedCritEdgeDistCac = false;
+                product->CritEdgeDistanceCac = product->ProductCritEdgeDistanceCac;
             }
             if (first->AnchorKind == anchorKindBonded) {
                 // A reduction of 0 (none given) is no reduction. The engine takes the seismic

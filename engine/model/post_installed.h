@@ -60,6 +60,9 @@ public:
     float MinEmbedment = 0;
     float MinEdgeDistance = 0;
     float CritEdgeDistanceCac = 0;
+    // The product's own cac while a person's cac stands in CritEdgeDistanceCac for the runs
+    // (UserSpecifiedCritEdgeDistCac set): the one the product keeps once the person's is let go.
+    float ProductCritEdgeDistanceCac = 0;
     // Where the cac held in CritEdgeDistanceCac comes from: the person's where they gave it, else
     // what the last run took (the product's value until a run of bonded anchors works one out).
     cvCacBasis CritEdgeDistanceCacBasis() const {

@@ -296,14 +296,7 @@ void frmAnchorStrength::FillBasicStrengths(int n) {
         });
         return cells;
     });
-    results::FormatTable(grid, 5, std::max<int>(1, static_cast<int>(runs.size())), kWindow);
-    for (std::size_t r = 0; r < runs.size(); ++r) {
-        const int row = kDataRow + static_cast<int>(r);
-        results::SetCellText(grid, row, 1, runs[r].anchors);
-        for (std::size_t c = 0; c < runs[r].cells.size(); ++c)
-            if (!runs[r].cells[c].empty())
-                results::SetCellText(grid, row, static_cast<int>(c) + 2, runs[r].cells[c]);
-    }
+    results::WriteAnchorRuns(grid, runs, 5, kDataRow, kWindow);
 }
 
 void frmAnchorStrength::FillGroupTensionTables(int m) {

@@ -50,6 +50,18 @@ anchorRuns(int anchors, const std::function<std::vector<std::string>(std::size_t
     return runs;
 }
 
+void WriteAnchorRuns(platform::Grid& grid, const std::vector<AnchorRun>& runs, int columns,
+                     int firstRow, const std::string& window) {
+    FormatTable(grid, columns, std::max<int>(1, static_cast<int>(runs.size())), window);
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        const int row = firstRow + static_cast<int>(r);
+        SetCellText(grid, row, 1, runs[r].anchors);
+        for (std::size_t c = 0; c < runs[r].cells.size(); ++c)
+            if (!runs[r].cells[c].empty())
+                SetCellText(grid, row, static_cast<int>(c) + 2, runs[r].cells[c]);
+    }
+}
+
 void GetUnitLabel(const std::string& kind, std::string& caption) {
     if (kind == "Length" || kind == "LengthSmall")
         caption = "in";

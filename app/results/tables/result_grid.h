@@ -71,6 +71,11 @@ struct AnchorRun {
 std::vector<AnchorRun>
 anchorRuns(int anchors, const std::function<std::vector<std::string>(std::size_t)>& cells);
 
+// Lays the grid out for the runs (at least one row) with `columns` columns and writes each run's
+// caption and cells from `firstRow`; a cell left empty is not written.
+void WriteAnchorRuns(platform::Grid& grid, const std::vector<AnchorRun>& runs, int columns,
+                     int firstRow, const std::string& window);
+
 // Cell writers; a failure is skipped.
 void SetCellText(platform::Grid& grid, int row, int column, const std::string& text);
 void SetCellHighlight(platform::Grid& grid, int row, int column, platform::OleColour colour);

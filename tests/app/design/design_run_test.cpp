@@ -3,6 +3,7 @@
 // psi factors for the concrete condition, failing steps, and the results copy-back.
 
 #include "app/data/anchor_product.h"
+#include "app/data/post_installed_record.h"
 #include "app/design/design_results.h"
 #include "app/design/design_run.h"
 #include "app/design/run_messages.h"
@@ -359,9 +360,32 @@ TEST_F(DesignRunTest, PostInstalledAnchorsAreRecomputedWithTheProjectsProduct) {
     EXPECT_FALSE(group().UseComputedPsi3);
     EXPECT_EQ(group().PostInstalledTensionBreakoutCoeffkc(), 21.0f);
 
+    // The person's 9.5 stands in for the runs only: the file keeps the product's own cac (none
+    // here), and a run after the tick is cleared takes the product's again.
+    EXPECT_EQ(postInstalledFileValues(*product).CritEdgeDistanceCac, 0.0f);
     programState().UseUserCritEdgeDist = 0;
     SaveParametersInClass();
     EXPECT_FALSE(product->UserSpecifiedCritEdgeDistCac);
+    EXPECT_EQ(product->CritEdgeDistanceCac, 0.0f);
+    EXPECT_EQ(postInstalledFileValues(*product).CritEdgeDistanceCac, 0.0f);
+}
+
+TEST_F(DesignRunTest, APersonsCacOfARunNeverBecomesTheProductsOwn) {
+    // A wedge anchor with the product's cac of 10 in; the person's 30 in ticked for one run.
+    auto product = makePostInstalled("Post-installed Mechanical Anchor");
+    product->CritEdgeDistanceCac = 10.0f;
+    programState().UseUserCritEdgeDist = flagTrue;
+    programState().UserCritEdgeDist = 30.0f;
+    ASSERT_TRUE(SaveParametersInClass()) << (shell.messages.empty() ? "" : shell.messages[0]);
+    EXPECT_EQ(product->CritEdgeDistanceCac, 30.0f);
+    // A second run with the tick still on keeps the product's 10 apart, not the 30 of the first.
+    ASSERT_TRUE(SaveParametersInClass());
+    EXPECT_EQ(postInstalledFileValues(*product).CritEdgeDistanceCac, 10.0f);
+
+    programState().UseUserCritEdgeDist = 0;
+    ASSERT_TRUE(SaveParametersInClass());
+    EXPECT_FALSE(product->UserSpecifiedCritEdgeDistCac);
+    EXPECT_EQ(product->CritEdgeDistanceCac, 10.0f);
 }
 
 TEST_F(DesignRunTest, BondedProductGetsTheBondValuesAndItsSeismicBondStress) {

@@ -13,6 +13,7 @@
 #include "app/shell/frmmain.h"
 #include "app/shell/node_marks.h"
 #include "fake_shell.h"
+#include "foreign_folder_lock.h"
 #include "fresh_program.h"
 #include "person_input.h"
 #include "platform/folders/folders.h"
@@ -30,12 +31,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/file.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace kelvarin::shell;
 using kelvarin::programState;
@@ -400,35 +395,14 @@ TEST_F(FileCommands, OpenUnderAnotherProgramsSettingsLockAnswersWithinSeconds) {
 
     const fs::path folder =
         fs::path(platform::settingsFilePath(platform::applicationTitle)).parent_path();
-    int held[2];
-    int release[2];
-    ASSERT_EQ(::pipe(held), 0);
-    ASSERT_EQ(::pipe(release), 0);
-    const pid_t holder = ::fork();
-    ASSERT_GE(holder, 0);
-    if (holder == 0) {
-        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-        if (fd < 0 || ::flock(fd, LOCK_EX) != 0)
-            ::_exit(1);
-        (void)!::write(held[1], "h", 1);
-        pollfd told{};
-        told.fd = release[0];
-        told.events = POLLIN;
-        ::poll(&told, 1, 60000);
-        ::_exit(0);
-    }
-    char said = 0;
-    ASSERT_EQ(::read(held[0], &said, 1), 1) << "the holder took no lock";
+    testsupport::ForeignFolderLock lock(folder);
+    ASSERT_TRUE(lock.held()) << "the holder took no lock";
 
     shell.prompts.answer(MsgResult::No).answerFile(pathOf("second.kvN"));
     const auto start = std::chrono::steady_clock::now();
     main->mnuFileOpen->click();
     const auto waited = std::chrono::steady_clock::now() - start;
-    (void)!::write(release[1], "r", 1);
-    int status = 0;
-    ::waitpid(holder, &status, 0);
-    for (int fd : {held[0], held[1], release[0], release[1]})
-        ::close(fd);
+    lock.release();
     EXPECT_LT(waited, std::chrono::seconds(10)) << "File > Open waited for the settings lock";
     EXPECT_EQ(programState().CurrentProjectPath, pathOf("second.kvN"));
     EXPECT_EQ(height(), 30);

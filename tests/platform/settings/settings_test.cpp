@@ -3,6 +3,7 @@
 
 #include "platform/settings/settings.h"
 
+#include "foreign_folder_lock.h"
 #include "platform/errors/errors.h"
 #include "testsupport.h"
 
@@ -371,26 +372,8 @@ TEST_F(Settings, ACleanUpUnderAnotherProcesssLockSkipsAtOnce) {
     const fs::path stale = folder / "settings.ini.a1B2c3";
     writeFile(stale, readFile(settingsFile()));
 
-    int held[2];
-    int release[2];
-    ASSERT_EQ(::pipe(held), 0);
-    ASSERT_EQ(::pipe(release), 0);
-    const pid_t holder = ::fork();
-    ASSERT_GE(holder, 0);
-    if (holder == 0) {
-        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-        if (fd < 0 || ::flock(fd, LOCK_EX) != 0)
-            ::_exit(1);
-        (void)!::write(held[1], "h", 1);
-        // Until told, or 30 s at most.
-        pollfd told{};
-        told.fd = release[0];
-        told.events = POLLIN;
-        ::poll(&told, 1, 30000);
-        ::_exit(0);
-    }
-    char said = 0;
-    ASSERT_EQ(::read(held[0], &said, 1), 1) << "the holder took no lock";
+    testsupport::ForeignFolderLock lock(folder, std::chrono::seconds(30));
+    ASSERT_TRUE(lock.held()) << "the holder took no lock";
 
     const auto start = std::chrono::steady_clock::now();
     platform::removeStaleSettingsTemporaries(app);
@@ -398,12 +381,7 @@ TEST_F(Settings, ACleanUpUnderAnotherProcesssLockSkipsAtOnce) {
     EXPECT_LT(waited, std::chrono::seconds(5)) << "the clean-up waited for the lock";
     EXPECT_TRUE(fs::exists(stale));
 
-    (void)!::write(release[1], "r", 1);
-    int status = 0;
-    ::waitpid(holder, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    for (int fd : {held[0], held[1], release[0], release[1]})
-        ::close(fd);
+    EXPECT_TRUE(lock.release());
 
     platform::removeStaleSettingsTemporaries(app);
     EXPECT_FALSE(fs::exists(stale));
