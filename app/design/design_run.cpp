@@ -26,6 +26,7 @@
 #include <optional>
 #include <sstream>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kelvarin::design {
@@ -466,9 +467,24 @@ void refuseAnchorsOutsideMember(const ProjectData& model, RunSteps& step) {
 // other's) overlap: no such group can be set, and the strengths the run would give it (two
 // whole breakout cones, two steel areas) count concrete and steel twice. The run is refused,
 // naming the first pair (by the first anchor) and a count of the others. Anchors that touch do
-// not overlap.
+// not overlap, whatever the rounding of coordinates stored as 32-bit floats (a diameter apart on
+// a slant line): closer by less than overlapTolerance is touching.
 constexpr const char* adviceOverlap = "Space the anchors at least their diameter apart on the "
                                       "Anchor Layout page.";
+constexpr double overlapTolerance = 1e-4; // in
+
+// A distance and the one it falls short of, as a message gives them: to the thousandth, or to as
+// many more places (up to six) as show the first less than the second.
+std::pair<std::string, std::string> lengthsApart(double shorter, double longer) {
+    const auto rounded = [](double inches, int places) {
+        const double scale = std::pow(10.0, places);
+        return platform::floatText(static_cast<float>(std::round(inches * scale) / scale));
+    };
+    int places = 3;
+    while (places < 6 && rounded(shorter, places) == rounded(longer, places))
+        ++places;
+    return {rounded(shorter, places), rounded(longer, places)};
+}
 
 void refuseOverlappingAnchors(const AnchorStruct& a, RunSteps& step) {
     const auto usable = [](double length) { return std::fabs(length) <= largestLength; };
@@ -506,7 +522,7 @@ void refuseOverlappingAnchors(const AnchorStruct& a, RunSteps& step) {
             const double apart =
                 std::hypot(double(point(i).X) - point(j).X, double(point(i).Z) - point(j).Z);
             const double needed = (diameter(i) + diameter(j)) / 2;
-            if (!(apart < needed))
+            if (!(apart < needed - overlapTolerance))
                 continue;
             ++pairs;
             if (!named || i < named->first || (i == named->first && j < named->second))
@@ -514,12 +530,13 @@ void refuseOverlappingAnchors(const AnchorStruct& a, RunSteps& step) {
         }
     if (!named)
         return;
-    std::string text =
-        "Anchors " + std::to_string(named->first) + " and " + std::to_string(named->second) +
-        " overlap: their centres are " + shownLength(named->apart) + " in apart, less than " +
-        (diameter(named->first) == diameter(named->second)
-             ? "their diameter of " + shownLength(named->needed) + " in"
-             : "the " + shownLength(named->needed) + " in that their half diameters add up to");
+    const auto [apart, needed] = lengthsApart(named->apart, named->needed);
+    std::string text = "Anchors " + std::to_string(named->first) + " and " +
+                       std::to_string(named->second) + " overlap: their centres are " + apart +
+                       " in apart, less than " +
+                       (diameter(named->first) == diameter(named->second)
+                            ? "their diameter of " + needed + " in"
+                            : "the " + needed + " in that their half diameters add up to");
     if (pairs == 2)
         text += ", as does 1 other pair of anchors";
     else if (pairs > 2)

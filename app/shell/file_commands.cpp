@@ -202,10 +202,13 @@ std::int16_t PerformFileAndNodeOperations(const std::string& path) {
         return status;
     }
     state.CurrentProjectPath = path;
-    // A bonded product of an earlier build's file takes its seismic values from its table.
+    // A bonded product of an earlier build's file takes its seismic values from its table; a
+    // product without a cracked or seismic bond stress is told as choosing it tells it.
     step([] {
         if (const auto told = readStoredBondedSeismicValues(projectData()))
             platform::msgBox(*told);
+        else if (const auto least = leastCrackedBondStressOfProject(projectData()))
+            platform::msgBox(*least);
     });
     ShowOpenedProject(projectCaption(path));
     step([&] { UpdateRecentFiles(path); });

@@ -118,6 +118,10 @@ float collAnchors::BondGroupSpacingOfCombination(long id) const {
     return ofCombination(run_.CombBondGroupSpacing, id);
 }
 
+std::int16_t collAnchors::BondGroupAnchorCountOfCombination(long id) const {
+    return ofCombination(run_.CombBondGroupAnchorCount, id);
+}
+
 float collAnchors::TensionGroupAreaAllAnchors() const {
     return run_.TensionGroupAreaAllAnchors;
 }
@@ -132,8 +136,7 @@ collAnchors::PryoutTension collAnchors::PryoutTensionOf(const cAnchor& anchor,
         t.seismic = run_.CombIsSeismic.at(index(combinationId));
         const auto& strengths =
             t.seismic ? run_.AnchorSeismicBondStrengths : run_.AnchorBondStrengths;
-        t.bond = double(strengths.at(index(anchor.ID))) *
-                 run_.CombBondGroupFactor.at(index(combinationId));
+        t.bond = double(strengths.at(index(anchor.ID))) * run_.PryoutBondGroup.factor;
     }
     return t;
 }

@@ -34,6 +34,13 @@ public:
     // tension and the spacing s of those anchors; 0 when the last run worked none out for it.
     float BondGroupFactorBaseOfCombination(long id) const;
     float BondGroupSpacingOfCombination(long id) const;
+    // The number n of anchors that psi_g,Na0 took: those in tension, or those resisting tension
+    // when none is; 0 when the last run worked none out for it.
+    std::int16_t BondGroupAnchorCountOfCombination(long id) const;
+    // Result: psi_g,Na of the bond strengths of pryout (D.6.3.1), that of the anchors resisting
+    // tension whatever the combination's tension, with what it was worked out from; all 0 before
+    // a run of bonded anchors.
+    BondGroupFactor PryoutBondGroupFactor() const { return run_.PryoutBondGroup; }
     // Result: the number of anchors whose steel and pullout strengths the group's sum under the
     // factored combination whose ID is given (those in tension, or all when none is); 0 when the
     // last run worked none out for it.
@@ -44,8 +51,8 @@ public:
     float TensionGroupAreaAllAnchors() const;
     // The tension strengths that one anchor's pryout takes (D.6.3.1), before the combination's
     // psi ec,N: its breakout strength with every anchor in tension and, of a bonded anchor, its
-    // bond strength with the combination's psi g,Na, the seismic one in a seismic combination
-    // (0 for an anchor that resists no tension). The pryout takes the lesser.
+    // bond strength with the psi g,Na of the anchors resisting tension, the seismic one in a
+    // seismic combination (0 for an anchor that resists no tension). The pryout takes the lesser.
     struct PryoutTension {
         double breakout = 0;
         bool bonded = false;

@@ -30,6 +30,9 @@ public:
     float ModFactorPsi5 = 0;
     float GroupStrengthVcbg = 0;
     float BasicStrengthVb = 0;
+    // The anchor of the strip whose Vb (its load bearing length le) BasicStrengthVb is: the least
+    // of the strip's; 0 where none is known.
+    std::int16_t BasicStrengthAnchorID = 0;
     // "X", "-X", "Z" or "-Z".
     std::string ShearDirection;
     float ModFactorPsi8 = 0;

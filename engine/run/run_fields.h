@@ -19,6 +19,15 @@ class collStrips;
 
 namespace grendolt {
 
+// The group factor psi_g,Na of bonded anchors (D.5.5.1) and what it is worked out from: the
+// number n of the anchors it is of, psi_g,Na0 of n and their spacing s.
+struct BondGroupFactor {
+    std::int16_t anchors = 0;
+    float base = 0;
+    float spacing = 0;
+    float factor = 0;
+};
+
 struct AnchorGroupRunFields {
     // Edge distances and geometry. The shear edge distances are also the user's, given through
     // collAnchors::SetUserShearEdgeDistances.
@@ -57,6 +66,10 @@ struct AnchorGroupRunFields {
     // psi_g,Na0 and the spacing s that each combination's psi_g,Na was worked out from.
     std::vector<float> CombBondGroupFactorBase;
     std::vector<float> CombBondGroupSpacing;
+    std::vector<std::int16_t> CombBondGroupAnchorCount;
+    // psi_g,Na of the anchors resisting tension, whatever a combination's tension: that of the
+    // bond strengths of pryout, and of a combination that puts no anchor in tension.
+    BondGroupFactor PryoutBondGroup;
     // The anchors whose strengths the group's steel and pullout strengths of each combination sum:
     // those in tension, or all of them when none is.
     std::vector<std::int16_t> CombTensionAnchorCount;

@@ -73,12 +73,13 @@ void AnchorGroupShearRun::BuildGroupStripResults(clsShearBreakOutLoad& record, S
             const clsStripResult& s = *single.Item(i);
             capacity[static_cast<std::size_t>(i)] =
                 s.AppliedShearLoad != 0 ? s.GroupStrengthVcbg : kNotGoverningStrength;
-            group.Add(static_cast<std::int16_t>(i), s.ShearDirection, s.BasicStrengthVb,
-                      s.GroupStrengthVcbg, s.ModFactorPsi5, s.ModFactorPsi6, s.ModFactorPsi7,
-                      s.ModFactorPsi8, s.SingleAnchorAreaAvo, s.GroupAnchorAreaAv,
-                      s.AppliedShearLoad, s.AppliedToGroupLoadRatio, s.EffEdgeDistanceCa1,
-                      s.MinPerpEdgeDistanceCa2Min, s.MaxPerpEdgeDistanceCa2Max, 0,
-                      std::to_string(i));
+            group
+                .Add(static_cast<std::int16_t>(i), s.ShearDirection, s.BasicStrengthVb,
+                     s.GroupStrengthVcbg, s.ModFactorPsi5, s.ModFactorPsi6, s.ModFactorPsi7,
+                     s.ModFactorPsi8, s.SingleAnchorAreaAvo, s.GroupAnchorAreaAv,
+                     s.AppliedShearLoad, s.AppliedToGroupLoadRatio, s.EffEdgeDistanceCa1,
+                     s.MinPerpEdgeDistanceCa2Min, s.MaxPerpEdgeDistanceCa2Max, 0, std::to_string(i))
+                ->BasicStrengthAnchorID = s.BasicStrengthAnchorID;
         });
     }
     const std::string direction = n > 0 ? single.Item(1)->ShearDirection : std::string();
@@ -130,6 +131,7 @@ void AnchorGroupShearRun::CopyStripResult(std::int16_t source, std::int16_t targ
                 toSingle(std::fabs(divide(to.AppliedShearLoad, to.GroupStrengthVcbg)));
     });
     to.BasicStrengthVb = from.BasicStrengthVb;
+    to.BasicStrengthAnchorID = from.BasicStrengthAnchorID;
     to.EffEdgeDistanceCa1 = from.EffEdgeDistanceCa1;
     to.GroupAnchorAreaAv = from.GroupAnchorAreaAv;
     to.MaxPerpEdgeDistanceCa2Max = from.MaxPerpEdgeDistanceCa2Max;

@@ -72,10 +72,15 @@ public:
     static float CapAtOneAndHalf(float x, float limit);
     float GetThicknessLimitedWidth(float ca1, float width);
     static float ComputeSingleAnchorShearArea(float ca1);
+    // Vb of every anchor for the edge distance ca1 (D.6.2.2), by ID; returns anchor 1's.
     float ComputeStripBasicShearStrength(float ca1, AnchorValues& basic);
+    // Vb of a strip: the least of its anchors' Vb (basic, by ID), whose breakout it is; their
+    // load bearing lengths le differ where their embedments do. anchorId is that anchor's.
+    static float StripBasicShearStrength(const skelmar::clsStrip& strip, const AnchorValues& basic,
+                                         std::int16_t& anchorId);
     float ComputeStripGroupShearStrength(cLoads& combination, float ca1, float ca2, float& psi6,
-                                         float& psi8, float avc, float avco,
-                                         const AnchorValues& basic, AnchorValues& breakout);
+                                         float& psi8, float avc, float avco, float basic,
+                                         AnchorValues& breakout);
     // Shear carried by the anchors of each strip, by strip ID (1..number of strips).
     void ComputeStripShearLoads(cLoads& combination, ShearAxis axis,
                                 const skelmar::collStrips& strips, std::vector<float>& loads);

@@ -146,6 +146,7 @@ void AnchorGroupShearRun::ComputeStripShearBreakout(cLoads& combination, ShearAx
     for (const auto& strip : strips) {
         ++position;
         float basic = 0, strength = 0, ratio = 0;
+        std::int16_t basicAnchor = 0;
         const auto index = static_cast<std::size_t>(position);
         StripGeometry geometry;
         if (kept && index < kept->size() && (*kept)[index].known) {
@@ -161,18 +162,23 @@ void AnchorGroupShearRun::ComputeStripShearBreakout(cLoads& combination, ShearAx
         const float ca1e = geometry.ca1e, ca2min = geometry.ca2min, ca2max = geometry.ca2max;
         const float avco = geometry.avco, avc = geometry.avc;
         carryOn([&] { ComputeShearEccentricityFactor(combination, axis, ca1e); });
-        carryOn([&] { basic = ComputeStripBasicShearStrength(ca1e, basics); });
+        carryOn([&] {
+            ComputeStripBasicShearStrength(ca1e, basics);
+            basic = StripBasicShearStrength(*strip, basics, basicAnchor);
+        });
         carryOn([&] {
             strength = ComputeStripGroupShearStrength(combination, ca1e, ca2min, psi6, psi8, avc,
-                                                      avco, basics, breakouts);
+                                                      avco, basic, breakouts);
         });
         float share = 0;
         carryOn([&] { share = shares.at(static_cast<std::size_t>(strip->ID)); });
         carryOn([&] { ratio = GetStripLoadRatio(strength, share, static_cast<float>(shear)); });
         carryOn([&] {
             const cAnchorCapacity& gc = require(combination.GroupCapacity);
-            results.Add(strip->ID, direction, basic, strength, gc.Psi5, psi6, gc.Psi7, psi8, avco,
-                        avc, share, ratio, ca1e, ca2min, ca2max, 0, std::to_string(strip->ID));
+            results
+                .Add(strip->ID, direction, basic, strength, gc.Psi5, psi6, gc.Psi7, psi8, avco, avc,
+                     share, ratio, ca1e, ca2min, ca2max, 0, std::to_string(strip->ID))
+                ->BasicStrengthAnchorID = basicAnchor;
         });
     }
 }
@@ -380,9 +386,30 @@ float AnchorGroupShearRun::ComputeStripBasicShearStrength(float ca1, AnchorValue
     return basic.at(1);
 }
 
+float AnchorGroupShearRun::StripBasicShearStrength(const skelmar::clsStrip& strip,
+                                                   const AnchorValues& basic,
+                                                   std::int16_t& anchorId) {
+    float least = 0;
+    anchorId = 0;
+    for (const auto& member : require(strip.oMembers)) {
+        const auto id = static_cast<std::size_t>(member->OriginalID);
+        if (member->OriginalID < 1 || id >= basic.size())
+            continue;
+        if (anchorId == 0 || basic[id] < least) {
+            least = basic[id];
+            anchorId = member->OriginalID;
+        }
+    }
+    if (anchorId == 0 && basic.size() > 1) { // no member known: anchor 1's, as ever
+        anchorId = 1;
+        least = basic[1];
+    }
+    return least;
+}
+
 float AnchorGroupShearRun::ComputeStripGroupShearStrength(cLoads& combination, float ca1, float ca2,
                                                           float& psi6, float& psi8, float avc,
-                                                          float avco, const AnchorValues& basic,
+                                                          float avco, float basic,
                                                           AnchorValues& breakout) {
     breakout.assign(static_cast<std::size_t>(group_.Count() + 1), 0.0f);
     cAnchorCapacity& gc = require(combination.GroupCapacity);
@@ -426,7 +453,7 @@ float AnchorGroupShearRun::ComputeStripGroupShearStrength(cLoads& combination, f
             const auto id = static_cast<std::size_t>(each.ID);
             const double factors =
                 computed ? sharedFactors : areaRatio * psi5 * each.Psi6 * psi7 * psi8;
-            breakout.at(id) = toSingle(factors * basic.at(id));
+            breakout.at(id) = toSingle(factors * basic);
         });
     }
     if (last) {

@@ -92,6 +92,8 @@ public:
                                                0.0f);
             fields_.CombBondGroupFactorBase.assign(fields_.CombBondGroupFactor.size(), 0.0f);
             fields_.CombBondGroupSpacing.assign(fields_.CombBondGroupFactor.size(), 0.0f);
+            fields_.CombBondGroupAnchorCount.assign(fields_.CombBondGroupFactor.size(), 0);
+            fields_.PryoutBondGroup = {};
             run_.ComputeBondedAnchorParameters();
         }
         OffsetList offsetsX, offsetsZ;
@@ -115,6 +117,7 @@ public:
             run_.ComputeAnchorBondStrength(seismicBondArea, fields_.AnchorSeismicBondStrengths,
                                            true, false, n_);
             fields_.PryoutBondArea = seismicBondArea;
+            carryOn([&] { fields_.PryoutBondGroup = ResistingTensionGroupFactor(); });
         }
         caMin_ = g_.TensileMinEdgeDist();
         deepBeyondMinEdge_ = toSingle(2.5 * caMin_);
@@ -259,23 +262,44 @@ private:
             toSingle(divide(static_cast<double>(gc.Psi1) * breakoutSum, static_cast<double>(n_)));
     }
 
-    // Pullout psi_c,P Npn (D.5.3.1), or the group's bond strength Nag with psi_g,Na (D.5.5.1).
+    // psi_g,Na (D.5.5.1) of the anchors flagged by ID, and what it is worked out from.
+    BondGroupFactor GroupFactorOf(const std::vector<bool>& byId) {
+        BondGroupFactor f;
+        f.anchors = static_cast<std::int16_t>(std::count(byId.begin(), byId.end(), true));
+        auto& product = require(state_.gPostInstalledAnchors);
+        product.setNumberOfTensionAnchors(f.anchors);
+        f.spacing = run_.BondGroupSpacing(byId);
+        f.factor = run_.ComputeBondGroupFactor(f.spacing);
+        f.base = product.BondStrengthModificationFactorPsiG();
+        return f;
+    }
+
+    // psi_g,Na of the anchors resisting tension: the group whose bond area pryout takes, and the
+    // one a combination without an anchor in tension stands for.
+    BondGroupFactor ResistingTensionGroupFactor() {
+        resistingById_.assign(static_cast<std::size_t>(n_ + 1), false);
+        for (const auto& anchor : g_)
+            if (anchor->HasTension && anchor->ID >= 0 && anchor->ID <= n_)
+                resistingById_[static_cast<std::size_t>(anchor->ID)] = true;
+        return GroupFactorOf(resistingById_);
+    }
+
+    // Pullout psi_c,P Npn (D.5.3.1), or the group's bond strength Nag with psi_g,Na (D.5.5.1) of
+    // the combination's anchors in tension (with none in tension, of those resisting tension,
+    // whose bond area the combination takes).
     void ComputePulloutOrBond(cAnchorCapacity& gc, long id) {
         if (!bonded_) {
             gc.TensilePullOutStrength =
                 toSingle(static_cast<double>(gc.Psi4) * gc.TensilePullOutStrength);
             return;
         }
-        auto& product = require(state_.gPostInstalledAnchors);
-        product.setNumberOfTensionAnchors(t_);
-        const float spacing = run_.BondGroupSpacing(tensionById_);
-        const float psiG = run_.ComputeBondGroupFactor(spacing);
-        elementAt(fields_.CombBondGroupFactor, id) = psiG;
-        elementAt(fields_.CombBondGroupFactorBase, id) =
-            product.BondStrengthModificationFactorPsiG();
-        elementAt(fields_.CombBondGroupSpacing, id) = spacing;
+        const BondGroupFactor f = GroupFactorOf(t_ > 0 ? tensionById_ : resistingById_);
+        elementAt(fields_.CombBondGroupFactor, id) = f.factor;
+        elementAt(fields_.CombBondGroupFactorBase, id) = f.base;
+        elementAt(fields_.CombBondGroupSpacing, id) = f.spacing;
+        elementAt(fields_.CombBondGroupAnchorCount, id) = f.anchors;
         gc.TensilePullOutStrength =
-            toSingle(divide(static_cast<double>(gc.TensilePullOutStrength) * psiG * gc.Psi1,
+            toSingle(divide(static_cast<double>(gc.TensilePullOutStrength) * f.factor * gc.Psi1,
                             static_cast<double>(n_)));
     }
 
@@ -333,6 +357,8 @@ private:
     std::map<const collTensionAnchors*, std::vector<bool>> flagsByList_;
     const std::vector<bool>* inTension_ = nullptr;
     std::vector<bool> tensionById_;
+    // The anchors resisting tension, by ID.
+    std::vector<bool> resistingById_;
     std::int16_t t_ = 0;
 };
 

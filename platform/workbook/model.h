@@ -54,6 +54,7 @@ enum EdgeSlot { slotDiagonalDown, slotDiagonalUp, slotLeft, slotTop, slotBottom,
 struct CellFormat {
     RunFont font;
     CellAlignment alignment = CellAlignment::General;
+    CellVerticalAlignment verticalAlignment = CellVerticalAlignment::Bottom;
     bool wrapText = false;
     std::string numberFormat = "General";
     std::array<EdgeLine, 6> edges{};

@@ -158,6 +158,10 @@ public:
         default:
             break;
         }
+        if (f.verticalAlignment == CellVerticalAlignment::Top)
+            format_set_align(format, LXW_ALIGN_VERTICAL_TOP);
+        else if (f.verticalAlignment == CellVerticalAlignment::Center)
+            format_set_align(format, LXW_ALIGN_VERTICAL_CENTER);
         setEdge(format, f.edges[slotLeft], format_set_left, format_set_left_color);
         setEdge(format, f.edges[slotTop], format_set_top, format_set_top_color);
         setEdge(format, f.edges[slotBottom], format_set_bottom, format_set_bottom_color);

@@ -789,6 +789,23 @@ void CellRange::setHorizontalAlignment(CellAlignment alignment) {
     eachCell([&](CellData& cell, int, int) { cell.format.alignment = alignment; });
 }
 
+CellVerticalAlignment CellRange::VerticalAlignment() const {
+    requireLive(sheet_);
+    return cellOrEmpty(*sheet_, area_.firstRow, area_.firstColumn).format.verticalAlignment;
+}
+
+void CellRange::setVerticalAlignment(CellVerticalAlignment alignment) {
+    switch (alignment) {
+    case CellVerticalAlignment::Top:
+    case CellVerticalAlignment::Center:
+    case CellVerticalAlignment::Bottom:
+        break;
+    default:
+        fail("Unable to set the VerticalAlignment property of the Range class.");
+    }
+    eachCell([&](CellData& cell, int, int) { cell.format.verticalAlignment = alignment; });
+}
+
 bool CellRange::WrapText() const {
     requireLive(sheet_);
     return cellOrEmpty(*sheet_, area_.firstRow, area_.firstColumn).format.wrapText;

@@ -28,6 +28,7 @@ inline constexpr long SpreadsheetCallFailed = 1004;
 
 // The spreadsheet's own constants, with their automation values.
 enum class CellAlignment { General = 1, Left = -4131, Center = -4108, Right = -4152 };
+enum class CellVerticalAlignment { Top = -4160, Center = -4108, Bottom = -4107 };
 enum class BorderEdge {
     DiagonalDown = 5,
     DiagonalUp = 6,
@@ -225,6 +226,9 @@ public:
     CharacterRun Characters(int start, int length) const;
     CellAlignment HorizontalAlignment() const;
     void setHorizontalAlignment(CellAlignment alignment);
+    // Where a row taller than its text holds it: at the bottom unless set.
+    CellVerticalAlignment VerticalAlignment() const;
+    void setVerticalAlignment(CellVerticalAlignment alignment);
     // Whether the cell breaks its text into lines within its width (that of its merged area)
     // instead of running on over its neighbours; the first cell's setting.
     bool WrapText() const;

@@ -33,6 +33,15 @@ inline constexpr const char* bondEmbedmentCaption = "hef = Embedment of the anch
 // an anchor near three or more edges); nothing where they agree as printed.
 std::optional<double> bondEmbedmentApart(const grendolt::Main& pier);
 
+// Whether the anchors of the group are embedded to different depths.
+bool embedmentsDiffer(const grendolt::collAnchors& group);
+
+// The anchor of the group whose ID is given; nothing when none is.
+const grendolt::cAnchor* anchorWithId(const grendolt::collAnchors& group, long id);
+
+// The load bearing length le of an anchor in shear (D.6.2.2): its embedment, at most 8 do.
+double loadBearingLength(const grendolt::cAnchor& anchor);
+
 // The first anchor of the group that takes tension (or shear); anchor 1 when none does, with
 // found set false. Throws when the group has no anchor.
 const grendolt::cAnchor& loadedAnchor(const grendolt::collAnchors& group, bool tension,

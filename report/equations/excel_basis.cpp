@@ -39,6 +39,23 @@ std::string basicBondStrengthCaption(double strengthIncrease) {
                                  : "Nao = Tk*pi*da*hef = ";
 }
 
+bool embedmentsDiffer(const grendolt::collAnchors& group) {
+    return std::any_of(group.begin(), group.end(), [&](const auto& anchor) {
+        return anchor && anchor->EmbedmentDepth != require(group.Item(1)).EmbedmentDepth;
+    });
+}
+
+const grendolt::cAnchor* anchorWithId(const grendolt::collAnchors& group, long id) {
+    for (const auto& anchor : group)
+        if (anchor && anchor->ID == id)
+            return anchor.get();
+    return nullptr;
+}
+
+double loadBearingLength(const grendolt::cAnchor& anchor) {
+    return std::min(anchor.EmbedmentDepth, static_cast<float>(8.0 * anchor.Diameter));
+}
+
 const grendolt::cAnchor& loadedAnchor(const grendolt::collAnchors& group, bool tension,
                                       bool* found) {
     for (const auto& anchor : group) {
@@ -151,23 +168,29 @@ void putAnchorStrength(const platform::Worksheet& sheet, int row, const grendolt
     });
 }
 
-// lambda on the row, then Vb = k (l/do)^0.2 sqrt(do) lambda sqrt(f'c) ca1^1.5 (D.6.2.2), its
-// closing part in F, with the load bearing length l (le) on a line between them where it is not
-// the hef printed above: the anchor's embedment held at 8 do. Returns the row of Vb.
+// lambda on the row, then Vb = k (l/do)^0.2 sqrt(do) lambda sqrt(f'c) ca1^1.5 (D.6.2.2) of the
+// anchor given (the one whose breakout Vb is), its closing part in F, with the load bearing length
+// l (le) on a line between them where it is not the hef printed above: that anchor's embedment
+// held at 8 do, the anchor named where the anchors' embedments differ. Returns the row of Vb.
 int writeBasicShearStrength(clsExcelReport& report, const platform::Worksheet& sheet, int row,
-                            const grendolt::Main& pier, const std::string& closing) {
+                            const grendolt::Main& pier, const std::string& closing,
+                            const std::function<const grendolt::cAnchor&()>& anchorOfVb) {
     writeLambdaLine(report, sheet, row, pier);
     std::optional<double> bearing;
+    std::string caption = "l = Load bearing length, min(embedment, 8*do) = ";
     step([&] {
-        const grendolt::cAnchor& a = excel::loadedAnchor(require(pier.Anchors()), false);
-        const float le = std::min(a.EmbedmentDepth, static_cast<float>(8.0 * a.Diameter));
+        const grendolt::cAnchor& a = anchorOfVb();
+        const double le = excel::loadBearingLength(a);
         const double hef = require(pier.Anchors()).EffEmbedmentDepthUsed();
         if (excel::formattedValue(le) != excel::formattedValue(hef))
             bearing = le;
+        if (excel::embedmentsDiffer(require(pier.Anchors())))
+            caption =
+                "l = Load bearing length of anchor " + std::to_string(a.ID) + ", min(hef, 8*do) = ";
     });
     const int vb = bearing ? row + 2 : row + 1;
     if (bearing) {
-        putText(sheet, cellAt("C", row + 1), "l = Load bearing length, min(embedment, 8*do) = ");
+        putText(sheet, cellAt("C", row + 1), caption);
         putText(sheet, cellAt("G", row + 1), excel::formattedValue(*bearing));
     }
     bool rigid = false;
@@ -277,7 +300,13 @@ bool clsExcelReport::WriteBasisTensionBreakout(platform::Worksheet Sheet, Row& C
                                                Row& EndRow) {
     const int E = CurrentRow;
     putText(Sheet, cellAt("B", E + 2), "Concrete Breakout Strength");
-    putText(Sheet, cellAt("C", E + 3), "hef = Effective embedment depth = ");
+    // The group's hef, that of its shallowest anchor (reduced near three or more edges), which
+    // Nb takes.
+    bool differ = false;
+    step([&] { differ = excel::embedmentsDiffer(require(Pier->Anchors())); });
+    putText(Sheet, cellAt("C", E + 3),
+            differ ? "hef = Effective embedment depth, the shallowest anchor's = "
+                   : "hef = Effective embedment depth = ");
     step([&] {
         putText(Sheet, cellAt("G", E + 3),
                 excel::formattedValue(require(Pier->Anchors()).EffEmbedmentDepthUsed()));
@@ -470,7 +499,17 @@ bool clsExcelReport::WriteBasisShearBreakout(platform::Worksheet Sheet, Row& Cur
         step([&] { putText(Sheet, cellAt("G", row), excel::formattedValue(lines[i].value())); });
         putText(Sheet, cellAt("I", row), EquationReferences[Equation::ShearEdgeDistance]);
     }
-    const int vb = writeBasicShearStrength(*this, Sheet, E + 5, *Pier, closing);
+    // Vb of a grid is the governing strip's, of the anchor of least le among its own; of a bolt
+    // circle anchor 1's.
+    const auto anchorOfVb = [&]() -> const grendolt::cAnchor& {
+        const grendolt::collAnchors& group = require(Pier->Anchors());
+        if (round)
+            return require(group.Item(1));
+        const grendolt::cAnchor* strip =
+            excel::anchorWithId(group, governingStrip().BasicStrengthAnchorID);
+        return strip ? *strip : excel::loadedAnchor(group, false);
+    };
+    const int vb = writeBasicShearStrength(*this, Sheet, E + 5, *Pier, closing, anchorOfVb);
     step([&] { CurrentRow = row16(vb); });
     EndRow = CurrentRow;
     return true;

@@ -334,10 +334,17 @@ void writeSplittingInputs(BasisLines& line, const grendolt::Main& pier, Value ca
                        return require(pier.Anchors()).TensileMinEdgeDist();
                    }));
     std::optional<double> own;
+    std::string whose = "the anchors";
     if (embedment)
-        step([&] { own = excel::bondEmbedmentApart(pier); });
+        step([&] {
+            own = excel::bondEmbedmentApart(pier);
+            // Each anchor's psi cp,N takes its own embedment: the line names the one printed.
+            const grendolt::collAnchors& group = require(pier.Anchors());
+            if (excel::embedmentsDiffer(group))
+                whose = "anchor " + std::to_string(excel::loadedAnchor(group, true).ID);
+        });
     if (own)
-        line.valueLine("hef = Embedment of the anchors = ", own);
+        line.valueLine("hef = Embedment of " + whose + " = ", own);
     std::shared_ptr<Product> product;
     step([&] { product = pier.PostInstalledAnchorProperties(); });
     line.valueLine(cacCaption(basis, product.get()), cac);
@@ -529,7 +536,10 @@ void writeBondEdgeAndSplitting(BasisLines& line, const grendolt::collAnchors* gr
     line.next(1);
     line.psi("C", report.PsiEdNa);
     line.mark(userFactor(group, &grendolt::collAnchors::UseComputedPsi2));
+    // The form of psi ed,N with the bond's critical edge distance ccr,Na = Scr/2 for 1.5 hef.
+    line.text("D", " 0.7 + 0.3*(Ca,min/(Scr/2)) <= 1");
     line.value(textOf(readValue([&] { return bondPsiEd(group, product); })));
+    line.reference(report.EquationReferences[Equation::PsiEdN]);
     line.next(1);
     line.psi("C", report.PsiPNa);
     line.mark(userFactor(group, &grendolt::collAnchors::UseComputedPsiForPostInstalledCracking));
@@ -538,18 +548,15 @@ void writeBondEdgeAndSplitting(BasisLines& line, const grendolt::collAnchors* gr
     line.value(textOf(readValue([&] { return bondPsiP(product); })));
 }
 
-// psi g,Na of a combination (D.5.5.1) and what it is worked out from: psi g,Na0 of its n
-// anchors in tension with tau k of one anchor and tau k,max (with stresses, else printed above),
-// and the spacing s of those anchors, s/Scr taken at most 1.
+// psi g,Na (D.5.5.1) and what it is worked out from: psi g,Na0 of its n anchors with tau k of one
+// anchor and tau k,max (with stresses, else printed above), and the spacing s of those anchors,
+// s/Scr taken at most 1. The anchors are those in tension, or (resisting) those resisting
+// tension whatever the combination's tension.
 void writeBondGroupFactor(BasisLines& line, const grendolt::collAnchors* group,
-                          const Product* product, long combination, bool stresses) {
+                          const Product* product, const std::optional<grendolt::BondGroupFactor>& f,
+                          bool resisting, bool stresses) {
     clsExcelReport& report = line.report;
-    const auto ofCombination = [&](float (grendolt::collAnchors::*read)(long) const) {
-        return readValue([&]() -> Value {
-            const float value = (require(group).*read)(combination);
-            return value > 0 ? Value(value) : Value();
-        });
-    };
+    const auto positive = [](float value) { return value > 0 ? Value(value) : Value(); };
     if (stresses) {
         const auto fromProduct = [&](float value) { return product ? Value(value) : Value(); };
         line.valueLine("kc = Product's effectiveness factor = ",
@@ -559,25 +566,25 @@ void writeBondGroupFactor(BasisLines& line, const grendolt::collAnchors* group,
                        fromProduct(product ? product->TensionMaxBondStress / 1000.0f : 0));
     }
     line.next(1);
-    line.text("C", "n = Number of anchors in tension = ");
-    std::int16_t count = 0;
-    step([&] { count = require(group).TensionAnchorCountOfCombination(combination); });
-    line.value(count > 0 ? std::to_string(count) : textOf(Value()));
+    line.text("C", resisting ? "n = Number of anchors resisting tension = "
+                             : "n = Number of anchors in tension = ");
+    line.value(f && f->anchors > 0 ? std::to_string(f->anchors) : textOf(Value()));
     const std::string base = report.PsiGNa + "0";
     line.next(1);
     line.psi("C", base);
     line.text("D", " sqr(n) - (sqr(n) - 1)*(Tk/Tk,max)^1.5");
-    line.value(textOf(ofCombination(&grendolt::collAnchors::BondGroupFactorBaseOfCombination)));
-    // A grid's s is the least spacing of the rows of anchors in tension, the larger of the two
+    line.value(textOf(f ? positive(f->base) : Value()));
+    // A grid's s is the least spacing of the rows of those anchors, the larger of the two
     // directions'; a bolt circle's the chord between neighbours.
     bool circle = false;
     step([&] {
         const grendolt::cvShape shape = require(group).PatternShape;
         circle = shape == grendolt::cvShape::Circular || shape == grendolt::cvShape::Octagonal;
     });
-    line.valueLine(circle ? "s = Spacing on the bolt circle, 2*r*sin(180/n) = "
-                          : "s = Spacing of the anchors in tension = ",
-                   ofCombination(&grendolt::collAnchors::BondGroupSpacingOfCombination));
+    line.valueLine(circle      ? "s = Spacing on the bolt circle, 2*r*sin(180/n) = "
+                   : resisting ? "s = Spacing of the anchors resisting tension = "
+                               : "s = Spacing of the anchors in tension = ",
+                   f ? positive(f->spacing) : Value());
     line.next(1);
     line.psi("C", report.PsiGNa);
     // psi g,Na0 in the formula as in its label: Y in the Symbol font, its index a subscript.
@@ -591,7 +598,26 @@ void writeBondGroupFactor(BasisLines& line, const grendolt::collAnchors* group,
                                   static_cast<clsExcelReport::Row>(first + 1),
                                   static_cast<clsExcelReport::Row>(base.size() - 1));
     }
-    line.value(textOf(ofCombination(&grendolt::collAnchors::BondGroupFactorOfCombination)));
+    line.value(textOf(f ? positive(f->factor) : Value()));
+}
+
+// psi g,Na of a combination's bond strength, as the run took it: of its anchors in tension, or
+// where it has none, of the anchors resisting tension (told so where they are not all anchors).
+void writeCombinationGroupFactor(BasisLines& line, const grendolt::collAnchors* group,
+                                 const Product* product, long combination) {
+    std::optional<grendolt::BondGroupFactor> f;
+    bool resisting = false;
+    step([&] {
+        const grendolt::collAnchors& anchors = require(group);
+        grendolt::BondGroupFactor read;
+        read.anchors = anchors.BondGroupAnchorCountOfCombination(combination);
+        read.base = anchors.BondGroupFactorBaseOfCombination(combination);
+        read.spacing = anchors.BondGroupSpacingOfCombination(combination);
+        read.factor = anchors.BondGroupFactorOfCombination(combination);
+        f = read;
+        resisting = read.anchors != anchors.TensionAnchorCountOfCombination(combination);
+    });
+    writeBondGroupFactor(line, group, product, f, resisting, true);
 }
 
 // The modification factors of the governing combination, each as the run multiplied it: psi
@@ -603,7 +629,10 @@ void writeBondFactors(BasisLines& line, const BondSource& source) {
     line.next(1);
     line.psi("C", report.PsiEcN);
     line.mark(userFactor(group, &grendolt::collAnchors::UseComputedPsi1));
+    // The breakout's psi ec,N, which the run multiplies the bond strength by as well.
+    line.text("D", " 1/(1 + 2*eN'/3hef)");
     line.value(textOf(source.governing ? Value(source.governing->Psi1) : Value()));
+    line.reference(report.EquationReferences[Equation::PsiEcN]);
     // The cac of psi p,Na, where the breakout lines above did not print it for psi cp,N.
     const Product* product = source.product.get();
     if (product && product->CritEdgeDistanceCac > 0 && product->TotalNumberOfAnchors != 1) {
@@ -617,7 +646,7 @@ void writeBondFactors(BasisLines& line, const BondSource& source) {
                                  product->CritEdgeDistanceCacBasis(), false);
     }
     writeBondEdgeAndSplitting(line, group, product);
-    writeBondGroupFactor(line, group, product, source.governingComb, true);
+    writeCombinationGroupFactor(line, group, product, source.governingComb);
 }
 
 // The bond strength of one anchor the governing combination's kind of load brings: Nao, and
@@ -905,9 +934,15 @@ struct ShearBreakoutBasis {
     // strip that gives it, its areas, Vb, factors and share of its direction's shear; of a bolt
     // circle the group's Vcbg above over its psi ed,V.
     Value parallel;
+    // The anchor of the governing strip whose Vb it is (of least le among the strip's).
+    long vbAnchor = 0;
     struct Parallel {
         std::string direction;
         Value ca1, av, avo, vb, psiEcV, psiCV, psiHV, share;
+        // The load bearing length of the anchor whose Vb the strip takes and that anchor, where
+        // it is not the le of the Vb above.
+        Value le;
+        long leAnchor = 0;
         // phi 2 (Av/Avo) Vb psi ec,V psi c,V psi h,V, before the share and the seismic factor.
         Value strength;
     };
@@ -985,6 +1020,14 @@ void readParallelStrip(const grendolt::collAnchors& group,
     // Its psi ed,V is 1.0 parallel to an edge, whatever the strip's own.
     std::tie(p.psiEcV, std::ignore, p.psiCV, p.psiHV, p.av, p.avo, p.vb) = stripValues(group, s);
     p.ca1 = roundedToPattern(s.EffEdgeDistanceCa1);
+    const grendolt::cAnchor* ofStrip = excel::anchorWithId(group, s.BasicStrengthAnchorID);
+    const grendolt::cAnchor* ofGoverning = excel::anchorWithId(group, b.vbAnchor);
+    if (ofStrip && ofGoverning &&
+        excel::formattedValue(excel::loadBearingLength(*ofStrip)) !=
+            excel::formattedValue(excel::loadBearingLength(*ofGoverning))) {
+        p.le = excel::loadBearingLength(*ofStrip);
+        p.leAnchor = ofStrip->ID;
+    }
     // The strip's own strength with psi ed,V = 1.0 and its share of its direction's shear, by
     // which the run divided that strength.
     const double own = double(s.GroupAnchorAreaAv) /
@@ -1017,6 +1060,7 @@ void readStripBasis(const grendolt::Main& pier, const grendolt::collAnchors& gro
         require(alongX ? record.GroupStripXResults : record.GroupStripZResults);
     const grendolt::clsStripResult& s = require(list.Item(breakout.GoverningStrip));
     std::tie(b.psiEcV, b.psiEdV, b.psiCV, b.psiHV, b.av, b.avo, b.vb) = stripValues(group, s);
+    b.vbAnchor = s.BasicStrengthAnchorID;
     const grendolt::cAnchorCapacity* c = groupResultAt(pier, k);
     if (!c)
         return;
@@ -1129,6 +1173,10 @@ void writeParallelLines(BasisLines& line, const ShearBreakoutBasis& b) {
     line.reference(report.EquationReferences[Equation::AVc]);
     line.valueLine("Avo = Projected area of one anchor = ", p.avo);
     line.reference(report.EquationReferences[Equation::AVco]);
+    if (p.le)
+        line.valueLine("l = Load bearing length of anchor " + std::to_string(p.leAnchor) +
+                           ", min(hef, 8*do) = ",
+                       p.le);
     line.valueLine("Vb = Basic breakout strength of one anchor = ", p.vb);
     line.reference(report.EquationReferences[Equation::Vb]);
     const std::tuple<const std::string*, Value, Equation> factors[] = {
@@ -1314,7 +1362,7 @@ struct BondedPryout {
     long n = 0;
     bool seismic = false;
     // The bond area and one anchor's bond strength that each anchor's bond strength multiplies
-    // (with psi g,Na of the combination), and that anchor's ID.
+    // (with the psi g,Na of the anchors resisting tension), and that anchor's ID.
     Value area, basic;
     long basicOf = 0;
 
@@ -1383,18 +1431,19 @@ std::string idList(const std::vector<long>& ids) {
 }
 
 // The lines of the bond strengths that pryout takes (D.6.3.1): the bond area of the anchors
-// resisting tension, the combination's psi g,Na, the bond's psi ed,Na and psi p,Na and one
+// resisting tension and their psi g,Na, the bond's psi ed,Na and psi p,Na and one
 // anchor's bond strength, from which each anchor's Na, the others' in proportion to da hef, with
 // the combination's psi ec,N above. Where every anchor has the same strengths, the lesser of Ncbg
 // and Nag; else the mean of each anchor's lesser, the anchors of equal strengths on a line.
 // Returns the caption of Ncpg.
 std::string writePryoutBond(BasisLines& line, const BondedPryout& b,
-                            const grendolt::collAnchors* group, const Product* product,
-                            long combination) {
+                            const grendolt::collAnchors* group, const Product* product) {
     const std::string na = b.seismic ? "Nao'" : "Nao";
     line.valueLine("Ana = Bond area, anchors resisting tension = ", b.area);
     writeBondEdgeAndSplitting(line, group, product);
-    writeBondGroupFactor(line, group, product, combination, false);
+    std::optional<grendolt::BondGroupFactor> f;
+    step([&] { f = require(group).PryoutBondGroupFactor(); });
+    writeBondGroupFactor(line, group, product, f, true, false);
     line.valueLine(
         na + (b.seismic ? " = Seismic bond strength of anchor " : " = Bond strength of anchor ") +
             std::to_string(b.basicOf) + " = ",
@@ -1463,8 +1512,7 @@ bool clsExcelReport::WriteGroupBasisPryout(platform::Worksheet Sheet, Row& Curre
     line.reference(EquationReferences[Equation::Ncbg]);
     if (bonded)
         line.valueLine(bond ? writePryoutBond(line, *bond, Pier->Anchors().get(),
-                                              Pier->PostInstalledAnchorProperties().get(),
-                                              GoverningShearComb)
+                                              Pier->PostInstalledAnchorProperties().get())
                             : "Ncpg = Lesser of Ncbg and Nag = ",
                        p.strength);
     const bool shared = p.share && *p.share != 1;

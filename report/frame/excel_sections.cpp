@@ -117,6 +117,8 @@ void clsExcelReport::WriteReportHeader(Worksheet Sheet) {
             HeaderExtraLines = row16(HeaderExtraLines + lines - 1);
         });
     }
+    // The labels of a row that a long name makes taller stand beside its first line.
+    step([&] { Sheet.Range("A2:I3").setVerticalAlignment(platform::CellVerticalAlignment::Top); });
     step([&] {
         Sheet.Range("A1:I5").Select();
         platform::CellRange frame = ExcelApp->Selection();
@@ -154,8 +156,9 @@ bool clsExcelReport::WriteProjectInformation(Worksheet Sheet, Row& CurrentRow, R
         ++row;
     }
     // A long name, number, client or location wraps within D to I rather than running off the
-    // page, its row as tall as its lines.
+    // page, its row as tall as its lines, its label beside the first line.
     WrapTableTexts(Sheet, 8, 4, {{4, 6}});
+    step([&] { Sheet.Range("A8:I11").setVerticalAlignment(platform::CellVerticalAlignment::Top); });
 
     WriteSectionTitle(Sheet, "A", "13", "DESIGN CODE:");
     step([&] { Sheet.Range("C13").Font().setSize(excel::FontSize); });

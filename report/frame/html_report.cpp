@@ -551,6 +551,8 @@ void clsHTMLReport::WriteIndividualCapacities() {
                 line("<TD>No Shear</TD>");
             else if (!anchor->HasTension)
                 line("<TD>No Tension</TD>");
+            else // an empty cell, framed as the others are
+                line(std::string("<TD>") + blank + "</TD>");
             line("</TR>");
             line("<!-- end of row definition -->");
         }

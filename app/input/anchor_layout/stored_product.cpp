@@ -139,7 +139,7 @@ std::string seismicBondTaken(const ProjectData& project, bool takenBefore) {
                    "Run works out from its " + ksi(product->PullOutStrength) +
                    " in uncracked concrete (" + factorText(reduction) + " x " +
                    ksi(product->PullOutStrength) + " x (1 + " +
-                   platform::formatNumber(project.BondIncreaseShortTermPct, "##0.###") +
+                   platform::floatText(project.BondIncreaseShortTermPct) +
                    " / 100)), no bond stress in cracked concrete.";
         return least + "the file holds none below its " + ksi(product->PullOutStrength) +
                " in uncracked concrete.";
@@ -181,6 +181,30 @@ std::optional<std::string> readStoredBondedSeismicValues(ProjectData& project) {
     return why + seismicBondTaken(project, takenBefore) +
            "\rChoosing the anchor again on the Anchor Layout page reads the product from the " +
            "anchor database.";
+}
+
+std::optional<std::string> leastCrackedBondStressOfProject(const ProjectData& project) {
+    const auto& product = project.PostInstalledAnchorData;
+    const bool uncracked = project.SelectConcreteCondition != 0 && project.ConcreteUncracked == 1;
+    if (!product || !uncracked || !isBondedGroup(project.AnchorData) ||
+        product->ConsiderSeismicTensilePullOutStrength ||
+        product->SeismicTensionPullOutStrength > 0)
+        return std::nullopt;
+    // The row as the project's values hold it: its name and its bond stress in uncracked
+    // concrete, no cracked or seismic one.
+    const AnchorPropertyRecord* first = firstAnchorProps(project.AnchorData);
+    const std::string name = first ? first->AnchorDescription : std::string();
+    const float stress = product->UncrackedBondStrength > 0 ? product->UncrackedBondStrength
+                                                            : product->PullOutStrength;
+    const ProductRow held = [&](const std::string& column) -> std::optional<ProductValue> {
+        if (column == anchorcolumn::AnchorDescription)
+            return ProductValue::of(name);
+        if (column == anchorcolumn::BondUncracked)
+            return ProductValue::of(static_cast<double>(stress));
+        return ProductValue::null();
+    };
+    const auto notice = leastCrackedBondNotice(held);
+    return notice ? std::optional<std::string>(notice->text) : std::nullopt;
 }
 
 } // namespace kelvarin

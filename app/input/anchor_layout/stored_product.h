@@ -28,4 +28,10 @@ std::string anchorDatabaseFile();
 // mean (UpgradeBondedSeismicValues), and the message names it.
 std::optional<std::string> readStoredBondedSeismicValues(ProjectData& project);
 
+// What choosing the project's bonded product on Anchor Layout tells, told as the project opens:
+// in uncracked concrete, a product that gives neither a bond stress in cracked concrete nor a
+// seismic one (as the project's values hold it) leaves seismic combinations the least cracked
+// bond stress. Nothing for any other project.
+std::optional<std::string> leastCrackedBondStressOfProject(const ProjectData& project);
+
 } // namespace kelvarin

@@ -269,9 +269,12 @@ void frmAnchorStrength::GetACIResults() {
 void frmAnchorStrength::FillBasicStrengths(int n) {
     const auto run = design::lastRun();
     auto& grid = *vaSpread1;
-    // A row per run of anchors with the same strengths; a steel strength of 0 is not shown.
+    // A row per run of anchors with the same strengths; a steel strength of 0 is not shown. An
+    // anchor that resists no tension has none: N/A.
     const auto runs = results::anchorRuns(n, [&](std::size_t id) {
         std::vector<std::string> cells(4);
+        if (!results::anchorResists(run, id, true))
+            return std::vector<std::string>(4, kNotApplicable);
         ignoringErrors([&] {
             const float steel = run.anchorCapacities().at(id).TensileSteelStrength;
             if (steel > 0)

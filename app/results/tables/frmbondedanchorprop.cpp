@@ -38,9 +38,10 @@ constexpr double kPi = 3.14159;
 
 } // namespace
 
-double frmBondedAnchorProp::basicBondStrength(double bondStress, double diameter,
-                                              double embedment) {
-    return bondStress * kPi * diameter * embedment;
+double frmBondedAnchorProp::basicBondStrength(double bondStress, double diameter, double embedment,
+                                              double strengthIncrease) {
+    const double nao = bondStress * kPi * diameter * embedment;
+    return strengthIncrease != 0 ? nao * (1.0 + strengthIncrease / 100.0) : nao;
 }
 
 frmBondedAnchorProp::frmBondedAnchorProp(ProjectData& project, QWidget* owner)
@@ -93,6 +94,7 @@ frmBondedAnchorProp::frmBondedAnchorProp(ProjectData& project, QWidget* owner)
     lblInstallationFactorPsi3 = caption("Tension Cracking Modification Factor", 4200, 1080, 7200);
     lblPostInstalledCrackingFactor = caption("PostInstalled Cracking Factor", 4200, 1080, 7200);
     lblBondStrengthFactorPsiG = caption("Bond Strength Group Factor", 4200, 1440, 7200);
+    lblBreakoutHef = caption("Breakout Embedment Depth hef'", 4200, 1800, 7800);
     lblBondHefvalue = value(kDesignedLeft, 3240, 360);
     lblBondAnaValue = value(kDesignedLeft, 3240, 720);
     lblScrValue = value(kDesignedLeft, 3240, 1080);
@@ -103,6 +105,7 @@ frmBondedAnchorProp::frmBondedAnchorProp(ProjectData& project, QWidget* owner)
     lblY3 = value(kDesignedRight, 7800, 1080);
     lblYcpN = value(kDesignedRight, 7800, 1080);
     lblYgN = value(kDesignedRight, 7800, 1440);
+    lblBreakoutHefValue = value(kDesignedRight, 7800, 1800);
     const char* stored[] = {"ed,Na", "c,N", "p,Na", "g,Na"};
     const int rowOf[] = {0, 1, 1, 2};
     for (int k = 0; k < 4; ++k) {
@@ -129,7 +132,7 @@ void frmBondedAnchorProp::Form_Load() {
     // Each load starts from the window as designed.
     for (auto* label : {lblBondHefvalue, lblBondAnaValue, lblScrValue, lblCcrValue, lblCacValue})
         label->setCaption(kDesignedLeft);
-    for (auto* label : {lblNaoValue, lblY2, lblY3, lblYcpN, lblYgN})
+    for (auto* label : {lblNaoValue, lblY2, lblY3, lblYcpN, lblYgN, lblBreakoutHefValue})
         label->setCaption(kDesignedRight);
     const int m = currentDesign(project_).UltimateCombCount;
     results::FormatTable(*vaSpreadGroupTension1, 8, m, kWindow);
@@ -183,8 +186,24 @@ void frmBondedAnchorProp::FillBondParameters() {
     auto product = [&]() -> const grendolt::clsPostInstalledAnchors& {
         return require(project_.PostInstalledAnchorData);
     };
-    ignoringErrors(
-        [&] { lblBondHefvalue->setCaption(valueText(group().EffEmbedmentDepthUsed())); });
+    // The bond takes each anchor's own embedment (the breakout's hef' of an anchor near three or
+    // more edges is the breakout's alone): hef and Nao are those of the first anchor resisting
+    // tension, with the breakout's hef' beside them where it differs.
+    auto bonded = [&]() -> const grendolt::cAnchor& {
+        for (const auto& anchor : group())
+            if (anchor && anchor->HasTension)
+                return *anchor;
+        return require(group().Item(1));
+    };
+    ignoringErrors([&] { lblBondHefvalue->setCaption(valueText(bonded().EmbedmentDepth)); });
+    bool breakoutApart = false;
+    ignoringErrors([&] {
+        const float breakout = group().EffEmbedmentDepthUsed();
+        breakoutApart = valueText(breakout) != valueText(bonded().EmbedmentDepth);
+        lblBreakoutHefValue->setCaption(valueText(breakout));
+    });
+    lblBreakoutHef->setVisible(breakoutApart);
+    lblBreakoutHefValue->setVisible(breakoutApart);
     ignoringErrors([&] {
         lblBondAnaValue->setCaption(valueText(product().TensionSingleAnchorBondStrengthArea));
     });
@@ -200,11 +219,10 @@ void frmBondedAnchorProp::FillBondParameters() {
     lblCac->setVisible(uncracked);
     lblCacValue->setVisible(uncracked);
     ignoringErrors([&] {
-        const double bondStress =
-            require(require(run.engine()).PostInstalledAnchorProperties()).PullOutStrength;
-        const double diameter = require(group().Item(1)).Diameter;
-        lblNaoValue->setCaption(
-            valueText(basicBondStrength(bondStress, diameter, group().EffEmbedmentDepthUsed())));
+        const auto& properties = require(require(run.engine()).PostInstalledAnchorProperties());
+        lblNaoValue->setCaption(valueText(basicBondStrength(
+            properties.PullOutStrength, bonded().Diameter, bonded().EmbedmentDepth,
+            properties.PercentIncreaseBondStrengthCompStrength)));
     });
     ignoringErrors([&] {
         lblY2->setCaption(valueText(product().BondStrengthEdgeModificationFactorPsiedN()));
@@ -227,7 +245,7 @@ void frmBondedAnchorProp::FillBondParameters() {
 
 void frmBondedAnchorProp::AlignParameterLabels() {
     for (auto* label : {lblBondHefvalue, lblBondAnaValue, lblScrValue, lblCcrValue, lblCacValue,
-                        lblNaoValue, lblY2, lblY3, lblYcpN, lblYgN})
+                        lblNaoValue, lblY2, lblY3, lblYcpN, lblYgN, lblBreakoutHefValue})
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 

@@ -42,6 +42,9 @@ public:
     platform::Label* lblInstallationFactorPsi3;
     platform::Label* lblPostInstalledCrackingFactor;
     platform::Label* lblBondStrengthFactorPsiG;
+    // The breakout's effective embedment depth hef', shown where it is not the bond's hef (an
+    // anchor near three or more edges).
+    platform::Label* lblBreakoutHef;
 
     platform::Label* lblBondHefvalue;
     platform::Label* lblBondAnaValue;
@@ -53,12 +56,15 @@ public:
     platform::Label* lblY3;
     platform::Label* lblYcpN;
     platform::Label* lblYgN;
+    platform::Label* lblBreakoutHefValue;
     // Psi ed,Na, c,N (out of sight: the bond takes none), p,Na and g,Na.
     std::array<ferloque::cvFerloque*, 4> cvTensionModFactors{};
 
     // The basic bond strength of one anchor, Nao = tau x 3.14159 x d x hef (kips), worked in
-    // double precision with the constant the program has always used.
-    static double basicBondStrength(double bondStress, double diameter, double embedment);
+    // double precision with the constant the program has always used; with the product's
+    // increase for the concrete's strength (percent) as the run takes it.
+    static double basicBondStrength(double bondStress, double diameter, double embedment,
+                                    double strengthIncrease = 0);
 
 protected:
     void Form_Load() override;

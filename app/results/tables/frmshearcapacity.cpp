@@ -198,9 +198,12 @@ void frmShearCapacity::FillBasicShearStrength(int n) {
     using results::valueText;
     const auto run = design::lastRun();
     auto& grid = *vaSpread1;
-    // A row per run of anchors with the same strengths; a steel strength of 0 is not shown.
+    // A row per run of anchors with the same strengths; a steel strength of 0 is not shown. An
+    // anchor that resists no shear has none: N/A.
     const auto runs = results::anchorRuns(n, [&](std::size_t id) {
         std::vector<std::string> cells(3);
+        if (!results::anchorResists(run, id, false))
+            return std::vector<std::string>(3, "N/A");
         ignoringErrors([&] {
             const float steel = run.anchorCapacities().at(id).ShearSteelStrength;
             if (steel > 0)

@@ -7,6 +7,8 @@
 #include "app/data/program_state.h"
 #include "app/data/project_data.h"
 #include "app/design/run_results.h"
+#include "engine/model/anchor.h"
+#include "engine/model/anchor_group.h"
 #include "engine/model/capacity.h"
 #include "engine/model/loads.h"
 #include "engine/model/main.h"
@@ -43,6 +45,16 @@ private:
     int i_;
     const grendolt::cAnchorCapacity* capacity_ = nullptr;
 };
+
+// Whether anchor id of the last run resists tension (else shear): a load it does not resist has
+// no strength of its own, "N/A" as the reports print it. True where the run holds no such anchor.
+inline bool anchorResists(const design::RunResults& run, std::size_t id, bool tension) {
+    if (const grendolt::collAnchors* anchors = run.anchors())
+        for (const auto& anchor : *anchors)
+            if (anchor && static_cast<std::size_t>(anchor->ID) == id)
+                return tension ? anchor->HasTension : anchor->HasShear;
+    return true;
+}
 
 // The lightweight concrete factor lambda of the run's concrete, which multiplies its basic
 // strengths Nb and Vb (ACI 318-08 D.3.6).

@@ -1169,6 +1169,48 @@ TEST_F(DesignRunTest, AnchorsOutsideTheMemberStopTheRunNamingTheAnchorAndTheFace
     }
 }
 
+TEST_F(DesignRunTest, AnchorsThatOverlapAreToldToTheDigitThatShowsIt) {
+    // Anchors 1 and 2 of the four, 1/2 in across, anchor 2 moved next to anchor 1 at (-3, -3).
+    // Closer than 0.5 in they overlap, the message giving as many places as show the shortfall;
+    // exactly a diameter apart they touch, on a slant line as along an axis, whatever the 32-bit
+    // floats of the coordinates round to (0.5 / sqrt(2) = 0.353553 in along X and Z).
+    const float slant = 0.5f / std::sqrt(2.0f);
+    struct Case {
+        const char* name;
+        PlanPoint second;
+        const char* told; // "" when the design runs
+    };
+    const std::vector<Case> cases = {
+        {"0.4995 in along X",
+         {-3 + 0.4995f, -3},
+         "Anchors 1 and 2 overlap: their centres are 0.4995 in apart, less than their diameter of "
+         "0.5 in."},
+        {"0.45 in along Z",
+         {-3, -3 + 0.45f},
+         "Anchors 1 and 2 overlap: their centres are 0.45 in apart, less than their diameter of "
+         "0.5 in."},
+        {"a diameter along X", {-3 + 0.5f, -3}, ""},
+        {"a diameter on a slant line", {-3 + slant, -3 + slant}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        newCastInProject(fourAnchors);
+        addLoads(-10, 2);
+        for (std::size_t i = 1; i <= 4; ++i)
+            model().AnchorData.AnchorProps[i].Diameter = 0.5f;
+        model().AnchorData.AnchorCoords[2] = c.second;
+        shell.messages.clear();
+        const bool ran = RunDesign();
+        EXPECT_EQ(ran, std::string(c.told).empty()) << (ran ? "" : shell.messages.front());
+        if (ran)
+            continue;
+        ASSERT_EQ(shell.messages.size(), 1u);
+        EXPECT_EQ(shell.messages[0], std::string("The design was not run.\r\n\r\n") + c.told +
+                                         " Space the anchors at least their diameter apart on "
+                                         "the Anchor Layout page.");
+    }
+}
+
 TEST_F(DesignRunTest, TheFailureBoxHasTheProgramsTitleAndLineBreaks) {
     model().AnchorData.Concrete.Width = -24;
     model().AnchorData.Anchors[2].Embedment = 0;

@@ -168,7 +168,7 @@ protected:
 };
 
 // The user's database changes a value of the factory 5/8 in. adhesive product.
-void setTheProductsValue(const char* column, double value) {
+void setTheProductsValue(const char* column, const platform::FieldValue& value) {
     durnixa::Connection connection;
     connection.DataFile =
         (durnixa::defaultDatabaseFolder() / durnixa::DefaultDatabaseFileName).string();
@@ -567,7 +567,9 @@ TEST_F(BondAndShearVerdicts, AnUncrackedFileHoldingARunsStressIsReadAgainOnceIts
         EXPECT_NE(told.find("Seismic combinations take 0.80 x 0.200 ksi = 0.160 ksi, the least "
                             "bond stress in cracked concrete ACI 318 gives an adhesive anchor "
                             "without product data, as the 1.320 ksi the file holds is the seismic "
-                            "bond stress a Run works out from its 1.650 ksi in uncracked concrete"),
+                            "bond stress a Run works out from its 1.650 ksi in uncracked concrete "
+                            "(0.80 x 1.650 ksi x (1 + 0 / 100)), no bond stress in cracked "
+                            "concrete."),
                   std::string::npos)
             << told;
         EXPECT_EQ(told.find("the bond stress in cracked concrete the file holds"),
@@ -597,6 +599,37 @@ TEST_F(BondAndShearVerdicts, AnUncrackedFileHoldingARunsStressIsReadAgainOnceIts
     EXPECT_TRUE(shell.messages.empty()) << shell.messages.front();
     run();
     EXPECT_NEAR(nominalBond(2), 6.403, 0.002);
+}
+
+TEST_F(BondAndShearVerdicts, AProductWithoutACrackedBondStressIsToldAtOpenAsOnAnchorLayout) {
+    // The user's database gives the 5/8 in. adhesive no bond stress in cracked concrete (and it
+    // gives no seismic one): chosen for the uncracked footing, Anchor Layout tells that seismic
+    // combinations take the least cracked bond stress, 0.2 ksi. The project saved and opened
+    // again after File > New tells it as it opens, before any page is visited; so does a file
+    // of a build before 4.31 whose row is read at Open.
+    setTheProductsValue(anchorcolumn::BondCracked, platform::FieldValue::null());
+    const std::string told =
+        "The anchor \"5/8 in. Sample Adhesive Anchor\" gives no bond stress in cracked concrete "
+        "and no seismic bond stress.\rIn uncracked concrete, seismic combinations take 0.200 ksi, "
+        "the least bond stress in cracked concrete ACI 318 gives an adhesive anchor without "
+        "product data, times the reduction for seismic loads of Anchor Parameters; never its "
+        "1.650 ksi in uncracked concrete.";
+    shell.messages.clear();
+    constexpr bool applied = true; // the project goes to a file
+    enter(adhesiveFooting(), bondedTable, 1, applied);
+    ASSERT_FALSE(shell.messages.empty());
+    ASSERT_EQ(shell.messages.back(), told);
+    const auto file = testsupport::testHome() / "uncracked-without-cracked-stress.kvN";
+    shell.prompts.answerFile(file.string());
+    main->mnuFileSaveAs->click();
+    ASSERT_TRUE(std::filesystem::exists(file));
+    const auto earlier = saveAsEarlierBuild("Bonded", "uncracked-without-cracked-4.3.kvN");
+
+    for (const auto& opened : {file, earlier}) {
+        SCOPED_TRACE(opened.filename().string());
+        openAfterFileNew(opened);
+        EXPECT_EQ(shell.messages, std::vector<std::string>{told});
+    }
 }
 
 // ---- Shear strength of each direction ------------------------------------------------------

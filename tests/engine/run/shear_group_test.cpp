@@ -35,7 +35,7 @@ struct PryoutModel : RunModel {
         auto& c = *resolved().Add(1, 0, 5, 0, 0, 0, description);
         c.GroupCapacity->Psi1 = psi1;
         fields().CombIsSeismic.assign(2, false);
-        fields().CombBondGroupFactor.assign(2, 0.9f);
+        fields().PryoutBondGroup.factor = 0.9f;
         breakout.insert(breakout.begin(), 0);
         fields().AnchorBreakoutStrengths = breakout;
         if (bond.empty())
@@ -64,7 +64,8 @@ TEST(GroupShear, PryoutKcpAndShearFraction) {
 }
 
 TEST(GroupShear, BondedPryoutTakesTheSmallerOfBreakoutAndGroupBond) {
-    // psi_g,Na scales the bond strength only, never a breakout strength that is the smaller.
+    // psi_g,Na of the anchors resisting tension scales the bond strength only, never a breakout
+    // strength that is the smaller.
     struct Case {
         float groupFactor;
         std::vector<float> bond;
@@ -84,7 +85,7 @@ TEST(GroupShear, BondedPryoutTakesTheSmallerOfBreakoutAndGroupBond) {
             model.anchor(id, id % 2 ? 6.0f : -6.0f, id <= 2 ? 6.0f : -6.0f).AnchorType =
                 cvAnchorType::PostInstalledBonded;
         cLoads& c = model.prepare("1.2D + 1.6L", 1, {10, 10, 10, 10}, test.bond);
-        model.fields().CombBondGroupFactor.assign(2, test.groupFactor);
+        model.fields().PryoutBondGroup.factor = test.groupFactor;
         AnchorGroupShearRun(model.group()).ComputeGroupShearStrengths(model.resolved());
         EXPECT_TRUE(withinHalfPercent(c.GroupCapacity->ShearConcPryOutStrength, test.expected))
             << test.groupFactor << ": " << c.GroupCapacity->ShearConcPryOutStrength;

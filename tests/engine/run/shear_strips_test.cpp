@@ -225,6 +225,40 @@ TEST(StripShear, BasicStrengthCoefficientAndBearingLength) {
     EXPECT_TRUE(withinHalfPercent(basic[2], 21.2200));
 }
 
+TEST(StripShear, AStripTakesTheBasicStrengthOfItsShallowestAnchor) {
+    // A row of three 3/4 in headed bolts along X at X' = 34, 44 and 54 in a 60 x 60 in member,
+    // hef 4, 4 and 3.25 in; 3 kips toward +X. The breakout of a strip is its anchors': le = hef
+    // (D.6.2.2), the least where several stand in the strip.
+    //   le 3.25: 7 (3.25 / 0.75)^0.2 sqrt(0.75) sqrt(4000) = 7 x 1.340825 x 0.866025 x 63.2456 =
+    //   514.080 lb per in^1.5; le 4: 535.857 (kBasicPerCa1).
+    //   The edge strip holds anchor 3 alone, ca1 = 6: Vb = 0.514080 x 6^1.5 = 7.5554 kips (not
+    //   the 7.87545 of anchor 1's le); the middle one anchor 2, ca1 = 16: 0.535857 x 64 = 34.295.
+    //   The one strip along Z holds all three: 0.514080 ca1^1.5, of anchor 3.
+    RunModel model(cvShape::Rectangular, 60, 60);
+    model.group().NumAnchorsX = 3;
+    model.group().NumAnchorsZ = 1;
+    model.anchor(1, 4, 0);
+    model.anchor(2, 14, 0);
+    model.anchor(3, 24, 0, 3.25f);
+    model.combinations().Add(1, 0, 3, 0, 0, 0, "1.2D + 1.6L");
+    model.compute();
+    const clsStripResult& edge = stripX(1, 3);
+    ASSERT_TRUE(withinHalfPercent(edge.EffEdgeDistanceCa1, 6));
+    EXPECT_TRUE(withinHalfPercent(edge.BasicStrengthVb, 7.5554));
+    EXPECT_EQ(edge.BasicStrengthAnchorID, 3);
+    const clsStripResult& middle = stripX(1, 2);
+    ASSERT_TRUE(withinHalfPercent(middle.EffEdgeDistanceCa1, 16));
+    EXPECT_TRUE(withinHalfPercent(middle.BasicStrengthVb, 34.295));
+    EXPECT_EQ(middle.BasicStrengthAnchorID, 2);
+    // The group entry is the governing strip's, and names its anchor.
+    EXPECT_TRUE(withinHalfPercent(groupX(1).BasicStrengthVb, 7.5554));
+    EXPECT_EQ(groupX(1).BasicStrengthAnchorID, 3);
+    const clsStripResult& row = *engineState().gShearBreakOutLoads->Item(1)->StripZResults->Item(1);
+    EXPECT_EQ(row.BasicStrengthAnchorID, 3);
+    EXPECT_TRUE(
+        withinHalfPercent(row.BasicStrengthVb, 0.514080 * std::pow(row.EffEdgeDistanceCa1, 1.5)));
+}
+
 TEST(StripShear, UserGroupAreaSetsTheStrengthNotTheRecordedArea) {
     // The 2 x 2 front strip with a user area of 324 = 2 Avco: Vcbg = 2 x 7.87545 = 15.7509,
     // as total shear 31.5018; the recorded Avc stays 216.

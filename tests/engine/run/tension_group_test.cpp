@@ -274,15 +274,28 @@ TEST(GroupTension, BondedGroup) {
     postInstalledAnchor(model, 1, -2, 0, 6, cvAnchorType::PostInstalledBonded);
     postInstalledAnchor(model, 2, 2, 0, 6, cvAnchorType::PostInstalledBonded);
     model.combination(1, -10);
+    model.combination(2, 0);
     runTension(model);
 
     const cAnchorCapacity& gc = groupCapacity(model, 1);
     // ccr,Na = 5: ANa = 2 x (5 + 2) x 10 = 140, ANao = 100; Nba = 0.8 x pi x 0.5 x 6 = 7.540.
-    // psi_g,Na = 1.27769 + sqrt(4 / 10)(1 - 1.27769) = 1.10206 (s = 4 between the two columns).
-    // Nag = 140 / 100 x 1.10206 x 7.540 = 11.633.
+    // tau_k,max = 17 sqrt(4000 x 6) / (pi 0.5) = 1676.6 psi: psi_g,Na0 = sqrt(2) - (sqrt(2) - 1)
+    // (800 / 1676.6)^1.5 = 1.27769, psi_g,Na = 1.27769 + sqrt(4 / 10)(1 - 1.27769) = 1.10206
+    // (s = 4 between the two columns). Nag = 140 / 100 x 1.10206 x 7.540 = 11.633.
     EXPECT_FLOAT_EQ(model.fields().CombBondGroupArea[1], 140);
     EXPECT_TRUE(withinHalfPercent(model.fields().CombBondGroupFactor[1], 1.10206));
     EXPECT_TRUE(withinHalfPercent(gc.TensilePullOutStrength, 11.633));
+    // The pryout's bond, and a combination without tension, take the psi_g,Na of the two anchors
+    // resisting tension: the same 1.10206 from n = 2 and s = 4, never the 1 of no anchor.
+    const BondGroupFactor pryout = model.group().PryoutBondGroupFactor();
+    EXPECT_EQ(pryout.anchors, 2);
+    EXPECT_TRUE(withinHalfPercent(pryout.base, 1.27769));
+    EXPECT_FLOAT_EQ(pryout.spacing, 4);
+    EXPECT_TRUE(withinHalfPercent(pryout.factor, 1.10206));
+    EXPECT_EQ(model.group().BondGroupAnchorCountOfCombination(2), 2);
+    EXPECT_TRUE(withinHalfPercent(model.group().BondGroupFactorOfCombination(2), 1.10206));
+    EXPECT_TRUE(withinHalfPercent(model.group().BondGroupFactorBaseOfCombination(2), 1.27769));
+    EXPECT_FLOAT_EQ(model.group().BondGroupSpacingOfCombination(2), 4);
     // Breakout with kc 17: Nb = 17 x 63.246 x 6^1.5 = 15.802 kips; ANc = 2 x (9 + 2) x 18 = 396,
     // ANco = 324: Ncbg = 1.2222 x 15.802 = 19.313.
     EXPECT_TRUE(withinHalfPercent(gc.TensileConcBreakOutStrength, 19.313));
@@ -297,7 +310,7 @@ TEST(GroupTension, BondedGroup) {
 
     // The bond record, and the product's group bond area.
     const auto& bond = *engineState().gTensionBondStrengthLoads;
-    ASSERT_EQ(bond.Count(), 1);
+    ASSERT_EQ(bond.Count(), 2);
     EXPECT_FLOAT_EQ(bond.Item(1)->TensileGroupBreakOutArea, 140);
     EXPECT_FLOAT_EQ(bond.Item(1)->TensileGroupBreakoutStrength, gc.TensilePullOutStrength);
     EXPECT_FLOAT_EQ(model.main.PostInstalledAnchorProperties()->TensionGroupBondStrengthArea, 140);

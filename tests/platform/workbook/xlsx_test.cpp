@@ -152,6 +152,9 @@ void writeReport(const fs::path& bmp, const fs::path& png) {
     name.setMergeCells(true);
     name.setWrapText(true);
     name.setRowHeight(22.5);
+    // Its caption beside the first of the two lines.
+    sheet.Range("C16").setValue("Name:");
+    sheet.Range("C16").setVerticalAlignment(CellVerticalAlignment::Top);
 
     sheet.Range("D14").setValue(true);
     sheet.Range("B20").setValue("=A1");
@@ -235,6 +238,8 @@ TEST_F(SavedWorkbook, ReportSheetReadsBackFromTheFile) {
     EXPECT_EQ(saved.text("A16"), "14 - 0.9Dead + Earthquake + Snow");
     EXPECT_TRUE(contains(saved.format("A16"), "wrapText=\"1\"")) << saved.format("A16");
     EXPECT_FALSE(contains(saved.format("C16"), "wrapText"));
+    EXPECT_TRUE(contains(saved.format("C16"), "vertical=\"top\"")) << saved.format("C16");
+    EXPECT_FALSE(contains(saved.format("A16"), "vertical=")) << saved.format("A16");
     EXPECT_TRUE(
         contains(saved.sheet, "<row r=\"16\" spans=\"1:10\" ht=\"22.5\" customHeight=\"1\""));
 

@@ -11,9 +11,11 @@
 // tension, bonded anchors of two embedments with some resisting no tension, a product's own steel
 // strength, hooked bolts, a product's own seismic steel and pullout strengths in a seismic
 // combination, a bonded group near the edges, uncracked mechanical and bonded anchors near edges
-// whose psi cp,N and psi p,Na take cac, a bonded group with its middle anchors out of tension)
-// recomputed from the page under the names its lines use, Scr and psi g,Na among them. The
-// reports carry a long project name, which wraps in the header of every page.
+// whose psi cp,N and psi p,Na take cac, a bonded group with its middle anchors out of tension, a
+// row whose edge anchor is shallower than the others) recomputed from the page under the names its
+// lines use, Scr, psi ed,Na and psi g,Na among them, and the pryout of bonded groups whatever the
+// governing combination's tension (a group under shear alone, a bolt circle). The reports carry a
+// long project name, which wraps in the header of every page.
 
 #include "app/design/design_run.h"
 #include "app/design/run_results.h"
@@ -115,10 +117,12 @@ int rowOf(const xlsxtest::SavedSheet& s, const char* column, const std::string& 
     return 0;
 }
 
+// The number a cell prints; a failure (and 0) where it prints none, such as "N/A".
 double number(const xlsxtest::SavedSheet& s, const std::string& cell) {
     const std::string text = s.text(cell);
-    EXPECT_FALSE(text.empty()) << cell;
-    return text.empty() ? 0 : std::stod(text);
+    const std::optional<double> value = platform::parseNumber(text);
+    EXPECT_TRUE(value.has_value()) << cell << " prints \"" << text << "\"";
+    return value.value_or(0);
 }
 
 // A value recomputed from printed inputs of three decimals agrees with the printed one to their
@@ -808,7 +812,7 @@ TEST_F(PrintedReport, IndividualRowsGroupAnchorsWithTheSameStrengths) {
 // run's.
 void expectParallelReproduces(const xlsxtest::SavedSheet& s, int from, const std::string& direction,
                               const grendolt::cAnchorCapacity& g,
-                              const std::function<double(double)>& vb) {
+                              const std::function<double(double, std::optional<double>)>& vb) {
     const double kept = direction == "X" ? g.ShearParallelConcBreakOutStrengthX
                                          : g.ShearParallelConcBreakOutStrengthZ;
     const int start = rowOf(s, "C", "Parallel to the edge", from);
@@ -820,11 +824,15 @@ void expectParallelReproduces(const xlsxtest::SavedSheet& s, int from, const std
         EXPECT_FALSE(s.text(at("I", rowOf(s, "C", factor, start))).empty())
             << factor << " parallel: its equation";
     }
-    // The strip's own ca1, from which its Avo and Vb (the anchor's le, do and lambda of the
-    // individual lines).
+    // The strip's own ca1, from which its Avo and Vb (the le, do and lambda of the individual
+    // lines, or the le of the strip's anchor printed above its Vb).
     const double ca1 = valueBeside(s, "D", "Effective edge distance of the strip", start);
     expectReproduced(valueBeside(s, "C", "Avo = ", start), 4.5 * ca1 * ca1, "Avo = 4.5 ca1^2");
-    expectReproduced(valueBeside(s, "C", "Vb = ", start), vb(ca1), "Vb of the strip's ca1");
+    std::optional<double> le;
+    if (const int own = rowOf(s, "C", "l = Load bearing length", start);
+        own > 0 && own < rowOf(s, "C", "Vb = ", start))
+        le = valueOfRow(s, own);
+    expectReproduced(valueBeside(s, "C", "Vb = ", start), vb(ca1, le), "Vb of the strip's ca1");
     EXPECT_DOUBLE_EQ(valueBeside(s, "C", "\u03A8ed,V", start), 1.0); // parallel to an edge
     const double phi = valueBeside(s, "D", "= Strength reduction factor", start);
     int row = rowOf(s, "C", "Vp = 2", start);
@@ -860,7 +868,15 @@ void expectCacReproduces(const xlsxtest::SavedSheet& s, int row, double hef) {
 // with s/Scr at most 1, at least 1.
 void expectGroupFactorReproduces(const xlsxtest::SavedSheet& s, int from, double scr, double tkMax,
                                  double tk) {
-    const double nt = valueBeside(s, "C", "n = Number of anchors in tension", from);
+    // n of the anchors in tension, or of those resisting tension (of the pryout, or of a
+    // combination without tension), whichever the block names.
+    const int inTension = rowOf(s, "C", "n = Number of anchors in tension", from);
+    const int resisting = rowOf(s, "C", "n = Number of anchors resisting tension", from);
+    const int count =
+        resisting > 0 && (inTension == 0 || resisting < inTension) ? resisting : inTension;
+    ASSERT_GT(count, 0);
+    ASSERT_LT(count, from + 30);
+    const double nt = valueOfRow(s, count);
     double base = std::sqrt(nt) - (std::sqrt(nt) - 1) * std::pow(tk / tkMax, 1.5);
     if (base <= 0)
         base = 1;
@@ -893,6 +909,20 @@ void expectBondFactorsReproduce(const xlsxtest::SavedSheet& s, int tension, int 
     const double scr = valueOfRow(s, scrRow);
     expectReproduced(scr, std::min(3 * hef, 20 * da * std::sqrt(tau / 1.45)),
                      "Scr = 20 da sqrt(Tk,uncr/1.45) <= 3 hef");
+    // psi ec,N and psi ed,Na with their formulas and equations; psi ed,Na = 0.7 + 0.3 ca,min /
+    // ccr,Na with ccr,Na = Scr/2, at most 1, where ca,min is printed above it and the factor is
+    // not the person's.
+    const int psiEc = labelRow(s, "C", "\u03A8ec,N", bond);
+    EXPECT_EQ(s.text(at("D", psiEc)), " 1/(1 + 2*eN'/3hef)");
+    const int psiEd = labelRow(s, "C", "\u03A8ed,Na", bond);
+    EXPECT_EQ(s.text(at("D", psiEd)), " 0.7 + 0.3*(Ca,min/(Scr/2)) <= 1");
+    for (const int row : {psiEc, psiEd})
+        EXPECT_FALSE(s.text(at("I", row)).empty()) << s.text(at("C", row)) << ": its equation";
+    if (const int caMin = rowOf(s, "C", "Ca,min = ", tension);
+        caMin > 0 && caMin < psiEd && s.text(at("H", psiEd)).empty())
+        expectReproduced(valueOfRow(s, psiEd),
+                         std::min(1.0, 0.7 + 0.3 * valueOfRow(s, caMin) / (scr / 2)),
+                         "psi ed,Na = 0.7 + 0.3 ca,min/(Scr/2)");
     const int psiP = labelRow(s, "C", "\u03A8p,Na", bond);
     if (s.text(at("D", psiP)) == " max(Ca,min, Scr/2)/cac <= 1") {
         const int cac = rowOf(s, "C", "cac = ", tension);
@@ -941,8 +971,8 @@ void expectEveryBasisLineReproduces(const xlsxtest::SavedSheet& s, const grendol
     const double lambda = valueBeside(s, "D", "= Lightweight concrete factor", vbRow - 3);
     const double k = s.text(at("C", vbRow)).rfind("Vb = 8*", 0) == 0 ? 8 : 7;
     const double da = anchors.front().diameter;
-    const auto vb = [&](double ca1) {
-        return k * std::pow(l / da, 0.2) * std::sqrt(da) * lambda * std::sqrt(fc) *
+    const auto vb = [&](double ca1, std::optional<double> le = std::nullopt) {
+        return k * std::pow(le.value_or(l) / da, 0.2) * std::sqrt(da) * lambda * std::sqrt(fc) *
                std::pow(ca1, 1.5) / 1000;
     };
 
@@ -974,7 +1004,7 @@ void expectEveryBasisLineReproduces(const xlsxtest::SavedSheet& s, const grendol
     // where it is not the hef above, and cac printed above it.
     const int psiCp = labelRow(s, "C", "\u03A8cp,N", breakout);
     if (s.text(at("D", psiCp)) == " max(Ca,min, 1.5hef)/cac <= 1") {
-        const int own = rowOf(s, "C", "hef = Embedment of the anchors", breakout);
+        const int own = rowOf(s, "C", "hef = Embedment of ", breakout);
         const double hef = own > 0 && own < psiCp ? valueOfRow(s, own) : hefUsed;
         expectReproduced(
             valueOfRow(s, psiCp),
@@ -1071,14 +1101,27 @@ void expectEveryBasisLineReproduces(const xlsxtest::SavedSheet& s, const grendol
         expectReproduced(valueOfRow(s, vs), ns * vsOne, "Vs = n Ase fut");
     }
     const BreakoutLines v = readBreakoutLines(s);
-    // The governing strip's ca1 of the individual lines gives its Avo and Vb.
-    const double ca1 = valueBeside(s, "D", "Governing effective edge distance", vbRow - 5);
+    // The governing strip's ca1 of the individual lines (a bolt circle's radial one) gives its
+    // Avo and Vb.
+    const bool circle = rowOf(s, "D", "Effective edge distance - Radial Dir", individual) > 0;
+    const double ca1 = valueBeside(s, "D",
+                                   circle ? "Effective edge distance - Radial Dir"
+                                          : "Governing effective edge distance",
+                                   vbRow - 5);
     expectReproduced(v.avo, 4.5 * ca1 * ca1, "Avo = 4.5 ca1^2");
     expectReproduced(v.vb, vb(ca1), "Vb = k (l/do)^0.2 sqrt(do) lambda sqrt(f'c) ca1^1.5");
-    const std::string direction = s.text(at("G", rowOf(s, "C", "Governing Direction", shear)));
-    expectLinesReproduce(v, direction == "Z" ? gv.ShearConcBreakOutStrengthZ
-                                             : gv.ShearConcBreakOutStrengthX);
-    expectParallelReproduces(s, shear, direction, gv, vb);
+    if (circle) {
+        // A bolt circle's strength along X, and parallel to the edge twice it over psi ed,V.
+        expectLinesReproduce(v, gv.ShearConcBreakOutStrengthX);
+        expectReproduced(valueBeside(s, "C", "Vcbg (Parallel capacity) = 2*",
+                                     rowOf(s, "B", "Concrete Breakout Strength", shear)),
+                         2 * v.group.value_or(v.vcbg) / v.psiEd, "Vp = 2 Vcbg / psi ed,V");
+    } else {
+        const std::string direction = s.text(at("G", rowOf(s, "C", "Governing Direction", shear)));
+        expectLinesReproduce(v, direction == "Z" ? gv.ShearConcBreakOutStrengthZ
+                                                 : gv.ShearConcBreakOutStrengthX);
+        expectParallelReproduces(s, shear, direction, gv, vb);
+    }
 
     const int pryout = rowOf(s, "B", "Concrete Pryout Strength", shear);
     double psiAll = valueBeside(s, "C", "An = Projected area, as if every anchor", pryout) / ano;
@@ -1110,13 +1153,14 @@ TEST_F(PrintedReport, EveryBasisLineReproducesWhereTheAnchorsDiffer) {
         BondNearAnEdge,
         UncrackedMechanicalNearAnEdge,
         UncrackedBondNearTheEdges,
-        BondWithMiddleAnchorsOutOfTension
+        BondWithMiddleAnchorsOutOfTension,
+        ShallowerAnchorAtTheEdge
     };
     for (const Case k :
          {Case::PartialTension, Case::BondWithoutTensionAndTwoEmbedments, Case::ProductSteel,
           Case::Hooked, Case::SeismicProduct, Case::BondNearAnEdge,
           Case::UncrackedMechanicalNearAnEdge, Case::UncrackedBondNearTheEdges,
-          Case::BondWithMiddleAnchorsOutOfTension}) {
+          Case::BondWithMiddleAnchorsOutOfTension, Case::ShallowerAnchorAtTheEdge}) {
         SCOPED_TRACE(static_cast<int>(k));
         resultfixtures::Connection c;
         if (k == Case::PartialTension) {
@@ -1171,6 +1215,20 @@ TEST_F(PrintedReport, EveryBasisLineReproducesWhereTheAnchorsDiffer) {
             c = resultfixtures::bonded();
             c.alongX = 3;
             c.combinations = {{"1.2D + 1.6L", -12, 2}};
+        } else if (k == Case::ShallowerAnchorAtTheEdge) {
+            // The 5/8 in. wedge anchors of the factory table (da 0.625 in, kc 24 and Np 8 kips
+            // uncracked, cac 10 in) in a row of three 10 in apart along X, 4 in deep, the third
+            // 3.25 in and 6 in from the edge at X = 30 of a 60 x 60 x 12 in member, uncracked;
+            // 3 kips of shear toward that edge.
+            c = resultfixtures::mechanical();
+            c.pattern = 2;
+            c.anchors = {{4, 0}, {14, 0}, {24, 0}};
+            c.width = c.length = 60;
+            c.height = 12;
+            c.embedment = 4;
+            c.concreteCondition = 1;
+            c.pullout = 8;
+            c.combinations = {{"1.2D + 1.6L", 0, 3}};
         } else {
             c = resultfixtures::castInGrid();
         }
@@ -1184,6 +1242,15 @@ TEST_F(PrintedReport, EveryBasisLineReproducesWhereTheAnchorsDiffer) {
         } else if (k == Case::BondWithMiddleAnchorsOutOfTension) {
             kelvarin::projectData().AnchorData.Anchors[2].ResistsTension = 0;
             kelvarin::projectData().AnchorData.Anchors[5].ResistsTension = 0;
+        } else if (k == Case::ShallowerAnchorAtTheEdge) {
+            product->CritEdgeDistanceCac = 10;
+            product->EffectivenessFactorK = 24;
+            auto& a = kelvarin::projectData().AnchorData;
+            a.Anchors[3].Embedment = 3.25f;
+            for (std::size_t i = 1; i <= 3; ++i) {
+                a.AnchorProps[i].Diameter = 0.625f;
+                a.AnchorProps[i].Area = 0.1619f;
+            }
         }
         auto& a = kelvarin::projectData().AnchorData;
         if (k == Case::PartialTension) {
@@ -1217,7 +1284,8 @@ TEST_F(PrintedReport, EveryBasisLineReproducesWhereTheAnchorsDiffer) {
                                             "bond-near-an-edge",
                                             "uncracked-mechanical",
                                             "uncracked-bond",
-                                            "bond-middle-out-of-tension"};
+                                            "bond-middle-out-of-tension",
+                                            "shallower-anchor-at-the-edge"};
         const xlsxtest::SavedSheet s(
             reportOfLastRun(std::string("every-line-") + names[static_cast<int>(k)]));
         expectEveryBasisLineReproduces(s, resultfixtures::engine());
@@ -1280,6 +1348,20 @@ TEST_F(PrintedReport, EveryBasisLineReproducesWhereTheAnchorsDiffer) {
                     valueBeside(s, "C", "\u03A8p,Na", rowOf(s, "B", "Bond Strength", tension));
                 EXPECT_NEAR(psiP, 17.617 / 2 / 12, 0.0005);
             }
+        } else if (k == Case::ShallowerAnchorAtTheEdge) {
+            // The breakout toward the edge is the edge anchor's: its le = hef = 3.25 in (D.6.2.2,
+            // not over 8 da = 5 in), Vb = 7 (3.25 / 0.625)^0.2 sqrt(0.625) sqrt(4000) 6^1.5 = 7 x
+            // 1.39061 x 0.790569 x 63.2456 x 14.6969 = 7.153 kips, not the 7.456 of anchor 1's
+            // 4 in. The group's hef 3.25 is the shallowest anchor's; psi cp,N names the anchor
+            // whose embedment it takes.
+            const int individual = rowOf(s, "A", "BASIS - INDIVIDUAL");
+            EXPECT_EQ(s.text(at("C", rowOf(s, "C", "hef = ", individual))),
+                      "hef = Effective embedment depth, the shallowest anchor's = ");
+            EXPECT_EQ(s.text(at("G", rowOf(s, "C", "Vb = ", individual))), "7.153");
+            EXPECT_EQ(rowOf(s, "C", "l = Load bearing length", individual), 0)
+                << "le is the hef printed";
+            EXPECT_EQ(s.text(at("C", rowOf(s, "C", "hef = Embedment of", groupBasis))),
+                      "hef = Embedment of anchor 1 = ");
         } else if (k == Case::BondWithMiddleAnchorsOutOfTension) {
             // s is the 12 in between the anchors in tension along X, not the rows' 6 in.
             const int tension = rowOf(s, "A", "STRENGTH IN TENSION", groupBasis);
@@ -1289,6 +1371,86 @@ TEST_F(PrintedReport, EveryBasisLineReproducesWhereTheAnchorsDiffer) {
             EXPECT_NEAR(valueBeside(s, "C", "eh = ", rowOf(s, "A", "BASIS - INDIVIDUAL")), 3.375,
                         0.0005);
             EXPECT_EQ(rowOf(s, "C", "Abrg = "), 0) << "a hooked bolt bears on no head";
+        }
+        testsupport::freshProgram();
+    }
+}
+
+TEST_F(PrintedReport, EveryBasisLineReproducesOfBondedPryoutWhateverTheTension) {
+    // The pryout's bond strength takes the group factor psi g,Na of the anchors resisting tension,
+    // whatever the governing shear combination's tension (D.6.3.1 with D.5.5.1), and the blocks
+    // print the n, psi g,Na0 and s it was worked out from.
+    enum class Case { ShearAlone, BoltCircle };
+    for (const Case k : {Case::ShearAlone, Case::BoltCircle}) {
+        SCOPED_TRACE(static_cast<int>(k));
+        resultfixtures::Connection c = resultfixtures::bonded();
+        if (k == Case::ShearAlone) {
+            // The bonded 2 x 2 grid at 6 in (3/4 in, tau_cr 1.0 ksi, tau_uncr 2.0 ksi, kc 17,
+            // hef 6 in) under 6 kips of shear and no tension.
+            c.combinations = {{"1.2D + 1.6L", 0, 6}};
+        } else {
+            // Four 5/8 in adhesive anchors (tau_cr 0.75 ksi, tau_uncr 1.65 ksi, kc 17, hef 6 in) on
+            // a 9 in radius in a 48 x 48 x 18 in footing, cracked: one combination pulls, the other
+            // only shears and governs in shear.
+            c.pattern = 1;
+            c.alongX = c.alongZ = 4;
+            c.boltCircle = 18;
+            c.width = c.length = 48;
+            c.height = 18;
+            c.concreteCondition = 0;
+            c.combinations = {{"1.2D + 1.6L", -6.4f, 0}, {"1.4D", 0, 2}};
+        }
+        resultfixtures::writeProject(c);
+        if (k == Case::BoltCircle) {
+            auto& a = kelvarin::projectData().AnchorData;
+            a.Concrete.MemberShape = 0; // a square footing
+            for (std::size_t i = 1; i <= 4; ++i) {
+                a.AnchorProps[i].Diameter = 0.625f;
+                a.AnchorProps[i].Area = 0.226f;
+            }
+            auto& product = *kelvarin::projectData().PostInstalledAnchorData;
+            product.PullOutStrength = 0.75f;
+            product.UncrackedBondStrength = 1.65f;
+        }
+        ASSERT_TRUE(kelvarin::design::RunDesign())
+            << (shell.messages.empty() ? "" : shell.messages[0]);
+        const grendolt::collAnchors& group = *resultfixtures::engine().Anchors();
+        ASSERT_EQ(group.GoverningShearLoadComb(), k == Case::ShearAlone ? 1 : 2);
+        const xlsxtest::SavedSheet s(reportOfLastRun(
+            k == Case::ShearAlone ? "every-line-bond-shear-alone" : "every-line-bond-circle"));
+        expectEveryBasisLineReproduces(s, resultfixtures::engine());
+        const int groupBasis = rowOf(s, "A", "BASIS - GROUP");
+        const int pryout = rowOf(s, "B", "Concrete Pryout Strength",
+                                 rowOf(s, "A", "STRENGTH IN SHEAR", groupBasis));
+        if (k == Case::ShearAlone) {
+            // scr = 20 x 0.75 sqrt(2.0 / 1.45) = 17.617 in; tau_k,max = 17 sqrt(4000 x 6) /
+            // (pi 0.75) = 1117.75 psi; psi g,Na0 = 2 - (1000 / 1117.75)^1.5 = 1.1538 of the four
+            // anchors, s = 6 in: psi g,Na = 1.1538 + sqrt(6 / 17.617)(1 - 1.1538) = 1.0640, in the
+            // bond block of the combination without tension as in the pryout (not 1.00).
+            // Nag = (557.74 / 310.35) 1.0640 x (1.0 pi 0.75 x 6 = 14.137) = 27.03 kips; the pryout
+            // 2 x 27.03 = 54.07 kips, phi 0.70: 37.85 (not 35.57 from psi g,Na 1).
+            const int bond = rowOf(s, "B", "Bond Strength", groupBasis);
+            for (const int block : {bond, pryout}) {
+                EXPECT_EQ(s.text(at("G", labelRow(s, "C", "\u03A8g,Na0", block))), "1.154");
+                EXPECT_EQ(s.text(at("G", rowOf(s, "C", "s = Spacing", block))), "6.00");
+                EXPECT_EQ(s.text(at("G", labelRow(s, "C", "\u03A8g,Na", block))), "1.064");
+            }
+            EXPECT_NEAR(resultfixtures::groupCapacity(1).GroupShearPryoutStrength, 37.85, 0.01);
+        } else {
+            // scr = 20 x 0.625 sqrt(1.65 / 1.45) = 13.334 in; tau_k,max = 17 sqrt(4000 x 6) /
+            // (pi 0.625) = 1341.3 psi; psi g,Na0 = 2 - (750 / 1341.3)^1.5 = 1.5819 of the four,
+            // s = 2 x 9 sin 45 = 12.728 in: psi g,Na = 1.5819 + sqrt(12.728 / 13.334)(1 - 1.5819)
+            // = 1.0134. ANa: four squares of 13.334 in about (+-9, 0) and (0, +-9), neighbours
+            // sharing 4.333^2: 4 x 177.80 - 4 x 18.78 = 636.07; Nag = (636.07 / 177.80) 1.0134 x
+            // (0.75 pi 0.625 x 6 = 8.8357) = 32.032 kips; the pryout 2 x 32.032 = 64.064 kips in
+            // both combinations (63.217 in the one without tension, from psi g,Na 1).
+            EXPECT_EQ(s.text(at("C", rowOf(s, "C", "n = Number of anchors", pryout))),
+                      "n = Number of anchors resisting tension = ");
+            EXPECT_EQ(s.text(at("G", labelRow(s, "C", "\u03A8g,Na", pryout))), "1.013");
+            for (long id : {1, 2})
+                EXPECT_NEAR(resultfixtures::groupCapacity(id).ShearConcPryOutStrength, 64.064,
+                            0.005)
+                    << id;
         }
         testsupport::freshProgram();
     }

@@ -282,7 +282,8 @@ TEST_F(SavedExcelReport, FrameSectionsReadBackFromTheFile) {
 
 TEST_F(SavedExcelReport, ALongProjectNameWrapsWithinThePage) {
     // A name of 121 characters, as people give one: on the "Name:" line it wraps within D to I,
-    // its row two lines tall (2 x 11.25 pt), rather than running off the page's right edge.
+    // its row two lines tall (2 x 11.25 pt), rather than running off the page's right edge, and
+    // "Name:" stands beside its first line, as "Project Name" does in the header.
     const std::string name =
         "Pump skid anchorage, building 4 extension, north mezzanine, replacement of the chilled "
         "water pumps P-7 and P-8 (phase II)";
@@ -307,6 +308,9 @@ TEST_F(SavedExcelReport, ALongProjectNameWrapsWithinThePage) {
     EXPECT_TRUE(contains(saved.sheet, "<row r=\"8\" spans=\"1:9\" ht=\"22.5\" customHeight=\"1\""))
         << saved.sheet.substr(saved.sheet.find("<row r=\"8\""), 80);
     EXPECT_EQ(saved.text("D9"), "007"); // the short lines as they were
+    // The labels stand beside the name's first line, on page 1 and in the header.
+    for (const char* label : {"A8", "A2"})
+        EXPECT_TRUE(contains(saved.format(label), "vertical=\"top\"")) << label;
 }
 
 TEST_F(SavedExcelReport, WithoutProjectInformationTheFirstSectionStartsBelowTheHeader) {

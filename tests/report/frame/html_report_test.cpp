@@ -213,8 +213,9 @@ TEST(HtmlReport, IndividualCapacitiesShowWhatEachAnchorCarries) {
           "<TD>6.00 </TD>", "<TD>7.13 </TD>", "<TD>No Tension</TD>"}},
         {true,
          true,
+         // Its empty Remarks cell is written, so that it is framed as the others.
          {"<TD>1.00 </TD>", "<TD>2.00 </TD>", "<TD>3.00 </TD>", "<TD>4.00 </TD>", "<TD>5.00 </TD>",
-          "<TD>6.00 </TD>", "<TD>7.13 </TD>", "</TR>"}},
+          "<TD>6.00 </TD>", "<TD>7.13 </TD>", "<TD>&nbsp;</TD>"}},
         {false,
          false,
          {"<TD>N/A</TD>", "<TD>N/A</TD>", "<TD>N/A</TD>", "<TD>N/A</TD>", "<TD>N/A</TD>",

@@ -258,7 +258,8 @@ TEST_F(TensionPage, BasicStrengthRowsShowNoAnchorAnotherAnchorsValues) {
     // Six bonded anchors, 3 x 2 at 6 in, anchors 4 to 6 embedded 8 in and the others 5 in: their
     // breakout, bond and pryout strengths differ with the embedment and the position. Each row of
     // the basic strengths of both pages names the anchors whose own values it shows, every anchor
-    // in one row, in order.
+    // in one row, in order. Anchor 2 resists no tension and anchor 5 no shear: they have no
+    // strength of that load, N/A as in the reports.
     Connection c = bonded();
     c.alongX = 3;
     c.embedment = 5;
@@ -266,17 +267,24 @@ TEST_F(TensionPage, BasicStrengthRowsShowNoAnchorAnotherAnchorsValues) {
     writeProject(c);
     for (std::size_t i = 4; i <= 6; ++i)
         projectData().AnchorData.Anchors[i].Embedment = 8;
+    projectData().AnchorData.Anchors[2].ResistsTension = 0;
+    projectData().AnchorData.Anchors[5].ResistsShear = 0;
     ASSERT_TRUE(design::RunDesign()) << (shell.messages.empty() ? "" : shell.messages.front());
     ASSERT_NE(anchorResult(1).PullOutStrength, anchorResult(4).PullOutStrength);
 
     using results::valueText;
     const auto own = [](long id) {
         const AnchorRecord& a = anchorResult(id);
+        const std::vector<std::string> none(3, "N/A");
         return std::vector<std::vector<std::string>>{
-            {valueText(a.TensileSteelStrength), valueText(a.TensileBreakoutStrength),
-             valueText(a.PullOutStrength)},
-            {valueText(a.ShearSteelStrength), valueText(a.ShearBreakoutStrength),
-             valueText(a.PryOutStrength)}};
+            id == 2 ? none
+                    : std::vector<std::string>{valueText(a.TensileSteelStrength),
+                                               valueText(a.TensileBreakoutStrength),
+                                               valueText(a.PullOutStrength)},
+            id == 5 ? none
+                    : std::vector<std::string>{valueText(a.ShearSteelStrength),
+                                               valueText(a.ShearBreakoutStrength),
+                                               valueText(a.PryOutStrength)}};
     };
     auto tension = loadedPage();
     frmShearCapacity shear(projectData());

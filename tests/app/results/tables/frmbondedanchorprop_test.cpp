@@ -1,7 +1,8 @@
 // The bond strength window over a bonded fixture with gravity, seismic and wind combinations: its
-// rows, the governing mark, the captions in the engine's units, the bond parameters with Nao, the
-// bond's own labels and rows (no psi c,N, cac only in uncracked concrete), the bolt circle's group
-// area and group factor, no combinations, and the window shown modally from the tension page.
+// rows, the governing mark, the captions in the engine's units, the bond parameters with Nao (the
+// anchors' own hef and Nao, the breakout's reduced hef' beside them), the bond's own labels and
+// rows (no psi c,N, cac only in uncracked concrete), the bolt circle's group area and group
+// factor, no combinations, and the window shown modally from the tension page.
 
 #include "app/results/tables/frmbondedanchorprop.h"
 
@@ -100,6 +101,27 @@ TEST_F(BondWindow, RowsAndParametersOfABondedGroup) {
     EXPECT_TRUE(testsupport::saveWindowPicture(window, "frmBondedAnchorProp.png"));
 }
 
+// Four 5/8 in adhesive anchors (tau_cr 0.75 ksi, tau_uncr 1.65 ksi, kc 17) on a bolt circle of the
+// diameter given in a round pedestal of the width given, cracked, hef as given; 10 kips of
+// tension. True when the run gives results.
+bool runAdhesiveCircle(float boltCircle, float width, float embedment) {
+    Connection c = bonded();
+    c.pattern = 1;
+    c.alongX = c.alongZ = 4;
+    c.boltCircle = boltCircle;
+    c.width = width;
+    c.embedment = embedment;
+    c.concreteCondition = 0;
+    c.combinations = {{"1.2D + 1.6L", -10}};
+    writeProject(c);
+    auto& product = *projectData().PostInstalledAnchorData;
+    product.PullOutStrength = 0.75f;
+    product.UncrackedBondStrength = 1.65f;
+    for (std::size_t i = 1; i <= 4; ++i)
+        projectData().AnchorData.AnchorProps.at(i).Diameter = 0.625f;
+    return design::RunDesign();
+}
+
 // A 24 in round pedestal, cracked, with four 5/8 in adhesive anchors (tau_cr 0.75 ksi, tau_uncr
 // 1.65 ksi, kc 17) on a 14 in bolt circle, hef 6, all in tension.
 //   scr,Na = 20 x 0.625 sqrt(1650 / 1450) = 13.334 in, ccr,Na = 6.667 in, ANao = 177.80 sq in.
@@ -117,20 +139,8 @@ TEST_F(BondWindow, RowsAndParametersOfABondedGroup) {
 //   ca,min = 12 - 7 = 5 in: psi ed,Na = 0.7 + 0.3 x 5 / 6.667 = 0.925; Nba = 0.75 pi 0.625 x 6
 //   = 8.8357 kips; Nag = (427.14 / 177.80) 0.925 x 1.0805 x 8.8357 = 21.215 kips.
 TEST_F(BondWindow, ABoltCirclesBondTakesTheChordBetweenNeighboursAndShowsItsOwnArea) {
-    Connection c = bonded();
-    c.pattern = 1;
-    c.alongX = c.alongZ = 4;
-    c.boltCircle = 14;
-    c.width = 24;
-    c.concreteCondition = 0;
-    c.combinations = {{"1.2D + 1.6L", -10}};
-    writeProject(c);
-    auto& product = *projectData().PostInstalledAnchorData;
-    product.PullOutStrength = 0.75f;
-    product.UncrackedBondStrength = 1.65f;
-    for (std::size_t i = 1; i <= 4; ++i)
-        projectData().AnchorData.AnchorProps.at(i).Diameter = 0.625f;
-    ASSERT_TRUE(design::RunDesign()) << (shell.messages.empty() ? "" : shell.messages.front());
+    ASSERT_TRUE(runAdhesiveCircle(14, 24, 6))
+        << (shell.messages.empty() ? "" : shell.messages.front());
 
     frmBondedAnchorProp window(projectData());
     window.Load();
@@ -138,6 +148,47 @@ TEST_F(BondWindow, ABoltCirclesBondTakesTheChordBetweenNeighboursAndShowsItsOwnA
     EXPECT_NEAR(std::stod(window.vaSpreadGroupTension1->Text(6, kFirst)), 427.14, 0.01);
     EXPECT_NEAR(groupCapacity(1).TensilePullOutStrength, 21.215, 0.01);
     EXPECT_TRUE(testsupport::saveWindowPicture(window, "frmBondedAnchorProp-bolt-circle.png"));
+}
+
+// The four adhesive anchors, hef 5 in, on a 12 in bolt circle in an 18 in round pedestal: 3 in
+// from the edge, the group is near three or more edges, and the breakout takes a reduced hef'
+// (D.5.2.3): the largest spacing 2 sqrt(9^2 - 6^2) = 13.416 in over 3, 4.472 in. The bond takes the
+// anchors' own embedment: hef 5 in, Nao = 0.75 x 3.14159 x 0.625 x 5 = 7.3631 kips (not the 6.586
+// of hef'). The window's values then give the nominal bond strength the run took: (Ana / ANao)
+// psi ec,N psi ed,Na psi p,Na psi g,Na Nao.
+TEST_F(BondWindow, HefAndNaoAreTheBondsOwnWithTheBreakoutsHefBeside) {
+    ASSERT_TRUE(runAdhesiveCircle(12, 18, 5))
+        << (shell.messages.empty() ? "" : shell.messages.front());
+    const float breakout = engine().Anchors()->EffEmbedmentDepthUsed();
+    ASSERT_EQ(valueText(breakout), "4.472");
+
+    frmBondedAnchorProp window(projectData());
+    window.Load();
+    window.show();
+    EXPECT_EQ(window.lblBondHefvalue->Caption(), "5.000");
+    EXPECT_EQ(window.lblNaoValue->Caption(), "7.363");
+    EXPECT_TRUE(window.lblBreakoutHef->isVisible());
+    EXPECT_EQ(window.lblBreakoutHef->Caption(), "Breakout Embedment Depth hef'");
+    EXPECT_EQ(window.lblBreakoutHefValue->Caption(), "4.472");
+    const Grid& grid = *window.vaSpreadGroupTension1;
+    const auto shown = [](const std::string& text) { return std::stod(text); };
+    const double nominal = shown(grid.Text(6, kFirst)) / shown(window.lblBondAnaValue->Caption()) *
+                           shown(grid.Text(5, kFirst)) * shown(window.lblY2->Caption()) *
+                           shown(window.lblYcpN->Caption()) * shown(window.lblYgN->Caption()) *
+                           shown(window.lblNaoValue->Caption());
+    EXPECT_NEAR(nominal, groupCapacity(1).TensilePullOutStrength,
+                0.002 * groupCapacity(1).TensilePullOutStrength);
+    EXPECT_TRUE(testsupport::saveWindowPicture(window, "frmBondedAnchorProp-reduced-hef.png"));
+    window.Unload();
+
+    // Where the breakout takes the anchors' own hef, no second one is shown.
+    testsupport::freshProgram();
+    runOrFail(bondedUnderThreeCombinations());
+    frmBondedAnchorProp far(projectData());
+    far.Load();
+    far.show();
+    EXPECT_FALSE(far.lblBreakoutHef->isVisible());
+    EXPECT_FALSE(far.lblBreakoutHefValue->isVisible());
 }
 
 // psi g,Na is that of the combination governing in tension, not of the last one worked out: a
