@@ -8,6 +8,7 @@
 #include "tests/fixtures/engine_fixtures.h"
 
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -19,7 +20,7 @@ struct FixtureRun {
     float shearArea = -1;
     float tensileArea = -1;
 
-    explicit FixtureRun(void (*fixture)(Main&)) {
+    explicit FixtureRun(const std::function<void(Main&)>& fixture) {
         fixture(main);
         main.Anchors()->ComputeGroupCapacity(shearArea, tensileArea);
     }
@@ -172,10 +173,12 @@ TEST(EndToEnd, FourAnchorPedestal) {
 TEST(EndToEnd, EightAnchorBoltCircle) {
     FixtureRun run(fixtures::eightAnchorBoltCircle);
 
-    // Shear: ca1 = 15 - 9 = 6 in to the X faces, ca2 = sqrt(15^2 - 9^2) = 12 >= 1.5 ca1, so
-    // psi_ed = 1. Avc = 1.5 x 6 x 30 = 270 (below 8 x 4.5 x 36 and the pier's area); Avco = 162.
-    // Vb = 7 (6 / 0.75)^0.2 sqrt(0.75) sqrt(5000) 6^1.5 = 9.5490; Vcbg = 270 / 162 x 9.5490 =
-    // 15.9150; x 0.70 = 11.1405. Steel 8 x 11.6232 x 0.65 = 60.4406.
+    // Shear: ca1 = 15 - 9 = 6 in to the X faces; the anchors at Z = +-9 stand 15 - 9 = 6 in
+    // from the pier's face across the shear, so ca2 = 6 < 1.5 ca1 = 9 and psi_ed = 0.7 + 0.3 x
+    // 6 / 9 = 0.9. Avc = 1.5 x 6 x 30 = 270 (9 either side of the anchors from Z = -9 to 9
+    // reaches both faces; 9 < ha 48; below 8 x 4.5 x 36 and the pier's area); Avco = 162.
+    // Vb = 7 (6 / 0.75)^0.2 sqrt(0.75) sqrt(5000) 6^1.5 = 9.5490; Vcbg = 270 / 162 x 0.9 x
+    // 9.5490 = 14.3235; x 0.70 = 10.0265. Steel 8 x 11.6232 x 0.65 = 60.4406.
     // Tension: edges 6 and 12 within 1.5 x 10: hef' = 12 / 1.5 = 8; ANco = 576. Each anchor's
     // segment: the cones meet (24 > chord 18 sin 22.5 = 6.888), ri = 9 (9 - 12 < 0): 225 x pi / 8
     // - 4.5 x 18 sin 22.5 = 88.3573 - 30.9973 = 57.3600; ANc = 8 x 57.36 = 458.88.
@@ -183,19 +186,19 @@ TEST(EndToEnd, EightAnchorBoltCircle) {
     // 0.85 x 38.4 = 26.0031; x 0.70 = 18.2022. Pryout 2 x 26.0031 x 0.70 = 36.4044.
     for (long c = 1; c <= 2; ++c) {
         const cAnchorCapacity& r = run.result(c);
-        EXPECT_TRUE(withinHalfPercent(r.GroupShearConcBreakOutStrength, 11.1405)) << c;
+        EXPECT_TRUE(withinHalfPercent(r.GroupShearConcBreakOutStrength, 10.0265)) << c;
         EXPECT_TRUE(withinHalfPercent(r.GroupShearSteelStrength, 60.4406)) << c;
         EXPECT_TRUE(withinHalfPercent(r.GroupShearPryoutStrength, 36.4044)) << c;
         EXPECT_EQ(r.GovernShearConcStrength, "SHEARCONCBREAKOUT") << c;
-        EXPECT_TRUE(withinHalfPercent(r.GovernShearCapacityX, 11.1405)) << c;
-        EXPECT_TRUE(withinHalfPercent(r.GovernShearCapacityZ, 11.1405)) << c;
+        EXPECT_TRUE(withinHalfPercent(r.GovernShearCapacityX, 10.0265)) << c;
+        EXPECT_TRUE(withinHalfPercent(r.GovernShearCapacityZ, 10.0265)) << c;
         EXPECT_EQ(r.GovernTensileConcStrength, "TENSILECONCBREAKOUT") << c;
         EXPECT_TRUE(withinHalfPercent(r.GovernTensileCapacity, 18.2022)) << c;
     }
-    // 6 / 11.1405 = 0.53857 along X; 8 / 11.1405 = 0.71810 along Z and 16 / 18.2022 = 0.87901.
-    EXPECT_TRUE(withinHalfPercent(run.result(1).ShearInteractionRatio(), 0.53857));
+    // 6 / 10.0265 = 0.59841 along X; 8 / 10.0265 = 0.79789 along Z and 16 / 18.2022 = 0.87901.
+    EXPECT_TRUE(withinHalfPercent(run.result(1).ShearInteractionRatio(), 0.59841));
     EXPECT_EQ(run.result(1).TensileInteractionRatio(), 0);
-    EXPECT_TRUE(withinHalfPercent(run.result(2).ShearInteractionRatioZ, 0.71810));
+    EXPECT_TRUE(withinHalfPercent(run.result(2).ShearInteractionRatioZ, 0.79789));
     EXPECT_TRUE(withinHalfPercent(run.result(2).TensileInteractionRatio(), 0.87901));
     // Behind them: hef' = 8 (the bolt circle has no spacings), psi_ed,N 0.85 and the basic
     // shear strength Vb 9.5490 on every anchor. Combination 1 puts no anchor in tension; the
@@ -227,6 +230,79 @@ TEST(EndToEnd, EightAnchorBoltCircle) {
     EXPECT_TRUE(withinHalfPercent(run.tensileArea, 458.88));
     EXPECT_FLOAT_EQ(run.group().LimitingShearEdgeDistanceC1X(), 6);
     EXPECT_TRUE(withinHalfPercent(run.group().SingleAnchorShearArea(), 162));
+    EXPECT_TRUE(withinHalfPercent(run.group().Psi6Value, 0.9));
+}
+
+// Eight 3/4 in headed bolts (hef 8 in) on an 18 in circle, one on each axis, in a 96 x 96 in
+// footing of the given depth, 4000 psi; 40 kips of shear along X (1.6 x 25) on every anchor.
+void boltCircleFooting(Main& main, float depth) {
+    cGeometry& geometry = *main.Geometry();
+    geometry.setShape(cvShape::Rectangular);
+    geometry.setWidth(96);
+    geometry.setLength(96);
+    geometry.Height = depth;
+    geometry.BoltCircleDiameter = 18;
+    fixtures::setConcrete(main, 4000);
+    collAnchors& group = *main.Anchors();
+    group.PatternShape = cvShape::Circular;
+    group.NumAnchorsX = 8;
+    group.NumAnchorsZ = 8;
+    group.ConsiderShearBreakOut = true;
+    const double degree = 3.14159265358979 / 180;
+    for (std::int16_t k = 1; k <= 8; ++k) {
+        const double angle = (k - 1) * 45 * degree;
+        fixtures::addHeadedBolt(group, k, static_cast<float>(9 * std::cos(angle)),
+                                static_cast<float>(9 * std::sin(angle)), 8);
+    }
+    main.UltimateLoads()->Add(1, 0, 40, 0, 0, 0, "1.2D + 1.6L");
+}
+
+TEST(EndToEnd, BoltCircleShearBreakoutIsBoundedByTheFootingsDepth) {
+    // ca1 = 48 - 9 = 39 in to the loaded face; the anchors at Z = +-9 stand 39 in from the side
+    // faces, so ca2 = 39 on both sides; across the shear the anchors lie at 0, +-6.364 and +-9, the
+    // largest gap 6.364.
+    // Vb = 7 (le / da)^0.2 sqrt(da) sqrt(f'c) ca1^1.5 = 0.5811345 ca1^1.5 (le = 8 da = 6 in).
+    // ha 12 and 36: both sides (39) and ha within 1.5 ca1 = 58.5, so ca1 is limited to
+    // max(39 / 1.5, ha / 1.5, 6.364 / 3) = 26 (D.6.2.4). Avco = 4.5 x 26^2 = 3042; 1.5 x 26 = 39:
+    // the width is 39 + 18 + 39 = 96, the whole footing; psi_ed,V = 1 (ca2 39 = 1.5 x 26);
+    // Vb = 0.5811345 x 26^1.5 = 77.0436.
+    //   ha 12: Avc = min(39, 12) x 96 = 1152; psi_h,V = sqrt(39 / 12) = 1.802776;
+    //          Vcbg = 1152 / 3042 x 1.802776 x 77.0436 = 52.5983; x 0.70 = 36.8188, below steel
+    //          8 x 0.6 x 0.334 x 58 x 0.65 = 60.4406: 40 / 36.8188 = 1.08640.
+    //   ha 36: Avc = min(39, 36) x 96 = 3456; psi_h,V = sqrt(39 / 36) = 1.040833;
+    //          Vcbg = 3456 / 3042 x 1.040833 x 77.0436 = 91.1029; x 0.70 = 63.7720: steel governs,
+    //          40 / 60.4406 = 0.66181.
+    // ha 96 (not below 58.5): ca1 = 39; Avco = 4.5 x 39^2 = 6844.5; Avc = 58.5 x 96 = 5616;
+    //          psi_ed,V = 0.7 + 0.3 x 39 / 58.5 = 0.9; psi_h,V = 1; Vb = 0.5811345 x 39^1.5 =
+    //          141.5382; Vcbg = 5616 / 6844.5 x 0.9 x 141.5382 = 104.5205; x 0.70 = 73.1643.
+    struct Case {
+        float depth;
+        double ca1, avc, avco, psiEd, psiH, vb, vcbg, design, ratio;
+        const char* mode;
+    };
+    const Case cases[] = {
+        {12, 26, 1152, 3042, 1, 1.802776, 77.0436, 52.5983, 36.8188, 1.08640, "SHEARCONCBREAKOUT"},
+        {36, 26, 3456, 3042, 1, 1.040833, 77.0436, 91.1029, 63.7720, 0.66181, "SHEARSTEEL"},
+        {96, 39, 5616, 6844.5, 0.9, 1, 141.5382, 104.5205, 73.1643, 0.66181, "SHEARSTEEL"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.depth);
+        FixtureRun run([&](Main& main) { boltCircleFooting(main, c.depth); });
+        const cAnchorCapacity& r = run.result(1);
+        const collAnchors& g = run.group();
+        EXPECT_TRUE(withinHalfPercent(g.LimitingShearEdgeDistanceC1X(), c.ca1));
+        EXPECT_TRUE(withinHalfPercent(run.shearArea, c.avc)) << run.shearArea;
+        EXPECT_TRUE(withinHalfPercent(g.SingleAnchorShearArea(), c.avco));
+        EXPECT_TRUE(withinHalfPercent(g.Psi6Value, c.psiEd));
+        EXPECT_TRUE(withinHalfPercent(r.Psi8, c.psiH)) << r.Psi8;
+        EXPECT_TRUE(withinHalfPercent(g.Item(1)->Capacity->ShearConcBreakOutStrength, c.vb));
+        EXPECT_TRUE(withinHalfPercent(r.ShearConcBreakOutStrength, c.vcbg))
+            << r.ShearConcBreakOutStrength;
+        EXPECT_TRUE(withinHalfPercent(r.GroupShearConcBreakOutStrength, c.design));
+        EXPECT_TRUE(withinHalfPercent(r.GroupShearSteelStrength, 60.4406));
+        EXPECT_EQ(r.GovernShearConcStrength, c.mode);
+        EXPECT_TRUE(withinHalfPercent(r.ShearInteractionRatio(), c.ratio));
+    }
 }
 
 TEST(EndToEnd, BondedGrid) {
