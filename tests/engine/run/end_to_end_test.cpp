@@ -305,6 +305,93 @@ TEST(EndToEnd, BoltCircleShearBreakoutIsBoundedByTheFootingsDepth) {
     }
 }
 
+// Four 5/8 in headed bolts (F1554 grade 36: Ase 0.226 in^2, futa 58 ksi, Abrg 0.671 in^2, hef
+// 8 in) at 6 in, their centre 40 in along Z from the middle of a footing of the given plan and
+// depth, 4000 psi: anchor 1 at (-3, 37), 2 at (3, 37), 3 at (-3, 43), 4 at (3, 43). Combination 1
+// is 1.6 times 4 kips of tension, 1 kip-ft about each axis and 1 kip of shear along Z;
+// combination 2 the tension alone.
+void gridUnderMoments(Main& main, float width, float length, float depth) {
+    cGeometry& geometry = *main.Geometry();
+    geometry.setShape(cvShape::Rectangular);
+    geometry.setWidth(width);
+    geometry.setLength(length);
+    geometry.Height = depth;
+    fixtures::setConcrete(main, 4000);
+    collAnchors& group = *main.Anchors();
+    group.PatternShape = cvShape::Rectangular;
+    group.NumAnchorsX = 2;
+    group.NumAnchorsZ = 2;
+    group.SpacingX = 6;
+    group.SpacingZ = 6;
+    group.ConsiderShearBreakOut = true;
+    std::int16_t id = 1;
+    for (float z : {37.0f, 43.0f})
+        for (float x : {-3.0f, 3.0f})
+            group.Add(id++, x, z, 58, 36, 1, 11, "F1554 Gr. 36", 0.226f, cvInstallMethod::CastIn,
+                      0, true, true, 8, 0.625f, 0.671f, cvAnchorType::HeadedBolt);
+    main.UltimateLoads()->Add(1, -6.4f, 0, 1.6f, 1.6f, 1.6f, "1.2D + 1.6L");
+    main.UltimateLoads()->Add(2, -6.4f, 0, 0, 0, 0, "1.2D + 1.6L");
+}
+
+TEST(EndToEnd, SteelAndPulloutInTensionOnTheMostHighlyStressedAnchor) {
+    // ACI 318-05 D.4.1, 318-08 Table D.4.1.1: steel and pullout on the most highly stressed
+    // anchor, its load against its own strength; the group's strength of each becomes the
+    // group's tension at which that anchor reaches its own, so that the group's ratio is its.
+    // Grid: 6.4 / 4 = 1.6 kips of tension each, and each moment 19.2 kip-in x 3 / (4 x 3^2) =
+    // 1.6 kips on an anchor: anchor 1 takes 1.6 + 1.6 + 1.6 = 4.8, anchors 2 and 3 take 1.6,
+    // anchor 4 is in compression; 8.0 kips in all. Nsa = 0.226 x 58 = 13.108, phi 0.75: 9.831;
+    // 4.8 / 9.831 = 0.48825. Group: 13.108 x 8.0 / 4.8 = 21.8467, x 0.75 = 16.3850 (today's sum
+    // of three, 39.324 and 29.493, gave 8 / 29.493 = 0.271). Np = 8 x 0.671 x 4000 = 21.472,
+    // psi c,P 1 (cracked), phi 0.70: 15.0304; 4.8 / 15.0304 = 0.31935; group 21.472 x 8.0 / 4.8
+    // = 35.7867, x 0.70 = 25.0507. With the tension alone (1.6 each) the sums stand: 4 x 13.108 =
+    // 52.432 (39.324) and 4 x 21.472 = 85.888 (60.1216).
+    // The bolt circle of the 30 in round pier (Np = 8 x 0.654 x 5000 = 26.16, Nsa 19.372) under
+    // 16 kips and 5 kip-ft about Z: 2 kips each and 4 x 60 / (8 x 18) = 1.6667 on anchors 3 to 6:
+    // anchor 3 takes 3.6667 of 22.6667. Steel 19.372 x 22.6667 / 3.6667 = 119.754, x 0.75 =
+    // 89.8156; pullout 26.16 x 22.6667 / 3.6667 = 161.716, x 0.70 = 113.201.
+    struct Case {
+        const char* what;
+        std::function<void(Main&)> build;
+        long combination;
+        int anchor;
+        double load, steel, designSteel, pullout, designPullout;
+        const char* mode;
+        double ratio;
+    };
+    const Case cases[] = {
+        {"footing 18 x 96 x 12, moments", [](Main& m) { gridUnderMoments(m, 18, 96, 12); }, 1, 1,
+         -4.8, 21.8467, 16.3850, 35.7867, 25.0507, "TENSILECONCBREAKOUT", 0},
+        {"footing 18 x 96 x 12, tension alone", [](Main& m) { gridUnderMoments(m, 18, 96, 12); },
+         2, 0, 0, 52.432, 39.324, 85.888, 60.1216, "TENSILECONCBREAKOUT", 0},
+        // A deep footing whose breakout is far above: the steel governs with the anchor's ratio.
+        {"footing 96 x 120 x 36, moments", [](Main& m) { gridUnderMoments(m, 96, 120, 36); }, 1,
+         1, -4.8, 21.8467, 16.3850, 35.7867, 25.0507, "TENSILESTEEL", 0.48825},
+        {"bolt circle, moment",
+         [](Main& m) {
+             fixtures::eightAnchorBoltCircle(m);
+             m.UltimateLoads()->Add(3, -16, 0, 0, 0, 5, "1.2D + 1.6L");
+         },
+         3, 3, -3.6667, 119.754, 89.8156, 161.716, 113.201, "TENSILECONCBREAKOUT", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FixtureRun run(c.build);
+        const cAnchorCapacity& r = run.result(c.combination);
+        EXPECT_EQ(r.TensileSteelAnchor, c.anchor);
+        EXPECT_EQ(r.TensilePulloutAnchor, c.anchor);
+        EXPECT_NEAR(r.TensileSteelAnchorLoad, c.load, 1e-4);
+        EXPECT_NEAR(r.TensilePulloutAnchorLoad, c.load, 1e-4);
+        EXPECT_TRUE(withinHalfPercent(r.TensileSteelStrength, c.steel)) << r.TensileSteelStrength;
+        EXPECT_TRUE(withinHalfPercent(r.GroupTensileSteelStrength, c.designSteel));
+        EXPECT_TRUE(withinHalfPercent(r.TensilePullOutStrength, c.pullout));
+        EXPECT_TRUE(withinHalfPercent(r.GroupTensilePulloutStrength, c.designPullout));
+        EXPECT_EQ(r.GovernTensileConcStrength, c.mode);
+        if (c.ratio > 0)
+            EXPECT_TRUE(withinHalfPercent(r.TensileInteractionRatio(), c.ratio))
+                << r.TensileInteractionRatio();
+    }
+}
+
 TEST(EndToEnd, BondedGrid) {
     FixtureRun run(fixtures::bondedGrid);
     const cAnchorCapacity& r = run.result(1);
