@@ -294,9 +294,8 @@ private:
             anchorId = most;
             anchorLoad = mostLoad;
         };
-        check(
-            [](const cAnchor& anchor) { return &require(anchor.Capacity).TensileSteelStrength; },
-            gc.TensileSteelStrength, gc.TensileSteelAnchor, gc.TensileSteelAnchorLoad);
+        check([](const cAnchor& anchor) { return &require(anchor.Capacity).TensileSteelStrength; },
+              gc.TensileSteelStrength, gc.TensileSteelAnchor, gc.TensileSteelAnchorLoad);
         if (!bonded_)
             check(
                 [seismic](const cAnchor& anchor) {

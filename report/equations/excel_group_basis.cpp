@@ -297,10 +297,9 @@ bool clsExcelReport::WriteGroupBasisTensionSteel(platform::Worksheet Sheet, Row&
     // Checked on the most highly stressed anchor where it carries more than the others (ACI 318
     // D.4.1): the group's strength is the group's tension at which that anchor reaches its own.
     const Capacity* governing = groupResultAt(*Pier, GoverningTensionComb);
-    const std::string share =
-        writeMostStressedAnchor(line, *Pier, GoverningTensionComb,
-                                governing ? governing->TensileSteelAnchor : 0,
-                                governing ? governing->TensileSteelAnchorLoad : 0.0f, true);
+    const std::string share = writeMostStressedAnchor(
+        line, *Pier, GoverningTensionComb, governing ? governing->TensileSteelAnchor : 0,
+        governing ? governing->TensileSteelAnchorLoad : 0.0f, true);
     line.next(1);
     line.text("C", share.empty() ? "Ns = n*Ase*fut =" : "Ns = Ase*fut*" + share + " =");
     line.value(textOf(governing ? Value(governing->TensileSteelStrength) : Value()));
@@ -795,12 +794,12 @@ void writePulloutLines(BasisLines& line, const grendolt::Main& pier, long govern
     // The anchor of the steel lines above is printed there.
     const std::int16_t anchor = governing ? governing->TensilePulloutAnchor : 0;
     const std::int16_t steelAnchor = governing ? governing->TensileSteelAnchor : 0;
-    const std::string share = anchor != 0 && anchor == steelAnchor
-                            ? "Nua/Nua," + std::to_string(anchor)
-                            : writeMostStressedAnchor(
-                                  line, pier, governingComb, anchor,
-                                  governing ? governing->TensilePulloutAnchorLoad : 0.0f,
-                                  steelAnchor == 0);
+    const std::string share =
+        anchor != 0 && anchor == steelAnchor
+            ? "Nua/Nua," + std::to_string(anchor)
+            : writeMostStressedAnchor(line, pier, governingComb, anchor,
+                                      governing ? governing->TensilePulloutAnchorLoad : 0.0f,
+                                      steelAnchor == 0);
     const DesignStrength npn{governing, &Capacity::PhiTensileConcretePullout,
                              &Capacity::TensilePullOutStrength,
                              &Capacity::GroupTensilePulloutStrength};

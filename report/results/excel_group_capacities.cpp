@@ -17,6 +17,7 @@
 #include "report/frame/report_definitions.h"
 
 #include <cmath>
+#include <functional>
 
 namespace vantrel {
 
@@ -63,27 +64,28 @@ bool hasShearBreakoutTables(const grendolt::collAnchors& group) {
            group.PatternShape == grendolt::cvShape::Other;
 }
 
-// Whether a seismic factor (ACI 318 D.3.3) multiplied the mode's design strength in any
-// combination: its table then shows the factor on every row.
-bool anySeismicFactor(const grendolt::Main& pier, float grendolt::cAnchorCapacity::*factor) {
+// Whether the group result of some combination passes the test.
+bool anyCombination(const grendolt::Main& pier,
+                    const std::function<bool(const grendolt::cAnchorCapacity&)>& test) {
     bool any = false;
     step([&] {
         for (const auto& load : require(pier.ResolvedUltimateLoads()))
-            if (load && load->GroupCapacity && (*load->GroupCapacity).*factor != 1)
+            if (load && load->GroupCapacity && test(*load->GroupCapacity))
                 any = true;
     });
     return any;
 }
 
+// Whether a seismic factor (ACI 318 D.3.3) multiplied the mode's design strength in any
+// combination: its table then shows the factor on every row.
+bool anySeismicFactor(const grendolt::Main& pier, float grendolt::cAnchorCapacity::*factor) {
+    return anyCombination(pier,
+                          [factor](const grendolt::cAnchorCapacity& c) { return c.*factor != 1; });
+}
+
 // Whether some combination checks a mode on one anchor that carries more than the others.
 bool anyCheckedAnchor(const grendolt::Main& pier, std::int16_t grendolt::cAnchorCapacity::*id) {
-    bool any = false;
-    step([&] {
-        for (const auto& load : require(pier.ResolvedUltimateLoads()))
-            if (load && load->GroupCapacity && (*load->GroupCapacity).*id != 0)
-                any = true;
-    });
-    return any;
+    return anyCombination(pier, [id](const grendolt::cAnchorCapacity& c) { return c.*id != 0; });
 }
 
 // The caption of the factor's column, over two header rows from T + 2.

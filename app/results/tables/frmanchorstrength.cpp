@@ -126,15 +126,15 @@ frmAnchorStrength::frmAnchorStrength(ProjectData& project, QWidget* parent)
     placeTwips(*vaSpreadGroupTension2, 120, 4680, kGroupTension2Width, 2505);
     // The last two columns name the anchor that steel and pullout are checked on (ACI 318
     // D.4.1) where it carries more than the others: "All" where the anchors share alike.
-    results::layOutGrid(*vaSpreadGroupTension2, {585, 1260, 1080, 975, 1100, 1100, 1100, 900, 900},
-                        {{"Load ", "", "Group Pullout / Bond Strength ", "", "",
-                          "Group Sideface Blowout Strength", "", "Most Stressed"},
-                         {"Comb", "Pullout/Bond", "Reduction", "Group", "Blowout", "Reduction",
-                          "Blowout", "Anchor", "Tension"},
-                         {" No", "Capacity", "Factor", "Capacity", "Capacity", "Factor", "Capacity",
-                          "No", "Nua"},
-                         {"", "", kPhi, "", "", kPhi}},
-                        3);
+    results::layOutGrid(
+        *vaSpreadGroupTension2, {585, 1260, 1080, 975, 1100, 1100, 1100, 900, 900},
+        {{"Load ", "", "Group Pullout / Bond Strength ", "", "", "Group Sideface Blowout Strength",
+          "", "Most Stressed"},
+         {"Comb", "Pullout/Bond", "Reduction", "Group", "Blowout", "Reduction", "Blowout", "Anchor",
+          "Tension"},
+         {" No", "Capacity", "Factor", "Capacity", "Capacity", "Factor", "Capacity", "No", "Nua"},
+         {"", "", kPhi, "", "", kPhi}},
+        3);
 
     lblUnitLabel = new platform::Label("(All units in inches except as noted)", this);
     placeTwips(*lblUnitLabel, kNotesLeft, 4920, kNotesWidth, 255);

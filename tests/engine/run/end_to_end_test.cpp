@@ -236,24 +236,8 @@ TEST(EndToEnd, EightAnchorBoltCircle) {
 // Eight 3/4 in headed bolts (hef 8 in) on an 18 in circle, one on each axis, in a 96 x 96 in
 // footing of the given depth, 4000 psi; 40 kips of shear along X (1.6 x 25) on every anchor.
 void boltCircleFooting(Main& main, float depth) {
-    cGeometry& geometry = *main.Geometry();
-    geometry.setShape(cvShape::Rectangular);
-    geometry.setWidth(96);
-    geometry.setLength(96);
-    geometry.Height = depth;
-    geometry.BoltCircleDiameter = 18;
-    fixtures::setConcrete(main, 4000);
-    collAnchors& group = *main.Anchors();
-    group.PatternShape = cvShape::Circular;
-    group.NumAnchorsX = 8;
-    group.NumAnchorsZ = 8;
-    group.ConsiderShearBreakOut = true;
-    const double degree = 3.14159265358979 / 180;
-    for (std::int16_t k = 1; k <= 8; ++k) {
-        const double angle = (k - 1) * 45 * degree;
-        fixtures::addHeadedBolt(group, k, static_cast<float>(9 * std::cos(angle)),
-                                static_cast<float>(9 * std::sin(angle)), 8);
-    }
+    fixtures::setMember(main, cvShape::Rectangular, 96, 96, depth, 4000);
+    fixtures::addEightBoltsOnACircle(main, 8);
     main.UltimateLoads()->Add(1, 0, 40, 0, 0, 0, "1.2D + 1.6L");
 }
 
@@ -311,24 +295,14 @@ TEST(EndToEnd, BoltCircleShearBreakoutIsBoundedByTheFootingsDepth) {
 // is 1.6 times 4 kips of tension, 1 kip-ft about each axis and 1 kip of shear along Z;
 // combination 2 the tension alone.
 void gridUnderMoments(Main& main, float width, float length, float depth) {
-    cGeometry& geometry = *main.Geometry();
-    geometry.setShape(cvShape::Rectangular);
-    geometry.setWidth(width);
-    geometry.setLength(length);
-    geometry.Height = depth;
-    fixtures::setConcrete(main, 4000);
+    fixtures::setMember(main, cvShape::Rectangular, width, length, depth, 4000);
     collAnchors& group = *main.Anchors();
-    group.PatternShape = cvShape::Rectangular;
-    group.NumAnchorsX = 2;
-    group.NumAnchorsZ = 2;
-    group.SpacingX = 6;
-    group.SpacingZ = 6;
-    group.ConsiderShearBreakOut = true;
+    fixtures::setTwoByTwoGrid(group, 6, 6);
     std::int16_t id = 1;
     for (float z : {37.0f, 43.0f})
         for (float x : {-3.0f, 3.0f})
-            group.Add(id++, x, z, 58, 36, 1, 11, "F1554 Gr. 36", 0.226f, cvInstallMethod::CastIn,
-                      0, true, true, 8, 0.625f, 0.671f, cvAnchorType::HeadedBolt);
+            group.Add(id++, x, z, 58, 36, 1, 11, "F1554 Gr. 36", 0.226f, cvInstallMethod::CastIn, 0,
+                      true, true, 8, 0.625f, 0.671f, cvAnchorType::HeadedBolt);
     main.UltimateLoads()->Add(1, -6.4f, 0, 1.6f, 1.6f, 1.6f, "1.2D + 1.6L");
     main.UltimateLoads()->Add(2, -6.4f, 0, 0, 0, 0, "1.2D + 1.6L");
 }
@@ -361,11 +335,11 @@ TEST(EndToEnd, SteelAndPulloutInTensionOnTheMostHighlyStressedAnchor) {
     const Case cases[] = {
         {"footing 18 x 96 x 12, moments", [](Main& m) { gridUnderMoments(m, 18, 96, 12); }, 1, 1,
          -4.8, 21.8467, 16.3850, 35.7867, 25.0507, "TENSILECONCBREAKOUT", 0},
-        {"footing 18 x 96 x 12, tension alone", [](Main& m) { gridUnderMoments(m, 18, 96, 12); },
-         2, 0, 0, 52.432, 39.324, 85.888, 60.1216, "TENSILECONCBREAKOUT", 0},
+        {"footing 18 x 96 x 12, tension alone", [](Main& m) { gridUnderMoments(m, 18, 96, 12); }, 2,
+         0, 0, 52.432, 39.324, 85.888, 60.1216, "TENSILECONCBREAKOUT", 0},
         // A deep footing whose breakout is far above: the steel governs with the anchor's ratio.
-        {"footing 96 x 120 x 36, moments", [](Main& m) { gridUnderMoments(m, 96, 120, 36); }, 1,
-         1, -4.8, 21.8467, 16.3850, 35.7867, 25.0507, "TENSILESTEEL", 0.48825},
+        {"footing 96 x 120 x 36, moments", [](Main& m) { gridUnderMoments(m, 96, 120, 36); }, 1, 1,
+         -4.8, 21.8467, 16.3850, 35.7867, 25.0507, "TENSILESTEEL", 0.48825},
         {"bolt circle, moment",
          [](Main& m) {
              fixtures::eightAnchorBoltCircle(m);
@@ -461,19 +435,9 @@ TEST(EndToEnd, BondedGrid) {
 // the given steel and bearing areas.
 void pedestalWithRows(Main& main, float backZ, float frontZ, float area = 0.334f,
                       float bearingArea = 0.654f) {
-    cGeometry& geometry = *main.Geometry();
-    geometry.setShape(cvShape::Rectangular);
-    geometry.setWidth(24);
-    geometry.setLength(24);
-    geometry.Height = 36;
-    fixtures::setConcrete(main, 4000);
+    fixtures::setMember(main, cvShape::Rectangular, 24, 24, 36, 4000);
     collAnchors& group = *main.Anchors();
-    group.PatternShape = cvShape::Rectangular;
-    group.NumAnchorsX = 2;
-    group.NumAnchorsZ = 2;
-    group.SpacingX = 12;
-    group.SpacingZ = frontZ - backZ;
-    group.ConsiderShearBreakOut = true;
+    fixtures::setTwoByTwoGrid(group, 12, frontZ - backZ);
     group.ConsiderParallelShearBreakOut = true;
     const float at[4][2] = {{-6, backZ}, {6, backZ}, {-6, frontZ}, {6, frontZ}};
     for (std::int16_t id = 1; id <= 4; ++id)

@@ -972,7 +972,8 @@ void expectEveryBasisLineReproduces(const xlsxtest::SavedSheet& s, const grendol
         if (at == std::string::npos)
             return n;
         const std::string symbol = equation.substr(at + 5, equation.find(' ', at) - at - 5);
-        return valueBeside(s, "C", "Nua = ", tension) / valueBeside(s, "C", symbol + " = ", tension);
+        return valueBeside(s, "C", "Nua = ", tension) /
+               valueBeside(s, "C", symbol + " = ", tension);
     };
     const int nsRow = rowOf(s, "C", "Ns = ", tension);
     const std::string nsText = s.text(at("C", nsRow));
@@ -1327,9 +1328,9 @@ TEST_F(PrintedReport, EveryBasisLineReproducesWhereTheAnchorsDiffer) {
                 EXPECT_EQ(s.text(at("F", t + 6)), "1") << title;
                 EXPECT_EQ(s.text(at("G", t + 6)), "4.8") << title;
             }
-            EXPECT_EQ(s.text(at("E", rowOf(s, "A", "GROUP ANCHOR CAPACITY IN TENSION - STEEL") +
-                                         6)),
-                      "24.215");
+            EXPECT_EQ(
+                s.text(at("E", rowOf(s, "A", "GROUP ANCHOR CAPACITY IN TENSION - STEEL") + 6)),
+                "24.215");
         } else if (k == Case::BondWithMiddleAnchorsOutOfTension) {
             // s is the 12 in between the anchors in tension along X, not the rows' 6 in.
             const int tension = rowOf(s, "A", "STRENGTH IN TENSION", groupBasis);
