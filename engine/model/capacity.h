@@ -5,6 +5,7 @@
 
 #include "engine/model/named_properties.h"
 
+#include <cstdint>
 #include <string>
 
 namespace grendolt {
@@ -59,6 +60,18 @@ public:
     float TensionEccentricityX = 0;
     float TensionEccentricityZ = 0;
     bool UseXEccentricity = false;
+
+    // Steel and pullout in tension are checked on the most highly stressed anchor (ACI 318
+    // D.4.1): of the anchors in tension, the one whose load is the largest part of its own
+    // strength of the mode, and that load (kips, tension negative as loads are). Set where that
+    // anchor carries more than the others: the group's strength of the mode is then the group's
+    // tension at which that anchor reaches its own, so that the group's ratio is the anchor's.
+    // 0 where the anchors in tension share alike, where none takes tension, and for bond, a
+    // mode of the group.
+    std::int16_t TensileSteelAnchor = 0;
+    float TensileSteelAnchorLoad = 0;
+    std::int16_t TensilePulloutAnchor = 0;
+    float TensilePulloutAnchorLoad = 0;
 
     // Sets TensileInteractionRatio = |TensileLoad / GovernTensileCapacity| for a tensile (negative)
     // load on a positive capacity, kFailingRatio for a tensile load on a capacity of zero or

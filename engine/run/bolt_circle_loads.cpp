@@ -171,6 +171,7 @@ void AnchorGroupRun::ResolveBoltCirclePatternLoads(const collLoads& combinations
 
     const std::size_t size = static_cast<std::size_t>(combinations.Count() + 1);
     run.CombResolvedAxialLoad.assign(size, 0.0f);
+    run.CombAnchorAxialLoads.assign(size, {});
     run.CombTensionGroupArea.assign(size, 0.0f);
     run.CombBondGroupArea.assign(size, 0.0f);
 
@@ -189,6 +190,8 @@ void AnchorGroupRun::ResolveBoltCirclePatternLoads(const collLoads& combinations
             tensionAnchors->Add(anchor->ID, inTension);
         }
         storeAt(run.CombResolvedAxialLoad, id, total);
+        if (id >= 0 && id < static_cast<long>(size))
+            run.CombAnchorAxialLoads[static_cast<std::size_t>(id)] = loads;
 
         carryOn([&] {
             resolved.Add(combination->ID, total, combination->ShearX, combination->ShearZ,

@@ -503,6 +503,9 @@ public:
         fields_.CombTensionGroupArea.assign(static_cast<std::size_t>(combinations.Count() + 1),
                                             0.0f);
         fields_.CombBondGroupArea.assign(static_cast<std::size_t>(combinations.Count() + 1), 0.0f);
+        fields_.CombAnchorAxialLoads.assign(
+            static_cast<std::size_t>(combinations.Count() + 1),
+            std::vector<float>(static_cast<std::size_t>(g_.Count() + 1), 0.0f));
         fields_.CombsWithAnchors = std::make_shared<collCombsWithAnchors>();
         fields_.CombsWithAnchors->Reserve(combinations.Count());
         resolved.Reserve(resolved.Count() + combinations.Count());
@@ -546,6 +549,7 @@ private:
                     inTension = true;
                     totalTension = toSingle(double(totalTension) + load);
                 }
+                storeLoad(id, anchor->AnchorID, load);
             });
             const long anchorId = anchor->AnchorID;
             if (anchorId >= 0 && anchorId < static_cast<long>(anchorTensionFlags_.size()))
@@ -613,6 +617,13 @@ private:
             areas.bondArea = bondArea;
         }
         areasByPattern_.emplace(anchorTensionFlags_, areas);
+    }
+
+    void storeLoad(long id, long anchorId, float load) {
+        auto& loads = fields_.CombAnchorAxialLoads;
+        if (id >= 0 && id < static_cast<long>(loads.size()) && anchorId >= 0 &&
+            anchorId < static_cast<long>(loads[static_cast<std::size_t>(id)].size()))
+            loads[static_cast<std::size_t>(id)][static_cast<std::size_t>(anchorId)] = load;
     }
 
     static void storeArea(std::vector<float>& areas, long id, float value) {

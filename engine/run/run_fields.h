@@ -58,6 +58,10 @@ struct AnchorGroupRunFields {
     std::shared_ptr<collCombsWithAnchors> CombsWithAnchors;
     // Total anchor tension of each combination of a bolt circle.
     std::vector<float> CombResolvedAxialLoad;
+    // The axial load of every anchor in each combination (tension negative), by combination ID
+    // and then anchor ID: what the steel and pullout checks of the most highly stressed anchor
+    // read.
+    std::vector<std::vector<float>> CombAnchorAxialLoads;
 
     // Tension.
     std::vector<float> CombTensionGroupArea;

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace grendolt {
 
@@ -28,23 +29,70 @@ template <class T> T& at(std::vector<T>& values, long index) {
 
 } // namespace
 
+AnchorGroupShearRun::BoltCircleGeometry AnchorGroupShearRun::WorkOutBoltCircleGeometry() {
+    AnchorGroupRunFields& f = run();
+    BoltCircleGeometry g;
+    g.ca1 = f.LimitedShearEdgeDistX;
+    // The circle is taken to reach its radius R from the member's centre every way, as ca1 takes
+    // it: without the person's edge distances its anchors come as near the side faces across the
+    // shear as the front one comes to the loaded face.
+    if (group_.considerUserShearEdgeDistances_) {
+        g.ca2a = f.ShearEdgeDistZ1;
+        g.ca2b = f.ShearEdgeDistZ2;
+    } else {
+        g.ca2a = g.ca2b = f.ShearEdgeDistMinX;
+    }
+    float radius = 0;
+    float memberSize = 0;
+    std::int32_t tensionCount = 0;
+    carryOn([&] {
+        memberSize = AnchorGroupRun(group_).GetBoltCircleRadius(radius, tensionCount, g.shearCount);
+    });
+    // Where the anchors in shear lie across the shear, and the largest gap between neighbours.
+    std::vector<double> across;
+    for (const auto& anchor : group_)
+        if (anchor->HasShear)
+            across.push_back(anchor->Z);
+    std::sort(across.begin(), across.end());
+    double spacing = 0;
+    for (std::size_t i = 1; i < across.size(); ++i)
+        spacing = std::max(spacing, across[i] - across[i - 1]);
+    carryOn([&] {
+        g.ca1e = GetEffectiveStripEdgeDistance(g.ca1, g.ca2a, g.ca2b, LargerOf(g.ca2a, g.ca2b),
+                                               toSingle(spacing));
+    });
+    g.ca1Area = AreaEdgeDistance(g.ca1, g.ca1e);
+    // The width of Avc: 1.5 ca1 either side of each anchor in shear, merged where they overlap
+    // (as the strips' half widths are), and cut by the side faces the side distances give.
+    const double reach = 1.5 * double(g.ca1Area);
+    const double low = -(double(radius) + g.ca2b);
+    const double high = double(radius) + g.ca2a;
+    double width = 0;
+    double covered = low;
+    for (const double z : across) {
+        const double from = std::max(z - reach, covered);
+        const double to = std::min(z + reach, high);
+        if (to > from) {
+            width += to - from;
+            covered = to;
+        }
+    }
+    g.width = toSingle(std::min(width, double(memberSize)));
+    return g;
+}
+
 void AnchorGroupShearRun::ComputeBoltCircleShearArea(float& area) {
     AnchorGroupRunFields& f = run();
-    float radius = 0;
-    std::int32_t tensionCount = 0;
-    std::int32_t shearCount = 0;
-    float width = 0;
+    BoltCircleGeometry g;
+    carryOn([&] { g = WorkOutBoltCircleGeometry(); });
+    // Avc = E(ha) x width: no deeper than the member (D.6.2.1).
+    carryOn([&] { area = GetThicknessLimitedWidth(g.ca1Area, g.width); });
     carryOn([&] {
-        width = AnchorGroupRun(group_).GetBoltCircleRadius(radius, tensionCount, shearCount);
-    });
-    carryOn([&] { area = toSingle(1.5 * f.ShearEdgeDistMinX * width); });
-    carryOn([&] {
-        const float limit =
-            toSingle(4.5 * shearCount * double(f.ShearEdgeDistMinX) * f.ShearEdgeDistMinX);
+        const float limit = toSingle(double(g.shearCount) * ComputeSingleAnchorShearArea(g.ca1e));
         if (limit < area)
             area = limit;
     });
-    carryOn([&] { f.ShearAnchorFraction = toSingle(divide(shearCount, group_.Count())); });
+    carryOn([&] { f.ShearAnchorFraction = toSingle(divide(g.shearCount, group_.Count())); });
     carryOn([&] {
         const float memberArea = require(engineState().gGeometry).Area();
         if (area > memberArea)
@@ -57,9 +105,13 @@ void AnchorGroupShearRun::ComputeCircularShearBreakout(cLoads& combination, floa
     if (!isBoltCircle(group_.PatternShape))
         return;
     AnchorGroupRunFields& f = run();
-    // One computation serves both directions.
-    const float ca1 = f.LimitedShearEdgeDistX;
-    const float ca2 = SmallerOf(f.ShearEdgeDistZ1, f.ShearEdgeDistZ2);
+    // One computation serves both directions, at ca1 as limited in a narrow, thin member: Avco,
+    // Vb, psi_ed,V and psi_h,V all take it (D.6.2.4). psi_h,V applies with Avc cut at ha, as
+    // D.6.2.8 takes them together.
+    BoltCircleGeometry geometry;
+    carryOn([&] { geometry = WorkOutBoltCircleGeometry(); });
+    const float ca1 = geometry.ca1e;
+    const float ca2 = SmallerOf(geometry.ca2a, geometry.ca2b);
     float avco = 0;
     float strength = 0;
     AnchorValues breakout;
@@ -164,7 +216,7 @@ void AnchorGroupShearRun::SetGoverningShearParameters(std::int16_t governing) {
     carryOn([&] {
         group_.limitingShearEdgeDistanceC1Z_ = at(f.CombShearDirection, governing) == "X"
                                                    ? f.LimitedShearEdgeDistZ
-                                                   : f.LimitedShearEdgeDistX;
+                                                   : at(f.CombShearEdgeDist, governing);
     });
     if (group_.considerUserShearEdgeDistances_)
         group_.limitingShearEdgeDistanceC1Z_ = SmallerOf(f.ShearEdgeDistX1, f.ShearEdgeDistX2);

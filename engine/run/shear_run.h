@@ -118,6 +118,8 @@ public:
     void DesignDirection(const cLoads& combination, cAnchorCapacity& gc, ShearAxis axis);
 
     // --- Shear breakout of circular patterns ---
+    // Avc of the circle, E(ha) x the width its anchors in shear span, bounded by the member and
+    // at most nV Avco (D.6.2.1), and ShearAnchorFraction.
     void ComputeBoltCircleShearArea(float& area);
     void ComputeCircularShearBreakout(cLoads& combination, float& area, float& psi6);
     void ComputeShearBasicStrength(cLoads& combination, float& avco, float& avc, float ca1,
@@ -130,6 +132,10 @@ public:
                        const AnchorValues& basic, float avco, float psi6);
     void UseShearCaseZ(cLoads& combination, const AnchorValues& breakout, float avc,
                        const AnchorValues& basic, float avco, float psi6);
+
+    // The edge distance of the projected area Avc: ca1 itself under the 2002 edition, ca1 as
+    // limited in a narrow, thin member (ca1e) under the later ones (D.6.2.4).
+    float AreaEdgeDistance(float ca1, float ca1e);
 
     // --- Shear modification factors ---
     // psi_ec,V (D.6.2.5) into the combination's Psi5, capped at 1.
@@ -169,6 +175,15 @@ private:
         bool known = false;
         float ca1 = 0, ca2a = 0, ca2b = 0, ca2max = 0, ca1e = 0, avco = 0, avc = 0, ca2min = 0;
     };
+    // The geometry of a bolt circle's breakout, worked out as for shear along X and serving both
+    // directions (D.6.2): ca1 to the X faces, the side distances across the shear, ca1e limited
+    // in a narrow, thin member (D.6.2.4), the edge distance of the area, and the width across the
+    // shear that the anchors in shear span with 1.5 ca1 either side, within the member.
+    struct BoltCircleGeometry {
+        float ca1 = 0, ca2a = 0, ca2b = 0, ca1e = 0, ca1Area = 0, width = 0;
+        std::int32_t shearCount = 0;
+    };
+    BoltCircleGeometry WorkOutBoltCircleGeometry();
     struct StripGeometryOfDirection {
         const skelmar::collStrips* strips = nullptr;
         std::string direction;

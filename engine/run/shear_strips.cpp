@@ -96,12 +96,7 @@ AnchorGroupShearRun::WorkOutStripGeometry(const skelmar::clsStrip& strip,
     carryOn([&] { spacing = GetMaximumMemberSpacing(strip, axis); });
     carryOn(
         [&] { g.ca1e = GetEffectiveStripEdgeDistance(g.ca1, g.ca2a, g.ca2b, g.ca2max, spacing); });
-    // The 2002 edition builds Avc with the edge distance itself, later editions with the
-    // limited one (D.6.2.4).
-    carryOn([&] {
-        const std::string& code = require(engineState().gConcrete).AnchorDesignCode;
-        ca1Area = code == kAci318Edition2002 ? g.ca1 : g.ca1e;
-    });
+    ca1Area = AreaEdgeDistance(g.ca1, g.ca1e);
     g.avco = ComputeSingleAnchorShearArea(g.ca1e);
     carryOn([&] {
         g.avc = ComputeStripShearArea(strip, direction, axis, ca1Area, g.ca2a, g.ca2b);
@@ -331,6 +326,17 @@ float AnchorGroupShearRun::ComputeStripShearArea(const skelmar::clsStrip& strip,
         }
     }
     return GetThicknessLimitedWidth(ca1, toSingle(width));
+}
+
+float AnchorGroupShearRun::AreaEdgeDistance(float ca1, float ca1e) {
+    // The 2002 edition builds Avc with the edge distance itself, later editions with the
+    // limited one (D.6.2.4). Without an edition to read there is none.
+    float edgeDistance = 0;
+    carryOn([&] {
+        const std::string& code = require(engineState().gConcrete).AnchorDesignCode;
+        edgeDistance = code == kAci318Edition2002 ? ca1 : ca1e;
+    });
+    return edgeDistance;
 }
 
 float AnchorGroupShearRun::CapAtOneAndHalf(float x, float limit) {

@@ -16,6 +16,7 @@
 #include "engine/run/tension_run.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <map>
 
@@ -159,6 +160,8 @@ public:
         const float breakoutSum = SumAnchorStrengths(gc, seismic, bondStrengths);
         if (t_ == 0)
             TakeFirstAnchorForAll(gc, seismic);
+        else
+            CheckMostStressedAnchor(gc, combination, seismic);
         if (g_.UseComputedPsiValues || g_.UseComputedPsi1)
             run_.ComputeTensionEccentricityFactor(combination);
         ComputeBreakout(gc, breakoutSum);
@@ -242,6 +245,66 @@ private:
                 addTo(gc.TensilePullOutStrength, elementAt(bondStrengths, anchor->ID));
         }
         return breakoutSum;
+    }
+
+    // Steel (D.5.1) and pullout (D.5.3) are checked on the most highly stressed anchor (D.4.1):
+    // where the anchors in tension carry unequal parts of their strengths, the group's strength
+    // of the mode becomes the group's tension at which that anchor reaches its own, sum Nua /
+    // max(Nua,i / Ni). Anchors sharing alike keep the sum of their strengths. Bond is a mode of
+    // the group (D.5.5) and keeps it.
+    void CheckMostStressedAnchor(cAnchorCapacity& gc, const cLoads& combination, bool seismic) {
+        gc.TensileSteelAnchor = 0;
+        gc.TensileSteelAnchorLoad = 0;
+        gc.TensilePulloutAnchor = 0;
+        gc.TensilePulloutAnchorLoad = 0;
+        const long id = combination.ID;
+        const auto& all = fields_.CombAnchorAxialLoads;
+        if (id < 0 || id >= static_cast<long>(all.size()))
+            return;
+        const std::vector<float>& loads = all[static_cast<std::size_t>(id)];
+        const double total = std::fabs(static_cast<double>(combination.Axial));
+        // One mode: the strength of each anchor in tension, or none where the mode has none.
+        auto check = [&](auto strengthOf, float& groupStrength, std::int16_t& anchorId,
+                         float& anchorLoad) {
+            double highest = 0;
+            double first = -1;
+            bool unequal = false;
+            std::int16_t most = 0;
+            float mostLoad = 0;
+            long position = 0;
+            for (const auto& anchor : g_) {
+                if (!(*inTension_)[static_cast<std::size_t>(position++)])
+                    continue;
+                const float* strength = strengthOf(*anchor);
+                if (!strength || !(*strength > 0) || anchor->ID < 0 ||
+                    anchor->ID >= static_cast<long>(loads.size()))
+                    return; // the sum stands
+                const float load = loads[static_cast<std::size_t>(anchor->ID)];
+                const double ratio = -static_cast<double>(load) / *strength;
+                if (first < 0)
+                    first = ratio;
+                else if (ratio != first)
+                    unequal = true;
+                if (ratio > highest) {
+                    highest = ratio;
+                    most = anchor->ID;
+                    mostLoad = load;
+                }
+            }
+            if (!unequal || !(highest > 0))
+                return;
+            groupStrength = toSingle(total / highest);
+            anchorId = most;
+            anchorLoad = mostLoad;
+        };
+        check([](const cAnchor& anchor) { return &require(anchor.Capacity).TensileSteelStrength; },
+              gc.TensileSteelStrength, gc.TensileSteelAnchor, gc.TensileSteelAnchorLoad);
+        if (!bonded_)
+            check(
+                [seismic](const cAnchor& anchor) {
+                    return pulloutStrength(anchor, require(anchor.Capacity), seismic);
+                },
+                gc.TensilePullOutStrength, gc.TensilePulloutAnchor, gc.TensilePulloutAnchorLoad);
     }
 
     // No anchor in tension: the group's strengths are n times those of the first anchor.

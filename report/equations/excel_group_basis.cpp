@@ -250,6 +250,31 @@ template <typename Read> Value readValue(Read read) {
 
 // ------------------------------------------------------------------ tension
 
+namespace {
+
+// The lines of a mode checked on its most highly stressed anchor (ACI 318 D.4.1): the tension of
+// the anchors in tension (unless printed above, withTotal false) and that anchor's; returns the
+// factor the group's strength takes, "Nua/Nua,<anchor>", or nothing where the anchors share
+// alike (anchor 0) and the sum of their strengths stands.
+std::string writeMostStressedAnchor(BasisLines& line, const grendolt::Main& pier,
+                                    long governingComb, std::int16_t anchor, float load,
+                                    bool withTotal) {
+    if (anchor == 0)
+        return {};
+    if (withTotal)
+        line.valueLine("Nua = Tension of the anchors in tension = ", readValue([&]() -> Value {
+                           const grendolt::cLoads* combination = combinationAt(pier, governingComb);
+                           return combination ? Value(std::fabs(combination->Axial)) : Value();
+                       }));
+    const std::string symbol = "Nua," + std::to_string(anchor);
+    line.valueLine(symbol + " = Tension of anchor " + std::to_string(anchor) +
+                       ", the most highly stressed = ",
+                   std::fabs(load));
+    return "Nua/" + symbol;
+}
+
+} // namespace
+
 bool clsExcelReport::WriteGroupBasisTensionSteel(platform::Worksheet Sheet, Row& CurrentRow,
                                                  Row& EndRow) {
     step([&] { GoverningTensionComb = require(Pier->Anchors()).GoverningTensileLoadComb(); });
@@ -269,12 +294,15 @@ bool clsExcelReport::WriteGroupBasisTensionSteel(platform::Worksheet Sheet, Row&
         count = require(Pier->Anchors()).TensionAnchorCountOfCombination(GoverningTensionComb);
     });
     line.value(count > 0 ? std::to_string(count) : textOf(Value()));
+    // Checked on the most highly stressed anchor where it carries more than the others (ACI 318
+    // D.4.1): the group's strength is the group's tension at which that anchor reaches its own.
+    const Capacity* governing = groupResultAt(*Pier, GoverningTensionComb);
+    const std::string share = writeMostStressedAnchor(
+        line, *Pier, GoverningTensionComb, governing ? governing->TensileSteelAnchor : 0,
+        governing ? governing->TensileSteelAnchorLoad : 0.0f, true);
     line.next(1);
-    line.text("C", "Ns = n*Ase*fut =");
-    line.value(textOf(readValue([&]() -> Value {
-        const auto* c = groupResultAt(*Pier, GoverningTensionComb);
-        return c ? Value(c->TensileSteelStrength) : Value();
-    })));
+    line.text("C", share.empty() ? "Ns = n*Ase*fut =" : "Ns = Ase*fut*" + share + " =");
+    line.value(textOf(governing ? Value(governing->TensileSteelStrength) : Value()));
     line.reference(EquationReferences[Equation::Ns]);
     EndRow = CurrentRow;
     return true;
@@ -792,11 +820,20 @@ void writePulloutLines(BasisLines& line, const grendolt::Main& pier, long govern
                                excel::loadedAnchor(require(pier.Anchors()), true);
                            return require(a.Capacity).SeismicTensilePullOutStrength;
                        }));
+    // The anchor of the steel lines above is printed there.
+    const std::int16_t anchor = governing ? governing->TensilePulloutAnchor : 0;
+    const std::int16_t steelAnchor = governing ? governing->TensileSteelAnchor : 0;
+    const std::string share =
+        anchor != 0 && anchor == steelAnchor
+            ? "Nua/Nua," + std::to_string(anchor)
+            : writeMostStressedAnchor(line, pier, governingComb, anchor,
+                                      governing ? governing->TensilePulloutAnchorLoad : 0.0f,
+                                      steelAnchor == 0);
     const DesignStrength npn{governing, &Capacity::PhiTensileConcretePullout,
                              &Capacity::TensilePullOutStrength,
                              &Capacity::GroupTensilePulloutStrength};
     line.designStrength(npn, "Npn", [&] {
-        line.phiEquation("Npn = ", "*" + np + "*n");
+        line.phiEquation("Npn = ", "*" + np + (share.empty() ? "*n" : "*" + share));
         line.psi("E", report.PsiCP);
         line.reference(report.EquationReferences[Equation::Npn]);
     });

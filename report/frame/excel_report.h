@@ -21,6 +21,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace grendolt {
@@ -307,16 +308,25 @@ private:
     void BreakBeforeSectionGroup(Row& CurrentRow, Row& EndRow);
     void FitOnPage(Row& CurrentRow, Row& EndRow, long long Rows);
 
+    // The anchor that a mode of the single anchor is checked on (ACI 318 D.4.1), and its load.
+    struct CheckedAnchor {
+        std::int16_t grendolt::cAnchorCapacity::*id;
+        float grendolt::cAnchorCapacity::*load;
+    };
     // One table of the group capacity family: the title, the upper caption of column C, and the
     // nominal strength, phi and design strength of each combination; with NotApplicableWhenZero
-    // a combination without the nominal strength shows N/A for both strengths.
+    // a combination without the nominal strength shows N/A for both strengths. Where a mode is
+    // checked on the most highly stressed anchor and some combination loads that anchor more
+    // than the others, two columns name it and its tension ("All" where the anchors in tension
+    // share alike).
     void WriteGroupCapacityTable(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow,
                                  const std::string& Title, const std::string& Caption,
                                  float grendolt::cAnchorCapacity::*Strength,
                                  float grendolt::cAnchorCapacity::*Phi,
                                  float grendolt::cAnchorCapacity::*GroupStrength,
                                  float grendolt::cAnchorCapacity::*SeismicFactor,
-                                 bool NotApplicableWhenZero = false);
+                                 bool NotApplicableWhenZero = false,
+                                 std::optional<CheckedAnchor> Anchor = std::nullopt);
     // The end of a group capacity table begun at T whose captions stand: the header frame, a
     // row per combination (Fill gives its columns from 3 on), and the row advance.
     void WriteCapacityRows(

@@ -14,9 +14,13 @@
 #include "report/frame/report_definitions.h"
 #include "report/frame/viewer.h"
 
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <system_error>
+#include <vector>
 
 namespace vantrel {
 
@@ -565,6 +569,7 @@ void clsHTMLReport::WriteIndividualCapacities() {
 void clsHTMLReport::WriteGroupCapacities() {
     WriteTableTitle(groupCapacity);
     WriteGroupCapacityTable(anySeismicFactor(Pier.get()));
+    WriteMostStressedAnchors();
     WriteGroupAreas();
     WriteModificationFactors();
     WriteBackToTop();
@@ -611,6 +616,59 @@ void clsHTMLReport::WriteGroupCapacityTable(bool seismic) {
     }
     line("</TABLE>");
     line("<!-- end of table definition -->");
+}
+
+void clsHTMLReport::WriteMostStressedAnchors() {
+    struct Entry {
+        std::int32_t combination;
+        std::string modes;
+        std::int16_t anchor;
+        float anchorLoad, groupLoad;
+    };
+    std::vector<Entry> entries;
+    if (const auto resolved = Pier ? Pier->ResolvedUltimateLoads() : nullptr) {
+        for (const auto& load : *resolved) {
+            if (!load || !load->GroupCapacity)
+                continue;
+            const grendolt::cAnchorCapacity& c = *load->GroupCapacity;
+            const float group = std::fabs(load->Axial);
+            if (c.TensileSteelAnchor != 0 && c.TensileSteelAnchor == c.TensilePulloutAnchor) {
+                entries.push_back({load->ID, "Steel, Pullout", c.TensileSteelAnchor,
+                                   c.TensileSteelAnchorLoad, group});
+                continue;
+            }
+            if (c.TensileSteelAnchor != 0)
+                entries.push_back(
+                    {load->ID, "Steel", c.TensileSteelAnchor, c.TensileSteelAnchorLoad, group});
+            if (c.TensilePulloutAnchor != 0)
+                entries.push_back({load->ID, "Pullout", c.TensilePulloutAnchor,
+                                   c.TensilePulloutAnchorLoad, group});
+        }
+    }
+    if (entries.empty())
+        return;
+    const std::string& force = OutputUnitLabels().Force;
+    line("<LH><H4>Most Highly Stressed Anchor</H4></LH><UL TYPE = Bullet>");
+    line("<P>Steel and pullout in tension are checked on the most highly stressed anchor (ACI 318 "
+         "D.4.1). Where it carries more than the others, the group's strength of the mode above "
+         "is the group's tension at which that anchor reaches its own strength.</P>");
+    line(framedTable);
+    line("<TR BGCOLOR = Navy><TH>Load<TH>Mode<TH>Anchor<TH>Anchor<TH>Group</TH></TR>");
+    line("<TR BGCOLOR = Navy><TH>Comb<TH>" + std::string(blank) +
+         "<TH>ID<TH>Tension<TH>Tension</TH></TR>");
+    line("<TR BGCOLOR = Navy><TH>(#)<TH>" + std::string(blank) + "<TH>(#)<TH>" + force + "<TH>" +
+         force + "</TH></TR>");
+    for (const Entry& e : entries) {
+        line("<TR BGCOLOR = White ALIGN = Right>");
+        line("<TD ALIGN = CENTER >" + std::to_string(e.combination) + " </TD>");
+        line("<TD ALIGN = Left >" + e.modes + "</TD>");
+        line("<TD ALIGN = CENTER >" + std::to_string(e.anchor) + " </TD>");
+        line(valueCell(fixed(std::fabs(e.anchorLoad))));
+        line(valueCell(fixed(e.groupLoad)));
+        line("</TR>");
+    }
+    line("</TABLE>");
+    line("</UL>");
 }
 
 void clsHTMLReport::WriteGroupAreas() {

@@ -51,6 +51,10 @@ private:
     // The steps of the group capacities: the table (with the seismic factors' columns where a
     // combination has one), the group areas and the factors the strengths were computed with.
     void WriteGroupCapacityTable(bool seismic);
+    // The combinations whose steel or pullout in tension is checked on an anchor that carries
+    // more than the others (ACI 318 D.4.1), with that anchor and its tension; nothing where the
+    // anchors in tension share alike.
+    void WriteMostStressedAnchors();
     void WriteGroupAreas();
     void WriteModificationFactors();
     void WriteUltimateInteractionRatios();

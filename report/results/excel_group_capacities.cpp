@@ -16,6 +16,9 @@
 #include "report/frame/excel_steps.h"
 #include "report/frame/report_definitions.h"
 
+#include <cmath>
+#include <functional>
+
 namespace vantrel {
 
 using namespace excel;
@@ -28,6 +31,8 @@ namespace {
 constexpr const char* CapacityFailed = "There was an error retrieving group anchor capacity.";
 constexpr const char* CapacityCaption = "Kelvarin Excel Report";
 constexpr const char* NotApplicable = "N/A";
+// The anchors in tension share the combination's tension alike.
+constexpr const char* AllAnchors = "All";
 // The printed rows of a group capacity table besides its combinations: the title, the header's
 // three rows and the rows around them.
 constexpr long long CapacityTableRows = 6;
@@ -59,16 +64,28 @@ bool hasShearBreakoutTables(const grendolt::collAnchors& group) {
            group.PatternShape == grendolt::cvShape::Other;
 }
 
-// Whether a seismic factor (ACI 318 D.3.3) multiplied the mode's design strength in any
-// combination: its table then shows the factor on every row.
-bool anySeismicFactor(const grendolt::Main& pier, float grendolt::cAnchorCapacity::*factor) {
+// Whether the group result of some combination passes the test.
+bool anyCombination(const grendolt::Main& pier,
+                    const std::function<bool(const grendolt::cAnchorCapacity&)>& test) {
     bool any = false;
     step([&] {
         for (const auto& load : require(pier.ResolvedUltimateLoads()))
-            if (load && load->GroupCapacity && (*load->GroupCapacity).*factor != 1)
+            if (load && load->GroupCapacity && test(*load->GroupCapacity))
                 any = true;
     });
     return any;
+}
+
+// Whether a seismic factor (ACI 318 D.3.3) multiplied the mode's design strength in any
+// combination: its table then shows the factor on every row.
+bool anySeismicFactor(const grendolt::Main& pier, float grendolt::cAnchorCapacity::*factor) {
+    return anyCombination(pier,
+                          [factor](const grendolt::cAnchorCapacity& c) { return c.*factor != 1; });
+}
+
+// Whether some combination checks a mode on one anchor that carries more than the others.
+bool anyCheckedAnchor(const grendolt::Main& pier, std::int16_t grendolt::cAnchorCapacity::*id) {
+    return anyCombination(pier, [id](const grendolt::cAnchorCapacity& c) { return c.*id != 0; });
 }
 
 // The caption of the factor's column, over two header rows from T + 2.
@@ -116,9 +133,13 @@ void clsExcelReport::WriteGroupCapacityTable(
     platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow, const std::string& Title,
     const std::string& Caption, float grendolt::cAnchorCapacity::*Strength,
     float grendolt::cAnchorCapacity::*Phi, float grendolt::cAnchorCapacity::*GroupStrength,
-    float grendolt::cAnchorCapacity::*SeismicFactor, bool NotApplicableWhenZero) {
+    float grendolt::cAnchorCapacity::*SeismicFactor, bool NotApplicableWhenZero,
+    std::optional<CheckedAnchor> Anchor) {
     const int T = CurrentRow;
     const bool seismic = anySeismicFactor(*Pier, SeismicFactor);
+    if (Anchor && !anyCheckedAnchor(*Pier, Anchor->id))
+        Anchor.reset();
+    const int anchorColumn = seismic ? 7 : 6;
     if (!Title.empty())
         WriteSectionTitle(Sheet, "A", std::to_string(T), Title);
     step([&] { CurrentRow = row16(T + 2); });
@@ -136,7 +157,16 @@ void clsExcelReport::WriteGroupCapacityTable(
     putValue(Sheet, cellAt("E", T + 4), force);
     if (seismic)
         seismicFactorCaption(Sheet, "F", T);
-    WriteCapacityRows(Sheet, CurrentRow, EndRow, T, seismic ? 6 : 5,
+    if (Anchor) {
+        const std::string id(1, static_cast<char>('A' + anchorColumn - 1));
+        const std::string tension(1, static_cast<char>('A' + anchorColumn));
+        putValue(Sheet, cellAt(id, T + 2), "Anchor");
+        putValue(Sheet, cellAt(id, T + 3), "No");
+        putValue(Sheet, cellAt(tension, T + 2), "Tension");
+        putValue(Sheet, cellAt(tension, T + 3), "Nua");
+        putValue(Sheet, cellAt(tension, T + 4), force);
+    }
+    WriteCapacityRows(Sheet, CurrentRow, EndRow, T, Anchor ? anchorColumn + 1 : anchorColumn - 1,
                       [&](const grendolt::cLoads& load, CellArray& values, int row) {
                           const grendolt::cAnchorCapacity& c = require(load.GroupCapacity);
                           // A mode that does not apply (no strength at all, as side-face blowout
@@ -150,6 +180,15 @@ void clsExcelReport::WriteGroupCapacityTable(
                           values(row, 5) = applies ? tableNumber(c.*GroupStrength) : NotApplicable;
                           if (seismic)
                               values(row, 6) = tableNumber(c.*SeismicFactor);
+                          if (!Anchor)
+                              return;
+                          if (const std::int16_t id = c.*(Anchor->id); id != 0) {
+                              values(row, anchorColumn) = std::to_string(id);
+                              values(row, anchorColumn + 1) =
+                                  tableNumber(std::fabs(c.*(Anchor->load)));
+                          } else if (load.Axial < 0) {
+                              values(row, anchorColumn) = CellInput::literalText(AllAnchors);
+                          }
                       });
 }
 
@@ -159,7 +198,8 @@ void clsExcelReport::WriteGroupTensionSteel(platform::Worksheet Sheet, Row& Curr
     WriteGroupCapacityTable(Sheet, CurrentRow, EndRow,
                             "GROUP ANCHOR CAPACITY IN TENSION - STEEL STRENGTH", "Steel",
                             &C::TensileSteelStrength, &C::PhiTensileSteel,
-                            &C::GroupTensileSteelStrength, &C::SeismicSteelFactor);
+                            &C::GroupTensileSteelStrength, &C::SeismicSteelFactor, false,
+                            CheckedAnchor{&C::TensileSteelAnchor, &C::TensileSteelAnchorLoad});
 }
 
 void clsExcelReport::WriteGroupTensionPullout(platform::Worksheet Sheet, Row& CurrentRow,
@@ -181,7 +221,8 @@ void clsExcelReport::WriteGroupTensionPullout(platform::Worksheet Sheet, Row& Cu
     }
     WriteGroupCapacityTable(Sheet, CurrentRow, EndRow, title, caption, &C::TensilePullOutStrength,
                             &C::PhiTensileConcretePullout, &C::GroupTensilePulloutStrength,
-                            &C::SeismicRiskFactor, pulloutFromProduct(*Pier));
+                            &C::SeismicRiskFactor, pulloutFromProduct(*Pier),
+                            CheckedAnchor{&C::TensilePulloutAnchor, &C::TensilePulloutAnchorLoad});
 }
 
 void clsExcelReport::WriteGroupSideFaceBlowout(platform::Worksheet Sheet, Row& CurrentRow,

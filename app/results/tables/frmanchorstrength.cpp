@@ -25,6 +25,7 @@
 #include <QFont>
 #include <QPalette>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -45,15 +46,16 @@ constexpr const char* kCastIn = "Cast-In";
 constexpr const char* kPostInstalled = "Post-Installed";
 constexpr const char* kBonded = "Post-installed Bonded Anchor";
 constexpr const char* kNotApplicable = "N/A";
+constexpr const char* kAllAnchors = "All";
 constexpr int kCastInKc = 24; // ACI 318 D.5.2.2: kc of cast-in anchors
 constexpr int kDataRow = results::kHeaderRows + 1;
 // The group grids, and the notes to the right of the pullout and blowout grid (units, f'c
 // limit, ductility).
 constexpr int kGroupTension1Width = 10695;
-constexpr int kGroupTension2Width = 7455;
-constexpr int kNotesLeft = 7920;
+constexpr int kGroupTension2Width = 9255;
+constexpr int kNotesGap = 345;
+constexpr int kNotesLeft = 120 + kGroupTension2Width + kNotesGap;
 constexpr int kNotesWidth = 2775;
-constexpr int kNotesGap = kNotesLeft - 120 - kGroupTension2Width;
 
 // The class of anchor property record i ("Cast-In" or "Post-Installed").
 const std::string& anchorClass(const ProjectData& project, std::size_t i) {
@@ -65,6 +67,22 @@ void setColour(QWidget& w, platform::OleColour colour) {
     p.setColor(QPalette::WindowText,
                QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF)));
     w.setPalette(p);
+}
+
+// The anchor that steel and pullout in tension are checked on, and its tension, where it carries
+// more than the others; "All" where the anchors in tension share alike; nothing without tension.
+void fillMostStressedAnchor(results::ResultCells& cells, int row, const design::RunResults& run,
+                            int i) {
+    const grendolt::cAnchorCapacity& c = capacityAt(run, i);
+    const bool one = c.TensileSteelAnchor != 0 || c.TensilePulloutAnchor != 0;
+    if (one) {
+        const bool steel = c.TensileSteelAnchor != 0;
+        cells.setWhole(row, 8, steel ? c.TensileSteelAnchor : c.TensilePulloutAnchor);
+        cells.setNumber(row, 9,
+                        std::fabs(steel ? c.TensileSteelAnchorLoad : c.TensilePulloutAnchorLoad));
+    } else if (require(require(run.resolvedCombinations()).Item(i)).Axial < 0) {
+        cells.setText(row, 8, kAllAnchors);
+    }
 }
 
 } // namespace
@@ -106,11 +124,15 @@ frmAnchorStrength::frmAnchorStrength(ProjectData& project, QWidget* parent)
 
     vaSpreadGroupTension2 = new platform::Grid(this);
     placeTwips(*vaSpreadGroupTension2, 120, 4680, kGroupTension2Width, 2505);
+    // The last two columns name the anchor that steel and pullout are checked on (ACI 318
+    // D.4.1) where it carries more than the others: "All" where the anchors share alike.
     results::layOutGrid(
-        *vaSpreadGroupTension2, {585, 1260, 1080, 975, 1100, 1100, 1100},
-        {{"Load ", "", "Group Pullout / Bond Strength ", "", "", "Group Sideface Blowout Strength"},
-         {"Comb", "Pullout/Bond", "Reduction", "Group", "Blowout", "Reduction", "Blowout"},
-         {" No", "Capacity", "Factor", "Capacity", "Capacity", "Factor", "Capacity"},
+        *vaSpreadGroupTension2, {585, 1260, 1080, 975, 1100, 1100, 1100, 900, 900},
+        {{"Load ", "", "Group Pullout / Bond Strength ", "", "", "Group Sideface Blowout Strength",
+          "", "Most Stressed"},
+         {"Comb", "Pullout/Bond", "Reduction", "Group", "Blowout", "Reduction", "Blowout", "Anchor",
+          "Tension"},
+         {" No", "Capacity", "Factor", "Capacity", "Capacity", "Factor", "Capacity", "No", "Nua"},
          {"", "", kPhi, "", "", kPhi}},
         3);
 
@@ -256,7 +278,7 @@ void frmAnchorStrength::GetACIResults() {
         vaSpread2->setProtect(true);
 
         results::FormatTable(*vaSpreadGroupTension1, 10, m, kWindow);
-        results::FormatTable(*vaSpreadGroupTension2, 7, m, kWindow);
+        results::FormatTable(*vaSpreadGroupTension2, 9, m, kWindow);
         FillGroupTensionTables(m);
         FillDuctility();
         FillTensionControlParameters();
@@ -306,7 +328,7 @@ void frmAnchorStrength::FillGroupTensionTables(int m) {
     const auto run = design::lastRun();
     const auto& a = project_.AnchorData;
     results::ResultCells g1(*vaSpreadGroupTension1, kDataRow, 10, m);
-    results::ResultCells g2(*vaSpreadGroupTension2, kDataRow, 7, m);
+    results::ResultCells g2(*vaSpreadGroupTension2, kDataRow, 9, m);
     for (int i = 1; i <= m; ++i) {
         const int row = results::kHeaderRows + i;
         g1.setWhole(row, 1, i);
@@ -367,6 +389,7 @@ void frmAnchorStrength::FillGroupTensionTables(int m) {
             if (governing() == modes::pullout)
                 g2.highlight(row, 4, results::kGoverning);
         });
+        ignoringErrors([&] { fillMostStressedAnchor(g2, row, run, i); });
         const float blowout = run.groupCapacity().SideFaceBlowoutStrength;
         if (blowout != 0)
             g2.setNumber(row, 5, blowout);

@@ -146,6 +146,10 @@ void FormatTable(platform::Grid& grid, int columns, int dataRows, const std::str
             for (int c : {2, 4, 5, 7})
                 caption(c, force);
             break;
+        case 9: // group pullout and blowout, with the most stressed anchor's tension
+            for (int c : {2, 4, 5, 7, 9})
+                caption(c, force);
+            break;
         case 8: // bond strengths: the eccentricities are in inches, not the stored "(ft)"
             caption(3, length);
             caption(4, length);

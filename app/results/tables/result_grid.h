@@ -56,7 +56,7 @@ int widenIntoPage(platform::Grid& grid, int designedWidth, int keepRight = 0);
 
 // Prepares a grid for a new fill: clears the data rows back to black regular text, sizes it to
 // dataRows + 4 rows but at least 8, centres the header, writes the unit captions into row 4 by
-// the number of columns (4, 5, 7, 8, 10 or 11) and makes the whole grid read-only. An error is
+// the number of columns (4, 5, 7, 8, 9, 10 or 11) and makes the whole grid read-only. An error is
 // reported for the window named and leaves the grid partly prepared.
 void FormatTable(platform::Grid& grid, int columns, int dataRows, const std::string& window);
 

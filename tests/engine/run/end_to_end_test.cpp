@@ -8,6 +8,7 @@
 #include "tests/fixtures/engine_fixtures.h"
 
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -19,7 +20,7 @@ struct FixtureRun {
     float shearArea = -1;
     float tensileArea = -1;
 
-    explicit FixtureRun(void (*fixture)(Main&)) {
+    explicit FixtureRun(const std::function<void(Main&)>& fixture) {
         fixture(main);
         main.Anchors()->ComputeGroupCapacity(shearArea, tensileArea);
     }
@@ -172,10 +173,12 @@ TEST(EndToEnd, FourAnchorPedestal) {
 TEST(EndToEnd, EightAnchorBoltCircle) {
     FixtureRun run(fixtures::eightAnchorBoltCircle);
 
-    // Shear: ca1 = 15 - 9 = 6 in to the X faces, ca2 = sqrt(15^2 - 9^2) = 12 >= 1.5 ca1, so
-    // psi_ed = 1. Avc = 1.5 x 6 x 30 = 270 (below 8 x 4.5 x 36 and the pier's area); Avco = 162.
-    // Vb = 7 (6 / 0.75)^0.2 sqrt(0.75) sqrt(5000) 6^1.5 = 9.5490; Vcbg = 270 / 162 x 9.5490 =
-    // 15.9150; x 0.70 = 11.1405. Steel 8 x 11.6232 x 0.65 = 60.4406.
+    // Shear: ca1 = 15 - 9 = 6 in to the X faces; the anchors at Z = +-9 stand 15 - 9 = 6 in
+    // from the pier's face across the shear, so ca2 = 6 < 1.5 ca1 = 9 and psi_ed = 0.7 + 0.3 x
+    // 6 / 9 = 0.9. Avc = 1.5 x 6 x 30 = 270 (9 either side of the anchors from Z = -9 to 9
+    // reaches both faces; 9 < ha 48; below 8 x 4.5 x 36 and the pier's area); Avco = 162.
+    // Vb = 7 (6 / 0.75)^0.2 sqrt(0.75) sqrt(5000) 6^1.5 = 9.5490; Vcbg = 270 / 162 x 0.9 x
+    // 9.5490 = 14.3235; x 0.70 = 10.0265. Steel 8 x 11.6232 x 0.65 = 60.4406.
     // Tension: edges 6 and 12 within 1.5 x 10: hef' = 12 / 1.5 = 8; ANco = 576. Each anchor's
     // segment: the cones meet (24 > chord 18 sin 22.5 = 6.888), ri = 9 (9 - 12 < 0): 225 x pi / 8
     // - 4.5 x 18 sin 22.5 = 88.3573 - 30.9973 = 57.3600; ANc = 8 x 57.36 = 458.88.
@@ -183,19 +186,19 @@ TEST(EndToEnd, EightAnchorBoltCircle) {
     // 0.85 x 38.4 = 26.0031; x 0.70 = 18.2022. Pryout 2 x 26.0031 x 0.70 = 36.4044.
     for (long c = 1; c <= 2; ++c) {
         const cAnchorCapacity& r = run.result(c);
-        EXPECT_TRUE(withinHalfPercent(r.GroupShearConcBreakOutStrength, 11.1405)) << c;
+        EXPECT_TRUE(withinHalfPercent(r.GroupShearConcBreakOutStrength, 10.0265)) << c;
         EXPECT_TRUE(withinHalfPercent(r.GroupShearSteelStrength, 60.4406)) << c;
         EXPECT_TRUE(withinHalfPercent(r.GroupShearPryoutStrength, 36.4044)) << c;
         EXPECT_EQ(r.GovernShearConcStrength, "SHEARCONCBREAKOUT") << c;
-        EXPECT_TRUE(withinHalfPercent(r.GovernShearCapacityX, 11.1405)) << c;
-        EXPECT_TRUE(withinHalfPercent(r.GovernShearCapacityZ, 11.1405)) << c;
+        EXPECT_TRUE(withinHalfPercent(r.GovernShearCapacityX, 10.0265)) << c;
+        EXPECT_TRUE(withinHalfPercent(r.GovernShearCapacityZ, 10.0265)) << c;
         EXPECT_EQ(r.GovernTensileConcStrength, "TENSILECONCBREAKOUT") << c;
         EXPECT_TRUE(withinHalfPercent(r.GovernTensileCapacity, 18.2022)) << c;
     }
-    // 6 / 11.1405 = 0.53857 along X; 8 / 11.1405 = 0.71810 along Z and 16 / 18.2022 = 0.87901.
-    EXPECT_TRUE(withinHalfPercent(run.result(1).ShearInteractionRatio(), 0.53857));
+    // 6 / 10.0265 = 0.59841 along X; 8 / 10.0265 = 0.79789 along Z and 16 / 18.2022 = 0.87901.
+    EXPECT_TRUE(withinHalfPercent(run.result(1).ShearInteractionRatio(), 0.59841));
     EXPECT_EQ(run.result(1).TensileInteractionRatio(), 0);
-    EXPECT_TRUE(withinHalfPercent(run.result(2).ShearInteractionRatioZ, 0.71810));
+    EXPECT_TRUE(withinHalfPercent(run.result(2).ShearInteractionRatioZ, 0.79789));
     EXPECT_TRUE(withinHalfPercent(run.result(2).TensileInteractionRatio(), 0.87901));
     // Behind them: hef' = 8 (the bolt circle has no spacings), psi_ed,N 0.85 and the basic
     // shear strength Vb 9.5490 on every anchor. Combination 1 puts no anchor in tension; the
@@ -227,6 +230,140 @@ TEST(EndToEnd, EightAnchorBoltCircle) {
     EXPECT_TRUE(withinHalfPercent(run.tensileArea, 458.88));
     EXPECT_FLOAT_EQ(run.group().LimitingShearEdgeDistanceC1X(), 6);
     EXPECT_TRUE(withinHalfPercent(run.group().SingleAnchorShearArea(), 162));
+    EXPECT_TRUE(withinHalfPercent(run.group().Psi6Value, 0.9));
+}
+
+// Eight 3/4 in headed bolts (hef 8 in) on an 18 in circle, one on each axis, in a 96 x 96 in
+// footing of the given depth, 4000 psi; 40 kips of shear along X (1.6 x 25) on every anchor.
+void boltCircleFooting(Main& main, float depth) {
+    fixtures::setMember(main, cvShape::Rectangular, 96, 96, depth, 4000);
+    fixtures::addEightBoltsOnACircle(main, 8);
+    main.UltimateLoads()->Add(1, 0, 40, 0, 0, 0, "1.2D + 1.6L");
+}
+
+TEST(EndToEnd, BoltCircleShearBreakoutIsBoundedByTheFootingsDepth) {
+    // ca1 = 48 - 9 = 39 in to the loaded face; the anchors at Z = +-9 stand 39 in from the side
+    // faces, so ca2 = 39 on both sides; across the shear the anchors lie at 0, +-6.364 and +-9, the
+    // largest gap 6.364.
+    // Vb = 7 (le / da)^0.2 sqrt(da) sqrt(f'c) ca1^1.5 = 0.5811345 ca1^1.5 (le = 8 da = 6 in).
+    // ha 12 and 36: both sides (39) and ha within 1.5 ca1 = 58.5, so ca1 is limited to
+    // max(39 / 1.5, ha / 1.5, 6.364 / 3) = 26 (D.6.2.4). Avco = 4.5 x 26^2 = 3042; 1.5 x 26 = 39:
+    // the width is 39 + 18 + 39 = 96, the whole footing; psi_ed,V = 1 (ca2 39 = 1.5 x 26);
+    // Vb = 0.5811345 x 26^1.5 = 77.0436.
+    //   ha 12: Avc = min(39, 12) x 96 = 1152; psi_h,V = sqrt(39 / 12) = 1.802776;
+    //          Vcbg = 1152 / 3042 x 1.802776 x 77.0436 = 52.5983; x 0.70 = 36.8188, below steel
+    //          8 x 0.6 x 0.334 x 58 x 0.65 = 60.4406: 40 / 36.8188 = 1.08640.
+    //   ha 36: Avc = min(39, 36) x 96 = 3456; psi_h,V = sqrt(39 / 36) = 1.040833;
+    //          Vcbg = 3456 / 3042 x 1.040833 x 77.0436 = 91.1029; x 0.70 = 63.7720: steel governs,
+    //          40 / 60.4406 = 0.66181.
+    // ha 96 (not below 58.5): ca1 = 39; Avco = 4.5 x 39^2 = 6844.5; Avc = 58.5 x 96 = 5616;
+    //          psi_ed,V = 0.7 + 0.3 x 39 / 58.5 = 0.9; psi_h,V = 1; Vb = 0.5811345 x 39^1.5 =
+    //          141.5382; Vcbg = 5616 / 6844.5 x 0.9 x 141.5382 = 104.5205; x 0.70 = 73.1643.
+    struct Case {
+        float depth;
+        double ca1, avc, avco, psiEd, psiH, vb, vcbg, design, ratio;
+        const char* mode;
+    };
+    const Case cases[] = {
+        {12, 26, 1152, 3042, 1, 1.802776, 77.0436, 52.5983, 36.8188, 1.08640, "SHEARCONCBREAKOUT"},
+        {36, 26, 3456, 3042, 1, 1.040833, 77.0436, 91.1029, 63.7720, 0.66181, "SHEARSTEEL"},
+        {96, 39, 5616, 6844.5, 0.9, 1, 141.5382, 104.5205, 73.1643, 0.66181, "SHEARSTEEL"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.depth);
+        FixtureRun run([&](Main& main) { boltCircleFooting(main, c.depth); });
+        const cAnchorCapacity& r = run.result(1);
+        const collAnchors& g = run.group();
+        EXPECT_TRUE(withinHalfPercent(g.LimitingShearEdgeDistanceC1X(), c.ca1));
+        EXPECT_TRUE(withinHalfPercent(run.shearArea, c.avc)) << run.shearArea;
+        EXPECT_TRUE(withinHalfPercent(g.SingleAnchorShearArea(), c.avco));
+        EXPECT_TRUE(withinHalfPercent(g.Psi6Value, c.psiEd));
+        EXPECT_TRUE(withinHalfPercent(r.Psi8, c.psiH)) << r.Psi8;
+        EXPECT_TRUE(withinHalfPercent(g.Item(1)->Capacity->ShearConcBreakOutStrength, c.vb));
+        EXPECT_TRUE(withinHalfPercent(r.ShearConcBreakOutStrength, c.vcbg))
+            << r.ShearConcBreakOutStrength;
+        EXPECT_TRUE(withinHalfPercent(r.GroupShearConcBreakOutStrength, c.design));
+        EXPECT_TRUE(withinHalfPercent(r.GroupShearSteelStrength, 60.4406));
+        EXPECT_EQ(r.GovernShearConcStrength, c.mode);
+        EXPECT_TRUE(withinHalfPercent(r.ShearInteractionRatio(), c.ratio));
+    }
+}
+
+// Four 5/8 in headed bolts (F1554 grade 36: Ase 0.226 in^2, futa 58 ksi, Abrg 0.671 in^2, hef
+// 8 in) at 6 in, their centre 40 in along Z from the middle of a footing of the given plan and
+// depth, 4000 psi: anchor 1 at (-3, 37), 2 at (3, 37), 3 at (-3, 43), 4 at (3, 43). Combination 1
+// is 1.6 times 4 kips of tension, 1 kip-ft about each axis and 1 kip of shear along Z;
+// combination 2 the tension alone.
+void gridUnderMoments(Main& main, float width, float length, float depth) {
+    fixtures::setMember(main, cvShape::Rectangular, width, length, depth, 4000);
+    collAnchors& group = *main.Anchors();
+    fixtures::setTwoByTwoGrid(group, 6, 6);
+    std::int16_t id = 1;
+    for (float z : {37.0f, 43.0f})
+        for (float x : {-3.0f, 3.0f})
+            group.Add(id++, x, z, 58, 36, 1, 11, "F1554 Gr. 36", 0.226f, cvInstallMethod::CastIn, 0,
+                      true, true, 8, 0.625f, 0.671f, cvAnchorType::HeadedBolt);
+    main.UltimateLoads()->Add(1, -6.4f, 0, 1.6f, 1.6f, 1.6f, "1.2D + 1.6L");
+    main.UltimateLoads()->Add(2, -6.4f, 0, 0, 0, 0, "1.2D + 1.6L");
+}
+
+TEST(EndToEnd, SteelAndPulloutInTensionOnTheMostHighlyStressedAnchor) {
+    // ACI 318-05 D.4.1, 318-08 Table D.4.1.1: steel and pullout on the most highly stressed
+    // anchor, its load against its own strength; the group's strength of each becomes the
+    // group's tension at which that anchor reaches its own, so that the group's ratio is its.
+    // Grid: 6.4 / 4 = 1.6 kips of tension each, and each moment 19.2 kip-in x 3 / (4 x 3^2) =
+    // 1.6 kips on an anchor: anchor 1 takes 1.6 + 1.6 + 1.6 = 4.8, anchors 2 and 3 take 1.6,
+    // anchor 4 is in compression; 8.0 kips in all. Nsa = 0.226 x 58 = 13.108, phi 0.75: 9.831;
+    // 4.8 / 9.831 = 0.48825. Group: 13.108 x 8.0 / 4.8 = 21.8467, x 0.75 = 16.3850 (today's sum
+    // of three, 39.324 and 29.493, gave 8 / 29.493 = 0.271). Np = 8 x 0.671 x 4000 = 21.472,
+    // psi c,P 1 (cracked), phi 0.70: 15.0304; 4.8 / 15.0304 = 0.31935; group 21.472 x 8.0 / 4.8
+    // = 35.7867, x 0.70 = 25.0507. With the tension alone (1.6 each) the sums stand: 4 x 13.108 =
+    // 52.432 (39.324) and 4 x 21.472 = 85.888 (60.1216).
+    // The bolt circle of the 30 in round pier (Np = 8 x 0.654 x 5000 = 26.16, Nsa 19.372) under
+    // 16 kips and 5 kip-ft about Z: 2 kips each and 4 x 60 / (8 x 18) = 1.6667 on anchors 3 to 6:
+    // anchor 3 takes 3.6667 of 22.6667. Steel 19.372 x 22.6667 / 3.6667 = 119.754, x 0.75 =
+    // 89.8156; pullout 26.16 x 22.6667 / 3.6667 = 161.716, x 0.70 = 113.201.
+    struct Case {
+        const char* what;
+        std::function<void(Main&)> build;
+        long combination;
+        int anchor;
+        double load, steel, designSteel, pullout, designPullout;
+        const char* mode;
+        double ratio;
+    };
+    const Case cases[] = {
+        {"footing 18 x 96 x 12, moments", [](Main& m) { gridUnderMoments(m, 18, 96, 12); }, 1, 1,
+         -4.8, 21.8467, 16.3850, 35.7867, 25.0507, "TENSILECONCBREAKOUT", 0},
+        {"footing 18 x 96 x 12, tension alone", [](Main& m) { gridUnderMoments(m, 18, 96, 12); }, 2,
+         0, 0, 52.432, 39.324, 85.888, 60.1216, "TENSILECONCBREAKOUT", 0},
+        // A deep footing whose breakout is far above: the steel governs with the anchor's ratio.
+        {"footing 96 x 120 x 36, moments", [](Main& m) { gridUnderMoments(m, 96, 120, 36); }, 1, 1,
+         -4.8, 21.8467, 16.3850, 35.7867, 25.0507, "TENSILESTEEL", 0.48825},
+        {"bolt circle, moment",
+         [](Main& m) {
+             fixtures::eightAnchorBoltCircle(m);
+             m.UltimateLoads()->Add(3, -16, 0, 0, 0, 5, "1.2D + 1.6L");
+         },
+         3, 3, -3.6667, 119.754, 89.8156, 161.716, 113.201, "TENSILECONCBREAKOUT", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FixtureRun run(c.build);
+        const cAnchorCapacity& r = run.result(c.combination);
+        EXPECT_EQ(r.TensileSteelAnchor, c.anchor);
+        EXPECT_EQ(r.TensilePulloutAnchor, c.anchor);
+        EXPECT_NEAR(r.TensileSteelAnchorLoad, c.load, 1e-4);
+        EXPECT_NEAR(r.TensilePulloutAnchorLoad, c.load, 1e-4);
+        EXPECT_TRUE(withinHalfPercent(r.TensileSteelStrength, c.steel)) << r.TensileSteelStrength;
+        EXPECT_TRUE(withinHalfPercent(r.GroupTensileSteelStrength, c.designSteel));
+        EXPECT_TRUE(withinHalfPercent(r.TensilePullOutStrength, c.pullout));
+        EXPECT_TRUE(withinHalfPercent(r.GroupTensilePulloutStrength, c.designPullout));
+        EXPECT_EQ(r.GovernTensileConcStrength, c.mode);
+        if (c.ratio > 0)
+            EXPECT_TRUE(withinHalfPercent(r.TensileInteractionRatio(), c.ratio))
+                << r.TensileInteractionRatio();
+    }
 }
 
 TEST(EndToEnd, BondedGrid) {
@@ -298,19 +435,9 @@ TEST(EndToEnd, BondedGrid) {
 // the given steel and bearing areas.
 void pedestalWithRows(Main& main, float backZ, float frontZ, float area = 0.334f,
                       float bearingArea = 0.654f) {
-    cGeometry& geometry = *main.Geometry();
-    geometry.setShape(cvShape::Rectangular);
-    geometry.setWidth(24);
-    geometry.setLength(24);
-    geometry.Height = 36;
-    fixtures::setConcrete(main, 4000);
+    fixtures::setMember(main, cvShape::Rectangular, 24, 24, 36, 4000);
     collAnchors& group = *main.Anchors();
-    group.PatternShape = cvShape::Rectangular;
-    group.NumAnchorsX = 2;
-    group.NumAnchorsZ = 2;
-    group.SpacingX = 12;
-    group.SpacingZ = frontZ - backZ;
-    group.ConsiderShearBreakOut = true;
+    fixtures::setTwoByTwoGrid(group, 12, frontZ - backZ);
     group.ConsiderParallelShearBreakOut = true;
     const float at[4][2] = {{-6, backZ}, {6, backZ}, {-6, frontZ}, {6, frontZ}};
     for (std::int16_t id = 1; id <= 4; ++id)

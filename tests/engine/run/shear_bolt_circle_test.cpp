@@ -37,31 +37,52 @@ struct CircleModel : RunModel {
 };
 
 // ca1 = 10: Avco = 4.5 x 100 = 450; Vb = 0.535857 x 10^1.5 = 16.9453 (k = 7; 535.857 from
-// 7 (4 / 0.75)^0.2 sqrt(0.75) sqrt(4000)); ca2 = 20 >= 15: Psi6 = 1; Psi8 = 1 (thick member).
-// With Avc = 600: Vcb = 600 / 450 x 16.9453 = 22.5937 for every anchor, the mean as well.
+// 7 (4 / 0.75)^0.2 sqrt(0.75) sqrt(4000)); Psi8 = 1 (thick member). With the person's side
+// distances 20 and 25, ca2 = 20 >= 15: Psi6 = 1, and with Avc = 600: Vcb = 600 / 450 x 16.9453
+// = 22.5937 for every anchor, the mean as well. Without them the sides are ca1 itself, 10 < 15:
+// Psi6 = 0.7 + 0.3 x 10 / 15 = 0.9 and Vcb = 0.9 x 22.5937 = 20.3344.
 constexpr double kVb = 16.9453;
 constexpr double kVcb = 22.5937;
+constexpr double kVcbNearTheSides = 20.3344;
 
 TEST(BoltCircleShear, GroupArea) {
     struct Case {
-        float memberSize, ca1;
+        const char* edition;
+        float memberSize, ca1, depth;
         double expected;
     };
-    // 1.5 ca1 w, at most 4.5 nV ca1^2 (nV = 2 anchors take shear), at most the member's area.
-    const Case cases[] = {{40, 10, 600},  // 1.5 x 10 x 40; the cap 900 does not bite
-                          {40, 2, 36},    // 1.5 x 2 x 40 = 120 > 4.5 x 2 x 4 = 36
-                          {10, 10, 100}}; // 150 > the member's 10 x 10
+    // Anchors at X = +-3 take shear, those at Z = +-3 do not: across the shear the two in shear
+    // lie at Z = 0. Without the person's edge distances the side distances are ca1 itself,
+    // measured from the circle's radius 3: the faces at Z = +-(3 + ca1). Avc = E(ha) x width
+    // (E(x) = the smaller of 1.5 ca1 and x), at most nV 4.5 ca1^2 (nV = 2) and the member's area.
+    const Case cases[] = {
+        // ca1 10: 1.5 ca1 = 15 either side of Z = 0, cut at +-13: 26 wide; 15 x 26 = 390.
+        {kAci318Edition2008, 40, 10, 100, 390},
+        // ca1 2: 3 either side within +-5: 6 wide; 3 x 6 = 18, below 2 x 4.5 x 4 = 36.
+        {kAci318Edition2008, 40, 2, 100, 18},
+        // The width no more than the member's 10 (26 above): 15 x 10 = 150 > 10 x 10 = 100.
+        {kAci318Edition2008, 10, 10, 100, 100},
+        // ha 12 and both sides (10) within 1.5 ca1 = 15: ca1 = max(10 / 1.5, 12 / 1.5, 0 / 3) =
+        // 8 (D.6.2.4), 12 either side: 24 wide; min(12, 12) x 24 = 288, below 2 x 4.5 x 64.
+        {kAci318Edition2008, 40, 10, 12, 288},
+        // The 2002 edition builds Avc with ca1 itself (the cap takes the limited 8):
+        // min(15, 12) x 26 = 312, below 2 x 4.5 x 8^2 = 576.
+        {kAci318Edition2002, 40, 10, 12, 312},
+    };
     for (const auto& c : cases) {
-        RunModel model(cvShape::Rectangular, c.memberSize, c.memberSize);
+        SCOPED_TRACE(std::string(c.edition) + " " + std::to_string(c.depth));
+        RunModel model(cvShape::Rectangular, c.memberSize, c.memberSize, c.edition);
+        model.geometry().Height = c.depth;
         model.group().PatternShape = cvShape::Circular;
         model.anchor(1, 3, 0);
         model.anchor(2, 0, 3, 4, true, false);
         model.anchor(3, -3, 0);
         model.anchor(4, 0, -3, 4, true, false);
         model.fields().ShearEdgeDistMinX = c.ca1;
+        model.fields().LimitedShearEdgeDistX = c.ca1;
         float area = -1;
         AnchorGroupShearRun(model.group()).ComputeBoltCircleShearArea(area);
-        EXPECT_TRUE(withinHalfPercent(area, c.expected)) << c.memberSize << " " << c.ca1;
+        EXPECT_TRUE(withinHalfPercent(area, c.expected)) << area;
         EXPECT_FLOAT_EQ(model.fields().ShearAnchorFraction, 0.5f);
     }
 }
@@ -74,14 +95,14 @@ TEST(BoltCircleShear, StrengthAndShearCase) {
     float psi6 = 0;
     shear.ComputeCircularShearBreakout(c1, area, psi6);
     AnchorGroupRunFields& f = model.fields();
-    EXPECT_TRUE(withinHalfPercent(f.CombShearBreakoutStrength[1], kVcb));
+    EXPECT_TRUE(withinHalfPercent(f.CombShearBreakoutStrength[1], kVcbNearTheSides));
     EXPECT_TRUE(withinHalfPercent(f.CombBasicShearStrength[1], kVb));
-    EXPECT_TRUE(withinHalfPercent(f.AnchorShearBreakoutStrengths[3], kVcb));
+    EXPECT_TRUE(withinHalfPercent(f.AnchorShearBreakoutStrengths[3], kVcbNearTheSides));
     EXPECT_TRUE(withinHalfPercent(f.CombSingleShearArea[1], 450));
     EXPECT_FLOAT_EQ(f.CombGroupShearArea[1], 600);
-    EXPECT_FLOAT_EQ(f.CombPsi6[1], 1);
-    // 5 / 22.5937 = 0.221300 along X.
-    EXPECT_TRUE(withinHalfPercent(f.CombShearLoadRatio[1], 0.221300));
+    EXPECT_TRUE(withinHalfPercent(f.CombPsi6[1], 0.9));
+    // 5 / 20.3344 = 0.245889 along X.
+    EXPECT_TRUE(withinHalfPercent(f.CombShearLoadRatio[1], 0.245889));
     EXPECT_EQ(f.CombShearDirection[1], "X");
     EXPECT_TRUE(c1.GroupCapacity->UseXEccentricity);
 
@@ -93,8 +114,8 @@ TEST(BoltCircleShear, StrengthAndShearCase) {
     EXPECT_FLOAT_EQ(area, 1800);
     EXPECT_EQ(f.CombShearDirection[1], "Z");
     EXPECT_FALSE(c2.GroupCapacity->UseXEccentricity);
-    // 1800 / 450 x 16.9453 = 67.7812; 5 / 67.7812 = 0.073767.
-    EXPECT_TRUE(withinHalfPercent(f.CombShearLoadRatio[1], 0.073767));
+    // 1800 / 450 x 0.9 x 16.9453 = 61.0031; 5 / 61.0031 = 0.081963.
+    EXPECT_TRUE(withinHalfPercent(f.CombShearLoadRatio[1], 0.081963));
 
     // A rigidly connected headed bolt uses k = 8: Vb = 16.9453 x 8 / 7 = 19.3661.
     model.group().AnchorsRigidlyConnected = true;

@@ -994,7 +994,22 @@ void expectEveryBasisLineReproduces(const xlsxtest::SavedSheet& s, const grendol
     const int governingTension = std::stoi(s.text(at("G", tension + 1)));
     const grendolt::cAnchorCapacity& gt = resultfixtures::groupCapacity(governingTension);
     const double n = valueBeside(s, "C", "n = Number of anchors in tension", tension);
-    expectReproduced(valueBeside(s, "C", "Ns = n*Ase*fut", tension), n * nsOne, "Ns = n Ase fut");
+    // Steel and pullout of the n anchors, or where one anchor carries more than the others of the
+    // group's tension on that anchor (ACI 318 D.4.1): "...*Nua/Nua,<anchor>" of the lines printed
+    // below n.
+    const auto anchorShare = [&](const std::string& equation) {
+        const auto at = equation.find("*Nua/");
+        if (at == std::string::npos)
+            return n;
+        const std::string symbol = equation.substr(at + 5, equation.find(' ', at) - at - 5);
+        return valueBeside(s, "C", "Nua = ", tension) /
+               valueBeside(s, "C", symbol + " = ", tension);
+    };
+    const int nsRow = rowOf(s, "C", "Ns = ", tension);
+    const std::string nsText = s.text(at("C", nsRow));
+    if (nsText.find("*Nua/") == std::string::npos)
+        EXPECT_EQ(nsText, "Ns = n*Ase*fut =");
+    expectReproduced(valueOfRow(s, nsRow), anchorShare(nsText) * nsOne, nsText);
     const int breakout = rowOf(s, "B", "Concrete Breakout Strength", tension);
     const double ano = valueBeside(s, "C", "Ano = ", breakout);
     double psiN = valueBeside(s, "C", "An = ", breakout) / ano;
@@ -1025,13 +1040,16 @@ void expectEveryBasisLineReproduces(const xlsxtest::SavedSheet& s, const grendol
         // The pullout strength the line names: Np of one anchor above, or the seismic Np,eq of
         // the block.
         const std::string equation = s.text(at("C", rowOf(s, "C", "Npn = ", pullout)));
-        const std::string symbol =
-            equation.substr(equation.find('*') + 1, equation.rfind("*n") - equation.find('*') - 1);
+        const auto star = equation.find('*');
+        const auto share = equation.find("*Nua/");
+        const std::string symbol = equation.substr(
+            star + 1, (share != std::string::npos ? share : equation.rfind("*n")) - star - 1);
         const double strength =
             symbol == "Np" ? valueOfRow(s, np) : valueBeside(s, "C", symbol + " = ", pullout);
         expectReproduced(p.strength,
-                         p.phi * valueBeside(s, "C", "\u03A8c,P", pullout) * strength * n,
-                         "Npn = phi psi c,P " + symbol + " n");
+                         p.phi * valueBeside(s, "C", "\u03A8c,P", pullout) * strength *
+                             anchorShare(equation),
+                         equation);
         expectReproduced(p.group, p.strength * p.seismic, "Group Npn = Npn x seismic");
         expectReproduced(gt.GroupTensilePulloutStrength, p.group, "the capacity table's Npn");
     }
@@ -1154,13 +1172,15 @@ TEST_F(PrintedReport, EveryBasisLineReproducesWhereTheAnchorsDiffer) {
         UncrackedMechanicalNearAnEdge,
         UncrackedBondNearTheEdges,
         BondWithMiddleAnchorsOutOfTension,
-        ShallowerAnchorAtTheEdge
+        ShallowerAnchorAtTheEdge,
+        UnequalTension
     };
     for (const Case k :
          {Case::PartialTension, Case::BondWithoutTensionAndTwoEmbedments, Case::ProductSteel,
           Case::Hooked, Case::SeismicProduct, Case::BondNearAnEdge,
           Case::UncrackedMechanicalNearAnEdge, Case::UncrackedBondNearTheEdges,
-          Case::BondWithMiddleAnchorsOutOfTension, Case::ShallowerAnchorAtTheEdge}) {
+          Case::BondWithMiddleAnchorsOutOfTension, Case::ShallowerAnchorAtTheEdge,
+          Case::UnequalTension}) {
         SCOPED_TRACE(static_cast<int>(k));
         resultfixtures::Connection c;
         if (k == Case::PartialTension) {
@@ -1209,6 +1229,10 @@ TEST_F(PrintedReport, EveryBasisLineReproducesWhereTheAnchorsDiffer) {
             c.width = c.length = 18;
             c.concreteCondition = 1;
             c.combinations = {{"1.2D + 1.6L", -12, 3}};
+        } else if (k == Case::UnequalTension) {
+            // The 2 x 2 grid of headed bolts at 6 in under 6.4 kips of tension and 1.6 kip-ft
+            // about each axis: anchor 1 takes 1.6 + 1.6 + 1.6 = 4.8 of the three anchors' 8.0.
+            c.combinations = {{"1.2D + 1.6L", -6.4f, 1, 1.6f, 1.6f, 1.6f}};
         } else if (k == Case::BondWithMiddleAnchorsOutOfTension) {
             // Six bonded anchors, 3 x 2 at 6 in, the middle ones (2 and 5) resisting no tension:
             // the four in tension stand 12 in apart along X and 6 in along Z.
@@ -1285,7 +1309,8 @@ TEST_F(PrintedReport, EveryBasisLineReproducesWhereTheAnchorsDiffer) {
                                             "uncracked-mechanical",
                                             "uncracked-bond",
                                             "bond-middle-out-of-tension",
-                                            "shallower-anchor-at-the-edge"};
+                                            "shallower-anchor-at-the-edge",
+                                            "unequal-tension"};
         const xlsxtest::SavedSheet s(
             reportOfLastRun(std::string("every-line-") + names[static_cast<int>(k)]));
         expectEveryBasisLineReproduces(s, resultfixtures::engine());
@@ -1362,6 +1387,33 @@ TEST_F(PrintedReport, EveryBasisLineReproducesWhereTheAnchorsDiffer) {
                 << "le is the hef printed";
             EXPECT_EQ(s.text(at("C", rowOf(s, "C", "hef = Embedment of", groupBasis))),
                       "hef = Embedment of anchor 1 = ");
+        } else if (k == Case::UnequalTension) {
+            // Steel and pullout on anchor 1 (ACI 318 D.4.1): Ns = Nsa x 8.0 / 4.8 = 19.372 x
+            // 1.6667 = 32.287, Npn = 0.70 x 20.928 x 1.6667 = 24.416; the capacity tables name the
+            // anchor and its tension beside the group's strengths.
+            const int tension = rowOf(s, "A", "STRENGTH IN TENSION", groupBasis);
+            const int nua = rowOf(s, "C", "Nua = ", tension);
+            EXPECT_EQ(s.text(at("C", nua)), "Nua = Tension of the anchors in tension = ");
+            EXPECT_EQ(s.text(at("G", nua)), "8.00");
+            EXPECT_EQ(s.text(at("C", nua + 1)),
+                      "Nua,1 = Tension of anchor 1, the most highly stressed = ");
+            EXPECT_EQ(s.text(at("G", nua + 1)), "4.80");
+            EXPECT_EQ(s.text(at("C", nua + 2)), "Ns = Ase*fut*Nua/Nua,1 =");
+            EXPECT_EQ(s.text(at("G", nua + 2)), "32.287");
+            EXPECT_EQ(s.text(at("C", rowOf(s, "C", "Npn = ", tension))),
+                      "Npn = \u03C6*Np*Nua/Nua,1");
+            for (const char* title : {"GROUP ANCHOR CAPACITY IN TENSION - STEEL STRENGTH",
+                                      "GROUP ANCHOR CAPACITY IN TENSION - CONCRETE PULLOUT"}) {
+                const int t = rowOf(s, "A", title);
+                ASSERT_GT(t, 0) << title;
+                EXPECT_EQ(s.text(at("F", t + 2)), "Anchor") << title;
+                EXPECT_EQ(s.text(at("G", t + 3)), "Nua") << title;
+                EXPECT_EQ(s.text(at("F", t + 6)), "1") << title;
+                EXPECT_EQ(s.text(at("G", t + 6)), "4.8") << title;
+            }
+            EXPECT_EQ(
+                s.text(at("E", rowOf(s, "A", "GROUP ANCHOR CAPACITY IN TENSION - STEEL") + 6)),
+                "24.215");
         } else if (k == Case::BondWithMiddleAnchorsOutOfTension) {
             // s is the 12 in between the anchors in tension along X, not the rows' 6 in.
             const int tension = rowOf(s, "A", "STRENGTH IN TENSION", groupBasis);

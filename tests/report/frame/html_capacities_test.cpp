@@ -64,5 +64,23 @@ TEST(HtmlCapacities, ModificationFactorsNameTheLightweightFactor) {
                                 "</TD><TD>0.75 </TD>"));
 }
 
+TEST(HtmlCapacities, TheMostHighlyStressedAnchorIsNamedWhereTheAnchorsShareUnequally) {
+    // The pedestal's anchors share its 20 kips alike: no such section.
+    EXPECT_THAT(capacityTables(grendolt::fixtures::fourAnchorPedestal),
+                Not(HasSubstr("Most Highly Stressed Anchor")));
+    // 20 kips and 5 kip-ft about Z: 5 kips each and 60 x 6 / (4 x 6^2) = 2.5 on the anchors at
+    // X = -6, so anchors 1 and 3 take 7.5 of the 20; steel and pullout are checked on anchor 1
+    // (ACI 318 D.4.1).
+    const std::string page = capacityTables([](grendolt::Main& main) {
+        grendolt::fixtures::fourAnchorPedestal(main);
+        main.UltimateLoads()->Add(2, -20, 3, 0, 0, 5, "1.2D + 1.6L + 0.5S");
+    });
+    EXPECT_THAT(page, HasSubstr("<LH><H4>Most Highly Stressed Anchor</H4></LH>"));
+    EXPECT_THAT(page, HasSubstr("<TD ALIGN = CENTER >2 </TD>\r\n<TD ALIGN = Left >Steel, Pullout"
+                                "</TD>\r\n<TD ALIGN = CENTER >1 </TD>\r\n<TD>7.50 </TD>\r\n"
+                                "<TD>20.00 </TD>"));
+    EXPECT_THAT(page, Not(HasSubstr("<TD ALIGN = CENTER >1 </TD>\r\n<TD ALIGN = Left >Steel")));
+}
+
 } // namespace
 } // namespace vantrel

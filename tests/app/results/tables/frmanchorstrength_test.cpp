@@ -198,6 +198,34 @@ TEST_F(TensionPage, CastInGridByHand) {
     EXPECT_FALSE(page->vaSpread2->isEditable(2, 2));
 }
 
+TEST_F(TensionPage, SteelAndPulloutOnTheMostStressedAnchor) {
+    // The 2 x 2 grid at 6 in with 6.4 kips of tension and 1.6 kip-ft about each axis: 1.6 kips
+    // each from the tension and 19.2 x 3 / 36 = 1.6 from each moment, so anchor 1 takes 4.8,
+    // anchors 2 and 3 take 1.6 and anchor 4 none; 8.0 kips in all. Steel and pullout are checked
+    // on anchor 1 (ACI 318 D.4.1): Nsa 19.372 x 8.0 / 4.8 = 32.287, x 0.75 = 24.215 (4.8 /
+    // 14.529 = 8.0 / 24.215 = 0.330); Np 20.928 x 8.0 / 4.8 = 34.880, x 0.70 = 24.416. The
+    // tension alone loads the anchors alike: the sums stand, 77.488 and 83.712, and "All".
+    Connection c = castInGrid();
+    c.combinations = {{"1.2D + 1.6L", -6.4f, 0, 1.6f, 1.6f, 1.6f}, {"1.2D + 1.6L + 0.5S", -6.4f}};
+    runOrFail(c);
+    const auto page = loadedPage();
+    const Grid& g1 = *page->vaSpreadGroupTension1;
+    const Grid& g2 = *page->vaSpreadGroupTension2;
+    EXPECT_EQ(g1.Text(2, kFirst), "32.287");
+    EXPECT_EQ(g1.Text(4, kFirst), "24.215");
+    EXPECT_EQ(g2.Text(2, kFirst), "34.880");
+    EXPECT_EQ(g2.Text(4, kFirst), "24.416");
+    EXPECT_EQ(g2.Text(8, 2), "Anchor");
+    EXPECT_EQ(g2.Text(9, 3), "Nua");
+    EXPECT_EQ(g2.Text(9, 4), "(kip)");
+    EXPECT_EQ(g2.Text(8, kFirst), "1");
+    EXPECT_EQ(g2.Text(9, kFirst), "4.800");
+    EXPECT_EQ(g1.Text(2, kFirst + 1), "77.488");
+    EXPECT_EQ(g2.Text(2, kFirst + 1), "83.712");
+    EXPECT_EQ(g2.Text(8, kFirst + 1), "All");
+    EXPECT_EQ(g2.Text(9, kFirst + 1), "");
+}
+
 TEST_F(TensionPage, BranchesNoRunReaches) {
     runOrFail(castInGrid());
     // A governing mode the page does not know leaves the row without a mark; side-face blowout
