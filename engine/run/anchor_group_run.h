@@ -98,6 +98,9 @@ public:
     // The union of the squares of side 3 hef about the anchors flagged by ID (0..n), cut by the
     // member (D.5.2.1).
     float AnchorSquaresArea(float hef, const std::vector<bool>& flagsById);
+    // Each area no larger than that union: of the anchors that take tension (HasTension), and of
+    // every anchor for allArea.
+    void LimitToAnchorSquares(float& area, float hef, float& allArea);
     bool AllAnchorsTakeShear();
     float GetStripSpacing(const skelmar::collStrips& strips);
     float GetStripSpread(const skelmar::collStrips& strips);
@@ -156,9 +159,8 @@ private:
         float pure = 0;
         float dueToMomentX = 0;
         float dueToMomentZ = 0;
-        float of(MomentAxis direction) const {
-            return direction == MomentAxis::AboutZ ? dueToMomentZ : dueToMomentX;
-        }
+        // The anchor's axial force, negative in tension.
+        float total() const;
     };
     AxialParts axialParts(long anchorPosition, const cAnchorLoads& anchor, long recordPosition);
 

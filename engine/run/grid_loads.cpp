@@ -275,6 +275,10 @@ void AnchorGroupRun::KeepPureAxialTexts(long anchorPosition, const cAnchorLoads&
     kept.anchorKept[static_cast<std::size_t>(anchorPosition - 1)] = 1;
 }
 
+float AnchorGroupRun::AxialParts::total() const {
+    return toSingle(double(pure) + dueToMomentX + dueToMomentZ);
+}
+
 AnchorGroupRun::AxialParts
 AnchorGroupRun::axialParts(long anchorPosition, const cAnchorLoads& anchor, long recordPosition) {
     const auto& records = require(anchor.oUltLoadCombs);
@@ -467,17 +471,16 @@ void AnchorGroupRun::TensionEccentricitiesAbout(const collLoads& combinations,
         long anchorPosition = 0;
         for (const auto& anchor : anchorLoads) {
             ++anchorPosition;
-            if (!anchor->HasTension)
-                continue;
-            for (std::size_t axis = 0; axis < axes.size(); ++axis)
-                carryOn([&] {
-                    const DirectionNames& names = axes[axis];
-                    const AxialParts parts = axialParts(anchorPosition, *anchor, i);
-                    // This axis's moment part only.
-                    const float tension = toSingle(double(parts.pure) + parts.of(names.axis));
-                    if (tension < 0)
-                        resultants[axis].add((*anchor).*names.coordinate, tension);
-                });
+            // The anchors in tension and their forces under the whole combination, both moments
+            // with the axial load (D.5.2.4): the anchors the areas and strengths count. One
+            // moment's part alone can leave the anchors that count on one line, e'N 0, where
+            // the other moment presses some of them.
+            carryOn([&] {
+                const float tension = axialParts(anchorPosition, *anchor, i).total();
+                if (tension < 0)
+                    for (std::size_t axis = 0; axis < axes.size(); ++axis)
+                        resultants[axis].add((*anchor).*axes[axis].coordinate, tension);
+            });
         }
         for (std::size_t axis = 0; axis < axes.size(); ++axis)
             carryOn([&] {
@@ -542,9 +545,7 @@ private:
             ++anchorPosition;
             bool inTension = false;
             carryOn([&] {
-                const AxialParts parts = run_.axialParts(anchorPosition, *anchor, id);
-                const float load =
-                    toSingle(double(parts.pure) + parts.dueToMomentX + parts.dueToMomentZ);
+                const float load = run_.axialParts(anchorPosition, *anchor, id).total();
                 if (load < 0) {
                     inTension = true;
                     totalTension = toSingle(double(totalTension) + load);

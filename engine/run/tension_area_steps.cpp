@@ -1,6 +1,7 @@
 // The run's tension projected areas: of a grid from its strips (all anchors, and the anchors in
 // tension), of a bolt circle from circle segments, or the user's; each capped at the member's
-// plan area. Also the fraction of anchors that take shear.
+// plan area and the computed ones at the union of the anchors' squares. Also the fraction of
+// anchors that take shear.
 
 #include "engine/model/anchor_group.h"
 #include "engine/model/arithmetic.h"
@@ -47,7 +48,11 @@ float AnchorGroupRun::GetTensionGroupArea(const float& hef, float& allArea) {
         allArea = user;
         return cappedAtMember(user, require(engineState().gGeometry).Area());
     }
-    return ComputeTensionAreaByStrips(hef, allArea);
+    float area = ComputeTensionAreaByStrips(hef, allArea);
+    // The rectangles of anchors that share no row or column overlap and count twice, and the
+    // strips stop at no curved or slanted face: the squares' union is then the smaller area.
+    LimitToAnchorSquares(area, hef, allArea);
+    return area;
 }
 
 float AnchorGroupRun::ComputeTensionAreaByStrips(const float& hef, float& allArea) {
@@ -93,8 +98,13 @@ void AnchorGroupRun::ComputeBoltCircleTensionArea(float& area, const float& hef,
     area = cappedArea(segment, tensionCount, memberArea);
     // The segments reach the member's edge and ignore where the anchors' squares overlap: beyond
     // a pedestal barely larger than the circle, the squares' union is the smaller area.
+    LimitToAnchorSquares(area, hef, allArea);
+}
+
+void AnchorGroupRun::LimitToAnchorSquares(float& area, float hef, float& allArea) {
     carryOn([&] {
-        allArea = std::min(allArea, AnchorSquaresArea(hef, std::vector<bool>(n + 1, true)));
+        allArea =
+            std::min(allArea, AnchorSquaresArea(hef, std::vector<bool>(group_.Count() + 1, true)));
     });
     carryOn([&] { area = std::min(area, AnchorSquaresArea(hef, IsAnchorInTension())); });
 }

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <optional>
 
 namespace grendolt {
 
@@ -144,8 +145,7 @@ public:
         gc.TensileConcSideFaceBlowoutStrength = 0;
 
         FindAnchorsInTension(id);
-        if (g_.PatternShape == cvShape::Circular && t_ > 0)
-            LimitToSquaresInTension(id);
+        LimitToSquaresInTension(id);
         // ANc (and ANa) never exceed the single-anchor areas of the anchors in tension; with none
         // in tension the combination stands for the whole group.
         const long areaAnchorCount = t_ > 0 ? t_ : n_;
@@ -184,19 +184,46 @@ public:
     }
 
 private:
-    // A bolt circle's areas of the combination are no larger than the union of the squares of
-    // its anchors in tension (D.5.2.1, D.5.5.1).
+    // The areas of the combination are no larger than the union of the squares of its anchors
+    // in tension, or of every anchor when none is (D.5.2.1, D.5.5.1): a bolt circle's sectors
+    // reach the member's edge, and a grid's strip rectangles count twice where anchors of no
+    // common row or column meet, as those of a group that moments leave in tension in an L. An
+    // area the person gave for a grid stands as given.
     void LimitToSquaresInTension(long id) {
-        carryOn([&] {
-            float& area = elementAt(fields_.CombTensionGroupArea, id);
-            area =
-                std::min(area, steps_.AnchorSquaresArea(g_.effEmbedmentDepthUsed_, tensionById_));
-        });
-        if (bonded_)
+        const SquaresAreas& squares = SquaresOfAnchorsInTension();
+        const bool userArea = g_.PatternShape != cvShape::Circular && g_.UserTensileGroupArea > 0;
+        if (squares.breakout && !userArea)
+            carryOn([&] {
+                float& area = elementAt(fields_.CombTensionGroupArea, id);
+                area = std::min(area, *squares.breakout);
+            });
+        if (squares.bond)
             carryOn([&] {
                 float& area = elementAt(fields_.CombBondGroupArea, id);
-                area = std::min(area, steps_.AnchorSquaresArea(bondReach_, tensionById_));
+                area = std::min(area, *squares.bond);
             });
+    }
+
+    // The unions of the breakout and bond squares of the combination's anchors in tension (of
+    // every anchor when none is), worked out once for each set of anchors: nothing else they
+    // depend on changes from one combination to the next. One that cannot be worked out is none.
+    struct SquaresAreas {
+        std::optional<float> breakout;
+        std::optional<float> bond;
+    };
+    const SquaresAreas& SquaresOfAnchorsInTension() {
+        const std::vector<bool> everyAnchor(static_cast<std::size_t>(n_ + 1), true);
+        const std::vector<bool>& flags = t_ > 0 ? tensionById_ : everyAnchor;
+        auto [known, added] = squaresByAnchors_.try_emplace(flags);
+        SquaresAreas& squares = known->second;
+        if (added) {
+            carryOn([&] {
+                squares.breakout = steps_.AnchorSquaresArea(g_.effEmbedmentDepthUsed_, flags);
+            });
+            if (bonded_)
+                carryOn([&] { squares.bond = steps_.AnchorSquaresArea(bondReach_, flags); });
+        }
+        return squares;
     }
 
     // The anchors in tension of the combination by position and by ID, and their count t.
@@ -418,6 +445,7 @@ private:
     float deepBeyondMinEdge_ = 0;
     float deepBeyondPerpendicularEdge_ = 0;
     std::map<const collTensionAnchors*, std::vector<bool>> flagsByList_;
+    std::map<std::vector<bool>, SquaresAreas> squaresByAnchors_;
     const std::vector<bool>* inTension_ = nullptr;
     std::vector<bool> tensionById_;
     // The anchors resisting tension, by ID.

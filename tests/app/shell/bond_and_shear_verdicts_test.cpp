@@ -59,20 +59,8 @@ constexpr int mechanicalTable = 2;
 constexpr int bondedTable = 3;
 constexpr int fiveEighthsInch = 2; // the 5/8 in. product, third in each table
 
-class BondAndShearVerdicts : public shelltest::MainWindowTest {
+class BondAndShearVerdicts : public shelltest::ActiveMainWindowTest {
 protected:
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        ASSERT_TRUE(testsupport::activateWindow(*main));
-    }
-
-    QTreeWidget& tree() { return *explorer().tree(); }
-    template <class Page> std::shared_ptr<Page> visit(const std::string& caption, PageKind kind) {
-        testsupport::clickNode(tree(), caption);
-        QCoreApplication::processEvents(); // the pane lays the page out
-        return std::dynamic_pointer_cast<Page>(pageOf(kind, "AD 1"));
-    }
-
     // The connection as the project on screen (interaction limit 1.2, no reinforcement input;
     // applied: a footing whose member page is complete, as a file needs it), then on Anchor
     // Layout the person picks the 5/8 in. product of the table and, when asked for, the concrete
@@ -89,20 +77,10 @@ protected:
         auto layout =
             visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
         ASSERT_TRUE(layout);
-        auto& database = *layout->fraAnchorDatabase;
-        auto& picker = *database.cvPlovane1;
-        anchorlayouttest::chooseInList(*database.cboAnchorTables, table);
-        anchorlayouttest::chooseInList(*picker.PVComboBox, fiveEighthsInch,
-                                       picker.GetColumnIndex(anchorcolumn::AnchorDescription));
+        anchorlayouttest::chooseAnchor(*layout, table, fiveEighthsInch);
         if (condition >= 0)
             testsupport::clickOn(*layout->optConcCondition[static_cast<std::size_t>(condition)]);
         testsupport::clickNode(tree(), "Project Information");
-    }
-
-    void run() {
-        shell.messages.clear();
-        pressRun();
-        ASSERT_TRUE(shell.messages.empty()) << shell.messages.front();
     }
 
     // The nominal group bond strength of a combination on Anchor Tension Capacity, kips.

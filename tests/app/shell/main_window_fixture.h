@@ -1,6 +1,7 @@
 #pragma once
 // The fixture of the shell's window tests that drive the main window as a person does: a fresh
-// program with its main window shown, the first design's explorer and the Run button.
+// program with its main window shown, the first design's explorer and the Run button; and the
+// same with the window active, its pages reached by clicks on the explorer's nodes.
 
 #include "app/shell/designs.h"
 #include "app/shell/frmdocument.h"
@@ -8,10 +9,13 @@
 #include "controls/nappelo/cvnappelo.h"
 #include "fake_shell.h"
 #include "fresh_program.h"
+#include "person_input.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <memory>
 #include <string>
@@ -48,6 +52,32 @@ protected:
 
     testsupport::FakeShell shell;
     std::unique_ptr<kelvarin::shell::frmMain> main;
+};
+
+// The main window made the active one, so that clicks and keys move the focus as they do for a
+// person.
+class ActiveMainWindowTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        ASSERT_TRUE(testsupport::activateWindow(*main));
+    }
+
+    QTreeWidget& tree() { return *explorer().tree(); }
+    // A click on the explorer's node: the page it shows.
+    template <class Page>
+    std::shared_ptr<Page> visit(const std::string& caption, kelvarin::shell::PageKind kind) {
+        testsupport::clickNode(tree(), caption);
+        QCoreApplication::processEvents(); // the pane lays the page out
+        return std::dynamic_pointer_cast<Page>(kelvarin::shell::pageOf(kind, "AD 1"));
+    }
+
+    // Run, which tells the person nothing: the input is complete.
+    void run() {
+        shell.messages.clear();
+        pressRun();
+        ASSERT_TRUE(shell.messages.empty()) << shell.messages.front();
+    }
 };
 
 } // namespace shelltest

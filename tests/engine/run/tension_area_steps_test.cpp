@@ -36,11 +36,13 @@ TEST(TensionAreaSteps, GridByStripsAllAnchorsAndTensionAnchors) {
     float area = -1, allArea = -1;
     const float hef = 4;
     run.ComputeTensionGroupArea(area, x, z, hef, allArea);
-    // All four: one block (6 + 4 + 6)^2 = 256. Anchors 1, 2, 3 in tension: anchor 1 is cut by
-    // both neighbours (8 x 8), anchor 2 only along X (8 x 12), anchor 3 only along Z (12 x 8):
-    // 64 + 96 + 96 = 256, the rectangles of 2 and 3 reaching into the quarter anchor 4 held.
+    // All four: one block (6 + 4 + 6)^2 = 256. Anchors 1, 2, 3 in tension: their strips give
+    // anchor 1 cut by both neighbours (8 x 8), anchor 2 only along X (8 x 12), anchor 3 only
+    // along Z (12 x 8), 64 + 96 + 96 = 256, the rectangles of 2 and 3 reaching into the corner
+    // that only anchor 4's square covers (X and Z from 4 to 8). The union of the three squares,
+    // the block less that 4 x 4 corner, 256 - 16 = 240, is the area (D.5.2.1).
     EXPECT_FLOAT_EQ(allArea, 256);
-    EXPECT_FLOAT_EQ(area, 64 + 96 + 96);
+    EXPECT_FLOAT_EQ(area, 240);
     // Three of four anchors take shear.
     EXPECT_FALSE(run.AllAnchorsTakeShear());
     EXPECT_FLOAT_EQ(model.fields().ShearAnchorFraction, 0.75f);

@@ -12,9 +12,10 @@
 // strength, hooked bolts, a product's own seismic steel and pullout strengths in a seismic
 // combination, a bonded group near the edges, uncracked mechanical and bonded anchors near edges
 // whose psi cp,N and psi p,Na take cac, a bonded group with its middle anchors out of tension, a
-// row whose edge anchor is shallower than the others) recomputed from the page under the names its
-// lines use, Scr, psi ed,Na and psi g,Na among them, and the pryout of bonded groups whatever the
-// governing combination's tension (a group under shear alone, a bolt circle). The reports carry a
+// row whose edge anchor is shallower than the others, a cast-in and a bonded group that moments
+// about both axes leave partly in tension) recomputed from the page under the names its lines use,
+// Scr, psi ed,Na and psi g,Na among them, and the pryout of bonded groups whatever the governing
+// combination's tension (a group under shear alone, a bolt circle). The reports carry a
 // long project name, which wraps in the header of every page.
 
 #include "app/design/design_run.h"
@@ -1173,14 +1174,16 @@ TEST_F(PrintedReport, EveryBasisLineReproducesWhereTheAnchorsDiffer) {
         UncrackedBondNearTheEdges,
         BondWithMiddleAnchorsOutOfTension,
         ShallowerAnchorAtTheEdge,
-        UnequalTension
+        UnequalTension,
+        MomentsBothWays,
+        BondedLUnderMoments
     };
     for (const Case k :
          {Case::PartialTension, Case::BondWithoutTensionAndTwoEmbedments, Case::ProductSteel,
           Case::Hooked, Case::SeismicProduct, Case::BondNearAnEdge,
           Case::UncrackedMechanicalNearAnEdge, Case::UncrackedBondNearTheEdges,
           Case::BondWithMiddleAnchorsOutOfTension, Case::ShallowerAnchorAtTheEdge,
-          Case::UnequalTension}) {
+          Case::UnequalTension, Case::MomentsBothWays, Case::BondedLUnderMoments}) {
         SCOPED_TRACE(static_cast<int>(k));
         resultfixtures::Connection c;
         if (k == Case::PartialTension) {
@@ -1253,6 +1256,29 @@ TEST_F(PrintedReport, EveryBasisLineReproducesWhereTheAnchorsDiffer) {
             c.concreteCondition = 1;
             c.pullout = 8;
             c.combinations = {{"1.2D + 1.6L", 0, 3}};
+        } else if (k == Case::MomentsBothWays) {
+            // The 2 x 2 at 6 in, hef 8, in an 18 in wide, 96 in long, 12 in deep footing, 40 in
+            // along Z from its centre, cracked: 6.4 kips of tension, 1.6 of shear along Z and
+            // 1.6 kip-ft about each axis press one anchor and leave three in tension in an L.
+            c.pattern = 2;
+            c.anchors = {{-3, 37}, {3, 37}, {-3, 43}, {3, 43}};
+            c.width = 18;
+            c.length = 96;
+            c.height = 12;
+            c.concreteCondition = 0;
+            c.combinations = {{"1.2D + 1.6L", -6.4f, 0, 1.6f, 1.6f, 1.6f}};
+        } else if (k == Case::BondedLUnderMoments) {
+            // Bonded anchors, 2 along X at 6 in and 3 along Z at 5 in about (10, 7) in a 36 x 36
+            // x 18 in pedestal, hef 5, cracked: 4.8 kips of tension, 2.4 kip-ft about X and 1.6
+            // about Z leave four in tension in an L.
+            c = resultfixtures::bonded();
+            c.pattern = 2;
+            c.anchors = {{7, 2}, {13, 2}, {7, 7}, {13, 7}, {7, 12}, {13, 12}};
+            c.width = c.length = 36;
+            c.height = 18;
+            c.embedment = 5;
+            c.concreteCondition = 0;
+            c.combinations = {{"1.2D + 1.6L", -4.8f, 1.28f, 0, 2.4f, 1.6f}};
         } else {
             c = resultfixtures::castInGrid();
         }
@@ -1310,7 +1336,9 @@ TEST_F(PrintedReport, EveryBasisLineReproducesWhereTheAnchorsDiffer) {
                                             "uncracked-bond",
                                             "bond-middle-out-of-tension",
                                             "shallower-anchor-at-the-edge",
-                                            "unequal-tension"};
+                                            "unequal-tension",
+                                            "moments-both-ways",
+                                            "bonded-l-under-moments"};
         const xlsxtest::SavedSheet s(
             reportOfLastRun(std::string("every-line-") + names[static_cast<int>(k)]));
         expectEveryBasisLineReproduces(s, resultfixtures::engine());
@@ -1419,6 +1447,35 @@ TEST_F(PrintedReport, EveryBasisLineReproducesWhereTheAnchorsDiffer) {
             const int tension = rowOf(s, "A", "STRENGTH IN TENSION", groupBasis);
             EXPECT_EQ(s.text(at("G", rowOf(s, "C", "s = Spacing", tension))), "12.00");
             EXPECT_EQ(s.text(at("G", rowOf(s, "C", "n = Number of anchors in tension", rowOf(s, "B", "Bond Strength", tension)))), "4");
+        } else if (k == Case::MomentsBothWays || k == Case::BondedLUnderMoments) {
+            // The concrete breakout table's row: e'N along X and Z and psi ec,N (D.5.2.4), ANc
+            // (D.5.2.1); and the area's basis line, An of the breakout or Ana of the bond.
+            // Footing: the anchors take 4.8, 1.6 and 1.6 kips, the fourth +1.6; hef' = 4 (three
+            // edges within 1.5 hef, D.5.2.3). e'N = 0.8 each way, psi ec,N = (1 / (1 + 1.6 /
+            // 12))^2 = 0.779; ANc = 216 + 60 = 276, the union of the three squares of side 12 cut
+            // by the footing's faces.
+            // Bonded: tension in (7, 2), (13, 2), (7, 7) and (7, 12): e'N 0.461 and 1.742, psi
+            // ec,N 0.942 x 0.812 = 0.765. ANc: the squares of side 15 about the column at X = 7
+            // reach Z -5.5 to the face at 18, 15 x 23.5 = 352.5, and (13, 2) adds 3.5 x 15 to the
+            // +X face: 405. The product's Scr = 20 x 0.75 sqrt(2 / 1.45) = 17.6 in is above 3 hef
+            // = 15: ccr,Na = 7.5 and ANa = 405 as well.
+            const bool footing = k == Case::MomentsBothWays;
+            const int table =
+                rowOf(s, "A", "GROUP ANCHOR CAPACITY IN TENSION - CONCRETE BREAKOUT STRENGTH");
+            const int row = rowOf(s, "A", "1", table);
+            EXPECT_NEAR(number(s, at("C", row)), footing ? 0.8 : 0.461, 0.0005);
+            EXPECT_NEAR(number(s, at("D", row)), footing ? 0.8 : 1.742, 0.0005);
+            const double psiEc = footing ? 0.779 : 0.765;
+            EXPECT_NEAR(number(s, at("E", row)), psiEc, 0.0005);
+            EXPECT_NEAR(number(s, at("F", row)), footing ? 276 : 405, 0.0005);
+            const int tension = rowOf(s, "A", "STRENGTH IN TENSION", groupBasis);
+            const int breakout = rowOf(s, "B", "Concrete Breakout Strength", tension);
+            EXPECT_NEAR(valueBeside(s, "C", "\u03A8ec,N", breakout), psiEc, 0.0005);
+            EXPECT_NEAR(valueBeside(s, "C", "An = ", breakout), footing ? 276 : 405, 0.0005);
+            if (!footing) {
+                const int bond = rowOf(s, "B", "Bond Strength", tension);
+                EXPECT_NEAR(valueBeside(s, "C", "Ana = ", bond), 405, 0.0005);
+            }
         } else {
             EXPECT_NEAR(valueBeside(s, "C", "eh = ", rowOf(s, "A", "BASIS - INDIVIDUAL")), 3.375,
                         0.0005);

@@ -1,15 +1,18 @@
 #pragma once
 // The anchor layout page's tests: a saved rectangular layout in the program's project and the
 // page opened on it, with the explorer marks it asks for and pictures for a person to look at,
-// and a person's choice in a list.
+// and a person's choice in a list and of an anchor.
 
 #include "tests/app/design/project_builder.h"
 #include "tests/support/fresh_program.h"
 #include "tests/support/testsupport.h"
 #include "tests/support/window_picture.h"
 
+#include "app/data/anchor_product.h"
+#include "app/input/anchor_layout/anchor_database_frame.h"
 #include "app/input/anchor_layout/frmanchorinput.h"
 #include "app/input/sketch/plan_sketch.h"
+#include "controls/plovane/cvplovane.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +73,16 @@ inline void chooseInList(QComboBox& box, int row, int column = 0) {
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at);
     }
     ASSERT_FALSE(list.isVisible()) << "the list took no click";
+}
+
+// A person's choice of an anchor on the page's database frame: the table at its place in the
+// list of tables, then the anchor at its place in the picker's list of descriptions.
+inline void chooseAnchor(frmAnchorInput& page, int table, int anchor) {
+    AnchorDatabaseFrame& database = *page.fraAnchorDatabase;
+    chooseInList(*database.cboAnchorTables, table);
+    auto& picker = *database.cvPlovane1;
+    chooseInList(*picker.PVComboBox, anchor,
+                 picker.GetColumnIndex(kelvarin::anchorcolumn::AnchorDescription));
 }
 
 inline AnchorStruct& anchors() {
