@@ -1,7 +1,7 @@
 // Verdicts a person reads after the Run command, for designs where a default, a short hook or a
 // code edition could let a failing connection read OK: bonded anchors in seismic combinations with
 // and without a visit to Anchor Parameters and after File > New, the shear breakout checks of the
-// first project after the start, a hooked bolt whose hook is shorter than 3 da, and the seismic
+// first project after the start and of every new one, a hooked bolt whose hook is shorter than 3 da, and the seismic
 // factor on the steel of headed studs under the editions of 2005 and 2008 with and without the
 // 0.4 alternative. Everything is done as a person does it: the explorer, the File menu and the
 // Run button; the values are read from the result pages.
@@ -153,7 +153,7 @@ TEST_F(DesignVerdicts, BondedSeismicCombinationKeepsItsBondWithoutAVisitToAnchor
 
 // ---- Shear breakout of a new project -------------------------------------------------------
 
-TEST_F(DesignVerdicts, FirstProjectChecksBothShearBreakoutsAndFileNewKeepsTheChoice) {
+TEST_F(DesignVerdicts, EveryNewProjectChecksBothShearBreakouts) {
     // Anchor Parameters shows "Yes" for both questions of the program's first project.
     auto page = visit<kelvarin::input::frmInput>("Anchor Parameters", PageKind::Input);
     EXPECT_TRUE(page->optConsiderShearBreakout[0]->Value());
@@ -168,7 +168,8 @@ TEST_F(DesignVerdicts, FirstProjectChecksBothShearBreakoutsAndFileNewKeepsTheCho
     EXPECT_TRUE(group->ConsiderShearBreakOut);
     EXPECT_TRUE(group->ConsiderParallelShearBreakOut);
 
-    // The person answers No to both; File > New keeps that choice for the next project.
+    // The person answers No to both; File > New starts the next project as the program starts
+    // its first one, with both checks (a choice kept out of sight would leave them out).
     projectData().ConsiderShearBreakOut = 0;
     projectData().ConsiderParallelShearBreakOut = 0;
     programState().ProjectChanged = 0;
@@ -177,8 +178,8 @@ TEST_F(DesignVerdicts, FirstProjectChecksBothShearBreakoutsAndFileNewKeepsTheCho
     pressRun();
     group = kelvarin::design::lastRun().anchors();
     ASSERT_TRUE(group);
-    EXPECT_FALSE(group->ConsiderShearBreakOut);
-    EXPECT_FALSE(group->ConsiderParallelShearBreakOut);
+    EXPECT_TRUE(group->ConsiderShearBreakOut);
+    EXPECT_TRUE(group->ConsiderParallelShearBreakOut);
 }
 
 // ---- Hooked bolts ---------------------------------------------------------------------------
