@@ -867,4 +867,71 @@ TEST_P(SamePathsSameNumbers, TheSameTypingAfterFileNewGivesTheSameNumbers) {
 INSTANTIATE_TEST_SUITE_P(Projects, SamePathsSameNumbers, ::testing::ValuesIn(pathProjects),
                          [](const auto& info) { return std::string(info.param.name); });
 
+
+// ---- The product a saved project holds ------------------------------------------------------
+
+// The seismic bonded group typed with the factory "5/8 in. Sample Adhesive Anchor" (tau_cr 0.75
+// ksi, tau_uncr 1.65 ksi, no seismic bond stress of its own), saved, whose file then holds a
+// seismic bond stress of 0.55 ksi for it, as another office's database gave it. Group bond,
+// every combination concentric, hef 6 in, edges 27 in away, cracked concrete:
+//   scr,Na = 20 da sqrt(tau_uncr / 1.45) = 12.5 x sqrt(1650 / 1450) = 13.334 in (< 3 hef);
+//   ANa / ANao = (6 + 13.334)^2 / 13.334^2 = 2.1024; psi ed,Na = psi cp,Na = 1;
+//   tau_k,max = 17 sqrt(4000 x 6) / (pi 0.625) = 1341.3 psi, psi g,Na0 = 2 - (750 / 1341.3)^1.5
+//   = 1.5819, psi g,Na = 1.5819 + sqrt(6 / 13.334) (1 - 1.5819) = 1.1916;
+//   Nag = 2.1024 x 1.1916 x 0.75 pi 0.625 x 6 = 2.1024 x 1.1916 x 8.8357 = 22.135 kips;
+//   a seismic combination with the stored 0.55 ksi: 22.135 x 0.55 / 0.75 = 16.232 kips (psi g,Na
+//   from tau_cr as before), with the row's tau_cr: 22.135.
+// Opened, run; Anchor Layout shown and left with nothing touched, run: the same numbers, and Save
+// writes the stored 0.55 ksi. Once the visit read the database's row into the design: 22.135
+// kips, and the 0.55 gone from the file. The person's choice of the anchor in the list takes the
+// row.
+TEST_F(SameInputVerdicts, AVisitOfAnchorLayoutKeepsTheStoredProduct) {
+    ASSERT_TRUE(testsupport::activateWindow(*main));
+    const fs::path file = testsupport::testHome() / "stored-product.kvN";
+    shelltest::typeProject(tree(), seismicBondedGroup);
+    saveAs(file);
+    {
+        kelvarin::ProjectData stored;
+        ASSERT_EQ(kelvarin::ReadProjectCopy(file.string(), stored), kelvarin::fileOpenOk);
+        ASSERT_TRUE(stored.PostInstalledAnchorData);
+        stored.PostInstalledAnchorData->SeismicTensionPullOutStrength = 0.55f;
+        stored.PostInstalledAnchorData->ConsiderSeismicTensilePullOutStrength = true;
+        writeFile(stored, file);
+    }
+    restartProgram();
+    open(file);
+
+    constexpr int gravity = 1, seismic = 5; // 1.4Dead; 1.2Dead + Live + Earthquake
+    constexpr int nominalBond = 2;          // Pullout/Bond Capacity
+    const auto bond = [&](int id) {
+        return std::stod(visit<kelvarin::frmAnchorStrength>("Anchor Tension Capacity",
+                                                            PageKind::AnchorStrength)
+                             ->vaSpreadGroupTension2->Text(nominalBond, kHeaderRows + id));
+    };
+    const PageTexts opened = runAndRead();
+    EXPECT_NEAR(bond(gravity), 22.135, 0.003);
+    EXPECT_NEAR(bond(seismic), 16.232, 0.003);
+
+    visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
+    visit<kelvarin::input::frmAppLoads>("Load Cases", PageKind::AppLoads);
+    EXPECT_EQ(firstDifference(opened, runAndRead()), "") << "Anchor Layout visited";
+    EXPECT_TRUE(shell.messages.empty());
+
+    main->mnuFileSave->click();
+    kelvarin::LockFileAccess({}, kelvarin::lockRelease);
+    kelvarin::ProjectData saved;
+    ASSERT_EQ(kelvarin::ReadProjectCopy(file.string(), saved), kelvarin::fileOpenOk);
+    ASSERT_TRUE(saved.PostInstalledAnchorData);
+    EXPECT_FLOAT_EQ(saved.PostInstalledAnchorData->SeismicTensionPullOutStrength, 0.55f);
+    EXPECT_TRUE(saved.PostInstalledAnchorData->ConsiderSeismicTensilePullOutStrength);
+
+    // The anchor chosen in the list: the row's values, tau_cr for seismic loads too.
+    auto layout = visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
+    auto& picker = *layout->fraAnchorDatabase->cvPlovane1;
+    shelltest::chooseRow(*picker.PVComboBox, seismicBondedGroup.product,
+                         picker.GetColumnIndex(kelvarin::anchorcolumn::AnchorDescription));
+    visit<kelvarin::input::frmAppLoads>("Load Cases", PageKind::AppLoads);
+    runAndRead();
+    EXPECT_NEAR(bond(seismic), 22.135, 0.003);
+}
 } // namespace
