@@ -85,6 +85,12 @@ std::shared_ptr<Page> showPage(QTreeWidget& tree, const std::string& caption,
     return std::dynamic_pointer_cast<Page>(kelvarin::shell::pageOf(kind, "AD 1"));
 }
 
+// A click on an option or a tick box where a person clicks it, on its mark: a click beside the
+// short caption of a wide button takes nothing.
+inline void clickChoice(QWidget& choice) {
+    QTest::mouseClick(&choice, Qt::LeftButton, {}, QPoint(8, choice.height() / 2));
+}
+
 // A click on a row of a list, as a person picks it.
 inline void clickListRow(QListWidget& list, const QString& text) {
     const auto found = list.findItems(text, Qt::MatchExactly);
@@ -108,7 +114,7 @@ inline void typeMember(QTreeWidget& tree, const TypedProject& p) {
     ASSERT_TRUE(member && member->isLoaded());
     clickListRow(*member->lstMemberType, p.memberType);
     if (member->chkEnableReinfParam->Value() == 1)
-        testsupport::clickOn(*member->chkEnableReinfParam);
+        clickChoice(*member->chkEnableReinfParam);
     ASSERT_EQ(member->chkEnableReinfParam->Value(), 0);
     if (p.circular)
         chooseRow(*member->cbopiershape, 1);
@@ -130,18 +136,17 @@ inline void typeLayout(QTreeWidget& tree, const TypedProject& p) {
     auto& database = *layout->fraAnchorDatabase;
     auto& picker = *database.cvPlovane1;
     if (p.anchorType != 0)
-        testsupport::clickOn(*layout->optType[static_cast<std::size_t>(p.anchorType)]);
+        clickChoice(*layout->optType[static_cast<std::size_t>(p.anchorType)]);
     if (p.table != englishTable)
         chooseRow(*database.cboAnchorTables, p.table);
     chooseRow(*picker.PVComboBox, p.product,
               picker.GetColumnIndex(kelvarin::anchorcolumn::AnchorDescription));
     if (p.concreteCondition >= 0) {
-        testsupport::clickOn(*layout->chkConcCondition);
-        testsupport::clickOn(
-            *layout->optConcCondition[static_cast<std::size_t>(p.concreteCondition)]);
+        clickChoice(*layout->chkConcCondition);
+        clickChoice(*layout->optConcCondition[static_cast<std::size_t>(p.concreteCondition)]);
     }
     if (p.circleAnchors) {
-        testsupport::clickOn(*layout->optAnchorPattern[1]);
+        clickChoice(*layout->optAnchorPattern[1]);
         testsupport::typeThenTab(*layout->cboNumAnchors[2], p.circleAnchors);
         testsupport::typeThenTab(*layout->txtRadiusToAnchors, p.radius);
     } else {
@@ -165,8 +170,8 @@ inline void typeParameters(QTreeWidget& tree, const TypedProject& p) {
     for (platform::CheckBox* tick :
          {parameters->chkDefAllTensionAnchors, parameters->chkDefAllShearAnchors})
         if (tick->Value() == 0)
-            testsupport::clickOn(*tick);
-    testsupport::clickOn(*parameters->optSeisRisk[static_cast<std::size_t>(p.seismicRisk)]);
+            clickChoice(*tick);
+    clickChoice(*parameters->optSeisRisk[static_cast<std::size_t>(p.seismicRisk)]);
 }
 
 inline void typeLoads(QTreeWidget& tree, const TypedProject& p) {
