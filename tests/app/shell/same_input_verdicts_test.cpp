@@ -350,17 +350,7 @@ protected:
         main->mnuFileNew->click();
     }
 
-    // The program closed and started again, as a person starts it: its settings and database
-    // stay, nothing else of the program before.
-    void restartProgram() {
-        main.reset();
-        ReleaseAllCollections();
-        NewDocumentForm().reset();
-        testsupport::freshProgram();
-        main = std::make_unique<frmMain>();
-        main->Show();
-        ASSERT_TRUE(testsupport::activateWindow(*main));
-    }
+    void restartProgram() { shelltest::restartProgram(main); }
 
     fs::path seismicFile, exampleFile40, bondedFile40, bondedFile, tickedFile, otherFile;
     std::array<fs::path, 2> earlierBondedFiles; // cracked, uncracked
@@ -739,33 +729,27 @@ const shelltest::TypedProject bondedGrid = {
               {"Live", {"-3", nullptr, nullptr, nullptr, nullptr}}},
 };
 // Six of them on a bolt circle of radius 9 in, in a round pedestal 30 in across, 36 in deep.
-const shelltest::TypedProject bondedBoltCircle = {
-    .name = "BondedBoltCircle",
-    .memberType = "Pedestal",
-    .circular = true,
-    .height = "36",
-    .width = "30",
-    .table = shelltest::bondedTable,
-    .product = 2,
-    .anchorType = 4,
-    .circleAnchors = "6",
-    .radius = "9",
-    .loads = {{"Dead", {"-6", "1.5", nullptr, nullptr, nullptr}}},
-};
+const shelltest::TypedProject bondedBoltCircle = [] {
+    shelltest::TypedProject p = bondedGrid;
+    p.name = "BondedBoltCircle";
+    p.memberType = "Pedestal";
+    p.circular = true;
+    p.width = "30";
+    p.circleAnchors = "6";
+    p.radius = "9";
+    p.loads = {{"Dead", {"-6", "1.5", nullptr, nullptr, nullptr}}};
+    return p;
+}();
 // The bonded grid in cracked concrete, seismic risk High, with an earthquake load.
-const shelltest::TypedProject seismicBondedGroup = {
-    .name = "SeismicBondedGroup",
-    .height = "36",
-    .width = "60",
-    .length = "60",
-    .table = shelltest::bondedTable,
-    .product = 2,
-    .anchorType = 4,
-    .concreteCondition = 0,
-    .seismicRisk = 2,
-    .loads = {{"Dead", {"-6", "1", nullptr, nullptr, nullptr}},
-              {"Earthquake", {"-5", "2", nullptr, nullptr, nullptr}}},
-};
+const shelltest::TypedProject seismicBondedGroup = [] {
+    shelltest::TypedProject p = bondedGrid;
+    p.name = "SeismicBondedGroup";
+    p.concreteCondition = 0;
+    p.seismicRisk = 2;
+    p.loads = {{"Dead", {"-6", "1", nullptr, nullptr, nullptr}},
+               {"Earthquake", {"-5", "2", nullptr, nullptr, nullptr}}};
+    return p;
+}();
 
 const shelltest::TypedProject pathProjects[] = {headedBoltGrid, wedgePair, bondedGrid,
                                                 bondedBoltCircle, seismicBondedGroup};
