@@ -377,7 +377,7 @@ struct ProjectData {
     MemberRecord MemberData;
     std::int16_t AnchorsRigidlyConnected = 0;
     // The program starts a project that checks concrete breakout in shear, both perpendicular
-    // and parallel to the edge (ACI 318 D.6.2); a new project keeps the last one's choice.
+    // and parallel to the edge (ACI 318 D.6.2); so does every new project.
     std::int16_t ConsiderShearBreakOut = flagTrue;
     PsiExtraRecord PsiExtraFactors;
     float DatabaseBearingArea = 0;

@@ -7,6 +7,7 @@
 
 #include <exception>
 #include <limits>
+#include <utility>
 
 namespace kelvarin {
 
@@ -108,35 +109,24 @@ std::int16_t InitializeStructures() {
 
 std::int16_t InitializeProjectModel(ProjectData& model) {
     try {
-        model.Designs.Count = 0;
+        // A new project is the project the program starts with: every value a project file holds
+        // takes the program's own first value, whatever the project before held (a choice kept
+        // out of sight would give the same typing another verdict). Two things stay: the bar
+        // tables, which the reinforcement tables keep for every project, and the strength
+        // reduction factors, which Tools > Options holds for new projects (its code edition comes
+        // from its setting, read by InitializeStructures).
+        ProjectData fresh;
+        fresh.BarTables = std::move(model.BarTables);
+        fresh.PhiFactors = model.PhiFactors;
+        model = std::move(fresh);
         redim(model.Designs.Items, 0);
         if (InitializeAnchorStruct(model.AnchorData) != 0)
             return -1;
-        model.FileHeader.Version = 0;
-        model.FileHeader.Magic = "";
-        model.PsiFactorOverrides.Override = 0;
-        for (std::size_t i = 1; i < model.PsiUserFlags.size(); ++i)
-            model.PsiUserFlags[i] = 0;
         redim(model.PsiExtraFactors.Values, psiExtraUpperBound);
         redim(model.PsiExtraFactors.UserFlags, psiExtraUpperBound);
-        model.MemberData.MemberType = "";
         model.MemberData.EnableReinfParameters = flagTrue;
-        model.MemberData.ReinfParametersSet = 0;
-        model.GroupCentre = GroupCentreRecord{};
-        model.DatabaseBearingArea = 0;
-        model.UseUserBearingArea = 0;
-        model.UserBearingArea = 0;
-        model.UseSteelElementLoadFactor = 0;
         model.SteelElementLoadFactor = 1;
-        model.TieSpacing = 0;
-        model.AnchorLocation = 0;
         model.PostInstalledCategory = 1;
-        // A new project holds no post-installed product: the next choice of one reads it anew.
-        model.PostInstalledAnchorData.reset();
-        // A new project starts without a seismic reduction of bond strength, whatever the last
-        // project used.
-        model.BondSeismicReduction = noBondReduction;
-        model.BondSeismicShearReduction = noBondReduction;
         return 0;
     } catch (...) {
         RecordError(programName, "InitializeProjectModel", "Filemod");

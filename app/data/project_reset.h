@@ -1,7 +1,7 @@
 #pragma once
 // Reset of the project data to a new, empty project; the size of the design list; the normal
-// shape of the extra psi-factor arrays. A group of options carries over from the previous
-// project: only the fields named in the reset change.
+// shape of the extra psi-factor arrays. A new project is the one the program starts with; only
+// the bar tables and the strength reduction factors carry over from the previous project.
 
 #include "app/data/project_data.h"
 
@@ -13,9 +13,10 @@ namespace kelvarin {
 // Resets the open project and the shell's project flags; 0 on success, -1 after a reported error.
 std::int16_t InitializeStructures();
 
-// Resets the given project's data as InitializeStructures resets the open one, leaving the
-// program's flags, the run's results and the code edition alone (a project read beside the open
-// one); 0 on success, -1 after a reported error.
+// Resets the given project's data as InitializeStructures resets the open one: every value takes
+// the value of the program's first project, but for the bar tables and the strength reduction
+// factors, which it keeps. Leaves the program's flags, the run's results and the code edition
+// alone (a project read beside the open one); 0 on success, -1 after a reported error.
 std::int16_t InitializeProjectModel(ProjectData& model);
 
 // Resets one AnchorStruct in place (AnchorData); 0 on success, -1 after a reported error.

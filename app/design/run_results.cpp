@@ -9,6 +9,10 @@
 #include "engine/model/capacity.h"
 #include "engine/model/loads.h"
 #include "engine/model/main.h"
+#include "platform/text/text.h"
+
+#include <cmath>
+#include <optional>
 
 namespace kelvarin::design {
 
@@ -133,6 +137,58 @@ const grendolt::cAnchorCapacity* RunResults::groupCapacityOf(long id) const {
 const skelmar::clsStripInfo* RunResults::strips() const {
     const auto* group = anchors();
     return group ? group->OStripInfo.get() : nullptr;
+}
+
+namespace {
+
+// The larger of two loads keeps its combination; the first of equal ones stays.
+void keepLarger(RunResults::ReinforcementLoad& kept, long combination, double kips) {
+    if (kips > kept.kips)
+        kept = {combination, static_cast<float>(kips)};
+}
+
+// An anchor's axial load under a combination: its share of the axial load and of each moment,
+// tension negative as the run resolves it; nothing when the anchor has no such record.
+std::optional<double> anchorAxialLoad(const grendolt::cAnchorLoads& anchor, long combination) {
+    if (!anchor.oUltLoadCombs)
+        return std::nullopt;
+    for (const auto& record : *anchor.oUltLoadCombs)
+        if (record && record->LoadID == combination)
+            return platform::val(record->PureAxialLoad) +
+                   static_cast<double>(record->AxialLoadDueToMomentX) +
+                   record->AxialLoadDueToMomentZ;
+    return std::nullopt;
+}
+
+} // namespace
+
+RunResults::ReinforcementLoad RunResults::reinforcementTension() const {
+    ReinforcementLoad largest;
+    const auto* group = anchors();
+    const auto* combinations = resolvedCombinations();
+    if (!group || !group->oCentroidAnchorLoads() || !combinations)
+        return largest;
+    for (const auto& combination : *combinations) {
+        if (!combination)
+            continue;
+        double tension = 0;
+        for (const auto& anchor : *group->oCentroidAnchorLoads())
+            if (anchor && anchor->HasTension)
+                if (const auto load = anchorAxialLoad(*anchor, combination->ID); load && *load < 0)
+                    tension -= *load;
+        keepLarger(largest, combination->ID, tension);
+    }
+    return largest;
+}
+
+RunResults::ReinforcementLoad RunResults::reinforcementShear(bool alongX) const {
+    ReinforcementLoad largest;
+    if (const auto* combinations = resolvedCombinations())
+        for (const auto& combination : *combinations)
+            if (combination)
+                keepLarger(largest, combination->ID,
+                           std::fabs(alongX ? combination->ShearX : combination->ShearZ));
+    return largest;
 }
 
 RunResults lastRun() {

@@ -81,6 +81,20 @@ public:
     const grendolt::cAnchorCapacity* groupCapacityOf(long id) const;
     // The X- and Z-strips of the group and the host member's size they were measured in.
     const skelmar::clsStripInfo* strips() const;
+
+    // The factored load that anchor reinforcement must carry where the design leaves the
+    // concrete breakout to it (ACI 318-08 D.5.2.9 in tension, D.6.2.9 in shear), in kips, and
+    // the resolved combination that gives the largest one (the first of equal ones); combination
+    // 0 and no load when no combination loads the anchors so.
+    struct ReinforcementLoad {
+        long combination = 0;
+        float kips = 0;
+    };
+    // Tension: the sum of the tensions of the anchors in tension, their share of the axial load
+    // and of both moments together (a moment pulls some anchors harder than the axial load).
+    ReinforcementLoad reinforcementTension() const;
+    // Shear along X (alongX) or along Z: the combination's shear on the group.
+    ReinforcementLoad reinforcementShear(bool alongX) const;
 };
 
 // The view of the last run.

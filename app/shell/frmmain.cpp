@@ -61,6 +61,15 @@ template <class Statement> void guarded(const char* procedure, Statement&& state
     reportingErrors(procedure, "frmMain", std::forward<Statement>(statement));
 }
 
+// The bar tables of the settings, as the program starts with them: a project opened before
+// brought its own, which a new project must not keep.
+void loadBarTablesFromSettings() {
+    std::int16_t englishBars = 0;
+    std::int16_t metricBars = 0;
+    SetRebarSizes(englishBars, metricBars);
+    AddRebarsToCollection(englishBars, metricBars);
+}
+
 } // namespace
 
 frmMain* mainWindow() {
@@ -499,6 +508,7 @@ void frmMain::mnuFileNew_Click() {
         return;
     guarded(procedure, [] { closePagesOfTheProjectLetGo(); });
     guarded(procedure, [&] { InitializeStructures(); });
+    guarded(procedure, [] { loadBarTablesFromSettings(); });
     guarded(procedure, [] { design::ClearLastRun(); });
     guarded(procedure, [&] {
         if (document)
@@ -664,12 +674,7 @@ void frmMain::Form_Load() {
     });
     guarded(procedure, [&] { LoadRecentFileMenu(); });
     guarded(procedure, [&] { state.MemberSketchDrawn = 0; });
-    guarded(procedure, [&] {
-        std::int16_t englishBars = 0;
-        std::int16_t metricBars = 0;
-        SetRebarSizes(englishBars, metricBars);
-        AddRebarsToCollection(englishBars, metricBars);
-    });
+    guarded(procedure, [] { loadBarTablesFromSettings(); });
     guarded(procedure, [&] { LoadDesignCodeSetting(); });
 }
 

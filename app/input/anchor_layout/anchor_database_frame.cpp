@@ -117,6 +117,9 @@ void AnchorDatabaseFrame::showDatabaseFile(const std::string& name) {
 void AnchorDatabaseFrame::UpdateDataControls() {
     auto& state = programState();
     auto& anchors = project_.AnchorData;
+    // A design that holds a product keeps it as stored: the row found for it below may hold
+    // other values (an edited database, another build's), which only the person's choice takes.
+    storedProductStands_ = holdsAnchorProduct(anchors);
     // Each step goes on when the one before failed.
     const auto step = [](auto&& action) { ignoringErrors(action); };
     step([&] {
@@ -297,6 +300,7 @@ void AnchorDatabaseFrame::ChangeAnchorTable() {
             anchors.AnchorTableName = cvPlovane1->CurrentTableName();
             // The old table's product data go; the next copy makes new ones.
             project_.PostInstalledAnchorData.reset();
+            storedProductStands_ = false;
             acceptedKey_ = 0;
             cvPlovane1->setCurrentRecordIndex(0);
         }
@@ -431,6 +435,8 @@ bool AnchorDatabaseFrame::GetAnchorProperties() {
         RecordError(programName, "GetAnchorProperties", moduleName);
         return true;
     }
+    if (storedProductStands_)
+        return false;
     const ProductRow row = productRowOf(rows);
     // A row that lacks a value the design takes is not copied at all: half of it would leave
     // the design with another product's value beside this product's name.
@@ -445,6 +451,10 @@ bool AnchorDatabaseFrame::GetAnchorProperties() {
     ignoringErrors([&] { lblDesignation->setCaption(designationLabelText(row)); });
     ignoringErrors([&] { UpdateInput(); });
     return false;
+}
+
+void AnchorDatabaseFrame::ProductValuesNeeded() {
+    storedProductStands_ = false;
 }
 
 void AnchorDatabaseFrame::DisplayMaterialPropertyValues() {
@@ -486,6 +496,7 @@ void AnchorDatabaseFrame::cvPlovane1_DataChanged() {
                 }
             }
             takeShownTable();
+            storedProductStands_ = false;
         }
         project_.AnchorData.AnchorRecordIndex = index;
         acceptedKey_ = index;

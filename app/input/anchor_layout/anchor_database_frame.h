@@ -3,6 +3,11 @@
 // diameter that narrows the table and the anchor picker. Choosing a row copies the product into
 // every anchor of the project (app/data/anchor_product.h) and shows its material.
 //
+// The product a design holds stands as it is stored until the person chooses a row (or changes
+// what its values depend on, ProductValuesNeeded): binding the picker to the stored anchor and
+// leaving the page read nothing of the row into the design, whose stored values may differ from
+// the database's.
+//
 // The page hosts the frame and gives it the anchor type chosen on the page and its refresh; the
 // frame writes AnchorData (table name, anchor key, property records), DatabaseBearingArea,
 // PostInstalledAnchorData and the psi factors of the product, and the program-wide database
@@ -68,8 +73,12 @@ public:
     // the filter is set).
     void ShowDiameterFilter(float diameter);
     // Copies the current row into the project; true when there is no current row (the project
-    // is left as it is).
+    // is left as it is). While the design's stored product stands, the row is not copied either
+    // (false).
     bool GetAnchorProperties();
+    // The person changed what the product's values depend on (the anchor type, the concrete
+    // condition): the stored product no longer stands, the next copy reads the chosen row.
+    void ProductValuesNeeded();
     // Fills the two material labels from the current row.
     void DisplayMaterialPropertyValues();
 
@@ -94,6 +103,7 @@ private:
     std::int16_t acceptedKey_ = 0; // the key of the row last taken (0: none)
     bool restoring_ = false;       // the picker goes back to the row last taken
     bool binding_ = false;         // the picker goes to the stored anchor as the page is bound
+    bool storedProductStands_ = false; // the design keeps its stored product: no row is copied
     std::set<std::string> told_;   // notices already told, by file, table and cause
 
     void build();

@@ -300,6 +300,8 @@ void frmAnchorInput::optType_Click(int Index) {
         // The restore selects the kind the records already hold.
         if (bLoading)
             return;
+        // The type decides which of the row's values the design takes.
+        fraAnchorDatabase->ProductValuesNeeded();
         auto& a = project_.AnchorData;
         const bool postInstalled = Index == 3 || Index == 4;
         for (long i = 1; i <= a.NumAnchors; ++i) {

@@ -851,9 +851,11 @@ void frmAnchorInput::chkConcCondition_Click() {
         project_.SelectConcreteCondition = toFlag(chkConcCondition->Value() == 1);
         EnableConcreteConditionOptions(project_.SelectConcreteCondition != 0);
         // The restore sets the saved value again; the product is copied once the picker is
-        // bound.
-        if (!bLoading)
+        // bound. The product's values of the condition chosen are its row's.
+        if (!bLoading) {
+            fraAnchorDatabase->ProductValuesNeeded();
             GetAnchorProperties();
+        }
     });
 }
 
@@ -870,9 +872,11 @@ void frmAnchorInput::optConcCondition_Click(int) {
             lblcV->setEnabled(cracked);
             lstYcv->setEnabled(cracked);
         }
-        // The post-installed product values depend on the condition.
-        if (!bLoading)
+        // The post-installed product values depend on the condition: its row gives them.
+        if (!bLoading) {
+            fraAnchorDatabase->ProductValuesNeeded();
             GetAnchorProperties();
+        }
     });
 }
 

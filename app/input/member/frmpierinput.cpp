@@ -413,8 +413,11 @@ bool frmPierInput::CheckField(platform::ComboBox* box, bool reinforcement) {
         // A member with no shape cannot be designed: refused, not stored as -1.
         if (selectedShape() >= 0)
             return true;
-        if (!quiet_)
+        if (!quiet_) {
             box->setBackColor(invalidFieldColour);
+            unusableCounts_.push_back(
+                unusableEntryText("Member Shape", "empty", "choose a shape in the list."));
+        }
         return false;
     }
     const auto& checked = field(box);
@@ -439,9 +442,7 @@ bool frmPierInput::CheckBarSizeInTable(std::int16_t index) {
     const auto count = field(box).count();
     if (count && englishBarRow(project_.BarTables, *count) != 0)
         return true;
-    if (!quiet_)
-        field(box).refuse();
-    return false;
+    return refuseNamed(field(box), "choose a bar the English bar table holds.");
 }
 
 bool frmPierInput::SaveRegistryValues() {

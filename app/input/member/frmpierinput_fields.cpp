@@ -165,6 +165,7 @@ void frmPierInput::bindFields() {
     for (std::int16_t i = 0; i < 2; ++i) {
         auto& size = fields_.emplace_back(cboRebarSize[static_cast<std::size_t>(i)],
                                           NumericField::Value{}, FieldKind::Count);
+        size.caption = i == 0 ? lblFlexureBarSize : lblTieBarSize;
         size.connect([this, i, &size](FieldEntry entry) {
             if (building_ || entry == FieldEntry::Change)
                 return;
@@ -185,14 +186,15 @@ bool frmPierInput::checkCount(const NumericField& checked) {
     return refuseNamed(checked, "enter a whole number up to 32767.");
 }
 
-// Refuses the box's entry, painted and named with its caption, what it holds and the advice;
-// nothing is painted or said during the write-back.
+// Refuses the box's entry, painted and named with its caption, what it holds ("empty" for
+// nothing) and the advice; nothing is painted or said during the write-back.
 bool frmPierInput::refuseNamed(const NumericField& checked, const char* advice) {
     if (!quiet_) {
         checked.refuse();
+        const std::string text = checked.box()->Text();
         unusableCounts_.push_back(
             unusableEntryText(checked.caption ? checked.caption->Caption() : std::string(),
-                              checked.box()->Text(), advice));
+                              text.empty() ? "empty" : text, advice));
     }
     return false;
 }
@@ -205,10 +207,25 @@ bool frmPierInput::belowAnySize(const NumericField& entered) const {
     return read && *read <= 0;
 }
 
+namespace {
+
+// What an empty box asks of the person: a list without typing is chosen from.
+const char* emptyBoxAdvice(const NumericField& box) {
+    if (!box.box()->isEditable())
+        return "choose one in the list.";
+    return box.kind() == FieldKind::Count ? "enter a whole number above 0."
+                                          : "enter a number above 0.";
+}
+
+} // namespace
+
 // A size or strength of 0 or below, or a text that is no number ("2,500", "4x5"), is refused and
-// named with what the box holds; an empty box is refused as incomplete.
+// named with what the box holds; an empty box is refused as incomplete, and named too: the page
+// is left, so its mark is not seen.
 bool frmPierInput::checkAboveZero(const NumericField& checked) {
     const bool noNumber = !checked.empty() && !checked.number();
+    if (checked.empty())
+        return refuseNamed(checked, emptyBoxAdvice(checked));
     if (!belowAnySize(checked) && !noNumber)
         return checked.checkNonZero(!quiet_);
     return refuseNamed(checked, "enter a number above 0.");

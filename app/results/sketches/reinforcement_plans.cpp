@@ -8,6 +8,9 @@
 #include "app/results/sketches/sketch_errors.h"
 #include "app/results/sketches/sketch_panes.h"
 #include "app/results/sketches/sketch_texts.h"
+#include "platform/text/text.h"
+
+#include <utility>
 
 namespace kelvarin::results {
 
@@ -77,6 +80,9 @@ void printNotes(DrawingSurface& window, float x, float y,
 template <typename Body>
 void planPage(frmGraphicalResults& frm, ProjectData& project, const char* procedure, bool ok,
               bool reinforced, const char* kind, Body&& body) {
+    std::vector<std::string> note;
+    if (reinforced)
+        ignoringErrors([&] { note = anchorReinforcementNote(kind); });
     reportingErrors(SketchPane::Top, procedure, [&] {
         PaneSketchHost host(frm);
         input::CheckAnchorRebarConflict(host, project);
@@ -85,10 +91,10 @@ void planPage(frmGraphicalResults& frm, ProjectData& project, const char* proced
         // Sized from the pane before anything is placed, so the messages never stand where an
         // earlier page (or none) left the sketch state.
         SizeBoltParts(frm.sketchState(), SketchPane::Top, frm.Surface());
-        if (ShowAnchorsOKInPlan(planTarget(frm), frm.sketchState(), ok, reinforced, kind))
+        if (ShowAnchorsOKInPlan(planTarget(frm), frm.sketchState(), ok, note, kind))
             return;
         body(legendLeft);
-        ShowReinforcementNote(planTarget(frm), frm.sketchState(), reinforced, kind);
+        ShowReinforcementNote(planTarget(frm), frm.sketchState(), note);
     });
 }
 
@@ -225,6 +231,36 @@ void DrawHairpinsInDirection(const std::string& direction, DrawingSurface& pictu
             }
         });
     }
+}
+
+std::vector<std::string> anchorReinforcementNote(const std::string& kind) {
+    const auto run = design::lastRun();
+    const bool tension = kind == "tension";
+    using Load = design::RunResults::ReinforcementLoad;
+    std::vector<std::pair<std::string, Load>> loads;
+    if (tension) {
+        loads.emplace_back("Nua", run.reinforcementTension());
+    } else {
+        loads.emplace_back("Vua,x", run.reinforcementShear(true));
+        loads.emplace_back("Vua,z", run.reinforcementShear(false));
+    }
+    std::erase_if(loads, [](const auto& load) { return load.second.combination == 0; });
+    if (loads.empty())
+        return {"Anchor reinforcement", "carries nothing:", "no combination",
+                std::string(tension ? "pulls" : "shears") + " the anchors"};
+    // The factored load of each direction that the breakout no longer carries, with the
+    // combination that gives it; the reinforcement takes it only where it is developed on both
+    // sides of the breakout surface (ACI 318-08 D.5.2.9, D.6.2.9).
+    std::vector<std::string> note{"Anchor reinforcement", "must carry"};
+    for (std::size_t i = 0; i < loads.size(); ++i) {
+        const auto& [symbol, load] = loads[i];
+        note.push_back((i > 0 ? "and " : "") + symbol + " = " +
+                       platform::formatNumber(load.kips, "##0.000") + " kips");
+        note.push_back("(Load Combination " + std::to_string(load.combination) + ")" +
+                       (i + 1 == loads.size() ? "," : ""));
+    }
+    note.insert(note.end(), {"developed on both", "sides of the breakout", "surface"});
+    return note;
 }
 
 std::vector<std::vector<std::string>> tensionPlanNotes() {

@@ -4,7 +4,8 @@
 // in red (longitudinal bars around the group in tension, hairpins around each row and column of
 // anchors in shear) with the legend and numbered notes beside the plan. A passing side shows
 // "Anchors OK in "; a steel mode "Increase bolt size"; a member without reinforcement data, or a
-// requirement no bar can meet, the "Anchors fail in " texts.
+// requirement no bar can meet, the "Anchors fail in " texts. Where anchor reinforcement takes
+// the place of the breakout, the page says what it must carry.
 
 #include "app/data/project_data.h"
 #include "app/results/sketches/reinforcement_sizing.h"
@@ -36,6 +37,13 @@ void DrawHairpinsInDirection(const std::string& direction, platform::DrawingSurf
 // "Notes:" at (x, y) of the pane and the numbered notes below.
 void FillTensionTextStrings(platform::DrawingSurface& window, float x, float y);
 void FillShearTextStrings(platform::DrawingSurface& window, float x, float y);
+
+// The note of the plan page of the kind ("tension" or "shear") when anchor reinforcement is
+// chosen for it on Anchor Parameters: the factored load of the last run that the reinforcement
+// must carry in place of the concrete breakout (the largest total tension of the anchors in
+// tension; the largest shear along X and along Z), the combination that gives it, and that it
+// is developed on both sides of the breakout surface. Lines as they are printed.
+std::vector<std::string> anchorReinforcementNote(const std::string& kind);
 
 // The note blocks, line 0 numbered.
 std::vector<std::vector<std::string>> tensionPlanNotes();

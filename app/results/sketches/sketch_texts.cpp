@@ -6,6 +6,7 @@
 #include "platform/errors/errors.h"
 #include "report/equations/equation_references.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace kelvarin::results {
@@ -42,10 +43,10 @@ void regularBlack(DrawingSurface& target) {
 
 // The three highlighted lines of a reinforcement message from (x, y) down.
 void highlightedLines(DrawingSurface& window, const SketchState& state, float x, float y,
-                      const std::string (&lines)[3]) {
-    PrintHighlightedText(window, state, SketchPane::Top, x, y, lines[0]);
-    for (int i = 1; i < 3; ++i) {
-        y = y + static_cast<float>(messageLineStep * window.TextHeight(lines[i]));
+                      const std::vector<std::string>& lines) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            y = y + static_cast<float>(messageLineStep * window.TextHeight(lines[i]));
         PrintHighlightedText(window, state, SketchPane::Top, x, y, lines[i]);
     }
 }
@@ -212,14 +213,15 @@ void PlaceReinfText(DrawingSurface& target, SketchPane pane, float x, float& y,
         ignoringErrors(steps);
 }
 
-bool ShowAnchorsOKInPlan(PlanTarget target, const SketchState& state, bool ok, bool reinforced,
+bool ShowAnchorsOKInPlan(PlanTarget target, const SketchState& state, bool ok,
+                         const std::vector<std::string>& reinforcementNote,
                          const std::string& kind) {
     if (!ok)
         return false;
     target.window.CurrentX = state.rBoltX + 7 * state.rBoltDia;
     target.window.CurrentY = 0.5 * target.window.ScaleHeight();
     target.window.Print("Anchors OK in " + kind);
-    ShowReinforcementNote(target, state, reinforced, kind);
+    ShowReinforcementNote(target, state, reinforcementNote);
     return true;
 }
 
@@ -255,15 +257,22 @@ void ShowAnchorsFail(PlanTarget target, const SketchState& state, const std::str
                      {"Reinforcement may", "be used", "to resist " + kind});
 }
 
-void ShowReinforcementNote(PlanTarget target, const SketchState& state, bool reinforced,
-                           const std::string& kind) {
-    if (!reinforced)
+void ShowReinforcementNote(PlanTarget target, const SketchState& state,
+                           const std::vector<std::string>& note) {
+    if (note.empty())
         return;
-    const float x = static_cast<float>(target.picture.Left() -
-                                       1.75 * target.window.TextWidth("Reinforcement will"));
+    // Left of the plan picture near the top, a quarter of a line's width clear of it, and never
+    // beyond the pane's left edge.
+    target.window.Font.Size = textSize;
+    target.window.Font.Bold = true;
+    double widest = 0;
+    for (const auto& line : note)
+        widest = std::max(widest, target.window.TextWidth(line));
+    const double gap = 0.25 * target.window.TextWidth("Reinforcement will");
+    regularBlack(target.window);
+    const float x = static_cast<float>(std::max(0.0, target.picture.Left() - widest - gap));
     const float y = static_cast<float>(0.05 * target.window.ScaleHeight());
-    highlightedLines(target.window, state, x, y,
-                     {"Reinforcement will", "be designed", "to resist " + kind});
+    highlightedLines(target.window, state, x, y, note);
 }
 
 } // namespace kelvarin::results

@@ -1,9 +1,9 @@
 #pragma once
 // The texts of the result sketches: the block that names the governing failure mode and its code
 // equation beside a "Failure Mode" sketch, and the messages and notes of the reinforcement pages
-// ("Anchors OK in ", "Anchors fail in ", whether reinforcement will be or may be used, numbered
-// notes). Every routine leaves the target in regular weight and black; the font size stays at
-// its last value.
+// ("Anchors OK in ", "Anchors fail in ", what the anchor reinforcement chosen must carry or that
+// reinforcement may be used, numbered notes). Every routine leaves the target in regular weight
+// and black; the font size stays at its last value.
 
 #include "app/results/sketches/bolt_elevation.h"
 #include "app/results/sketches/sketch_state.h"
@@ -61,7 +61,8 @@ struct PlanTarget {
 
 // Upper pane: when ok, "Anchors OK in " + kind at (x0 + 7d, half the window's height) in the
 // window's font, then the reinforcement note; true. Otherwise nothing, false.
-bool ShowAnchorsOKInPlan(PlanTarget target, const SketchState& state, bool ok, bool reinforced,
+bool ShowAnchorsOKInPlan(PlanTarget target, const SketchState& state, bool ok,
+                         const std::vector<std::string>& reinforcementNote,
                          const std::string& kind);
 // Lower pane: when ok, the bolt drawn whole, the arrow of the kind ("tension" or "shear"; no
 // arrow for another kind) and "Anchors OK in " + kind in size 8 at (x0 + 5.5d, half the height);
@@ -72,9 +73,9 @@ bool ShowAnchorsOKInPlan(platform::DrawingSurface& picture, SketchState& state,
 // "Reinforcement may" / "be used" / "to resist " + kind two text heights lower.
 void ShowAnchorsFail(PlanTarget target, const SketchState& state, const std::string& kind,
                      bool reinforced);
-// When reinforcement is chosen: "Reinforcement will" / "be designed" / "to resist " + kind left
-// of the plan picture, near the top.
-void ShowReinforcementNote(PlanTarget target, const SketchState& state, bool reinforced,
-                           const std::string& kind);
+// The note of the anchor reinforcement chosen for the kind (none when the note is empty), one
+// highlighted line after another, left of the plan picture near the top.
+void ShowReinforcementNote(PlanTarget target, const SketchState& state,
+                           const std::vector<std::string>& note);
 
 } // namespace kelvarin::results

@@ -1,13 +1,16 @@
-// Reset of the project data to a new project (what changes and what carries over), the size of
-// the design list, the shape of the extra psi-factor arrays, and the program-wide state.
+// Reset of the project data to a new project (the project the program starts with, but for the
+// bar tables and the strength reduction factors), the size of the design list, the shape of the
+// extra psi-factor arrays, and the program-wide state.
 
 #include "app/data/error_reporting.h"
 #include "app/data/program_state.h"
 #include "app/data/project_data.h"
 #include "app/data/project_reset.h"
 #include "app/data/settings_readers.h"
+#include "engine/model/post_installed.h"
 #include "fake_shell.h"
 #include "fresh_program.h"
+#include "tests/fixtures/whole_project.h"
 
 #include "platform/errors/errors.h"
 #include "platform/settings/settings.h"
@@ -15,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
+#include <utility>
 
 namespace kelvarin {
 namespace {
@@ -37,6 +42,7 @@ void fillPreviousProject() {
     m.FileHeader.Version = 4.3f;
     m.BarTables.EngBarCount = 1;
     redim(m.BarTables.EngBars, 1);
+    redim(m.BarTables.EngToMetBars, 1);
     m.BarTables.EngBars[1].Size = 5;
     m.Designs.Count = 1;
     redim(m.Designs.Items, 1);
@@ -49,6 +55,10 @@ void fillPreviousProject() {
     a.RebarCoordsEdited = flagTrue;
     a.GroutPadUsed = flagTrue;
     a.ConsiderTensileDuctility = flagTrue;
+    a.ConsiderTensileReinf = a.ConsiderShearReinf = flagTrue;
+    a.AllAnchorsInTension = a.AllAnchorsInShear = flagTrue;
+    a.SeismicRisk = 2;
+    a.ConsiderUserGroupArea = flagTrue;
     a.AnchorRecordIndex = 7;
     a.DesignCodeIndex = 1;
     a.CircularAnchorCount = 6;
@@ -115,6 +125,8 @@ void fillPreviousProject() {
     m.BondSeismicReduction = 0.5f;
     m.BondSeismicShearReduction = 0.6f;
     m.CrackedPsiCV = 1.2f;
+    m.PostInstalledAnchorData = std::make_shared<grendolt::clsPostInstalledAnchors>();
+    m.BondedSeismicValuesToRead = true;
     auto& r = designResults();
     r.LastShearGroupArea = 50;
     r.LastTensileGroupArea = 60;
@@ -131,113 +143,76 @@ void fillPreviousProject() {
     redim(r.AnchorCapacityResults, 2);
 }
 
-TEST_F(ProjectResetTest, ResetClearsItsListAndKeepsEverythingElse) {
-    fillPreviousProject();
+// The project the program starts with: the records as the program holds them before anything is
+// read, put through the reset that start-up makes.
+ProjectData programsFirstProject() {
+    const ProjectData before = std::move(projectData());
+    const auto state = programState();
+    projectData() = ProjectData{};
+    EXPECT_EQ(InitializeStructures(), 0);
+    ProjectData first = std::move(projectData());
+    projectData() = before;
+    programState() = state;
+    return first;
+}
+
+TEST_F(ProjectResetTest, ResetStartsTheProjectTheProgramStartsWith) {
     platform::SaveSetting("Corvalin Kelvarin", generalOptionsSection, designCodeKey,
-                          designCode2008Item);
+                          designCode2005Item);
+    ProjectData expected = programsFirstProject();
+    fillPreviousProject();
+    // What carries over: the bar tables and the strength reduction factors of Tools > Options.
+    expected.BarTables = projectData().BarTables;
+    expected.PhiFactors = projectData().PhiFactors;
     ASSERT_EQ(InitializeStructures(), 0);
     const auto& m = projectData();
     const auto& a = m.AnchorData;
 
-    // Changed by the reset.
+    // Every value a file holds, byte for byte as a save writes it, and the values the file holds
+    // only for a bonded group.
+    const auto image = projectfixtures::wholeProject(m);
+    const auto first = projectfixtures::wholeProject(expected);
+    EXPECT_EQ(projectfixtures::firstDifference(image, first), image.size());
+    EXPECT_EQ(image.size(), first.size());
+    EXPECT_EQ(m.PostInstalledAnchorData, nullptr);
+    EXPECT_FALSE(m.BondedSeismicValuesToRead);
+
+    // The choices of the last project that no page of a new design need show are the program's
+    // first ones: no anchor reinforcement, "Consider All Anchors" unticked, both shear breakout
+    // checks, no seismic risk, no grout pad, no user group areas, lambda not given (read as 1),
+    // the interaction limit not given (the parameters page offers 1.2), no psi override values.
+    EXPECT_EQ(a.ConsiderTensileReinf, 0);
+    EXPECT_EQ(a.ConsiderShearReinf, 0);
+    EXPECT_EQ(a.AllAnchorsInTension, 0);
+    EXPECT_EQ(a.AllAnchorsInShear, 0);
+    EXPECT_EQ(m.ConsiderShearBreakOut, flagTrue);
+    EXPECT_EQ(m.ConsiderParallelShearBreakOut, flagTrue);
+    EXPECT_EQ(a.SeismicRisk, 0);
+    EXPECT_EQ(a.GroutPadUsed, 0);
+    EXPECT_EQ(a.ConsiderUserGroupArea, 0);
+    EXPECT_EQ(a.UserTensionGroupArea, 0.0f);
+    EXPECT_EQ(m.LightweightConcreteFactor, 0.0f);
+    EXPECT_EQ(a.Criteria.AllowableInteractionRatio, 0.0f);
+    EXPECT_EQ(m.PsiFactorOverrides.PsiEcN, 0.0f);
+    EXPECT_EQ(m.SelectConcreteCondition, 0);
+    EXPECT_EQ(m.CrackedPsiCV, 1.0f);
+    EXPECT_EQ(a.AnchorRecordIndex, 0);
+    EXPECT_EQ(a.AnchorTableName, "English"); // the headed bolts of a new layout
+    EXPECT_EQ(m.SteelElementLoadFactor, 1.0f);
+    EXPECT_EQ(m.PostInstalledCategory, 1);
+    EXPECT_EQ(m.MemberData.EnableReinfParameters, flagTrue);
+    EXPECT_EQ(m.PsiExtraFactors.Values, (std::vector<float>{0, 0, 0, 0}));
+    // Kept: the bar tables, the strength reduction factors; the code edition is the setting's.
+    EXPECT_EQ(m.BarTables.EngBars[1].Size, 5);
+    EXPECT_EQ(m.PhiFactors[0], 0.75f);
+    EXPECT_EQ(a.DesignCodeIndex, 1);
+    EXPECT_EQ(shell.panelWrites.back().second, "Design Code: ACI 318 - 2005");
+
+    // The program's own state.
     EXPECT_EQ(programState().ProjectChanged, 0);
     EXPECT_EQ(programState().ResultsAvailable, 0);
     EXPECT_EQ(programState().LongBarTableIndex, 0) << "no bar of the last project's";
     EXPECT_EQ(programState().TieBarTableIndex, 0);
-    EXPECT_EQ(m.Designs.Count, 0);
-    EXPECT_EQ(m.Designs.Items.size(), 1u);
-    EXPECT_TRUE(m.Designs.Items[0].Info.ProjectName.empty());
-    EXPECT_EQ(m.FileHeader.Version, 0.0f);
-    EXPECT_EQ(m.FileHeader.Magic.str(), std::string(21, ' '));
-    EXPECT_EQ(m.PsiFactorOverrides.Override, 0);
-    EXPECT_EQ(m.PsiUserFlags[0], -1); // entry 0 is not touched
-    for (std::size_t i = 1; i < 8; ++i)
-        EXPECT_EQ(m.PsiUserFlags[i], 0);
-    EXPECT_EQ(m.PsiExtraFactors.Values, (std::vector<float>{0, 0, 0, 0}));
-    EXPECT_EQ(m.PsiExtraFactors.UserFlags, (std::vector<std::int16_t>{0, 0, 0, 0}));
-    EXPECT_EQ(m.MemberData.MemberType.str(), std::string(10, ' '));
-    EXPECT_EQ(m.MemberData.EnableReinfParameters, -1);
-    EXPECT_EQ(m.MemberData.ReinfParametersSet, 0);
-    EXPECT_EQ(m.GroupCentre.AllGridNodes, 0);
-    EXPECT_EQ(m.GroupCentre.CentreX, 0.0f);
-    EXPECT_EQ(m.GroupCentre.CentreZ, 0.0f);
-    EXPECT_EQ(m.DatabaseBearingArea, 0.0f);
-    EXPECT_EQ(m.UseUserBearingArea, 0);
-    EXPECT_EQ(m.UserBearingArea, 0.0f);
-    EXPECT_EQ(m.UseSteelElementLoadFactor, 0);
-    EXPECT_EQ(m.SteelElementLoadFactor, 1.0f);
-    EXPECT_EQ(m.TieSpacing, 0.0f);
-    EXPECT_EQ(m.AnchorLocation, 0);
-    EXPECT_EQ(m.PostInstalledCategory, 1);
-    // A new project starts without a reduction of bond strength for seismic loads.
-    EXPECT_EQ(m.BondSeismicReduction, 1.0f);
-    EXPECT_EQ(m.BondSeismicShearReduction, 1.0f);
-    EXPECT_EQ(a.DesignCodeIndex, 0); // from the "Code" setting
-    EXPECT_EQ(shell.panelWrites.back().second, "Design Code: ACI 318 - 2008");
-
-    // AnchorData: cleared fields.
-    EXPECT_EQ(a.ConsiderRebarConflict, 0);
-    EXPECT_EQ(a.Reserved2, (Reserved<2>{}));
-    EXPECT_EQ(a.AnchorCoordsEdited, 0);
-    EXPECT_EQ(a.AnchorsAlongX, 0);
-    EXPECT_EQ(a.AnchorsAlongZ, 0);
-    EXPECT_EQ(a.AnchorPattern, 0);
-    EXPECT_EQ(a.NumAnchors, 0);
-    EXPECT_EQ(a.BoltCircleDiameter, 0.0f);
-    EXPECT_EQ(a.BoltCircleSpacing, 0.0f);
-    EXPECT_EQ(a.ConflictDistance, 0.0f);
-    EXPECT_EQ(a.BoltCircleStartAngle, 0.0f);
-    EXPECT_EQ(a.SpacingX, 0.0f);
-    EXPECT_EQ(a.SpacingZ, 0.0f);
-    EXPECT_TRUE(a.Reserved6.empty());
-    EXPECT_EQ(a.Anchors.size(), 1u);
-    EXPECT_EQ(a.AnchorProps.size(), 1u);
-    EXPECT_TRUE(a.AnchorProps[0].AnchorKind.empty());
-    EXPECT_EQ(a.AnchorCoords.size(), 1u);
-    EXPECT_EQ(a.Criteria.Reserved1, (Reserved<40>{}));
-    EXPECT_EQ(a.Concrete.CompressiveStrength, 0.0f);
-    EXPECT_EQ(a.Concrete.Reserved1, (Reserved<4>{}));
-    EXPECT_TRUE(a.Concrete.Reserved3.empty());
-    EXPECT_EQ(a.Reinforcement.TotalBars, 0);
-    EXPECT_EQ(a.Reinforcement.YieldStrength, 0.0f);
-    EXPECT_EQ(a.Reinforcement.BarCoords.size(), 1u);
-
-    // The table of the new layout's headed bolts, not the previous project's: the default type
-    // and the table agree.
-    EXPECT_EQ(a.AnchorTableName, "English");
-    // AnchorData: kept from the previous project.
-    EXPECT_EQ(a.Reserved1, (Reserved<2>{1, 2}));
-    EXPECT_EQ(a.RebarCoordsEdited, -1);
-    EXPECT_EQ(a.GroutPadUsed, -1);
-    EXPECT_EQ(a.ConsiderTensileDuctility, -1);
-    EXPECT_EQ(a.AnchorRecordIndex, 7);
-    EXPECT_EQ(a.CircularAnchorCount, 6);
-    EXPECT_EQ(a.UnitSystem, 2);
-    EXPECT_EQ(a.ConflictMultiplier, 3.0f);
-    EXPECT_EQ(a.TensionEdgeC1, 6.0f);
-    EXPECT_EQ(a.TensionEdgeC4, 9.0f);
-    EXPECT_EQ(a.UserShearEdgeC2, 10.0f);
-    EXPECT_EQ(a.DefaultShearEdgeDist[5], 11.0f);
-    EXPECT_EQ(a.UserTensionGroupArea, 100.0f);
-    EXPECT_EQ(a.ConflictBasisText, "Anchor Diameter");
-    EXPECT_EQ(a.Criteria.Reserved2, "kept");
-    EXPECT_EQ(a.Criteria.AllowableInteractionRatio, 1.2f);
-
-    // Kept outside AnchorData.
-    EXPECT_EQ(m.BarTables.EngBars[1].Size, 5);
-    EXPECT_EQ(m.PsiFactorOverrides.PsiEcN, 1.1f);
-    EXPECT_EQ(m.PsiFactorOverrides.PsiCV, 1.7f);
-    EXPECT_EQ(m.AnchorAuxValues, (std::vector<float>{0, 2, 3}));
-    EXPECT_EQ(m.AnchorsRigidlyConnected, -1);
-    EXPECT_EQ(m.ConsiderShearBreakOut, 0);
-    EXPECT_EQ(m.PhiFactors[0], 0.75f);
-    EXPECT_EQ(m.LightweightConcreteFactor, 0.85f);
-    EXPECT_EQ(m.SelectConcreteCondition, -1);
-    EXPECT_EQ(m.ConcreteUncracked, 1);
-    EXPECT_EQ(m.ConsiderSeismicFactorForDuctility, -1);
-    EXPECT_EQ(m.ConsiderParallelShearBreakOut, 0);
-    EXPECT_EQ(m.BondIncreaseCompStrengthPct, 10.0f);
-    EXPECT_EQ(m.CrackedPsiCV, 1.2f);
 
     // Results of the last run.
     const auto& r = designResults();
@@ -257,10 +232,12 @@ TEST_F(ProjectResetTest, ResetClearsItsListAndKeepsEverythingElse) {
     EXPECT_TRUE(shell.reports.empty());
 }
 
-TEST_F(ProjectResetTest, ResetWithoutCodeSettingKeepsTheCodeEdition) {
+TEST_F(ProjectResetTest, ResetWithoutCodeSettingTakesTheProgramsEdition) {
+    // No edition chosen in Tools > Options: a new project is designed to ACI 318-08, as the
+    // program's first one, whatever edition the project before held.
     projectData().AnchorData.DesignCodeIndex = 1;
     ASSERT_EQ(InitializeStructures(), 0);
-    EXPECT_EQ(projectData().AnchorData.DesignCodeIndex, 1);
+    EXPECT_EQ(projectData().AnchorData.DesignCodeIndex, 0);
 }
 
 TEST_F(ProjectResetTest, ResizeDesignRecordsKeepsDesignsAndAddsEmptyOnes) {

@@ -138,6 +138,43 @@ TEST_F(RunResultsTest, AnInputChangeLeavesTheResultsAvailableButNotCurrent) {
     EXPECT_TRUE(lastRun().current());
 }
 
+// The loads that anchor reinforcement must carry in place of the breakout (ACI 318-08 D.5.2.9,
+// D.6.2.9), the four 3/4 in bolts at (+-3, +-3) in under three combinations, each one load case
+// at 1.0:
+//   1: N = -4 kips, Mz = 5 kip-ft = 60 kip-in. Each anchor takes -4 / 4 = -1 kips of the axial
+//      load and Mz x / sum(x^2) = 60 x 3 / (4 x 3^2) = 5 kips of the moment: -6, -6, +4, +4;
+//      the anchors in tension carry 12 kips, three times the axial load.
+//   2: N = -10 kips, Vx = 1, Vz = 3 kips: -2.5 kips on each anchor, 10 kips.
+//   3: Vx = 2 kips.
+// Tension 12 kips of combination 1; shear along X 2 kips of combination 3, along Z 3 of 2.
+TEST_F(RunResultsTest, AnchorReinforcementCarriesTheLargestFactoredLoads) {
+    EXPECT_EQ(lastRun().reinforcementTension().combination, 0) << "no run, no load";
+    auto& d = projectData().Designs.Items.at(1);
+    d.LoadCaseCount = 3;
+    redim(d.LoadCases, 3);
+    d.LoadCases[1] = {"Bent", -4, 0, 0, 0, 5};
+    d.LoadCases[2] = {"Pulled", -10, 1, 3, 0, 0};
+    d.LoadCases[3] = {"Sheared", 0, 2, 0, 0, 0};
+    d.UltimateCombCount = 3;
+    redim(d.UltimateCombs, 3);
+    for (std::size_t i = 1; i <= 3; ++i) {
+        d.UltimateCombs[i].Name = d.LoadCases[i].Name;
+        d.UltimateCombs[i].Factors = {0, 0, 0, 0};
+        d.UltimateCombs[i].Factors[i] = 1;
+    }
+    ASSERT_TRUE(RunDesign());
+    const RunResults run = lastRun();
+    const auto tension = run.reinforcementTension();
+    EXPECT_EQ(tension.combination, 1);
+    EXPECT_NEAR(tension.kips, 12.0, 1e-4);
+    const auto alongX = run.reinforcementShear(true);
+    EXPECT_EQ(alongX.combination, 3);
+    EXPECT_NEAR(alongX.kips, 2.0, 1e-6);
+    const auto alongZ = run.reinforcementShear(false);
+    EXPECT_EQ(alongZ.combination, 2);
+    EXPECT_NEAR(alongZ.kips, 3.0, 1e-6);
+}
+
 TEST(ShearBreakoutCellTest, TheSmallerStrengthTheDesignConsidersGoverns) {
     using Cell = ShearBreakoutCell;
     struct Case {

@@ -1,15 +1,16 @@
 // Verdicts a person reads after the Run command, for designs where a default, a short hook or a
 // code edition could let a failing connection read OK: bonded anchors in seismic combinations with
 // and without a visit to Anchor Parameters and after File > New, the shear breakout checks of the
-// first project after the start, a hooked bolt whose hook is shorter than 3 da, and the seismic
-// factor on the steel of headed studs under the editions of 2005 and 2008 with and without the
-// 0.4 alternative. Everything is done as a person does it: the explorer, the File menu and the
-// Run button; the values are read from the result pages.
+// first project after the start and of every new one, a hooked bolt whose hook is shorter than 3
+// da, and the seismic factor on the steel of headed studs under the editions of 2005 and 2008 with
+// and without the 0.4 alternative. Everything is done as a person does it: the explorer, the File
+// menu and the Run button; the values are read from the result pages.
 
 #include "app/data/program_state.h"
 #include "app/data/project_data.h"
 #include "app/design/run_results.h"
 #include "app/input/anchor_params/frminput.h"
+#include "app/results/sketches/sketch_panes.h"
 #include "app/results/tables/frmanchorgroup.h"
 #include "app/results/tables/frmanchorstrength.h"
 #include "app/results/tables/frmshearcapacity.h"
@@ -23,12 +24,17 @@
 #include "qt_application.h"
 #include "tests/fixtures/result_fixtures.h"
 #include "text_fit_check.h"
+#include "typed_project.h"
 #include "window_picture.h"
+#include "window_texts.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QTest>
+#include <QTreeWidget>
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <vector>
@@ -153,7 +159,7 @@ TEST_F(DesignVerdicts, BondedSeismicCombinationKeepsItsBondWithoutAVisitToAnchor
 
 // ---- Shear breakout of a new project -------------------------------------------------------
 
-TEST_F(DesignVerdicts, FirstProjectChecksBothShearBreakoutsAndFileNewKeepsTheChoice) {
+TEST_F(DesignVerdicts, EveryNewProjectChecksBothShearBreakouts) {
     // Anchor Parameters shows "Yes" for both questions of the program's first project.
     auto page = visit<kelvarin::input::frmInput>("Anchor Parameters", PageKind::Input);
     EXPECT_TRUE(page->optConsiderShearBreakout[0]->Value());
@@ -168,7 +174,8 @@ TEST_F(DesignVerdicts, FirstProjectChecksBothShearBreakoutsAndFileNewKeepsTheCho
     EXPECT_TRUE(group->ConsiderShearBreakOut);
     EXPECT_TRUE(group->ConsiderParallelShearBreakOut);
 
-    // The person answers No to both; File > New keeps that choice for the next project.
+    // The person answers No to both; File > New starts the next project as the program starts
+    // its first one, with both checks (a choice kept out of sight would leave them out).
     projectData().ConsiderShearBreakOut = 0;
     projectData().ConsiderParallelShearBreakOut = 0;
     programState().ProjectChanged = 0;
@@ -177,8 +184,8 @@ TEST_F(DesignVerdicts, FirstProjectChecksBothShearBreakoutsAndFileNewKeepsTheCho
     pressRun();
     group = kelvarin::design::lastRun().anchors();
     ASSERT_TRUE(group);
-    EXPECT_FALSE(group->ConsiderShearBreakOut);
-    EXPECT_FALSE(group->ConsiderParallelShearBreakOut);
+    EXPECT_TRUE(group->ConsiderShearBreakOut);
+    EXPECT_TRUE(group->ConsiderParallelShearBreakOut);
 }
 
 // ---- Hooked bolts ---------------------------------------------------------------------------
@@ -341,5 +348,88 @@ INSTANTIATE_TEST_SUITE_P(DesignVerdicts, StudsByEdition, ::testing::ValuesIn(stu
                                  id += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
                              return id;
                          });
+
+// ---- Anchor reinforcement in place of the breakout ------------------------------------------
+
+// The texts drawn on a Recommendations page's upper pane, beside its plan.
+std::vector<std::string> recommendationTexts() {
+    auto page = std::dynamic_pointer_cast<kelvarin::results::frmGraphicalResults>(
+        pageOf(PageKind::GraphicalResults, "AD 1"));
+    std::vector<std::string> texts;
+    if (!page)
+        return texts;
+    for (const platform::DrawnItem& item : page->Surface().displayList())
+        if (!item.text.empty())
+            texts.push_back(item.text);
+    return texts;
+}
+
+// A 2 x 2 of 5/8 in headed bolts at 6 in, hef 6 in, in an 18 x 96 x 12 in footing, typed after
+// File > New with "Reinf Contributes in Resisting Tension" and "... Shear" Yes (Anchor
+// Parameters, Additional Parameters), the live load pulling and bending it both ways: N -4
+// kips, Mz 1 kip-ft, Vz 1 kip, Mx 1 kip-ft. The program's combinations of the four load cases
+// take 1.6 of the live load in combination 2 (1.2D + 1.6L), the most of any:
+//   N = -6.4 kips, -1.6 on each anchor; Mz = Mx = 1.6 kip-ft = 19.2 kip-in, on each anchor
+//   19.2 x 3 / (4 x 3^2) = 1.6 kips of each moment: -1.6 - 1.6 - 1.6 = -4.8, -1.6 (twice) and
+//   +1.6 kips; the anchors in tension carry 4.8 + 1.6 + 1.6 = 8.0 kips. Vz = 1.6 kips; no shear
+//   along X.
+// The breakout is left to the reinforcement, as the option means; the Recommendations pages say
+// what that reinforcement must carry and that it is developed on both sides of the breakout
+// surface (ACI 318-08 D.5.2.9, D.6.2.9), where they said only "Reinforcement will be designed".
+TEST_F(DesignVerdicts, AnchorReinforcementPagesSayWhatItMustCarry) {
+    ASSERT_TRUE(testsupport::activateWindow(*main));
+    main->showNormal();
+    main->resize(1280, 800);
+    ASSERT_TRUE(testsupport::activateWindow(*main));
+    QTreeWidget& tree = *explorer().tree();
+    const shelltest::TypedProject footing = {
+        .name = "ReinforcedFooting",
+        .width = "18",
+        .length = "96",
+        .product = 1,
+        .loads = {{"Live", {"-4", nullptr, "1", "1", "1"}}},
+    };
+    shelltest::typeProject(tree, footing);
+    auto parameters =
+        shelltest::showPage<kelvarin::input::frmInput>(tree, "Anchor Parameters", PageKind::Input);
+    parameters->SSTab1->setTab(1);
+    for (QWidget* yes : {parameters->optReinftTension[1], parameters->optReinftShear[1]})
+        shelltest::clickChoice(*yes);
+    select("Project Information");
+    ASSERT_EQ(projectData().AnchorData.ConsiderTensileReinf, flagTrue);
+    ASSERT_EQ(projectData().AnchorData.ConsiderShearReinf, flagTrue);
+    shell.messages.clear();
+    pressRun();
+    ASSERT_TRUE(shell.messages.empty()) << shell.messages.front();
+
+    const auto containsInOrder = [](const std::vector<std::string>& texts,
+                                    const std::vector<std::string>& lines) {
+        auto at = texts.begin();
+        for (const auto& line : lines) {
+            at = std::find(at, texts.end(), line);
+            if (at == texts.end())
+                return ::testing::AssertionFailure()
+                       << "\"" << line << "\" missing from " << ::testing::PrintToString(texts);
+        }
+        return ::testing::AssertionSuccess();
+    };
+    testsupport::clickNode(tree, "Tensile Capacity");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(containsInOrder(recommendationTexts(),
+                                {"Anchor reinforcement", "must carry", "Nua = 8.000 kips",
+                                 "(Load Combination 2),", "developed on both",
+                                 "sides of the breakout", "surface"}));
+    EXPECT_TRUE(testsupport::saveWindowPicture(
+        *main, "frmGraphicalResults-anchor-reinforcement-tension.png"));
+    testsupport::clickNode(tree, "Shear Capacity");
+    QCoreApplication::processEvents();
+    const auto shear = recommendationTexts();
+    EXPECT_TRUE(containsInOrder(shear, {"Anchor reinforcement", "must carry", "Vua,z = 1.600 kips",
+                                        "(Load Combination 2),", "developed on both",
+                                        "sides of the breakout", "surface"}));
+    EXPECT_FALSE(testsupport::anyTextHolds(shear, "Vua,x")) << "no shear along X";
+    EXPECT_TRUE(testsupport::saveWindowPicture(
+        *main, "frmGraphicalResults-anchor-reinforcement-shear.png"));
+}
 
 } // namespace

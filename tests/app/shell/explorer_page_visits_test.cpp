@@ -23,6 +23,7 @@
 #include "fake_shell.h"
 #include "fresh_program.h"
 #include "hang_watchdog.h"
+#include "main_window_fixture.h"
 #include "person_input.h"
 #include "platform/folders/folders.h"
 #include "qt_application.h"
@@ -186,15 +187,7 @@ protected:
     }
 
     // The program closed and started afresh, as a person opens a saved file in a new session.
-    void restartProgram() {
-        main.reset();
-        ReleaseAllCollections();
-        NewDocumentForm().reset();
-        testsupport::freshProgram();
-        main = std::make_unique<frmMain>();
-        main->Show();
-        ASSERT_TRUE(testsupport::activateWindow(*main));
-    }
+    void restartProgram() { shelltest::restartProgram(main); }
 
     // File > Open of the saved project, then Run as a person presses it.
     void openAndRun(const fs::path& file) {

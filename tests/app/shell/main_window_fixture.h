@@ -22,6 +22,18 @@
 
 namespace shelltest {
 
+// The program closed and started again, as a person starts it: its settings and database stay,
+// nothing else of the program before; the new main window shown and active.
+inline void restartProgram(std::unique_ptr<kelvarin::shell::frmMain>& main) {
+    main.reset();
+    kelvarin::shell::ReleaseAllCollections();
+    kelvarin::shell::NewDocumentForm().reset();
+    testsupport::freshProgram();
+    main = std::make_unique<kelvarin::shell::frmMain>();
+    main->Show();
+    ASSERT_TRUE(testsupport::activateWindow(*main));
+}
+
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -168,17 +168,50 @@ TEST_F(RefusedEntries, AnAnchorSpacingIsKeptAsShownAndTheRunNamesWhatItCannotUse
 
 // New project, Member Geometry: a member type chosen, its sizes typed and the reinforcement left
 // on and empty (or switched off with the height left out): Load Cases refuses the page's leaving
-// ("The highlighted input values are invalid or incomplete."). Back on Member Geometry the page
-// shows what was chosen; once every type came back as a pedestal, the sizes kept.
+// ("The highlighted input values are invalid or incomplete."), naming each box left empty (its
+// mark is out of sight once the page is left; once nothing was named). Back on Member Geometry
+// the page shows what was chosen; once every type came back as a pedestal, the sizes kept.
 TEST_F(RefusedEntries, ARefusedLeavingKeepsTheMemberTypeChosen) {
     struct Case {
         const char* type;
         bool reinforcement;
         const char* height;
+        std::string named; // the lines naming the boxes left empty
     };
-    const Case cases[] = {{"Pedestal", true, "12"}, {"Column", true, "12"},
-                          {"Wall", true, "12"},     {"Beam", true, "12"},
-                          {"Footing", true, "12"},  {"Footing", false, ""}};
+    const auto empty = [](const std::string& caption, const char* advice) {
+        return "\r\r" + caption + " is empty, which the design cannot use: " + advice;
+    };
+    const char* number = "enter a number above 0.";
+    const char* count = "enter a whole number above 0.";
+    const char* listed = "choose one in the list.";
+    // The reinforcement boxes of a type: two bar sizes in their lists, the counts (a wall, beam
+    // or footing gives its count box to the bar spacing, held whole), the tie spacing (or the
+    // other bars' spacing), the development length and the top cover.
+    const auto bars = [&](const std::string& first, const std::vector<std::string>& counts,
+                          const std::string& second, const std::string& spacing) {
+        std::string lines = empty(first + " Size", listed);
+        for (const auto& caption : counts)
+            lines += empty(caption, count);
+        return lines + empty(second, listed) + empty(spacing, number) +
+               empty("Development Length", number) + empty("Top Concrete Clear Cover", number);
+    };
+    const std::string pedestal =
+        empty("Member Shape", "choose a shape in the list.") +
+        bars("Longitudinal Rebar", {"No. of Bars in X-Face", "No. of Bars in Z-Face"},
+             "Tiebar Size", "Tie Spacing");
+    const Case cases[] = {
+        {"Pedestal", true, "12", pedestal},
+        {"Column", true, "12", pedestal},
+        {"Wall", true, "12",
+         bars("Vertical Rebar", {"Vertical Rebar Spacing"}, "Horizontal Rebar Size",
+              "Horizontal Rebar Spacing")},
+        {"Beam", true, "12",
+         bars("Flexure Rebar", {"Flexure Rebar Spacing"}, "Shear Rebar Size",
+              "Shear Rebar Spacing")},
+        {"Footing", true, "12",
+         bars("Transverse Rebar", {"Transverse Rebar Spacing"}, "Longitudinal Rebar Size",
+              "Longitudinal Rebar Spacing")},
+        {"Footing", false, "", empty("Member Height (H) or Thickness (T)", number)}};
     const std::string refused = "The highlighted input values are invalid or incomplete.";
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.type) + (c.reinforcement ? "" : ", no reinforcement"));
@@ -201,7 +234,7 @@ TEST_F(RefusedEntries, ARefusedLeavingKeepsTheMemberTypeChosen) {
             testsupport::typeThenTab(*box, size);
         shell.messages.clear();
         visit("Load Cases");
-        EXPECT_EQ(shell.messages, std::vector<std::string>{refused});
+        EXPECT_EQ(shell.messages, std::vector<std::string>{refused + c.named});
         if (!page<kelvarin::PageWindow>(PageKind::AppLoads)->isLoaded())
             visit("Load Cases");
         visit("Member Geometry");

@@ -3,13 +3,16 @@
 // Options; a file older than psi c,V and the bond values, opened after a project that held other
 // ones; the shear page of a project let go; a layout whose anchors leave the member or overlap,
 // refused by Run; the anchors "Consider All Anchors" ticks for tension and shear, opened or typed
-// anew; saved projects of each anchor kind along several paths, the same numbers on every one.
-// Done as a person does it: File > Open and New, the Examples menu, the explorer, keys typed one
-// by one, Tools > Options and Run; the values are read from the pages.
+// anew; a new project after one whose every choice was changed, typed and saved as in the program
+// started anew; projects of each anchor kind typed and run along several paths, the same numbers
+// on every one. Done as a person does it: File > Open, New and Save As, the Examples menu, the
+// explorer, keys typed one by one, lists opened and rows clicked, Tools dialogs and Run; the
+// values are read from the pages.
 
 #include "app/data/program_state.h"
 #include "app/data/project_data.h"
 #include "app/data/project_file.h"
+#include "app/data/windows/frmrebartable.h"
 #include "app/design/run_results.h"
 #include "app/design/windows/frmdesignoptions.h"
 #include "app/input/anchor_layout/frmanchorinput.h"
@@ -33,6 +36,7 @@
 #include "tests/fixtures/result_page_texts.h"
 #include "tests/fixtures/whole_project.h"
 #include "testsupport.h"
+#include "typed_project.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +52,7 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <iterator>
 #include <map>
 #include <string>
 #include <utility>
@@ -84,6 +89,56 @@ void writeFile(kelvarin::ProjectData model, const fs::path& path, float version 
 const kelvarin::ProjectData& connection(const resultfixtures::Connection& c) {
     resultfixtures::writeAppliedProject(c);
     return projectData();
+}
+
+// A bolt circle of the result fixtures as the pages leave it: in a round pedestal, whose diameter
+// the member page sets, the anchors placed by Anchor Layout with the spacing the Run's input
+// check asks for.
+void roundPedestalAsThePagesLeaveIt() {
+    auto& m = projectData();
+    auto& a = m.AnchorData;
+    if (a.AnchorPattern != 1)
+        return;
+    m.MemberData.MemberType = "Pedestal";
+    a.Concrete.Diameter = a.Concrete.Width;
+    kelvarin::geometry::ComputeAnchorCoordinates(a, m.GroupCentre);
+}
+
+// Two 3/4 in wedge anchors of the result fixtures, hef 4 in, 6 in from an edge in uncracked
+// concrete, the product's cac 10 in: psi cp,N = max(ca,min, 1.5 hef) / cac = 6 / 10 = 0.6 (ACI
+// 318 D.5.2.7), which a user's cac changes (30 in: 0.2). The project opened before the others
+// and changed in every choice.
+const kelvarin::ProjectData& wedgePairNearAnEdge() {
+    auto c = resultfixtures::pairNearAnEdge(resultfixtures::AnchorKind::Mechanical);
+    c.concreteCondition = 1;
+    c.combinations = {{"1.2D + 1.6L", -3, 3}};
+    resultfixtures::writeAppliedProject(c);
+    projectData().PostInstalledAnchorData->CritEdgeDistanceCac = 10;
+    return projectData();
+}
+
+using PageTexts = std::map<std::string, std::vector<std::string>>;
+
+// The first text of the result pages that differs, for a failure's message.
+std::string firstDifference(const PageTexts& expected, const PageTexts& shown) {
+    for (const auto& [caption, texts] : expected) {
+        const auto other = shown.find(caption);
+        if (other == shown.end())
+            return caption + ": not shown";
+        const auto& them = other->second;
+        for (std::size_t i = 0; i < std::max(texts.size(), them.size()); ++i) {
+            const std::string a = i < texts.size() ? texts[i] : "(none)";
+            const std::string b = i < them.size() ? them[i] : "(none)";
+            if (a != b)
+                return caption + ", text " + std::to_string(i) + ": " + a + " / " + b;
+        }
+    }
+    return "";
+}
+
+std::string contentsOf(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 class SameInputVerdicts : public shelltest::MainWindowTest {
@@ -158,6 +213,9 @@ protected:
         tickedFile = testsupport::testHome() / "ticked.kvN";
         writeFile(ticked, tickedFile);
 
+        otherFile = testsupport::testHome() / "other.kvN";
+        writeFile(wedgePairNearAnEdge(), otherFile);
+
         MainWindowTest::SetUp();
     }
 
@@ -212,7 +270,89 @@ protected:
                page.vaSpreadGroupTension2->Text(4, kHeaderRows + 1);
     }
 
-    fs::path seismicFile, exampleFile40, bondedFile40, bondedFile, tickedFile;
+    // Run, with nothing told, then every text of the result pages.
+    PageTexts runAndRead() {
+        shell.messages.clear();
+        pressRun();
+        EXPECT_TRUE(shell.messages.empty()) << shell.messages.front();
+        EXPECT_TRUE(kelvarin::design::lastRun().available());
+        return resultfixtures::resultPageTexts(explorer());
+    }
+
+    // Every input page shown in turn, as a person looks the project over.
+    void visitInputPages() {
+        for (const char* caption :
+             {"Project Information", "Member Geometry", "Anchor Layout", "Anchor Parameters",
+              "Load Cases", "Factored Load Combinations"}) {
+            testsupport::clickNode(tree(), caption);
+            QCoreApplication::processEvents();
+        }
+    }
+
+    // The other project opened and its options and boxes changed as a person changes them: every
+    // choice of Anchor Parameters, the program-wide user cac among them, the concrete condition
+    // and shear edge distances of Anchor Layout and lambda of Member Geometry; then run.
+    void openOtherAndChangeEverything() {
+        open(otherFile);
+        auto member =
+            visit<kelvarin::input::frmPierInput>("Member Geometry", PageKind::PierInput);
+        testsupport::typeThenTab(*member->txtLightWtConcFactor, "0.75");
+        auto layout =
+            visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
+        testsupport::clickOn(*layout->optConcCondition[0]);
+        testsupport::clickOn(*layout->chkDefShearEdgeDist);
+        testsupport::typeThenTab(*layout->txtShearC1, "3");
+        testsupport::typeThenTab(*layout->cboPostInstalledCategory, "2");
+        auto parameters = visit<kelvarin::input::frmInput>("Anchor Parameters", PageKind::Input);
+        parameters->SSTab1->setTab(0);
+        for (QWidget* option : std::initializer_list<QWidget*>{
+                 parameters->optSeisRisk[2], parameters->chkSeismicFactor,
+                 parameters->optGroutPad[1], parameters->optRigidAttachment[1],
+                 parameters->chkUseDefValues, parameters->chkDefAllTensionAnchors,
+                 parameters->chkDefAllShearAnchors})
+            testsupport::clickOn(*option);
+        testsupport::typeThenTab(*parameters->cboInteractionRatio, "1.5");
+        parameters->SSTab1->setTab(1);
+        for (QWidget* option : std::initializer_list<QWidget*>{
+                 parameters->optDuctileTension[0], parameters->optDuctileShear[0],
+                 parameters->optReinftTension[1], parameters->optReinftShear[1],
+                 parameters->optConsiderShearBreakout[1],
+                 parameters->optConsiderParallelShearBreakout[1]})
+            testsupport::clickOn(*option);
+        const std::pair<platform::CheckBox*, std::vector<platform::TextBox*>> ticked[] = {
+            {parameters->chkUseCritEdgeDistCac, {parameters->txtCritEdgeDistCac}},
+            {parameters->chkSteelElementLoadFactor, {parameters->txtSteelLoadFactor}},
+            {parameters->chkUserGroupArea,
+             {parameters->txtTensGroupArea, parameters->txtShearGroupArea}},
+            {parameters->chkBoltBearingArea, {parameters->txtBoltBearingArea}}};
+        for (const auto& [tick, boxes] : ticked) {
+            testsupport::clickOn(*tick);
+            for (platform::TextBox* box : boxes)
+                testsupport::typeThenTab(*box,
+                                         box == parameters->txtSteelLoadFactor ? "1.3" : "30");
+        }
+        ASSERT_EQ(programState().UseUserCritEdgeDist, kelvarin::flagTrue);
+        shell.messages.clear();
+        pressRun();
+    }
+
+    // File > Save As under the path.
+    void saveAs(const fs::path& path) {
+        shell.prompts.answerFile(path.string());
+        main->mnuFileSaveAs->click();
+        kelvarin::LockFileAccess({}, kelvarin::lockRelease);
+        ASSERT_EQ(programState().CurrentProjectPath, path.string());
+    }
+
+    // File > New, the project before let go.
+    void fileNew() {
+        letGoUnsaved();
+        main->mnuFileNew->click();
+    }
+
+    void restartProgram() { shelltest::restartProgram(main); }
+
+    fs::path seismicFile, exampleFile40, bondedFile40, bondedFile, tickedFile, otherFile;
     std::array<fs::path, 2> earlierBondedFiles; // cracked, uncracked
 };
 
@@ -400,54 +540,52 @@ TEST_F(SameInputVerdicts, TheConsiderAllAnchorsTicksHoldForEveryAnchorWithoutAVi
     EXPECT_FALSE(once.empty());
 }
 
-TEST_F(SameInputVerdicts, ANewProjectTypedAfterATickedOneRunsWithoutAVisitOfAnchorParameters) {
-    // File > New after the ticked project keeps the ticks; then a 12 in deep 48 x 48 in footing
-    // on Member Geometry, 2 x 2 anchors at 6 in, hef 6, on Anchor Layout, a Live load case of
-    // -2 kips and a combination 1.6L, typed key by key. The new anchors' own flags stay 0; Run
-    // without a visit of Anchor Parameters takes every anchor, as that page shows them.
-    open(tickedFile);
-    letGoUnsaved();
-    main->mnuFileNew->click();
-    auto member = visit<kelvarin::input::frmPierInput>("Member Geometry", PageKind::PierInput);
-    ASSERT_TRUE(member && member->isLoaded());
-    QListWidget& types = *member->lstMemberType;
-    const auto footing = types.findItems("Footing", Qt::MatchExactly);
-    ASSERT_EQ(footing.size(), 1);
-    QTest::mouseClick(types.viewport(), Qt::LeftButton, {},
-                      types.visualItemRect(footing.front()).center());
-    QCheckBox& bars = *member->chkEnableReinfParam; // no reinforcement input
-    QTest::mouseClick(&bars, Qt::LeftButton, {}, QPoint(8, bars.height() / 2));
-    for (auto [box, size] : {std::pair{member->cboPierHeight, "12"},
-                             {member->cboPierDimX, "48"},
-                             {member->cboPierDimZ, "48"}})
-        testsupport::typeThenTab(*box, size);
-    auto layout = visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
-    for (auto* count : {layout->cboNumAnchors[0], layout->cboNumAnchors[1]})
-        testsupport::typeThenTab(*count, "2");
-    for (auto* spacing : layout->cboSpacing)
-        testsupport::typeThenTab(*spacing, "6");
-    testsupport::typeThenTab(*layout->cboEmbedmentDepth, "6");
-    auto loads = visit<kelvarin::input::frmAppLoads>("Load Cases", PageKind::AppLoads);
-    shell.prompts.answerPopup("Add Load Case");
-    shell.prompts.answerInput("Live");
-    loads->vaSpread1_RightClick(1, loads->vaSpread1->ActiveRow());
-    QCoreApplication::processEvents(); // the page lays out its grid before the click
-    testsupport::typeIntoCell(*loads->vaSpread1, 1, 1, "-2");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    auto combinations =
+TEST_F(SameInputVerdicts, ANewProjectTypedAfterATickedOneIsToldAsInTheProgramAsItStarts) {
+    // A 12 in deep 48 x 48 in footing on Member Geometry, 2 x 2 anchors at 6 in, hef 6, on
+    // Anchor Layout, a dead load of -2 kips and the program's combinations, typed key by key, Run
+    // without a visit of Anchor Parameters: after File > New from a project with "Consider All
+    // Anchors" ticked, and in the program started anew. The new project's ticks are the
+    // program's first ones (unticked) and its anchors' own flags 0 either way: Run tells the same
+    // (once the ticks of the project before stood for the new anchors, out of sight).
+    const auto typeAndRun = [&] {
+        auto member = visit<kelvarin::input::frmPierInput>("Member Geometry", PageKind::PierInput);
+        ASSERT_TRUE(member && member->isLoaded());
+        shelltest::clickListRow(*member->lstMemberType, "Footing");
+        QCheckBox& bars = *member->chkEnableReinfParam; // no reinforcement input
+        if (bars.isChecked())
+            QTest::mouseClick(&bars, Qt::LeftButton, {}, QPoint(8, bars.height() / 2));
+        for (auto [box, size] : {std::pair{member->cboPierHeight, "12"},
+                                 {member->cboPierDimX, "48"},
+                                 {member->cboPierDimZ, "48"}})
+            testsupport::typeThenTab(*box, size);
+        auto layout =
+            visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
+        for (auto* count : {layout->cboNumAnchors[0], layout->cboNumAnchors[1]})
+            testsupport::typeThenTab(*count, "2");
+        for (auto* spacing : layout->cboSpacing)
+            testsupport::typeThenTab(*spacing, "6");
+        testsupport::typeThenTab(*layout->cboEmbedmentDepth, "6");
+        auto loads = visit<kelvarin::input::frmAppLoads>("Load Cases", PageKind::AppLoads);
+        QCoreApplication::processEvents(); // the page lays out its grid before the click
+        testsupport::typeIntoCell(*loads->vaSpread1, 1, 1, "-2");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visit<kelvarin::input::frmUltComb>("Factored Load Combinations", PageKind::UltComb);
-    shell.prompts.answerPopup("Add Ult Load Comb");
-    shell.prompts.answerInput("1.6L");
-    combinations->vaSpread1_RightClick(1, combinations->vaSpread1->ActiveRow());
-    QCoreApplication::processEvents();
-    testsupport::typeIntoCell(*combinations->vaSpread1, 1, 1, "1.6");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    visit<kelvarin::PageWindow>("Project Information", PageKind::Projinfo);
-    ASSERT_EQ(projectData().AnchorData.Anchors.at(1).ResistsTension, 0);
-    shell.messages.clear();
-    pressRun();
-    EXPECT_TRUE(shell.messages.empty()) << shell.messages.front();
-    EXPECT_EQ(programState().ResultsAvailable, kelvarin::flagTrue);
+        visit<kelvarin::PageWindow>("Project Information", PageKind::Projinfo);
+        shell.messages.clear();
+        pressRun();
+    };
+    open(tickedFile);
+    fileNew();
+    EXPECT_EQ(projectData().AnchorData.AllAnchorsInTension, 0);
+    typeAndRun();
+    const std::vector<std::string> told = shell.messages;
+    const auto results = programState().ResultsAvailable;
+    EXPECT_EQ(projectData().AnchorData.Anchors.at(1).ResistsTension, 0);
+
+    restartProgram();
+    typeAndRun();
+    EXPECT_EQ(told, shell.messages);
+    EXPECT_EQ(results, programState().ResultsAvailable);
 }
 
 // ---- Anchors outside the member ------------------------------------------------------------
@@ -470,19 +608,6 @@ TEST_F(SameInputVerdicts, AnchorsTypedOutsideTheMemberAreRefusedByRun) {
     EXPECT_FALSE(kelvarin::design::lastRun().available());
     EXPECT_EQ(programState().ResultsAvailable, 0);
     EXPECT_FALSE(explorer().findNode("Anchor Tension Capacity")->Selected());
-}
-
-// A bolt circle of the result fixtures as the pages leave it: in a round pedestal, whose diameter
-// the member page sets, the anchors placed by Anchor Layout with the spacing the Run's input
-// check asks for.
-void roundPedestalAsThePagesLeaveIt() {
-    auto& m = projectData();
-    auto& a = m.AnchorData;
-    if (a.AnchorPattern != 1)
-        return;
-    m.MemberData.MemberType = "Pedestal";
-    a.Concrete.Diameter = a.Concrete.Width;
-    kelvarin::geometry::ComputeAnchorCoordinates(a, m.GroupCentre);
 }
 
 TEST_F(SameInputVerdicts, OverlappingAnchorsAreRefusedByRun) {
@@ -514,169 +639,195 @@ TEST_F(SameInputVerdicts, OverlappingAnchorsAreRefusedByRun) {
     EXPECT_TRUE(kelvarin::design::lastRun().available());
 }
 
+// ---- A new project is the program's first -------------------------------------------------
+
+// A small new design: a 2 x 2 of 5/8 in headed bolts at 6 in, hef 6 in, in an 18 x 96 x 12 in
+// footing of 4,000 psi concrete, pulled and bent both ways by the live load: N -4 kips, Mz 1
+// kip-ft, Vz 1 kip, Mx 1 kip-ft.
+const shelltest::TypedProject smallFooting = {
+    .name = "SmallFooting",
+    .width = "18",
+    .length = "96",
+    .product = 1,
+    .loads = {{"Live", {"-4", nullptr, "1", "1", "1"}}},
+};
+
+// File > New after a project whose every choice was changed (anchor reinforcement on both sides,
+// seismic risk High with the 0.4 factor, a grout pad, a rigid attachment, ratio 1.5, ductility,
+// neither shear breakout, user group areas, bearing area, steel load factor, cac, "Consider All
+// Anchors", default embedment, lambda 0.75, cracked concrete, a user shear edge, category 2)
+// starts the project the program starts: the same small design typed after it runs to the
+// numbers it gives in the program started anew (once: Condition A without breakout in tension
+// or shear, group areas of 30 sq in, a limit of 1.5), and Save As writes the same file.
+TEST_F(SameInputVerdicts, ANewProjectIsTheProjectTheProgramStarts) {
+    ASSERT_TRUE(testsupport::activateWindow(*main));
+    openOtherAndChangeEverything();
+    fileNew();
+    const fs::path afterOther = testsupport::testHome() / "after-other.kvN";
+    saveAs(afterOther);
+    shelltest::typeProject(tree(), smallFooting);
+    const PageTexts typedAfterOther = runAndRead();
+
+    restartProgram();
+    fileNew();
+    const fs::path fresh = testsupport::testHome() / "fresh.kvN";
+    saveAs(fresh);
+    const std::string written = contentsOf(afterOther);
+    const std::string freshWritten = contentsOf(fresh);
+    EXPECT_EQ(written.size(), freshWritten.size());
+    EXPECT_EQ(std::mismatch(written.begin(), written.end(), freshWritten.begin(),
+                            freshWritten.end())
+                      .first -
+                  written.begin(),
+              static_cast<std::ptrdiff_t>(written.size()))
+        << "the first byte that differs";
+    shelltest::typeProject(tree(), smallFooting);
+    const PageTexts typedFresh = runAndRead();
+    ASSERT_FALSE(typedFresh.empty());
+    EXPECT_EQ(firstDifference(typedFresh, typedAfterOther), "");
+}
+
 // ---- One project, the same numbers along every path -----------------------------------------
 
-// Two 3/4 in wedge anchors of the result fixtures, hef 4 in, 6 in from an edge in uncracked
-// concrete, the product's cac 10 in: psi cp,N = max(ca,min, 1.5 hef) / cac = 6 / 10 = 0.6 (ACI
-// 318 D.5.2.7), which a user's cac changes (30 in: 0.2).
-resultfixtures::Connection wedgePairNearAnEdge() {
-    auto c = resultfixtures::pairNearAnEdge(resultfixtures::AnchorKind::Mechanical);
-    c.concreteCondition = 1;
-    c.combinations = {{"1.2D + 1.6L", -3, 3}};
-    return c;
-}
-constexpr float wedgeProductCac = 10;
-
-resultfixtures::Connection bondedBoltCircle() {
-    auto c = resultfixtures::boltCircle();
-    c.kind = resultfixtures::AnchorKind::Bonded;
-    c.embedment = 6;
-    return c;
-}
-
-resultfixtures::Connection seismicBondedGroup() {
-    auto c = resultfixtures::bonded();
-    c.seismicRisk = 2;
-    c.concreteCondition = 0;
-    c.combinations = {{"1.2D + 1.6L", -12, 2}, {"0.9D + 1.0EQ", -10, 3}};
-    return c;
-}
-
-struct PathProject {
-    const char* name;
-    resultfixtures::Connection connection;
-    float productCac = 0; // the product's cac, when it gives one
+// The projects a person types, one of each anchor kind, from the factory anchor database.
+// A 2 x 2 grid of 3/4 in headed bolts at 6 in, hef 8 in, in a 24 x 24 x 36 in footing.
+const shelltest::TypedProject headedBoltGrid = {
+    .name = "HeadedBoltGrid",
+    .height = "36",
+    .width = "24",
+    .length = "24",
+    .product = 2,
+    .embedment = "8",
+    .loads = {{"Dead", {"-5", "1", nullptr, nullptr, nullptr}},
+              {"Live", {"-2.5", "0.5", nullptr, nullptr, nullptr}}},
 };
-
-void PrintTo(const PathProject& p, std::ostream* out) {
-    *out << p.name;
-}
-
-const PathProject pathProjects[] = {
-    {"HeadedBoltGrid", resultfixtures::castInGrid()},
-    {"WedgePairNearAnEdge", wedgePairNearAnEdge(), wedgeProductCac},
-    {"BondedGrid", resultfixtures::bonded()},
-    {"BondedBoltCircle", bondedBoltCircle()},
-    {"SeismicBondedGroup", seismicBondedGroup()},
+// Two 5/8 in wedge anchors (the product's cac 10 in), hef 4 in, 6 in apart along Z at X = 24 in
+// in a 60 x 60 x 12 in footing of uncracked concrete, 6 in from its edge: psi cp,N = 6 / 10.
+const shelltest::TypedProject wedgePair = {
+    .name = "WedgePairNearAnEdge",
+    .width = "60",
+    .length = "60",
+    .table = shelltest::mechanicalTable,
+    .product = 2,
+    .anchorType = 3,
+    .concreteCondition = 1,
+    .alongX = "1",
+    .offsetX = "24",
+    .embedment = "4",
+    .loads = {{"Live", {"-1.875", "1.875", nullptr, nullptr, nullptr}}},
 };
+// 2 x 2 5/8 in adhesive anchors at 6 in, hef 6 in, in a 60 x 60 x 36 in footing.
+const shelltest::TypedProject bondedGrid = {
+    .name = "BondedGrid",
+    .height = "36",
+    .width = "60",
+    .length = "60",
+    .table = shelltest::bondedTable,
+    .product = 2,
+    .anchorType = 4,
+    .loads = {{"Dead", {"-6", "1", nullptr, nullptr, nullptr}},
+              {"Live", {"-3", nullptr, nullptr, nullptr, nullptr}}},
+};
+// Six of them on a bolt circle of radius 9 in, in a round pedestal 30 in across, 36 in deep.
+const shelltest::TypedProject bondedBoltCircle = [] {
+    shelltest::TypedProject p = bondedGrid;
+    p.name = "BondedBoltCircle";
+    p.memberType = "Pedestal";
+    p.circular = true;
+    p.width = "30";
+    p.circleAnchors = "6";
+    p.radius = "9";
+    p.loads = {{"Dead", {"-6", "1.5", nullptr, nullptr, nullptr}}};
+    return p;
+}();
+// The bonded grid in cracked concrete, seismic risk High, with an earthquake load.
+const shelltest::TypedProject seismicBondedGroup = [] {
+    shelltest::TypedProject p = bondedGrid;
+    p.name = "SeismicBondedGroup";
+    p.concreteCondition = 0;
+    p.seismicRisk = 2;
+    p.loads = {{"Dead", {"-6", "1", nullptr, nullptr, nullptr}},
+               {"Earthquake", {"-5", "2", nullptr, nullptr, nullptr}}};
+    return p;
+}();
 
-// The project as the pages leave it after it was entered.
-const kelvarin::ProjectData& entered(const PathProject& p) {
-    resultfixtures::writeAppliedProject(p.connection);
-    roundPedestalAsThePagesLeaveIt();
-    if (p.productCac > 0)
-        projectData().PostInstalledAnchorData->CritEdgeDistanceCac = p.productCac;
-    return projectData();
-}
-
-using PageTexts = std::map<std::string, std::vector<std::string>>;
-
-// The first text of the result pages that differs, for a failure's message.
-std::string firstDifference(const PageTexts& expected, const PageTexts& shown) {
-    for (const auto& [caption, texts] : expected) {
-        const auto other = shown.find(caption);
-        if (other == shown.end())
-            return caption + ": not shown";
-        const auto& them = other->second;
-        for (std::size_t i = 0; i < std::max(texts.size(), them.size()); ++i) {
-            const std::string a = i < texts.size() ? texts[i] : "(none)";
-            const std::string b = i < them.size() ? them[i] : "(none)";
-            if (a != b)
-                return caption + ", text " + std::to_string(i) + ": " + a + " / " + b;
-        }
-    }
-    return "";
-}
+const shelltest::TypedProject pathProjects[] = {headedBoltGrid, wedgePair, bondedGrid,
+                                                bondedBoltCircle, seismicBondedGroup};
 
 class SamePathsSameNumbers : public SameInputVerdicts,
-                             public ::testing::WithParamInterface<PathProject> {
+                             public ::testing::WithParamInterface<shelltest::TypedProject> {
 protected:
     void SetUp() override {
-        testsupport::freshProgram();
-        projectFile = testsupport::testHome() / "project.kvN";
-        writeFile(entered(GetParam()), projectFile);
-        otherFile = testsupport::testHome() / "other.kvN";
-        writeFile(entered({"Other", wedgePairNearAnEdge(), wedgeProductCac}), otherFile);
         SameInputVerdicts::SetUp();
+        ASSERT_TRUE(testsupport::activateWindow(*main));
+        projectFile = testsupport::testHome() / "project.kvN";
     }
 
-    // Run, with nothing told, then every text of the result pages.
-    PageTexts runAndRead() {
-        shell.messages.clear();
-        pressRun();
-        EXPECT_TRUE(shell.messages.empty()) << shell.messages.front();
-        EXPECT_TRUE(kelvarin::design::lastRun().available());
-        return resultfixtures::resultPageTexts(explorer());
+    // The project typed in the program as it starts and run: the numbers every other path must
+    // show. Saved.
+    PageTexts typedInTheProgramAsItStarts() {
+        shelltest::typeProject(tree(), GetParam());
+        PageTexts fresh = runAndRead();
+        EXPECT_FALSE(fresh.empty());
+        saveAs(projectFile);
+        return fresh;
     }
 
-    // Every input page shown in turn, as a person looks the project over.
-    void visitInputPages() {
-        for (const char* caption :
-             {"Project Information", "Member Geometry", "Anchor Layout", "Anchor Parameters",
-              "Load Cases", "Factored Load Combinations"}) {
-            testsupport::clickNode(tree(), caption);
-            QCoreApplication::processEvents();
-        }
+    // A dialog of the Tools menu opened and closed with OK: Options, and the reinforcement tables.
+    void toolsDialogsClosedWithOK() {
+        shell.prompts.answerModal([&](QWidget& window) {
+            testsupport::clickOn(
+                *dynamic_cast<kelvarin::design::frmDesignOptions&>(window).cmdAction[0]);
+        });
+        main->mnuOptions->arrayItem(3).click();
+        shell.prompts.answerModal([&](QWidget& window) {
+            testsupport::clickOn(*dynamic_cast<kelvarin::frmRebarTable&>(window).cmdOK);
+        });
+        main->mnuOptions->arrayItem(0).click();
+        // The main window is the active one again, as the dialogs leave it for a person.
+        ASSERT_TRUE(testsupport::activateWindow(*main));
     }
 
-    // The other project opened and its options and boxes changed as a person changes them, the
-    // program-wide user cac among them, then run.
-    void openOtherAndChangeEverything() {
-        open(otherFile);
+    // The project's anchor chosen again in the list of Anchor Layout.
+    void productChosenInTheList() {
+        const shelltest::TypedProject& p = GetParam();
         auto layout =
             visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
-        testsupport::clickOn(*layout->optConcCondition[0]);
-        testsupport::clickOn(*layout->chkDefShearEdgeDist);
-        testsupport::typeThenTab(*layout->txtShearC1, "3");
-        testsupport::typeThenTab(*layout->cboPostInstalledCategory, "2");
-        auto parameters = visit<kelvarin::input::frmInput>("Anchor Parameters", PageKind::Input);
-        parameters->SSTab1->setTab(0);
-        for (QWidget* option :
-             std::initializer_list<QWidget*>{parameters->optSeisRisk[2], parameters->optGroutPad[1],
-                                             parameters->optRigidAttachment[1]})
-            testsupport::clickOn(*option);
-        testsupport::typeThenTab(*parameters->cboInteractionRatio, "1.5");
-        parameters->SSTab1->setTab(1);
-        for (QWidget* option : std::initializer_list<QWidget*>{
-                 parameters->optDuctileTension[0], parameters->optDuctileShear[0],
-                 parameters->optReinftTension[1], parameters->optReinftShear[1],
-                 parameters->optConsiderShearBreakout[1],
-                 parameters->optConsiderParallelShearBreakout[1]})
-            testsupport::clickOn(*option);
-        const std::pair<platform::CheckBox*, std::vector<platform::TextBox*>> ticked[] = {
-            {parameters->chkUseCritEdgeDistCac, {parameters->txtCritEdgeDistCac}},
-            {parameters->chkSteelElementLoadFactor, {parameters->txtSteelLoadFactor}},
-            {parameters->chkUserGroupArea,
-             {parameters->txtTensGroupArea, parameters->txtShearGroupArea}},
-            {parameters->chkBoltBearingArea, {parameters->txtBoltBearingArea}}};
-        for (const auto& [tick, boxes] : ticked) {
-            testsupport::clickOn(*tick);
-            for (platform::TextBox* box : boxes)
-                testsupport::typeThenTab(*box,
-                                         box == parameters->txtSteelLoadFactor ? "1.3" : "30");
-        }
-        ASSERT_EQ(programState().UseUserCritEdgeDist, kelvarin::flagTrue);
-        shell.messages.clear();
-        pressRun();
+        auto& picker = *layout->fraAnchorDatabase->cvPlovane1;
+        shelltest::chooseRow(*picker.PVComboBox, p.product,
+                             picker.GetColumnIndex(kelvarin::anchorcolumn::AnchorDescription));
+        visit<kelvarin::PageWindow>("Project Information", PageKind::Projinfo);
     }
 
-    fs::path projectFile, otherFile;
+    fs::path projectFile;
 };
 
-// A saved project of each anchor kind, a bonded bolt circle among them, run along the paths a
-// person takes to it: opened in the program as it starts (the numbers every other path must show);
-// each input page looked at before Run; opened after another project whose options and boxes were
-// all changed and run (the user's cac of 30 in among them, which the program keeps outside the
-// file); entered again after File > New from that project. Once the cac of the project before
-// stayed ticked with its value and gave the same file another verdict (psi cp,N 0.2 for 0.6).
-TEST_P(SamePathsSameNumbers, TheSameInputGivesTheSameNumbersOnEveryPath) {
-    const PathProject& p = GetParam();
-    open(projectFile);
-    const PageTexts fresh = runAndRead();
-    ASSERT_FALSE(fresh.empty());
+// A project of each anchor kind, typed in the program as it starts and saved, run along the paths
+// a person takes to it: each input page looked at before Run; Tools > Options and the
+// reinforcement tables opened and closed with OK; saved after a run and opened again; Anchor
+// Layout visited before Run; its anchor chosen again in the list; opened after another project
+// whose options and boxes were all changed and run (the user's cac of 30 in among them, which the
+// program keeps outside the file). Once the cac of the project before stayed ticked with its
+// value and gave the same file another verdict (psi cp,N 0.2 for 0.6).
+TEST_P(SamePathsSameNumbers, TheSavedProjectGivesTheSameNumbersOnEveryPath) {
+    const PageTexts fresh = typedInTheProgramAsItStarts();
 
     visitInputPages();
     EXPECT_EQ(firstDifference(fresh, runAndRead()), "") << "each input page visited";
+
+    toolsDialogsClosedWithOK();
+    EXPECT_EQ(firstDifference(fresh, runAndRead()), "") << "Tools dialogs closed with OK";
+
+    main->mnuFileSave->click();
+    kelvarin::LockFileAccess({}, kelvarin::lockRelease);
+    open(projectFile);
+    EXPECT_EQ(firstDifference(fresh, runAndRead()), "") << "saved after a run, opened again";
+
+    visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
+    EXPECT_EQ(firstDifference(fresh, runAndRead()), "") << "Anchor Layout visited before Run";
+
+    productChosenInTheList();
+    EXPECT_EQ(firstDifference(fresh, runAndRead()), "") << "the anchor chosen in the list";
 
     openOtherAndChangeEverything();
     open(projectFile);
@@ -684,15 +835,87 @@ TEST_P(SamePathsSameNumbers, TheSameInputGivesTheSameNumbersOnEveryPath) {
     // The page shows what the design takes: no cac of the user's.
     EXPECT_EQ(parameters->chkUseCritEdgeDistCac->Value(), 0);
     EXPECT_EQ(firstDifference(fresh, runAndRead()), "") << "opened after the other project";
+}
 
+// The same project typed again after File > New from another project whose options and boxes
+// were all changed: the numbers of the program as it starts. Once File > New kept the other
+// project's Anchor Parameters and gave the same typing another verdict.
+TEST_P(SamePathsSameNumbers, TheSameTypingAfterFileNewGivesTheSameNumbers) {
+    const PageTexts fresh = typedInTheProgramAsItStarts();
     openOtherAndChangeEverything();
-    letGoUnsaved();
-    main->mnuFileNew->click();
-    entered(p);
-    EXPECT_EQ(firstDifference(fresh, runAndRead()), "") << "entered after File > New";
+    fileNew();
+    shelltest::typeProject(tree(), GetParam());
+    EXPECT_EQ(firstDifference(fresh, runAndRead()), "") << "typed after File > New";
 }
 
 INSTANTIATE_TEST_SUITE_P(Projects, SamePathsSameNumbers, ::testing::ValuesIn(pathProjects),
                          [](const auto& info) { return std::string(info.param.name); });
 
+
+// ---- The product a saved project holds ------------------------------------------------------
+
+// The seismic bonded group typed with the factory "5/8 in. Sample Adhesive Anchor" (tau_cr 0.75
+// ksi, tau_uncr 1.65 ksi, no seismic bond stress of its own), saved, whose file then holds a
+// seismic bond stress of 0.55 ksi for it, as another office's database gave it. Group bond,
+// every combination concentric, hef 6 in, edges 27 in away, cracked concrete:
+//   scr,Na = 20 da sqrt(tau_uncr / 1.45) = 12.5 x sqrt(1650 / 1450) = 13.334 in (< 3 hef);
+//   ANa / ANao = (6 + 13.334)^2 / 13.334^2 = 2.1024; psi ed,Na = psi cp,Na = 1;
+//   tau_k,max = 17 sqrt(4000 x 6) / (pi 0.625) = 1341.3 psi, psi g,Na0 = 2 - (750 / 1341.3)^1.5
+//   = 1.5819, psi g,Na = 1.5819 + sqrt(6 / 13.334) (1 - 1.5819) = 1.1916;
+//   Nag = 2.1024 x 1.1916 x 0.75 pi 0.625 x 6 = 2.1024 x 1.1916 x 8.8357 = 22.135 kips;
+//   a seismic combination with the stored 0.55 ksi: 22.135 x 0.55 / 0.75 = 16.232 kips (psi g,Na
+//   from tau_cr as before), with the row's tau_cr: 22.135.
+// Opened, run; Anchor Layout shown and left with nothing touched, run: the same numbers, and Save
+// writes the stored 0.55 ksi. Once the visit read the database's row into the design: 22.135
+// kips, and the 0.55 gone from the file. The person's choice of the anchor in the list takes the
+// row.
+TEST_F(SameInputVerdicts, AVisitOfAnchorLayoutKeepsTheStoredProduct) {
+    ASSERT_TRUE(testsupport::activateWindow(*main));
+    const fs::path file = testsupport::testHome() / "stored-product.kvN";
+    shelltest::typeProject(tree(), seismicBondedGroup);
+    saveAs(file);
+    {
+        kelvarin::ProjectData stored;
+        ASSERT_EQ(kelvarin::ReadProjectCopy(file.string(), stored), kelvarin::fileOpenOk);
+        ASSERT_TRUE(stored.PostInstalledAnchorData);
+        stored.PostInstalledAnchorData->SeismicTensionPullOutStrength = 0.55f;
+        stored.PostInstalledAnchorData->ConsiderSeismicTensilePullOutStrength = true;
+        writeFile(stored, file);
+    }
+    restartProgram();
+    open(file);
+
+    constexpr int gravity = 1, seismic = 5; // 1.4Dead; 1.2Dead + Live + Earthquake
+    constexpr int nominalBond = 2;          // Pullout/Bond Capacity
+    const auto bond = [&](int id) {
+        return std::stod(visit<kelvarin::frmAnchorStrength>("Anchor Tension Capacity",
+                                                            PageKind::AnchorStrength)
+                             ->vaSpreadGroupTension2->Text(nominalBond, kHeaderRows + id));
+    };
+    const PageTexts opened = runAndRead();
+    EXPECT_NEAR(bond(gravity), 22.135, 0.003);
+    EXPECT_NEAR(bond(seismic), 16.232, 0.003);
+
+    visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
+    visit<kelvarin::input::frmAppLoads>("Load Cases", PageKind::AppLoads);
+    EXPECT_EQ(firstDifference(opened, runAndRead()), "") << "Anchor Layout visited";
+    EXPECT_TRUE(shell.messages.empty());
+
+    main->mnuFileSave->click();
+    kelvarin::LockFileAccess({}, kelvarin::lockRelease);
+    kelvarin::ProjectData saved;
+    ASSERT_EQ(kelvarin::ReadProjectCopy(file.string(), saved), kelvarin::fileOpenOk);
+    ASSERT_TRUE(saved.PostInstalledAnchorData);
+    EXPECT_FLOAT_EQ(saved.PostInstalledAnchorData->SeismicTensionPullOutStrength, 0.55f);
+    EXPECT_TRUE(saved.PostInstalledAnchorData->ConsiderSeismicTensilePullOutStrength);
+
+    // The anchor chosen in the list: the row's values, tau_cr for seismic loads too.
+    auto layout = visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
+    auto& picker = *layout->fraAnchorDatabase->cvPlovane1;
+    shelltest::chooseRow(*picker.PVComboBox, seismicBondedGroup.product,
+                         picker.GetColumnIndex(kelvarin::anchorcolumn::AnchorDescription));
+    visit<kelvarin::input::frmAppLoads>("Load Cases", PageKind::AppLoads);
+    runAndRead();
+    EXPECT_NEAR(bond(seismic), 22.135, 0.003);
+}
 } // namespace

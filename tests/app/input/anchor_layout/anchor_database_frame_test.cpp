@@ -125,17 +125,27 @@ TEST_F(DatabaseFrameTest, BindsToTheDatabaseAndTableWithFallbacks) {
                             "design is left as it was. Choose an anchor in the list to replace it, "
                             "or choose the database that holds the table."));
 
-    // A stored anchor is found again by its material and size, and copied anew.
+    // A stored anchor is found again by its material and size; the design keeps the values it
+    // stored (an area of 0.16 sq in for the row's 0.1619) until the person chooses the row.
     model.AnchorData.AnchorTableName = "Mechanical";
-    model.AnchorData.AnchorProps[1].ASTM = "Sample carbon steel";
-    model.AnchorData.AnchorProps[1].Diameter = 0.625f;
-    model.AnchorData.AnchorProps[1].MinYield = 80;
-    model.AnchorData.AnchorProps[1].MinTensile = 100;
+    for (std::size_t i = 1; i <= 4; ++i) {
+        auto& p = model.AnchorData.AnchorProps[i];
+        p.ASTM = "Sample carbon steel";
+        p.Diameter = 0.625f;
+        p.MinYield = 80;
+        p.MinTensile = 100;
+        p.Area = 0.16f;
+    }
     model.AnchorData.AnchorRecordIndex = 1;
     frame->UpdateDataControls();
     EXPECT_EQ(frame->cboAnchorTables->ListIndex(), 2);
     EXPECT_EQ(model.AnchorData.AnchorRecordIndex, 3);
     EXPECT_EQ(frame->cvPlovane1->CurrentRecordIndex(), 3);
+    EXPECT_FALSE(frame->GetAnchorProperties()); // a row is chosen, and nothing is copied
+    EXPECT_FLOAT_EQ(model.AnchorData.AnchorProps[4].Area, 0.16f);
+    EXPECT_EQ(model.AnchorData.AnchorProps[4].AnchorDescription, "");
+    frame->cvPlovane1->setCurrentRecordIndex(3); // the person's choice
+    EXPECT_FLOAT_EQ(model.AnchorData.AnchorProps[4].Area, 0.1619f);
     EXPECT_EQ(model.AnchorData.AnchorProps[4].AnchorDescription, "5/8 in. Sample Wedge Anchor");
 
     // An empty folder setting: told once, then the default folder.

@@ -187,8 +187,24 @@ TEST_F(PierInputTest, NewProjectStartsFromTheSettingsAndLeavingAtOnceWarns) {
     EXPECT_EQ(settings().ConcreteStrength, 4000.0f);
     EXPECT_EQ(setting("RebarOptions", "YieldStrength"), "60000");
 
+    // Left at once: each box the design lacks is named, the page being out of sight.
     EXPECT_TRUE(page.Unload());
-    EXPECT_EQ(shell.messages, std::vector<std::string>{invalidInput});
+    const auto empty = [](const std::string& caption, const char* advice) {
+        return "\r\r" + caption + " is empty, which the design cannot use: " + advice;
+    };
+    const char* number = "enter a number above 0.";
+    const char* count = "enter a whole number above 0.";
+    const char* listed = "choose one in the list.";
+    EXPECT_EQ(shell.messages,
+              std::vector<std::string>{
+                  invalidInput + empty("Member Shape", "choose a shape in the list.") +
+                  empty("Member Height (H) or Thickness (T)", number) +
+                  empty("Member Width (W)", number) + empty("Member Length (L)", number) +
+                  empty("Longitudinal Rebar Size", listed) +
+                  empty("No. of Bars in X-Face", count) + empty("No. of Bars in Z-Face", count) +
+                  empty("Tiebar Size", listed) + empty("Tie Spacing", number) +
+                  empty("Development Length", number) +
+                  empty("Top Concrete Clear Cover", number)});
     EXPECT_EQ(shell.titles, std::vector<std::string>{"Invalid Input"});
     EXPECT_EQ(shell.pagesLeft, (Marks{{"Member Geometry", false}}));
     EXPECT_EQ(page.cboPierHeight->BackColor(), invalidFieldColour);
@@ -468,7 +484,10 @@ TEST_F(PierInputTest, BarMissingFromTheTableAndMemberWithoutShapeAreRefused) {
     project.BarTables.EngBars[11].Size = 20;
     pick(page.cboRebarSize[0], "18");
     ASSERT_TRUE(page.Unload());
-    EXPECT_EQ(shell.messages, std::vector<std::string>{invalidInput});
+    EXPECT_EQ(shell.messages,
+              std::vector<std::string>{invalidInput +
+                                       "\r\rLongitudinal Rebar Size is 18, which the design "
+                                       "cannot use: choose a bar the English bar table holds."});
     EXPECT_EQ(page.cboRebarSize[0]->BackColor(), invalidFieldColour);
     EXPECT_EQ(page.cboRebarSize[1]->BackColor(), validFieldColour);
     EXPECT_EQ(bars().LongBarDiameter, 2.25f) << "never 0; 18 / 8 from the field itself";
@@ -480,7 +499,10 @@ TEST_F(PierInputTest, BarMissingFromTheTableAndMemberWithoutShapeAreRefused) {
     pick(page.lstMemberType, "Wall");
     pick(page.lstMemberType, "Column");
     ASSERT_TRUE(page.Unload());
-    EXPECT_EQ(shell.messages, std::vector<std::string>{invalidInput});
+    EXPECT_EQ(shell.messages,
+              std::vector<std::string>{invalidInput +
+                                       "\r\rMember Shape is empty, which the design cannot use: "
+                                       "choose a shape in the list."});
     EXPECT_EQ(page.cbopiershape->BackColor(), invalidFieldColour);
     EXPECT_EQ(concrete().MemberShape, 0);
     EXPECT_EQ(shell.pagesLeft, (Marks{{"Member Geometry", false}, {"Member Geometry", false}}));

@@ -3,6 +3,7 @@
 // enclose, the plan pages of the upper pane and the elevations of the lower pane with their
 // dimensions, areas and notes, each mended case, and pictures for a person to look at.
 
+#include "tests/fixtures/result_fixtures.h"
 #include "tests/fixtures/sketch_fixtures.h"
 #include "tests/support/fake_shell.h"
 #include "tests/support/fresh_program.h"
@@ -343,12 +344,15 @@ TEST_F(Reinforcement, TensionPlanWithoutProposedBarsSaysWhy) {
         {"passing",
          [&] { kelvarin::design::loadInteractionFlags().AnchorsOkInTension = -1; },
          {"Anchors OK in tension"}},
+        // Results written without a run: no combination's load to carry (the run's are read in
+        // the window tests).
         {"passing, reinforcement chosen",
          [&] {
              kelvarin::design::loadInteractionFlags().AnchorsOkInTension = -1;
              project().AnchorData.ConsiderTensileReinf = flagTrue;
          },
-         {"Anchors OK in tension", "Reinforcement will", "be designed", "to resist tension"}},
+         {"Anchors OK in tension", "Anchor reinforcement", "carries nothing:", "no combination",
+          "pulls the anchors"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -363,6 +367,36 @@ TEST_F(Reinforcement, TensionPlanWithoutProposedBarsSaysWhy) {
         EXPECT_TRUE(redItems(*pane.Picture1, DrawnKind::Circle).empty());
         EXPECT_FALSE(pane.picLegend->isVisibleTo(&pane));
     }
+}
+
+// What the note of each plan page says anchor reinforcement must carry in place of the
+// breakout (ACI 318-08 D.5.2.9, D.6.2.9), from the last run: the 2 x 2 grid of the result
+// fixtures under 10 kips of tension and 2 of shear along X (combination 1) and 14 kips of
+// tension and 1 kip of shear along X and Z (combination 2), no moment: the anchors in tension
+// carry the whole axial load, 14 kips the most; the shear along X 2 kips the most, along Z 1.
+// Two anchors under shear alone: no tension to carry.
+TEST_F(Reinforcement, AnchorReinforcementNoteNamesTheLoadsOfTheLastRun) {
+    const std::vector<std::string> developed = {"developed on both", "sides of the breakout",
+                                                "surface"};
+    const auto note = [&](std::vector<std::string> lines) {
+        lines.insert(lines.begin(), {"Anchor reinforcement", "must carry"});
+        lines.insert(lines.end(), developed.begin(), developed.end());
+        return lines;
+    };
+    ASSERT_TRUE(resultfixtures::run(resultfixtures::castInGrid()));
+    EXPECT_EQ(anchorReinforcementNote("tension"),
+              note({"Nua = 14.000 kips", "(Load Combination 2),"}));
+    EXPECT_EQ(anchorReinforcementNote("shear"),
+              note({"Vua,x = 2.000 kips", "(Load Combination 1)", "and Vua,z = 1.000 kips",
+                    "(Load Combination 2),"}));
+
+    ASSERT_TRUE(resultfixtures::run(
+        resultfixtures::pairNearAnEdge(resultfixtures::AnchorKind::HeadedBolt)));
+    EXPECT_EQ(anchorReinforcementNote("tension"),
+              (std::vector<std::string>{"Anchor reinforcement", "carries nothing:",
+                                        "no combination", "pulls the anchors"}));
+    EXPECT_EQ(anchorReinforcementNote("shear"),
+              note({"Vua,x = 3.000 kips", "(Load Combination 1),"}));
 }
 
 TEST_F(Reinforcement, ShearPlanDrawsRedHairpins) {

@@ -306,17 +306,21 @@ TEST_F(SketchTexts, PlanMessagesBesideThePlanPicture) {
     const double d = state.rBoltDia;
     const double rightOfPlan = 3360 + 3615 + 1.25 * d;
 
+    // The note of the anchor reinforcement chosen, as the tension page writes it.
+    const std::vector<std::string> note = {"Anchor reinforcement",  "must carry",
+                                           "Nua = 12.000 kips",     "(Load Combination 1),",
+                                           "developed on both",     "sides of the breakout",
+                                           "surface"};
     struct Case {
         const char* name;
         bool ok;
         bool reinforced;
         std::vector<std::string> lines;
     };
+    std::vector<std::string> passingReinforced{"Anchors OK in tension"};
+    passingReinforced.insert(passingReinforced.end(), note.begin(), note.end());
     const Case cases[] = {
-        {"passing, reinforcement chosen",
-         true,
-         true,
-         {"Anchors OK in tension", "Reinforcement will", "be designed", "to resist tension"}},
+        {"passing, reinforcement chosen", true, true, passingReinforced},
         {"passing", true, false, {"Anchors OK in tension"}},
         {"failing",
          false,
@@ -327,9 +331,20 @@ TEST_F(SketchTexts, PlanMessagesBesideThePlanPicture) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         window.Cls();
+        // The note stands left of the plan, its widest line (bold, size 8) a quarter of the
+        // width of "Reinforcement will" from the picture.
         window.Font = platform::SurfaceFont{};
-        const double noteLeft = 3360 - 1.75 * window.TextWidth("Reinforcement will");
-        const bool shown = ShowAnchorsOKInPlan(target, state, c.ok, c.reinforced, "tension");
+        window.Font.Size = 8;
+        window.Font.Bold = true;
+        double widest = 0;
+        for (const auto& line : note)
+            widest = std::max(widest, window.TextWidth(line));
+        const double noteLeft = 3360 - widest - 0.25 * window.TextWidth("Reinforcement will");
+        ASSERT_GT(noteLeft, 0) << "the note fits left of the plan";
+        window.Font = platform::SurfaceFont{};
+        const std::vector<std::string> shownNote =
+            c.reinforced ? note : std::vector<std::string>{};
+        const bool shown = ShowAnchorsOKInPlan(target, state, c.ok, shownNote, "tension");
         EXPECT_EQ(shown, c.ok);
         if (!shown)
             ShowAnchorsFail(target, state, "tension", c.reinforced);
