@@ -771,6 +771,29 @@ TEST_F(DesignRunTest, PostInstalledDesignWithoutProductIsNotRunAndTellsWhatToDo)
     EXPECT_EQ(r.AnchorCapacityResults.size(), 1u);
 }
 
+// A bonded product holding no bond stress (a file saved when a product without a cracked bond
+// stress gave none in cracked concrete, or no bond column read under the person's factors): the
+// run is refused naming the anchor and what to do, where the bond dropped out of the design and
+// its tables read N/A.
+TEST_F(DesignRunTest, ABondedProductWithoutABondStressIsNotRun) {
+    resultfixtures::Connection c = resultfixtures::bonded();
+    c.concreteCondition = 0;
+    resultfixtures::writeProject(c);
+    projectData().PostInstalledAnchorData->PullOutStrength = 0;
+    EXPECT_FALSE(RunDesign());
+    ASSERT_EQ(shell.messages.size(), 1u);
+    EXPECT_NE(shell.messages[0].find("The anchor \"3/4 in anchor\" holds no bond stress for the "
+                                     "design's concrete, so its bond strength cannot be worked "
+                                     "out"),
+              std::string::npos)
+        << shell.messages[0];
+    EXPECT_NE(shell.messages[0].find("Choose the concrete condition and the anchor again on the "
+                                     "Anchor Layout page."),
+              std::string::npos)
+        << shell.messages[0];
+    EXPECT_EQ(programState().ResultsAvailable, 0);
+}
+
 TEST_F(DesignRunTest, FailingStepsStopTheRunWithAMessage) {
     // Combined values beyond the range of 32-bit floats.
     model().Designs.Items[1].LoadCases[1].Axial = -3e38f;
