@@ -674,9 +674,14 @@ std::optional<LackingProductValue> lackingProductValue(const ProductRow& row,
 
 std::optional<LackingProductValue> unusableEditedValue(const ProductRow& row,
                                                        const std::vector<std::string>& columns) {
+    // Column names as the database matches them, without regard to letter case.
+    const auto changed = [&](const char* column) {
+        return std::any_of(columns.begin(), columns.end(), [&](const std::string& name) {
+            return platform::equalsNoCase(name, column);
+        });
+    };
     for (const TakenColumn& each : takenColumns) {
-        if (std::find(columns.begin(), columns.end(), each.column) == columns.end() ||
-            each.need == Need::Text || each.need == Need::Key)
+        if (!changed(each.column) || each.need == Need::Text || each.need == Need::Key)
             continue;
         // A post-installed table holds 0 in the columns only cast-in anchors take.
         TakenColumn rule = each;

@@ -99,7 +99,10 @@ struct ProductNotice {
 // cast-in types only), sets DatabaseBearingArea from anchor 1 for cast-in types, and for
 // post-installed types fills PostInstalledAnchorData (made when there is none) from the product
 // columns by the compute, consider, default and seismic rules, keeping psi c,N, psi cp,N and kc
-// of the design options in step. Returns what the person must be told, in order.
+// of the design options in step; in cracked concrete a bonded product without a cracked bond
+// stress takes the least one (grendolt::leastCrackedBondStress of its uncracked stress). Returns
+// what the person must be told, in order. The caller refuses a row lackingProductValue names
+// first: the copy takes the row as it is.
 std::vector<ProductNotice> copyAnchorProduct(const ProductRow& row, AnchorTypeIndex type,
                                              ProjectData& project);
 
