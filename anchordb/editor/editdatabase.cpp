@@ -95,6 +95,7 @@ void EditDatabase::ShowEditTable() {
                 [this](const std::string& name) { frmEditDatabase_TableAdded(name); });
             window->TableDeleted.connect(
                 [this](const std::string& name) { frmEditDatabase_TableDeleted(name); });
+            window->CheckRow = CheckRow;
             window->setDataSource(conn->DataFile);
             window->Show(platform::ShowMode::Modal);
             // A window only hidden is unloaded now, as closing it would.

@@ -7,10 +7,12 @@
 
 #include "anchordb/connection/connection.h"
 #include "platform/events/events.h"
+#include "platform/odbc/odbc.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,18 @@ namespace tessikor {
 inline constexpr char ComponentName[] = "Tessikor";
 
 class frmAnchorTable;
+
+// A row that OK or Apply would save: the database file, the table, a data set standing on the
+// row, and the fields the person changed in it (every field of a new row).
+struct RowToSave {
+    std::string file;
+    std::string table;
+    std::shared_ptr<platform::Recordset> row;
+    std::vector<std::string> changedFields;
+};
+// The host's check of such a row: the message that refuses the save, or nothing. The editor
+// knows no more of the anchor tables than their key; its host knows what it takes from a row.
+using RowCheck = std::function<std::optional<std::string>(const RowToSave& row)>;
 
 class EditDatabase {
 public:
@@ -43,6 +57,10 @@ public:
     // The database's tables as last listed, kept current while the window adds and drops
     // tables.
     const std::vector<std::string>& TableNames() const { return tableNames_; }
+
+    // Checks every row OK and Apply would save; a refused row is told, and the window stays
+    // open with nothing saved. Given before ShowEditTable; none checks nothing.
+    RowCheck CheckRow;
 
     platform::Event<> DatabaseUpdated;
     platform::Event<const std::string&> ErrorOccured;

@@ -233,6 +233,9 @@ void frmAnchorTable::FormButtonBehavior(int index) {
             SSUltraGrid1->commitPendingEdit();
             // With no table shown there is nothing to save.
             if (rs) {
+                // A refused row leaves the window open and the file as it was.
+                if (refusesChangedRow())
+                    return;
                 db->DataSet = rs->clone(); // on its first row
                 if (db->UpdateDatabase() != 0)
                     return; // incomplete fields or no connection: the window stays open
@@ -243,6 +246,21 @@ void frmAnchorTable::FormButtonBehavior(int index) {
         if (index != 1)
             Unload(platform::UnloadMode::Code);
     });
+}
+
+bool frmAnchorTable::refusesChangedRow() {
+    if (!CheckRow)
+        return false;
+    for (auto& changed : rs->changedRows()) {
+        const auto refused = CheckRow({dataSource_, db ? db->TableName : std::string(),
+                                       std::move(changed.row), std::move(changed.fields)});
+        if (refused) {
+            platform::msgBox(*refused, platform::MsgButtons::OK, platform::MsgIcon::Exclamation,
+                             Caption());
+            return true;
+        }
+    }
+    return false;
 }
 
 void frmAnchorTable::mnuAnchor_Click(int Index) {

@@ -7,6 +7,7 @@
 
 #include "anchordb/connection/connection.h"
 #include "anchordb/connection/database.h"
+#include "anchordb/editor/editdatabase.h"
 #include "anchordb/editor/recordgrid.h"
 #include "platform/events/events.h"
 #include "platform/forms/forms.h"
@@ -50,6 +51,9 @@ public:
     std::unique_ptr<platform::Menu> mnuAnchors;
     std::unique_ptr<platform::Menu> mnuProperties;
     std::unique_ptr<platform::Menu> mnuTables;
+
+    // Checks each row OK and Apply would save (editdatabase.h); none checks nothing.
+    RowCheck CheckRow;
 
     // The working copy of the shown table's rows (null while no table is shown).
     const std::shared_ptr<platform::Recordset>& WorkingRows() const { return rs; }
@@ -97,6 +101,8 @@ private:
     void FormatColumns();
     void AddRecord();
     void DeleteRecord();
+    // Whether CheckRow refuses a row of the working copy (the person is told).
+    bool refusesChangedRow();
     void ReportError(const std::string& procedure, const std::string& module) noexcept;
     // Runs a handler, reporting what it throws under the handler's name.
     void trapped(const char* procedure, const std::function<void()>& body) noexcept;

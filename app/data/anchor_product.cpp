@@ -6,19 +6,41 @@
 #include "platform/text/text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace kelvarin {
 
 namespace col = anchorcolumn;
 
+namespace {
+
+// A number a 32-bit float holds: finite and no larger than the largest float (beyond it the
+// conversion gives infinity).
+std::optional<float> asSingle(double value) {
+    if (!std::isfinite(value) || std::fabs(value) > double{std::numeric_limits<float>::max()})
+        return std::nullopt;
+    return static_cast<float>(value);
+}
+
+// A number as a message shows it: NaN and infinity by name (the number text writes them as 0).
+std::string numberText(double value) {
+    if (std::isnan(value))
+        return "NaN";
+    if (std::isinf(value))
+        return value > 0 ? "Infinity" : "-Infinity";
+    return platform::doubleText(value);
+}
+
+} // namespace
+
 std::optional<float> ProductValue::single() const {
     switch (kind) {
     case Kind::Number:
-        return static_cast<float>(number);
+        return asSingle(number);
     case Kind::Text:
         if (const auto parsed = platform::parseNumber(text))
-            return static_cast<float>(*parsed);
+            return asSingle(*parsed);
         return std::nullopt;
     case Kind::Null:
         break;
@@ -26,16 +48,26 @@ std::optional<float> ProductValue::single() const {
     return std::nullopt;
 }
 
+std::string productName(const ProductRow& row) {
+    const auto description = row(col::AnchorDescription);
+    return description ? description->display() : std::string();
+}
+
 std::string ProductValue::display() const {
     switch (kind) {
     case Kind::Number:
-        return platform::doubleText(number);
+        return numberText(number);
     case Kind::Text:
         return text;
     case Kind::Null:
         break;
     }
     return {};
+}
+
+bool ProductValue::empty() const {
+    return kind == Kind::Null ||
+           (kind == Kind::Text && platform::trim(text, platform::blanks).empty());
 }
 
 namespace {
@@ -55,6 +87,21 @@ constexpr float unitFactor = 1.0f;
 constexpr std::size_t psiCpNIndex = 2;
 constexpr std::size_t kcIndex = 3;
 constexpr std::size_t psiCNUserFlag = 3;
+
+// The stress that stands for a bonded product's missing cracked one, as the person is told.
+const std::string leastCrackedStressText = "the least bond stress in cracked concrete ACI 318 "
+                                           "gives an adhesive anchor without product data";
+
+std::string ksiText(float value) {
+    return platform::formatNumber(value, "###0.000") + " ksi";
+}
+
+std::string crackedBondTakenText(const ProductRow& row, float least, float uncracked) {
+    return "The anchor \"" + productName(row) + "\" gives no bond stress in cracked concrete.\r" +
+           "In cracked concrete the design takes " + ksiText(least) + ", " +
+           leastCrackedStressText + ", for its bond strength; never its " + ksiText(uncracked) +
+           " in uncracked concrete.";
+}
 
 const std::string singleColumnText1 =
     "The selected anchor database table does not contain a column \"";
@@ -144,7 +191,7 @@ private:
         const auto value = row_(column);
         if (!value)
             throw MissingColumn{column};
-        if (value->kind == ProductValue::Kind::Null)
+        if (value->empty())
             return {};
         const auto number = value->single();
         if (!number)
@@ -204,12 +251,15 @@ private:
         });
     }
 
-    // Consider rule: a value of 0 or more is used; an empty or negative one means the product
-    // gives none and the mode is not considered. Without a switch only the value is written.
-    void considerRule(const char* considerSwitch, const char* property, const char* column) {
+    // Consider rule: a value of 0 or more is used (above 0 only, with `aboveZero`); an empty or
+    // negative one means the product gives none and the mode is not considered. Without a switch
+    // only the value is written.
+    static constexpr bool aboveZero = true;
+    void considerRule(const char* considerSwitch, const char* property, const char* column,
+                      bool onlyAboveZero = false) {
         ruleStep([&] {
             const Cell cell = read(column);
-            const bool given = !cell.empty && cell.value >= 0;
+            const bool given = !cell.empty && (onlyAboveZero ? cell.value > 0 : cell.value >= 0);
             if (considerSwitch)
                 set(considerSwitch, given);
             set(property, given ? cell.value : 0.0f);
@@ -244,8 +294,10 @@ private:
                 set("SeismicShearSteelStrength", shear.value);
                 set("ConsiderSeismicShearSteelStrength", true);
             } else {
+                // A shear steel strength of 0 is none given (the run computes it): the seismic
+                // combinations then compute theirs as well.
                 considerRule("ConsiderSeismicShearSteelStrength", "SeismicShearSteelStrength",
-                             col::ShearSteelStrength);
+                             col::ShearSteelStrength, aboveZero);
             }
         });
     }
@@ -272,6 +324,27 @@ private:
             tell(std::move(notice->text), std::move(notice->cause));
     }
 
+    // The bond stress of a bonded anchor in cracked concrete. A product that gives none is still
+    // checked for bond: it takes the least cracked stress ACI 318 gives an adhesive anchor
+    // without product data, scaled to its uncracked stress (never the uncracked stress itself),
+    // and the person is told.
+    void crackedBondStress() {
+        const Cell cracked = read(col::BondCracked);
+        if (!cracked.empty) {
+            const bool given = cracked.value >= 0;
+            set("ConsiderTensilePullOutStrength", given);
+            set("PullOutStrength", given ? cracked.value : 0.0f);
+            return;
+        }
+        const Cell uncracked = read(col::BondUncracked);
+        const float least = grendolt::leastCrackedBondStress(uncracked.empty ? 0 : uncracked.value);
+        set("ConsiderTensilePullOutStrength", least > 0);
+        set("PullOutStrength", least);
+        if (least > 0)
+            tell(crackedBondTakenText(row_, least, uncracked.value),
+                 "cracked bond stress taken\n" + productName(row_));
+    }
+
     // The critical edge distance cac is a value of uncracked concrete, which the uncracked
     // branch reads: before either branch the product holds none, so that no cac of an earlier
     // product or concrete condition stays behind.
@@ -293,9 +366,9 @@ private:
             considerRule("ConsiderTensilePullOutStrength", "PullOutStrength", col::PulloutCracked);
             seismicRule(col::PulloutCracked);
         } else {
-            // In cracked concrete the cracked bond stress decides whether bond is checked; the
-            // uncracked one is kept for the run's uncracked checks only.
-            considerRule("ConsiderTensilePullOutStrength", "PullOutStrength", col::BondCracked);
+            // In cracked concrete the bond strength takes the cracked bond stress; the uncracked
+            // one is kept for the run's uncracked checks only.
+            ruleStep([&] { crackedBondStress(); });
             considerRule(nullptr, "UncrackedBondStrength", col::BondUncracked);
             bondedSeismicValues();
         }
@@ -429,16 +502,13 @@ std::optional<ProductNotice> leastCrackedBondNotice(const ProductRow& row) {
     const auto uncracked = positiveValue(row, col::BondUncracked);
     if (!uncracked)
         return std::nullopt; // no bond at all: nothing stands in for a seismic stress
-    const auto ksi = [](float value) { return platform::formatNumber(value, "###0.000") + " ksi"; };
-    const auto description = row(col::AnchorDescription);
-    const std::string name = description ? description->display() : std::string();
+    const std::string name = productName(row);
     return ProductNotice{
         "The anchor \"" + name + "\" gives no bond stress in cracked concrete and no seismic " +
             "bond stress.\rIn uncracked concrete, seismic combinations take " +
-            ksi(grendolt::leastCrackedBondStress(*uncracked)) +
-            ", the least bond stress in cracked concrete ACI 318 gives an adhesive anchor " +
-            "without product data, times the reduction for seismic loads of Anchor Parameters; " +
-            "never its " + ksi(*uncracked) + " in uncracked concrete.",
+            ksiText(grendolt::leastCrackedBondStress(*uncracked)) + ", " + leastCrackedStressText +
+            ", times the reduction for seismic loads of Anchor Parameters; never its " +
+            ksiText(*uncracked) + " in uncracked concrete.",
         "least cracked bond stress " + name};
 }
 
@@ -473,40 +543,153 @@ std::vector<ProductNotice> copyAnchorProduct(const ProductRow& row, AnchorTypeIn
 
 namespace {
 
-// A value the design takes from a product row.
+// What the design needs of a column the product row gives it.
+enum class Need {
+    Key,        // a number (its range is the key's own check)
+    Text,       // a text that is not empty
+    AboveZero,  // a number above 0: a size, an area, a strength, a stress
+    ZeroOrMore, // a number of 0 or more: 0 (like an empty cell) leaves the value to the code
+};
+
+// The anchor types, as bits of a mask.
+constexpr unsigned typeBit(AnchorTypeIndex type) {
+    return 1u << static_cast<unsigned>(type);
+}
+constexpr unsigned castInTypes = typeBit(AnchorTypeIndex::HeadedBolt) |
+                                 typeBit(AnchorTypeIndex::HeadedStud) |
+                                 typeBit(AnchorTypeIndex::HookedBolt);
+constexpr unsigned mechanicalType = typeBit(AnchorTypeIndex::PostInstalledMechanical);
+constexpr unsigned bondedType = typeBit(AnchorTypeIndex::PostInstalledBonded);
+constexpr unsigned postInstalledTypes = mechanicalType | bondedType;
+constexpr unsigned everyType = castInTypes | postInstalledTypes;
+
+// A value the design takes from a product row, for the anchor types that take it. A `required`
+// cell may not be empty; a `tableMust` column the table must have (the post-installed columns a
+// table lacks are told by the copy). Other empty cells have a meaning of their own: a steel
+// strength, kc, psi c,N, cac or cac multiplier that the code gives, a pullout strength or seismic
+// value the product does not give, or a cracked bond stress that is taken as the least one.
 struct TakenColumn {
     const char* column;
-    bool text;
-    bool castInOnly;
+    Need need;
+    unsigned types;
+    bool required;
+    bool tableMust;
 };
 
 // In the order of the table's columns, so that the person is told the first one lacking.
 constexpr TakenColumn takenColumns[] = {
-    {col::AnchorId, false, false},   {col::AnchorDescription, true, false},
-    {col::Diameter, false, false},   {col::ASTM, true, false},
-    {col::MinTensile, false, false}, {col::MinYield, false, false},
-    {col::Area, false, false},       {col::ThreadsPerInch, false, true},
-    {col::BearingArea, false, true},
+    {col::AnchorId, Need::Key, everyType, true, true},
+    {col::AnchorDescription, Need::Text, everyType, true, true},
+    {col::Diameter, Need::AboveZero, everyType, true, true},
+    {col::ASTM, Need::Text, everyType, true, true},
+    {col::MinTensile, Need::AboveZero, everyType, true, true},
+    {col::MinYield, Need::AboveZero, everyType, true, true},
+    {col::Area, Need::AboveZero, everyType, true, true},
+    {col::ThreadsPerInch, Need::AboveZero, castInTypes, true, true},
+    {col::BearingArea, Need::AboveZero, castInTypes, true, true},
+    {col::TensionSteelStrength, Need::ZeroOrMore, postInstalledTypes, false, false},
+    {col::ShearSteelStrength, Need::ZeroOrMore, postInstalledTypes, false, false},
+    {col::KcCracked, Need::ZeroOrMore, postInstalledTypes, false, false},
+    {col::KcUncracked, Need::ZeroOrMore, postInstalledTypes, false, false},
+    {col::TensionCrackingFactor, Need::ZeroOrMore, mechanicalType, false, false},
+    {col::PulloutCracked, Need::AboveZero, mechanicalType, false, false},
+    {col::PulloutUncracked, Need::AboveZero, mechanicalType, false, false},
+    {col::BondCracked, Need::AboveZero, bondedType, false, false},
+    {col::BondUncracked, Need::AboveZero, bondedType, true, false},
+    {col::CritEdgeDistanceCac, Need::ZeroOrMore, mechanicalType, false, false},
+    {col::CritEdgeDistanceCacMultiplier, Need::ZeroOrMore, bondedType, false, false},
+    {col::SeismicTensionPullout, Need::AboveZero, postInstalledTypes, false, false},
+    {col::SeismicShearSteelStrength, Need::AboveZero, mechanicalType, false, false},
+    {col::MinEdgeDistance, Need::ZeroOrMore, postInstalledTypes, true, false},
+    {col::MinEmbedment, Need::ZeroOrMore, postInstalledTypes, true, false},
 };
 
-bool isCastIn(AnchorTypeIndex type) {
-    return type == AnchorTypeIndex::HeadedBolt || type == AnchorTypeIndex::HeadedStud ||
-           type == AnchorTypeIndex::HookedBolt;
+bool takenBy(const TakenColumn& column, AnchorTypeIndex type) {
+    return (column.types & typeBit(type)) != 0;
+}
+
+std::string needText(Need need) {
+    return need == Need::AboveZero ? "a number above 0" : "a number of 0 or more";
+}
+
+// A number of the need's range that a float holds; a number beyond the float's range is named
+// with the limit.
+std::optional<std::string> numberNeedFailed(Need need, double number) {
+    const auto single = asSingle(number);
+    if (!single)
+        return needText(need) + " no larger than " +
+               platform::floatText(std::numeric_limits<float>::max());
+    if (need == Need::AboveZero ? !(*single > 0) : !(*single >= 0))
+        return needText(need);
+    return std::nullopt;
+}
+
+// The value of a cell that holds one, held to its column's need: what the design needs when
+// the value falls short of it.
+std::optional<std::string> cellFails(Need need, const ProductValue& value) {
+    switch (need) {
+    case Need::Text:
+        return std::nullopt;
+    case Need::Key:
+        return value.single() ? std::nullopt : std::optional<std::string>("a number");
+    case Need::AboveZero:
+    case Need::ZeroOrMore:
+        break;
+    }
+    if (value.kind == ProductValue::Kind::Number)
+        return numberNeedFailed(need, value.number);
+    if (const auto parsed = platform::parseNumber(value.text))
+        return numberNeedFailed(need, *parsed);
+    return needText(need);
+}
+
+// The column's value held to its rule; nothing when it passes. An empty cell is lacking only
+// where `emptyRefused`.
+std::optional<LackingProductValue> checkCell(const ProductRow& row, const TakenColumn& each,
+                                             bool emptyRefused) {
+    const auto value = row(each.column);
+    if (!value)
+        return each.tableMust ? std::optional(LackingProductValue{each.column, true, {}, {}})
+                              : std::nullopt;
+    if (value->empty() || (each.need == Need::Text && value->display().empty())) {
+        if (emptyRefused)
+            return LackingProductValue{each.column, false, {}, {}};
+        return std::nullopt;
+    }
+    if (const auto need = cellFails(each.need, *value))
+        return LackingProductValue{each.column, false, *value, *need};
+    return std::nullopt;
 }
 
 } // namespace
 
 std::optional<LackingProductValue> lackingProductValue(const ProductRow& row,
                                                        AnchorTypeIndex type) {
+    for (const TakenColumn& each : takenColumns)
+        if (takenBy(each, type))
+            if (auto lacking = checkCell(row, each, each.required))
+                return lacking;
+    return std::nullopt;
+}
+
+std::optional<LackingProductValue> unusableEditedValue(const ProductRow& row,
+                                                       const std::vector<std::string>& columns) {
+    // Column names as the database matches them, without regard to letter case.
+    const auto changed = [&](const char* column) {
+        return std::any_of(columns.begin(), columns.end(), [&](const std::string& name) {
+            return platform::equalsNoCase(name, column);
+        });
+    };
     for (const TakenColumn& each : takenColumns) {
-        if (each.castInOnly && !isCastIn(type))
+        if (!changed(each.column) || each.need == Need::Text || each.need == Need::Key)
             continue;
-        const auto value = row(each.column);
-        if (!value)
-            return LackingProductValue{each.column, true};
-        const bool given = each.text ? !value->display().empty() : value->single().has_value();
-        if (!given)
-            return LackingProductValue{each.column, false};
+        // A post-installed table holds 0 in the columns only cast-in anchors take.
+        TakenColumn rule = each;
+        if (each.types == castInTypes)
+            rule.need = Need::ZeroOrMore;
+        rule.tableMust = false;
+        if (auto unusable = checkCell(row, rule, false))
+            return unusable;
     }
     return std::nullopt;
 }
@@ -515,7 +698,7 @@ std::optional<std::string>
 missingProductColumn(const std::function<bool(const std::string&)>& hasColumn,
                      AnchorTypeIndex type) {
     for (const TakenColumn& each : takenColumns)
-        if (!(each.castInOnly && !isCastIn(type)) && !hasColumn(each.column))
+        if (each.tableMust && takenBy(each, type) && !hasColumn(each.column))
             return each.column;
     return std::nullopt;
 }
@@ -527,7 +710,34 @@ std::string keptAnchorText(const std::string& keptAnchor) {
                               : "The design keeps its anchor \"" + keptAnchor + "\".";
 }
 
+// The product as a message names it: its description, else its key.
+std::string productNamed(const ProductRow& row) {
+    const std::string name = productName(row);
+    if (!name.empty())
+        return "\"" + name + "\"";
+    const auto key = row(col::AnchorId);
+    return "with the Anchor ID " + (key ? key->display() : std::string());
+}
+
+// "holds 0 in its column "Area", where the design needs a number above 0"
+std::string heldValueText(const LackingProductValue& lacking) {
+    const ProductValue& value = *lacking.unusable;
+    const std::string held = value.kind == ProductValue::Kind::Text
+                                 ? "the text \"" + value.text + "\""
+                                 : value.display();
+    return "holds " + held + " in its column \"" + lacking.column + "\", where the design needs " +
+           lacking.need;
+}
+
 } // namespace
+
+std::string lackingValueReason(const LackingProductValue& lacking) {
+    if (lacking.columnMissing)
+        return "the table has no column \"" + lacking.column + "\".";
+    if (!lacking.unusable)
+        return "its column \"" + lacking.column + "\" holds no value.";
+    return "it " + heldValueText(lacking) + ".";
+}
 
 std::string unusableAnchorTableMessage(const std::string& file, const std::string& table,
                                        const std::optional<std::string>& missingColumn,
@@ -548,29 +758,158 @@ std::string unusableAnchorTableMessage(const std::string& file, const std::strin
 std::string productLacksValueMessage(const std::string& file, const std::string& table,
                                      const ProductRow& row, const LackingProductValue& lacking,
                                      const std::string& keptAnchor) {
-    const auto text = [&](const char* column) {
-        const auto value = row(column);
-        return value ? value->display() : std::string();
-    };
-    std::string product = text(col::AnchorDescription);
-    if (product.empty())
-        product = "with the Anchor ID " + text(col::AnchorId);
-    else
-        product = "\"" + product + "\"";
     const std::string column = "\"" + lacking.column + "\"";
-    std::string message = "The anchor " + product + " of the table \"" + table +
+    std::string message = "The anchor " + productNamed(row) + " of the table \"" + table +
                           "\" in the anchor database\r\n" + file + "\r\n";
-    message += lacking.columnMissing ? "cannot be chosen: the table has no column " + column +
-                                           ", which the design needs."
-                                     : "has no value in its column " + column +
-                                           ", which the design needs, so it cannot be chosen.";
+    if (lacking.columnMissing)
+        message +=
+            "cannot be chosen: the table has no column " + column + ", which the design needs.";
+    else if (lacking.unusable)
+        message += heldValueText(lacking) + ", so it cannot be chosen.";
+    else
+        message += "has no value in its column " + column +
+                   ", which the design needs, so it cannot be chosen.";
     message += "\r\n\r\n";
     message += keptAnchorText(keptAnchor);
-    message +=
-        lacking.columnMissing
-            ? " Add the column with Tools > Edit Anchor Database, or choose another anchor."
-            : " Enter the value with Tools > Edit Anchor Database, or choose another anchor.";
+    message += lacking.columnMissing ? " Add the column with Tools > Edit Anchor Database, or "
+                                       "choose another anchor."
+               : lacking.unusable
+                   ? " Correct the value with Tools > Edit Anchor Database, or choose another "
+                     "anchor."
+                   : " Enter the value with Tools > Edit Anchor Database, or choose another "
+                     "anchor.";
     return message;
+}
+
+std::string editedValueMessage(const std::string& file, const std::string& table,
+                               const ProductRow& row, const LackingProductValue& unusable) {
+    return "The anchor " + productNamed(row) + " of the table \"" + table +
+           "\" in the anchor database\r\n" + file + "\r\n" + heldValueText(unusable) +
+           ", so the changes cannot be saved.\r\n\r\nNothing was saved: the file keeps the row as "
+           "it was. Correct the value, or press Cancel to leave the table as it is.";
+}
+
+namespace {
+
+// A value of the stored product, with the column it came from and that column's need.
+struct StoredValue {
+    const char* column;
+    float value;
+    Need need;
+};
+
+// The values of the stored product the design takes, anchor by anchor, then the product object.
+std::vector<StoredValue> storedProductValues(const ProjectData& project) {
+    const AnchorStruct& anchors = project.AnchorData;
+    const AnchorPropertyRecord* first = firstAnchorProps(anchors);
+    const bool castIn = first->AnchorClass == anchorClassCastIn;
+    std::vector<StoredValue> values;
+    const std::size_t count =
+        anchors.NumAnchors > 0 ? std::min<std::size_t>(static_cast<std::size_t>(anchors.NumAnchors),
+                                                       anchors.AnchorProps.size() - 1)
+                               : 0;
+    for (std::size_t i = 1; i <= count; ++i) {
+        const AnchorPropertyRecord& p = anchors.AnchorProps[i];
+        values.insert(values.end(), {{col::Diameter, p.Diameter, Need::AboveZero},
+                                     {col::MinTensile, p.MinTensile, Need::AboveZero},
+                                     {col::MinYield, p.MinYield, Need::AboveZero},
+                                     {col::Area, p.Area, Need::AboveZero}});
+        if (castIn)
+            values.insert(values.end(), {{col::ThreadsPerInch, p.ThreadsPerInch, Need::AboveZero},
+                                         {col::BearingArea, p.BearingArea, Need::AboveZero}});
+    }
+    // 0: none given, the run takes anchor 1's.
+    if (castIn)
+        values.push_back({col::BearingArea, project.DatabaseBearingArea, Need::ZeroOrMore});
+    const auto& product = project.PostInstalledAnchorData;
+    if (!product || !isPostInstalledGroup(anchors))
+        return values;
+    const bool bonded = isBondedGroup(anchors);
+    const bool uncracked = project.SelectConcreteCondition != 0 && project.ConcreteUncracked == 1;
+    // A value the run takes must be above 0 where the product is marked as giving it.
+    const auto given = [](bool considered) {
+        return considered ? Need::AboveZero : Need::ZeroOrMore;
+    };
+    const char* pullout = bonded ? (uncracked ? col::BondUncracked : col::BondCracked)
+                                 : (uncracked ? col::PulloutUncracked : col::PulloutCracked);
+    // A steel strength the run computes is not taken.
+    if (!product->ComputeTensileSteelStrength)
+        values.push_back(
+            {col::TensionSteelStrength, product->TensionSteelStrength, Need::ZeroOrMore});
+    if (!product->ComputeShearSteelStrength)
+        values.push_back({col::ShearSteelStrength, product->ShearSteelStrength, Need::ZeroOrMore});
+    values.insert(
+        values.end(),
+        {{uncracked ? col::KcUncracked : col::KcCracked, product->EffectivenessFactorK,
+          Need::ZeroOrMore},
+         {col::TensionCrackingFactor, product->TensionCrackingModificationFactorPsicN,
+          Need::ZeroOrMore},
+         {pullout, product->PullOutStrength, given(product->ConsiderTensilePullOutStrength)},
+         {col::BondUncracked, product->UncrackedBondStrength, Need::ZeroOrMore},
+         {col::SeismicTensionPullout, product->SeismicTensionPullOutStrength,
+          given(product->ConsiderSeismicTensilePullOutStrength)},
+         {col::SeismicShearSteelStrength, product->SeismicShearSteelStrength,
+          given(product->ConsiderSeismicShearSteelStrength)},
+         {col::CritEdgeDistanceCac,
+          product->UserSpecifiedCritEdgeDistCac ? product->ProductCritEdgeDistanceCac
+                                                : product->CritEdgeDistanceCac,
+          Need::ZeroOrMore},
+         {col::CritEdgeDistanceCacMultiplier, product->CriticalEdgeDistanceCacMultiplier,
+          Need::ZeroOrMore},
+         {col::MinEdgeDistance, product->MinEdgeDistance, Need::ZeroOrMore},
+         {col::MinEmbedment, product->MinEmbedment, Need::ZeroOrMore}});
+    return values;
+}
+
+} // namespace
+
+std::optional<UnusableStoredValue> unusableStoredProductValue(const ProjectData& project) {
+    if (!holdsAnchorProduct(project.AnchorData))
+        return std::nullopt;
+    for (const StoredValue& each : storedProductValues(project))
+        if (const auto need = numberNeedFailed(each.need, each.value))
+            return UnusableStoredValue{each.column, each.value, *need};
+    return std::nullopt;
+}
+
+namespace {
+
+// A stored 32-bit value as a message shows it.
+std::string singleText(float value) {
+    return std::isfinite(value) ? platform::floatText(value) : numberText(value);
+}
+
+} // namespace
+
+std::string unusableStoredProductMessage(const std::string& file, const ProjectData& project,
+                                         const UnusableStoredValue& unusable) {
+    const AnchorPropertyRecord* first = firstAnchorProps(project.AnchorData);
+    const std::string name =
+        first->AnchorDescription.empty() ? first->ASTM : first->AnchorDescription;
+    return "The project file\r\n" + file + "\r\ncannot be opened: its anchor \"" + name +
+           "\" of the table \"" + project.AnchorData.AnchorTableName + "\" holds " +
+           singleText(unusable.value) + " as its \"" + unusable.column +
+           "\", where the design needs " + unusable.need +
+           ".\r\n\r\nNo design can be made with such a value. The project open before is kept, "
+           "and the file is left as it is.";
+}
+
+std::string sharedKeyMessage(const std::string& file, const std::string& table, std::int64_t key,
+                             const std::vector<std::string>& products,
+                             const std::string& keptAnchor) {
+    std::string named;
+    for (std::size_t i = 0; i < products.size(); ++i) {
+        if (i > 0)
+            named += i + 1 == products.size() ? " and " : ", ";
+        named += "\"" + products[i] + "\"";
+    }
+    return "The anchors " + named + " of the table \"" + table + "\" in the anchor database\r\n" +
+           file + "\r\nall have the Anchor ID " + std::to_string(key) +
+           ", by which the design finds its anchor, so none of them can be chosen: the design "
+           "could take another of them than the one chosen.\r\n\r\n" +
+           keptAnchorText(keptAnchor) +
+           " Give each anchor an Anchor ID of its own with Tools > Edit Anchor Database, or "
+           "choose another anchor.";
 }
 
 std::string yieldLabelText(const ProductRow& row) {

@@ -65,11 +65,14 @@ struct ProductValue {
     static ProductValue of(double value) { return {Kind::Number, value, {}}; }
     static ProductValue of(std::string value) { return {Kind::Text, 0, std::move(value)}; }
 
-    // The value as a 32-bit number: a number, or a text that is one number; nothing otherwise.
+    // The value as a 32-bit number: a number, or a text that is one number, that a float holds
+    // (finite, within about 3.4E+38); nothing otherwise.
     std::optional<float> single() const;
-    // The value in its default text form: a text as it is, a number in its shortest form, ""
-    // for null.
+    // The value in its default text form: a text as it is, a number in its shortest form ("NaN"
+    // and "Infinity" for a number that is none), "" for null.
     std::string display() const;
+    // The database's null, or a text of nothing but blanks: the cell holds no value.
+    bool empty() const;
 };
 
 // A product row: the value of a column by name, nothing when the table has no such column.
@@ -96,30 +99,67 @@ struct ProductNotice {
 // cast-in types only), sets DatabaseBearingArea from anchor 1 for cast-in types, and for
 // post-installed types fills PostInstalledAnchorData (made when there is none) from the product
 // columns by the compute, consider, default and seismic rules, keeping psi c,N, psi cp,N and kc
-// of the design options in step. Returns what the person must be told, in order.
+// of the design options in step; in cracked concrete a bonded product without a cracked bond
+// stress takes the least one (grendolt::leastCrackedBondStress of its uncracked stress). Returns
+// what the person must be told, in order. The caller refuses a row lackingProductValue names
+// first: the copy takes the row as it is.
 std::vector<ProductNotice> copyAnchorProduct(const ProductRow& row, AnchorTypeIndex type,
                                              ProjectData& project);
 
-// A value the design takes from a product row that the row does not give: the column, and
-// whether the table lacks the column itself rather than the row its value.
+// A value the design takes from a product row that the row does not give in a form the design
+// can use: the column; whether the table lacks the column itself; and, where the cell holds a
+// value the design cannot use, that value and what the design needs of the column ("a number
+// above 0", "a number of 0 or more"). No value and no need: the cell is empty.
 struct LackingProductValue {
     std::string column;
     bool columnMissing = false;
+    std::optional<ProductValue> unusable;
+    std::string need;
 };
 
-// The first value the design takes from a row of this anchor type that the row lacks (a column
-// the table does not have, an empty cell, a text that is no number). Every anchor takes the key,
-// the description, the diameter, the designation, the yield and tensile strengths and the area;
-// a cast-in anchor also its threads and bearing area. Columns whose empty cell has a meaning of
-// its own (a steel strength or cac the run computes, a pullout or bond strength the product
-// does not give, the seismic values) are not among them. Nothing when the row gives them all.
+// The first value the design takes from a row of this anchor type that the row lacks, in the
+// order of the table's columns. Every anchor takes the key, the description, the diameter, the
+// designation, the yield and tensile strengths and the area, each above 0; a cast-in anchor also
+// its threads and bearing area, above 0; these the table must have. A post-installed anchor
+// takes its product columns where the table has them (a missing one is told by the copy): a
+// bonded anchor its bond stress in uncracked concrete, above 0, and its minimum edge distance and
+// embedment, 0 or more, which may not be empty; where given, a pullout or bond stress in cracked
+// concrete and a seismic strength above 0, a steel strength, kc, psi c,N, cac or cac multiplier 0
+// or more (an empty cell, or 0, leaves it to the code). A cell that holds a text that is no
+// number, or a number a float does not hold, is lacking wherever it stands. Nothing when the row
+// gives them all.
 std::optional<LackingProductValue> lackingProductValue(const ProductRow& row, AnchorTypeIndex type);
 
+// The same for the cells of a row the anchor-table editor saves, whatever anchor type the table
+// holds: each of `columns` that the design takes from some anchor type is held to its rule, an
+// empty cell passing (the editor tells lost values itself). The threads and bearing area of a
+// cast-in anchor may be 0 here, as a post-installed table holds them.
+std::optional<LackingProductValue> unusableEditedValue(const ProductRow& row,
+                                                       const std::vector<std::string>& columns);
+
 // The message that refuses such a product: the database file, the table, the product (by its
-// description, else its key) and the column named, and the anchor the design keeps.
+// description, else its key), the column and the value it holds named, and the anchor the design
+// keeps.
 std::string productLacksValueMessage(const std::string& file, const std::string& table,
                                      const ProductRow& row, const LackingProductValue& lacking,
                                      const std::string& keptAnchor);
+
+// The message that refuses to save an edited row of the anchor database holding such a value:
+// the file, the table, the product, the column and the value named; the file keeps the row.
+std::string editedValueMessage(const std::string& file, const std::string& table,
+                               const ProductRow& row, const LackingProductValue& unusable);
+
+// The reason a product row cannot be read, for a longer message: the column and the value.
+std::string lackingValueReason(const LackingProductValue& lacking);
+
+// The message that refuses a row whose key other rows of the table share: the file, the table,
+// the key and the products that share it named (by description, in row order).
+std::string sharedKeyMessage(const std::string& file, const std::string& table, std::int64_t key,
+                             const std::vector<std::string>& products,
+                             const std::string& keptAnchor);
+
+// The product's description as the row holds it ("" when it holds none).
+std::string productName(const ProductRow& row);
 
 // The first column of the values above that the table lacks (whether it has a column is asked
 // of `hasColumn`); nothing when it has them all.
@@ -145,6 +185,24 @@ bool copyBondedSeismicValues(const ProductRow& row, grendolt::clsPostInstalledAn
 // its uncracked one (grendolt::leastCrackedBondStress), reduced. Nothing when the row gives
 // either, or no uncracked stress.
 std::optional<ProductNotice> leastCrackedBondNotice(const ProductRow& row);
+
+// A value of the design's stored product (the records of its anchors and, for post-installed
+// anchors, the product object) that no row the design takes could have given: not a number a
+// float holds, below 0, or 0 where its column must be above 0. The column names the value; the
+// product object's values are held to their column's rule where the design takes them (a
+// pullout or seismic strength where it is considered, a steel strength where it is not
+// computed). Nothing when the product is sound or the design holds none.
+struct UnusableStoredValue {
+    std::string column;
+    float value = 0;
+    std::string need;
+};
+std::optional<UnusableStoredValue> unusableStoredProductValue(const ProjectData& project);
+
+// The message that refuses to open a project file whose stored product holds such a value: the
+// file, the table, the anchor, the column and the value named; the project open before is kept.
+std::string unusableStoredProductMessage(const std::string& file, const ProjectData& project,
+                                         const UnusableStoredValue& unusable);
 
 // The material labels of a row: "Fy = <Min Yield>; Fut = <Min Tensile>" and "Type = <ASTM>".
 // Throw platform::Error (3265) when the table lacks a column the label shows.

@@ -7,6 +7,7 @@
 
 #include "app/data/project_file.h"
 
+#include "app/data/anchor_product.h"
 #include "app/data/bar_tables.h"
 #include "app/data/error_reporting.h"
 #include "app/data/program_state.h"
@@ -428,6 +429,13 @@ std::int16_t readOpenedProject(int file, const std::string& path, bool regular,
     if (status != fileOpenOk) {
         GetFileOpenErrorStatus(status);
         return fileNotValid;
+    }
+    // A stored product no design can use is refused whole, as a row holding it is when chosen:
+    // the project open before stays.
+    if (const auto unusable = unusableStoredProductValue(model)) {
+        showMessage(unusableStoredProductMessage(path, model, *unusable),
+                    platform::MsgIcon::Exclamation);
+        return fileReadError;
     }
     takeKnownDesignCode(model, path);
     return fileOpenOk;

@@ -46,6 +46,8 @@ constexpr const char* adviceAnchors = "Check the anchors on the Anchor Layout pa
 constexpr const char* adviceLoads =
     "Check the load cases and the factors of the load combinations.";
 constexpr const char* adviceInput = "Check the input and run the design again.";
+constexpr const char* adviceBondStress =
+    "Choose the concrete condition and the anchor again on the Anchor Layout page.";
 
 constexpr float steelElementLoadFactorMinimum = 1.0f;
 
@@ -645,6 +647,18 @@ void refuseUnusableInputs(const ProjectData& model, RunSteps& step) {
         !(model.UseUserBearingArea != 0 && model.UserBearingArea > 0) &&
         !(model.DatabaseBearingArea > 0))
         above("The bearing area of anchor 1", first->BearingArea, largestArea, adviceAnchors);
+    // A bonded product holds the bond stress of the design's concrete: without one the bond
+    // strength would drop out of the design, its tables reading N/A. Choosing the product takes
+    // the least cracked stress where it gives none for cracked concrete.
+    const auto& product = model.PostInstalledAnchorData;
+    if (first && first->AnchorKind == anchorKindBonded && product &&
+        !inRange(product->PullOutStrength, unbounded))
+        step.failed(platform::Error(platform::ErrorNumber::InvalidPropertyValue,
+                                    "The anchor \"" + first->AnchorDescription +
+                                        "\" holds no bond stress for the design's concrete, so "
+                                        "its bond strength cannot be worked out",
+                                    moduleName),
+                    adviceBondStress);
     for (const auto& line : unusablePsiOverrides(model))
         step.failed(platform::Error(platform::ErrorNumber::InvalidPropertyValue, line, moduleName),
                     adviceFactors);

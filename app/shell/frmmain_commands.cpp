@@ -9,6 +9,7 @@
 #include "app/design/windows/frmdesignoptions.h"
 #include "app/input/anchor_layout/anchor_database_frame.h"
 #include "app/input/anchor_layout/frmanchorinput.h"
+#include "app/input/anchor_layout/stored_product.h"
 #include "app/shell/designs.h"
 #include "app/shell/frmabout.h"
 #include "app/shell/frmbrowser.h"
@@ -119,6 +120,13 @@ void frmMain::ShowAnchorDatabaseEditor() {
     EditDB = std::make_unique<tessikor::EditDatabase>(
         [this](const std::string& text) { EditDB_ErrorOccured(text); });
     EditDB->DatabaseUpdated.connect([this] { EditDB_DatabaseUpdated(); });
+    // A value no design can use is refused at OK and Apply, as choosing its row is.
+    EditDB->CheckRow = [](const tessikor::RowToSave& row) -> std::optional<std::string> {
+        const ProductRow product = productRowOf(row.row);
+        if (const auto unusable = unusableEditedValue(product, row.changedFields))
+            return editedValueMessage(row.file, row.table, product, *unusable);
+        return std::nullopt;
+    };
     ignoringErrors([&] {
         if (state.AnchorDatabaseFolder.empty())
             state.AnchorDatabaseFolder = platform::GetSetting(

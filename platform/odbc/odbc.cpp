@@ -514,17 +514,24 @@ std::string rowidName(const std::vector<ColumnInfo>& fields) {
 }
 
 std::string selectList(const std::vector<ColumnInfo>& fields) {
-    // The row number comes first; the table's columns follow in their order.
+    // The row number comes first; the table's columns follow in their order, each with the text
+    // it holds where it holds one: the driver reads a column by its declared type, and a text in
+    // a number column ("abc") would read as null, or "NaN" as a number.
     std::string list = rowidName(fields);
-    for (const auto& field : fields)
-        list += ", " + quoteIdentifier(field.name);
+    for (const auto& field : fields) {
+        const std::string name = quoteIdentifier(field.name);
+        list += ", " + name + ", CASE WHEN typeof(" + name + ") = 'text' THEN " + name + " END";
+    }
     return list;
 }
 
 std::vector<FieldValue> valuesOf(const std::vector<QVariant>& row) {
     std::vector<FieldValue> values;
-    for (std::size_t i = 1; i < row.size(); ++i)
-        values.push_back(fromVariant(row[i]));
+    for (std::size_t i = 1; i + 1 < row.size(); i += 2) {
+        const QVariant& text = row[i + 1];
+        values.push_back(text.isNull() ? fromVariant(row[i])
+                                       : FieldValue(text.toString().toStdString()));
+    }
     return values;
 }
 

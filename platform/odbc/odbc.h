@@ -247,6 +247,14 @@ public:
     // Names of the fields, in field order, that are Empty in any added row, or that lost their
     // value (now Empty or Null, held before) in any changed row.
     std::vector<std::string> emptyFieldsOfChangedRows() const;
+    // The rows added or changed since the data set was read (deleted ones left out), in row
+    // order: each a data set of its own standing on the row, with the names of the fields whose
+    // value the row changed (every field of an added row).
+    struct ChangedRow {
+        std::shared_ptr<Recordset> row;
+        std::vector<std::string> fields;
+    };
+    std::vector<ChangedRow> changedRows() const;
     // The largest value of a field over every row held (deleted and filtered ones included) as
     // a whole number; nothing when no row holds a value there.
     std::optional<std::int64_t> largestValue(std::size_t index) const;

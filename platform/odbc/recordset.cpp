@@ -459,6 +459,24 @@ std::vector<std::string> Recordset::emptyFieldsOfChangedRows() const {
     return names;
 }
 
+std::vector<Recordset::ChangedRow> Recordset::changedRows() const {
+    std::vector<ChangedRow> changed;
+    if (!store_)
+        return changed;
+    for (const auto& row : store_->rows) {
+        if (row->status != Row::Status::Added && row->status != Row::Status::Modified)
+            continue;
+        ChangedRow each{clone(), {}};
+        each.row->moveTo(row, Position::Eof);
+        for (std::size_t i = 0; i < store_->fields.size(); ++i)
+            if (row->status == Row::Status::Added || i >= row->original.size() ||
+                !(row->values[i] == row->original[i]))
+                each.fields.push_back(store_->fields[i].name);
+        changed.push_back(std::move(each));
+    }
+    return changed;
+}
+
 std::optional<std::int64_t> Recordset::largestValue(std::size_t index) const {
     requireOpen();
     if (index >= store_->fields.size())

@@ -171,6 +171,10 @@ void AnchorDatabaseFrame::UpdateDataControls() {
         }
     });
     step([&] {
+        if (tableRead() && !designTableUnread)
+            forgetMendedCauses();
+    });
+    step([&] {
         // A table that could not be read says nothing of the stored anchor: the design keeps its
         // anchor and its index, and nobody is told the anchor is missing.
         if (!tableRead() || designTableUnread || columnMissing)
@@ -487,6 +491,13 @@ void AnchorDatabaseFrame::cvPlovane1_DataChanged() {
         // The person's choice is refused when its row lacks a value; the stored anchor found
         // again as the page is bound is told once by the copy, which leaves the design as it is.
         if (!binding_) {
+            // A key that other rows share names no one row: the picker took the first of them.
+            if (const auto shared = rowsSharingKey(key); shared.size() > 1) {
+                refusePick(sharedKeyMessage(cvPlovane1->DataFileName(),
+                                            cvPlovane1->CurrentTableName(), key, shared,
+                                            designAnchorName()));
+                return;
+            }
             AnchorTypeIndex type = AnchorTypeIndex::HeadedBolt;
             ignoringErrors([&] { type = GetSelectedAnchorType(); });
             if (const auto rows = cvPlovane1->ItemData()) {
@@ -526,7 +537,8 @@ void AnchorDatabaseFrame::refusePick(const std::string& message) {
         });
     }
     cvPlovane1->PVComboBox->setListIndex(-1);
-    cvPlovane1->txtDescription->setText("");
+    // The box shows the anchor the design keeps (none: empty), which Run and Save use.
+    cvPlovane1->txtDescription->setText(designAnchorName());
 }
 
 void AnchorDatabaseFrame::tell(const std::vector<ProductNotice>& notices) {
@@ -557,8 +569,10 @@ std::optional<ProductNotice> AnchorDatabaseFrame::productRefusal(const ProductRo
     const std::string table = cvPlovane1->CurrentTableName();
     std::string cause = "no column\n" + lacking->column;
     if (!lacking->columnMissing) {
+        // Each value the cell comes to hold is a damage of its own, told anew.
         const auto key = row(anchorcolumn::AnchorId);
-        cause = "no value\n" + (key ? key->display() : std::string()) + '\n' + lacking->column;
+        cause = "no value\n" + (key ? key->display() : std::string()) + '\n' + lacking->column +
+                '\n' + (lacking->unusable ? lacking->unusable->display() : std::string());
     }
     return ProductNotice{productLacksValueMessage(cvPlovane1->DataFileName(), table, row, *lacking,
                                                   designAnchorName()),
@@ -595,6 +609,46 @@ void AnchorDatabaseFrame::tellUnusableTable(const std::string& table,
     tell({{unusableAnchorTableMessage(cvPlovane1->DataFileName(), table, missingColumn,
                                       designAnchorName()),
            missingColumn ? "no column\n" + *missingColumn : "no table"}});
+}
+
+std::vector<std::string> AnchorDatabaseFrame::rowsSharingKey(std::int32_t key) const {
+    std::vector<std::string> names;
+    ignoringErrors([&] {
+        const auto rows = cvPlovane1->ItemData();
+        if (!rows)
+            return;
+        auto reader = rows->clone(); // every row, whatever the diameter shown
+        const ProductRow row = productRowOf(reader);
+        for (reader->moveFirst(); !reader->isEof(); reader->moveNext()) {
+            const auto id = reader->value(0); // the picker's key: its first column
+            if (id.hasValue() && id.toText() == std::to_string(key))
+                names.push_back(productName(row));
+        }
+    });
+    return names;
+}
+
+// A damage once mended is told again when it comes back: the causes told of this file and
+// table that the table no longer shows are forgotten (a column it holds again, the design's
+// table read).
+void AnchorDatabaseFrame::forgetMendedCauses() {
+    const auto rows = cvPlovane1->ItemData();
+    const std::string file = cvPlovane1->DataFileName() + '\n';
+    const std::string table = file + cvPlovane1->CurrentTableName() + '\n';
+    const auto columnOf = [](const std::string& cause) -> std::optional<std::string> {
+        for (const char* kind : {"no column\n", "column ", "columns "})
+            if (cause.rfind(kind, 0) == 0)
+                return cause.substr(std::string(kind).size());
+        return std::nullopt;
+    };
+    std::erase_if(told_, [&](const std::string& told) {
+        if (told.rfind(file, 0) == 0 && told.substr(told.rfind('\n') + 1) == "no table")
+            return true;
+        if (told.rfind(table, 0) != 0)
+            return false;
+        const auto column = columnOf(told.substr(table.size()));
+        return column && rows && rows->fieldIndex(*column).has_value();
+    });
 }
 
 void AnchorDatabaseFrame::takeShownTable() {

@@ -26,6 +26,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace kelvarin {
 
@@ -137,6 +138,11 @@ private:
     // The key column, when the file holds the design's table but without it; nothing when the
     // file has no such table.
     std::optional<std::string> designTableKeyMissing() const;
+    // The products of the picker's table whose key is `key`, by description, in row order.
+    std::vector<std::string> rowsSharingKey(std::int32_t key) const;
+    // Forgets the causes told of the picker's file and table that the table no longer shows, so
+    // that a damage mended and come back is told again.
+    void forgetMendedCauses();
     // Tells that a table cannot be read: the file lacks it, or it lacks a column.
     void tellUnusableTable(const std::string& table,
                            const std::optional<std::string>& missingColumn);

@@ -89,10 +89,15 @@ std::optional<std::string> readSeismicValues(ProjectData& project) {
         if (!plovane::isAnchorRow(*rows, first->ASTM, first->Diameter, first->MinYield,
                                   first->MinTensile))
             continue;
+        // A row holding a value the design cannot use is refused, as choosing it is.
+        const ProductRow row = productRowOf(rows);
+        if (const auto lacking = lackingProductValue(row, AnchorTypeIndex::PostInstalledBonded))
+            return "its row of the table \"" + name +
+                   "\" cannot be taken: " + lackingValueReason(*lacking);
         // As choosing the row: a product that gives neither a seismic nor a cracked bond stress
         // leaves the run its own stress to reduce.
         auto& product = *project.PostInstalledAnchorData;
-        if (!copyBondedSeismicValues(productRowOf(rows), product)) {
+        if (!copyBondedSeismicValues(row, product)) {
             product.SeismicTensionPullOutStrength = 0;
             product.ConsiderSeismicTensilePullOutStrength = false;
         }

@@ -1,7 +1,9 @@
 // Copying a product row of the anchor table into the project: the anchor property records, the
 // bearing area, the post-installed product object with its compute, consider, default and
 // seismic rules and the modification factors kept in step, the messages for missing columns and
-// empty values; the material labels, the diameter list and filter, and the 16-bit anchor key.
+// empty values; the material labels, the diameter list and filter, and the 16-bit anchor key; the
+// rules that hold a value the design takes, edited in the anchor database or stored in a project,
+// to what the design can use.
 
 #include "app/data/anchor_product.h"
 
@@ -12,6 +14,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <limits>
 #include <map>
 #include <string>
 #include <variant>
@@ -306,16 +310,23 @@ TEST(AnchorProduct, PostInstalledRulesByConcreteCondition) {
           {"SeismicShearSteelStrength", 4.6f}},
          1.0f,
          17.0f},
+        // No cracked bond stress: the bond is still checked, with the least cracked stress
+        // ACI 318-11 Table D.5.5.2 gives an adhesive anchor without product data, 200 psi (1.6
+        // x 200 / 650 = 0.492 ksi is larger); it once was not checked at all.
         {"bonded, cracked bond empty",
          bondedAnchor().null(col::BondCracked),
          bonded,
          -1,
          0,
-         {{"PullOutStrength", 0.0f},
-          {"ConsiderTensilePullOutStrength", false},
+         {{"PullOutStrength", 0.2f},
+          {"ConsiderTensilePullOutStrength", true},
           {"UncrackedBondStrength", 1.6f}},
          1.0f,
-         17.0f},
+         17.0f,
+         "The anchor \"1/2 in. Sample Wedge Anchor\" gives no bond stress in cracked concrete.\r"
+         "In cracked concrete the design takes 0.200 ksi, the least bond stress in cracked "
+         "concrete ACI 318 gives an adhesive anchor without product data, for its bond "
+         "strength; never its 1.600 ksi in uncracked concrete."},
         {"bonded, cracked, uncracked bond empty",
          bondedAnchor().null(col::BondUncracked),
          bonded,
@@ -557,4 +568,173 @@ TEST(AnchorProduct, LabelsDiametersFilterAndKey) {
     EXPECT_EQ(testsupport::errorOf([] { anchorRecordIndexOf(5'000'000'000); }),
               platform::ErrorNumber::Overflow);
     EXPECT_NE(keyTooLargeMessage(40000).find("40000"), std::string::npos);
+}
+
+// A value a 32-bit float cannot hold is no number the design takes: beyond about 3.4E+38 it was
+// taken as infinity.
+TEST(AnchorProduct, ValuesAFloatCannotHoldAreNoNumbers) {
+    EXPECT_EQ(ProductValue::of(1e39).single(), std::nullopt);
+    EXPECT_EQ(ProductValue::of(-1e308).single(), std::nullopt);
+    EXPECT_EQ(ProductValue::of(std::nan("")).single(), std::nullopt);
+    EXPECT_EQ(ProductValue::of(std::string("1e39")).single(), std::nullopt);
+    EXPECT_EQ(ProductValue::of(std::string("NaN")).single(), std::nullopt);
+    EXPECT_EQ(ProductValue::of(3.4e38).single(), 3.4e38f);
+    EXPECT_EQ(ProductValue::of(std::nan("")).display(), "NaN");
+    EXPECT_TRUE(ProductValue::of(std::string(" \t")).empty());
+
+    // A number the database could not have stored but another driver may hand over: the row is
+    // refused naming it.
+    const auto lacking = lackingProductValue(wedgeAnchor().with(col::Area, std::nan("")).reader(),
+                                             AnchorTypeIndex::PostInstalledMechanical);
+    ASSERT_TRUE(lacking);
+    EXPECT_EQ(lackingValueReason(*lacking),
+              "it holds NaN in its column \"Area\", where the design needs a number above 0 no "
+              "larger than 3.402823E+38.");
+}
+
+// The anchor-table editor's Apply and OK hold each changed cell to its column's rule, whatever
+// anchor type the table holds; a cell the person did not change is not judged, nor an emptied
+// one (the editor tells a lost value itself).
+TEST(AnchorProduct, EditedValuesAreHeldToTheirColumnsRule) {
+    struct Case {
+        const char* name;
+        Row row;
+        std::vector<std::string> changed;
+        const char* refusedColumn; // none: saved
+    };
+    const Case cases[] = {
+        {"area -1", wedgeAnchor().with(col::Area, -1), {col::Area}, col::Area},
+        {"area 1e39", wedgeAnchor().with(col::Area, 1e39), {col::Area}, col::Area},
+        {"area 0", wedgeAnchor().with(col::Area, 0), {col::Area}, col::Area},
+        {"area -1 not changed", wedgeAnchor().with(col::Area, -1), {col::Diameter}, nullptr},
+        {"area emptied", wedgeAnchor().null(col::Area), {col::Area}, nullptr},
+        // A post-installed table holds 0 in the columns only cast-in anchors take.
+        {"threads and bearing 0",
+         wedgeAnchor().with(col::ThreadsPerInch, 0).with(col::BearingArea, 0),
+         {col::ThreadsPerInch, col::BearingArea},
+         nullptr},
+        {"threads -1",
+         wedgeAnchor().with(col::ThreadsPerInch, -1),
+         {col::ThreadsPerInch},
+         col::ThreadsPerInch},
+        {"pullout 0",
+         wedgeAnchor().with(col::PulloutCracked, 0),
+         {col::PulloutCracked},
+         col::PulloutCracked},
+        {"kc and min edge distance 0",
+         wedgeAnchor().with(col::KcCracked, 0).with(col::MinEdgeDistance, 0),
+         {col::KcCracked, col::MinEdgeDistance},
+         nullptr},
+        {"a new row, uncracked bond -0.2, the key and texts aside",
+         bondedAnchor().with(col::BondUncracked, -0.2).with(col::AnchorDescription, "0"),
+         {col::AnchorId, col::AnchorDescription, col::ASTM, col::BondUncracked},
+         col::BondUncracked},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto refused = unusableEditedValue(c.row.reader(), c.changed);
+        if (!c.refusedColumn) {
+            EXPECT_FALSE(refused.has_value());
+            continue;
+        }
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->column, c.refusedColumn);
+    }
+    const auto refused =
+        unusableEditedValue(wedgeAnchor().with(col::Area, 1e39).reader(), {col::Area});
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(editedValueMessage("/data/Anchors.mdb", "Mechanical",
+                                 wedgeAnchor().with(col::Area, 1e39).reader(), *refused),
+              "The anchor \"1/2 in. Sample Wedge Anchor\" of the table \"Mechanical\" in the "
+              "anchor database\r\n/data/Anchors.mdb\r\nholds 1E+39 in its column \"Area\", where "
+              "the design needs a number above 0 no larger than 3.402823E+38, so the changes "
+              "cannot be saved.\r\n\r\nNothing was saved: the file keeps the row as it was. "
+              "Correct the value, or press Cancel to leave the table as it is.");
+}
+
+// A project file's stored product: every value the design takes is held to the rule of the
+// column it came from. A sound product (the 1/2 in. wedge anchor chosen in cracked concrete)
+// passes; a size, area or strength of 0, a negative, infinity or NaN is named by its column; a
+// pullout or seismic strength only where it is considered, a steel strength only where the run
+// does not compute it.
+TEST(AnchorProduct, StoredProductValuesAreHeldToTheirColumnsRule) {
+    const auto chosen = [](const Row& row, AnchorTypeIndex type) {
+        auto p = project(-1, 0);
+        p.AnchorData.AnchorTableName = "Mechanical";
+        copyAnchorProduct(row.reader(), type, p);
+        for (std::size_t i = 1; i <= 4; ++i)
+            p.AnchorData.AnchorProps[i].AnchorClass =
+                type == AnchorTypeIndex::HeadedBolt ? "Cast-In" : "Post-Installed";
+        return p;
+    };
+    const auto mechanical = [&] {
+        return chosen(wedgeAnchor(), AnchorTypeIndex::PostInstalledMechanical);
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* name;
+        ProjectData project;
+        const char* column; // none: the product is sound
+    };
+    std::vector<Case> cases;
+    cases.push_back({"sound", mechanical(), nullptr});
+    const auto with = [&](const char* name, const char* column, auto change) {
+        ProjectData p = mechanical();
+        p.PostInstalledAnchorData =
+            std::make_shared<grendolt::clsPostInstalledAnchors>(*p.PostInstalledAnchorData);
+        change(p, *p.PostInstalledAnchorData);
+        cases.push_back({name, std::move(p), column});
+    };
+    using P = grendolt::clsPostInstalledAnchors;
+    with("area 0 of anchor 3", col::Area,
+         [](ProjectData& p, P&) { p.AnchorData.AnchorProps[3].Area = 0; });
+    with("diameter -0.2", col::Diameter,
+         [](ProjectData& p, P&) { p.AnchorData.AnchorProps[1].Diameter = -0.2f; });
+    with("tensile infinity", col::MinTensile,
+         [&](ProjectData& p, P&) { p.AnchorData.AnchorProps[1].MinTensile = inf; });
+    with("yield NaN", col::MinYield,
+         [](ProjectData& p, P&) { p.AnchorData.AnchorProps[2].MinYield = std::nanf(""); });
+    with("pullout 0, considered", col::PulloutCracked,
+         [](ProjectData&, P& q) { q.PullOutStrength = 0; });
+    with("pullout 0, not considered", nullptr, [](ProjectData&, P& q) {
+        q.PullOutStrength = 0;
+        q.ConsiderTensilePullOutStrength = false;
+    });
+    with("tension steel NaN, given", col::TensionSteelStrength,
+         [](ProjectData&, P& q) { q.TensionSteelStrength = std::nanf(""); });
+    with("tension steel NaN, computed", nullptr, [](ProjectData&, P& q) {
+        q.TensionSteelStrength = std::nanf("");
+        q.ComputeTensileSteelStrength = true;
+    });
+    with("kc -1", col::KcCracked, [](ProjectData&, P& q) { q.EffectivenessFactorK = -1; });
+    with("seismic shear 0, considered", col::SeismicShearSteelStrength,
+         [](ProjectData&, P& q) { q.SeismicShearSteelStrength = 0; });
+    with("minimum embedment infinity", col::MinEmbedment,
+         [&](ProjectData&, P& q) { q.MinEmbedment = inf; });
+    ProjectData castIn = chosen(wedgeAnchor(), AnchorTypeIndex::HeadedBolt);
+    cases.push_back({"cast-in, sound", castIn, nullptr});
+    castIn.AnchorData.AnchorProps[4].BearingArea = 0;
+    cases.push_back({"cast-in, bearing area 0", castIn, col::BearingArea});
+    ProjectData none = project();
+    none.AnchorData.AnchorProps[1].Area = -1;
+    cases.push_back({"no product chosen", none, nullptr});
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto unusable = unusableStoredProductValue(c.project);
+        if (!c.column) {
+            EXPECT_FALSE(unusable.has_value()) << unusable->column;
+            continue;
+        }
+        ASSERT_TRUE(unusable);
+        EXPECT_EQ(unusable->column, c.column);
+    }
+
+    const ProjectData& area = cases[1].project;
+    EXPECT_EQ(
+        unusableStoredProductMessage("/home/p/Pier.kvn", area, *unusableStoredProductValue(area)),
+        "The project file\r\n/home/p/Pier.kvn\r\ncannot be opened: its anchor \"1/2 in. "
+        "Sample Wedge Anchor\" of the table \"Mechanical\" holds 0 as its \"Area\", where "
+        "the design needs a number above 0.\r\n\r\nNo design can be made with such a value. "
+        "The project open before is kept, and the file is left as it is.");
 }

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <csignal>
 #include <cstring>
 #include <fstream>
@@ -297,6 +298,11 @@ void fillEveryRecord() {
         a.AnchorProps[i].AnchorClass = "Post-Installed";
         a.AnchorProps[i].BearingArea = 1.5f;
         a.AnchorProps[i].ASTM = "A193 B7";
+        // A product a design can use: a file holding a size, area or strength of 0 is refused.
+        a.AnchorProps[i].Diameter = 0.5f;
+        a.AnchorProps[i].Area = 0.1419f;
+        a.AnchorProps[i].MinTensile = 125;
+        a.AnchorProps[i].MinYield = 105;
     }
     a.AnchorCoords = {{}, {-3, 0}, {3, 0}};
     a.Reinforcement.TotalBars = 1;
@@ -961,6 +967,75 @@ TEST_F(ProjectFileTest, FileOpensAsTheSameProjectWhateverWasOpenBefore) {
             EXPECT_EQ(after.size(), fresh.size());
             EXPECT_EQ(projectfixtures::firstDifference(fresh, after), fresh.size());
         }
+    }
+}
+
+// A file whose stored product holds a value no design can use (a file saved after a product row
+// holding one was chosen: a steel area of 0, -0.2, infinity or NaN, a bond stress of 0 where
+// the product gives one) is refused whole as it opens, naming the file, the table, the anchor,
+// the column and the value: the project open before is kept, and nothing is taken from the file.
+// Once such a file opened, and Run hid the value behind "The following input is incomplete".
+TEST_F(ProjectFileTest, AStoredProductNoDesignCanUseIsRefusedWhole) {
+    struct Case {
+        const char* name;
+        void (*damage)(ProjectData&);
+        const char* column;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"area 0", [](ProjectData& m) { m.AnchorData.AnchorProps[2].Area = 0; }, "Area", "0"},
+        {"area -0.2", [](ProjectData& m) { m.AnchorData.AnchorProps[1].Area = -0.2f; }, "Area",
+         "-0.2"},
+        {"area infinity",
+         [](ProjectData& m) {
+             m.AnchorData.AnchorProps[1].Area = std::numeric_limits<float>::infinity();
+         },
+         "Area", "Infinity"},
+        {"area NaN", [](ProjectData& m) { m.AnchorData.AnchorProps[2].Area = std::nanf(""); },
+         "Area", "NaN"},
+        // Uncracked concrete: the design's bond stress is the uncracked one.
+        {"bond stress 0",
+         [](ProjectData& m) {
+             m.PostInstalledAnchorData->ConsiderTensilePullOutStrength = true;
+             m.PostInstalledAnchorData->PullOutStrength = 0;
+         },
+         "Bond Strength Uncracked Concrete", "0"},
+    };
+    const std::string path = pathOf("damaged-product.kvn");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fillEveryRecord();
+        c.damage(projectData());
+        ASSERT_EQ(SaveFile(path, flagFalse), 0);
+        LockFileAccess(path, lockRelease);
+        const auto bytes = readBytes(path);
+        // The project open before, as the person left it.
+        InitializeStructures();
+        ResizeDesignRecords();
+        projectData().Designs.Items[1].Info.ProjectName = "Open before";
+        const ProjectData before = projectData();
+        shell.messages.clear();
+
+        EXPECT_EQ(OpenFile(path), fileReadError);
+        ASSERT_EQ(shell.messages.size(), 1u);
+        EXPECT_EQ(
+            shell.messages[0],
+            "The project file\r\n" + path +
+                "\r\ncannot be opened: its anchor \"A193 B7\" of the table \"Bonded\" holds " +
+                c.value + " as its \"" + c.column + "\", where the design needs a number " +
+                "above 0" +
+                (std::string(c.value) == "Infinity" || std::string(c.value) == "NaN"
+                     ? " no larger than 3.402823E+38"
+                     : "") +
+                ".\r\n\r\nNo design can be made with such a value. The project open before "
+                "is kept, and the file is left as it is.");
+        EXPECT_EQ(projectData().Designs.Items[1].Info.ProjectName, "Open before");
+        EXPECT_EQ(projectData().AnchorData.AnchorTableName, before.AnchorData.AnchorTableName);
+        EXPECT_EQ(projectData().AnchorData.NumAnchors, before.AnchorData.NumAnchors);
+        EXPECT_EQ(projectData().PostInstalledAnchorData, before.PostInstalledAnchorData);
+        EXPECT_EQ(readBytes(path), bytes);
+        ProjectData copy;
+        EXPECT_EQ(ReadProjectCopy(path, copy), fileReadError);
     }
 }
 

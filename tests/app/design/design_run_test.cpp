@@ -463,7 +463,8 @@ TEST_F(DesignRunTest, SeismicBondStressIsNeverAboveWhatTheProductsRowAllows) {
     // of a product without data, 0.2 ksi (ACI 318-11 Table D.5.5.2; 1.65 x 200 / 650 = 0.508
     // is larger) = 0.16, never above the static stress; never 0.8 x tau_uncr = 1.32. Without a
     // risk the earthquake combination takes the static stress. In cracked concrete a row
-    // without tau_cr gives no bond at all.
+    // without tau_cr takes that least cracked stress, 0.2 ksi, as its static stress (it once
+    // gave no bond at all, the check dropping out), and the person is told.
     for (const bool cracked : {true, false})
         for (const bool own : {true, false})
             for (const std::int16_t condition : {0, 1})
@@ -481,28 +482,25 @@ TEST_F(DesignRunTest, SeismicBondStressIsNeverAboveWhatTheProductsRowAllows) {
                     const auto notices =
                         copyAnchorProduct(adhesiveRow(cracked, own),
                                           AnchorTypeIndex::PostInstalledBonded, projectData());
-                    // The person is told which stress stands in where the row gives neither.
-                    const bool least = condition == 1 && !cracked && !own;
-                    const bool told =
-                        std::any_of(notices.begin(), notices.end(), [](const ProductNotice& n) {
-                            return n.text.find("take 0.200 ksi") != std::string::npos;
-                        });
-                    EXPECT_EQ(told, least);
+                    // The person is told which stress stands in where the row gives none: for
+                    // seismic combinations in uncracked concrete, for the design in cracked.
+                    const auto told = [&](const char* text) {
+                        return std::any_of(notices.begin(), notices.end(),
+                                           [&](const ProductNotice& n) {
+                                               return n.text.find(text) != std::string::npos;
+                                           });
+                    };
+                    EXPECT_EQ(told("take 0.200 ksi"), condition == 1 && !cracked && !own);
+                    EXPECT_EQ(told("takes 0.200 ksi"), condition == 0 && !cracked);
                     ASSERT_TRUE(RunDesign());
 
-                    const double staticStress = condition == 1 ? 1.65 : cracked ? 0.75 : 0;
-                    const double seismicStress = risk == 0        ? staticStress
-                                                 : own            ? std::min(0.5, staticStress)
-                                                 : cracked        ? 0.8 * 0.75
-                                                 : condition == 1 ? 0.8 * 0.2
-                                                                  : 0;
+                    const double staticStress = condition == 1 ? 1.65 : cracked ? 0.75 : 0.2;
+                    const double seismicStress = risk == 0 ? staticStress
+                                                 : own     ? std::min(0.5, staticStress)
+                                                 : cracked ? 0.8 * 0.75
+                                                           : 0.8 * 0.2;
                     const double gravity = resultfixtures::groupCapacity(1).TensilePullOutStrength;
                     const double quake = resultfixtures::groupCapacity(2).TensilePullOutStrength;
-                    if (staticStress == 0) {
-                        EXPECT_EQ(gravity, 0);
-                        EXPECT_EQ(quake, 0);
-                        continue;
-                    }
                     ASSERT_GT(gravity, 0);
                     EXPECT_NEAR(staticStress * quake / gravity, seismicStress, 0.001);
                 }
@@ -771,6 +769,29 @@ TEST_F(DesignRunTest, PostInstalledDesignWithoutProductIsNotRunAndTellsWhatToDo)
     EXPECT_EQ(loadInteractionFlags().AnchorsOkInTension, 0);
     EXPECT_FALSE(GetGroupCapacity());
     EXPECT_EQ(r.AnchorCapacityResults.size(), 1u);
+}
+
+// A bonded product holding no bond stress (a file saved when a product without a cracked bond
+// stress gave none in cracked concrete, or no bond column read under the person's factors): the
+// run is refused naming the anchor and what to do, where the bond dropped out of the design and
+// its tables read N/A.
+TEST_F(DesignRunTest, ABondedProductWithoutABondStressIsNotRun) {
+    resultfixtures::Connection c = resultfixtures::bonded();
+    c.concreteCondition = 0;
+    resultfixtures::writeProject(c);
+    projectData().PostInstalledAnchorData->PullOutStrength = 0;
+    EXPECT_FALSE(RunDesign());
+    ASSERT_EQ(shell.messages.size(), 1u);
+    EXPECT_NE(shell.messages[0].find("The anchor \"3/4 in anchor\" holds no bond stress for the "
+                                     "design's concrete, so its bond strength cannot be worked "
+                                     "out"),
+              std::string::npos)
+        << shell.messages[0];
+    EXPECT_NE(shell.messages[0].find("Choose the concrete condition and the anchor again on the "
+                                     "Anchor Layout page."),
+              std::string::npos)
+        << shell.messages[0];
+    EXPECT_EQ(programState().ResultsAvailable, 0);
 }
 
 TEST_F(DesignRunTest, FailingStepsStopTheRunWithAMessage) {

@@ -4,8 +4,9 @@
 // the page and in the editor, and the program goes on answering; its edge distances keep their room
 // when the explorer is made wider; an X offset the design cannot use is told once for all the
 // anchors; only a table's whole name typed into the table box switches the table, while the
-// database box only shows the file; and a product row that lacks a value the design takes is
-// refused by name, the design keeping its whole product, table and anchor index.
+// database box only shows the file; a product row that lacks a value the design takes is
+// refused by name, the design keeping its whole product, table and anchor index; and the anchor
+// editor's Apply refuses a value no design can use.
 
 #include "anchordb/connection/connection.h"
 #include "anchordb/connection/databasefiles.h"
@@ -707,6 +708,9 @@ TEST_P(ProductRowLackingAValue, IsRefusedByNameAndTheDesignKeepsItsWholeProduct)
                                 " Enter the value with Tools > Edit Anchor Database, or choose "
                                 "another anchor."});
         EXPECT_EQ(storedProduct(), product);
+        // The anchor box shows the anchor the design keeps, also where the table lacks a column
+        // (it once stood empty).
+        EXPECT_EQ(picker.txtDescription->Text(), "3/4 in. Headed Stud");
     }
 
     visit("Anchor Parameters");
@@ -723,3 +727,64 @@ TEST_P(ProductRowLackingAValue, IsRefusedByNameAndTheDesignKeepsItsWholeProduct)
 INSTANTIATE_TEST_SUITE_P(AnchorLayoutVisits, ProductRowLackingAValue,
                          ::testing::ValuesIn(lackingValues),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Tools > Edit Anchor Database, its first table "English": the person types into the first bolt's
+// Area -1, 1E39 (beyond a float) and 0, and into its Pullout Strength Uncracked Concrete 0, each
+// followed by Apply. Each is refused by name (the file, the table, the anchor, the column and the
+// value), the window stays open, and the file keeps the row as it was; once Apply saved -1 and
+// 1E39 without a word, which every design choosing the bolt then took. A sound area is saved.
+TEST_F(AnchorLayoutPage, TheEditorsApplyRefusesAValueNoDesignCanUse) {
+    const std::string database = usersDatabase();
+    const auto storedArea = [&] {
+        durnixa::Connection connection;
+        connection.DataFile = database;
+        auto rows = connection.GetConnection()->openTable("English");
+        return rows->field(kelvarin::anchorcolumn::Area)->toText();
+    };
+    ASSERT_EQ(storedArea(), "0.1419");
+    struct Edit {
+        const char* column;
+        const char* typed;
+        const char* held;
+    };
+    const Edit edits[] = {{"Area", "-1", "-1"},
+                          {"Area", "1e39", "1E+39"},
+                          {"Area", "0", "0"},
+                          {"Pullout Strength Uncracked Concrete", "0", "0"}};
+    const auto refusal = [&](const Edit& e) {
+        const bool large = std::string(e.held) == "1E+39";
+        return "The anchor \"1/2 in. F1554 Gr. 36 Bolt\" of the table \"English\" in the anchor "
+               "database\r\n" +
+               database + "\r\nholds " + e.held + " in its column \"" + e.column +
+               "\", where the design needs a number above 0" +
+               (large ? " no larger than 3.402823E+38" : "") +
+               ", so the changes cannot be saved.\r\n\r\nNothing was saved: the file keeps the row "
+               "as it was. Correct the value, or press Cancel to leave the table as it is.";
+    };
+    bool shown = false;
+    shell.prompts.answerModal([&](QWidget& window) {
+        auto& editor = dynamic_cast<tessikor::frmAnchorTable&>(window);
+        auto& grid = *editor.SSUltraGrid1;
+        ASSERT_EQ(grid.Caption(), "English Table");
+        for (const Edit& e : edits) {
+            SCOPED_TRACE(std::string(e.column) + " " + e.typed);
+            const std::string before = grid.cellText(0, e.column);
+            shell.messages.clear();
+            ASSERT_TRUE(grid.editCell(0, e.column, e.typed));
+            testsupport::clickOn(*editor.cmdForm[1]); // Apply
+            EXPECT_EQ(shell.messages, std::vector<std::string>{refusal(e)});
+            EXPECT_TRUE(editor.isVisible());
+            EXPECT_EQ(storedArea(), "0.1419");
+            ASSERT_TRUE(grid.editCell(0, e.column, before)); // as the person types it back
+        }
+        shell.messages.clear();
+        ASSERT_TRUE(grid.editCell(0, "Area", "0.142"));
+        testsupport::clickOn(*editor.cmdForm[1]);
+        EXPECT_EQ(shell.messages, std::vector<std::string>{});
+        EXPECT_EQ(storedArea(), "0.142");
+        testsupport::clickOn(*editor.cmdForm[2]); // Cancel
+        shown = true;
+    });
+    main->mnuOptions->arrayItem(1).click(); // Tools > Edit Anchor Database
+    EXPECT_TRUE(shown);
+}

@@ -145,16 +145,29 @@ protected:
     }
 };
 
+// The user's anchor database, the copy of the factory one in the data folder.
+std::string usersDatabase() {
+    return (durnixa::defaultDatabaseFolder() / durnixa::DefaultDatabaseFileName).string();
+}
+
+// The user's database changes a value of a product of the factory tables.
+void setAProductsValue(const char* table, const char* product, const char* column,
+                       const platform::FieldValue& value) {
+    durnixa::Connection connection;
+    connection.DataFile = usersDatabase();
+    auto rows = connection.GetConnection()->openTable(table);
+    rows->setFilter("[Anchor Description] = '" + std::string(product) + "'");
+    ASSERT_TRUE(rows->hasCurrentRow());
+    rows->setValue(column, value);
+    rows->updateBatch();
+}
+
 // The user's database changes a value of the factory 5/8 in. adhesive product.
 void setTheProductsValue(const char* column, const platform::FieldValue& value) {
-    durnixa::Connection connection;
-    connection.DataFile =
-        (durnixa::defaultDatabaseFolder() / durnixa::DefaultDatabaseFileName).string();
-    auto bonded = connection.GetConnection()->openTable("Bonded");
-    bonded->setFilter("[Anchor Description] = '5/8 in. Sample Adhesive Anchor'");
-    ASSERT_TRUE(bonded->hasCurrentRow());
-    bonded->setValue(column, value);
-    bonded->updateBatch();
+    setAProductsValue("Bonded", "5/8 in. Sample Adhesive Anchor", column, value);
+}
+void setTheProductsValue(const char* column, double value) {
+    setTheProductsValue(column, platform::FieldValue(value));
 }
 
 // The user's database gives the factory 5/8 in. adhesive product a seismic bond stress of its own.
@@ -223,6 +236,118 @@ TEST_F(BondAndShearVerdicts, AProductsOwnSeismicBondStressIsKept) {
     EXPECT_NEAR(nominalBond(1), 16.139, 0.002);
     EXPECT_NEAR(nominalBond(2), 10.759, 0.002);
     EXPECT_EQ(groupBondFactor(), "1.158");
+}
+
+// The factory 5/8 in. adhesive product without a bond stress in cracked concrete (the user's
+// database holds NULL there), chosen for the cracked footing above: the person is told, and the
+// bond is checked with the least cracked stress ACI 318-11 Table D.5.5.2 gives an adhesive anchor
+// without product data, 200 psi (1.65 x 200 / 650 = 0.508 ksi is larger), never the uncracked
+// 1.65 ksi. Once the bond read "N/A" on the tension page and dropped out of the design.
+//   Nba = 0.2 x 3.14159 x 0.625 x 4.5 = 1.7671 kips; tau_k,max 1161.6 psi:
+//   psi g,Na0 = 2 - (200 / 1161.6)^1.5 = 1.9286, psi g,Na = 1.9286 - sqrt(6 / 13.334) x 0.9286
+//   = 1.3057; Nag = 2.1024 x 1.3057 x 1.7671 = 4.851 kips in both combinations (no reduction
+//   for seismic loads given).
+TEST_F(BondAndShearVerdicts, ACrackedDesignOfAProductWithoutACrackedBondStressTakesTheLeastOne) {
+    setTheProductsValue(anchorcolumn::BondCracked, platform::FieldValue::null());
+    enter(adhesiveFooting(), bondedTable);
+    ASSERT_EQ(projectData().AnchorData.AnchorProps.at(1).AnchorDescription,
+              "5/8 in. Sample Adhesive Anchor");
+    ASSERT_FALSE(shell.messages.empty());
+    EXPECT_EQ(
+        shell.messages.back(),
+        std::string{"The anchor \"5/8 in. Sample Adhesive Anchor\" gives no bond stress in cracked "
+                    "concrete.\rIn cracked concrete the design takes 0.200 ksi, the least bond "
+                    "stress in cracked concrete ACI 318 gives an adhesive anchor without product "
+                    "data, for its bond strength; never its 1.650 ksi in uncracked concrete."});
+    run();
+    EXPECT_NEAR(nominalBond(1), 4.851, 0.002);
+    EXPECT_NEAR(nominalBond(2), 4.851, 0.002);
+    EXPECT_EQ(groupBondFactor(), "1.306");
+}
+
+// ---- A product row holding a value the design cannot use ----------------------------------
+
+// Two factory "3/8 in. Sample Wedge Anchor" (da 0.375 in, Nsa 5.52 kips, Np,uncr 3.3 kips, kc,uncr
+// 24, cac 6.5 in), hef 4 in, 6 in apart in the middle of a 48 x 48 x 12 in footing of 4,000 psi
+// uncracked concrete, category 1, pulled by 4 kips:
+//   Steel (D.5.1): 2 x 5.52 = 11.04 kips, phi 0.75: 8.280 kips.
+//   Pullout (D.5.3), psi c,P 1 (the product's uncracked value): 2 x 3.3 = 6.6 kips, phi 0.65:
+//   4.290 kips.
+//   Breakout (D.5.2): Nb = 24 sqrt(4000) 4^1.5 = 12.143 kips, ANc / ANco = 18 x 12 / 144 = 1.5,
+//   the edges beyond cac: 1.5 x 12.143 = 18.215 kips, phi 0.65: 11.840 kips.
+//   Pullout governs: 4 / 4.290 = 0.932 (the steel alone: 4 / 8.280 = 0.483).
+resultfixtures::Connection wedgePair() {
+    resultfixtures::Connection c;
+    c.kind = resultfixtures::AnchorKind::Mechanical;
+    c.pattern = 2;
+    c.anchors = {{-3, 0}, {3, 0}};
+    c.width = c.length = 48;
+    c.height = 12;
+    c.embedment = 4;
+    c.concreteCondition = 1;
+    c.combinations = {{"1.2D + 1.6L", -4}};
+    return c;
+}
+
+// The project of two wedge anchors saved with the 5/8 in. one and opened again; the user's
+// database then holds the text 'abc' as the 3/8 in. anchor's pullout strength in uncracked
+// concrete. Chosen in Anchor Layout's list, the 3/8 in. anchor is refused by name, and the design
+// keeps its whole product (Save writes the same bytes): once the text read as "the product gives
+// no pullout strength", and Run showed pullout N/A, the steel's 8.280 kips and a ratio of 0.483
+// where the row's own 3.3 kips gives 4.290 and 0.932. With the value mended the anchor is taken.
+TEST_F(BondAndShearVerdicts, AWedgeAnchorWhosePulloutIsNoNumberIsRefusedByName) {
+    constexpr bool applied = true;
+    enter(wedgePair(), mechanicalTable, -1, applied);
+    const auto file = testsupport::testHome() / "wedges.kvN";
+    shell.prompts.answerFile(file.string());
+    main->mnuFileSave->click(); // an untitled project: Save asks for the name
+    openAfterFileNew(file);
+    ASSERT_TRUE(shell.messages.empty()) << shell.messages.front();
+    const auto savedBytes = [&] {
+        main->mnuFileSave->click();
+        kelvarin::LockFileAccess({}, kelvarin::lockRelease);
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    auto layout = visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
+    testsupport::clickNode(tree(), "Project Information");
+    const std::string saved = savedBytes();
+    openAfterFileNew(file);
+
+    setAProductsValue("Mechanical", "3/8 in. Sample Wedge Anchor", anchorcolumn::PulloutUncracked,
+                      "abc");
+    layout = visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
+    auto& picker = *layout->fraAnchorDatabase->cvPlovane1;
+    const int described = picker.GetColumnIndex(anchorcolumn::AnchorDescription);
+    shell.messages.clear();
+    anchorlayouttest::chooseInList(*picker.PVComboBox, 0, described);
+    EXPECT_EQ(shell.messages,
+              std::vector<std::string>{
+                  "The anchor \"3/8 in. Sample Wedge Anchor\" of the table \"Mechanical\" in the "
+                  "anchor database\r\n" +
+                  usersDatabase() +
+                  "\r\nholds the text \"abc\" in its column \"Pullout Strength Uncracked "
+                  "Concrete\", where the design needs a number above 0, so it cannot be "
+                  "chosen.\r\n\r\nThe design keeps its anchor \"5/8 in. Sample Wedge Anchor\". "
+                  "Correct the value with Tools > Edit Anchor Database, or choose another "
+                  "anchor."});
+    EXPECT_EQ(picker.txtDescription->Text(), "5/8 in. Sample Wedge Anchor");
+    testsupport::clickNode(tree(), "Project Information");
+    EXPECT_EQ(projectData().AnchorData.AnchorProps.at(1).AnchorDescription,
+              "5/8 in. Sample Wedge Anchor");
+    EXPECT_TRUE(savedBytes() == saved) << "the saved file holds another product";
+
+    setAProductsValue("Mechanical", "3/8 in. Sample Wedge Anchor", anchorcolumn::PulloutUncracked,
+                      3.3);
+    layout = visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
+    anchorlayouttest::chooseInList(*layout->fraAnchorDatabase->cvPlovane1->PVComboBox, 0,
+                                   described);
+    testsupport::clickNode(tree(), "Project Information");
+    ASSERT_EQ(projectData().AnchorData.AnchorProps.at(1).AnchorDescription,
+              "3/8 in. Sample Wedge Anchor");
+    run();
+    EXPECT_EQ(tensionCell(2, 4, 1), "4.290");
+    EXPECT_EQ(ratios(1).tension, "0.932");
 }
 
 // ---- The bond strength of the input on screen, whatever came before it ---------------------
@@ -608,6 +733,34 @@ TEST_F(BondAndShearVerdicts, AProductWithoutACrackedBondStressIsToldAtOpenAsOnAn
         openAfterFileNew(opened);
         EXPECT_EQ(shell.messages, std::vector<std::string>{told});
     }
+}
+
+// A file of the build before 4.31 asks, as it opens, for the seismic values of its adhesive
+// product from the product's row, which now holds 1E+308 as its seismic bond stress: a float
+// holds it as infinity, which the seismic combination took, bounded by the static stress: the
+// uncracked 1.65 ksi, 30.651 kips. The row is refused naming the value, and the design takes the
+// least the file's values can mean, 2.1024 x 0.2 x 3.14159 x 0.625 x 4.5 = 3.715 kips.
+TEST_F(BondAndShearVerdicts, AnEarlierBuildsFileNeverTakesADamagedSeismicStressOfItsRow) {
+    constexpr bool applied = true; // the project goes to a file
+    enter(adhesiveFooting(), bondedTable, 1, applied);
+    run();
+    const auto file = saveAsEarlierBuild("Bonded", "uncracked-4.3.kvN",
+                                         [](grendolt::clsPostInstalledAnchors& product) {
+                                             product.SeismicTensionPullOutStrength = 1.65f;
+                                         });
+    setTheProductsValue(anchorcolumn::SeismicTensionPullout, 1e308);
+    openAfterFileNew(file);
+    ASSERT_EQ(shell.messages.size(), 1u);
+    EXPECT_NE(shell.messages[0].find(
+                  "could not be read from the anchor database: its row of the table \"Bonded\" "
+                  "cannot be taken: it holds 1E+308 in its column \"Seismic Tension Pullout "
+                  "Strength\", where the design needs a number above 0 no larger than "
+                  "3.402823E+38."),
+              std::string::npos)
+        << shell.messages[0];
+    run();
+    EXPECT_NEAR(nominalBond(1), 30.651, 0.002);
+    EXPECT_NEAR(nominalBond(2), 3.715, 0.002);
 }
 
 // ---- Shear strength of each direction ------------------------------------------------------

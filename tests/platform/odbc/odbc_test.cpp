@@ -170,6 +170,51 @@ TEST_F(OdbcTest, FieldsReadAsAbsentNullOrAValue) {
               platform::OdbcError::NoCurrentRecord);
 }
 
+// A number column holding a text (the database keeps any value in any column): the text is read
+// as it stands, where the driver read it by the column's type, "abc" as null and "NaN" as a
+// number, which its reader took for no value, or for a number.
+TEST_F(OdbcTest, ATextInANumberColumnReadsAsThatText) {
+    auto data = connection->openTable("Bolts");
+    data->moveFirst();
+    data->setValue("Diameter", "abc");
+    data->moveNext();
+    data->setValue("Diameter", "NaN");
+    data->updateBatch();
+    auto read = connection->openTable("Bolts");
+    read->moveFirst();
+    EXPECT_EQ(read->field("Diameter")->kind(), FieldValue::Kind::Text);
+    EXPECT_EQ(read->field("Diameter")->toText(), "abc");
+    read->moveNext();
+    EXPECT_EQ(read->field("Diameter")->kind(), FieldValue::Kind::Text);
+    EXPECT_EQ(read->field("Diameter")->toText(), "NaN");
+    read->moveNext();
+    EXPECT_EQ(read->field("Diameter")->kind(), FieldValue::Kind::Real);
+    EXPECT_EQ(read->field("Anchor Description")->toText(), "Three quarter");
+}
+
+// The rows changed since the data set was read, each with the fields it changed; an added row
+// with all its fields, a row changed back to what it held with none, deleted rows left out.
+TEST_F(OdbcTest, ChangedRowsNameTheirChangedFields) {
+    auto data = connection->openTable("Bolts");
+    data->moveFirst();
+    data->setValue("Diameter", 0.625);
+    data->moveNext();
+    data->setValue("Anchor Description", "Changed back");
+    data->setValue("Anchor Description", "No diameter");
+    data->moveNext();
+    data->setValue("Diameter", 1.0);
+    data->deleteCurrent();
+    data->addNew();
+    data->setValue("Anchor ID", 9);
+    const auto changed = data->changedRows();
+    ASSERT_EQ(changed.size(), 3u);
+    EXPECT_THAT(changed[0].fields, ElementsAre("Diameter"));
+    EXPECT_EQ(changed[0].row->field("Anchor Description")->toText(), "Half");
+    EXPECT_THAT(changed[1].fields, ElementsAre());
+    EXPECT_THAT(changed[2].fields, ElementsAre("Anchor ID", "Diameter", "Anchor Description"));
+    EXPECT_EQ(changed[2].row->field("Anchor ID")->toInt64(), 9);
+}
+
 TEST_F(OdbcTest, EditsAreSavedInOneBatch) {
     auto data = connection->openTable("Bolts");
     data->moveFirst();

@@ -10,6 +10,8 @@
 #include "anchordb/connection/databasefiles.h"
 #include "app/data/program_state.h"
 #include "app/data/project_data.h"
+#include "app/data/project_file.h"
+#include "app/data/project_reset.h"
 #include "engine/model/post_installed.h"
 #include "platform/folders/folders.h"
 #include "platform/settings/settings.h"
@@ -127,6 +129,7 @@ TEST_F(DatabaseFrameTest, BindsToTheDatabaseAndTableWithFallbacks) {
 
     // A stored anchor is found again by its material and size; the design keeps the values it
     // stored (an area of 0.16 sq in for the row's 0.1619) until the person chooses the row.
+    type = AnchorTypeIndex::PostInstalledMechanical;
     model.AnchorData.AnchorTableName = "Mechanical";
     for (std::size_t i = 1; i <= 4; ++i) {
         auto& p = model.AnchorData.AnchorProps[i];
@@ -370,9 +373,10 @@ TEST_F(DatabaseFrameTest, AKeyTheProjectCannotHoldIsRefusedUnderADiameterFilter)
     frame->cvPlovane1->setCurrentRecordIndex(40000);
     ASSERT_EQ(responder.messages().size(), 1u);
     EXPECT_NE(responder.messages()[0].find("40000"), std::string::npos);
-    // The picker shows no anchor (the one taken is not among those shown) and stands on none.
+    // The picker stands on no anchor (the one taken is not among those shown); its box shows
+    // the anchor the design keeps.
     EXPECT_EQ(frame->cvPlovane1->PVComboBox->ListIndex(), -1);
-    EXPECT_EQ(frame->cvPlovane1->txtDescription->Text(), "");
+    EXPECT_EQ(frame->cvPlovane1->txtDescription->Text(), "Small key");
     EXPECT_TRUE(frame->cvPlovane1->ItemData()->isEof());
     // Leaving the page copies nothing: the stored index and the anchors name the same product.
     EXPECT_TRUE(frame->GetAnchorProperties());
@@ -415,6 +419,268 @@ TEST_F(DatabaseFrameTest, AStoredAnchorNotInTheTableIsKeptAndToldOnce) {
     frame->cvPlovane1->setCurrentRecordIndex(3);
     EXPECT_EQ(model.AnchorData.AnchorProps[4].ASTM, "ASTM F1554 Gr. 36");
     EXPECT_FLOAT_EQ(model.AnchorData.AnchorProps[4].Area, 0.3345f);
+}
+
+// ---- Values a product row holds that the design cannot use ---------------------------------
+
+// What choosing a row with a damaged cell does: the pick refused by name, or the cell's value
+// taken with its own meaning (an empty pullout strength: the product gives none; an empty steel
+// strength or a 0 kc: the code's value; an empty cracked bond stress: the least one).
+enum class Outcome { Refused, Taken };
+constexpr Outcome refused = Outcome::Refused;
+constexpr Outcome taken = Outcome::Taken;
+
+// A column the design takes from a table's rows, and what an empty cell and a 0 in it do; every
+// text, negative, 1E+308 and "NaN" is refused.
+struct TakenCell {
+    const char* column;
+    Outcome empty;
+    Outcome zero;
+};
+
+const std::vector<TakenCell> everyAnchorsCells = {
+    {anchorcolumn::AnchorDescription, refused, taken}, // a text: "0" names it
+    {anchorcolumn::Diameter, refused, refused},
+    {anchorcolumn::ASTM, refused, taken},
+    {anchorcolumn::MinTensile, refused, refused},
+    {anchorcolumn::MinYield, refused, refused},
+    {anchorcolumn::Area, refused, refused},
+};
+const std::vector<TakenCell> castInCells = {
+    {anchorcolumn::ThreadsPerInch, refused, refused},
+    {anchorcolumn::BearingArea, refused, refused},
+};
+// Steel strengths, kc and psi c,N: empty or 0, the code's value; pullout and seismic strengths:
+// empty, none given, and 0 no strength the design can use.
+const std::vector<TakenCell> postInstalledCells = {
+    {anchorcolumn::TensionSteelStrength, taken, taken},
+    {anchorcolumn::ShearSteelStrength, taken, taken},
+    {anchorcolumn::KcCracked, taken, taken},
+    {anchorcolumn::KcUncracked, taken, taken},
+    {anchorcolumn::SeismicTensionPullout, taken, refused},
+    {anchorcolumn::MinEdgeDistance, refused, taken},
+    {anchorcolumn::MinEmbedment, refused, taken},
+};
+const std::vector<TakenCell> mechanicalCells = {
+    {anchorcolumn::TensionCrackingFactor, taken, taken},
+    {anchorcolumn::PulloutCracked, taken, refused},
+    {anchorcolumn::PulloutUncracked, taken, refused},
+    {anchorcolumn::CritEdgeDistanceCac, taken, taken},
+    {anchorcolumn::SeismicShearSteelStrength, taken, refused},
+};
+// The cracked bond stress of cracked concrete stands in for an empty one; a bonded anchor
+// always needs its uncracked stress (its critical spacing, D.5.5.1).
+const std::vector<TakenCell> bondedCells = {
+    {anchorcolumn::BondCracked, taken, refused},
+    {anchorcolumn::BondUncracked, refused, refused},
+    {anchorcolumn::CritEdgeDistanceCacMultiplier, taken, taken},
+};
+
+struct FactoryTable {
+    const char* name;
+    AnchorTypeIndex type;
+    const char* firstAnchor; // the row damaged, key 1
+    std::vector<std::vector<TakenCell>> cells;
+};
+
+void PrintTo(const FactoryTable& t, std::ostream* out) {
+    *out << t.name;
+}
+
+const FactoryTable factoryTableCases[] = {
+    {"English",
+     AnchorTypeIndex::HeadedBolt,
+     "1/2 in. F1554 Gr. 36 Bolt",
+     {everyAnchorsCells, castInCells}},
+    {"HeadedStuds",
+     AnchorTypeIndex::HeadedStud,
+     "1/4 in. Headed Stud",
+     {everyAnchorsCells, castInCells}},
+    {"Mechanical",
+     AnchorTypeIndex::PostInstalledMechanical,
+     "3/8 in. Sample Wedge Anchor",
+     {everyAnchorsCells, postInstalledCells, mechanicalCells}},
+    {"Bonded",
+     AnchorTypeIndex::PostInstalledBonded,
+     "3/8 in. Sample Adhesive Anchor",
+     {everyAnchorsCells, postInstalledCells, bondedCells}},
+};
+
+// A damage of a cell, and how the refusal names the value.
+struct Damage {
+    platform::FieldValue value;
+    const char* named;
+};
+
+class DamagedProductRow : public DatabaseFrameTest,
+                          public ::testing::WithParamInterface<FactoryTable> {
+protected:
+    void setCell(const std::string& column, const platform::FieldValue& value) {
+        durnixa::Connection connection;
+        connection.DataFile = dataFile;
+        auto rows = connection.GetConnection()->openTable(GetParam().name);
+        rows->setFilter("[Anchor ID] = 1");
+        ASSERT_TRUE(rows->hasCurrentRow());
+        rows->setValue(column, value);
+        rows->updateBatch();
+    }
+    platform::FieldValue cell(const std::string& column) {
+        durnixa::Connection connection;
+        connection.DataFile = dataFile;
+        auto rows = connection.GetConnection()->openTable(GetParam().name);
+        rows->setFilter("[Anchor ID] = 1");
+        return *rows->field(column);
+    }
+};
+
+// Each table of the factory database, each column the design takes from its anchors, each cell
+// of its first anchor made NULL, a text, 0, a negative, 1E+308 (beyond a float: infinity as the
+// design holds it) and the text "NaN" (the database keeps no NaN number), the design in cracked
+// concrete holding the table's second anchor: the first anchor chosen is refused by name (the
+// file, the table, the anchor, the column and the value), and the design keeps its whole product
+// (what Save writes is byte for byte the same), or, where the cell's emptiness or 0 has a meaning
+// of its own, it is taken. Once 'abc' in a pullout or bond stress read as "the product gives
+// none", and 0, a negative or 1E+308 were taken, the row's name beside them.
+TEST_P(DamagedProductRow, IsRefusedByNameOrTakenWithItsMeaning) {
+    const FactoryTable& table = GetParam();
+    ASSERT_EQ(InitializeProjectModel(model), 0);
+    model.AnchorData.NumAnchors = 2;
+    redim(model.AnchorData.AnchorProps, 2);
+    redim(model.AnchorData.Anchors, 2);
+    redim(model.AnchorData.AnchorCoords, 2);
+    model.SelectConcreteCondition = flagTrue;
+    model.ConcreteUncracked = 0;
+    type = table.type;
+    model.AnchorData.AnchorTableName = table.name;
+    responder.acknowledgeMessages = true;
+    const Damage damages[] = {{platform::FieldValue::null(), nullptr},
+                              {"abc", "the text \"abc\""},
+                              {0, "0"},
+                              {-0.2, "-0.2"},
+                              {1e308, "1E+308"},
+                              {"NaN", "the text \"NaN\""}};
+    for (const auto& cells : table.cells)
+        for (const TakenCell& c : cells) {
+            const platform::FieldValue sound = cell(c.column);
+            for (const Damage& damage : damages) {
+                SCOPED_TRACE(std::string(c.column) + " = " +
+                             (damage.named ? damage.named : "NULL"));
+                setCell(c.column, damage.value);
+                frame->UpdateDataControls(); // the database was edited
+                frame->cvPlovane1->setCurrentRecordIndex(2);
+                ASSERT_EQ(model.AnchorData.AnchorRecordIndex, 2);
+                const std::string keptAnchor = model.AnchorData.AnchorProps[1].AnchorDescription;
+                const auto before = buildProjectImage(model);
+                const std::size_t told = responder.messages().size();
+
+                frame->cvPlovane1->setCurrentRecordIndex(1);
+                const bool isEmpty = !damage.value.hasValue();
+                const bool isZero = damage.value == platform::FieldValue(0);
+                const Outcome expected = isEmpty ? c.empty : isZero ? c.zero : refused;
+                const bool text = std::string(c.column) == anchorcolumn::AnchorDescription ||
+                                  std::string(c.column) == anchorcolumn::ASTM;
+                if (expected == taken || (text && !isEmpty)) {
+                    EXPECT_EQ(model.AnchorData.AnchorRecordIndex, 1);
+                    EXPECT_NE(buildProjectImage(model), before);
+                } else {
+                    EXPECT_EQ(model.AnchorData.AnchorRecordIndex, 2);
+                    EXPECT_EQ(model.AnchorData.AnchorProps[1].AnchorDescription, keptAnchor);
+                    EXPECT_EQ(buildProjectImage(model), before) << "the design took the row";
+                    ASSERT_EQ(responder.messages().size(), told + 1);
+                    const std::string message = responder.messages().back();
+                    const std::string name =
+                        std::string(c.column) == anchorcolumn::AnchorDescription
+                            ? "with the Anchor ID 1"
+                            : "\"" + std::string(table.firstAnchor) + "\"";
+                    EXPECT_EQ(message.rfind("The anchor " + name + " of the table \"" + table.name +
+                                                "\" in the anchor database\r\n" + dataFile + "\r\n",
+                                            0),
+                              0u)
+                        << message;
+                    const std::string column = "its column \"" + std::string(c.column) + "\"";
+                    EXPECT_NE(message.find(damage.named ? std::string("holds ") + damage.named +
+                                                              " in " + column
+                                                        : "has no value in " + column),
+                              std::string::npos)
+                        << message;
+                    EXPECT_NE(message.find("The design keeps its anchor \"" + keptAnchor + "\"."),
+                              std::string::npos)
+                        << message;
+                }
+            }
+            setCell(c.column, sound);
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(DatabaseFrame, DamagedProductRow, ::testing::ValuesIn(factoryTableCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A table made again without its key (a person's copy of a table): two rows share the Anchor ID
+// 1. The picker stands on the first row of a key, so that choosing the second took the first
+// without a word; choosing either is refused, naming both, and the design keeps its anchor.
+TEST_F(DatabaseFrameTest, RowsSharingAKeyAreNeverTaken) {
+    addTable("Copied", {},
+             {{1, "First bolt", 0.5, "A", 58, 36, 0.1419, 13, 0.467},
+              {1, "Second bolt", 0.75, "B", 58, 36, 0.3345, 10, 0.911},
+              {2, "Third bolt", 0.625, "C", 58, 36, 0.226, 11, 0.671}});
+    responder.acknowledgeMessages = true;
+    model.AnchorData.AnchorTableName = "Copied";
+    frame->UpdateDataControls();
+    frame->cvPlovane1->setCurrentRecordIndex(2);
+    ASSERT_EQ(model.AnchorData.AnchorProps[1].AnchorDescription, "Third bolt");
+    ASSERT_THAT(responder.messages(), IsEmpty());
+
+    frame->cvPlovane1->setCurrentRecordIndex(1);
+    EXPECT_THAT(
+        responder.messages(),
+        ElementsAre("The anchors \"First bolt\" and \"Second bolt\" of the table \"Copied\" "
+                    "in the anchor database\r\n" +
+                    dataFile +
+                    "\r\nall have the Anchor ID 1, by which the design finds its anchor, so "
+                    "none of them can be chosen: the design could take another of them "
+                    "than the one chosen.\r\n\r\nThe design keeps its anchor \"Third "
+                    "bolt\". Give each anchor an Anchor ID of its own with Tools > Edit "
+                    "Anchor Database, or choose another anchor."));
+    EXPECT_EQ(model.AnchorData.AnchorRecordIndex, 2);
+    for (std::size_t i = 1; i <= 4; ++i) {
+        EXPECT_EQ(model.AnchorData.AnchorProps[i].AnchorDescription, "Third bolt");
+        EXPECT_FLOAT_EQ(model.AnchorData.AnchorProps[i].Area, 0.226f);
+    }
+    EXPECT_EQ(frame->cvPlovane1->txtDescription->Text(), "Third bolt");
+}
+
+// The design's table loses its column "Area": binding tells it. The column back (the sound file
+// copied over the damaged one), binding tells nothing; lost again, it is told again, where once
+// the page said nothing more of a cause it had told.
+TEST_F(DatabaseFrameTest, ADamageMendedAndComeBackIsToldAgain) {
+    const std::vector<std::vector<platform::FieldValue>> withoutArea = {
+        {1, "One bolt", 0.5, "A", 58, 36, 13, 0.467}};
+    const std::vector<std::vector<platform::FieldValue>> withArea = {
+        {1, "One bolt", 0.5, "A", 58, 36, 0.1419, 13, 0.467}};
+    const auto remake = [&](const std::vector<std::string>& leftOut,
+                            const std::vector<std::vector<platform::FieldValue>>& rows) {
+        durnixa::Connection connection;
+        connection.DataFile = dataFile;
+        connection.GetConnection()->dropTable("Studs");
+        addTable("Studs", leftOut, rows);
+    };
+    addTable("Studs", {"Area"}, withoutArea);
+    responder.acknowledgeMessages = true;
+    model.AnchorData.AnchorTableName = "Studs";
+    const std::string told =
+        unusableAnchorTableMessage(dataFile, "Studs", std::string(anchorcolumn::Area), "");
+    frame->UpdateDataControls();
+    EXPECT_THAT(responder.messages(), ElementsAre(told));
+    frame->UpdateDataControls(); // the page shown again: nothing new
+    EXPECT_EQ(responder.messages().size(), 1u);
+
+    remake({}, withArea);
+    frame->UpdateDataControls();
+    EXPECT_EQ(responder.messages().size(), 1u);
+
+    remake({"Area"}, withoutArea);
+    frame->UpdateDataControls();
+    EXPECT_THAT(responder.messages(), ElementsAre(told, told));
 }
 
 TEST_F(DatabaseFrameTest, BrowseSavesTheChosenFileAndBindsToIt) {

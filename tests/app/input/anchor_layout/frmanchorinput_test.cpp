@@ -250,7 +250,10 @@ TEST_F(AnchorLayoutPage, AnchorTypeAndTheGroupsDimensions) {
     EXPECT_EQ(a.AnchorProps[4].ProjectionHeight, -1);
     EXPECT_EQ(programState().ProjectChanged, flagTrue);
 
-    // Category: "2" stored and the product copied again; an emptied box changes nothing.
+    // Category: "2" stored and the product copied again; an emptied box changes nothing. (The
+    // design's headed bolt of the English table: as a post-installed anchor its row, which gives
+    // no post-installed values, would be refused.)
+    p.optType[0]->setValue(true);
     a.AnchorProps[2].Diameter = 99;
     p.cboPostInstalledCategory->setText("2");
     EXPECT_EQ(projectData().PostInstalledCategory, 2);
@@ -550,6 +553,7 @@ TEST_F(AnchorLayoutPage, ARefusedPickLeavesANewDesignWithTheAnchorChosenBefore) 
     ASSERT_TRUE(testsupport::activateWindow(p));
     auto& database = *p.fraAnchorDatabase;
     auto& picker = *database.cvPlovane1;
+    p.optType[4]->setValue(true); // bonded anchors, as the table holds
     anchorlayouttest::chooseInList(*database.cboAnchorTables, 3);
     ASSERT_EQ(picker.CurrentTableName(), "Bonded");
     const int described = picker.GetColumnIndex(anchorcolumn::AnchorDescription);
