@@ -21,6 +21,7 @@ class collLoads;
 class cLoads;
 class cAxialLoads;
 class cAnchorLoads;
+class cAnchorCapacity;
 struct AnchorGroupRunFields;
 
 class AnchorGroupRun {
@@ -79,6 +80,10 @@ public:
     // The axial load of every anchor (by ID, 0..n) in one combination of a bolt circle.
     std::vector<float> BoltCircleAnchorLoads(const cLoads& combination, float share,
                                              float tensionFromMomentX, float tensionFromMomentZ);
+    // e'N along X and Z of one combination of a bolt circle, from its anchor loads (by ID):
+    // the distance from the centroid of the anchors in tension to their resultant (D.5.2.4).
+    void BoltCircleTensionEccentricities(const std::vector<float>& loads,
+                                         cAnchorCapacity& capacity);
 
     // The factors and eccentricities a resolved combination takes over from its input.
     static void CopyCombinationFactors(const cLoads& from, cLoads& to);

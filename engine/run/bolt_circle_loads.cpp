@@ -1,6 +1,6 @@
 // Load resolution by pattern shape, and the resolution of bolt circles: the axial share of the
-// anchors that resist tension, and the tension of each moment handed to the anchors on the far
-// side of the circle.
+// anchors that resist tension, the tension of each moment handed to the anchors on the far side
+// of the circle, and the eccentricity of the anchors' tension.
 
 #include "engine/model/anchor_group.h"
 #include "engine/model/arithmetic.h"
@@ -158,6 +158,30 @@ std::vector<float> AnchorGroupRun::BoltCircleAnchorLoads(const cLoads& combinati
     return loads;
 }
 
+void AnchorGroupRun::BoltCircleTensionEccentricities(const std::vector<float>& loads,
+                                                     cAnchorCapacity& capacity) {
+    const collAnchors& g = group_;
+    // The anchors' coordinates from the circle's centroid, where the sums keep their digits.
+    double centreX = 0, centreZ = 0;
+    for (const auto& anchor : g) {
+        centreX += anchor->X;
+        centreZ += anchor->Z;
+    }
+    centreX = divide(centreX, double(g.Count()));
+    centreZ = divide(centreZ, double(g.Count()));
+    TensionResultant alongX, alongZ;
+    for (const auto& anchor : g) {
+        const long id = anchor->ID;
+        const float tension = valueAt(loads, id);
+        if (tension < 0) {
+            alongX.add(toSingle(anchor->X - centreX), tension);
+            alongZ.add(toSingle(anchor->Z - centreZ), tension);
+        }
+    }
+    capacity.TensionEccentricityX = alongX.eccentricity();
+    capacity.TensionEccentricityZ = alongZ.eccentricity();
+}
+
 void AnchorGroupRun::ResolveBoltCirclePatternLoads(const collLoads& combinations,
                                                    collLoads& resolved) {
     collAnchors& g = group_;
@@ -200,6 +224,11 @@ void AnchorGroupRun::ResolveBoltCirclePatternLoads(const collLoads& combinations
         carryOn([&] {
             run.CombsWithAnchors->Add(toInteger16(id), combination->Description, tensionAnchors);
         });
+        // e'N each way from the anchors in tension and their forces (D.5.2.4), as a grid's
+        // resolution writes it into the combination: a moment loads the circle's anchors
+        // unequally.
+        carryOn(
+            [&] { BoltCircleTensionEccentricities(loads, require(combination->GroupCapacity)); });
         carryOn([&] { CopyCombinationFactors(*combination, *resolved.Item(id)); });
     }
 }

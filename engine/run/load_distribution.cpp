@@ -18,6 +18,10 @@ float momentAxialLoad(float coordinate, float distanceSquareSum, float moment) {
 }
 
 void TensionResultant::add(float coordinate, float tension) {
+    if (count == 0)
+        firstTension = tension;
+    else if (tension != firstTension)
+        equalTensions = false;
     ++count;
     sumCoordinate = toSingle(double(sumCoordinate) + coordinate);
     sumTension = toSingle(double(sumTension) + tension);
@@ -25,7 +29,7 @@ void TensionResultant::add(float coordinate, float tension) {
 }
 
 float TensionResultant::eccentricity() const {
-    if (count <= 0)
+    if (count <= 0 || equalTensions)
         return 0;
     return toSingle(
         std::fabs(divide(sumCoordinate, double(count)) - divide(sumMoment, sumTension)));

@@ -19,9 +19,12 @@ struct TensionResultant {
     float sumCoordinate = 0;
     float sumTension = 0;
     float sumMoment = 0;
+    float firstTension = 0;
+    bool equalTensions = true;
 
     void add(float coordinate, float tension);
-    // |mean coordinate - coordinate of the resultant|, 0 without anchors in tension.
+    // |mean coordinate - coordinate of the resultant|, 0 without anchors in tension. Anchors of
+    // equal tension have their resultant at their centroid: 0, whatever the sums' rounding.
     float eccentricity() const;
 };
 

@@ -33,6 +33,12 @@ TEST(LoadDistribution, EccentricityOfTheTension) {
     resultant.add(-6, -15);
     EXPECT_FLOAT_EQ(resultant.eccentricity(), 3);
     EXPECT_EQ(TensionResultant{}.eccentricity(), 0);
+    // Anchors of equal tension have their resultant at their centroid: 0 exactly, where the
+    // rounded sums of these coordinates leave some 5e-8 (and psi ec,N 0.99999994).
+    TensionResultant equal;
+    for (const float x : {9.1f, 6.3f, -2.2f, -13.2f})
+        equal.add(x, -2.7f);
+    EXPECT_EQ(equal.eccentricity(), 0);
 }
 
 TEST(LoadDistribution, BoltCircleRanges) {

@@ -1,7 +1,8 @@
-// Group tension of grids under moments about both axes that leave some anchors out of tension:
-// the eccentricity e'N of the anchors' tension each way and psi ec,N (ACI 318 D.5.2.4), and the
-// projected areas ANc and ANa of the anchors in tension, never above the union of their squares
-// cut by the member (D.5.2.1, and the bond area of ACI 318-11 D.5.5.1).
+// Group tension of grids under moments about both axes that leave some anchors out of tension,
+// and of bolt circles under moments: the eccentricity e'N of the anchors' tension each way and
+// psi ec,N (ACI 318 D.5.2.4), and the projected areas ANc and ANa of the anchors in tension, never
+// above the union of their squares cut by the member (D.5.2.1, and the bond area of ACI 318-11
+// D.5.5.1).
 
 #include "tension_test_model.h"
 
@@ -212,5 +213,138 @@ TEST(TensionUnderMoments, AreasOfAnchorsAllInTensionAreTheUnionOfTheirSquares) {
         EXPECT_TRUE(withinHalfPercent(model.fields().TensionGroupAreaAllAnchors, c.area));
         EXPECT_TRUE(
             withinHalfPercent(groupCapacity(model, 1).TensileConcBreakOutStrength, c.breakout));
+    }
+}
+
+namespace {
+
+// Eight 3/4 in headed bolts on a circle of radius 9 (18 in across) about (x, z) from the member's
+// centre, anchor 1 on +X and the others every 45 degrees counterclockwise, hef 8 (f'c 4000,
+// cracked); one combination of the axial load and the moments given.
+void boltCircleOfEight(RunModel& model, float x, float z, float axial, float momentX,
+                       float momentZ) {
+    model.geometry().Height = 36;
+    model.group().PatternShape = cvShape::Circular;
+    model.group().NumAnchorsX = 8;
+    model.group().NumAnchorsZ = 8;
+    model.geometry().BoltCircleDiameter = 18;
+    for (std::int16_t k = 1; k <= 8; ++k) {
+        const double angle = (k - 1) * 3.14159265358979 / 4;
+        model.anchor(k, x + float(9 * std::cos(angle)), z + float(9 * std::sin(angle)), 8);
+    }
+    model.combination(1, axial, momentX, momentZ);
+}
+
+} // namespace
+
+// The circle of eight in the middle of a 96 x 96 x 36 in footing: edges 39 in away, beyond
+// 1.5 hef = 12, so hef stays 8 and psi ed,N is 1. With c = 9 / sqrt(2) = 6.36396 the anchors
+// stand at 1 (9, 0), 2 (c, c), 3 (0, 9), 4 (-c, c), 5 (-9, 0), 6 (-c, -c), 7 (0, -9), 8 (c, -c).
+// The circle's forces: the axial load shared by the eight, and each moment's 4 M / (n D) =
+// 4 x 6 / (8 x 18 / 12) = 2 kips of tension on half the circle: 6 kip-ft about Z on anchors 3 to
+// 6, about X on anchors 5 to 8; an anchor of both takes sqrt(2^2 + 2^2) = 2.8284.
+// e'N each way = | centroid of the anchors in tension - their resultant | (D.5.2.4); psi ec,N =
+// 1 / (1 + 2 e'N / (3 x 8)) each way, the two multiplied.
+//
+// Axial -16, 6 kip-ft about Z: 1, 2, 7, 8 take -2, 3 to 6 -4: all in tension, 24 kips.
+//   Centroid (0, 0). Sum t x = -2 (9 + c + 0 + c) - 4 (0 - c - 9 - c) = -43.456 + 86.912 =
+//   43.456: resultant X = 43.456 / -24 = -1.8107, e'N 1.8107; sum t z = -2 (0 + c - 9 - c)
+//   - 4 (9 + c + 0 - c) = 18 - 36 = -18: Z = 0.75, e'N 0.75.
+//   psi ec,N = 1 / (1 + 3.6213 / 24) x 1 / (1 + 1.5 / 24) = 0.86889 x 0.94118 = 0.81778.
+// Axial -16, 6 kip-ft about each axis: 1, 2 -2; 3, 4 and 7, 8 -4; 5, 6 -2 - 2.8284 = -4.8284:
+//   29.657 kips. Sum t x = -18 - 12.728 + 25.456 + 43.456 + 30.728 - 25.456 = 43.456: X =
+//   -1.4653, e'N 1.4653; sum t z = -12.728 - 36 - 25.456 + 30.728 + 36 + 25.456 = 18: Z =
+//   -0.60694, e'N 0.60694. psi ec,N = 1 / (1 + 2.9306 / 24) x 1 / (1 + 1.2139 / 24) = 0.89118 x
+//   0.95186 = 0.84828.
+// Axial +8 (pressing), 6 kip-ft about each axis: share +1, so 1 and 2 press (+1); 3, 4, 7, 8
+//   take -1 and 5, 6 -1.8284: six in tension, 7.6569 kips. Their centroid X = (0 - c - 9 - c +
+//   0 + c) / 6 = -2.5607, Z = (9 + c + 0 - c - 9 - c) / 6 = -1.0607. Sum t x = c + 16.456 +
+//   11.636 - c = 28.092: X = -3.6689, e'N 1.1082; sum t z = -9 - c + 11.636 + 9 + c = 11.636:
+//   Z = -1.5197, e'N 0.45903. psi ec,N = 1 / (1 + 2.2164 / 24) x 1 / (1 + 0.91806 / 24) =
+//   0.91546 x 0.96316 = 0.88173.
+// Axial +8, 6 kip-ft about Z alone: 3 to 6 take -1 each, the others press: equal forces, the
+//   resultant at their centroid, e'N 0 and psi ec,N 1; and axial -16 alone: -2 on each, 0 and 1.
+//
+// ANc, squares of side 24 cut by nothing: in the quadrant x, z >= 0 the union reaches x = 21 for
+// z to 12 (anchor 1), x = 12 + c = 18.364 for z to 18.364 (anchor 2) and x = 12 to z = 21
+// (anchor 3): 21 x 12 + 18.364 x 6.364 + 12 x 2.636 = 400.50, four quadrants 1602.0. Anchors
+// 3 to 8 alone hold the half x <= 0 as all eight do, 801.0, and on x >= 0 reach x = 12 for z in
+// -21 to -18.364 (anchor 7), x = 18.364 for z to 5.636 (anchor 8) and x = 12 to z = 21 (anchor
+// 3): 12 x 2.636 + 18.364 x 24 + 12 x 15.364 = 656.74; 1457.7.
+// Ncbg = ANc / ANco psi ec,N psi ed,N psi c,N Nb, Nb = 24 sqrt(4000) 8^1.5 = 34.346 kips and
+// ANco = 9 x 64 = 576: all eight 1602.0 / 576 x 34.346 = 95.525 kips with psi ec,N 1 (it read
+// that under every moment), x 0.81778 = 78.118, x 0.84828 = 81.031; six 1457.7 / 576 x 0.88173
+// x 34.346 = 76.642 (was 86.923).
+TEST(TensionUnderMoments, BoltCircleEccentricityOfTheAnchorsInTension) {
+    struct Case {
+        const char* what;
+        float axial, momentX, momentZ;
+        float eX, eZ, psiEc, area, breakout;
+    };
+    const Case cases[] = {
+        {"about Z, all in tension", -16, 0, 6, 1.8107f, 0.75f, 0.81778f, 1602.0f, 78.118f},
+        {"about both, all in tension", -16, 6, 6, 1.4653f, 0.60694f, 0.84828f, 1602.0f, 81.031f},
+        {"about both, two pressed", 8, 6, 6, 1.1082f, 0.45903f, 0.88173f, 1457.7f, 76.642f},
+        {"about Z, four pressed", 8, 0, 6, 0, 0, 1, 0, 0},
+        {"axial alone", -16, 0, 0, 0, 0, 1, 1602.0f, 95.525f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunModel model(cvShape::Rectangular, 96, 96);
+        boltCircleOfEight(model, 0, 0, c.axial, c.momentX, c.momentZ);
+        runTension(model);
+
+        const cAnchorCapacity& gc = groupCapacity(model, 1);
+        if (c.eX == 0) {
+            // Equal forces: nothing of the sums' rounding, the numbers of a circle without e'N.
+            EXPECT_EQ(gc.TensionEccentricityX, 0);
+            EXPECT_EQ(gc.TensionEccentricityZ, 0);
+            EXPECT_EQ(gc.Psi1, 1);
+        } else {
+            EXPECT_TRUE(withinHalfPercent(gc.TensionEccentricityX, c.eX))
+                << gc.TensionEccentricityX;
+            EXPECT_TRUE(withinHalfPercent(gc.TensionEccentricityZ, c.eZ))
+                << gc.TensionEccentricityZ;
+            EXPECT_TRUE(withinHalfPercent(gc.Psi1, c.psiEc)) << gc.Psi1;
+        }
+        if (c.area > 0) {
+            EXPECT_TRUE(withinHalfPercent(model.fields().CombTensionGroupArea[1], c.area))
+                << model.fields().CombTensionGroupArea[1];
+            EXPECT_TRUE(withinHalfPercent(gc.TensileConcBreakOutStrength, c.breakout))
+                << gc.TensileConcBreakOutStrength;
+        }
+    }
+}
+
+// e'N depends only on where the anchors stand from one another: the circle of eight under -16
+// kips and 6 kip-ft about Z reads 1.8107 / 0.75 wherever it stands, here 6 in along X and -4 in
+// along Z from the centre of a 60 in round pier, and centred in a 30 in one whose edge stands 6 in
+// from the anchors. psi ec,N follows; every strength of the run stays a number.
+TEST(TensionUnderMoments, BoltCircleOffsetOrInARoundPierKeepsItsEccentricity) {
+    struct Case {
+        const char* what;
+        float diameter, x, z;
+    };
+    for (const Case& c :
+         {Case{"offset in a 60 in pier", 60, 6, -4}, Case{"centred in a 30 in pier", 30, 0, 0}}) {
+        SCOPED_TRACE(c.what);
+        RunModel model(cvShape::Circular, c.diameter, c.diameter);
+        boltCircleOfEight(model, c.x, c.z, -16, 0, 6);
+        model.combinations().Item(1)->ShearX = 4;
+        runTension(model);
+
+        const cAnchorCapacity& gc = groupCapacity(model, 1);
+        EXPECT_TRUE(withinHalfPercent(gc.TensionEccentricityX, 1.8107f)) << gc.TensionEccentricityX;
+        EXPECT_TRUE(withinHalfPercent(gc.TensionEccentricityZ, 0.75f)) << gc.TensionEccentricityZ;
+        EXPECT_GT(gc.Psi1, 0);
+        EXPECT_LT(gc.Psi1, 0.82f);
+        for (const float value :
+             {gc.TensileConcBreakOutStrength, gc.GroupTensileConcBreakoutStrength,
+              gc.GroupTensileSteelStrength, gc.GroupTensilePulloutStrength,
+              gc.ShearConcBreakOutStrengthX, gc.ShearConcPryOutStrength,
+              gc.GroupShearPryoutStrength, model.fields().CombTensionGroupArea[1]}) {
+            EXPECT_TRUE(std::isfinite(value));
+            EXPECT_GT(value, 0);
+        }
     }
 }

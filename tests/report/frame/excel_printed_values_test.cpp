@@ -13,10 +13,11 @@
 // combination, a bonded group near the edges, uncracked mechanical and bonded anchors near edges
 // whose psi cp,N and psi p,Na take cac, a bonded group with its middle anchors out of tension, a
 // row whose edge anchor is shallower than the others, a cast-in and a bonded group that moments
-// about both axes leave partly in tension) recomputed from the page under the names its lines use,
-// Scr, psi ed,Na and psi g,Na among them, and the pryout of bonded groups whatever the governing
-// combination's tension (a group under shear alone, a bolt circle). The reports carry a
-// long project name, which wraps in the header of every page.
+// about both axes leave partly in tension, a cast-in and a bonded bolt circle under moments)
+// recomputed from the page under the names its lines use, Scr, psi ed,Na and psi g,Na among
+// them, and the pryout of bonded groups whatever the governing combination's tension (a group
+// under shear alone, a bolt circle). The reports carry a long project name, which wraps in the
+// header of every page.
 
 #include "app/design/design_run.h"
 #include "app/design/run_results.h"
@@ -1160,6 +1161,26 @@ void expectEveryBasisLineReproduces(const xlsxtest::SavedSheet& s, const grendol
     expectPryoutReproduces(s, bonded ? "Ncpg" : "Ncbg", seismicBelow(s, "Vcpg = ", pryout), gv);
 }
 
+// e'N along X and Z and psi ec,N (D.5.2.4) of combination 1 as the concrete breakout table
+// prints them, and psi ec,N of the breakout's basis line and of the bond's where there is one;
+// returns the table's row.
+int expectEccentricityPrinted(const xlsxtest::SavedSheet& s, int groupBasis, double eX, double eZ,
+                              double psiEc) {
+    const int table =
+        rowOf(s, "A", "GROUP ANCHOR CAPACITY IN TENSION - CONCRETE BREAKOUT STRENGTH");
+    const int row = rowOf(s, "A", "1", table);
+    EXPECT_NEAR(number(s, at("C", row)), eX, 0.0005);
+    EXPECT_NEAR(number(s, at("D", row)), eZ, 0.0005);
+    EXPECT_NEAR(number(s, at("E", row)), psiEc, 0.0005);
+    const int tension = rowOf(s, "A", "STRENGTH IN TENSION", groupBasis);
+    EXPECT_NEAR(
+        valueBeside(s, "C", "\u03A8ec,N", rowOf(s, "B", "Concrete Breakout Strength", tension)),
+        psiEc, 0.0005);
+    if (const int bond = rowOf(s, "B", "Bond Strength", tension); bond > 0)
+        EXPECT_NEAR(valueBeside(s, "C", "\u03A8ec,N", bond), psiEc, 0.0005);
+    return row;
+}
+
 TEST_F(PrintedReport, EveryBasisLineReproducesWhereTheAnchorsDiffer) {
     // Each report's lines recomputed from what it prints, where the run takes values that an
     // anchor or the product gives rather than the formula of one anchor.
@@ -1176,14 +1197,17 @@ TEST_F(PrintedReport, EveryBasisLineReproducesWhereTheAnchorsDiffer) {
         ShallowerAnchorAtTheEdge,
         UnequalTension,
         MomentsBothWays,
-        BondedLUnderMoments
+        BondedLUnderMoments,
+        BoltCircleUnderAMoment,
+        BondedCircleUnderMoments
     };
     for (const Case k :
          {Case::PartialTension, Case::BondWithoutTensionAndTwoEmbedments, Case::ProductSteel,
           Case::Hooked, Case::SeismicProduct, Case::BondNearAnEdge,
           Case::UncrackedMechanicalNearAnEdge, Case::UncrackedBondNearTheEdges,
           Case::BondWithMiddleAnchorsOutOfTension, Case::ShallowerAnchorAtTheEdge,
-          Case::UnequalTension, Case::MomentsBothWays, Case::BondedLUnderMoments}) {
+          Case::UnequalTension, Case::MomentsBothWays, Case::BondedLUnderMoments,
+          Case::BoltCircleUnderAMoment, Case::BondedCircleUnderMoments}) {
         SCOPED_TRACE(static_cast<int>(k));
         resultfixtures::Connection c;
         if (k == Case::PartialTension) {
@@ -1279,10 +1303,26 @@ TEST_F(PrintedReport, EveryBasisLineReproducesWhereTheAnchorsDiffer) {
             c.embedment = 5;
             c.concreteCondition = 0;
             c.combinations = {{"1.2D + 1.6L", -4.8f, 1.28f, 0, 2.4f, 1.6f}};
+        } else if (k == Case::BoltCircleUnderAMoment || k == Case::BondedCircleUnderMoments) {
+            // Eight anchors on an 18 in circle in the middle of a 96 x 96 x 36 in footing,
+            // cracked: headed bolts (hef 8) under 16 kips of tension and 6 kip-ft about Z, or the
+            // bonded anchors (hef 6) with 6 kip-ft about X as well.
+            const bool bonded = k == Case::BondedCircleUnderMoments;
+            if (bonded)
+                c = resultfixtures::bonded();
+            c.pattern = 1;
+            c.alongX = c.alongZ = 8;
+            c.boltCircle = 18;
+            c.width = c.length = 96;
+            c.height = 36;
+            c.concreteCondition = 0;
+            c.combinations = {{"1.2D + 1.6L", -16, 2, 0, bonded ? 6.0f : 0.0f, 6}};
         } else {
             c = resultfixtures::castInGrid();
         }
         resultfixtures::writeProject(c);
+        if (k == Case::BoltCircleUnderAMoment || k == Case::BondedCircleUnderMoments)
+            kelvarin::projectData().AnchorData.Concrete.MemberShape = 0; // a square footing
         auto& product = kelvarin::projectData().PostInstalledAnchorData;
         if (k == Case::UncrackedMechanicalNearAnEdge) {
             product->CritEdgeDistanceCac = 10;
@@ -1338,7 +1378,9 @@ TEST_F(PrintedReport, EveryBasisLineReproducesWhereTheAnchorsDiffer) {
                                             "shallower-anchor-at-the-edge",
                                             "unequal-tension",
                                             "moments-both-ways",
-                                            "bonded-l-under-moments"};
+                                            "bonded-l-under-moments",
+                                            "circle-under-a-moment",
+                                            "bonded-circle-under-moments"};
         const xlsxtest::SavedSheet s(
             reportOfLastRun(std::string("every-line-") + names[static_cast<int>(k)]));
         expectEveryBasisLineReproduces(s, resultfixtures::engine());
@@ -1460,22 +1502,32 @@ TEST_F(PrintedReport, EveryBasisLineReproducesWhereTheAnchorsDiffer) {
             // +X face: 405. The product's Scr = 20 x 0.75 sqrt(2 / 1.45) = 17.6 in is above 3 hef
             // = 15: ccr,Na = 7.5 and ANa = 405 as well.
             const bool footing = k == Case::MomentsBothWays;
-            const int table =
-                rowOf(s, "A", "GROUP ANCHOR CAPACITY IN TENSION - CONCRETE BREAKOUT STRENGTH");
-            const int row = rowOf(s, "A", "1", table);
-            EXPECT_NEAR(number(s, at("C", row)), footing ? 0.8 : 0.461, 0.0005);
-            EXPECT_NEAR(number(s, at("D", row)), footing ? 0.8 : 1.742, 0.0005);
-            const double psiEc = footing ? 0.779 : 0.765;
-            EXPECT_NEAR(number(s, at("E", row)), psiEc, 0.0005);
+            const int row =
+                expectEccentricityPrinted(s, groupBasis, footing ? 0.8 : 0.461,
+                                          footing ? 0.8 : 1.742, footing ? 0.779 : 0.765);
             EXPECT_NEAR(number(s, at("F", row)), footing ? 276 : 405, 0.0005);
             const int tension = rowOf(s, "A", "STRENGTH IN TENSION", groupBasis);
             const int breakout = rowOf(s, "B", "Concrete Breakout Strength", tension);
-            EXPECT_NEAR(valueBeside(s, "C", "\u03A8ec,N", breakout), psiEc, 0.0005);
             EXPECT_NEAR(valueBeside(s, "C", "An = ", breakout), footing ? 276 : 405, 0.0005);
             if (!footing) {
                 const int bond = rowOf(s, "B", "Bond Strength", tension);
                 EXPECT_NEAR(valueBeside(s, "C", "Ana = ", bond), 405, 0.0005);
             }
+        } else if (k == Case::BoltCircleUnderAMoment || k == Case::BondedCircleUnderMoments) {
+            // The circle's forces: 16 / 8 = 2 kips on each anchor and 4 M / (n D) = 4 x 6 / (8 x
+            // 1.5) = 2 kips more on half the circle for each moment (sqrt(2^2 + 2^2) where both
+            // take one), all in tension. Anchor 1 on +X, c = 9 / sqrt(2):
+            // - about Z: 2 on 1, 2, 7, 8, 4 on 3 to 6; of 24 kips the resultant stands at X =
+            //   (-2 (9 + 2c) + 4 (9 + 2c)) / -24 = -1.811, Z = (-2 x -9 - 4 x 9) / -24 = 0.750
+            //   from the centre, the anchors' centroid: e'N 1.811 and 0.750 (D.5.2.4), psi ec,N
+            //   = 1 / (1 + 2 x 1.811 / 24) x 1 / (1 + 2 x 0.75 / 24) = 0.818;
+            // - about both: 5 and 6 take 2 + 2.828, 3, 4, 7 and 8 take 4; of 29.657 kips X =
+            //   -43.456 / 29.657 = -1.465, Z = 18 / -29.657 = -0.607; hef 6: psi ec,N = 1 / (1 +
+            //   2 x 1.465 / 18) x 1 / (1 + 2 x 0.607 / 18) = 0.806, the bond's psi ec,N as well.
+            // Before, a circle read e'N 0 and psi ec,N 1 under any moment.
+            const bool bonded = k == Case::BondedCircleUnderMoments;
+            expectEccentricityPrinted(s, groupBasis, bonded ? 1.465 : 1.811, bonded ? 0.607 : 0.750,
+                                      bonded ? 0.806 : 0.818);
         } else {
             EXPECT_NEAR(valueBeside(s, "C", "eh = ", rowOf(s, "A", "BASIS - INDIVIDUAL")), 3.375,
                         0.0005);

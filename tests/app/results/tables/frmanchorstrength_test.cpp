@@ -1,7 +1,7 @@
 // The anchor tension capacity page over runs of the result fixtures: rows, texts, the governing
 // mark, "N/A" cells, kc, the seismic factor, the lightweight concrete factor, the ductility
-// messages and the unit captions, and no values at all without results; and the anchor forces
-// export read back from its saved workbook.
+// messages and the unit captions, a bolt circle's e'N under a moment, and no values at all
+// without results; and the anchor forces export read back from its saved workbook.
 
 #include "app/results/tables/frmanchorstrength.h"
 #include "app/results/tables/frmshearcapacity.h"
@@ -224,6 +224,34 @@ TEST_F(TensionPage, SteelAndPulloutOnTheMostStressedAnchor) {
     EXPECT_EQ(g2.Text(2, kFirst + 1), "83.712");
     EXPECT_EQ(g2.Text(8, kFirst + 1), "All");
     EXPECT_EQ(g2.Text(9, kFirst + 1), "");
+}
+
+TEST_F(TensionPage, ABoltCircleUnderAMomentShowsTheEccentricityOfItsTension) {
+    // Eight headed bolts on an 18 in circle (hef 8) in the middle of a 96 x 96 x 36 in footing,
+    // cracked. 16 kips of tension give 2 kips to each anchor and 6 kip-ft about Z 4 x 6 / (8 x
+    // 1.5) = 2 kips more to anchors 3 to 6 (anchor 1 on +X): the resultant of the 24 kips stands
+    // (9 + 2 x 6.364) x 2 / 24 = 1.811 in along X and 18 / 24 = 0.750 along Z from the centre
+    // (D.5.2.4); psi ec,N = 1 / (1 + 2 x 1.811 / 24) x 1 / (1 + 1.5 / 24) = 0.818, Ncbg = 1602 /
+    // 576 x 0.81778 x 34.346 = 78.118, x 0.70 = 54.683. The tension alone loads the anchors
+    // alike: 0, 0, 1 and 0.70 x 95.525 = 66.867, as before.
+    Connection c;
+    c.pattern = 1;
+    c.alongX = c.alongZ = 8;
+    c.width = c.length = 96;
+    c.concreteCondition = 0;
+    c.combinations = {{"1.2D + 1.6L", -16, 0, 0, 0, 6}, {"1.2D + 1.6L + 0.5S", -16}};
+    writeProject(c);
+    projectData().AnchorData.Concrete.MemberShape = 0; // a square footing
+    ASSERT_TRUE(design::RunDesign()) << (shell.messages.empty() ? "" : shell.messages.front());
+    const auto page = loadedPage();
+    // e'N X, e'N Z, psi ec,N and phi Ncbg of each combination.
+    const int columns[] = {5, 6, 7, 10};
+    const char* const rows[2][4] = {{"1.811", "0.750", "0.818", "54.683"},
+                                    {"0.000", "0.000", "1.000", "66.867"}};
+    for (int i = 0; i < 2; ++i)
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(page->vaSpreadGroupTension1->Text(columns[k], kFirst + i), rows[i][k])
+                << "combination " << i + 1 << ", column " << columns[k];
 }
 
 TEST_F(TensionPage, BranchesNoRunReaches) {
