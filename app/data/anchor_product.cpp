@@ -814,13 +814,20 @@ std::vector<StoredValue> storedProductValues(const ProjectData& project) {
                                      {col::MinTensile, p.MinTensile, Need::AboveZero},
                                      {col::MinYield, p.MinYield, Need::AboveZero},
                                      {col::Area, p.Area, Need::AboveZero}});
+        // A bearing area of 0: the anchor takes the one the run gives every anchor (below).
         if (castIn)
             values.insert(values.end(), {{col::ThreadsPerInch, p.ThreadsPerInch, Need::AboveZero},
-                                         {col::BearingArea, p.BearingArea, Need::AboveZero}});
+                                         {col::BearingArea, p.BearingArea, Need::ZeroOrMore}});
     }
-    // 0: none given, the run takes anchor 1's.
-    if (castIn)
+    if (castIn) {
+        // 0: none given, the run takes anchor 1's.
         values.push_back({col::BearingArea, project.DatabaseBearingArea, Need::ZeroOrMore});
+        // Where the person gives none, the run gives every anchor the product's bearing area,
+        // else anchor 1's: one of them must be above 0.
+        if (!(project.UseUserBearingArea != 0 && project.UserBearingArea > 0) &&
+            !(project.DatabaseBearingArea > 0))
+            values.push_back({col::BearingArea, first->BearingArea, Need::AboveZero});
+    }
     const auto& product = project.PostInstalledAnchorData;
     if (!product || !isPostInstalledGroup(anchors))
         return values;
@@ -881,17 +888,24 @@ std::string singleText(float value) {
 
 } // namespace
 
+std::string unusableStoredValueText(const ProjectData& project,
+                                    const UnusableStoredValue& unusable) {
+    const AnchorPropertyRecord* first = firstAnchorProps(project.AnchorData);
+    std::string name;
+    if (first)
+        name = first->AnchorDescription.empty() ? first->ASTM : first->AnchorDescription;
+    return "anchor \"" + name + "\" of the table \"" + project.AnchorData.AnchorTableName +
+           "\" holds " + singleText(unusable.value) + " as its \"" + unusable.column +
+           "\", where the design needs " + unusable.need;
+}
+
 std::string unusableStoredProductMessage(const std::string& file, const ProjectData& project,
                                          const UnusableStoredValue& unusable) {
-    const AnchorPropertyRecord* first = firstAnchorProps(project.AnchorData);
-    const std::string name =
-        first->AnchorDescription.empty() ? first->ASTM : first->AnchorDescription;
-    return "The project file\r\n" + file + "\r\ncannot be opened: its anchor \"" + name +
-           "\" of the table \"" + project.AnchorData.AnchorTableName + "\" holds " +
-           singleText(unusable.value) + " as its \"" + unusable.column +
-           "\", where the design needs " + unusable.need +
-           ".\r\n\r\nNo design can be made with such a value. The project open before is kept, "
-           "and the file is left as it is.";
+    return "The project file\r\n" + file + "\r\nis opened with all it holds, but its " +
+           unusableStoredValueText(project, unusable) +
+           ".\r\n\r\nNo design can be run with such a value; a Save keeps the anchor as the "
+           "file holds it. " +
+           chooseStoredAnchorAgain;
 }
 
 std::string sharedKeyMessage(const std::string& file, const std::string& table, std::int64_t key,

@@ -199,8 +199,18 @@ struct UnusableStoredValue {
 };
 std::optional<UnusableStoredValue> unusableStoredProductValue(const ProjectData& project);
 
-// The message that refuses to open a project file whose stored product holds such a value: the
-// file, the table, the anchor, the column and the value named; the project open before is kept.
+// Such a value named with the anchor and its table: "anchor "A193 B7" of the table "Bonded" holds
+// 0 as its "Area", where the design needs a number above 0".
+std::string unusableStoredValueText(const ProjectData& project,
+                                    const UnusableStoredValue& unusable);
+
+// What the person does about it: the row of the anchor database replaces the stored product.
+inline constexpr const char* chooseStoredAnchorAgain =
+    "Choose the anchor again in the list of the Anchor Layout page.";
+
+// The message telling, as a project file opens, that its stored product holds such a value: the
+// file, the table, the anchor, the column and the value named. The project opens whole, its
+// product as stored (a Save keeps it); no design is run with it until the anchor is chosen again.
 std::string unusableStoredProductMessage(const std::string& file, const ProjectData& project,
                                          const UnusableStoredValue& unusable);
 

@@ -430,13 +430,12 @@ std::int16_t readOpenedProject(int file, const std::string& path, bool regular,
         GetFileOpenErrorStatus(status);
         return fileNotValid;
     }
-    // A stored product no design can use is refused whole, as a row holding it is when chosen:
-    // the project open before stays.
-    if (const auto unusable = unusableStoredProductValue(model)) {
+    // A stored product holding a value no design can use (an earlier build took it from a row)
+    // is told, and opens as stored with the rest of the project: nothing saved is lost, and a
+    // Save writes it back unchanged. The run refuses it until the person chooses the anchor again.
+    if (const auto unusable = unusableStoredProductValue(model))
         showMessage(unusableStoredProductMessage(path, model, *unusable),
                     platform::MsgIcon::Exclamation);
-        return fileReadError;
-    }
     takeKnownDesignCode(model, path);
     return fileOpenOk;
 }

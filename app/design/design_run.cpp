@@ -1,5 +1,6 @@
 #include "app/design/design_run.h"
 
+#include "app/data/anchor_product.h"
 #include "app/data/element.h"
 #include "app/data/error_reporting.h"
 #include "app/data/load_combinations.h"
@@ -613,6 +614,9 @@ void refuseUnusableInputs(const ProjectData& model, RunSteps& step) {
     if (model.UseSteelElementLoadFactor != 0)
         finite("The steel element load factor", model.SteelElementLoadFactor, unbounded,
                adviceInput);
+    // A product the project holds as stored (an earlier build took it from a row) whose value no
+    // design can use is named once below, by its column: its anchors' values are not told again.
+    const auto unusableProduct = unusableStoredProductValue(model);
     // Missing anchor records are told by the steps that need them.
     AnchorInputRefusals anchors;
     for (long i = 1; i <= a.NumAnchors; ++i) {
@@ -631,10 +635,12 @@ void refuseUnusableInputs(const ProjectData& model, RunSteps& step) {
             // Every anchor needs what the input check asks of anchor 1: the engine gives an
             // anchor without them no strengths, and its ratios would read 999 with no reason.
             const auto& p = a.AnchorProps[index];
+            note(within(p.HookLength, largestLength), "a hook length", p.HookLength);
+            if (unusableProduct)
+                continue;
             note(usable(p.Diameter), "a diameter", p.Diameter);
             note(inRange(p.Area, largestArea), "a steel area", p.Area);
             note(within(p.BearingArea, largestArea), "a bearing area", p.BearingArea);
-            note(within(p.HookLength, largestLength), "a hook length", p.HookLength);
             note(inRange(p.MinTensile, unbounded), "a tensile strength", p.MinTensile);
             note(inRange(p.MinYield, unbounded), "a yield strength", p.MinYield);
         }
@@ -643,16 +649,24 @@ void refuseUnusableInputs(const ProjectData& model, RunSteps& step) {
     // Cast-in anchors bear on their heads (ACI 318 D.5.3.4): every anchor gets the bearing area
     // the run gives them all (see bearingAreas below), which falls back to anchor 1's.
     const AnchorPropertyRecord* first = firstAnchorProps(a);
-    if (a.NumAnchors > 0 && first && first->AnchorClass == anchorClassCastIn &&
+    if (a.NumAnchors > 0 && first && first->AnchorClass == anchorClassCastIn && !unusableProduct &&
         !(model.UseUserBearingArea != 0 && model.UserBearingArea > 0) &&
         !(model.DatabaseBearingArea > 0))
         above("The bearing area of anchor 1", first->BearingArea, largestArea, adviceAnchors);
+    // The run never takes a stored value no design can use (a steel area of 0 gives no steel
+    // strength, one of infinity an overflow): the row of the anchor chosen again replaces it.
     // A bonded product holds the bond stress of the design's concrete: without one the bond
     // strength would drop out of the design, its tables reading N/A. Choosing the product takes
     // the least cracked stress where it gives none for cracked concrete.
     const auto& product = model.PostInstalledAnchorData;
-    if (first && first->AnchorKind == anchorKindBonded && product &&
-        !inRange(product->PullOutStrength, unbounded))
+    if (unusableProduct)
+        step.failed(platform::Error(platform::ErrorNumber::InvalidPropertyValue,
+                                    "The " + unusableStoredValueText(model, *unusableProduct) +
+                                        ", so no design can be run with it",
+                                    moduleName),
+                    chooseStoredAnchorAgain);
+    else if (first && first->AnchorKind == anchorKindBonded && product &&
+             !inRange(product->PullOutStrength, unbounded))
         step.failed(platform::Error(platform::ErrorNumber::InvalidPropertyValue,
                                     "The anchor \"" + first->AnchorDescription +
                                         "\" holds no bond stress for the design's concrete, so "
@@ -1116,6 +1130,12 @@ bool SaveParametersInClass() {
     }
     // Inputs the design cannot compute with stop the run before it computes.
     run.refuseUnusableInputs();
+    // A stored product no design can use never reaches the engine, whose steps would fail on its
+    // value again without naming it (an area of infinity overflows).
+    if (unusableStoredProductValue(projectData())) {
+        detail::tellPerson("The design was not run.", run.failures());
+        return false;
+    }
     run.member();
     run.concrete();
     run.reinforcement();

@@ -2,6 +2,7 @@
 
 #include "app/shell/input_check.h"
 
+#include "app/data/anchor_product.h"
 #include "app/data/member_kind.h"
 
 #include <algorithm>
@@ -93,7 +94,9 @@ MemberAndAnchorCheck checkMemberAndAnchors(const ProjectData& project) {
         // A design with anchors but no property record has no product chosen.
         if (anchors.AnchorProps.size() < 2) {
             items[itemAnchors] = true;
-        } else {
+        } else if (!unusableStoredProductValue(project)) {
+            // A stored product whose value no design can use is named by the run's refusal,
+            // never as incomplete input.
             const AnchorPropertyRecord& product = anchors.AnchorProps[1];
             if (notPositive(product.Area) ||
                 (product.AnchorClass == "Cast-In" && notPositive(product.BearingArea)) ||

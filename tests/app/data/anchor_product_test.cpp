@@ -713,8 +713,19 @@ TEST(AnchorProduct, StoredProductValuesAreHeldToTheirColumnsRule) {
          [&](ProjectData&, P& q) { q.MinEmbedment = inf; });
     ProjectData castIn = chosen(wedgeAnchor(), AnchorTypeIndex::HeadedBolt);
     cases.push_back({"cast-in, sound", castIn, nullptr});
+    // An anchor's bearing area of 0 takes the one the run gives every anchor: the product's,
+    // else anchor 1's.
     castIn.AnchorData.AnchorProps[4].BearingArea = 0;
-    cases.push_back({"cast-in, bearing area 0", castIn, col::BearingArea});
+    cases.push_back({"cast-in, bearing area 0 of anchor 4", castIn, nullptr});
+    castIn.AnchorData.AnchorProps[1].BearingArea = 0;
+    cases.push_back({"cast-in, bearing area 0 of anchor 1", castIn, nullptr});
+    castIn.DatabaseBearingArea = 0;
+    cases.push_back({"cast-in, no bearing area", castIn, col::BearingArea});
+    castIn.UseUserBearingArea = -1;
+    castIn.UserBearingArea = 0.9f;
+    cases.push_back({"cast-in, the person's bearing area", castIn, nullptr});
+    castIn.AnchorData.AnchorProps[3].BearingArea = -1;
+    cases.push_back({"cast-in, bearing area -1 of anchor 3", castIn, col::BearingArea});
     ProjectData none = project();
     none.AnchorData.AnchorProps[1].Area = -1;
     cases.push_back({"no product chosen", none, nullptr});
@@ -733,8 +744,9 @@ TEST(AnchorProduct, StoredProductValuesAreHeldToTheirColumnsRule) {
     const ProjectData& area = cases[1].project;
     EXPECT_EQ(
         unusableStoredProductMessage("/home/p/Pier.kvn", area, *unusableStoredProductValue(area)),
-        "The project file\r\n/home/p/Pier.kvn\r\ncannot be opened: its anchor \"1/2 in. "
-        "Sample Wedge Anchor\" of the table \"Mechanical\" holds 0 as its \"Area\", where "
-        "the design needs a number above 0.\r\n\r\nNo design can be made with such a value. "
-        "The project open before is kept, and the file is left as it is.");
+        "The project file\r\n/home/p/Pier.kvn\r\nis opened with all it holds, but its anchor "
+        "\"1/2 in. Sample Wedge Anchor\" of the table \"Mechanical\" holds 0 as its \"Area\", "
+        "where the design needs a number above 0.\r\n\r\nNo design can be run with such a "
+        "value; a Save keeps the anchor as the file holds it. Choose the anchor again in the list "
+        "of the Anchor Layout page.");
 }

@@ -970,12 +970,14 @@ TEST_F(ProjectFileTest, FileOpensAsTheSameProjectWhateverWasOpenBefore) {
     }
 }
 
-// A file whose stored product holds a value no design can use (a file saved after a product row
-// holding one was chosen: a steel area of 0, -0.2, infinity or NaN, a bond stress of 0 where
-// the product gives one) is refused whole as it opens, naming the file, the table, the anchor,
-// the column and the value: the project open before is kept, and nothing is taken from the file.
-// Once such a file opened, and Run hid the value behind "The following input is incomplete".
-TEST_F(ProjectFileTest, AStoredProductNoDesignCanUseIsRefusedWhole) {
+// A file whose stored product holds a value no design can use (a file saved by an earlier build
+// after a product row holding one was chosen: a steel area of 0, -0.2, infinity or NaN, a bond
+// stress of 0 where the product gives one) opens with everything it holds, its product as
+// stored, and the person is told once, naming the file, the table, the anchor, the column and
+// the value, and what to do; saved again, the file is written byte for byte as it was read.
+// Opened as a copy (the Examples menu) it reads and tells the same. Such a file was refused
+// whole, the member, the layout, the loads and the combinations locked away with it.
+TEST_F(ProjectFileTest, AStoredProductNoDesignCanUseOpensWholeAndIsNamed) {
     struct Case {
         const char* name;
         void (*damage)(ProjectData&);
@@ -1002,6 +1004,7 @@ TEST_F(ProjectFileTest, AStoredProductNoDesignCanUseIsRefusedWhole) {
          "Bond Strength Uncracked Concrete", "0"},
     };
     const std::string path = pathOf("damaged-product.kvn");
+    const std::string again = pathOf("saved-again.kvn");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fillEveryRecord();
@@ -1009,33 +1012,32 @@ TEST_F(ProjectFileTest, AStoredProductNoDesignCanUseIsRefusedWhole) {
         ASSERT_EQ(SaveFile(path, flagFalse), 0);
         LockFileAccess(path, lockRelease);
         const auto bytes = readBytes(path);
-        // The project open before, as the person left it.
-        InitializeStructures();
-        ResizeDesignRecords();
-        projectData().Designs.Items[1].Info.ProjectName = "Open before";
-        const ProjectData before = projectData();
-        shell.messages.clear();
-
-        EXPECT_EQ(OpenFile(path), fileReadError);
-        ASSERT_EQ(shell.messages.size(), 1u);
-        EXPECT_EQ(
-            shell.messages[0],
+        const auto stored = projectfixtures::wholeProject(projectData());
+        const std::string told =
             "The project file\r\n" + path +
-                "\r\ncannot be opened: its anchor \"A193 B7\" of the table \"Bonded\" holds " +
-                c.value + " as its \"" + c.column + "\", where the design needs a number " +
-                "above 0" +
-                (std::string(c.value) == "Infinity" || std::string(c.value) == "NaN"
-                     ? " no larger than 3.402823E+38"
-                     : "") +
-                ".\r\n\r\nNo design can be made with such a value. The project open before "
-                "is kept, and the file is left as it is.");
-        EXPECT_EQ(projectData().Designs.Items[1].Info.ProjectName, "Open before");
-        EXPECT_EQ(projectData().AnchorData.AnchorTableName, before.AnchorData.AnchorTableName);
-        EXPECT_EQ(projectData().AnchorData.NumAnchors, before.AnchorData.NumAnchors);
-        EXPECT_EQ(projectData().PostInstalledAnchorData, before.PostInstalledAnchorData);
-        EXPECT_EQ(readBytes(path), bytes);
+            "\r\nis opened with all it holds, but its anchor \"A193 B7\" of the table "
+            "\"Bonded\" holds " +
+            c.value + " as its \"" + c.column + "\", where the design needs a number above 0" +
+            (std::string(c.value) == "Infinity" || std::string(c.value) == "NaN"
+                 ? " no larger than 3.402823E+38"
+                 : "") +
+            ".\r\n\r\nNo design can be run with such a value; a Save keeps the anchor as the "
+            "file holds it. Choose the anchor again in the list of the Anchor Layout page.";
+        shell.messages.clear();
+        EXPECT_EQ(resetAndOpen(path), fileOpenOk);
+        EXPECT_EQ(shell.messages, std::vector<std::string>{told});
+        const auto opened = projectfixtures::wholeProject(projectData());
+        EXPECT_EQ(projectfixtures::firstDifference(stored, opened), stored.size());
+        EXPECT_EQ(opened.size(), stored.size());
+        ASSERT_EQ(SaveFile(again, flagFalse), 0);
+        LockFileAccess(again, lockRelease);
+        EXPECT_TRUE(readBytes(again) == bytes) << "the file saved again differs from the file";
+
+        shell.messages.clear();
         ProjectData copy;
-        EXPECT_EQ(ReadProjectCopy(path, copy), fileReadError);
+        EXPECT_EQ(ReadProjectCopy(path, copy), fileOpenOk);
+        EXPECT_EQ(shell.messages, std::vector<std::string>{told});
+        EXPECT_TRUE(projectfixtures::wholeProject(copy) == stored);
     }
 }
 

@@ -794,6 +794,53 @@ TEST_F(DesignRunTest, ABondedProductWithoutABondStressIsNotRun) {
     EXPECT_EQ(programState().ResultsAvailable, 0);
 }
 
+// A stored product holding a value no design can use (a file an earlier build saved after the
+// product's row held it) is refused by name: the anchor, its table, the column, the value and
+// what to do, in one paragraph. The run never takes it to the engine, whose steps failed on an
+// area of infinity as "Overflow" without naming it, and a bond stress of 0 that the product
+// gives is not told again as missing.
+TEST_F(DesignRunTest, AStoredProductValueNoDesignCanUseIsNotRun) {
+    struct Case {
+        const char* name;
+        void (*damage)(ProjectData&);
+        const char* named;
+    };
+    const Case cases[] = {
+        {"bond stress 0, given",
+         [](ProjectData& m) {
+             m.PostInstalledAnchorData->ConsiderTensilePullOutStrength = true;
+             m.PostInstalledAnchorData->PullOutStrength = 0;
+         },
+         "holds 0 as its \"Bond Strength Cracked Concrete\", where the design needs a number "
+         "above 0"},
+        {"area infinity",
+         [](ProjectData& m) {
+             for (auto& p : m.AnchorData.AnchorProps)
+                 p.Area = std::numeric_limits<float>::infinity();
+         },
+         "holds Infinity as its \"Area\", where the design needs a number above 0 no larger than "
+         "3.402823E+38"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resultfixtures::Connection bonded = resultfixtures::bonded();
+        bonded.concreteCondition = 0; // cracked
+        resultfixtures::writeProject(bonded);
+        model().AnchorData.AnchorTableName = "Bonded";
+        c.damage(model());
+        shell.messages.clear();
+        EXPECT_FALSE(RunDesign());
+        EXPECT_EQ(shell.messages,
+                  std::vector<std::string>{
+                      "The design was not run.\r\n\r\nThe anchor \"3/4 in anchor\" of the table "
+                      "\"Bonded\" " +
+                      std::string(c.named) +
+                      ", so no design can be run with it. Choose the anchor again in the list of "
+                      "the Anchor Layout page."});
+        EXPECT_EQ(programState().ResultsAvailable, 0);
+    }
+}
+
 TEST_F(DesignRunTest, FailingStepsStopTheRunWithAMessage) {
     // Combined values beyond the range of 32-bit floats.
     model().Designs.Items[1].LoadCases[1].Axial = -3e38f;
@@ -901,24 +948,25 @@ TEST_F(DesignRunTest, InputsTheDesignCannotUseStopTheRunNamingTheField) {
          [&](ProjectData& m) { m.AnchorData.AnchorCoords[3].Z = 1e30f; }},
         {"anchor 1 has an embedment of 0",
          [&](ProjectData& m) { m.AnchorData.Anchors[1].Embedment = 0; }},
-        {"anchor 4 has a diameter of -0.75",
+        // The product's values, held in every anchor's record to the rules of their columns:
+        // named by the column, with what to do (the anchor chosen again).
+        {"holds -0.75 as its \"Diameter\", where the design needs a number above 0",
          [&](ProjectData& m) { m.AnchorData.AnchorProps[4].Diameter = -0.75f; }},
         {"shear group area",
          [&](ProjectData& m) {
              m.AnchorData.ConsiderUserGroupArea = flagTrue;
              m.AnchorData.UserShearGroupArea = inf;
          }},
-        // What the input check asks of anchor 1, asked of every anchor.
-        {"anchor 3 has a steel area of 0,",
-         [&](ProjectData& m) { m.AnchorData.AnchorProps[3].Area = 0; }},
-        {"anchor 2 has a steel area of -0.334",
+        {"holds 0 as its \"Area\"", [&](ProjectData& m) { m.AnchorData.AnchorProps[3].Area = 0; }},
+        {"holds -0.334 as its \"Area\"",
          [&](ProjectData& m) { m.AnchorData.AnchorProps[2].Area = -0.334f; }},
-        {"anchor 2 has a tensile strength of 0,",
+        {"holds 0 as its \"Min Tensile\"",
          [&](ProjectData& m) { m.AnchorData.AnchorProps[2].MinTensile = 0; }},
-        {"anchor 4 has a yield strength of 0,",
+        {"holds 0 as its \"Min Yield\", where the design needs a number above 0, so no design "
+         "can be run with it. Choose the anchor again in the list of the Anchor Layout page.",
          [&](ProjectData& m) { m.AnchorData.AnchorProps[4].MinYield = 0; }},
         // No bearing area at all: neither the person's, the database's nor anchor 1's.
-        {"bearing area of anchor 1 is 0",
+        {"holds 0 as its \"Bearing Area\"",
          [&](ProjectData& m) {
              m.DatabaseBearingArea = 0;
              m.UseUserBearingArea = flagTrue;
@@ -1013,13 +1061,13 @@ TEST_F(DesignRunTest, AnInputOfManyAnchorsIsRefusedOnceNamingTheFirstAndCounting
         {"two inputs",
          4,
          [](ProjectData& m) {
-             m.AnchorData.AnchorProps[3].Diameter = -1;
+             m.AnchorData.Anchors[3].Embedment = -1;
              m.AnchorData.AnchorCoords[4].Z = 1e38f;
              m.AnchorData.AnchorCoords[2].Z = 1e38f;
          },
          {"Anchor 2 has a Z coordinate of 1e+38, which the design cannot use, as does 1 other "
           "anchor.",
-          "Anchor 3 has a diameter of -1, which the design cannot use."}},
+          "Anchor 3 has an embedment of -1, which the design cannot use."}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

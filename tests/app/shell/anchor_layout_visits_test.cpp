@@ -5,8 +5,9 @@
 // when the explorer is made wider; an X offset the design cannot use is told once for all the
 // anchors; only a table's whole name typed into the table box switches the table, while the
 // database box only shows the file; a product row that lacks a value the design takes is
-// refused by name, the design keeping its whole product, table and anchor index; and the anchor
-// editor's Apply refuses a value no design can use.
+// refused by name, the design keeping its whole product, table and anchor index; the anchor
+// editor's Apply refuses a value no design can use; and a project whose stored product holds such
+// a value opens whole, is told, and runs once the anchor is chosen again.
 
 #include "anchordb/connection/connection.h"
 #include "anchordb/connection/databasefiles.h"
@@ -17,6 +18,8 @@
 #include "app/data/windows/dialog_fields.h"
 #include "app/input/anchor_layout/anchor_database_frame.h"
 #include "app/input/anchor_layout/frmanchorinput.h"
+#include "app/results/tables/frmanchorstrength.h"
+#include "app/results/tables/result_grid.h"
 #include "app/shell/designs.h"
 #include "app/shell/frmdocument.h"
 #include "app/shell/frmmain.h"
@@ -45,9 +48,11 @@
 #include <QTreeWidget>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -788,3 +793,116 @@ TEST_F(AnchorLayoutPage, TheEditorsApplyRefusesAValueNoDesignCanUse) {
     main->mnuOptions->arrayItem(1).click(); // Tools > Edit Anchor Database
     EXPECT_TRUE(shown);
 }
+
+// Four Headed Studs In Tension saved by an earlier build after the 3/4 in. stud's row held a
+// steel area no design can use (0, -0.2, infinity or NaN; every anchor takes the row's area),
+// then opened through File > Open. The project opens with all it holds and the person is told
+// once, by name, what to do (such a file was refused whole as it opened); a visit of Anchor
+// Layout keeps the product, and Save As writes the file byte for byte as it was read. Run is
+// refused naming the same value, where it read "The following input is incomplete" or an
+// overflow, and keeps the stored values. The stud chosen again in Anchor Layout's list takes its
+// row's values, and Run goes:
+//   Nsa = n Ase,N futa (D.5.1.2) = 4 x 0.4418 x 65 = 114.868 kips; phi 0.75 (D.4.4, a ductile
+//   steel element): 86.151 kips.
+struct StoredArea {
+    const char* name;
+    float area;
+    const char* told;
+    const char* need;
+};
+
+void PrintTo(const StoredArea& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const StoredArea storedAreas[] = {
+    {"Zero", 0, "0", "a number above 0"},
+    {"Negative", -0.2f, "-0.2", "a number above 0"},
+    {"Infinity", std::numeric_limits<float>::infinity(), "Infinity",
+     "a number above 0 no larger than 3.402823E+38"},
+    {"NaN", std::numeric_limits<float>::quiet_NaN(), "NaN",
+     "a number above 0 no larger than 3.402823E+38"},
+};
+
+class StoredProductArea : public AnchorLayoutPage,
+                          public ::testing::WithParamInterface<StoredArea> {};
+
+TEST_P(StoredProductArea, OpensWholeIsNamedAndRunsOnceTheAnchorIsChosenAgain) {
+    const StoredArea& c = GetParam();
+    const auto file = openExampleCopy(*main, shell, fourHeadedStuds);
+    visit("Anchor Parameters");
+    auto& anchors = kelvarin::projectData().AnchorData;
+    ASSERT_EQ(anchors.NumAnchors, 4);
+    for (std::size_t i = 1; i <= 4; ++i)
+        anchors.AnchorProps.at(i).Area = c.area;
+    kelvarin::programState().ProjectChanged = kelvarin::flagTrue;
+    main->mnuFileSave->click();
+    kelvarin::LockFileAccess({}, kelvarin::lockRelease);
+    const std::string stored = contentsOf(file);
+
+    shell.messages.clear();
+    shell.prompts.answerFile(file.string());
+    main->mnuFileOpen->click();
+    ASSERT_EQ(kelvarin::programState().CurrentProjectPath, file.string());
+    const std::string value = "anchor \"3/4 in. Headed Stud\" of the table \"HeadedStuds\" holds " +
+                              std::string(c.told) + " as its \"Area\", where the design needs " +
+                              c.need;
+    const std::string chooseAgain =
+        "Choose the anchor again in the list of the Anchor Layout page.";
+    EXPECT_EQ(shell.messages,
+              std::vector<std::string>{"The project file\r\n" + file.string() +
+                                       "\r\nis opened with all it holds, but its " + value +
+                                       ".\r\n\r\nNo design can be run with such a value; a Save "
+                                       "keeps the anchor as the file holds it. " +
+                                       chooseAgain});
+    EXPECT_EQ(kelvarin::projectData().Designs.Items.at(1).Info.ProjectName,
+              "Four Headed Studs In Tension");
+
+    shell.messages.clear();
+    visit("Anchor Layout");
+    visit("Anchor Parameters");
+    EXPECT_EQ(shell.messages, std::vector<std::string>{});
+    const auto savedAs = testsupport::testHome() / "saved-as.kvN";
+    shell.prompts.answerFile(savedAs.string());
+    main->mnuFileSaveAs->click();
+    kelvarin::LockFileAccess({}, kelvarin::lockRelease);
+    EXPECT_TRUE(contentsOf(savedAs) == stored) << "Save As changed the file as it was read";
+
+    shell.messages.clear();
+    pressRun();
+    EXPECT_EQ(shell.messages,
+              std::vector<std::string>{"The design was not run.\r\n\r\nThe " + value +
+                                       ", so no design can be run with it. " + chooseAgain});
+    EXPECT_EQ(kelvarin::programState().ResultsAvailable, kelvarin::flagFalse);
+    for (std::size_t i = 1; i <= 4; ++i)
+        EXPECT_EQ(std::memcmp(&anchors.AnchorProps.at(i).Area, &c.area, sizeof c.area), 0);
+
+    visit("Anchor Layout");
+    const auto page = anchorLayoutPage();
+    ASSERT_TRUE(page && page->isLoaded());
+    auto& picker = *page->fraAnchorDatabase->cvPlovane1;
+    const std::string described = kelvarin::anchorcolumn::AnchorDescription;
+    int row = 0;
+    while (row < picker.PVComboBox->count() &&
+           picker.PVComboBox->value(row, described) != "3/4 in. Headed Stud")
+        ++row;
+    anchorlayouttest::chooseInList(*picker.PVComboBox, row, picker.GetColumnIndex(described));
+    visit("Anchor Parameters");
+    for (std::size_t i = 1; i <= 4; ++i)
+        EXPECT_EQ(anchors.AnchorProps.at(i).Area, 0.4418f);
+    shell.messages.clear();
+    pressRun();
+    EXPECT_EQ(shell.messages, std::vector<std::string>{});
+    ASSERT_EQ(kelvarin::programState().ResultsAvailable, kelvarin::flagTrue);
+    visit("Anchor Tension Capacity");
+    const auto tension = std::dynamic_pointer_cast<kelvarin::frmAnchorStrength>(
+        pageOf(PageKind::AnchorStrength, "AD 1"));
+    ASSERT_TRUE(tension);
+    const platform::Grid& group = *tension->vaSpreadGroupTension1;
+    constexpr int nominalSteel = 2, designSteel = 4; // combination 1
+    EXPECT_EQ(group.Text(nominalSteel, kelvarin::results::kHeaderRows + 1), "114.868");
+    EXPECT_EQ(group.Text(designSteel, kelvarin::results::kHeaderRows + 1), "86.151");
+}
+
+INSTANTIATE_TEST_SUITE_P(AnchorLayoutVisits, StoredProductArea, ::testing::ValuesIn(storedAreas),
+                         [](const auto& info) { return std::string(info.param.name); });
