@@ -9,10 +9,8 @@
 #include "engine/model/capacity.h"
 #include "engine/model/loads.h"
 #include "engine/model/main.h"
-#include "platform/text/text.h"
 
 #include <cmath>
-#include <optional>
 
 namespace kelvarin::design {
 
@@ -147,37 +145,17 @@ void keepLarger(RunResults::ReinforcementLoad& kept, long combination, double ki
         kept = {combination, static_cast<float>(kips)};
 }
 
-// An anchor's axial load under a combination: its share of the axial load and of each moment,
-// tension negative as the run resolves it; nothing when the anchor has no such record.
-std::optional<double> anchorAxialLoad(const grendolt::cAnchorLoads& anchor, long combination) {
-    if (!anchor.oUltLoadCombs)
-        return std::nullopt;
-    for (const auto& record : *anchor.oUltLoadCombs)
-        if (record && record->LoadID == combination)
-            return platform::val(record->PureAxialLoad) +
-                   static_cast<double>(record->AxialLoadDueToMomentX) +
-                   record->AxialLoadDueToMomentZ;
-    return std::nullopt;
-}
-
 } // namespace
 
 RunResults::ReinforcementLoad RunResults::reinforcementTension() const {
+    // A resolved combination's axial load is the tension of its anchors in tension (negative),
+    // each anchor's share of the axial load and of both moments, as a grid and a bolt circle
+    // resolve it.
     ReinforcementLoad largest;
-    const auto* group = anchors();
-    const auto* combinations = resolvedCombinations();
-    if (!group || !group->oCentroidAnchorLoads() || !combinations)
-        return largest;
-    for (const auto& combination : *combinations) {
-        if (!combination)
-            continue;
-        double tension = 0;
-        for (const auto& anchor : *group->oCentroidAnchorLoads())
-            if (anchor && anchor->HasTension)
-                if (const auto load = anchorAxialLoad(*anchor, combination->ID); load && *load < 0)
-                    tension -= *load;
-        keepLarger(largest, combination->ID, tension);
-    }
+    if (const auto* combinations = resolvedCombinations())
+        for (const auto& combination : *combinations)
+            if (combination && combination->Axial < 0)
+                keepLarger(largest, combination->ID, -double(combination->Axial));
     return largest;
 }
 

@@ -175,6 +175,37 @@ TEST_F(RunResultsTest, AnchorReinforcementCarriesTheLargestFactoredLoads) {
     EXPECT_NEAR(alongZ.kips, 3.0, 1e-6);
 }
 
+TEST_F(RunResultsTest, AnchorReinforcementOfABoltCircleCarriesItsAnchorsTension) {
+    // Eight bolts on a circle of radius 9 in (anchor 1 on +X) in a 96 x 96 in footing; 16 kips of
+    // tension share 2 kips to each, and 6 kip-ft about Z hands 4 M / (n D) = 4 x 72 / (8 x 18) =
+    // 2 kips more to each anchor of the far half: 4 x 2 + 4 x 4 = 24 kips. The tension alone: 16.
+    std::vector<designtest::AnchorSpec> circle;
+    for (int k = 0; k < 8; ++k)
+        circle.push_back({float(9 * std::cos(k * M_PI / 4)), float(9 * std::sin(k * M_PI / 4))});
+    designtest::newCastInProject(circle);
+    auto& a = projectData().AnchorData;
+    a.AnchorPattern = 1;
+    a.BoltCircleDiameter = 18;
+    a.CircularAnchorCount = 8;
+    a.Concrete.Width = a.Concrete.Length = 96;
+    auto& d = projectData().Designs.Items.at(1);
+    d.LoadCaseCount = 2;
+    redim(d.LoadCases, 2);
+    d.LoadCases[1] = {"Pulled", -16, 0, 0, 0, 0};
+    d.LoadCases[2] = {"Bent", -16, 0, 0, 0, 6};
+    d.UltimateCombCount = 2;
+    redim(d.UltimateCombs, 2);
+    for (std::size_t i = 1; i <= 2; ++i) {
+        d.UltimateCombs[i].Name = d.LoadCases[i].Name;
+        d.UltimateCombs[i].Factors = {0, 0, 0, 0};
+        d.UltimateCombs[i].Factors[i] = 1;
+    }
+    ASSERT_TRUE(RunDesign());
+    const auto tension = lastRun().reinforcementTension();
+    EXPECT_EQ(tension.combination, 2);
+    EXPECT_NEAR(tension.kips, 24.0, 1e-4);
+}
+
 TEST(ShearBreakoutCellTest, TheSmallerStrengthTheDesignConsidersGoverns) {
     using Cell = ShearBreakoutCell;
     struct Case {
