@@ -106,20 +106,8 @@ template <class T> T ofCombination(const std::vector<T>& values, long id) {
 
 } // namespace
 
-float collAnchors::BondGroupFactorOfCombination(long id) const {
-    return ofCombination(run_.CombBondGroupFactor, id);
-}
-
-float collAnchors::BondGroupFactorBaseOfCombination(long id) const {
-    return ofCombination(run_.CombBondGroupFactorBase, id);
-}
-
-float collAnchors::BondGroupSpacingOfCombination(long id) const {
-    return ofCombination(run_.CombBondGroupSpacing, id);
-}
-
-std::int16_t collAnchors::BondGroupAnchorCountOfCombination(long id) const {
-    return ofCombination(run_.CombBondGroupAnchorCount, id);
+BondGroupFactor collAnchors::BondGroupOfCombination(long id) const {
+    return ofCombination(run_.CombBondGroup, id);
 }
 
 float collAnchors::TensionGroupAreaAllAnchors() const {

@@ -27,16 +27,11 @@ class collAnchors : public platform::KeyedCollection<cAnchor> {
 public:
     // Result: group factor psi_g,Na of bonded anchors, the one last worked out.
     float BondStrengthGroupModificationFactorPsiG = 0;
-    // Result: psi_g,Na of bonded anchors under the factored combination whose ID is given, with
-    // that combination's anchors in tension; 0 when the last run worked none out for it.
-    float BondGroupFactorOfCombination(long id) const;
-    // Result: what that psi_g,Na was worked out from: psi_g,Na0 of the combination's anchors in
-    // tension and the spacing s of those anchors; 0 when the last run worked none out for it.
-    float BondGroupFactorBaseOfCombination(long id) const;
-    float BondGroupSpacingOfCombination(long id) const;
-    // The number n of anchors that psi_g,Na0 took: those in tension, or those resisting tension
-    // when none is; 0 when the last run worked none out for it.
-    std::int16_t BondGroupAnchorCountOfCombination(long id) const;
+    // Result: psi_g,Na of bonded anchors under the factored combination whose ID is given, and
+    // what it was worked out from: the number n of the combination's anchors in tension (of
+    // those resisting tension when none is), psi_g,Na0 of n and their spacing s; all 0 when the
+    // last run worked none out for it.
+    BondGroupFactor BondGroupOfCombination(long id) const;
     // Result: psi_g,Na of the bond strengths of pryout (D.6.3.1), that of the anchors resisting
     // tension whatever the combination's tension, with what it was worked out from; all 0 before
     // a run of bonded anchors.

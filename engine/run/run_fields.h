@@ -66,11 +66,9 @@ struct AnchorGroupRunFields {
     // Tension.
     std::vector<float> CombTensionGroupArea;
     std::vector<float> CombBondGroupArea;
-    std::vector<float> CombBondGroupFactor;
-    // psi_g,Na0 and the spacing s that each combination's psi_g,Na was worked out from.
-    std::vector<float> CombBondGroupFactorBase;
-    std::vector<float> CombBondGroupSpacing;
-    std::vector<std::int16_t> CombBondGroupAnchorCount;
+    // psi_g,Na of each combination's bond strength and what it was worked out from: of its
+    // anchors in tension, or of those resisting tension where none is.
+    std::vector<BondGroupFactor> CombBondGroup;
     // psi_g,Na of the anchors resisting tension, whatever a combination's tension: that of the
     // bond strengths of pryout, and of a combination that puts no anchor in tension.
     BondGroupFactor PryoutBondGroup;

@@ -90,11 +90,7 @@ public:
         fields_.CombTensionAnchorCount.assign(static_cast<std::size_t>(combinations_.Count() + 1),
                                               0);
         if (bonded_) {
-            fields_.CombBondGroupFactor.assign(static_cast<std::size_t>(combinations_.Count() + 1),
-                                               0.0f);
-            fields_.CombBondGroupFactorBase.assign(fields_.CombBondGroupFactor.size(), 0.0f);
-            fields_.CombBondGroupSpacing.assign(fields_.CombBondGroupFactor.size(), 0.0f);
-            fields_.CombBondGroupAnchorCount.assign(fields_.CombBondGroupFactor.size(), 0);
+            fields_.CombBondGroup.assign(static_cast<std::size_t>(combinations_.Count() + 1), {});
             fields_.PryoutBondGroup = {};
             run_.ComputeBondedAnchorParameters();
         }
@@ -384,10 +380,7 @@ private:
             return;
         }
         const BondGroupFactor f = GroupFactorOf(t_ > 0 ? tensionById_ : resistingById_);
-        elementAt(fields_.CombBondGroupFactor, id) = f.factor;
-        elementAt(fields_.CombBondGroupFactorBase, id) = f.base;
-        elementAt(fields_.CombBondGroupSpacing, id) = f.spacing;
-        elementAt(fields_.CombBondGroupAnchorCount, id) = f.anchors;
+        elementAt(fields_.CombBondGroup, id) = f;
         gc.TensilePullOutStrength =
             toSingle(divide(static_cast<double>(gc.TensilePullOutStrength) * f.factor * gc.Psi1,
                             static_cast<double>(n_)));

@@ -637,13 +637,8 @@ void writeCombinationGroupFactor(BasisLines& line, const grendolt::collAnchors* 
     bool resisting = false;
     step([&] {
         const grendolt::collAnchors& anchors = require(group);
-        grendolt::BondGroupFactor read;
-        read.anchors = anchors.BondGroupAnchorCountOfCombination(combination);
-        read.base = anchors.BondGroupFactorBaseOfCombination(combination);
-        read.spacing = anchors.BondGroupSpacingOfCombination(combination);
-        read.factor = anchors.BondGroupFactorOfCombination(combination);
-        f = read;
-        resisting = read.anchors != anchors.TensionAnchorCountOfCombination(combination);
+        f = anchors.BondGroupOfCombination(combination);
+        resisting = f->anchors != anchors.TensionAnchorCountOfCombination(combination);
     });
     writeBondGroupFactor(line, group, product, f, resisting, true);
 }

@@ -40,8 +40,7 @@ constexpr double kPi = 3.14159;
 
 double frmBondedAnchorProp::basicBondStrength(double bondStress, double diameter, double embedment,
                                               double strengthIncrease) {
-    const double nao = bondStress * kPi * diameter * embedment;
-    return strengthIncrease != 0 ? nao * (1.0 + strengthIncrease / 100.0) : nao;
+    return bondStress * kPi * diameter * embedment * (1.0 + strengthIncrease / 100.0);
 }
 
 frmBondedAnchorProp::frmBondedAnchorProp(ProjectData& project, QWidget* owner)
@@ -236,7 +235,7 @@ void frmBondedAnchorProp::FillBondParameters() {
     ignoringErrors([&] {
         const auto& anchors = group();
         const float governing =
-            anchors.BondGroupFactorOfCombination(anchors.GoverningTensileLoadComb());
+            anchors.BondGroupOfCombination(anchors.GoverningTensileLoadComb()).factor;
         lblYgN->setCaption(valueText(
             governing > 0 ? governing : anchors.BondStrengthGroupModificationFactorPsiG));
     });

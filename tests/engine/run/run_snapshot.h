@@ -341,7 +341,10 @@ inline std::string snapshotOfRun(Main& main, float shearArea, float tensileArea)
     s.list("run.CombResolvedAxialLoad", f.CombResolvedAxialLoad);
     s.list("run.CombTensionGroupArea", f.CombTensionGroupArea);
     s.list("run.CombBondGroupArea", f.CombBondGroupArea);
-    s.list("run.CombBondGroupFactor", f.CombBondGroupFactor);
+    std::vector<float> bondGroupFactors;
+    for (const auto& group : f.CombBondGroup)
+        bondGroupFactors.push_back(group.factor);
+    s.list("run.CombBondGroupFactor", bondGroupFactors);
     s.value("run.TensionGroupArea", f.TensionGroupArea);
     s.value("run.TensionGroupAreaAllAnchors", f.TensionGroupAreaAllAnchors);
     s.list("run.AnchorBreakoutStrengths", f.AnchorBreakoutStrengths);

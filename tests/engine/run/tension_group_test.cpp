@@ -283,7 +283,7 @@ TEST(GroupTension, BondedGroup) {
     // (800 / 1676.6)^1.5 = 1.27769, psi_g,Na = 1.27769 + sqrt(4 / 10)(1 - 1.27769) = 1.10206
     // (s = 4 between the two columns). Nag = 140 / 100 x 1.10206 x 7.540 = 11.633.
     EXPECT_FLOAT_EQ(model.fields().CombBondGroupArea[1], 140);
-    EXPECT_TRUE(withinHalfPercent(model.fields().CombBondGroupFactor[1], 1.10206));
+    EXPECT_TRUE(withinHalfPercent(model.fields().CombBondGroup[1].factor, 1.10206));
     EXPECT_TRUE(withinHalfPercent(gc.TensilePullOutStrength, 11.633));
     // The pryout's bond, and a combination without tension, take the psi_g,Na of the two anchors
     // resisting tension: the same 1.10206 from n = 2 and s = 4, never the 1 of no anchor.
@@ -292,10 +292,11 @@ TEST(GroupTension, BondedGroup) {
     EXPECT_TRUE(withinHalfPercent(pryout.base, 1.27769));
     EXPECT_FLOAT_EQ(pryout.spacing, 4);
     EXPECT_TRUE(withinHalfPercent(pryout.factor, 1.10206));
-    EXPECT_EQ(model.group().BondGroupAnchorCountOfCombination(2), 2);
-    EXPECT_TRUE(withinHalfPercent(model.group().BondGroupFactorOfCombination(2), 1.10206));
-    EXPECT_TRUE(withinHalfPercent(model.group().BondGroupFactorBaseOfCombination(2), 1.27769));
-    EXPECT_FLOAT_EQ(model.group().BondGroupSpacingOfCombination(2), 4);
+    const BondGroupFactor second = model.group().BondGroupOfCombination(2);
+    EXPECT_EQ(second.anchors, 2);
+    EXPECT_TRUE(withinHalfPercent(second.factor, 1.10206));
+    EXPECT_TRUE(withinHalfPercent(second.base, 1.27769));
+    EXPECT_FLOAT_EQ(second.spacing, 4);
     // Breakout with kc 17: Nb = 17 x 63.246 x 6^1.5 = 15.802 kips; ANc = 2 x (9 + 2) x 18 = 396,
     // ANco = 324: Ncbg = 1.2222 x 15.802 = 19.313.
     EXPECT_TRUE(withinHalfPercent(gc.TensileConcBreakOutStrength, 19.313));
@@ -373,8 +374,8 @@ TEST(GroupTension, SeismicBondStressOfTheProductOrItsCrackedOneReduced) {
         EXPECT_TRUE(withinHalfPercent(groupCapacity(model, 1).TensilePullOutStrength, 11.633));
         EXPECT_TRUE(withinHalfPercent(groupCapacity(model, 2).TensilePullOutStrength,
                                       11.633 * c.tau / 0.8));
-        EXPECT_FLOAT_EQ(model.fields().CombBondGroupFactor[2],
-                        model.fields().CombBondGroupFactor[1]);
+        EXPECT_FLOAT_EQ(model.fields().CombBondGroup[2].factor,
+                        model.fields().CombBondGroup[1].factor);
     }
 }
 

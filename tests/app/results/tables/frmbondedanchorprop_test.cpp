@@ -201,8 +201,8 @@ TEST_F(BondWindow, GroupFactorOfTheGoverningCombination) {
     const auto& anchors = *engine().Anchors();
     const long governing = anchors.GoverningTensileLoadComb();
     ASSERT_EQ(governing, 1);
-    const float factor = anchors.BondGroupFactorOfCombination(governing);
-    ASSERT_NE(valueText(factor), valueText(anchors.BondGroupFactorOfCombination(2)));
+    const float factor = anchors.BondGroupOfCombination(governing).factor;
+    ASSERT_NE(valueText(factor), valueText(anchors.BondGroupOfCombination(2).factor));
     frmBondedAnchorProp window(projectData());
     window.Load();
     EXPECT_EQ(window.lblYgN->Caption(), valueText(factor));
