@@ -338,6 +338,11 @@ TEST(TensionUnderMoments, BoltCircleOffsetOrInARoundPierKeepsItsEccentricity) {
         EXPECT_TRUE(withinHalfPercent(gc.TensionEccentricityZ, 0.75f)) << gc.TensionEccentricityZ;
         EXPECT_GT(gc.Psi1, 0);
         EXPECT_LT(gc.Psi1, 0.82f);
+        // The run keeps hef 8 for a circle in a round pier, also in the 30 in one (no hef' of
+        // D.5.2.3, which R.D.5.2.3 gives to lessen the over-conservatism of hef with the area cut
+        // by the edges): psi ec,N = 1 / (1 + 2 x 1.8107 / 24) x 1 / (1 + 2 x 0.75 / 24) =
+        // 0.81778 in both piers.
+        EXPECT_TRUE(withinHalfPercent(gc.Psi1, 0.81778f)) << gc.Psi1;
         for (const float value :
              {gc.TensileConcBreakOutStrength, gc.GroupTensileConcBreakoutStrength,
               gc.GroupTensileSteelStrength, gc.GroupTensilePulloutStrength,
