@@ -22,6 +22,22 @@ namespace {
 
 const std::vector<designtest::AnchorSpec> fourAnchors = {{-3, -3}, {3, -3}, {-3, 3}, {3, 3}};
 
+// The design's load cases, each the one load of a combination of the same name (factor 1).
+void combinationPerCase(const std::vector<LoadCaseRecord>& cases) {
+    auto& d = projectData().Designs.Items.at(1);
+    const auto n = static_cast<std::int16_t>(cases.size());
+    d.LoadCaseCount = n;
+    redim(d.LoadCases, n);
+    d.UltimateCombCount = n;
+    redim(d.UltimateCombs, n);
+    for (std::size_t i = 1; i <= cases.size(); ++i) {
+        d.LoadCases[i] = cases[i - 1];
+        d.UltimateCombs[i].Name = cases[i - 1].Name;
+        d.UltimateCombs[i].Factors = {0, 0, 0, 0};
+        d.UltimateCombs[i].Factors[i] = 1;
+    }
+}
+
 class RunResultsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -149,19 +165,9 @@ TEST_F(RunResultsTest, AnInputChangeLeavesTheResultsAvailableButNotCurrent) {
 // Tension 12 kips of combination 1; shear along X 2 kips of combination 3, along Z 3 of 2.
 TEST_F(RunResultsTest, AnchorReinforcementCarriesTheLargestFactoredLoads) {
     EXPECT_EQ(lastRun().reinforcementTension().combination, 0) << "no run, no load";
-    auto& d = projectData().Designs.Items.at(1);
-    d.LoadCaseCount = 3;
-    redim(d.LoadCases, 3);
-    d.LoadCases[1] = {"Bent", -4, 0, 0, 0, 5};
-    d.LoadCases[2] = {"Pulled", -10, 1, 3, 0, 0};
-    d.LoadCases[3] = {"Sheared", 0, 2, 0, 0, 0};
-    d.UltimateCombCount = 3;
-    redim(d.UltimateCombs, 3);
-    for (std::size_t i = 1; i <= 3; ++i) {
-        d.UltimateCombs[i].Name = d.LoadCases[i].Name;
-        d.UltimateCombs[i].Factors = {0, 0, 0, 0};
-        d.UltimateCombs[i].Factors[i] = 1;
-    }
+    combinationPerCase({{"Bent", -4, 0, 0, 0, 5},
+                        {"Pulled", -10, 1, 3, 0, 0},
+                        {"Sheared", 0, 2, 0, 0, 0}});
     ASSERT_TRUE(RunDesign());
     const RunResults run = lastRun();
     const auto tension = run.reinforcementTension();
@@ -188,18 +194,7 @@ TEST_F(RunResultsTest, AnchorReinforcementOfABoltCircleCarriesItsAnchorsTension)
     a.BoltCircleDiameter = 18;
     a.CircularAnchorCount = 8;
     a.Concrete.Width = a.Concrete.Length = 96;
-    auto& d = projectData().Designs.Items.at(1);
-    d.LoadCaseCount = 2;
-    redim(d.LoadCases, 2);
-    d.LoadCases[1] = {"Pulled", -16, 0, 0, 0, 0};
-    d.LoadCases[2] = {"Bent", -16, 0, 0, 0, 6};
-    d.UltimateCombCount = 2;
-    redim(d.UltimateCombs, 2);
-    for (std::size_t i = 1; i <= 2; ++i) {
-        d.UltimateCombs[i].Name = d.LoadCases[i].Name;
-        d.UltimateCombs[i].Factors = {0, 0, 0, 0};
-        d.UltimateCombs[i].Factors[i] = 1;
-    }
+    combinationPerCase({{"Pulled", -16, 0, 0, 0, 0}, {"Bent", -16, 0, 0, 0, 6}});
     ASSERT_TRUE(RunDesign());
     const auto tension = lastRun().reinforcementTension();
     EXPECT_EQ(tension.combination, 2);
