@@ -46,8 +46,11 @@ public:
     // the face of ca,min.
     void ComputeMinimumTensileEdgeDistance();
     void ComputeEffectiveEmbedment();
+    // MaxSpacingX and MaxSpacingZ: the group's largest spacing along X and along Z (D.5.2.3),
+    // from where the anchors stand.
+    void ComputeGroupSpacings();
     // Offsets from the group centroid by anchor ID (sized and filled here), the grid's first and
-    // last rows and columns, their largest spacings, and hef again with those spacings.
+    // last rows and columns, the group's largest spacings, and hef again with those spacings.
     void PrepareGridGeometry(OffsetList& AnchorOffsetsX, OffsetList& AnchorOffsetsZ);
     void GetAnchorEdgeCoordinates(OffsetList& AnchorOffsetsX, OffsetList& AnchorOffsetsZ);
     void IndexGridRowsAndColumns(const OffsetList& AnchorOffsetsX,

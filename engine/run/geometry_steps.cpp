@@ -9,7 +9,9 @@
 #include "engine/run/carry_on.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 
 namespace grendolt {
 
@@ -25,6 +27,40 @@ bool isBoltCircle(cvShape pattern) {
 
 double distanceFromCentre(const cAnchor& anchor) {
     return std::sqrt(double(anchor.X) * anchor.X + double(anchor.Z) * anchor.Z);
+}
+
+// The four edge distances of a grid or user layout in a round or octagonal member, each the
+// distance radius - d to the member's edge of an anchor standing toward that face, from where the
+// anchors stand whatever their numbering. The anchors standing toward a face are those outermost
+// toward it and those whose direction from the centre lies within 45 degrees of it; where several
+// stand so, the one nearest the edge. Every anchor lies within 45 degrees of some face, so the
+// smallest of the four is the distance of the anchor nearest the edge, ca,min.
+// Returns C1 (-X), C2 (-Z), C3 (+X), C4 (+Z).
+std::array<float, 4> roundMemberEdgeDistances(const collAnchors& g, float radius) {
+    struct Face {
+        float cAnchor::*along; // the coordinate square to the face
+        float cAnchor::*across;
+        double sign; // -1 toward the - face, +1 toward the + face
+    };
+    const Face faces[] = {{&cAnchor::X, &cAnchor::Z, -1},
+                          {&cAnchor::Z, &cAnchor::X, -1},
+                          {&cAnchor::X, &cAnchor::Z, 1},
+                          {&cAnchor::Z, &cAnchor::X, 1}};
+    std::array<float, 4> distances{};
+    for (std::size_t i = 0; i < distances.size(); ++i) {
+        const Face& face = faces[i];
+        double outermost = -std::numeric_limits<double>::infinity();
+        for (const auto& anchor : g)
+            outermost = std::max(outermost, face.sign * (*anchor).*face.along);
+        double farthest = 0;
+        for (const auto& anchor : g) {
+            const double toward = face.sign * (*anchor).*face.along;
+            if (toward == outermost || toward >= std::fabs((*anchor).*face.across))
+                farthest = std::max(farthest, distanceFromCentre(*anchor));
+        }
+        distances[i] = toSingle(radius - farthest);
+    }
+    return distances;
 }
 
 } // namespace
@@ -56,15 +92,13 @@ void AnchorGroupRun::ComputeEdgeDistances() {
                 radius = toSingle(geometry.Width() / 2.0);
             else
                 return; // any other member shape keeps the four values
-            // Each distance from one corner anchor of the grid; a position without an anchor
-            // leaves its distance as it was.
-            auto fromAnchor = [&](float& target, long position) {
-                carryOn([&] { target = toSingle(radius - distanceFromCentre(*g.Item(position))); });
-            };
-            fromAnchor(g.tensileC1_, 1);
-            fromAnchor(g.tensileC3_, g.NumAnchorsX);
-            fromAnchor(g.tensileC2_, g.Count());
-            fromAnchor(g.tensileC4_, 1);
+            if (g.Count() == 0)
+                return; // no anchor: the four keep their values
+            const std::array<float, 4> c = roundMemberEdgeDistances(g, radius);
+            g.tensileC1_ = c[0];
+            g.tensileC2_ = c[1];
+            g.tensileC3_ = c[2];
+            g.tensileC4_ = c[3];
         });
     } else if (isBoltCircle(g.PatternShape)) {
         carryOn([&] {
@@ -95,6 +129,11 @@ void AnchorGroupRun::ComputeEdgeDistances() {
     }
 
     ComputeMinimumTensileEdgeDistance();
+
+    // The group's spacings are known before hef' is first worked out, so that the load
+    // resolution's areas and the strengths take one hef' (D.5.2.3).
+    if (isGrid(g.PatternShape))
+        ComputeGroupSpacings();
 
     run.LimitedShearEdgeDistX = GetLimitingShearEdgeDistance(
         run.ShearEdgeDistMinX, run.ShearEdgeDistZ1, run.ShearEdgeDistZ2);
@@ -153,19 +192,22 @@ void AnchorGroupRun::ComputeEffectiveEmbedment() {
 }
 
 void AnchorGroupRun::PrepareGridGeometry(OffsetList& AnchorOffsetsX, OffsetList& AnchorOffsetsZ) {
-    collAnchors& g = group_;
-    AnchorGroupRunFields& run = g.run_;
-    if (!isGrid(g.PatternShape))
+    if (!isGrid(group_.PatternShape))
         return;
     carryOn([&] { GetAnchorEdgeCoordinates(AnchorOffsetsX, AnchorOffsetsZ); });
     carryOn([&] { IndexGridRowsAndColumns(AnchorOffsetsX, AnchorOffsetsZ); });
-    carryOn([&] {
-        run.MaxSpacingX = maximumSpacing(g.Count(), g.NumAnchorsX, run.TopBoltIDs, AnchorOffsetsX);
-    });
-    carryOn([&] {
-        run.MaxSpacingZ = maximumSpacing(g.Count(), g.NumAnchorsZ, run.LeftBoltIDs, AnchorOffsetsZ);
-    });
+    ComputeGroupSpacings();
     ComputeEffectiveEmbedment();
+}
+
+void AnchorGroupRun::ComputeGroupSpacings() {
+    std::vector<float> xs, zs;
+    for (const auto& anchor : group_) {
+        xs.push_back(anchor->X);
+        zs.push_back(anchor->Z);
+    }
+    group_.run_.MaxSpacingX = largestSpacing(std::move(xs));
+    group_.run_.MaxSpacingZ = largestSpacing(std::move(zs));
 }
 
 void AnchorGroupRun::GetAnchorEdgeCoordinates(OffsetList& AnchorOffsetsX,

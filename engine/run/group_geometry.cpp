@@ -2,7 +2,6 @@
 
 #include "engine/model/arithmetic.h"
 #include "engine/model/member.h"
-#include "platform/errors/errors.h"
 
 #include <algorithm>
 #include <cmath>
@@ -137,20 +136,11 @@ GridLines indexGridRowsAndColumns(const OffsetList& offsetsX, const OffsetList& 
     return lines;
 }
 
-float maximumSpacing(long anchorCount, long count, const IdList& ids, const OffsetList& offsets) {
-    if (anchorCount == 1 || count < 2)
-        return 0;
-    auto offsetOf = [&](long i) {
-        if (i < 0 || i >= static_cast<long>(ids.size()) || !within(offsets, ids[i]))
-            platform::raiseError(platform::ErrorNumber::SubscriptOutOfRange, "grendolt");
-        return double(offsets[ids[i]]);
-    };
-    float largest = toSingle(std::fabs(offsetOf(2) - offsetOf(1)));
-    for (long i = 2; i <= count - 1; ++i) {
-        const float spacing = toSingle(std::fabs(offsetOf(i + 1) - offsetOf(i)));
-        if (spacing > largest)
-            largest = spacing;
-    }
+float largestSpacing(std::vector<float> coordinates) {
+    std::sort(coordinates.begin(), coordinates.end());
+    float largest = 0;
+    for (std::size_t i = 1; i < coordinates.size(); ++i)
+        largest = std::max(largest, toSingle(double(coordinates[i]) - coordinates[i - 1]));
     return largest;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Geometry rules of an anchor group that need nothing but numbers: the effective embedment of
 // anchors near three or more edges (ACI 318 D.5.2.3), the narrow-member limit on ca1 for shear
-// (D.6.2.4), the rows and columns of a grid and their largest spacing, and the tension edge
+// (D.6.2.4), the rows and columns of a grid, the group's largest spacing, and the tension edge
 // distances of a bolt circle. Lengths in inches.
 
 #include <array>
@@ -40,9 +40,10 @@ GridLines indexGridRowsAndColumns(const OffsetList& offsetsX, const OffsetList& 
                                   long anchorCount, std::int16_t numAnchorsX,
                                   std::int16_t numAnchorsZ);
 
-// Largest spacing between neighbours of a grid line: 0 for a group of one anchor or a line of
-// fewer than two.
-float maximumSpacing(long anchorCount, long count, const IdList& ids, const OffsetList& offsets);
+// Largest spacing s of a group along one axis for D.5.2.3: the largest gap between neighbouring
+// anchors' coordinates on that axis, by where the anchors stand whatever their numbering. 0 for
+// fewer than two distinct coordinates.
+float largestSpacing(std::vector<float> coordinates);
 
 // Tension edge distances of a bolt circle of radius d in a member of radius r: to the X faces
 // r - d; to the Z faces sqrt(r^2 - d^2). A circle outside the member (d > r) raises on the root.

@@ -40,8 +40,8 @@ struct AnchorGroupRunFields {
     float LimitedShearEdgeDistX = 0;
     float LimitedShearEdgeDistZ = 0;
     float EmbedmentDepthInUse = 0;
-    float MaxSpacingX = 0; // largest spacing of the first grid row
-    float MaxSpacingZ = 0; // largest spacing of the first grid column
+    float MaxSpacingX = 0; // largest spacing of a grid's anchors along X
+    float MaxSpacingZ = 0; // largest spacing of a grid's anchors along Z
     // IDs of the first and last row (bounds 0 to NumAnchorsX) and of the first and last column
     // (bounds 0 to NumAnchorsZ) of a grid, from element 1 on.
     std::vector<std::int16_t> TopBoltIDs;

@@ -1,6 +1,6 @@
 // The run's geometry steps on a model: tension and shear edge distances of grids in rectangular,
 // circular and octagonal members and of bolt circles, the user's shear edge distances, the grid
-// rows, columns and spacings, the effective embedment before and after the spacings are known,
+// rows, columns and spacings, the effective embedment with the group's spacings,
 // and the bolt-circle radius.
 
 #include "run_model.h"
@@ -59,6 +59,34 @@ TEST(EdgeDistances, GridInCircularAndOctagonalMembers) {
         EXPECT_FLOAT_EQ(g.TensileC2(), 5);
         EXPECT_FLOAT_EQ(g.TensileC3(), 5);
         EXPECT_FLOAT_EQ(g.TensileC4(), 5);
+    }
+}
+
+TEST(EdgeDistances, UserLayoutInARoundMemberByWhereTheAnchorsStand) {
+    // Round member 28 across (radius 14), anchors at (-10, 0), (0, -10) and (-9, -9), in either
+    // order. Toward -X stand (-10, 0), outermost, and (-9, -9), 45 degrees off the axis: the
+    // nearer the edge is (-9, -9), sqrt(81 + 81) = 12.728 from the centre, so C1 = 14 - 12.728 =
+    // 1.272; toward -Z likewise C2 = 1.272. Toward +X the outermost are at X = 0, (0, -10): C3 =
+    // 14 - 10 = 4; toward +Z, (-10, 0): C4 = 4. ca,min = 1.272, the anchor nearest the edge.
+    // (Taken from the anchors listed first, NX-th and last, the first order read 4, 1.272, 4, 4
+    // and the second 1.272, 4, 4, 1.272.)
+    const std::vector<std::pair<float, float>> orders[] = {{{-10, 0}, {0, -10}, {-9, -9}},
+                                                           {{-9, -9}, {-10, 0}, {0, -10}}};
+    for (const auto& anchors : orders) {
+        RunModel model(cvShape::Circular, 28, 28);
+        model.group().PatternShape = cvShape::Other;
+        model.group().NumAnchorsX = 2;
+        model.group().NumAnchorsZ = 2;
+        std::int16_t id = 0;
+        for (const auto& [x, z] : anchors)
+            model.anchor(++id, x, z);
+        model.run().ComputeEdgeDistances();
+        collAnchors& g = model.group();
+        EXPECT_TRUE(withinHalfPercent(g.TensileC1(), 1.272));
+        EXPECT_TRUE(withinHalfPercent(g.TensileC2(), 1.272));
+        EXPECT_FLOAT_EQ(g.TensileC3(), 4);
+        EXPECT_FLOAT_EQ(g.TensileC4(), 4);
+        EXPECT_TRUE(withinHalfPercent(g.TensileMinEdgeDist(), 1.272));
     }
 }
 
@@ -129,9 +157,11 @@ TEST(EdgeDistances, UserShearEdgeDistancesAndNarrowMemberLimit) {
     EXPECT_FLOAT_EQ(model.group().LimitingShearEdgeDistanceC1Z(), 4);
 }
 
-TEST(GridGeometry, EmbedmentAfterTheSpacingsAreKnown) {
+TEST(GridGeometry, EmbedmentTakesTheSpacingFromTheStart) {
     // Member 30 x 10, one row at X = -12, 0, 12, hef 8, edition 2008: edges 3, 5, 3, 5 all within
-    // 12, cmax = 5: 5/1.5 = 3.333 at first; with the spacing 12 known, 12/3 = 4.
+    // 12, cmax = 5: hef' = max(5/1.5 = 3.333, 12/3 = 4) = 4 (D.5.2.3), already when the edge
+    // distances are worked out, so that the load resolution's areas take the same hef' as the
+    // strengths (it was 3.333 until the grid's rows were indexed).
     RunModel model(cvShape::Rectangular, 30, 10, kAci318Edition2008);
     model.group().NumAnchorsX = 3;
     model.group().NumAnchorsZ = 1;
@@ -140,7 +170,7 @@ TEST(GridGeometry, EmbedmentAfterTheSpacingsAreKnown) {
     model.anchor(3, 12, 0, 8);
     AnchorGroupRun run = model.run();
     run.ComputeEdgeDistances();
-    EXPECT_TRUE(withinHalfPercent(model.group().EffEmbedmentDepthUsed(), 3.3333));
+    EXPECT_FLOAT_EQ(model.group().EffEmbedmentDepthUsed(), 4);
 
     OffsetList offsetsX, offsetsZ;
     run.PrepareGridGeometry(offsetsX, offsetsZ);

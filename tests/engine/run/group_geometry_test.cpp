@@ -1,5 +1,5 @@
 // Number rules of the group geometry: the effective embedment near three or more edges, the
-// narrow-member limit on ca1, grid rows and columns with their largest spacing, and the edge
+// narrow-member limit on ca1, grid rows and columns, the group's largest spacing, and the edge
 // distances of a bolt circle.
 
 #include "engine/run/group_geometry.h"
@@ -85,8 +85,6 @@ TEST(GridLines, FullGridRowsAndColumns) {
     EXPECT_EQ(lines.right, (IdList{0, 3, 6}));
     EXPECT_TRUE(lines.rowsIndexed);
     EXPECT_TRUE(lines.columnsIndexed);
-    EXPECT_FLOAT_EQ(maximumSpacing(6, 3, lines.top, x), 4);
-    EXPECT_FLOAT_EQ(maximumSpacing(6, 2, lines.left, z), 6);
 }
 
 TEST(GridLines, SingleRowOrColumnIsNotSearched) {
@@ -98,7 +96,6 @@ TEST(GridLines, SingleRowOrColumnIsNotSearched) {
     EXPECT_TRUE(lines.columnsIndexed);
     EXPECT_EQ(lines.left, (IdList{0, 1, 2, 3}));
     EXPECT_EQ(lines.right, lines.left);
-    EXPECT_EQ(maximumSpacing(3, 1, lines.top, x), 0);
     // One row: the columns are not searched.
     lines = indexGridRowsAndColumns(z, x, 3, 3, 1);
     EXPECT_TRUE(lines.rowsIndexed);
@@ -106,13 +103,18 @@ TEST(GridLines, SingleRowOrColumnIsNotSearched) {
     EXPECT_EQ(lines.bottom, lines.top);
 }
 
-TEST(GridLines, MaximumSpacingOfARow) {
-    // Row at offsets -10, -2, 6: gaps 8 and 8, largest 8; a group of one anchor gives 0.
-    const OffsetList x{0, -10, -2, 6};
-    EXPECT_FLOAT_EQ(maximumSpacing(3, 3, IdList{0, 1, 2, 3}, x), 8);
-    const OffsetList uneven{0, -10, -7, 6};
-    EXPECT_FLOAT_EQ(maximumSpacing(3, 3, IdList{0, 1, 2, 3}, uneven), 13);
-    EXPECT_EQ(maximumSpacing(1, 2, IdList{0, 1, 0}, OffsetList{0, 0}), 0);
+TEST(GroupSpacing, LargestGapBetweenNeighbouringAnchors) {
+    // Anchors at X -10, -2, 6: gaps 8 and 8, largest 8; at -10, -7, 6: 13.
+    EXPECT_FLOAT_EQ(largestSpacing({-10, -2, 6}), 8);
+    EXPECT_FLOAT_EQ(largestSpacing({-10, -7, 6}), 13);
+    // A 3 x 2 grid as a user layout, listed in any order: the X coordinates -4, 0, 4 twice give
+    // 4, the Z coordinates -3 and 3 give 6.
+    EXPECT_FLOAT_EQ(largestSpacing({4, -4, 0, 0, 4, -4}), 4);
+    EXPECT_FLOAT_EQ(largestSpacing({3, -3, -3, 3, 3, -3}), 6);
+    // One anchor, or anchors in one line across the axis: no spacing.
+    EXPECT_EQ(largestSpacing({5}), 0);
+    EXPECT_EQ(largestSpacing({2, 2, 2}), 0);
+    EXPECT_EQ(largestSpacing({}), 0);
 }
 
 TEST(BoltCircleEdges, DistancesToTheFaces) {

@@ -422,3 +422,99 @@ TEST(GroupTension, SeismicCombinationThroughTheRun) {
     EXPECT_TRUE(withinHalfPercent(model.fields().CombDesignConcreteTension[2], 6.375));
     EXPECT_FLOAT_EQ(tensileArea, 144);
 }
+
+TEST(GroupTension, NarrowPedestalTakesOneEffectiveEmbedmentWhicheverWayItRuns) {
+    // Two 2 in headed bolts 12 in apart, hef 12, along the 16 in side of a 16 x 8 in pedestal 48
+    // in deep (f'c 4000, cracked), 10 kips of tension; and the same turned a quarter, the bolts
+    // along Z in an 8 x 16 pedestal, numbered from either end or as a user layout.
+    // Edges 2, 4, 2, 4 (or 4, 2, 4, 2), all within 1.5 x 12 = 18: D.5.2.3 gives hef' =
+    // max(ca,max / 1.5, s / 3) = max(4 / 1.5 = 2.667, 12 / 3 = 4) = 4, with s the group's largest
+    // spacing whichever way it runs. ANco = 9 x 4^2 = 144; ANc = 16 x (4 + 4) = 128 (1.5 hef' = 6
+    // reaches past the 2 in and 4 in edges: the whole 16 in along the bolts, 4 + 4 across);
+    // psi ed,N = 0.7 + 0.3 x 2 / 6 = 0.8; psi c,N 1 (cracked); Nb = 24 x sqrt(4000) x 4^1.5 =
+    // 12.143 kips; Ncbg = 128 / 144 x 0.8 x 12.143 = 8.635 kips.
+    // (The run took ANc = 2 x 6 x 8 = 96 with the cones of hef 2.667 for the pedestal along X,
+    // Ncbg 6.476, and hef' 2.667 throughout for the one along Z, Ncbg 8.428.)
+    struct Case {
+        const char* what;
+        float width, length;
+        cvShape pattern;
+        std::int16_t alongX, alongZ;
+        std::pair<float, float> first, second;
+    };
+    const Case cases[] = {
+        {"along X", 16, 8, cvShape::Rectangular, 2, 1, {-6, 0}, {6, 0}},
+        {"along Z", 8, 16, cvShape::Rectangular, 1, 2, {0, -6}, {0, 6}},
+        {"along Z from +Z", 8, 16, cvShape::Rectangular, 1, 2, {0, 6}, {0, -6}},
+        {"along Z, user layout", 8, 16, cvShape::Other, 2, 1, {0, 6}, {0, -6}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunModel model(cvShape::Rectangular, c.width, c.length);
+        model.geometry().Height = 48;
+        model.group().PatternShape = c.pattern;
+        model.group().NumAnchorsX = c.alongX;
+        model.group().NumAnchorsZ = c.alongZ;
+        for (std::int16_t id : {1, 2}) {
+            const auto [x, z] = id == 1 ? c.first : c.second;
+            model.group().Add(id, x, z, 58, 36, 4.5f, 4.5f, "F1554", 2.5f, cvInstallMethod::CastIn,
+                              0, true, true, 12, 2, 4.5f, cvAnchorType::HeadedBolt);
+        }
+        model.combination(1, -10);
+        runTension(model);
+
+        EXPECT_FLOAT_EQ(model.group().EffEmbedmentDepthUsed(), 4);
+        EXPECT_FLOAT_EQ(model.fields().CombTensionGroupArea[1], 128);
+        EXPECT_TRUE(withinHalfPercent(groupCapacity(model, 1).TensileConcBreakOutStrength, 8.635));
+    }
+}
+
+TEST(GroupTension, OctagonalColumnTakesItsEdgesFromWhereTheAnchorsStand) {
+    // Six 3/4 in hooked bolts (hook 3 in), hef 8, in a user layout in an octagonal column 27.5 in
+    // across the flats and 9.25 in deep (f'c 4000, cracked), 20 kips of tension: four at (+-4,
+    // +-6) and two at (+-7, 0), entered in two orders. The faces are 27.5 / 2 = 13.75 from the
+    // centre. Toward the X faces stand the two at (+-7, 0), outermost and on the axis: 13.75 - 7
+    // = 6.75; toward the Z faces the four at (+-4, +-6), sqrt(16 + 36) = 7.2111 from the centre:
+    // 13.75 - 7.2111 = 6.5389, ca,min. All four within 1.5 x 8 = 12.
+    // D.5.2.3: hef' = max(ca,max / 1.5 = 6.75 / 1.5 = 4.5, s / 3) with s the group's largest
+    // spacing, 8 along X (-7, -4, 4, 7) and 6 along Z: 8 / 3 = 2.667, so hef' = 4.5 and 1.5 hef'
+    // = 6.75.
+    // ANc, the squares' union cut by the octagon: the four at (+-4, +-6) cover X -10.75 to 10.75
+    // and Z -12.75 to 12.75, 21.5 x 25.5 = 548.25; the two at (+-7, 0) add X 10.75 to 13.75 over
+    // Z -6.75 to 6.75 on each side, 2 x 3 x 13.5 = 81; 629.25 in all. The octagon's slanted faces
+    // (|X| + |Z| <= 13.75 sqrt(2) = 19.4454) cut four corners of 10.75 + 12.75 - 19.4454 =
+    // 4.0546 on a side, 4 x 4.0546^2 / 2 = 32.879, and four of 13.75 + 6.75 - 19.4454 = 1.0546,
+    // 4 x 1.0546^2 / 2 = 2.224: ANc = 594.147.
+    // ANco = 9 x 4.5^2 = 182.25; psi ed,N = 0.7 + 0.3 x 6.5389 / 6.75 = 0.99062; psi c,N 1
+    // (cracked); Nb = 24 sqrt(4000) 4.5^1.5 = 14.490 kips; Ncbg = 594.147 / 182.25 x 0.99062 x
+    // 14.490 = 46.794 kips.
+    // (Taken from the anchors listed first, NX-th and last, with the spacing of the first row,
+    // the first order gave every distance 6.5389 and hef' 4.3593, Ncbg 46.840; the second 6.75
+    // to three faces and hef' = 14 / 3 = 4.667, Ncbg 46.232.)
+    const std::vector<std::pair<float, float>> orders[] = {
+        {{-4, -6}, {-7, 0}, {4, -6}, {7, 0}, {-4, 6}, {4, 6}},
+        {{-7, 0}, {-4, -6}, {7, 0}, {4, -6}, {-4, 6}, {4, 6}},
+    };
+    for (const auto& anchors : orders) {
+        SCOPED_TRACE(anchors.front().first);
+        RunModel model(cvShape::Octagonal, 27.5f, 27.5f);
+        model.geometry().Height = 9.25f;
+        model.group().PatternShape = cvShape::Other;
+        model.group().NumAnchorsX = 3;
+        model.group().NumAnchorsZ = 2;
+        std::int16_t id = 0;
+        for (const auto& [x, z] : anchors)
+            castInAnchor(model, ++id, x, z, 8, cvAnchorType::HookedBolt, true, 3);
+        model.combination(1, -20);
+        runTension(model);
+
+        EXPECT_FLOAT_EQ(model.group().TensileC1(), 6.75f);
+        EXPECT_FLOAT_EQ(model.group().TensileC3(), 6.75f);
+        EXPECT_TRUE(withinHalfPercent(model.group().TensileC2(), 6.5389));
+        EXPECT_TRUE(withinHalfPercent(model.group().TensileC4(), 6.5389));
+        EXPECT_TRUE(withinHalfPercent(model.group().TensileMinEdgeDist(), 6.5389));
+        EXPECT_FLOAT_EQ(model.group().EffEmbedmentDepthUsed(), 4.5f);
+        EXPECT_TRUE(withinHalfPercent(model.fields().CombTensionGroupArea[1], 594.147));
+        EXPECT_TRUE(withinHalfPercent(groupCapacity(model, 1).TensileConcBreakOutStrength, 46.794));
+    }
+}
