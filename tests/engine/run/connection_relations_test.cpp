@@ -1,0 +1,767 @@
+// Relations every connection keeps, checked over generated connections: cast-in, mechanical and
+// bonded anchors; grids, user layouts and bolt circles; rectangular, round and octagonal members;
+// tension with moments both ways and shear. The mirror image, the quarter turn, another order of
+// the anchors or of the combinations, another start angle of a circle and loads times k give the
+// same strengths (and ratios times k); ANc never exceeds the union of the squares of side 3 hef'
+// of the anchors in tension (D.5.2.1) and e'N never their span (D.5.2.4).
+// Each family of layouts and each relation is a test of its own; the connections come from fixed
+// seeds, and a failure prints the smallest connection that still fails.
+
+#include "engine/model/anchor_group.h"
+#include "engine/model/loads.h"
+#include "engine/model/main.h"
+#include "engine/model/member.h"
+#include "engine/model/post_installed.h"
+#include "engine/model/strength_reduction.h"
+#include "engine/run/anchor_group_run.h"
+#include "engine/run/run_fields.h"
+#include "tests/fixtures/engine_fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace grendolt::testing {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+enum class Kind { CastIn, Mechanical, Bonded };
+enum class Family { Grids, UserLayouts, RoundMembers, BoltCircles };
+enum class Relation {
+    Mirror,
+    QuarterTurn,
+    AnchorOrder,
+    CombinationOrder,
+    StartAngle,
+    LoadsTimesK,
+    AreaWithinSquares,
+    EccentricityWithinSpan
+};
+
+struct Load {
+    float axial, shearX, shearZ, momentX, momentZ;
+};
+
+struct Point {
+    float x, z;
+};
+
+// One connection as a person enters it. A bolt circle is its count, diameter and the angle of
+// anchor 1 (degrees from +X toward +Z); the program numbers it counterclockwise.
+struct Connection {
+    cvShape member = cvShape::Rectangular;
+    float width = 0, length = 0, height = 0;
+    bool uncracked = false;
+    Kind kind = Kind::CastIn;
+    cvAnchorType castInType = cvAnchorType::HeadedBolt;
+    float hef = 0;
+    cvShape pattern = cvShape::Rectangular; // Rectangular grid, Other user layout, Circular
+    std::int16_t alongX = 1, alongZ = 1;
+    float circleDiameter = 0, startAngle = 0;
+    int circleCount = 0;
+    std::vector<Point> anchors;
+    std::vector<Load> loads;
+};
+
+const char* kindName(Kind kind) {
+    switch (kind) {
+    case Kind::CastIn:
+        return "cast-in";
+    case Kind::Mechanical:
+        return "mechanical";
+    default:
+        return "bonded";
+    }
+}
+
+const char* shapeName(cvShape shape) {
+    switch (shape) {
+    case cvShape::Rectangular:
+        return "rectangular";
+    case cvShape::Circular:
+        return "round";
+    case cvShape::Octagonal:
+        return "octagonal";
+    default:
+        return "other";
+    }
+}
+
+std::string describe(const Connection& c) {
+    std::ostringstream out;
+    out << shapeName(c.member) << " member " << c.width << " x " << c.length << " x " << c.height
+        << (c.uncracked ? ", uncracked" : ", cracked") << "; " << kindName(c.kind)
+        << " anchors (type " << static_cast<int>(c.castInType) << "), hef " << c.hef << "; ";
+    if (c.pattern == cvShape::Circular)
+        out << "bolt circle of " << c.circleCount << " on " << c.circleDiameter
+            << " in, anchor 1 at " << c.startAngle << " deg";
+    else
+        out << (c.pattern == cvShape::Rectangular ? "grid " : "user layout ") << c.alongX << " x "
+            << c.alongZ;
+    out << "\n  anchors:";
+    for (const Point& p : c.anchors)
+        out << " (" << p.x << ", " << p.z << ")";
+    out << "\n  combinations (N, Vx, Vz, Mx, Mz):";
+    for (const Load& l : c.loads)
+        out << " (" << l.axial << ", " << l.shearX << ", " << l.shearZ << ", " << l.momentX << ", "
+            << l.momentZ << ")";
+    return out.str();
+}
+
+void placeCircle(Connection& c) {
+    c.anchors.clear();
+    for (int k = 0; k < c.circleCount; ++k) {
+        const double angle = (c.startAngle + 360.0 * k / c.circleCount) * kPi / 180;
+        c.anchors.push_back({static_cast<float>(c.circleDiameter / 2 * std::cos(angle)),
+                             static_cast<float>(c.circleDiameter / 2 * std::sin(angle))});
+    }
+}
+
+// A grid is numbered row by row from the -X, -Z corner, as the program numbers it.
+void numberRowByRow(Connection& c) {
+    std::stable_sort(c.anchors.begin(), c.anchors.end(), [](const Point& a, const Point& b) {
+        return a.z != b.z ? a.z < b.z : a.x < b.x;
+    });
+}
+
+// ---- What a person reads of a run ----
+
+struct CombinationSeen {
+    float steel, breakout, pullout, sideFace, psiEc, tension, tensionRatio;
+    float shearSteel, pryout, breakoutX, breakoutZ, shear, shearRatio, shearRatioX, shearRatioZ;
+    float eX, eZ, area;
+    // The anchors in tension (their positions), and hef' of the run.
+    std::vector<Point> inTension;
+    float hef;
+};
+
+struct Seen {
+    std::vector<CombinationSeen> combinations; // in the order of Connection::loads
+};
+
+void addAnchor(collAnchors& group, const Connection& c, std::int16_t id, Point p) {
+    switch (c.kind) {
+    case Kind::CastIn:
+        group.Add(id, p.x, p.z, 58, 36, 1, 10, "F1554 Gr. 36", 0.334f, cvInstallMethod::CastIn,
+                  c.castInType == cvAnchorType::HookedBolt ? 3.0f : 0.0f, true, true, c.hef, 0.75f,
+                  0.654f, c.castInType);
+        break;
+    case Kind::Mechanical:
+        group.Add(id, p.x, p.z, 75, 55, 1, 13, "A193", 0.142f, cvInstallMethod::PostInstalled, 0,
+                  true, true, c.hef, 0.5f, 0, cvAnchorType::PostInstalledMechanical);
+        break;
+    case Kind::Bonded:
+        group.Add(id, p.x, p.z, 75, 55, 1, 11, "F1554 Gr. 55", 0.226f,
+                  cvInstallMethod::PostInstalled, 0, true, true, c.hef, 0.625f, 0,
+                  cvAnchorType::PostInstalledBonded);
+        break;
+    }
+}
+
+Seen run(const Connection& c) {
+    Main main;
+    fixtures::setMember(main, c.member, c.width, c.length, c.height, 4000);
+    if (c.kind != Kind::CastIn) {
+        clsPostInstalledAnchors& product = *main.PostInstalledAnchorProperties();
+        product.PullOutStrength = 1.0f;
+        product.UncrackedBondStrength = 2.0f;
+        product.ComputeTensileSteelStrength = true;
+        product.ComputeShearSteelStrength = true;
+        product.ComputeTensileBondStrength = c.kind == Kind::Bonded;
+        product.ComputeCritEdgeDistCac = true;
+        product.EffectivenessFactorK = 17;
+        main.StrengthReductionFactors()->SpecificAnchorType =
+            c.kind == Kind::Bonded ? cvAnchorType::PostInstalledBonded
+                                   : cvAnchorType::PostInstalledMechanical;
+    }
+    collAnchors& group = *main.Anchors();
+    group.PatternShape = c.pattern;
+    group.NumAnchorsX = c.alongX;
+    group.NumAnchorsZ = c.alongZ;
+    group.IsConcreteUncracked = c.uncracked;
+    group.ConsiderShearBreakOut = true;
+    group.ConsiderParallelShearBreakOut = true;
+    if (c.kind != Kind::CastIn)
+        group.setPostInstallCategory(1);
+    if (c.pattern == cvShape::Circular) {
+        main.Geometry()->BoltCircleDiameter = c.circleDiameter;
+        group.NumAnchorsX = group.NumAnchorsZ = static_cast<std::int16_t>(c.anchors.size());
+    }
+    std::int16_t id = 0;
+    for (const Point& p : c.anchors)
+        addAnchor(group, c, ++id, p);
+    std::int32_t loadId = 0;
+    for (const Load& l : c.loads)
+        main.UltimateLoads()->Add(++loadId, l.axial, l.shearX, l.shearZ, l.momentX, l.momentZ,
+                                  "1.2D + 1.6L");
+
+    float shearArea = -1, tensileArea = -1;
+    group.ComputeGroupCapacity(shearArea, tensileArea);
+
+    Seen seen;
+    AnchorGroupRunFields& fields = AnchorGroupRun(group).fields();
+    for (long k = 1; k <= static_cast<long>(c.loads.size()); ++k) {
+        const cAnchorCapacity& r = *main.ResolvedUltimateLoads()->Item(k)->GroupCapacity;
+        CombinationSeen s{r.TensileSteelStrength,
+                          r.TensileConcBreakOutStrength,
+                          r.TensilePullOutStrength,
+                          r.TensileConcSideFaceBlowoutStrength,
+                          r.Psi1,
+                          r.GovernTensileCapacity,
+                          r.TensileInteractionRatio(),
+                          r.ShearSteelStrength,
+                          r.ShearConcPryOutStrength,
+                          r.ShearConcBreakOutStrengthX,
+                          r.ShearConcBreakOutStrengthZ,
+                          r.GovernShearCapacity,
+                          r.ShearInteractionRatio(),
+                          r.ShearInteractionRatioX,
+                          r.ShearInteractionRatioZ,
+                          r.TensionEccentricityX,
+                          r.TensionEccentricityZ,
+                          k < static_cast<long>(fields.CombTensionGroupArea.size())
+                              ? fields.CombTensionGroupArea[static_cast<std::size_t>(k)]
+                              : 0.0f,
+                          {},
+                          group.EffEmbedmentDepthUsed()};
+        if (fields.CombsWithAnchors && k <= fields.CombsWithAnchors->Count())
+            if (const auto& list = fields.CombsWithAnchors->Item(k)->oTensionAnchors)
+                for (const auto& record : *list)
+                    if (record->HasTensionFromLoad && record->AnchorID >= 1 &&
+                        record->AnchorID <= static_cast<long>(c.anchors.size()))
+                        s.inTension.push_back(
+                            c.anchors[static_cast<std::size_t>(record->AnchorID - 1)]);
+        seen.combinations.push_back(std::move(s));
+    }
+    return seen;
+}
+
+// ---- The relations ----
+
+// Values held as 32-bit floats and summed in another order differ in their last digits only.
+bool near(float a, float b) {
+    return std::fabs(double(a) - b) <=
+           2e-4 * std::max({1.0, std::fabs(double(a)), std::fabs(double(b))});
+}
+
+// The same connection seen another way: its strengths are those of the original, with the X and
+// Z values swapped for a quarter turn and the ratios times k.
+struct Image {
+    Connection connection;
+    std::vector<std::size_t> order; // image combination i is original combination order[i]
+    bool swapsAxes = false;
+    float k = 1;
+};
+
+std::optional<std::string> compare(const Connection& connection, const Seen& original,
+                                   const Seen& image, const Image& how) {
+    std::ostringstream out;
+    for (std::size_t i = 0; i < how.order.size(); ++i) {
+        const CombinationSeen& a = original.combinations[how.order[i]];
+        const CombinationSeen& b = image.combinations[i];
+        // The shear breakout of a direction without shear faces no edge in particular: the
+        // mirror may turn it toward another one.
+        const Load& load = connection.loads[how.order[i]];
+        const bool shearAlongImageX = (how.swapsAxes ? load.shearZ : load.shearX) != 0;
+        const bool shearAlongImageZ = (how.swapsAxes ? load.shearX : load.shearZ) != 0;
+        auto check = [&](const char* what, float expected, float got, bool applies = true) {
+            if (applies && !near(expected, got))
+                out << "  combination " << how.order[i] + 1 << ": " << what << " " << expected
+                    << " -> " << got << "\n";
+        };
+        check("hef'", a.hef, b.hef);
+        check("Nsa", a.steel, b.steel);
+        check("Ncbg", a.breakout, b.breakout);
+        check("Npn/Nag", a.pullout, b.pullout);
+        check("Nsbg", a.sideFace, b.sideFace);
+        check("psi ec,N", a.psiEc, b.psiEc);
+        check("ANc", a.area, b.area);
+        check("phi Nn", a.tension, b.tension);
+        check("tension ratio x k", a.tensionRatio * how.k, b.tensionRatio);
+        check("e'N X", how.swapsAxes ? a.eZ : a.eX, b.eX);
+        check("e'N Z", how.swapsAxes ? a.eX : a.eZ, b.eZ);
+        check("Vsa", a.shearSteel, b.shearSteel);
+        check("Vcp", a.pryout, b.pryout);
+        check("Vcbg X", how.swapsAxes ? a.breakoutZ : a.breakoutX, b.breakoutX, shearAlongImageX);
+        check("Vcbg Z", how.swapsAxes ? a.breakoutX : a.breakoutZ, b.breakoutZ, shearAlongImageZ);
+        // The governing shear strength likewise, where a breakout without shear moved.
+        const bool sameBreakouts =
+            (shearAlongImageX || near(how.swapsAxes ? a.breakoutZ : a.breakoutX, b.breakoutX)) &&
+            (shearAlongImageZ || near(how.swapsAxes ? a.breakoutX : a.breakoutZ, b.breakoutZ));
+        check("phi Vn", a.shear, b.shear, sameBreakouts);
+        check("shear ratio x k", a.shearRatio * how.k, b.shearRatio);
+        check("shear ratio X x k", (how.swapsAxes ? a.shearRatioZ : a.shearRatioX) * how.k,
+              b.shearRatioX);
+        check("shear ratio Z x k", (how.swapsAxes ? a.shearRatioX : a.shearRatioZ) * how.k,
+              b.shearRatioZ);
+    }
+    if (out.str().empty())
+        return std::nullopt;
+    return out.str();
+}
+
+// The union of squares of half side `reach` about the points, cut by the box about the centre.
+double squaresUnion(const std::vector<Point>& points, double reach, double halfX, double halfZ) {
+    std::vector<double> xs, zs;
+    for (const Point& p : points) {
+        xs.push_back(std::clamp(p.x - reach, -halfX, halfX));
+        xs.push_back(std::clamp(p.x + reach, -halfX, halfX));
+        zs.push_back(std::clamp(p.z - reach, -halfZ, halfZ));
+        zs.push_back(std::clamp(p.z + reach, -halfZ, halfZ));
+    }
+    std::sort(xs.begin(), xs.end());
+    std::sort(zs.begin(), zs.end());
+    double area = 0;
+    for (std::size_t i = 0; i + 1 < xs.size(); ++i)
+        for (std::size_t j = 0; j + 1 < zs.size(); ++j) {
+            const double mx = (xs[i] + xs[i + 1]) / 2, mz = (zs[j] + zs[j + 1]) / 2;
+            for (const Point& p : points)
+                if (std::fabs(mx - p.x) < reach && std::fabs(mz - p.z) < reach) {
+                    area += (xs[i + 1] - xs[i]) * (zs[j + 1] - zs[j]);
+                    break;
+                }
+        }
+    return area;
+}
+
+std::optional<std::string> checkBounds(const Connection& c, const Seen& seen, Relation relation) {
+    std::ostringstream out;
+    for (std::size_t i = 0; i < seen.combinations.size(); ++i) {
+        const CombinationSeen& s = seen.combinations[i];
+        if (s.inTension.empty())
+            continue;
+        if (relation == Relation::AreaWithinSquares) {
+            // The member lies within the box of its width and length (a round one's square).
+            const double halfX = std::max(c.width, c.length) / 2.0 * 1.03;
+            const double halfZ = c.member == cvShape::Rectangular ? c.length / 2.0 : halfX;
+            const double bound =
+                squaresUnion(s.inTension, 1.5 * s.hef,
+                             c.member == cvShape::Rectangular ? c.width / 2.0 : halfX, halfZ);
+            if (s.area > bound * (1 + 2e-4) + 1e-3)
+                out << "  combination " << i + 1 << ": ANc " << s.area
+                    << " above the union of the squares of the anchors in tension " << bound
+                    << " (hef' " << s.hef << ")\n";
+        } else {
+            float minX = s.inTension[0].x, maxX = minX, minZ = s.inTension[0].z, maxZ = minZ;
+            for (const Point& p : s.inTension) {
+                minX = std::min(minX, p.x);
+                maxX = std::max(maxX, p.x);
+                minZ = std::min(minZ, p.z);
+                maxZ = std::max(maxZ, p.z);
+            }
+            if (s.eX > (maxX - minX) + 1e-3f || s.eZ > (maxZ - minZ) + 1e-3f)
+                out << "  combination " << i + 1 << ": e'N " << s.eX << ", " << s.eZ
+                    << " beyond the span of the anchors in tension " << maxX - minX << ", "
+                    << maxZ - minZ << "\n";
+        }
+    }
+    if (out.str().empty())
+        return std::nullopt;
+    return out.str();
+}
+
+// ---- The images of a connection ----
+
+Load mirroredLoad(Load l, bool acrossX) {
+    if (acrossX) { // X becomes -X
+        l.shearX = -l.shearX;
+        l.momentZ = -l.momentZ;
+    } else {
+        l.shearZ = -l.shearZ;
+        l.momentX = -l.momentX;
+    }
+    return l;
+}
+
+// (x, z) -> (-z, x): the loads due to MomentX follow Z and those due to MomentZ follow X.
+Load turnedLoad(const Load& l) {
+    return {l.axial, -l.shearZ, l.shearX, l.momentZ, -l.momentX};
+}
+
+std::vector<std::size_t> sameOrder(const Connection& c) {
+    std::vector<std::size_t> order(c.loads.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    return order;
+}
+
+std::vector<Image> imagesOf(const Connection& c, Relation relation, std::mt19937& random) {
+    std::vector<Image> images;
+    auto image = [&]() {
+        Image i{c, sameOrder(c)};
+        return i;
+    };
+    switch (relation) {
+    case Relation::Mirror:
+        for (bool acrossX : {true, false}) {
+            Image i = image();
+            Connection& m = i.connection;
+            for (Load& l : m.loads)
+                l = mirroredLoad(l, acrossX);
+            if (m.pattern == cvShape::Circular) {
+                // Numbered counterclockwise from the image of anchor 1, as the program would.
+                m.startAngle = acrossX ? 180 - c.startAngle : -c.startAngle;
+                placeCircle(m);
+            } else {
+                for (Point& p : m.anchors)
+                    (acrossX ? p.x : p.z) = -(acrossX ? p.x : p.z);
+                if (m.pattern == cvShape::Rectangular)
+                    numberRowByRow(m);
+            }
+            images.push_back(std::move(i));
+        }
+        break;
+    case Relation::QuarterTurn: {
+        Image i = image();
+        Connection& t = i.connection;
+        i.swapsAxes = true;
+        std::swap(t.width, t.length);
+        std::swap(t.alongX, t.alongZ);
+        for (Load& l : t.loads)
+            l = turnedLoad(l);
+        if (t.pattern == cvShape::Circular) {
+            t.startAngle = c.startAngle + 90;
+            placeCircle(t);
+        } else {
+            for (Point& p : t.anchors)
+                p = {-p.z, p.x};
+            if (t.pattern == cvShape::Rectangular)
+                numberRowByRow(t);
+        }
+        images.push_back(std::move(i));
+        break;
+    }
+    case Relation::AnchorOrder: {
+        // The program numbers its grids row by row: only a user layout comes in any order.
+        if (c.pattern != cvShape::Other)
+            break;
+        Image i = image();
+        std::vector<Point>& anchors = i.connection.anchors;
+        std::reverse(anchors.begin(), anchors.end());
+        images.push_back(i);
+        std::shuffle(anchors.begin(), anchors.end(), random);
+        images.push_back(std::move(i));
+        break;
+    }
+    case Relation::CombinationOrder: {
+        if (c.loads.size() < 2)
+            break;
+        Image i = image();
+        std::reverse(i.order.begin(), i.order.end());
+        for (std::size_t k = 0; k < i.order.size(); ++k)
+            i.connection.loads[k] = c.loads[i.order[k]];
+        images.push_back(std::move(i));
+        break;
+    }
+    case Relation::StartAngle:
+        for (int step : {1, c.circleCount / 2}) {
+            Image i = image();
+            i.connection.startAngle = c.startAngle + 360.0f * static_cast<float>(step) /
+                                                         static_cast<float>(c.circleCount);
+            placeCircle(i.connection);
+            images.push_back(std::move(i));
+        }
+        break;
+    case Relation::LoadsTimesK:
+        for (float k : {2.0f, 0.5f}) {
+            Image i = image();
+            i.k = k;
+            for (Load& l : i.connection.loads)
+                l = {l.axial * k, l.shearX * k, l.shearZ * k, l.momentX * k, l.momentZ * k};
+            images.push_back(std::move(i));
+        }
+        break;
+    default:
+        break;
+    }
+    return images;
+}
+
+// The first failure of the relation on the connection, if any.
+std::optional<std::string> failure(const Connection& c, Relation relation) {
+    std::mt19937 random(7);
+    const Seen original = run(c);
+    if (relation == Relation::AreaWithinSquares || relation == Relation::EccentricityWithinSpan)
+        return checkBounds(c, original, relation);
+    for (const Image& image : imagesOf(c, relation, random))
+        if (auto found = compare(c, original, run(image.connection), image))
+            return "the image\n  " + describe(image.connection) + "\ndiffers:\n" + *found;
+    return std::nullopt;
+}
+
+// ---- Simpler connections, tried in turn while the failure stays ----
+
+std::vector<Connection> simpler(const Connection& c) {
+    std::vector<Connection> out;
+    // One combination less.
+    for (std::size_t i = 0; c.loads.size() > 1 && i < c.loads.size(); ++i) {
+        Connection s = c;
+        s.loads.erase(s.loads.begin() + static_cast<long>(i));
+        out.push_back(s);
+    }
+    // One anchor less (a user layout), a row or column less (a grid), a circle of fewer.
+    if (c.pattern == cvShape::Other)
+        for (std::size_t i = 0; c.anchors.size() > 1 && i < c.anchors.size(); ++i) {
+            Connection s = c;
+            s.anchors.erase(s.anchors.begin() + static_cast<long>(i));
+            out.push_back(s);
+        }
+    if (c.pattern == cvShape::Rectangular)
+        for (bool alongX : {true, false}) {
+            Connection s = c;
+            std::int16_t& count = alongX ? s.alongX : s.alongZ;
+            if (count < 2)
+                continue;
+            // Drop the last column (or row) of the grid numbered row by row.
+            const float last =
+                alongX ? c.anchors[static_cast<std::size_t>(c.alongX - 1)].x : c.anchors.back().z;
+            std::erase_if(s.anchors, [&](const Point& p) { return (alongX ? p.x : p.z) == last; });
+            --count;
+            out.push_back(s);
+        }
+    if (c.pattern == cvShape::Circular && c.circleCount > 3)
+        for (int fewer : {4, c.circleCount - 1}) {
+            if (fewer >= c.circleCount || fewer < 3)
+                continue;
+            Connection s = c;
+            s.circleCount = fewer;
+            placeCircle(s);
+            out.push_back(s);
+        }
+    // Loads without shear, without one moment or the other.
+    auto each = [&](const std::function<void(Load&)>& change) {
+        Connection s = c;
+        for (Load& l : s.loads)
+            change(l);
+        bool changed = false;
+        for (std::size_t i = 0; i < s.loads.size(); ++i)
+            changed = changed || std::memcmp(&s.loads[i], &c.loads[i], sizeof(Load)) != 0;
+        if (changed)
+            out.push_back(s);
+    };
+    each([](Load& l) { l.shearX = l.shearZ = 0; });
+    each([](Load& l) { l.momentX = 0; });
+    each([](Load& l) { l.momentZ = 0; });
+    // Cast-in headed bolts in cracked concrete.
+    if (c.kind != Kind::CastIn || c.castInType != cvAnchorType::HeadedBolt || c.uncracked) {
+        Connection s = c;
+        s.kind = Kind::CastIn;
+        s.castInType = cvAnchorType::HeadedBolt;
+        s.uncracked = false;
+        out.push_back(s);
+    }
+    return out;
+}
+
+Connection smallestFailing(Connection c, Relation relation) {
+    for (bool smaller = true; smaller;) {
+        smaller = false;
+        for (const Connection& s : simpler(c))
+            if (failure(s, relation)) {
+                c = s;
+                smaller = true;
+                break;
+            }
+    }
+    return c;
+}
+
+// ---- The generator ----
+
+struct Generator {
+    std::mt19937 random;
+
+    int pick(int from, int to) { // from..to inclusive
+        return from + static_cast<int>(random() % static_cast<unsigned>(to - from + 1));
+    }
+    float step(float from, float to, float by) {
+        return from + by * static_cast<float>(pick(0, static_cast<int>((to - from) / by)));
+    }
+
+    void kindAndDepth(Connection& c) {
+        c.kind = static_cast<Kind>(pick(0, 2));
+        const cvAnchorType castIn[] = {cvAnchorType::HeadedBolt, cvAnchorType::HeadedStud,
+                                       cvAnchorType::HookedBolt};
+        c.castInType = castIn[pick(0, 2)];
+        c.hef = step(4, 12, 0.5f);
+        c.uncracked = pick(0, 1) == 1;
+        c.height = step(c.hef + 2, 36, 1);
+    }
+
+    void loads(Connection& c) {
+        const int count = pick(1, 3);
+        for (int i = 0; i < count; ++i)
+            // Tension in every combination; moments about both axes, of either sign and never
+            // nil; shear either way or none.
+            c.loads.push_back({-step(1, 30, 0.25f), step(-8, 8, 0.5f), step(-8, 8, 0.5f),
+                               step(-20, 20, 0.5f) + 0.25f, step(-20, 20, 0.5f) + 0.25f});
+    }
+
+    // A grid of the program or a user layout of anchors on half-inch points.
+    void gridOrLayout(Connection& c, bool grid, float centreX, float centreZ) {
+        c.pattern = grid ? cvShape::Rectangular : cvShape::Other;
+        c.alongX = static_cast<std::int16_t>(pick(1, 3));
+        c.alongZ = static_cast<std::int16_t>(pick(1, 3));
+        const float sx = step(3, 12, 0.5f), sz = step(3, 12, 0.5f);
+        for (int row = 0; row < c.alongZ; ++row)
+            for (int column = 0; column < c.alongX; ++column)
+                c.anchors.push_back({centreX + sx * (column - (c.alongX - 1) / 2.0f),
+                                     centreZ + sz * (row - (c.alongZ - 1) / 2.0f)});
+        if (!grid) {
+            // A user layout: some anchors moved off the grid or left out, listed in any order.
+            for (Point& p : c.anchors)
+                if (pick(0, 2) == 0)
+                    p = {p.x + step(-3, 3, 0.5f), p.z + step(-3, 3, 0.5f)};
+            if (c.anchors.size() > 2 && pick(0, 1) == 0)
+                c.anchors.erase(c.anchors.begin() +
+                                pick(0, static_cast<int>(c.anchors.size()) - 1));
+            auto same = [](const Point& a, const Point& b) { return a.x == b.x && a.z == b.z; };
+            std::sort(c.anchors.begin(), c.anchors.end(), [](const Point& a, const Point& b) {
+                return a.z != b.z ? a.z < b.z : a.x < b.x;
+            });
+            c.anchors.erase(std::unique(c.anchors.begin(), c.anchors.end(), same), c.anchors.end());
+            std::shuffle(c.anchors.begin(), c.anchors.end(), random);
+        }
+    }
+
+    Connection make(Family family) {
+        Connection c;
+        kindAndDepth(c);
+        switch (family) {
+        case Family::Grids:
+        case Family::UserLayouts: {
+            c.member = cvShape::Rectangular;
+            gridOrLayout(c, family == Family::Grids, 0, 0);
+            float minX = c.anchors[0].x, maxX = minX, minZ = c.anchors[0].z, maxZ = minZ;
+            for (const Point& p : c.anchors) {
+                minX = std::min(minX, p.x);
+                maxX = std::max(maxX, p.x);
+                minZ = std::min(minZ, p.z);
+                maxZ = std::max(maxZ, p.z);
+            }
+            // Each face at its own distance, half the time close (three or four faces within the
+            // cones of a narrow pedestal), else up to beyond the cones; the member centred.
+            float edge[4];
+            for (float& e : edge)
+                e = pick(0, 1) == 0 ? step(1.5f, 4, 0.5f) : step(2, 20, 0.5f);
+            c.width = (maxX - minX) + edge[0] + edge[2];
+            c.length = (maxZ - minZ) + edge[1] + edge[3];
+            const float shiftX = c.width / 2 - (maxX + edge[2]);
+            const float shiftZ = c.length / 2 - (maxZ + edge[3]);
+            for (Point& p : c.anchors)
+                p = {p.x + shiftX, p.z + shiftZ};
+            break;
+        }
+        case Family::RoundMembers: {
+            c.member = pick(0, 1) == 0 ? cvShape::Circular : cvShape::Octagonal;
+            gridOrLayout(c, pick(0, 1) == 0, 0, 0);
+            double farthest = 0;
+            for (const Point& p : c.anchors)
+                farthest = std::max(farthest, std::hypot(double(p.x), double(p.z)));
+            c.width = c.length = 2 * std::ceil(farthest + step(2, 12, 0.5f));
+            break;
+        }
+        case Family::BoltCircles: {
+            const cvShape members[] = {cvShape::Rectangular, cvShape::Circular, cvShape::Octagonal};
+            c.member = members[pick(0, 2)];
+            c.pattern = cvShape::Circular;
+            c.circleCount = pick(3, 10);
+            c.circleDiameter = step(8, 30, 1);
+            c.startAngle = step(0, 45, 7.5f);
+            placeCircle(c);
+            c.width = c.circleDiameter + 2 * step(2, 12, 0.5f);
+            c.length = c.member == cvShape::Rectangular ? c.width + step(0, 12, 1) : c.width;
+            break;
+        }
+        }
+        loads(c);
+        return c;
+    }
+};
+
+// ---- The tests ----
+
+struct RelationCase {
+    Family family;
+    Relation relation;
+};
+
+std::string nameOf(const RelationCase& c) {
+    const char* families[] = {"Grids", "UserLayouts", "RoundMembers", "BoltCircles"};
+    const char* relations[] = {
+        "Mirror",     "QuarterTurn", "AnchorOrder",       "CombinationOrder",
+        "StartAngle", "LoadsTimesK", "AreaWithinSquares", "EccentricityWithinSpan"};
+    return std::string(families[static_cast<int>(c.family)]) + "_" +
+           relations[static_cast<int>(c.relation)];
+}
+
+std::string caseName(const ::testing::TestParamInfo<RelationCase>& info) {
+    return nameOf(info.param);
+}
+
+void PrintTo(const RelationCase& c, std::ostream* out) {
+    *out << nameOf(c);
+}
+
+class ConnectionRelations : public ::testing::TestWithParam<RelationCase> {};
+
+TEST_P(ConnectionRelations, HoldOverGeneratedConnections) {
+    const RelationCase param = GetParam();
+    // Fixed seeds: the same connections on every run.
+    Generator generator{std::mt19937(1000 + 17 * static_cast<unsigned>(param.family) +
+                                     static_cast<unsigned>(param.relation))};
+    constexpr int kConnections = 60;
+    int failing = 0;
+    std::optional<Connection> first;
+    for (int i = 0; i < kConnections; ++i) {
+        const Connection c = generator.make(param.family);
+        if (failure(c, param.relation)) {
+            ++failing;
+            if (!first)
+                first = c;
+        }
+    }
+    if (first) {
+        const Connection smallest = smallestFailing(*first, param.relation);
+        ADD_FAILURE() << failing << " of " << kConnections
+                      << " connections break the relation. The smallest found:\n  "
+                      << describe(smallest) << "\n"
+                      << failure(smallest, param.relation).value_or("(passes alone)");
+    }
+}
+
+std::vector<RelationCase> relationCases() {
+    std::vector<RelationCase> cases;
+    for (Family family :
+         {Family::Grids, Family::UserLayouts, Family::RoundMembers, Family::BoltCircles})
+        for (Relation relation :
+             {Relation::Mirror, Relation::QuarterTurn, Relation::AnchorOrder,
+              Relation::CombinationOrder, Relation::StartAngle, Relation::LoadsTimesK,
+              Relation::AreaWithinSquares, Relation::EccentricityWithinSpan}) {
+            // A grid is numbered row by row and a circle around from its start angle: another
+            // order of their anchors is the mirror, the quarter turn or the start angle.
+            if (relation == Relation::AnchorOrder &&
+                (family == Family::Grids || family == Family::BoltCircles))
+                continue;
+            if (relation == Relation::StartAngle && family != Family::BoltCircles)
+                continue;
+            cases.push_back({family, relation});
+        }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Engine, ConnectionRelations, ::testing::ValuesIn(relationCases()),
+                         caseName);
+
+} // namespace
+} // namespace grendolt::testing
