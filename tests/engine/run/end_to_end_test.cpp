@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace grendolt::testing {
 namespace {
@@ -360,9 +361,10 @@ TEST(EndToEnd, SteelAndPulloutInTensionOnTheMostHighlyStressedAnchor) {
         EXPECT_TRUE(withinHalfPercent(r.TensilePullOutStrength, c.pullout));
         EXPECT_TRUE(withinHalfPercent(r.GroupTensilePulloutStrength, c.designPullout));
         EXPECT_EQ(r.GovernTensileConcStrength, c.mode);
-        if (c.ratio > 0)
+        if (c.ratio > 0) {
             EXPECT_TRUE(withinHalfPercent(r.TensileInteractionRatio(), c.ratio))
                 << r.TensileInteractionRatio();
+        }
     }
 }
 
@@ -428,6 +430,69 @@ TEST(EndToEnd, BondedGrid) {
     EXPECT_TRUE(withinHalfPercent(governing.BasicStrengthVb, 36.0959));
     EXPECT_FLOAT_EQ(run.shearArea, 1440);
     EXPECT_FLOAT_EQ(run.tensileArea, 784);
+}
+
+// A pedestal 48 in wide (X), 12 in long (Z) and 24 in deep, 4000 psi, uncracked, with 1 in
+// adhesive anchors at hef 6 on X = 0 at the Z given (a user layout): the factory's sample
+// adhesive, Ase 0.6057 in^2, futa 125 ksi, tau_uncr 1.65 ksi (the bond stress of uncracked
+// concrete), cac = 2 hef, installation category 1. The program writes the number of anchors
+// into the product before each run. One combination of 1.6 x 2 kips of tension.
+void adhesivePedestal(Main& main, const std::vector<float>& zs) {
+    fixtures::setMember(main, cvShape::Rectangular, 48, 12, 24, 4000);
+    clsPostInstalledAnchors& product = *main.PostInstalledAnchorProperties();
+    product.PullOutStrength = 1.65f;
+    product.UncrackedBondStrength = 1.65f;
+    product.EffectivenessFactorK = 24;
+    product.CriticalEdgeDistanceCacMultiplier = 2;
+    product.ComputeTensileSteelStrength = true;
+    product.ComputeShearSteelStrength = true;
+    product.ComputeTensileBondStrength = true;
+    product.MinEmbedment = 4;
+    main.StrengthReductionFactors()->SpecificAnchorType = cvAnchorType::PostInstalledBonded;
+    collAnchors& group = *main.Anchors();
+    group.PatternShape = cvShape::Other;
+    group.IsConcreteUncracked = true;
+    group.setPostInstallCategory(1);
+    std::int16_t id = 0;
+    for (float z : zs)
+        group.Add(++id, 0, z, 125, 105, 1, 8, "ASTM A193 B7", 0.6057f,
+                  cvInstallMethod::PostInstalled, 0, true, true, 6, 1, 0,
+                  cvAnchorType::PostInstalledBonded);
+    group.NumAnchorsX = 1;
+    group.NumAnchorsZ = id;
+    product.TotalNumberOfAnchors = id;
+    main.UltimateLoads()->Add(1, -3.2f, 0, 0, 0, 0, "1.2D + 1.6L");
+}
+
+TEST(EndToEnd, ASingleBondedAnchorTakesTheSplittingFactorOfAGroup) {
+    // psi cp,Na = max(ca,min, ccr,Na) / cac for ca,min < cac in uncracked concrete (ACI 318-11
+    // D.5.5.5), one anchor or many. scr,Na = 20 x 1 x sqrt(1650 / 1450) = 21.33, limited to
+    // 3 hef = 18: ccr,Na 9, ANao 324; cac = 2 x 6 = 12.
+    // The single anchor at Z -3 and the pair at Z -3 and 3 stand 3 in from the Z faces: ca,min 3,
+    // psi ed,Na = 0.7 + 0.3 x 3 / 9 = 0.8, psi cp,Na = max(3, 9) / 12 = 0.75. ANa: 18 along X,
+    // along Z from the face at -6 to the face at 6, 12: 216 for either (the pair's squares
+    // overlap and reach both faces). Nba = 1.65 x pi x 1 x 6 = 31.1018. Na = 216 / 324 x 0.8 x
+    // 0.75 x 31.1018 = 12.4407 (the single anchor took 1: 16.5876). The pair has psi g,Na 1
+    // (tau_k,max = 24 sqrt(4000 x 6) / pi = 1183.5 psi is below tau_uncr, so psi g,Na0 < 1) and
+    // psi ec,N 1: Nag = 12.4407 as well. phi = 0.55 x 0.45 = 0.2475: 3.07908; 3.2 / 3.07908 =
+    // 1.03927, No Good (it read 3.2 / (0.2475 x 16.5876) = 0.77943, OK).
+    const std::vector<float> layouts[] = {{-3}, {3, -3}};
+    for (const std::vector<float>& zs : layouts) {
+        SCOPED_TRACE(zs.size() == 1 ? "single anchor" : "pair");
+        FixtureRun run([&zs](Main& main) { adhesivePedestal(main, zs); });
+        const clsPostInstalledAnchors& product = *run.main.PostInstalledAnchorProperties();
+        const cAnchorCapacity& r = run.result(1);
+        EXPECT_FLOAT_EQ(product.CritEdgeDistanceCac, 12);
+        EXPECT_FLOAT_EQ(product.CriticalBondedAnchorEdgeDistance, 9);
+        EXPECT_FLOAT_EQ(product.BondStrengthCrackingModificationFactorPsipNa(), 0.75f);
+        EXPECT_FLOAT_EQ(run.main.Anchors()->BondStrengthGroupModificationFactorPsiG, 1);
+        EXPECT_TRUE(withinHalfPercent(r.TensilePullOutStrength, 12.4407))
+            << r.TensilePullOutStrength;
+        EXPECT_TRUE(withinHalfPercent(r.GroupTensilePulloutStrength, 3.07908));
+        EXPECT_EQ(r.GovernTensileConcStrength, "PULLOUT");
+        EXPECT_TRUE(withinHalfPercent(r.TensileInteractionRatio(), 1.03927))
+            << r.TensileInteractionRatio();
+    }
 }
 
 // The pedestal of fourAnchorPedestal (24 x 24 x 36 in, 4000 psi, 20 kips of tension and 3 kips of
