@@ -46,6 +46,12 @@ struct FixtureRun {
             ->oTensionAnchors->Item(anchor)
             ->HasTensionFromLoad;
     }
+    // ANc of the anchors in tension in a combination.
+    float tensionArea(long combination) {
+        return AnchorGroupRun(*main.Anchors())
+            .fields()
+            .CombTensionGroupArea[static_cast<std::size_t>(combination)];
+    }
 };
 
 TEST(EndToEnd, FourAnchorPedestal) {
@@ -491,6 +497,135 @@ TEST(EndToEnd, ASingleBondedAnchorTakesTheSplittingFactorOfAGroup) {
         EXPECT_TRUE(withinHalfPercent(r.GroupTensilePulloutStrength, 3.07908));
         EXPECT_EQ(r.GovernTensileConcStrength, "PULLOUT");
         EXPECT_TRUE(withinHalfPercent(r.TensileInteractionRatio(), 1.03927))
+            << r.TensileInteractionRatio();
+    }
+}
+
+// A footing 48 x 48 x 24 in, 4000 psi, cracked, with nine 3/4 in headed bolts (addHeadedBolt) in
+// a 3 x 3 grid at 6 in, hef 8, numbered row by row from Z = -6 and, along each row, from X = -6
+// times the mirror given. One combination 1.6 x (6 kips of tension, 2 kips of shear along X,
+// 6 kip-ft about Z, 4 kip-ft about X), X, the shear and the moment about Z times the mirror and
+// every load times the scale.
+void threeByThreeFooting(Main& main, float mirror, float scale) {
+    fixtures::setMember(main, cvShape::Rectangular, 48, 48, 24, 4000);
+    collAnchors& group = *main.Anchors();
+    group.PatternShape = cvShape::Rectangular;
+    group.NumAnchorsX = 3;
+    group.NumAnchorsZ = 3;
+    group.SpacingX = 6;
+    group.SpacingZ = 6;
+    std::int16_t id = 1;
+    for (float z : {-6.0f, 0.0f, 6.0f})
+        for (float x : {-6.0f, 0.0f, 6.0f})
+            fixtures::addHeadedBolt(group, id++, mirror * x, z, 8);
+    main.UltimateLoads()->Add(1, -9.6f * scale, 3.2f * mirror * scale, 0, 6.4f * scale,
+                              9.6f * mirror * scale, "1.2D + 1.6L");
+}
+
+TEST(EndToEnd, AnAnchorTheLoadsLeaveUnloadedIsNotInTension) {
+    // Shares -9.6 / 9 = -1.0667; about Z 12 x 9.6 x 6 / (6 x 36) = 3.2, pressing X = 6; about X
+    // 12 x 6.4 x 6 / 216 = 2.1333, pressing Z = 6. Anchor 3 at (6, -6): -1.0667 + 3.2 - 2.1333 =
+    // 0, not in tension. In tension (kips): anchor 1 (-6, -6) 6.4, 2 (0, -6) 3.2, 4 (-6, 0)
+    // 4.2667, 5 (0, 0) 1.0667, 7 (-6, 6) 2.1333: 17.0667.
+    // e'N (D.5.2.4): X, mean of the five -3.6, resultant -6 x 12.8 / 17.0667 = -4.5: 0.9; Z, mean
+    // -1.2, resultant (-6 x 9.6 + 6 x 2.1333) / 17.0667 = -2.625: 1.425 (counting anchor 3: 2.5
+    // and 0.625). psi ec,N = 1 / (1 + 1.8 / 24) x 1 / (1 + 2.85 / 24) = 0.831493.
+    // ANc, squares of side 24 (every edge 18 in away, beyond 1.5 hef = 12): the column X = -6
+    // spans X -18 to 6 and Z -18 to 18, 24 x 36 = 864; anchors 2 and 5 add X 6 to 12 over Z -18
+    // to 12, 6 x 30 = 180: 1044 (anchor 3 added 6 x 24 = 144: 1188).
+    // Nb = 24 sqrt(4000) 8^1.5 = 34.3460; Ncbg = 1044 / 576 x 0.831493 x 34.3460 = 51.7622, phi
+    // 0.70: 36.2335; 17.0667 / 36.2335 = 0.47102, breakout governs (it read 39.0060 and 0.43754).
+    // Steel on anchor 1: 6.4 / (0.75 x 19.372) = 0.44050; group 0.75 x 19.372 x 17.0667 / 6.4 =
+    // 38.7440. The same mirrored across X = 0 (anchor 1 then at (6, -6), anchor 3 at (-6, -6)),
+    // and with its loads scaled (the ratios with them).
+    struct Case {
+        const char* what;
+        float mirror, scale;
+    };
+    const Case cases[] = {
+        {"as given", 1, 1},
+        {"mirrored", -1, 1},
+        {"loads x 1000", 1, 1000},
+        {"mirrored, loads x 0.001", -1, 0.001f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FixtureRun run([&c](Main& main) { threeByThreeFooting(main, c.mirror, c.scale); });
+        const cAnchorCapacity& r = run.result(1);
+        EXPECT_NEAR(run.anchorLoad(3, 1), 0, 1e-5 * c.scale);
+        for (long anchor = 1; anchor <= 9; ++anchor)
+            EXPECT_EQ(run.inTension(1, anchor),
+                      anchor == 1 || anchor == 2 || anchor == 4 || anchor == 5 || anchor == 7)
+                << anchor;
+        EXPECT_TRUE(withinHalfPercent(run.resolvedAxial(1), -17.0667 * c.scale));
+        EXPECT_NEAR(r.TensionEccentricityX, 0.9, 1e-4);
+        EXPECT_NEAR(r.TensionEccentricityZ, 1.425, 1e-4);
+        EXPECT_NEAR(r.Psi1, 0.831493, 1e-5);
+        EXPECT_FLOAT_EQ(run.tensionArea(1), 1044);
+        EXPECT_TRUE(withinHalfPercent(r.TensileConcBreakOutStrength, 51.7622));
+        EXPECT_TRUE(withinHalfPercent(r.GroupTensileConcBreakoutStrength, 36.2335));
+        EXPECT_EQ(r.TensileSteelAnchor, 1);
+        EXPECT_TRUE(withinHalfPercent(r.TensileSteelAnchorLoad, -6.4 * c.scale));
+        EXPECT_TRUE(withinHalfPercent(r.GroupTensileSteelStrength, 38.7440));
+        EXPECT_EQ(r.GovernTensileConcStrength, "TENSILECONCBREAKOUT");
+        EXPECT_TRUE(withinHalfPercent(r.TensileInteractionRatio(), 0.47102 * c.scale))
+            << r.TensileInteractionRatio();
+    }
+}
+
+// Three 5/8 in headed bolts (F1554 grade 36: Ase 0.226 in^2, futa 58 ksi, Abrg 0.671 in^2, hef
+// 8) on one line at the X given in a 96 x 96 x 24 in footing, 4000 psi, cracked, numbered in
+// that order; the one at X = -6 resists no tension. One combination 1.6 x (6 kips of tension,
+// 1 kip-ft about Z).
+void lineWithAnAnchorOutOfTension(Main& main, const std::vector<float>& xs) {
+    fixtures::setMember(main, cvShape::Rectangular, 96, 96, 24, 4000);
+    collAnchors& group = *main.Anchors();
+    group.PatternShape = cvShape::Other;
+    group.NumAnchorsX = 3;
+    group.NumAnchorsZ = 1;
+    std::int16_t id = 0;
+    for (float x : xs)
+        group.Add(++id, x, 0, 58, 36, 1, 11, "F1554 Gr. 36", 0.226f, cvInstallMethod::CastIn, 0,
+                  x != -6, true, 8, 0.625f, 0.671f, cvAnchorType::HeadedBolt);
+    main.UltimateLoads()->Add(1, -9.6f, 0, 0, 0, 1.6f, "1.2D + 1.6L");
+}
+
+TEST(EndToEnd, AnchorsResistingTensionCarryTheCombinationsTension) {
+    // The anchors at X = 0 and 9 carry it all about their own centroid X = 4.5 (arms -4.5 and
+    // 4.5, sum of squares 40.5): shares -9.6 / 2 = -4.8; about Z 19.2 x 4.5 / 40.5 = 2.1333,
+    // pressing X = 9. X = 0 takes 6.9333, X = 9 2.6667, X = -6 none: 9.6 kips in all (the anchor
+    // at X = -6 took 1.1789 of it, and those at 0 and 9 only 4.9684 and 3.4526).
+    // e'N = |4.5 - 9 x 2.6667 / 9.6| = 2.0, psi ec,N = 1 / (1 + 4 / 24) = 0.857143 (it read 1.5);
+    // ANc, squares of side 24 about X = 0 and 9: 33 x 24 = 792 (it read 936 with X = -6).
+    // Ncbg = 792 / 576 x 0.857143 x 34.3460 = 40.4792, phi 0.70: 28.3355.
+    // Steel on the anchor at X = 0: 6.9333 / (0.75 x 13.108) = 0.70525; group 13.108 x 9.6 /
+    // 6.9333 = 18.1495, phi 0.75: 13.6122, which governs (it read the two strengths' sum,
+    // 19.662 with phi, 9.6 / 19.662 = 0.48825). Pullout Np = 8 x 0.671 x 4000 = 21.472 on the same
+    // anchor: 21.472 x 9.6 / 6.9333 = 29.7305, phi 0.70: 20.8113.
+    // The same numbered from the other end.
+    const std::vector<float> orders[] = {{-6, 0, 9}, {9, 0, -6}};
+    for (const std::vector<float>& xs : orders) {
+        SCOPED_TRACE(xs.front());
+        FixtureRun run([&xs](Main& main) { lineWithAnAnchorOutOfTension(main, xs); });
+        const cAnchorCapacity& r = run.result(1);
+        for (long anchor = 1; anchor <= 3; ++anchor) {
+            const float x = xs[static_cast<std::size_t>(anchor - 1)];
+            const double expected = x == -6 ? 0 : x == 0 ? -6.93333 : -2.66667;
+            EXPECT_NEAR(run.anchorLoad(anchor, 1), expected, 1e-4) << x;
+            EXPECT_EQ(run.inTension(1, anchor), x != -6) << x;
+        }
+        EXPECT_NEAR(run.resolvedAxial(1), -9.6, 1e-4);
+        EXPECT_NEAR(r.TensionEccentricityX, 2.0, 1e-4);
+        EXPECT_FLOAT_EQ(run.tensionArea(1), 792);
+        EXPECT_TRUE(withinHalfPercent(r.GroupTensileConcBreakoutStrength, 28.3355));
+        EXPECT_EQ(r.TensileSteelAnchor, 2);
+        EXPECT_NEAR(r.TensileSteelAnchorLoad, -6.93333, 1e-4);
+        EXPECT_TRUE(withinHalfPercent(r.TensileSteelStrength, 18.1495));
+        EXPECT_TRUE(withinHalfPercent(r.GroupTensileSteelStrength, 13.6122));
+        EXPECT_EQ(r.TensilePulloutAnchor, 2);
+        EXPECT_TRUE(withinHalfPercent(r.GroupTensilePulloutStrength, 20.8113));
+        EXPECT_EQ(r.GovernTensileConcStrength, "TENSILESTEEL");
+        EXPECT_TRUE(withinHalfPercent(r.TensileInteractionRatio(), 0.70525))
             << r.TensileInteractionRatio();
     }
 }
