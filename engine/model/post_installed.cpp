@@ -15,9 +15,9 @@ float clsPostInstalledAnchors::BondStrengthEdgeModificationFactorPsiedN() const 
     return toSingle(0.7 + divide(0.3 * caMin, ccrNa));
 }
 
+// A single anchor splits the concrete as a group does (ACI 318-11 D.5.5.5): the number of
+// anchors plays no part.
 float clsPostInstalledAnchors::BondStrengthCrackingModificationFactorPsipNa() const {
-    if (TotalNumberOfAnchors == 1)
-        return 1.0f;
     const float larger = std::max(MinimumTensionEdgeDistance, CriticalBondedAnchorEdgeDistance);
     if (!(CritEdgeDistanceCac > 0))
         return 1.0f;

@@ -23,7 +23,8 @@ public:
 
     // psi_ed,Na: 1 when ca,min >= ccr,Na, else 0.7 + 0.3 ca,min / ccr,Na.
     float BondStrengthEdgeModificationFactorPsiedN() const;
-    // psi_cp,Na: 1 for a single anchor or without cac, else max(ca,min, ccr,Na) / cac, at most 1.
+    // psi_cp,Na: 1 without cac, else max(ca,min, ccr,Na) / cac, at most 1, for a single anchor as
+    // for a group.
     float BondStrengthCrackingModificationFactorPsipNa() const;
     // psi_g,Na0 = sqrt(n) - (sqrt(n) - 1) (tau_cr / tau_k,max)^1.5; 1 when it is not above 0 or
     // when n or tau_k,max is not above 0.

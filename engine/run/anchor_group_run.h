@@ -64,8 +64,8 @@ public:
     void BuildStripInfoAndAnchorLoads();
     void ResolveGridPatternLoads(const collLoads& combinations, collLoads& resolved);
     void ComputePureAxialLoads(const collLoads& combinations);
+    // The moment about an axis shared by the anchors that resist tension, about their centroid.
     void ComputeAxialLoadsDueToMoment(const collLoads& combinations, MomentAxis direction);
-    void RedistributeStripTension(MomentAxis direction);
     void ComputeTensionEccentricities(const collLoads& combinations, MomentAxis direction);
     void BuildResolvedCombinations(const collLoads& combinations, collLoads& resolved);
 
@@ -188,8 +188,23 @@ private:
     // The sum of the squared anchor distances across the axis; 0 or less when the moment loads
     // no anchor (all anchors on one line across it).
     float MomentDistanceSum(MomentAxis direction);
+    // How a moment about an axis is shared: by every anchor, or by the anchors that resist
+    // tension alone, each by its distance across the axis from the centroid at offset (from the
+    // group's centroid), over distanceSum, the sum of their squared distances; a distanceSum not
+    // above 0 loads no anchor. With tensionOnly the anchors take the moment's tension alone.
+    struct MomentArms {
+        bool everyAnchor = true;
+        bool tensionOnly = false;
+        float offset = 0;
+        float distanceSum = 0;
+    };
+    MomentArms MomentArmsAbout(MomentAxis direction);
     void ShareMomentAxial(long anchorPosition, const cAnchorLoads& anchor,
-                          const collLoads& combinations, MomentAxis direction, float distanceSum);
+                          const collLoads& combinations, MomentAxis direction,
+                          const MomentArms& arms);
+    // The rounding tolerance of the anchors' forces in the combination at a record position
+    // (tensionRoundingTolerance of the largest part of any anchor's force).
+    float TensionTolerance(long recordPosition);
     // The tension eccentricities about the axes, the axes worked out together per combination.
     void TensionEccentricitiesAbout(const collLoads& combinations,
                                     std::initializer_list<MomentAxis> directions);

@@ -1,6 +1,7 @@
 // Strip info of the run and the load resolution of grid patterns: every factored combination
-// shared out to the anchors (axial load, moments, strip redistribution), the eccentricity of the
-// anchors' tension, and the resolved combinations with their tension anchors and areas.
+// shared out to the anchors that resist tension (axial load, moments about their centroid), the
+// eccentricity of the anchors' tension, and the resolved combinations with their tension anchors
+// and areas.
 
 #include "engine/model/anchor_group.h"
 #include "engine/model/arithmetic.h"
@@ -31,11 +32,9 @@ namespace {
 struct DirectionNames {
     float cLoads::*moment;
     float cAnchorLoads::*coordinate;
-    float cAnchorLoads::*otherCoordinate;
     float skelmar::collMembers::*distanceSquareSum;
     float cAxialLoads::*result;
     float cAnchorCapacity::*eccentricity;
-    bool alongXStrips; // the strips whose members share this direction's coordinate
     MomentAxis axis;
 };
 
@@ -43,19 +42,15 @@ DirectionNames namesOf(MomentAxis direction) {
     if (direction == MomentAxis::AboutZ)
         return {&cLoads::MomentZ,
                 &cAnchorLoads::XCoord,
-                &cAnchorLoads::ZCoord,
                 &skelmar::collMembers::DistanceSquareX,
                 &cAxialLoads::AxialLoadDueToMomentZ,
                 &cAnchorCapacity::TensionEccentricityX,
-                true,
                 MomentAxis::AboutZ};
     return {&cLoads::MomentX,
             &cAnchorLoads::ZCoord,
-            &cAnchorLoads::XCoord,
             &skelmar::collMembers::DistanceSquareZ,
             &cAxialLoads::AxialLoadDueToMomentX,
             &cAnchorCapacity::TensionEccentricityZ,
-            false,
             MomentAxis::AboutX};
 }
 
@@ -92,12 +87,6 @@ auto recordWithId(const Collection& records, Field idField, long id, long* posit
 // The axial record of a combination, found by its ID, and its position.
 cAxialLoads* recordOfLoad(const collAxialLoads& records, long loadId, long* position = nullptr) {
     return recordWithId(records, &cAxialLoads::LoadID, loadId, position);
-}
-
-// The anchor-load record of an anchor, found by its ID.
-cAnchorLoads* recordOfAnchor(const collAnchorLoads& records, long anchorId,
-                             long* position = nullptr) {
-    return recordWithId(records, &cAnchorLoads::AnchorID, anchorId, position);
 }
 
 float pureAxialOf(const cAxialLoads& record) {
@@ -225,27 +214,22 @@ void AnchorGroupRun::ResolveGridPatternLoads(const collLoads& combinations, coll
             pureAxial_ = std::move(shares);
         });
         const std::vector<CombinationShare> shares = CombinationShares(combinations);
-        float distanceSumZ = 0;
-        float distanceSumX = 0;
-        carryOn([&] { distanceSumZ = MomentDistanceSum(MomentAxis::AboutZ); });
-        carryOn([&] { distanceSumX = MomentDistanceSum(MomentAxis::AboutX); });
+        MomentArms aboutZ, aboutX;
+        carryOn([&] { aboutZ = MomentArmsAbout(MomentAxis::AboutZ); });
+        carryOn([&] { aboutX = MomentArmsAbout(MomentAxis::AboutX); });
         // Each anchor's records are its own, so the order of the anchors changes nothing: the
         // last made go first, while they are likeliest still in the cache.
         for (long anchorPosition = anchorLoads->Count(); anchorPosition >= 1; --anchorPosition) {
             const cAnchorLoads& anchor = anchorLoads->At(anchorPosition);
             carryOn([&] { KeepPureAxialTexts(anchorPosition, anchor); });
             carryOn([&] { SharePureAxial(anchorPosition, anchor, combinations, shares); });
-            if (distanceSumZ > 0)
-                ShareMomentAxial(anchorPosition, anchor, combinations, MomentAxis::AboutZ,
-                                 distanceSumZ);
-            if (distanceSumX > 0)
-                ShareMomentAxial(anchorPosition, anchor, combinations, MomentAxis::AboutX,
-                                 distanceSumX);
+            if (aboutZ.distanceSum > 0)
+                ShareMomentAxial(anchorPosition, anchor, combinations, MomentAxis::AboutZ, aboutZ);
+            if (aboutX.distanceSum > 0)
+                ShareMomentAxial(anchorPosition, anchor, combinations, MomentAxis::AboutX, aboutX);
         }
     }
 
-    carryOn([&] { RedistributeStripTension(MomentAxis::AboutZ); });
-    carryOn([&] { RedistributeStripTension(MomentAxis::AboutX); });
     carryOn([&] {
         TensionEccentricitiesAbout(combinations, {MomentAxis::AboutZ, MomentAxis::AboutX});
     });
@@ -349,17 +333,57 @@ float AnchorGroupRun::MomentDistanceSum(MomentAxis direction) {
     return require(group_.run_.StripMembers).*namesOf(direction).distanceSquareSum;
 }
 
+AnchorGroupRun::MomentArms AnchorGroupRun::MomentArmsAbout(MomentAxis direction) {
+    MomentArms arms;
+    arms.distanceSum = MomentDistanceSum(direction);
+    const DirectionNames names = namesOf(direction);
+    const collAnchorLoads& anchorLoads = require(engineState().gCentroidAnchorLoads);
+    long resisting = 0;
+    double sum = 0;
+    for (const auto& anchor : anchorLoads)
+        if (anchor->HasTension) {
+            ++resisting;
+            sum += (*anchor).*names.coordinate;
+        }
+    // Every anchor resists tension (or none does, a design the program does not run): the
+    // group's own centroid and distances.
+    if (resisting == 0 || resisting == anchorLoads.Count())
+        return arms;
+    arms.everyAnchor = false;
+    const float centroid = toSingle(sum / static_cast<double>(resisting));
+    double squares = 0;
+    for (const auto& anchor : anchorLoads)
+        if (anchor->HasTension) {
+            const float arm = toSingle(static_cast<double>((*anchor).*names.coordinate) - centroid);
+            squares += static_cast<double>(arm) * arm;
+        }
+    const float ownSum = toSingle(squares);
+    if (ownSum > 0) {
+        arms.offset = centroid;
+        arms.distanceSum = ownSum;
+    } else {
+        // Anchors on one line across the axis cannot share a moment about their own centroid:
+        // they take the tension it gives them at their distances from the group's centroid, as
+        // the group does, and no relief from the compression it gives them, which would leave
+        // them less than the combination's tension.
+        arms.tensionOnly = true;
+    }
+    return arms;
+}
+
 void AnchorGroupRun::ShareMomentAxial(long anchorPosition, const cAnchorLoads& anchor,
                                       const collLoads& combinations, MomentAxis direction,
-                                      float distanceSum) {
-    if (!anchor.oUltLoadCombs)
+                                      const MomentArms& arms) {
+    // An anchor that resists no tension takes none of the moment: its parts stay 0.
+    if (!anchor.oUltLoadCombs || !(arms.everyAnchor || anchor.HasTension))
         return;
     const DirectionNames names = namesOf(direction);
-    const float coordinate = anchor.*names.coordinate;
+    const float arm = toSingle(static_cast<double>(anchor.*names.coordinate) - arms.offset);
     for (const auto& combination : combinations)
         carryOn([&] {
-            const float load =
-                momentAxialLoad(coordinate, distanceSum, (*combination).*names.moment);
+            float load = momentAxialLoad(arm, arms.distanceSum, (*combination).*names.moment);
+            if (arms.tensionOnly && load > 0)
+                load = 0;
             long position = 0;
             if (auto record = recordOfLoad(*anchor.oUltLoadCombs, combination->ID, &position)) {
                 (*record).*names.result = load;
@@ -372,81 +396,27 @@ void AnchorGroupRun::ShareMomentAxial(long anchorPosition, const cAnchorLoads& a
 
 void AnchorGroupRun::ComputeAxialLoadsDueToMoment(const collLoads& combinations,
                                                   MomentAxis direction) {
-    const float distanceSum = MomentDistanceSum(direction);
+    const MomentArms arms = MomentArmsAbout(direction);
     // All anchors on one line across this axis: the moment loads no anchor.
-    if (!(distanceSum > 0))
+    if (!(arms.distanceSum > 0))
         return;
     long anchorPosition = 0;
     for (const auto& anchor : require(engineState().gCentroidAnchorLoads))
-        ShareMomentAxial(++anchorPosition, *anchor, combinations, direction, distanceSum);
+        ShareMomentAxial(++anchorPosition, *anchor, combinations, direction, arms);
 }
 
-void AnchorGroupRun::RedistributeStripTension(MomentAxis direction) {
-    const DirectionNames names = namesOf(direction);
-    const AnchorGroupRunFields& run = group_.run_;
-    const auto& anchorLoads = require(engineState().gCentroidAnchorLoads);
-    const auto strips = names.alongXStrips ? run.XStrips : run.ZStrips;
-    if (!strips)
-        return;
-
-    for (const auto& strip : *strips) {
-        if (!strip->oMembers)
-            continue;
-        const long n = strip->oMembers->Count();
-        long tensionAnchors = 0;
-        for (const auto& member : *strip->oMembers) {
-            auto record = recordOfAnchor(anchorLoads, member->OriginalID);
-            if (record && record->HasTension)
-                ++tensionAnchors;
-        }
-        // Only a strip in which some but not all anchors take tension hands its moment tension
-        // on: the strip's tension v n is carried by its nT tension anchors.
-        if (tensionAnchors < 1 || tensionAnchors >= n)
-            continue;
-
-        for (const auto& member : *strip->oMembers) {
-            long anchorPosition = 0;
-            auto anchor = recordOfAnchor(anchorLoads, member->OriginalID, &anchorPosition);
-            if (!anchor || !anchor->oUltLoadCombs)
-                continue;
-            const float c1 = (*anchor).*names.coordinate;
-            const float c2 = (*anchor).*names.otherCoordinate;
-            // The matching anchor on the other side of the centroid, in the mirrored strip.
-            std::shared_ptr<cAnchorLoads> mirror;
-            long mirrorPosition = 0;
-            for (const auto& other : anchorLoads) {
-                ++mirrorPosition;
-                if ((*other).*names.coordinate == -c1 && (*other).*names.otherCoordinate == c2) {
-                    mirror = other;
-                    break;
-                }
-            }
-            // The kept copies of the moment parts follow every write.
-            auto keep = [&](long atAnchor, long atRecord, float value) {
-                if (pureAxial_)
-                    if (float* kept = pureAxial_->moment(direction, atAnchor, atRecord))
-                        *kept = value;
-            };
-            long position = 0;
-            for (const auto& record : *anchor->oUltLoadCombs) {
-                ++position;
-                carryOn([&] {
-                    const float v = (*record).*names.result;
-                    if (!(v < 0))
-                        return;
-                    const float carried = toSingle(double(v) * n / tensionAnchors);
-                    const float own = anchor->HasTension ? carried : 0.0f;
-                    (*record).*names.result = own;
-                    keep(anchorPosition, position, own);
-                    if (mirror && mirror->oUltLoadCombs) {
-                        const float mirrored = own == 0 ? 0.0f : -own;
-                        (*mirror->oUltLoadCombs->Item(record->LoadID)).*names.result = mirrored;
-                        keep(mirrorPosition, record->LoadID, mirrored);
-                    }
-                });
-            }
-        }
+float AnchorGroupRun::TensionTolerance(long recordPosition) {
+    float largest = 0;
+    long anchorPosition = 0;
+    for (const auto& anchor : require(engineState().gCentroidAnchorLoads)) {
+        ++anchorPosition;
+        carryOn([&] {
+            const AxialParts parts = axialParts(anchorPosition, *anchor, recordPosition);
+            for (const float part : {parts.pure, parts.dueToMomentX, parts.dueToMomentZ})
+                largest = std::max(largest, std::fabs(part));
+        });
     }
+    return tensionRoundingTolerance(largest);
 }
 
 void AnchorGroupRun::ComputeTensionEccentricities(const collLoads& combinations,
@@ -468,6 +438,7 @@ void AnchorGroupRun::TensionEccentricitiesAbout(const collLoads& combinations,
     std::vector<TensionResultant> resultants(axes.size());
     for (long i = 1; i <= combinationCount; ++i) {
         std::fill(resultants.begin(), resultants.end(), TensionResultant());
+        const float tolerance = TensionTolerance(i);
         long anchorPosition = 0;
         for (const auto& anchor : anchorLoads) {
             ++anchorPosition;
@@ -477,7 +448,7 @@ void AnchorGroupRun::TensionEccentricitiesAbout(const collLoads& combinations,
             // the other moment presses some of them.
             carryOn([&] {
                 const float tension = axialParts(anchorPosition, *anchor, i).total();
-                if (tension < 0)
+                if (isAnchorTension(tension, tolerance))
                     for (std::size_t axis = 0; axis < axes.size(); ++axis)
                         resultants[axis].add((*anchor).*axes[axis].coordinate, tension);
             });
@@ -535,18 +506,19 @@ public:
     }
 
 private:
-    // The anchors whose axial load in the combination is tension, flagged by ID and by position;
-    // returns the sum of their tension (negative).
+    // The anchors whose axial load in the combination is tension beyond the rounding tolerance,
+    // flagged by ID and by position; returns the sum of their tension (negative).
     float FlagAnchorsInTension(long id) {
         float totalTension = 0;
         inTensionByPosition_.clear();
+        const float tolerance = run_.TensionTolerance(id);
         long anchorPosition = 0;
         for (const auto& anchor : anchorLoads_) {
             ++anchorPosition;
             bool inTension = false;
             carryOn([&] {
                 const float load = run_.axialParts(anchorPosition, *anchor, id).total();
-                if (load < 0) {
+                if (isAnchorTension(load, tolerance)) {
                     inTension = true;
                     totalTension = toSingle(double(totalTension) + load);
                 }

@@ -17,6 +17,14 @@ float momentAxialLoad(float coordinate, float distanceSquareSum, float moment) {
     return toSingle(positive ? magnitude : -magnitude);
 }
 
+float tensionRoundingTolerance(float largestPart) {
+    return toSingle(kTensionRoundingFraction * std::fabs(static_cast<double>(largestPart)));
+}
+
+bool isAnchorTension(float force, float tolerance) {
+    return force < -tolerance;
+}
+
 void TensionResultant::add(float coordinate, float tension) {
     if (count == 0)
         firstTension = tension;

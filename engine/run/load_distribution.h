@@ -13,6 +13,16 @@ namespace grendolt {
 // of the squared coordinates: 12 M c / D, the 12 turning kip-ft into kip-in.
 float momentAxialLoad(float coordinate, float distanceSquareSum, float moment);
 
+// An anchor's axial force (negative in tension) is a tension only beyond the rounding of the
+// 32-bit parts it is summed from: parts that cancel by hand (an anchor that the axial load and the
+// moments leave unloaded) leave a few units in their last place, of either sign. The tolerance is
+// this fraction of the largest part of any anchor's force in the combination, so that it follows
+// the loads when they are scaled. The anchors in tension that e'N, the projected areas, steel and
+// pullout count are all decided by it.
+inline constexpr double kTensionRoundingFraction = 1e-5;
+float tensionRoundingTolerance(float largestPart);
+bool isAnchorTension(float force, float tolerance);
+
 // Running sums over the anchors in tension of one combination (tension t < 0 at coordinate c).
 struct TensionResultant {
     long count = 0;

@@ -32,10 +32,11 @@ TEST(BondFactors, SplittingFactor) {
     product.MinimumTensionEdgeDistance = 4;
     product.CriticalBondedAnchorEdgeDistance = 6;
     product.CritEdgeDistanceCac = 12;
+    // One anchor or four, max(ca,min, ccr,Na) / cac = max(4, 6) / 12 (ACI 318-11 D.5.5.5).
     product.TotalNumberOfAnchors = 1;
-    EXPECT_EQ(product.BondStrengthCrackingModificationFactorPsipNa(), 1);
+    EXPECT_FLOAT_EQ(product.BondStrengthCrackingModificationFactorPsipNa(), 0.5f);
     product.TotalNumberOfAnchors = 4;
-    EXPECT_FLOAT_EQ(product.BondStrengthCrackingModificationFactorPsipNa(), 0.5f); // max(4,6)/12
+    EXPECT_FLOAT_EQ(product.BondStrengthCrackingModificationFactorPsipNa(), 0.5f);
     product.CritEdgeDistanceCac = 5;
     EXPECT_EQ(product.BondStrengthCrackingModificationFactorPsipNa(), 1); // 6/5 above 1
     product.CritEdgeDistanceCac = 0;

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace grendolt::testing {
 namespace {
@@ -44,6 +45,12 @@ struct FixtureRun {
             .CombsWithAnchors->Item(combination)
             ->oTensionAnchors->Item(anchor)
             ->HasTensionFromLoad;
+    }
+    // ANc of the anchors in tension in a combination.
+    float tensionArea(long combination) {
+        return AnchorGroupRun(*main.Anchors())
+            .fields()
+            .CombTensionGroupArea[static_cast<std::size_t>(combination)];
     }
 };
 
@@ -429,6 +436,198 @@ TEST(EndToEnd, BondedGrid) {
     EXPECT_TRUE(withinHalfPercent(governing.BasicStrengthVb, 36.0959));
     EXPECT_FLOAT_EQ(run.shearArea, 1440);
     EXPECT_FLOAT_EQ(run.tensileArea, 784);
+}
+
+// A pedestal 48 in wide (X), 12 in long (Z) and 24 in deep, 4000 psi, uncracked, with 1 in
+// adhesive anchors at hef 6 on X = 0 at the Z given (a user layout): the factory's sample
+// adhesive, Ase 0.6057 in^2, futa 125 ksi, tau_uncr 1.65 ksi (the bond stress of uncracked
+// concrete), cac = 2 hef, installation category 1. The program writes the number of anchors
+// into the product before each run. One combination of 1.6 x 2 kips of tension.
+void adhesivePedestal(Main& main, const std::vector<float>& zs) {
+    fixtures::setMember(main, cvShape::Rectangular, 48, 12, 24, 4000);
+    clsPostInstalledAnchors& product = *main.PostInstalledAnchorProperties();
+    product.PullOutStrength = 1.65f;
+    product.UncrackedBondStrength = 1.65f;
+    product.EffectivenessFactorK = 24;
+    product.CriticalEdgeDistanceCacMultiplier = 2;
+    product.ComputeTensileSteelStrength = true;
+    product.ComputeShearSteelStrength = true;
+    product.ComputeTensileBondStrength = true;
+    product.MinEmbedment = 4;
+    main.StrengthReductionFactors()->SpecificAnchorType = cvAnchorType::PostInstalledBonded;
+    collAnchors& group = *main.Anchors();
+    group.PatternShape = cvShape::Other;
+    group.IsConcreteUncracked = true;
+    group.setPostInstallCategory(1);
+    std::int16_t id = 0;
+    for (float z : zs)
+        group.Add(++id, 0, z, 125, 105, 1, 8, "ASTM A193 B7", 0.6057f,
+                  cvInstallMethod::PostInstalled, 0, true, true, 6, 1, 0,
+                  cvAnchorType::PostInstalledBonded);
+    group.NumAnchorsX = 1;
+    group.NumAnchorsZ = id;
+    product.TotalNumberOfAnchors = id;
+    main.UltimateLoads()->Add(1, -3.2f, 0, 0, 0, 0, "1.2D + 1.6L");
+}
+
+TEST(EndToEnd, ASingleBondedAnchorTakesTheSplittingFactorOfAGroup) {
+    // psi cp,Na = max(ca,min, ccr,Na) / cac for ca,min < cac in uncracked concrete (ACI 318-11
+    // D.5.5.5), one anchor or many. scr,Na = 20 x 1 x sqrt(1650 / 1450) = 21.33, limited to
+    // 3 hef = 18: ccr,Na 9, ANao 324; cac = 2 x 6 = 12.
+    // The single anchor at Z -3 and the pair at Z -3 and 3 stand 3 in from the Z faces: ca,min 3,
+    // psi ed,Na = 0.7 + 0.3 x 3 / 9 = 0.8, psi cp,Na = max(3, 9) / 12 = 0.75. ANa: 18 along X,
+    // along Z from the face at -6 to the face at 6, 12: 216 for either (the pair's squares
+    // overlap and reach both faces). Nba = 1.65 x pi x 1 x 6 = 31.1018. Na = 216 / 324 x 0.8 x
+    // 0.75 x 31.1018 = 12.4407 (the single anchor took 1: 16.5876). The pair has psi g,Na 1
+    // (tau_k,max = 24 sqrt(4000 x 6) / pi = 1183.5 psi is below tau_uncr, so psi g,Na0 < 1) and
+    // psi ec,N 1: Nag = 12.4407 as well. phi = 0.55 x 0.45 = 0.2475: 3.07908; 3.2 / 3.07908 =
+    // 1.03927, No Good (it read 3.2 / (0.2475 x 16.5876) = 0.77943, OK).
+    const std::vector<float> layouts[] = {{-3}, {3, -3}};
+    for (const std::vector<float>& zs : layouts) {
+        SCOPED_TRACE(zs.size() == 1 ? "single anchor" : "pair");
+        FixtureRun run([&zs](Main& main) { adhesivePedestal(main, zs); });
+        const clsPostInstalledAnchors& product = *run.main.PostInstalledAnchorProperties();
+        const cAnchorCapacity& r = run.result(1);
+        EXPECT_FLOAT_EQ(product.CritEdgeDistanceCac, 12);
+        EXPECT_FLOAT_EQ(product.CriticalBondedAnchorEdgeDistance, 9);
+        EXPECT_FLOAT_EQ(product.BondStrengthCrackingModificationFactorPsipNa(), 0.75f);
+        EXPECT_FLOAT_EQ(run.main.Anchors()->BondStrengthGroupModificationFactorPsiG, 1);
+        EXPECT_TRUE(withinHalfPercent(r.TensilePullOutStrength, 12.4407))
+            << r.TensilePullOutStrength;
+        EXPECT_TRUE(withinHalfPercent(r.GroupTensilePulloutStrength, 3.07908));
+        EXPECT_EQ(r.GovernTensileConcStrength, "PULLOUT");
+        EXPECT_TRUE(withinHalfPercent(r.TensileInteractionRatio(), 1.03927))
+            << r.TensileInteractionRatio();
+    }
+}
+
+// A footing 48 x 48 x 24 in, 4000 psi, cracked, with nine 3/4 in headed bolts (addHeadedBolt) in
+// a 3 x 3 grid at 6 in, hef 8, numbered row by row from Z = -6 and, along each row, from X = -6
+// times the mirror given. One combination 1.6 x (6 kips of tension, 2 kips of shear along X,
+// 6 kip-ft about Z, 4 kip-ft about X), X, the shear and the moment about Z times the mirror and
+// every load times the scale.
+void threeByThreeFooting(Main& main, float mirror, float scale) {
+    fixtures::setMember(main, cvShape::Rectangular, 48, 48, 24, 4000);
+    collAnchors& group = *main.Anchors();
+    group.PatternShape = cvShape::Rectangular;
+    group.NumAnchorsX = 3;
+    group.NumAnchorsZ = 3;
+    group.SpacingX = 6;
+    group.SpacingZ = 6;
+    std::int16_t id = 1;
+    for (float z : {-6.0f, 0.0f, 6.0f})
+        for (float x : {-6.0f, 0.0f, 6.0f})
+            fixtures::addHeadedBolt(group, id++, mirror * x, z, 8);
+    main.UltimateLoads()->Add(1, -9.6f * scale, 3.2f * mirror * scale, 0, 6.4f * scale,
+                              9.6f * mirror * scale, "1.2D + 1.6L");
+}
+
+TEST(EndToEnd, AnAnchorTheLoadsLeaveUnloadedIsNotInTension) {
+    // Shares -9.6 / 9 = -1.0667; about Z 12 x 9.6 x 6 / (6 x 36) = 3.2, pressing X = 6; about X
+    // 12 x 6.4 x 6 / 216 = 2.1333, pressing Z = 6. Anchor 3 at (6, -6): -1.0667 + 3.2 - 2.1333 =
+    // 0, not in tension. In tension (kips): anchor 1 (-6, -6) 6.4, 2 (0, -6) 3.2, 4 (-6, 0)
+    // 4.2667, 5 (0, 0) 1.0667, 7 (-6, 6) 2.1333: 17.0667.
+    // e'N (D.5.2.4): X, mean of the five -3.6, resultant -6 x 12.8 / 17.0667 = -4.5: 0.9; Z, mean
+    // -1.2, resultant (-6 x 9.6 + 6 x 2.1333) / 17.0667 = -2.625: 1.425 (counting anchor 3: 2.5
+    // and 0.625). psi ec,N = 1 / (1 + 1.8 / 24) x 1 / (1 + 2.85 / 24) = 0.831493.
+    // ANc, squares of side 24 (every edge 18 in away, beyond 1.5 hef = 12): the column X = -6
+    // spans X -18 to 6 and Z -18 to 18, 24 x 36 = 864; anchors 2 and 5 add X 6 to 12 over Z -18
+    // to 12, 6 x 30 = 180: 1044 (anchor 3 added 6 x 24 = 144: 1188).
+    // Nb = 24 sqrt(4000) 8^1.5 = 34.3460; Ncbg = 1044 / 576 x 0.831493 x 34.3460 = 51.7622, phi
+    // 0.70: 36.2335; 17.0667 / 36.2335 = 0.47102, breakout governs (it read 39.0060 and 0.43754).
+    // Steel on anchor 1: 6.4 / (0.75 x 19.372) = 0.44050; group 0.75 x 19.372 x 17.0667 / 6.4 =
+    // 38.7440. The same mirrored across X = 0 (anchor 1 then at (6, -6), anchor 3 at (-6, -6)),
+    // and with its loads scaled (the ratios with them).
+    struct Case {
+        const char* what;
+        float mirror, scale;
+    };
+    const Case cases[] = {
+        {"as given", 1, 1},
+        {"mirrored", -1, 1},
+        {"loads x 1000", 1, 1000},
+        {"mirrored, loads x 0.001", -1, 0.001f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FixtureRun run([&c](Main& main) { threeByThreeFooting(main, c.mirror, c.scale); });
+        const cAnchorCapacity& r = run.result(1);
+        EXPECT_NEAR(run.anchorLoad(3, 1), 0, 1e-5 * c.scale);
+        for (long anchor = 1; anchor <= 9; ++anchor)
+            EXPECT_EQ(run.inTension(1, anchor),
+                      anchor == 1 || anchor == 2 || anchor == 4 || anchor == 5 || anchor == 7)
+                << anchor;
+        EXPECT_TRUE(withinHalfPercent(run.resolvedAxial(1), -17.0667 * c.scale));
+        EXPECT_NEAR(r.TensionEccentricityX, 0.9, 1e-4);
+        EXPECT_NEAR(r.TensionEccentricityZ, 1.425, 1e-4);
+        EXPECT_NEAR(r.Psi1, 0.831493, 1e-5);
+        EXPECT_FLOAT_EQ(run.tensionArea(1), 1044);
+        EXPECT_TRUE(withinHalfPercent(r.TensileConcBreakOutStrength, 51.7622));
+        EXPECT_TRUE(withinHalfPercent(r.GroupTensileConcBreakoutStrength, 36.2335));
+        EXPECT_EQ(r.TensileSteelAnchor, 1);
+        EXPECT_TRUE(withinHalfPercent(r.TensileSteelAnchorLoad, -6.4 * c.scale));
+        EXPECT_TRUE(withinHalfPercent(r.GroupTensileSteelStrength, 38.7440));
+        EXPECT_EQ(r.GovernTensileConcStrength, "TENSILECONCBREAKOUT");
+        EXPECT_TRUE(withinHalfPercent(r.TensileInteractionRatio(), 0.47102 * c.scale))
+            << r.TensileInteractionRatio();
+    }
+}
+
+// Three 5/8 in headed bolts (F1554 grade 36: Ase 0.226 in^2, futa 58 ksi, Abrg 0.671 in^2, hef
+// 8) on one line at the X given in a 96 x 96 x 24 in footing, 4000 psi, cracked, numbered in
+// that order; the one at X = -6 resists no tension. One combination 1.6 x (6 kips of tension,
+// 1 kip-ft about Z).
+void lineWithAnAnchorOutOfTension(Main& main, const std::vector<float>& xs) {
+    fixtures::setMember(main, cvShape::Rectangular, 96, 96, 24, 4000);
+    collAnchors& group = *main.Anchors();
+    group.PatternShape = cvShape::Other;
+    group.NumAnchorsX = 3;
+    group.NumAnchorsZ = 1;
+    std::int16_t id = 0;
+    for (float x : xs)
+        group.Add(++id, x, 0, 58, 36, 1, 11, "F1554 Gr. 36", 0.226f, cvInstallMethod::CastIn, 0,
+                  x != -6, true, 8, 0.625f, 0.671f, cvAnchorType::HeadedBolt);
+    main.UltimateLoads()->Add(1, -9.6f, 0, 0, 0, 1.6f, "1.2D + 1.6L");
+}
+
+TEST(EndToEnd, AnchorsResistingTensionCarryTheCombinationsTension) {
+    // The anchors at X = 0 and 9 carry it all about their own centroid X = 4.5 (arms -4.5 and
+    // 4.5, sum of squares 40.5): shares -9.6 / 2 = -4.8; about Z 19.2 x 4.5 / 40.5 = 2.1333,
+    // pressing X = 9. X = 0 takes 6.9333, X = 9 2.6667, X = -6 none: 9.6 kips in all (the anchor
+    // at X = -6 took 1.1789 of it, and those at 0 and 9 only 4.9684 and 3.4526).
+    // e'N = |4.5 - 9 x 2.6667 / 9.6| = 2.0, psi ec,N = 1 / (1 + 4 / 24) = 0.857143 (it read 1.5);
+    // ANc, squares of side 24 about X = 0 and 9: 33 x 24 = 792 (it read 936 with X = -6).
+    // Ncbg = 792 / 576 x 0.857143 x 34.3460 = 40.4792, phi 0.70: 28.3355.
+    // Steel on the anchor at X = 0: 6.9333 / (0.75 x 13.108) = 0.70525; group 13.108 x 9.6 /
+    // 6.9333 = 18.1495, phi 0.75: 13.6122, which governs (it read the two strengths' sum,
+    // 19.662 with phi, 9.6 / 19.662 = 0.48825). Pullout Np = 8 x 0.671 x 4000 = 21.472 on the same
+    // anchor: 21.472 x 9.6 / 6.9333 = 29.7305, phi 0.70: 20.8113.
+    // The same numbered from the other end.
+    const std::vector<float> orders[] = {{-6, 0, 9}, {9, 0, -6}};
+    for (const std::vector<float>& xs : orders) {
+        SCOPED_TRACE(xs.front());
+        FixtureRun run([&xs](Main& main) { lineWithAnAnchorOutOfTension(main, xs); });
+        const cAnchorCapacity& r = run.result(1);
+        for (long anchor = 1; anchor <= 3; ++anchor) {
+            const float x = xs[static_cast<std::size_t>(anchor - 1)];
+            const double expected = x == -6 ? 0 : x == 0 ? -6.93333 : -2.66667;
+            EXPECT_NEAR(run.anchorLoad(anchor, 1), expected, 1e-4) << x;
+            EXPECT_EQ(run.inTension(1, anchor), x != -6) << x;
+        }
+        EXPECT_NEAR(run.resolvedAxial(1), -9.6, 1e-4);
+        EXPECT_NEAR(r.TensionEccentricityX, 2.0, 1e-4);
+        EXPECT_FLOAT_EQ(run.tensionArea(1), 792);
+        EXPECT_TRUE(withinHalfPercent(r.GroupTensileConcBreakoutStrength, 28.3355));
+        EXPECT_EQ(r.TensileSteelAnchor, 2);
+        EXPECT_NEAR(r.TensileSteelAnchorLoad, -6.93333, 1e-4);
+        EXPECT_TRUE(withinHalfPercent(r.TensileSteelStrength, 18.1495));
+        EXPECT_TRUE(withinHalfPercent(r.GroupTensileSteelStrength, 13.6122));
+        EXPECT_EQ(r.TensilePulloutAnchor, 2);
+        EXPECT_TRUE(withinHalfPercent(r.GroupTensilePulloutStrength, 20.8113));
+        EXPECT_EQ(r.GovernTensileConcStrength, "TENSILESTEEL");
+        EXPECT_TRUE(withinHalfPercent(r.TensileInteractionRatio(), 0.70525))
+            << r.TensileInteractionRatio();
+    }
 }
 
 // The pedestal of fourAnchorPedestal (24 x 24 x 36 in, 4000 psi, 20 kips of tension and 3 kips of

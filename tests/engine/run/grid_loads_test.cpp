@@ -1,5 +1,5 @@
 // Load resolution of grid patterns through a design run: anchor shares of the axial load and the
-// moments, strip redistribution to the anchors that take tension, tension eccentricities, the
+// moments, carried by the anchors that take tension, tension eccentricities, the
 // resolved combinations with their tension anchors and projected areas, and a repeated run.
 
 #include "run_model.h"
@@ -93,7 +93,7 @@ TEST(GridLoads, EccentricLoadOnTwoByTwoGrid) {
     EXPECT_FLOAT_EQ(shearArea, 8400);
 }
 
-TEST(GridLoads, StripTensionGoesToTheAnchorsThatTakeIt) {
+TEST(GridLoads, AnchorsThatTakeTensionCarryTheMomentsAboutTheirOwnCentroid) {
     // Anchor (6, -9) takes no tension; Axial -40, MomentZ -10.
     RunModel model(cvShape::Rectangular, 100, 100);
     addFourAnchors(model, false);
@@ -104,15 +104,17 @@ TEST(GridLoads, StripTensionGoesToTheAnchorsThatTakeIt) {
     // Share -40/3 = -13.333 for the three tension anchors, "0" for the other.
     EXPECT_TRUE(withinHalfPercent(pureAxial(model, 1, 1), -13.3333));
     EXPECT_EQ(model.loadsOf(2, 1).PureAxialLoad, "0");
-    // Moment parts 12 x -10 x (+-6) / 144: -5 at X = 6, +5 at X = -6. The X-strip at X = 6 has
-    // n = 2, nT = 1: (6, 9) carries -5 x 2 / 1 = -10 and its mirror (-6, 9) gets +10; (6, -9)
-    // takes none, so it and its mirror (-6, -9) get 0.
+    // The moment is carried by anchors 1, 3 and 4 about their own centroid, X = (-6 - 6 + 6) / 3
+    // = -2: arms -4, -4 and 8, sum of squares 96; 12 x -10 x arm / 96 = +5 on anchors 1 and 3,
+    // -10 on anchor 4; anchor 2 takes none. (Moments about the whole group's centroid handed the
+    // strip at X = 6 on to anchor 4, -10, and pressed its mirror (-6, 9) by 10, anchor 1 by
+    // nothing.)
     EXPECT_FLOAT_EQ(model.loadsOf(4, 1).AxialLoadDueToMomentZ, -10);
-    EXPECT_FLOAT_EQ(model.loadsOf(3, 1).AxialLoadDueToMomentZ, 10);
+    EXPECT_FLOAT_EQ(model.loadsOf(3, 1).AxialLoadDueToMomentZ, 5);
     EXPECT_EQ(model.loadsOf(2, 1).AxialLoadDueToMomentZ, 0);
-    EXPECT_EQ(model.loadsOf(1, 1).AxialLoadDueToMomentZ, 0);
+    EXPECT_FLOAT_EQ(model.loadsOf(1, 1).AxialLoadDueToMomentZ, 5);
 
-    // Anchor loads: -13.333, 0, -3.333, -23.333; three in tension, total -40.
+    // Anchor loads: -8.333, 0, -8.333, -23.333; three in tension, total -40.
     EXPECT_TRUE(model.inTension(1, 1));
     EXPECT_FALSE(model.inTension(1, 2));
     EXPECT_TRUE(model.inTension(1, 3));
@@ -120,12 +122,47 @@ TEST(GridLoads, StripTensionGoesToTheAnchorsThatTakeIt) {
     const cLoads& resolved = *model.resolved().Item(1);
     EXPECT_TRUE(withinHalfPercent(resolved.Axial, -40));
     // eX: mean X of the tension anchors (-6 - 6 + 6)/3 = -2; resultant
-    // (-13.333 x -6 + -3.333 x -6 + -23.333 x 6) / -40 = 1; e = 3. eZ from the shares alone:
-    // mean Z (-9 + 9 + 9)/3 = 3, resultant 3, e = 0.
+    // (-8.333 x -6 + -8.333 x -6 + -23.333 x 6) / -40 = 1; e = 3. eZ: mean Z (-9 + 9 + 9)/3 = 3,
+    // resultant (-8.333 x -9 + -8.333 x 9 + -23.333 x 9) / -40 = 5.25, e = 2.25 (0 while anchor
+    // 1 carried -13.333 and anchor 3 -3.333).
     EXPECT_TRUE(withinHalfPercent(resolved.GroupCapacity->TensionEccentricityX, 3));
-    EXPECT_NEAR(resolved.GroupCapacity->TensionEccentricityZ, 0, 1e-4);
+    EXPECT_TRUE(withinHalfPercent(resolved.GroupCapacity->TensionEccentricityZ, 2.25));
     // Area of anchors 1, 3, 4: each a 12 x 12 square (their neighbours 12 and 18 apart), 432.
     EXPECT_FLOAT_EQ(model.fields().CombTensionGroupArea[1], 432);
+}
+
+TEST(GridLoads, AnchorsThatTakeTensionOnOneLineTakeTheMomentsTensionAlone) {
+    // Anchors (-6, -9) and (6, -9) take no tension: anchors 3 and 4 on the line Z = 9 cannot
+    // turn about their own centroid under a moment about X. They take its tension at their
+    // distance from the group's centroid, 12 x M x 9 / (4 x 81), and no relief from its
+    // compression; anchors 1 and 2 take none. Axial -20: -10 each on anchors 3 and 4.
+    //   MomentX -10 presses Z = -9: anchors 3 and 4 take -10 - 3.3333 = -13.3333, 26.667 in all.
+    //   MomentX +10 presses Z = 9: anchors 3 and 4 keep -10, 20 in all (anchors 1 and 2 took
+    //   -3.3333 each, in tension without resisting it, and 3 and 4 only -6.6667).
+    const struct {
+        float moment, part, total;
+    } cases[] = {{-10, -3.33333f, -26.6667f}, {10, 0, -20}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.moment);
+        RunModel model(cvShape::Rectangular, 100, 100);
+        model.group().NumAnchorsX = 2;
+        model.group().NumAnchorsZ = 2;
+        model.anchor(1, -6, -9, 4, false);
+        model.anchor(2, 6, -9, 4, false);
+        model.anchor(3, -6, 9);
+        model.anchor(4, 6, 9);
+        model.combination(1, -20, c.moment);
+        model.compute();
+        for (long anchor : {1, 2}) {
+            EXPECT_EQ(model.loadsOf(anchor, 1).AxialLoadDueToMomentX, 0);
+            EXPECT_FALSE(model.inTension(1, anchor));
+        }
+        for (long anchor : {3, 4}) {
+            EXPECT_NEAR(model.loadsOf(anchor, 1).AxialLoadDueToMomentX, c.part, 1e-5);
+            EXPECT_TRUE(model.inTension(1, anchor));
+        }
+        EXPECT_NEAR(model.resolved().Item(1)->Axial, c.total, 1e-4);
+    }
 }
 
 TEST(GridLoads, AnchorsOnOneLineTakeNoMomentAcrossIt) {
