@@ -75,8 +75,12 @@ public:
     void ComputeBoltCircleMomentTension(const collLoads& combinations,
                                         std::vector<float>& fromMomentX,
                                         std::vector<float>& fromMomentZ);
-    void MarkTensionAnchorsInRange(std::int16_t first, std::int16_t end, float value,
-                                   std::vector<float>& perAnchor);
+    // Sets perAnchor(ID) = value for the anchors on the tension side of a moment about the axis
+    // given, by their position about the circle's centre: a positive moment pulls those on the
+    // -X (about Z) or -Z (about X) side, a negative one the other side; anchors on the axis take
+    // none. Only anchors that resist tension, unless whateverTheirFlag.
+    void MarkTensionSideAnchors(MomentAxis axis, bool negativeMoment, bool whateverTheirFlag,
+                                float value, std::vector<float>& perAnchor);
     // The axial load of every anchor (by ID, 0..n) in one combination of a bolt circle.
     std::vector<float> BoltCircleAnchorLoads(const cLoads& combination, float share,
                                              float tensionFromMomentX, float tensionFromMomentZ);
