@@ -45,6 +45,11 @@ public:
     // faces; TensilePerpendicularEdgeDistance = the smaller distance to the two faces square to
     // the face of ca,min.
     void ComputeMinimumTensileEdgeDistance();
+    // Side-face blowout is checked at the edge of ca,min (D.5.4): of a grid in a rectangular
+    // member, TensilePerpendicularEdgeDistance becomes the ca2 of the anchors standing at that
+    // edge, and SideFaceEdgeSpread their spread along it (s of D.5.4.2); other layouts keep the
+    // group's values.
+    void MeasureSideFaceEdge();
     void ComputeEffectiveEmbedment();
     // Offsets from the group centroid by anchor ID (sized and filled here), the grid's first and
     // last rows and columns, their largest spacings, and hef again with those spacings.

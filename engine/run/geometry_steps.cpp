@@ -95,6 +95,7 @@ void AnchorGroupRun::ComputeEdgeDistances() {
     }
 
     ComputeMinimumTensileEdgeDistance();
+    carryOn([&] { MeasureSideFaceEdge(); });
 
     run.LimitedShearEdgeDistX = GetLimitingShearEdgeDistance(
         run.ShearEdgeDistMinX, run.ShearEdgeDistZ1, run.ShearEdgeDistZ2);
