@@ -45,6 +45,11 @@ public:
     // faces; TensilePerpendicularEdgeDistance = the smaller distance to the two faces square to
     // the face of ca,min.
     void ComputeMinimumTensileEdgeDistance();
+    // Side-face blowout is checked at the edge of ca,min (D.5.4): of a grid in a rectangular
+    // member, TensilePerpendicularEdgeDistance becomes the ca2 of the anchors standing at that
+    // edge, and SideFaceEdgeSpread their spread along it (s of D.5.4.2); other layouts keep the
+    // group's values.
+    void MeasureSideFaceEdge();
     void ComputeEffectiveEmbedment();
     // MaxSpacingX and MaxSpacingZ: the group's largest spacing along X and along Z (D.5.2.3),
     // from where the anchors stand.
@@ -78,8 +83,12 @@ public:
     void ComputeBoltCircleMomentTension(const collLoads& combinations,
                                         std::vector<float>& fromMomentX,
                                         std::vector<float>& fromMomentZ);
-    void MarkTensionAnchorsInRange(std::int16_t first, std::int16_t end, float value,
-                                   std::vector<float>& perAnchor);
+    // Sets perAnchor(ID) = value for the anchors on the tension side of a moment about the axis
+    // given, by their position about the circle's centre: a positive moment pulls those on the
+    // -X (about Z) or -Z (about X) side, a negative one the other side; anchors on the axis take
+    // none. Only anchors that resist tension, unless whateverTheirFlag.
+    void MarkTensionSideAnchors(MomentAxis axis, bool negativeMoment, bool whateverTheirFlag,
+                                float value, std::vector<float>& perAnchor);
     // The axial load of every anchor (by ID, 0..n) in one combination of a bolt circle.
     std::vector<float> BoltCircleAnchorLoads(const cLoads& combination, float share,
                                              float tensionFromMomentX, float tensionFromMomentZ);

@@ -1,6 +1,6 @@
 // Load resolution by pattern shape, and the resolution of bolt circles: the axial share of the
-// anchors that resist tension, the tension of each moment handed to the anchors on the far side
-// of the circle, and the eccentricity of the anchors' tension.
+// anchors that resist tension, the tension of each moment handed to the anchors on its tension
+// side of the circle, and the eccentricity of the anchors' tension.
 
 #include "engine/model/anchor_group.h"
 #include "engine/model/arithmetic.h"
@@ -26,6 +26,10 @@ void storeAt(std::vector<float>& values, long id, float value) {
     if (id >= 0 && id < static_cast<long>(values.size()))
         values[id] = value;
 }
+
+// How far from a moment's axis (in) an anchor of a bolt circle may lie and still count as on it:
+// well above the rounding of coordinates worked out from angles, well below any real offset.
+constexpr double kOnAxisTolerance = 0.001;
 
 } // namespace
 
@@ -108,11 +112,30 @@ void AnchorGroupRun::ComputeBoltCircleMomentTension(const collLoads& combination
     }
 }
 
-void AnchorGroupRun::MarkTensionAnchorsInRange(std::int16_t first, std::int16_t end, float value,
-                                               std::vector<float>& perAnchor) {
-    for (const auto& anchor : group_)
-        if (anchor->HasTension && first <= anchor->ID && anchor->ID < end)
+void AnchorGroupRun::MarkTensionSideAnchors(MomentAxis axis, bool negativeMoment,
+                                            bool whateverTheirFlag, float value,
+                                            std::vector<float>& perAnchor) {
+    const collAnchors& g = group_;
+    // The circle's centre is the centroid of its anchors, summed where the sums keep their
+    // digits.
+    double centreX = 0, centreZ = 0;
+    for (const auto& anchor : g) {
+        centreX += anchor->X;
+        centreZ += anchor->Z;
+    }
+    centreX = divide(centreX, double(g.Count()));
+    centreZ = divide(centreZ, double(g.Count()));
+    for (const auto& anchor : g) {
+        if (!whateverTheirFlag && !anchor->HasTension)
+            continue;
+        const double across =
+            axis == MomentAxis::AboutZ ? anchor->X - centreX : anchor->Z - centreZ;
+        // An anchor on the axis, to within the digits its coordinates keep, takes none.
+        if (std::fabs(across) <= kOnAxisTolerance)
+            continue;
+        if (negativeMoment ? across > 0 : across < 0)
             storeAt(perAnchor, anchor->ID, value);
+    }
 }
 
 std::vector<float> AnchorGroupRun::BoltCircleAnchorLoads(const cLoads& combination, float share,
@@ -123,22 +146,18 @@ std::vector<float> AnchorGroupRun::BoltCircleAnchorLoads(const cLoads& combinati
     std::vector<float> fromMomentZ(static_cast<std::size_t>(n + 1), 0.0f);
     std::vector<float> fromMomentX(static_cast<std::size_t>(n + 1), 0.0f);
 
-    if (n == 4) {
-        // Four anchors: each moment's tension goes to the one anchor on its far side.
-        storeAt(fromMomentZ, combination.MomentZ < 0 ? 1 : 3, tensionFromMomentZ);
-        storeAt(fromMomentX, combination.MomentX < 0 ? 2 : 4, tensionFromMomentX);
-    } else {
-        carryOn([&] {
-            for (auto [first, end] :
-                 boltCircleTensionRanges(n, MomentAxis::AboutZ, combination.MomentZ < 0))
-                MarkTensionAnchorsInRange(first, end, tensionFromMomentZ, fromMomentZ);
-        });
-        carryOn([&] {
-            for (auto [first, end] :
-                 boltCircleTensionRanges(n, MomentAxis::AboutX, combination.MomentX < 0))
-                MarkTensionAnchorsInRange(first, end, tensionFromMomentX, fromMomentX);
-        });
-    }
+    // Each moment's tension goes to the anchors on its tension side, by where they stand on the
+    // circle, whatever their numbering or where the numbering starts. Of four anchors those
+    // take it whatever their flag; of other counts only the anchors that resist tension.
+    const bool whateverTheirFlag = n == 4;
+    carryOn([&] {
+        MarkTensionSideAnchors(MomentAxis::AboutZ, combination.MomentZ < 0, whateverTheirFlag,
+                               tensionFromMomentZ, fromMomentZ);
+    });
+    carryOn([&] {
+        MarkTensionSideAnchors(MomentAxis::AboutX, combination.MomentX < 0, whateverTheirFlag,
+                               tensionFromMomentX, fromMomentX);
+    });
 
     bool anyResists = false;
     for (const auto& anchor : g)

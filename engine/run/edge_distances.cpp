@@ -1,7 +1,23 @@
 #include "engine/model/anchor_group.h"
+#include "engine/model/arithmetic.h"
+#include "engine/model/engine_state.h"
+#include "engine/model/member.h"
 #include "engine/run/anchor_group_run.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
 namespace grendolt {
+
+namespace {
+
+// How far (in) an anchor may stand from ca,min and still count as at that edge: the rounding of
+// the distances, no more.
+constexpr double kAtEdgeTolerance = 0.001;
+
+} // namespace
 
 void AnchorGroupRun::ComputeMinimumTensileEdgeDistance() {
     collAnchors& g = group_;
@@ -27,6 +43,63 @@ void AnchorGroupRun::ComputeMinimumTensileEdgeDistance() {
         if (g.tensileC1_ > g.tensileC3_)
             g.tensilePerpendicularEdgeDistance_ = g.tensileC3_;
     }
+}
+
+void AnchorGroupRun::MeasureSideFaceEdge() {
+    collAnchors& g = group_;
+    if (g.PatternShape != cvShape::Rectangular && g.PatternShape != cvShape::Other)
+        return;
+    const cGeometry& geometry = require(engineState().gGeometry);
+    if (geometry.Shape() != cvShape::Rectangular)
+        return;
+    const double halfWidth = geometry.Width() / 2.0;
+    const double halfLength = geometry.Length() / 2.0;
+    const double caMin = g.tensileMinEdgeDist_;
+
+    // The four faces in the order -X, +X, -Z, +Z: the group's distance to each, and an anchor's.
+    const std::array<float, 4> faceDistance = {g.tensileC1_, g.tensileC3_, g.tensileC2_,
+                                               g.tensileC4_};
+    auto distanceTo = [&](int face, const cAnchor& a) {
+        switch (face) {
+        case 0:
+            return halfWidth + a.X;
+        case 1:
+            return halfWidth - a.X;
+        case 2:
+            return halfLength + a.Z;
+        default:
+            return halfLength - a.Z;
+        }
+    };
+    // Every face at ca,min counts; where two are, the smaller ca2 and s stand (the weaker edge).
+    double ca2 = std::numeric_limits<double>::infinity();
+    double spread = std::numeric_limits<double>::infinity();
+    for (int face = 0; face < 4; ++face) {
+        if (std::fabs(faceDistance[face] - caMin) > kAtEdgeTolerance)
+            continue;
+        const bool xFace = face < 2;
+        double nearest = std::numeric_limits<double>::infinity();
+        double low = std::numeric_limits<double>::infinity();
+        double high = -std::numeric_limits<double>::infinity();
+        for (const auto& anchor : g) {
+            if (std::fabs(distanceTo(face, *anchor) - caMin) > kAtEdgeTolerance)
+                continue;
+            // Along an X face the anchors lie along Z, and their ca2 is to the Z faces.
+            const double along = xFace ? anchor->Z : anchor->X;
+            const int side = xFace ? 2 : 0;
+            nearest = std::min({nearest, distanceTo(side, *anchor), distanceTo(side + 1, *anchor)});
+            low = std::min(low, along);
+            high = std::max(high, along);
+        }
+        if (high < low)
+            continue; // no anchor at this face
+        ca2 = std::min(ca2, nearest);
+        spread = std::min(spread, high - low);
+    }
+    if (!std::isfinite(ca2))
+        return;
+    g.tensilePerpendicularEdgeDistance_ = toSingle(ca2);
+    g.run_.SideFaceEdgeSpread = toSingle(spread);
 }
 
 } // namespace grendolt

@@ -129,6 +129,7 @@ void AnchorGroupRun::ComputeEdgeDistances() {
     }
 
     ComputeMinimumTensileEdgeDistance();
+    carryOn([&] { MeasureSideFaceEdge(); });
 
     // The group's spacings are known before hef' is first worked out, so that the load
     // resolution's areas and the strengths take one hef' (D.5.2.3).

@@ -43,24 +43,6 @@ float TensionResultant::eccentricity() const {
         std::fabs(divide(sumCoordinate, double(count)) - divide(sumMoment, sumTension)));
 }
 
-std::vector<std::pair<std::int16_t, std::int16_t>>
-boltCircleTensionRanges(long anchorCount, MomentAxis axis, bool negativeMoment) {
-    const std::int16_t q = toInteger16(anchorCount / 4.0);
-    const std::int16_t h = toInteger16(anchorCount / 2.0);
-    const std::int16_t r = toInteger16(anchorCount * 3.0 / 4.0);
-    auto range = [](long first, long end) {
-        return std::pair{toInteger16(double(first)), toInteger16(double(end))};
-    };
-    if (axis == MomentAxis::AboutZ) {
-        if (!negativeMoment)
-            return {range(q + 1, q + 1 + h)};
-        return {range(1, 1 + q), range(r + 1, r + 1 + q)};
-    }
-    if (!negativeMoment)
-        return {range(h + 1, h + 1 + h)};
-    return {range(1, 1 + h)};
-}
-
 float boltCircleMomentTension(float moment, long anchorCount, float circleDiameter) {
     const double leverFeet = double(anchorCount) * circleDiameter / kInchesPerFoot;
     return toSingle(-std::fabs(divide(4.0 * moment, leverFeet)));

@@ -1,7 +1,7 @@
 #pragma once
 // The rules by which a factored combination is shared out to the anchors: the axial load of a
 // moment by the anchor's distance from the centroid, the eccentricity of the anchors' tension, and
-// the anchors of a bolt circle that take a moment's tension. Kips, kip-ft, inches.
+// the largest anchor tension of a bolt circle under a moment. Kips, kip-ft, inches.
 
 #include <cstdint>
 #include <utility>
@@ -41,12 +41,6 @@ struct TensionResultant {
 // The two directions that one routine serves: a moment about Z loads the anchors by their X, a
 // moment about X by their Z.
 enum class MomentAxis { AboutZ, AboutX };
-
-// Anchors [first, end) of a bolt circle of n anchors (numbered around the circle) that take the
-// tension of a moment about one axis; a zero moment counts as positive. The quarter, half and
-// three-quarter counts are rounded half to even.
-std::vector<std::pair<std::int16_t, std::int16_t>>
-boltCircleTensionRanges(long anchorCount, MomentAxis axis, bool negativeMoment);
 
 // The largest anchor tension of a bolt circle of n anchors on diameter D (in) under moment M
 // (kip-ft): -|4 M / (n D / 12)|.

@@ -387,14 +387,17 @@ private:
     }
 
     // Side-face blowout of the group (D.5.4.2). The spacing of the group formula: of a grid the
-    // smaller spread of its strips, of a bolt circle the smaller of the spacings.
+    // spread of the anchors along the edge it is checked at, where the run knows them, else the
+    // smaller spread of its strips; of a bolt circle the smaller of the spacings.
     void ComputeSideFaceBlowout(cAnchorCapacity& gc) {
         float spacing = 0;
         switch (g_.PatternShape) {
         case cvShape::Rectangular:
         case cvShape::Other:
-            spacing = std::min(steps_.GetStripSpread(require(fields_.XStrips)),
-                               steps_.GetStripSpread(require(fields_.ZStrips)));
+            spacing = fields_.SideFaceEdgeSpread >= 0
+                          ? fields_.SideFaceEdgeSpread
+                          : std::min(steps_.GetStripSpread(require(fields_.XStrips)),
+                                     steps_.GetStripSpread(require(fields_.ZStrips)));
             break;
         case cvShape::Circular:
             spacing = std::min(g_.SpacingX, g_.SpacingZ);

@@ -184,7 +184,8 @@ TEST_F(RunResultsTest, AnchorReinforcementCarriesTheLargestFactoredLoads) {
 TEST_F(RunResultsTest, AnchorReinforcementOfABoltCircleCarriesItsAnchorsTension) {
     // Eight bolts on a circle of radius 9 in (anchor 1 on +X) in a 96 x 96 in footing; 16 kips of
     // tension share 2 kips to each, and 6 kip-ft about Z hands 4 M / (n D) = 4 x 72 / (8 x 18) =
-    // 2 kips more to each anchor of the far half: 4 x 2 + 4 x 4 = 24 kips. The tension alone: 16.
+    // 2 kips more to each anchor on its tension side, those at 135, 180 and 225 degrees (the two
+    // on its axis take none): 5 x 2 + 3 x 4 = 22 kips. The tension alone: 16.
     std::vector<designtest::AnchorSpec> circle;
     for (int k = 0; k < 8; ++k)
         circle.push_back({float(9 * std::cos(k * M_PI / 4)), float(9 * std::sin(k * M_PI / 4))});
@@ -198,7 +199,7 @@ TEST_F(RunResultsTest, AnchorReinforcementOfABoltCircleCarriesItsAnchorsTension)
     ASSERT_TRUE(RunDesign());
     const auto tension = lastRun().reinforcementTension();
     EXPECT_EQ(tension.combination, 2);
-    EXPECT_NEAR(tension.kips, 24.0, 1e-4);
+    EXPECT_NEAR(tension.kips, 22.0, 1e-4);
 }
 
 TEST(ShearBreakoutCellTest, TheSmallerStrengthTheDesignConsidersGoverns) {

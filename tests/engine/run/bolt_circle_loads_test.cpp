@@ -1,11 +1,14 @@
-// Load resolution of bolt circles: the moment tension handed to the anchors on the far side of
-// the circle, the axial share of the anchors that resist tension, the resolved combinations and
-// their tension anchors, and the pattern dispatch.
+// Load resolution of bolt circles: the moment tension handed to the anchors on its tension side
+// of the circle by where they stand, the axial share of the anchors that resist tension, the
+// resolved combinations and their tension anchors, and the pattern dispatch; a mirrored, rotated
+// or renumbered circle designs alike.
 
 #include "run_model.h"
+#include "tests/fixtures/engine_fixtures.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 using namespace grendolt;
@@ -45,14 +48,16 @@ TEST(BoltCircleLoads, EightAnchorsUnderMomentsAndAxialLoad) {
     const auto [shearArea, tensileArea] = model.compute(7, 9);
 
     ASSERT_EQ(model.resolved().Count(), 5);
-    // 4 x 10 / (8 x 12/12) = 5 kips to anchors 3..6 (MomentZ >= 0): total -20.
-    EXPECT_FLOAT_EQ(model.resolved().Item(1)->Axial, -20);
+    // 4 x 10 / (8 x 12/12) = 5 kips to the anchors on the -X side (MomentZ > 0), 4, 5 and 6 at
+    // 135, 180 and 225 degrees; 3 and 7 lie on the axis and take none: total -15.
+    EXPECT_FLOAT_EQ(model.resolved().Item(1)->Axial, -15);
     for (long anchor = 1; anchor <= 8; ++anchor)
-        EXPECT_EQ(model.inTension(1, anchor), anchor >= 3 && anchor <= 6) << anchor;
-    // MomentX >= 0 adds 5 kips to anchors 5..8; anchors 5 and 6 carry sqrt(50) = 7.071:
-    // total 4 x -5 + 2 x -7.071 = -34.142.
-    EXPECT_TRUE(withinHalfPercent(model.resolved().Item(2)->Axial, -34.142));
+        EXPECT_EQ(model.inTension(1, anchor), anchor >= 4 && anchor <= 6) << anchor;
+    // MomentX > 0 adds 5 kips to the -Z side, anchors 6, 7 and 8; anchor 6 carries sqrt(50) =
+    // 7.071: total 4 x -5 - 7.071 = -27.071.
+    EXPECT_TRUE(withinHalfPercent(model.resolved().Item(2)->Axial, -27.071));
     EXPECT_FALSE(model.inTension(2, 1));
+    EXPECT_FALSE(model.inTension(2, 3));
     EXPECT_TRUE(model.inTension(2, 8));
     // -16 / 8 = -2 on every anchor.
     EXPECT_FLOAT_EQ(model.resolved().Item(3)->Axial, -16);
@@ -61,10 +66,10 @@ TEST(BoltCircleLoads, EightAnchorsUnderMomentsAndAxialLoad) {
         EXPECT_FALSE(model.inTension(4, anchor));
     }
     EXPECT_EQ(model.resolved().Item(4)->Axial, 0);
-    // MomentZ < 0: anchors 1, 2, 7, 8.
+    // MomentZ < 0: the +X side, anchors 1, 2 and 8.
     for (long anchor = 1; anchor <= 8; ++anchor)
-        EXPECT_EQ(model.inTension(5, anchor), anchor <= 2 || anchor >= 7) << anchor;
-    EXPECT_FLOAT_EQ(model.fields().CombResolvedAxialLoad[5], -20);
+        EXPECT_EQ(model.inTension(5, anchor), anchor <= 2 || anchor == 8) << anchor;
+    EXPECT_FLOAT_EQ(model.fields().CombResolvedAxialLoad[5], -15);
     // Moments and descriptions come through.
     EXPECT_EQ(model.resolved().Item(2)->MomentX, 10);
     EXPECT_EQ(model.fields().CombsWithAnchors->Item(5)->CombID, 5);
@@ -76,14 +81,14 @@ TEST(BoltCircleLoads, EightAnchorsUnderMomentsAndAxialLoad) {
     // chord 2 x 6 x sin(22.5 deg) = 4.59 <= 3 hef = 12, so each anchor's segment is the sector
     // 12^2 x pi / 8 = 56.549 and the eight anchors in tension hold the whole member,
     // 8 x 56.549 = 452.389 (= pi x 12^2), capped at 4 ANco = 4 x 9 x 4^2 = 576 for no
-    // combination. The four anchors in tension of combinations 1 and 5 hold no more than their
-    // squares of side 12 cut by the member: for combination 1, anchors 3 to 6 at (0, 6),
-    // (-4.243, 4.243), (-6, 0), (-4.243, -4.243), the union is z in [-6, 6] for x in [-12,
-    // -10.243], [-10.243, 10.243] to x = -6, [-10.243, 12] to x = 1.757 and [0, 12] to x = 6,
-    // each cut by the circle of radius 12: 305.57 (the sum, over x steps of 0.0003 in, of the
-    // covered chord lengths), the smallest of the combinations.
+    // combination. The three anchors in tension of combinations 1 and 5 hold no more than their
+    // squares of side 12 cut by the member: for combination 1, anchors 4 to 6 at (-4.243,
+    // 4.243), (-6, 0), (-4.243, -4.243), the union is z in [-6, 6] for x in [-12, -10.243] and
+    // z in [-10.243, 10.243] for x in [-10.243, 1.757], each cut by the circle of radius 12:
+    // 247.28 (the sum, over x steps of 0.00012 in, of the covered chord lengths), the smallest
+    // of the combinations.
     // Shear: 1.5 x ca1 x D = 1.5 x 6 x 24 = 216, below 4.5 x 8 x 6^2 = 1296 and the member.
-    EXPECT_TRUE(withinHalfPercent(tensileArea, 305.57));
+    EXPECT_TRUE(withinHalfPercent(tensileArea, 247.28)) << tensileArea;
     EXPECT_TRUE(withinHalfPercent(shearArea, 216));
 }
 
@@ -94,22 +99,23 @@ TEST(BoltCircleLoads, PerAnchorLoads) {
     cLoads both;
     both.MomentX = 10;
     both.MomentZ = 10;
-    // Tx = Tz = -5 kips, share 0: anchors 3, 4 get -5 (MomentZ), 7, 8 get -5 (MomentX), and 5, 6
-    // both: -sqrt(25 + 25) = -7.071.
+    // Tx = Tz = -5 kips, share 0: MomentZ > 0 pulls the -X side, anchors 4, 5, 6; MomentX > 0
+    // the -Z side, anchors 6, 7, 8; anchor 6 both: -sqrt(25 + 25) = -7.071. Anchors 1, 3 (on
+    // the axes) and 2 take none.
     const std::vector<float> loads = run.BoltCircleAnchorLoads(both, 0, -5, -5);
     ASSERT_EQ(loads.size(), 9u);
     EXPECT_EQ(loads[1], 0);
     EXPECT_EQ(loads[2], 0);
-    EXPECT_FLOAT_EQ(loads[3], -5);
+    EXPECT_EQ(loads[3], 0);
     EXPECT_FLOAT_EQ(loads[4], -5);
-    EXPECT_TRUE(withinHalfPercent(loads[5], -7.0711));
+    EXPECT_FLOAT_EQ(loads[5], -5);
     EXPECT_TRUE(withinHalfPercent(loads[6], -7.0711));
     EXPECT_FLOAT_EQ(loads[7], -5);
     EXPECT_FLOAT_EQ(loads[8], -5);
-    // With an axial share of +3 kips (compression) anchor 1 carries +3 and anchor 5 3 - 7.071.
+    // With an axial share of +3 kips (compression) anchor 1 carries +3 and anchor 6 3 - 7.071.
     const std::vector<float> withShare = run.BoltCircleAnchorLoads(both, 3, -5, -5);
     EXPECT_FLOAT_EQ(withShare[1], 3);
-    EXPECT_TRUE(withinHalfPercent(withShare[5], 3 - 7.0711));
+    EXPECT_TRUE(withinHalfPercent(withShare[6], 3 - 7.0711));
 }
 
 TEST(BoltCircleLoads, SixAnchorsShareAmongThoseResistingTension) {
@@ -122,13 +128,21 @@ TEST(BoltCircleLoads, SixAnchorsShareAmongThoseResistingTension) {
     for (long anchor = 1; anchor <= 6; ++anchor)
         EXPECT_EQ(model.inTension(1, anchor), anchor != 2 && anchor != 5) << anchor;
 
-    // MomentZ >= 0 picks anchors 3, 4, 5, MomentZ < 0 picks 1, 2, 5, 6, each only when it takes
-    // tension.
-    std::vector<float> perAnchor(7, 0.0f);
+    // Anchors at 0, 60, ..., 300 degrees. A moment about Z pulls the -X side (3, 4, 5) when
+    // positive, the +X side (1, 2, 6) when negative; one about X the -Z side (5, 6) when
+    // positive, anchors 1 and 4 lying on its axis. Each only when it resists tension, unless
+    // told to take them whatever their flag.
     AnchorGroupRun run = model.run();
-    for (auto [first, end] : {std::pair<std::int16_t, std::int16_t>{3, 6}})
-        run.MarkTensionAnchorsInRange(first, end, -5, perAnchor);
-    EXPECT_EQ(perAnchor, (std::vector<float>{0, 0, 0, -5, -5, 0, 0}));
+    auto marked = [&](MomentAxis axis, bool negative, bool whateverTheirFlag) {
+        std::vector<float> perAnchor(7, 0.0f);
+        run.MarkTensionSideAnchors(axis, negative, whateverTheirFlag, -5, perAnchor);
+        return perAnchor;
+    };
+    EXPECT_EQ(marked(MomentAxis::AboutZ, false, false),
+              (std::vector<float>{0, 0, 0, -5, -5, 0, 0}));
+    EXPECT_EQ(marked(MomentAxis::AboutZ, true, false), (std::vector<float>{0, -5, 0, 0, 0, 0, -5}));
+    EXPECT_EQ(marked(MomentAxis::AboutX, false, false), (std::vector<float>{0, 0, 0, 0, 0, 0, -5}));
+    EXPECT_EQ(marked(MomentAxis::AboutX, false, true), (std::vector<float>{0, 0, 0, 0, 0, -5, -5}));
 }
 
 TEST(BoltCircleLoads, FourAnchorsTakeMomentTensionWhateverTheirFlag) {
@@ -170,4 +184,119 @@ TEST(BoltCircleLoads, MissingCircleDiameterStopsTheMomentTension) {
     model.combination(1, -16, 0, 10);
     model.compute();
     EXPECT_FLOAT_EQ(model.resolved().Item(1)->Axial, -16);
+}
+
+namespace {
+
+// What a person reads of a bolt circle's one combination after the whole design run, kept as
+// numbers: the engine's results belong to the model that ran last.
+struct CircleOutcome {
+    float tension, eccentricityX, eccentricityZ, capacity, ratio;
+    std::string mode;
+};
+
+// Bolts on an 18 in circle (fixtures) about the centre of a footing 24 deep, 4000 psi, under one
+// combination of axial load and moments.
+CircleOutcome runCircle(float width, float length, int count, double startDegrees,
+                        const fixtures::HeadedBoltSize& bolt, float hef, float axial, float momentX,
+                        float momentZ) {
+    Main main;
+    fixtures::setMember(main, cvShape::Rectangular, width, length, 24, 4000);
+    fixtures::addBoltsOnACircle(main, count, 18, startDegrees, hef, bolt);
+    main.UltimateLoads()->Add(1, axial, 0, 0, momentX, momentZ, "1.6L");
+    float shearArea = -1, tensileArea = -1;
+    main.Anchors()->ComputeGroupCapacity(shearArea, tensileArea);
+    const cLoads& resolved = *main.ResolvedUltimateLoads()->Item(1);
+    const cAnchorCapacity& r = *resolved.GroupCapacity;
+    return {-resolved.Axial,         r.TensionEccentricityX,      r.TensionEccentricityZ,
+            r.GovernTensileCapacity, r.TensileInteractionRatio(), r.GovernTensileConcStrength};
+}
+
+} // namespace
+
+TEST(BoltCircleLoads, MomentTensionGoesByPositionWhateverTheNumbering) {
+    // Seven 2 in F1554 Gr. 36 headed bolts (Ase 2.50, Abrg 5.316) on an 18 in circle centred in
+    // a 96 x 96 x 24 footing, hef 6, cracked, 4000 psi; 1.6 x (N -4, Mx 10): -6.4 kips and 16
+    // kip-ft. Anchor 1 at 0 degrees, the others every 360 / 7 = 51.43 degrees.
+    // Share -6.4 / 7 = -0.914286 on every anchor; 4 M / (n D) = 4 x 16 / (7 x 18 / 12) =
+    // 6.095238 on each anchor on the tension side: Mx > 0 pulls the -Z side (205.71, 257.14,
+    // 308.57 degrees), Mx < 0 the +Z side (51.43, 102.86, 154.29); anchor 1 lies on the axis and
+    // takes none, either way. Group tension 6.4 + 3 x 6.095238 = 24.686 both ways (numbering
+    // from 1 gave the +Z side anchors 1 to 4: 6.4 + 4 x 6.095238 = 30.781).
+    // e'N along Z: the shares balance about the centre; 6.095238 x 9 x (sin 51.43 + sin 102.86 +
+    // sin 154.29) = 6.095238 x 9 x 2.190643 = 120.172, / 24.686 = 4.868. Along X: 6.095238 x 9 x
+    // |cos 51.43 + cos 102.86 + cos 154.29| = 6.095238 x 9 x 0.5 = 27.429, / 24.686 = 1.111.
+    const fixtures::HeadedBoltSize& bolt = fixtures::kTwoInchBolt;
+    const double pitch = 360.0 / 7;
+    const CircleOutcome base = runCircle(96, 96, 7, 0, bolt, 6, -6.4f, 16, 0);
+    EXPECT_TRUE(withinHalfPercent(base.tension, 24.686)) << base.tension;
+    EXPECT_TRUE(withinHalfPercent(base.eccentricityZ, 4.868)) << base.eccentricityZ;
+    EXPECT_TRUE(withinHalfPercent(base.eccentricityX, 1.111)) << base.eccentricityX;
+    // Breakout governs: Nb = 24 x sqrt(4000) x 6^1.5 = 22.308, ANco = 9 x 6^2 = 324, ANc = the
+    // union of the seven 18 in squares about the bolts, 1102.67 (their covered lengths along Z
+    // summed over the X intervals between the squares' sides), psi_ed,N 1 (39 in to the faces),
+    // psi_ec,N = 1 / (1 + 2 x 4.868 / 18) x 1 / (1 + 2 x 1.111 / 18) = 0.64898 x 0.89011 =
+    // 0.57767; Ncbg = 1102.67 / 324 x 0.57767 x 22.308 = 43.858, x 0.70 = 30.700; ratio
+    // 24.686 / 30.700 = 0.8041 (the +Z side numbered from 1 read 0.913).
+    EXPECT_EQ(base.mode, "TENSILECONCBREAKOUT");
+    EXPECT_TRUE(withinHalfPercent(base.capacity, 30.700)) << base.capacity;
+    EXPECT_TRUE(withinHalfPercent(base.ratio, 0.8041)) << base.ratio;
+
+    // The same circle mirrored (Mx -> -Mx; seven bolts from 0 degrees lie alike about X),
+    // renumbered (anchor 1 one pitch on) and rotated by 90 degrees (the -Z side turned to -X:
+    // Mx becomes Mz, anchor 1 at -90 degrees, e'N along X and Z swapped) designs alike.
+    struct Variant {
+        const char* what;
+        double start;
+        float momentX, momentZ;
+        bool swapped;
+    };
+    const Variant variants[] = {
+        {"mirrored", 0, -16, 0, false},
+        {"renumbered", pitch, 16, 0, false},
+        {"renumbered, mirrored", pitch, -16, 0, false},
+        {"rotated", -90, 0, 16, true},
+        {"rotated, mirrored", -90, 0, -16, true},
+    };
+    for (const Variant& v : variants) {
+        SCOPED_TRACE(v.what);
+        const CircleOutcome r = runCircle(96, 96, 7, v.start, bolt, 6, -6.4f, v.momentX, v.momentZ);
+        EXPECT_NEAR(r.tension, base.tension, 1e-4);
+        EXPECT_NEAR(v.swapped ? r.eccentricityZ : r.eccentricityX, base.eccentricityX, 1e-3);
+        EXPECT_NEAR(v.swapped ? r.eccentricityX : r.eccentricityZ, base.eccentricityZ, 1e-3);
+        EXPECT_NEAR(r.capacity, base.capacity, 1e-3);
+        EXPECT_NEAR(r.ratio, base.ratio, 1e-4);
+        EXPECT_EQ(r.mode, base.mode);
+    }
+}
+
+TEST(BoltCircleLoads, EccentricityOfAnEightBoltCircleWhereverItsNumberingStarts) {
+    // Eight 3/4 in headed bolts on an 18 in circle in a 30 x 60 x 24 footing, hef 6; 1.6 x (N -4,
+    // Mz 10): -6.4 kips and 16 kip-ft. Share -0.8; 4 x 16 / (8 x 1.5) = 5.3333 on the -X side,
+    // the bolts at 135, 180 and 225 degrees (those at 90 and 270 lie on the axis). Group
+    // tension 6.4 + 3 x 5.3333 = 22.4. e'N along X: 5.3333 x 9 x (0.707107 + 1 + 0.707107) =
+    // 115.882, / 22.4 = 5.173; along Z the three balance: 0. Numbering from 0 degrees once put
+    // the bolts at 90 to 225 degrees in tension (e'N X 4.178, Z 1.731), from 90 degrees those at
+    // 180 to 315 (X 1.731, Z 4.178). Numbered from 0, 45 or 90 degrees, or mirrored (Mz -> -Mz),
+    // the circle gives the same.
+    struct Variant {
+        double start;
+        float momentZ;
+    };
+    const CircleOutcome base =
+        runCircle(30, 60, 8, 0, fixtures::kThreeQuarterInchBolt, 6, -6.4f, 0, 16);
+    EXPECT_TRUE(withinHalfPercent(base.tension, 22.4)) << base.tension;
+    EXPECT_TRUE(withinHalfPercent(base.eccentricityX, 5.173)) << base.eccentricityX;
+    EXPECT_NEAR(base.eccentricityZ, 0, 1e-3);
+    for (const Variant& v : {Variant{45, 16}, Variant{90, 16}, Variant{0, -16}, Variant{90, -16}}) {
+        SCOPED_TRACE(v.start);
+        SCOPED_TRACE(v.momentZ);
+        const CircleOutcome r =
+            runCircle(30, 60, 8, v.start, fixtures::kThreeQuarterInchBolt, 6, -6.4f, 0, v.momentZ);
+        EXPECT_NEAR(r.tension, base.tension, 1e-4);
+        EXPECT_NEAR(r.eccentricityX, base.eccentricityX, 1e-3);
+        EXPECT_NEAR(r.eccentricityZ, base.eccentricityZ, 1e-3);
+        EXPECT_NEAR(r.ratio, base.ratio, 1e-4);
+        EXPECT_EQ(r.mode, base.mode);
+    }
 }

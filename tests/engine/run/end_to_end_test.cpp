@@ -327,9 +327,10 @@ TEST(EndToEnd, SteelAndPulloutInTensionOnTheMostHighlyStressedAnchor) {
     // = 35.7867, x 0.70 = 25.0507. With the tension alone (1.6 each) the sums stand: 4 x 13.108 =
     // 52.432 (39.324) and 4 x 21.472 = 85.888 (60.1216).
     // The bolt circle of the 30 in round pier (Np = 8 x 0.654 x 5000 = 26.16, Nsa 19.372) under
-    // 16 kips and 5 kip-ft about Z: 2 kips each and 4 x 60 / (8 x 18) = 1.6667 on anchors 3 to 6:
-    // anchor 3 takes 3.6667 of 22.6667. Steel 19.372 x 22.6667 / 3.6667 = 119.754, x 0.75 =
-    // 89.8156; pullout 26.16 x 22.6667 / 3.6667 = 161.716, x 0.70 = 113.201.
+    // 16 kips and 5 kip-ft about Z: 2 kips each and 4 x 60 / (8 x 18) = 1.6667 on the anchors on
+    // the -X side, 4 to 6 (3 and 7 lie on the axis): anchor 4, the first of the three, takes
+    // 3.6667 of 21.0. Steel 19.372 x 21.0 / 3.6667 = 110.949, x 0.75 = 83.2115; pullout 26.16 x
+    // 21.0 / 3.6667 = 149.826, x 0.70 = 104.878.
     struct Case {
         const char* what;
         std::function<void(Main&)> build;
@@ -352,7 +353,7 @@ TEST(EndToEnd, SteelAndPulloutInTensionOnTheMostHighlyStressedAnchor) {
              fixtures::eightAnchorBoltCircle(m);
              m.UltimateLoads()->Add(3, -16, 0, 0, 0, 5, "1.2D + 1.6L");
          },
-         3, 3, -3.6667, 119.754, 89.8156, 161.716, 113.201, "TENSILECONCBREAKOUT", 0},
+         3, 4, -3.6667, 110.949, 83.2115, 149.826, 104.878, "TENSILECONCBREAKOUT", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

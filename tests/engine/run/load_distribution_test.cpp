@@ -1,5 +1,5 @@
 // Sharing a combination out to the anchors: moment loads by distance from the centroid, the
-// eccentricity of the anchors' tension, and the bolt-circle anchors that take a moment's tension.
+// eccentricity of the anchors' tension, and the largest bolt-circle anchor tension of a moment.
 
 #include "engine/run/load_distribution.h"
 
@@ -10,8 +10,6 @@
 #include <cmath>
 
 using namespace grendolt;
-
-using Ranges = std::vector<std::pair<std::int16_t, std::int16_t>>;
 
 TEST(LoadDistribution, MomentLoadBySignOfMomentAndCoordinate) {
     // Four anchors at X = +-6: D = 4 x 36 = 144; MomentZ 10 kip-ft: 12 x 10 x 6 / 144 = 5.
@@ -39,20 +37,6 @@ TEST(LoadDistribution, EccentricityOfTheTension) {
     for (const float x : {9.1f, 6.3f, -2.2f, -13.2f})
         equal.add(x, -2.7f);
     EXPECT_EQ(equal.eccentricity(), 0);
-}
-
-TEST(LoadDistribution, BoltCircleRanges) {
-    // Eight anchors: q = 2, h = 4, r = 6.
-    EXPECT_EQ(boltCircleTensionRanges(8, MomentAxis::AboutZ, false), (Ranges{{3, 7}}));
-    EXPECT_EQ(boltCircleTensionRanges(8, MomentAxis::AboutZ, true), (Ranges{{1, 3}, {7, 9}}));
-    EXPECT_EQ(boltCircleTensionRanges(8, MomentAxis::AboutX, false), (Ranges{{5, 9}}));
-    EXPECT_EQ(boltCircleTensionRanges(8, MomentAxis::AboutX, true), (Ranges{{1, 5}}));
-    // Six anchors: 1.5 -> 2 and 4.5 -> 4 (half to even); positive picks 3, 4, 5, negative 1, 2
-    // and 5, 6.
-    EXPECT_EQ(boltCircleTensionRanges(6, MomentAxis::AboutZ, false), (Ranges{{3, 6}}));
-    EXPECT_EQ(boltCircleTensionRanges(6, MomentAxis::AboutZ, true), (Ranges{{1, 3}, {5, 7}}));
-    // Ten anchors: 2.5 -> 2, 7.5 -> 8.
-    EXPECT_EQ(boltCircleTensionRanges(10, MomentAxis::AboutZ, true), (Ranges{{1, 3}, {9, 11}}));
 }
 
 TEST(LoadDistribution, BoltCircleMomentTension) {

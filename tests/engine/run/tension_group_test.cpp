@@ -92,8 +92,10 @@ TEST(GroupTension, DeepHeadedBoltAtACorner) {
 
 TEST(GroupTension, SideFaceBlowoutOfAnchorsAlongAnEdge) {
     // Deep anchors 4 in from the -X face near the -Z corner (ca2 = 8), 4 apart.
-    // Two along the edge in one column: the smaller strip spread is 0, so the corner factor
-    // stays: Nsb = 2 x 21.466 / 2 = 21.466.
+    // Two along the edge in one column: s = 4, the distance between the outer anchors along the
+    // edge (D.5.4.2), < 6 ca1 = 24, so Nsbg = (1 + 4/24) x 28.622 = 33.392 without the corner
+    // factor. (A rule that took s from the spread of the group's columns read 0 here and kept
+    // the single anchor's 21.466.)
     {
         RunModel model(cvShape::Rectangular, 100, 100);
         model.group().NumAnchorsX = 1;
@@ -103,7 +105,7 @@ TEST(GroupTension, SideFaceBlowoutOfAnchorsAlongAnEdge) {
         model.combination(1, -20);
         runTension(model);
         EXPECT_TRUE(
-            withinHalfPercent(groupCapacity(model, 1).TensileConcSideFaceBlowoutStrength, 21.466));
+            withinHalfPercent(groupCapacity(model, 1).TensileConcSideFaceBlowoutStrength, 33.392));
     }
     // A 2 x 2 grid: s = 4 < 6 ca1 = 24, so the corner factor is divided out and
     // Nsbg = (1 + 4/24) x 28.622 = 33.392.
@@ -120,6 +122,65 @@ TEST(GroupTension, SideFaceBlowoutOfAnchorsAlongAnEdge) {
         EXPECT_TRUE(
             withinHalfPercent(groupCapacity(model, 1).TensileConcSideFaceBlowoutStrength, 33.392));
     }
+}
+
+TEST(GroupTension, SideFaceBlowoutTakesCa2AndSpacingFromTheAnchorsAtThatEdge) {
+    // Five 7/8 in headed studs (Abrg 0.884 in^2), hef 12, f'c 8000, in a member 30 along X by 14
+    // along Z: four at X = +-4, Z = +-4.492, 14 / 2 - 4.492 = 2.508 in from the Z faces and
+    // 15 - 4 = 11 in from the X faces; the fifth at X = 9.25, Z = 0, 15 - 9.25 = 5.75 in from the
+    // +X face and 7 from the Z faces. ca1 = 2.508 (a Z face), below 0.4 hef = 4.8.
+    // The anchors at that edge stand 11 in from the X faces, not below 3 ca1 = 7.524: no corner
+    // factor. Nsb = 160 x 2.508 x sqrt(0.884) x 1 x sqrt(8000) = 160 x 2.508 x 0.940213 x
+    // 89.4427 = 33746 lb = 33.746 kips each (D.5.4.1). The fifth anchor's 5.75 to the +X face
+    // is no ca2 of theirs: it would give (1 + 5.75 / 2.508) / 4 = 0.82317 and 27.779.
+    // The group (D.5.4.2): the edge anchors are s = 4 - (-4) = 8 apart along each Z face,
+    // < 6 ca1 = 15.048: Nsbg = (1 + 8 / 15.048) x 33.746 = 1.531632 x 33.746 = 51.686.
+    // Both Z faces lie at ca1 and look alike; the +X face at 5.75 is no edge of ca1.
+    RunModel model(cvShape::Rectangular, 30, 14);
+    model.geometry().Height = 30;
+    model.main.Concrete()->CompressiveStrength = 8000;
+    model.group().PatternShape = cvShape::Other;
+    model.group().NumAnchorsX = 5;
+    model.group().NumAnchorsZ = 1;
+    const float at[5][2] = {{-4, -4.492f}, {4, -4.492f}, {-4, 4.492f}, {4, 4.492f}, {9.25f, 0}};
+    for (std::int16_t id = 1; id <= 5; ++id)
+        model.group().Add(id, at[id - 1][0], at[id - 1][1], 65, 51, 1, 9, "Stud", 0.601f,
+                          cvInstallMethod::CastIn, 0, true, true, 12, 0.875f, 0.884f,
+                          cvAnchorType::HeadedStud);
+    model.combination(1, -30);
+    runTension(model);
+
+    EXPECT_NEAR(model.group().TensileMinEdgeDist(), 2.508, 1e-4);
+    EXPECT_NEAR(model.group().TensilePerpendicularEdgeDistance(), 11, 1e-4);
+    for (long a = 1; a <= 5; ++a) {
+        EXPECT_TRUE(withinHalfPercent(
+            model.group().Item(a)->Capacity->TensileConcSideFaceBlowoutStrength, 33.746))
+            << a << " " << model.group().Item(a)->Capacity->TensileConcSideFaceBlowoutStrength;
+        EXPECT_EQ(model.group().Item(a)->C2CRatioForSideFaceBlowout(), 1) << a;
+    }
+    EXPECT_NEAR(model.fields().SideFaceEdgeSpread, 8, 1e-4);
+    EXPECT_TRUE(
+        withinHalfPercent(groupCapacity(model, 1).TensileConcSideFaceBlowoutStrength, 51.686))
+        << groupCapacity(model, 1).TensileConcSideFaceBlowoutStrength;
+
+    // Mirrored across X (the fifth anchor 5.75 from the -X face) and numbered the other way
+    // round: the same strengths.
+    RunModel mirrored(cvShape::Rectangular, 30, 14);
+    mirrored.geometry().Height = 30;
+    mirrored.main.Concrete()->CompressiveStrength = 8000;
+    mirrored.group().PatternShape = cvShape::Other;
+    mirrored.group().NumAnchorsX = 5;
+    mirrored.group().NumAnchorsZ = 1;
+    for (std::int16_t id = 1; id <= 5; ++id)
+        mirrored.group().Add(id, -at[5 - id][0], at[5 - id][1], 65, 51, 1, 9, "Stud", 0.601f,
+                             cvInstallMethod::CastIn, 0, true, true, 12, 0.875f, 0.884f,
+                             cvAnchorType::HeadedStud);
+    mirrored.combination(1, -30);
+    runTension(mirrored);
+    EXPECT_FLOAT_EQ(mirrored.group().Item(1)->Capacity->TensileConcSideFaceBlowoutStrength,
+                    model.group().Item(1)->Capacity->TensileConcSideFaceBlowoutStrength);
+    EXPECT_FLOAT_EQ(groupCapacity(mirrored, 1).TensileConcSideFaceBlowoutStrength,
+                    groupCapacity(model, 1).TensileConcSideFaceBlowoutStrength);
 }
 
 TEST(GroupTension, FourHeadedStuds) {

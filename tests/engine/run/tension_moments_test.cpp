@@ -241,40 +241,39 @@ void boltCircleOfEight(RunModel& model, float x, float z, float axial, float mom
 // 1.5 hef = 12, so hef stays 8 and psi ed,N is 1. With c = 9 / sqrt(2) = 6.36396 the anchors
 // stand at 1 (9, 0), 2 (c, c), 3 (0, 9), 4 (-c, c), 5 (-9, 0), 6 (-c, -c), 7 (0, -9), 8 (c, -c).
 // The circle's forces: the axial load shared by the eight, and each moment's 4 M / (n D) =
-// 4 x 6 / (8 x 18 / 12) = 2 kips of tension on half the circle: 6 kip-ft about Z on anchors 3 to
-// 6, about X on anchors 5 to 8; an anchor of both takes sqrt(2^2 + 2^2) = 2.8284.
+// 4 x 6 / (8 x 18 / 12) = 2 kips of tension on the anchors on its tension side: 6 kip-ft about Z
+// on the -X side, anchors 4, 5, 6; about X on the -Z side, anchors 6, 7, 8 (those on a moment's
+// axis take none of it); anchor 6 of both takes sqrt(2^2 + 2^2) = 2.8284.
 // e'N each way = | centroid of the anchors in tension - their resultant | (D.5.2.4); psi ec,N =
 // 1 / (1 + 2 e'N / (3 x 8)) each way, the two multiplied.
 //
-// Axial -16, 6 kip-ft about Z: 1, 2, 7, 8 take -2, 3 to 6 -4: all in tension, 24 kips.
-//   Centroid (0, 0). Sum t x = -2 (9 + c + 0 + c) - 4 (0 - c - 9 - c) = -43.456 + 86.912 =
-//   43.456: resultant X = 43.456 / -24 = -1.8107, e'N 1.8107; sum t z = -2 (0 + c - 9 - c)
-//   - 4 (9 + c + 0 - c) = 18 - 36 = -18: Z = 0.75, e'N 0.75.
-//   psi ec,N = 1 / (1 + 3.6213 / 24) x 1 / (1 + 1.5 / 24) = 0.86889 x 0.94118 = 0.81778.
-// Axial -16, 6 kip-ft about each axis: 1, 2 -2; 3, 4 and 7, 8 -4; 5, 6 -2 - 2.8284 = -4.8284:
-//   29.657 kips. Sum t x = -18 - 12.728 + 25.456 + 43.456 + 30.728 - 25.456 = 43.456: X =
-//   -1.4653, e'N 1.4653; sum t z = -12.728 - 36 - 25.456 + 30.728 + 36 + 25.456 = 18: Z =
-//   -0.60694, e'N 0.60694. psi ec,N = 1 / (1 + 2.9306 / 24) x 1 / (1 + 1.2139 / 24) = 0.89118 x
-//   0.95186 = 0.84828.
-// Axial +8 (pressing), 6 kip-ft about each axis: share +1, so 1 and 2 press (+1); 3, 4, 7, 8
-//   take -1 and 5, 6 -1.8284: six in tension, 7.6569 kips. Their centroid X = (0 - c - 9 - c +
-//   0 + c) / 6 = -2.5607, Z = (9 + c + 0 - c - 9 - c) / 6 = -1.0607. Sum t x = c + 16.456 +
-//   11.636 - c = 28.092: X = -3.6689, e'N 1.1082; sum t z = -9 - c + 11.636 + 9 + c = 11.636:
-//   Z = -1.5197, e'N 0.45903. psi ec,N = 1 / (1 + 2.2164 / 24) x 1 / (1 + 0.91806 / 24) =
-//   0.91546 x 0.96316 = 0.88173.
-// Axial +8, 6 kip-ft about Z alone: 3 to 6 take -1 each, the others press: equal forces, the
+// Axial -16, 6 kip-ft about Z: 1, 2, 3, 7, 8 take -2, 4, 5, 6 -4: all in tension, 22 kips.
+//   Centroid (0, 0); the shares balance about it. Sum t x = -2 (-c - 9 - c) = 43.456: resultant
+//   X = 43.456 / -22 = -1.97527, e'N 1.97527; sum t z = -2 (c + 0 - c) = 0: e'N 0.
+//   psi ec,N = 1 / (1 + 3.95054 / 24) = 0.85866.
+// Axial -16, 6 kip-ft about each axis: 1, 2, 3 -2; 4, 5 and 7, 8 -4; 6 -2 - 2.8284 = -4.8284:
+//   26.8284 kips. Beyond the shares: sum t x = -2 (-c - 9 + 0 + c) - 2.8284 (-c) = 18 + 18 = 36:
+//   X = -1.34186, e'N 1.34186; sum t z = -2 (c + 0 - 9 - c) - 2.8284 (-c) = 36: e'N 1.34186.
+//   psi ec,N = (1 / (1 + 2.68372 / 24))^2 = 0.89943^2 = 0.80896.
+// Axial +8 (pressing), 6 kip-ft about each axis: share +1, so 1, 2 and 3 press (+1); 4, 5, 7, 8
+//   take -1 and 6 -1.8284: five in tension, 5.8284 kips. Their centroid X = (-c - 9 - c + 0 + c)
+//   / 5 = -3.07279, Z = (c + 0 - c - 9 - c) / 5 = -3.07279. Sum t x = c + 9 + 11.636 - c =
+//   20.636: X = -3.54058, e'N 0.46779; the same along Z. psi ec,N = (1 / (1 + 0.93558 / 24))^2 =
+//   0.96248^2 = 0.92637.
+// Axial +8, 6 kip-ft about Z alone: 4 to 6 take -1 each, the others press: equal forces, the
 //   resultant at their centroid, e'N 0 and psi ec,N 1; and axial -16 alone: -2 on each, 0 and 1.
 //
 // ANc, squares of side 24 cut by nothing: in the quadrant x, z >= 0 the union reaches x = 21 for
 // z to 12 (anchor 1), x = 12 + c = 18.364 for z to 18.364 (anchor 2) and x = 12 to z = 21
 // (anchor 3): 21 x 12 + 18.364 x 6.364 + 12 x 2.636 = 400.50, four quadrants 1602.0. Anchors
-// 3 to 8 alone hold the half x <= 0 as all eight do, 801.0, and on x >= 0 reach x = 12 for z in
-// -21 to -18.364 (anchor 7), x = 18.364 for z to 5.636 (anchor 8) and x = 12 to z = 21 (anchor
-// 3): 12 x 2.636 + 18.364 x 24 + 12 x 15.364 = 656.74; 1457.7.
+// 4 to 8 alone: the half x <= 0 as all eight hold it, 801.0, less anchor 3's reach from z =
+// 18.364 to 21 for x in -12 to 0, 12 x 2.636 = 31.63: 769.37; on x >= 0 z in -21 to 18.364 to
+// x = 5.636 (anchors 4, 6, 7, 8), -21 to 5.636 to x = 12 (7, 8) and -18.364 to 5.636 to x =
+// 18.364 (8): 39.364 x 5.636 + 26.636 x 6.364 + 24 x 6.364 = 544.11; 1313.48.
 // Ncbg = ANc / ANco psi ec,N psi ed,N psi c,N Nb, Nb = 24 sqrt(4000) 8^1.5 = 34.346 kips and
 // ANco = 9 x 64 = 576: all eight 1602.0 / 576 x 34.346 = 95.525 kips with psi ec,N 1 (it read
-// that under every moment), x 0.81778 = 78.118, x 0.84828 = 81.031; six 1457.7 / 576 x 0.88173
-// x 34.346 = 76.642 (was 86.923).
+// that under every moment), x 0.85866 = 82.023, x 0.80896 = 77.276; five 1313.48 / 576 x
+// 0.92637 x 34.346 = 72.553.
 TEST(TensionUnderMoments, BoltCircleEccentricityOfTheAnchorsInTension) {
     struct Case {
         const char* what;
@@ -282,9 +281,9 @@ TEST(TensionUnderMoments, BoltCircleEccentricityOfTheAnchorsInTension) {
         float eX, eZ, psiEc, area, breakout;
     };
     const Case cases[] = {
-        {"about Z, all in tension", -16, 0, 6, 1.8107f, 0.75f, 0.81778f, 1602.0f, 78.118f},
-        {"about both, all in tension", -16, 6, 6, 1.4653f, 0.60694f, 0.84828f, 1602.0f, 81.031f},
-        {"about both, two pressed", 8, 6, 6, 1.1082f, 0.45903f, 0.88173f, 1457.7f, 76.642f},
+        {"about Z, all in tension", -16, 0, 6, 1.97527f, 0, 0.85866f, 1602.0f, 82.023f},
+        {"about both, all in tension", -16, 6, 6, 1.34186f, 1.34186f, 0.80896f, 1602.0f, 77.276f},
+        {"about both, three pressed", 8, 6, 6, 0.46779f, 0.46779f, 0.92637f, 1313.48f, 72.553f},
         {"about Z, four pressed", 8, 0, 6, 0, 0, 1, 0, 0},
         {"axial alone", -16, 0, 0, 0, 0, 1, 1602.0f, 95.525f},
     };
@@ -303,7 +302,9 @@ TEST(TensionUnderMoments, BoltCircleEccentricityOfTheAnchorsInTension) {
         } else {
             EXPECT_TRUE(withinHalfPercent(gc.TensionEccentricityX, c.eX))
                 << gc.TensionEccentricityX;
-            EXPECT_TRUE(withinHalfPercent(gc.TensionEccentricityZ, c.eZ))
+            // The forces balance about X under a moment about Z alone: the rounded sums only.
+            EXPECT_TRUE(c.eZ == 0 ? std::fabs(gc.TensionEccentricityZ) < 1e-4
+                                  : withinHalfPercent(gc.TensionEccentricityZ, c.eZ))
                 << gc.TensionEccentricityZ;
             EXPECT_TRUE(withinHalfPercent(gc.Psi1, c.psiEc)) << gc.Psi1;
         }
@@ -317,7 +318,7 @@ TEST(TensionUnderMoments, BoltCircleEccentricityOfTheAnchorsInTension) {
 }
 
 // e'N depends only on where the anchors stand from one another: the circle of eight under -16
-// kips and 6 kip-ft about Z reads 1.8107 / 0.75 wherever it stands, here 6 in along X and -4 in
+// kips and 6 kip-ft about Z reads 1.97527 / 0 wherever it stands, here 6 in along X and -4 in
 // along Z from the centre of a 60 in round pier, and centred in a 30 in one whose edge stands 6 in
 // from the anchors. psi ec,N follows; every strength of the run stays a number.
 TEST(TensionUnderMoments, BoltCircleOffsetOrInARoundPierKeepsItsEccentricity) {
@@ -334,15 +335,15 @@ TEST(TensionUnderMoments, BoltCircleOffsetOrInARoundPierKeepsItsEccentricity) {
         runTension(model);
 
         const cAnchorCapacity& gc = groupCapacity(model, 1);
-        EXPECT_TRUE(withinHalfPercent(gc.TensionEccentricityX, 1.8107f)) << gc.TensionEccentricityX;
-        EXPECT_TRUE(withinHalfPercent(gc.TensionEccentricityZ, 0.75f)) << gc.TensionEccentricityZ;
+        EXPECT_TRUE(withinHalfPercent(gc.TensionEccentricityX, 1.97527f))
+            << gc.TensionEccentricityX;
+        EXPECT_LT(std::fabs(gc.TensionEccentricityZ), 1e-4) << gc.TensionEccentricityZ;
         EXPECT_GT(gc.Psi1, 0);
-        EXPECT_LT(gc.Psi1, 0.82f);
+        EXPECT_LT(gc.Psi1, 0.86f);
         // The run keeps hef 8 for a circle in a round pier, also in the 30 in one (no hef' of
         // D.5.2.3, which R.D.5.2.3 gives to lessen the over-conservatism of hef with the area cut
-        // by the edges): psi ec,N = 1 / (1 + 2 x 1.8107 / 24) x 1 / (1 + 2 x 0.75 / 24) =
-        // 0.81778 in both piers.
-        EXPECT_TRUE(withinHalfPercent(gc.Psi1, 0.81778f)) << gc.Psi1;
+        // by the edges): psi ec,N = 1 / (1 + 2 x 1.97527 / 24) = 0.85866 in both piers.
+        EXPECT_TRUE(withinHalfPercent(gc.Psi1, 0.85866f)) << gc.Psi1;
         for (const float value :
              {gc.TensileConcBreakOutStrength, gc.GroupTensileConcBreakoutStrength,
               gc.GroupTensileSteelStrength, gc.GroupTensilePulloutStrength,

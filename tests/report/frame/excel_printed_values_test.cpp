@@ -1515,19 +1515,21 @@ TEST_F(PrintedReport, EveryBasisLineReproducesWhereTheAnchorsDiffer) {
             }
         } else if (k == Case::BoltCircleUnderAMoment || k == Case::BondedCircleUnderMoments) {
             // The circle's forces: 16 / 8 = 2 kips on each anchor and 4 M / (n D) = 4 x 6 / (8 x
-            // 1.5) = 2 kips more on half the circle for each moment (sqrt(2^2 + 2^2) where both
-            // take one), all in tension. Anchor 1 on +X, c = 9 / sqrt(2):
-            // - about Z: 2 on 1, 2, 7, 8, 4 on 3 to 6; of 24 kips the resultant stands at X =
-            //   (-2 (9 + 2c) + 4 (9 + 2c)) / -24 = -1.811, Z = (-2 x -9 - 4 x 9) / -24 = 0.750
-            //   from the centre, the anchors' centroid: e'N 1.811 and 0.750 (D.5.2.4), psi ec,N
-            //   = 1 / (1 + 2 x 1.811 / 24) x 1 / (1 + 2 x 0.75 / 24) = 0.818;
-            // - about both: 5 and 6 take 2 + 2.828, 3, 4, 7 and 8 take 4; of 29.657 kips X =
-            //   -43.456 / 29.657 = -1.465, Z = 18 / -29.657 = -0.607; hef 6: psi ec,N = 1 / (1 +
-            //   2 x 1.465 / 18) x 1 / (1 + 2 x 0.607 / 18) = 0.806, the bond's psi ec,N as well.
+            // 1.5) = 2 kips more on each anchor on a moment's tension side (sqrt(2^2 + 2^2) where
+            // both take one; those on its axis take none), all in tension. Anchor 1 on +X, c = 9 /
+            // sqrt(2):
+            // - about Z: 2 on 1, 2, 3, 7, 8, 4 on 4 to 6 (the -X side); of 22 kips the resultant
+            //   stands at X = -2 (9 + 2c) / 22 = -1.975, Z = -2 (c + 0 - c) / 22 = 0 from the
+            //   centre, the anchors' centroid: e'N 1.975 and 0 (D.5.2.4), psi ec,N = 1 / (1 + 2 x
+            //   1.975 / 24) = 0.859;
+            // - about both (X pulls the -Z side, 6 to 8): 6 takes 2 + 2.828, 4, 5, 7 and 8 take
+            //   4; of 26.828 kips X = -(2 (9 + c - c) + 2.828 c) / 26.828 = -36 / 26.828 =
+            //   -1.342, Z alike -1.342; hef 6: psi ec,N = (1 / (1 + 2 x 1.342 / 18))^2 = 0.757,
+            //   the bond's psi ec,N as well.
             // Before, a circle read e'N 0 and psi ec,N 1 under any moment.
             const bool bonded = k == Case::BondedCircleUnderMoments;
-            expectEccentricityPrinted(s, groupBasis, bonded ? 1.465 : 1.811, bonded ? 0.607 : 0.750,
-                                      bonded ? 0.806 : 0.818);
+            expectEccentricityPrinted(s, groupBasis, bonded ? 1.342 : 1.975, bonded ? 1.342 : 0,
+                                      bonded ? 0.757 : 0.859);
         } else {
             EXPECT_NEAR(valueBeside(s, "C", "eh = ", rowOf(s, "A", "BASIS - INDIVIDUAL")), 3.375,
                         0.0005);

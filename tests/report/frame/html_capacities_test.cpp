@@ -86,11 +86,11 @@ TEST(HtmlCapacities, TheMostHighlyStressedAnchorIsNamedWhereTheAnchorsShareUnequ
 TEST(HtmlCapacities, ABoltCircleUnderAMomentTakesTheEccentricityOfItsTension) {
     // Eight headed bolts on an 18 in circle (hef 8) in the middle of a 96 x 96 x 36 in footing:
     // 16 kips of tension share 2 kips to each, and 6 kip-ft about Z puts 4 x 6 / (8 x 1.5) = 2
-    // kips more on anchors 3 to 6. e'N 1.811 along X and 0.750 along Z (D.5.2.4): psi ec,N =
-    // 1 / (1 + 2 x 1.811 / 24) x 1 / (1 + 2 x 0.75 / 24) = 0.81778. ANc = 1602 sq in (the
-    // union of the eight squares of side 24), Nb = 24 sqrt(4000) 8^1.5 = 34.346 kips: Ncbg =
-    // 1602 / 576 x 0.81778 x 34.346 = 78.118, phi 0.70: 54.68 (66.87 with psi ec,N 1, the
-    // breakout of the tension alone, below).
+    // kips more on the anchors on its tension side, 4 to 6 (3 and 7 lie on the axis): 22 kips.
+    // e'N = 2 x (9 + 2 x 6.364) / 22 = 1.975 along X and 0 along Z (D.5.2.4): psi ec,N =
+    // 1 / (1 + 2 x 1.975 / 24) = 0.85866. ANc = 1602 sq in (the union of the eight squares of
+    // side 24), Nb = 24 sqrt(4000) 8^1.5 = 34.346 kips: Ncbg = 1602 / 576 x 0.85866 x 34.346 =
+    // 82.023, phi 0.70: 57.42 (66.87 with psi ec,N 1, the breakout of the tension alone, below).
     const auto circle = [](float momentZ) {
         return [momentZ](grendolt::Main& main) {
             grendolt::fixtures::setMember(main, grendolt::cvShape::Rectangular, 96, 96, 36, 4000);
@@ -98,9 +98,9 @@ TEST(HtmlCapacities, ABoltCircleUnderAMomentTakesTheEccentricityOfItsTension) {
             main.UltimateLoads()->Add(1, -16, 0, 0, 0, momentZ, "1.2D + 1.6L");
         };
     };
-    // Steel beside it: on anchor 3 (4 of the 24 kips, D.4.1), 19.372 x 24 / 4 x 0.75 = 87.17;
+    // Steel beside it: on anchor 4 (4 of the 22 kips, D.4.1), 19.372 x 22 / 4 x 0.75 = 79.91;
     // with the tension alone 8 x 19.372 x 0.75 = 116.23.
-    EXPECT_THAT(capacityTables(circle(6)), HasSubstr("<TD>87.17 </TD>\r\n<TD>54.68 </TD>"));
+    EXPECT_THAT(capacityTables(circle(6)), HasSubstr("<TD>79.91 </TD>\r\n<TD>57.42 </TD>"));
     EXPECT_THAT(capacityTables(circle(0)), HasSubstr("<TD>116.23 </TD>\r\n<TD>66.87 </TD>"));
 }
 

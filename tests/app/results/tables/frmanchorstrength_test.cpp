@@ -229,11 +229,11 @@ TEST_F(TensionPage, SteelAndPulloutOnTheMostStressedAnchor) {
 TEST_F(TensionPage, ABoltCircleUnderAMomentShowsTheEccentricityOfItsTension) {
     // Eight headed bolts on an 18 in circle (hef 8) in the middle of a 96 x 96 x 36 in footing,
     // cracked. 16 kips of tension give 2 kips to each anchor and 6 kip-ft about Z 4 x 6 / (8 x
-    // 1.5) = 2 kips more to anchors 3 to 6 (anchor 1 on +X): the resultant of the 24 kips stands
-    // (9 + 2 x 6.364) x 2 / 24 = 1.811 in along X and 18 / 24 = 0.750 along Z from the centre
-    // (D.5.2.4); psi ec,N = 1 / (1 + 2 x 1.811 / 24) x 1 / (1 + 1.5 / 24) = 0.818, Ncbg = 1602 /
-    // 576 x 0.81778 x 34.346 = 78.118, x 0.70 = 54.683. The tension alone loads the anchors
-    // alike: 0, 0, 1 and 0.70 x 95.525 = 66.867, as before.
+    // 1.5) = 2 kips more to the anchors on its tension side, 4 to 6 (anchor 1 on +X; 3 and 7 on
+    // the axis take none): the resultant of the 22 kips stands (9 + 2 x 6.364) x 2 / 22 = 1.975
+    // in along X and 0 along Z from the centre (D.5.2.4); psi ec,N = 1 / (1 + 2 x 1.975 / 24) =
+    // 0.859, Ncbg = 1602 / 576 x 0.85866 x 34.346 = 82.023, x 0.70 = 57.416. The tension alone
+    // loads the anchors alike: 0, 0, 1 and 0.70 x 95.525 = 66.867, as before.
     Connection c;
     c.pattern = 1;
     c.alongX = c.alongZ = 8;
@@ -246,7 +246,7 @@ TEST_F(TensionPage, ABoltCircleUnderAMomentShowsTheEccentricityOfItsTension) {
     const auto page = loadedPage();
     // e'N X, e'N Z, psi ec,N and phi Ncbg of each combination.
     const int columns[] = {5, 6, 7, 10};
-    const char* const rows[2][4] = {{"1.811", "0.750", "0.818", "54.683"},
+    const char* const rows[2][4] = {{"1.975", "0.000", "0.859", "57.416"},
                                     {"0.000", "0.000", "1.000", "66.867"}};
     for (int i = 0; i < 2; ++i)
         for (int k = 0; k < 4; ++k)
