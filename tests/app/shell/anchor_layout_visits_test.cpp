@@ -18,6 +18,7 @@
 #include "app/data/windows/dialog_fields.h"
 #include "app/input/anchor_layout/anchor_database_frame.h"
 #include "app/input/anchor_layout/frmanchorinput.h"
+#include "app/input/anchor_params/frminput.h"
 #include "app/results/tables/frmanchorstrength.h"
 #include "app/results/tables/result_grid.h"
 #include "app/shell/designs.h"
@@ -927,3 +928,35 @@ TEST_P(StoredProductArea, OpensWholeIsNamedAndRunsOnceTheAnchorIsChosenAgain) {
 
 INSTANTIATE_TEST_SUITE_P(AnchorLayoutVisits, StoredProductArea, ::testing::ValuesIn(storedAreas),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Four Headed Studs In Tension opened, its plan drawn on Anchor Parameters, then File > New: the
+// page, visited again, draws the new project, which has no member and no anchors, as a program
+// started afresh draws it; it showed the studs' member and their numbers 1 to 4 from before.
+TEST_F(AnchorLayoutPage, FileNewLeavesAnchorParametersNoPlanOfTheProjectBefore) {
+    const auto plan = [&] {
+        visit("Anchor Parameters");
+        QCoreApplication::processEvents();
+        const auto page =
+            std::dynamic_pointer_cast<kelvarin::input::frmInput>(pageOf(PageKind::Input, "AD 1"));
+        EXPECT_TRUE(page);
+        std::vector<std::string> drawn;
+        if (page)
+            for (const auto& item : page->Picture1->displayList())
+                drawn.push_back(std::to_string(static_cast<int>(item.kind)) + " " + item.text);
+        return drawn;
+    };
+    openExampleCopy(*main, shell, fourHeadedStuds);
+    const std::string four = std::to_string(static_cast<int>(platform::DrawnKind::Text)) + " 4";
+    const auto studs = plan();
+    EXPECT_NE(std::find(studs.begin(), studs.end(), four), studs.end());
+
+    if (kelvarin::programState().ProjectChanged != 0)
+        shell.prompts.answer(platform::MsgResult::No); // the project need not be saved
+    main->mnuFileNew->click();
+    const auto after = plan();
+    EXPECT_EQ(std::find(after.begin(), after.end(), four), after.end());
+    EXPECT_NE(after, studs);
+
+    ASSERT_NO_FATAL_FAILURE(shelltest::restartProgram(main));
+    EXPECT_EQ(after, plan());
+}
