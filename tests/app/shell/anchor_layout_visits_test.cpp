@@ -811,13 +811,12 @@ TEST_F(AnchorLayoutPage, TheEditorsApplyRefusesAValueNoDesignCanUse) {
 
 // Four Headed Studs In Tension saved by an earlier build after the 3/4 in. stud's row held a
 // steel area no design can use (0, -0.2, infinity, NaN, or beyond the areas anchors have: 3.4E+38
-// or 1E-06; every anchor takes the row's area),
-// then opened through File > Open. The project opens with all it holds and the person is told
-// once, by name, what to do (such a file was refused whole as it opened); a visit of Anchor
-// Layout keeps the product, and Save As writes the file byte for byte as it was read. Run is
-// refused naming the same value, where it read "The following input is incomplete" or an
-// overflow, and keeps the stored values. The stud chosen again in Anchor Layout's list takes its
-// row's values, and Run goes:
+// or 1E-06; every anchor takes the row's area), then opened through File > Open. The project
+// opens with all it holds and the person is told once, by name, what to do (such a file was
+// refused whole as it opened); a visit of Anchor Layout keeps the product, and Save As writes
+// the file byte for byte as it was read. Run is refused naming the same value, where it read
+// "The following input is incomplete" or an overflow, and keeps the stored values. The stud
+// chosen again in Anchor Layout's list takes its row's values, and Run goes:
 //   Nsa = n Ase,N futa (D.5.1.2) = 4 x 0.4418 x 65 = 114.868 kips; phi 0.75 (D.4.4, a ductile
 //   steel element): 86.151 kips.
 struct StoredArea {
