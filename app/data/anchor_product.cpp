@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 namespace kelvarin {
 
@@ -563,46 +564,93 @@ constexpr unsigned bondedType = typeBit(AnchorTypeIndex::PostInstalledBonded);
 constexpr unsigned postInstalledTypes = mechanicalType | bondedType;
 constexpr unsigned everyType = castInTypes | postInstalledTypes;
 
+// What any anchor has, and what the code permits: a number of a column that lies outside its
+// bounds is a value the design cannot use, whatever a float holds (a kc of 1E+30 gives a breakout
+// that never governs; a steel area of 3.4E+38 overflows the steel strength; 1E-308 is no area at
+// all). 0 keeps its meaning where the column gives it one (the code's value, none given).
+struct Bounds {
+    double lowest = 0;
+    double highest = 0; // 0: the column has no bounds (the key and the texts)
+    const char* unit = "";
+    const char* why = ""; // what an engineer knows the bounds by
+};
+
+constexpr Bounds noBounds{};
+constexpr Bounds diameterBounds{0.125, 6, " in", "the diameters anchors are made in"};
+constexpr Bounds tensileBounds{20, 250, " ksi", "the tensile strengths of anchor steels"};
+constexpr Bounds yieldBounds{10, 250, " ksi", "the yield strengths of anchor steels"};
+constexpr Bounds areaBounds{0.005, 30, " sq in", "the steel areas of anchors up to 6 in across"};
+constexpr Bounds threadsBounds{1, 80, "", "the threads per inch of anchor threads"};
+constexpr Bounds bearingBounds{0.01, 600, " sq in",
+                               "the bearing areas of anchor heads, nuts and plates"};
+// 30 sq in of 250 ksi steel, the most any anchor above carries.
+constexpr Bounds strengthBounds{0.01, 7500, " kips", "the strengths anchors have"};
+// A pullout strength in kips, or, of an adhesive anchor, a bond stress in ksi.
+constexpr Bounds seismicPulloutBounds{0.01, 7500, "",
+                                      "a pullout strength in kips or a bond stress in ksi"};
+constexpr Bounds kcBounds{1, 24, "", "as ACI 318-08 D.5.2.2 permits no kc above 24"};
+constexpr Bounds psiCNBounds{1, 1.4, "", "as ACI 318-08 D.5.2.6 permits for psi c,N"};
+// The least cracked stress stands in for a missing one: 0.2 / 0.65 of the uncracked stress, so
+// that the least uncracked stress gives a cracked one within the bounds.
+constexpr Bounds crackedBondBounds{0.01, 10, " ksi", "the bond stresses adhesives have"};
+constexpr Bounds uncrackedBondBounds{0.05, 10, " ksi", "the bond stresses adhesives have"};
+constexpr Bounds cacBounds{0.5, 480, " in", "the critical edge distances anchors have"};
+constexpr Bounds cacMultiplierBounds{1, 10, "", "a critical edge distance of 1 to 10 hef"};
+constexpr Bounds edgeDistanceBounds{0.25, 120, " in", "the edge distances anchors need"};
+constexpr Bounds embedmentBounds{0.5, 120, " in", "the embedments anchors need"};
+
 // A value the design takes from a product row, for the anchor types that take it. A `required`
 // cell may not be empty; a `tableMust` column the table must have (the post-installed columns a
 // table lacks are told by the copy). Other empty cells have a meaning of their own: a steel
 // strength, kc, psi c,N, cac or cac multiplier that the code gives, a pullout strength or seismic
-// value the product does not give, or a cracked bond stress that is taken as the least one.
+// value the product does not give, or a cracked bond stress that is taken as the least one. A
+// number also lies within the column's bounds.
 struct TakenColumn {
     const char* column;
     Need need;
     unsigned types;
     bool required;
     bool tableMust;
+    Bounds bounds;
 };
 
 // In the order of the table's columns, so that the person is told the first one lacking.
 constexpr TakenColumn takenColumns[] = {
-    {col::AnchorId, Need::Key, everyType, true, true},
-    {col::AnchorDescription, Need::Text, everyType, true, true},
-    {col::Diameter, Need::AboveZero, everyType, true, true},
-    {col::ASTM, Need::Text, everyType, true, true},
-    {col::MinTensile, Need::AboveZero, everyType, true, true},
-    {col::MinYield, Need::AboveZero, everyType, true, true},
-    {col::Area, Need::AboveZero, everyType, true, true},
-    {col::ThreadsPerInch, Need::AboveZero, castInTypes, true, true},
-    {col::BearingArea, Need::AboveZero, castInTypes, true, true},
-    {col::TensionSteelStrength, Need::ZeroOrMore, postInstalledTypes, false, false},
-    {col::ShearSteelStrength, Need::ZeroOrMore, postInstalledTypes, false, false},
-    {col::KcCracked, Need::ZeroOrMore, postInstalledTypes, false, false},
-    {col::KcUncracked, Need::ZeroOrMore, postInstalledTypes, false, false},
-    {col::TensionCrackingFactor, Need::ZeroOrMore, mechanicalType, false, false},
-    {col::PulloutCracked, Need::AboveZero, mechanicalType, false, false},
-    {col::PulloutUncracked, Need::AboveZero, mechanicalType, false, false},
-    {col::BondCracked, Need::AboveZero, bondedType, false, false},
-    {col::BondUncracked, Need::AboveZero, bondedType, true, false},
-    {col::CritEdgeDistanceCac, Need::ZeroOrMore, mechanicalType, false, false},
-    {col::CritEdgeDistanceCacMultiplier, Need::ZeroOrMore, bondedType, false, false},
-    {col::SeismicTensionPullout, Need::AboveZero, postInstalledTypes, false, false},
-    {col::SeismicShearSteelStrength, Need::AboveZero, mechanicalType, false, false},
-    {col::MinEdgeDistance, Need::ZeroOrMore, postInstalledTypes, true, false},
-    {col::MinEmbedment, Need::ZeroOrMore, postInstalledTypes, true, false},
+    {col::AnchorId, Need::Key, everyType, true, true, noBounds},
+    {col::AnchorDescription, Need::Text, everyType, true, true, noBounds},
+    {col::Diameter, Need::AboveZero, everyType, true, true, diameterBounds},
+    {col::ASTM, Need::Text, everyType, true, true, noBounds},
+    {col::MinTensile, Need::AboveZero, everyType, true, true, tensileBounds},
+    {col::MinYield, Need::AboveZero, everyType, true, true, yieldBounds},
+    {col::Area, Need::AboveZero, everyType, true, true, areaBounds},
+    {col::ThreadsPerInch, Need::AboveZero, castInTypes, true, true, threadsBounds},
+    {col::BearingArea, Need::AboveZero, castInTypes, true, true, bearingBounds},
+    {col::TensionSteelStrength, Need::ZeroOrMore, postInstalledTypes, false, false, strengthBounds},
+    {col::ShearSteelStrength, Need::ZeroOrMore, postInstalledTypes, false, false, strengthBounds},
+    {col::KcCracked, Need::ZeroOrMore, postInstalledTypes, false, false, kcBounds},
+    {col::KcUncracked, Need::ZeroOrMore, postInstalledTypes, false, false, kcBounds},
+    {col::TensionCrackingFactor, Need::ZeroOrMore, mechanicalType, false, false, psiCNBounds},
+    {col::PulloutCracked, Need::AboveZero, mechanicalType, false, false, strengthBounds},
+    {col::PulloutUncracked, Need::AboveZero, mechanicalType, false, false, strengthBounds},
+    {col::BondCracked, Need::AboveZero, bondedType, false, false, crackedBondBounds},
+    {col::BondUncracked, Need::AboveZero, bondedType, true, false, uncrackedBondBounds},
+    {col::CritEdgeDistanceCac, Need::ZeroOrMore, mechanicalType, false, false, cacBounds},
+    {col::CritEdgeDistanceCacMultiplier, Need::ZeroOrMore, bondedType, false, false,
+     cacMultiplierBounds},
+    {col::SeismicTensionPullout, Need::AboveZero, postInstalledTypes, false, false,
+     seismicPulloutBounds},
+    {col::SeismicShearSteelStrength, Need::AboveZero, mechanicalType, false, false, strengthBounds},
+    {col::MinEdgeDistance, Need::ZeroOrMore, postInstalledTypes, true, false, edgeDistanceBounds},
+    {col::MinEmbedment, Need::ZeroOrMore, postInstalledTypes, true, false, embedmentBounds},
 };
+
+// The bounds of a column by its name.
+const Bounds& boundsOf(const char* column) {
+    for (const TakenColumn& each : takenColumns)
+        if (std::string_view(each.column) == column)
+            return each.bounds;
+    return noBounds;
+}
 
 bool takenBy(const TakenColumn& column, AnchorTypeIndex type) {
     return (column.types & typeBit(type)) != 0;
@@ -624,23 +672,52 @@ std::optional<std::string> numberNeedFailed(Need need, double number) {
     return std::nullopt;
 }
 
-// The value of a cell that holds one, held to its column's need: what the design needs when
-// the value falls short of it.
-std::optional<std::string> cellFails(Need need, const ProductValue& value) {
-    switch (need) {
+// What the design needs of a bounded column: "a number from 1 to 24, as ..." ("0 or a number
+// ..." where 0 has a meaning of its own).
+std::string boundsText(Need need, const Bounds& bounds) {
+    return std::string(need == Need::ZeroOrMore ? "0 or " : "") + "a number from " +
+           platform::doubleText(bounds.lowest) + " to " + platform::doubleText(bounds.highest) +
+           bounds.unit + ", " + bounds.why;
+}
+
+// Why a number fails its column: what the design needs, and whether the number lies beyond the
+// column's bounds. A positive number below the bounds is too small even where a float takes it
+// for 0 (1E-308).
+struct NumberFailure {
+    std::string need;
+    Beyond beyond = Beyond::None;
+};
+std::optional<NumberFailure> numberFails(Need need, const Bounds& bounds, double number) {
+    const bool bounded = bounds.highest > 0;
+    // Compared as the design holds them, as 32-bit floats: a bound stored is within the bounds.
+    const auto single = asSingle(number);
+    if (bounded && single && number > 0 && *single < static_cast<float>(bounds.lowest))
+        return NumberFailure{boundsText(need, bounds), Beyond::TooSmall};
+    if (auto failed = numberNeedFailed(need, number))
+        return NumberFailure{std::move(*failed)};
+    if (bounded && *single > static_cast<float>(bounds.highest))
+        return NumberFailure{boundsText(need, bounds), Beyond::TooLarge};
+    return std::nullopt;
+}
+
+// The value of a cell that holds one, held to its column's rule: why the value falls short of
+// it.
+std::optional<NumberFailure> cellFails(const TakenColumn& rule, const ProductValue& value) {
+    switch (rule.need) {
     case Need::Text:
         return std::nullopt;
     case Need::Key:
-        return value.single() ? std::nullopt : std::optional<std::string>("a number");
+        return value.single() ? std::nullopt
+                              : std::optional<NumberFailure>(NumberFailure{"a number"});
     case Need::AboveZero:
     case Need::ZeroOrMore:
         break;
     }
     if (value.kind == ProductValue::Kind::Number)
-        return numberNeedFailed(need, value.number);
+        return numberFails(rule.need, rule.bounds, value.number);
     if (const auto parsed = platform::parseNumber(value.text))
-        return numberNeedFailed(need, *parsed);
-    return needText(need);
+        return numberFails(rule.need, rule.bounds, *parsed);
+    return NumberFailure{needText(rule.need)};
 }
 
 // The column's value held to its rule; nothing when it passes. An empty cell is lacking only
@@ -656,8 +733,9 @@ std::optional<LackingProductValue> checkCell(const ProductRow& row, const TakenC
             return LackingProductValue{each.column, false, {}, {}};
         return std::nullopt;
     }
-    if (const auto need = cellFails(each.need, *value))
-        return LackingProductValue{each.column, false, *value, *need};
+    if (auto failed = cellFails(each, *value))
+        return LackingProductValue{each.column, false, *value, std::move(failed->need),
+                                   failed->beyond};
     return std::nullopt;
 }
 
@@ -705,6 +783,21 @@ missingProductColumn(const std::function<bool(const std::string&)>& hasColumn,
 
 namespace {
 
+// What the design needs of a value it cannot use, after the value: ", where the design needs a
+// number above 0", or, beyond the column's bounds, ", too large for the design to use: it needs
+// ...".
+std::string neededText(Beyond beyond, const std::string& need) {
+    switch (beyond) {
+    case Beyond::TooSmall:
+        return ", too small for the design to use: it needs " + need;
+    case Beyond::TooLarge:
+        return ", too large for the design to use: it needs " + need;
+    case Beyond::None:
+        break;
+    }
+    return ", where the design needs " + need;
+}
+
 std::string keptAnchorText(const std::string& keptAnchor) {
     return keptAnchor.empty() ? "The design is left as it was."
                               : "The design keeps its anchor \"" + keptAnchor + "\".";
@@ -725,8 +818,8 @@ std::string heldValueText(const LackingProductValue& lacking) {
     const std::string held = value.kind == ProductValue::Kind::Text
                                  ? "the text \"" + value.text + "\""
                                  : value.display();
-    return "holds " + held + " in its column \"" + lacking.column + "\", where the design needs " +
-           lacking.need;
+    return "holds " + held + " in its column \"" + lacking.column + "\"" +
+           neededText(lacking.beyond, lacking.need);
 }
 
 } // namespace
@@ -791,11 +884,13 @@ std::string editedValueMessage(const std::string& file, const std::string& table
 
 namespace {
 
-// A value of the stored product, with the column it came from and that column's need.
+// A value of the stored product, with the column it came from and that column's need; held to
+// the column's bounds unless the run wrote it.
 struct StoredValue {
     const char* column;
     float value;
     Need need;
+    bool bounded = true;
 };
 
 // The values of the stored product the design takes, anchor by anchor, then the product object.
@@ -857,10 +952,11 @@ std::vector<StoredValue> storedProductValues(const ProjectData& project) {
           given(product->ConsiderSeismicTensilePullOutStrength)},
          {col::SeismicShearSteelStrength, product->SeismicShearSteelStrength,
           given(product->ConsiderSeismicShearSteelStrength)},
+         // A bonded product holds the cac its last run worked out from the embedment.
          {col::CritEdgeDistanceCac,
           product->UserSpecifiedCritEdgeDistCac ? product->ProductCritEdgeDistanceCac
                                                 : product->CritEdgeDistanceCac,
-          Need::ZeroOrMore},
+          Need::ZeroOrMore, !bonded},
          {col::CritEdgeDistanceCacMultiplier, product->CriticalEdgeDistanceCacMultiplier,
           Need::ZeroOrMore},
          {col::MinEdgeDistance, product->MinEdgeDistance, Need::ZeroOrMore},
@@ -874,8 +970,10 @@ std::optional<UnusableStoredValue> unusableStoredProductValue(const ProjectData&
     if (!holdsAnchorProduct(project.AnchorData))
         return std::nullopt;
     for (const StoredValue& each : storedProductValues(project))
-        if (const auto need = numberNeedFailed(each.need, each.value))
-            return UnusableStoredValue{each.column, each.value, *need};
+        if (auto failed =
+                numberFails(each.need, each.bounded ? boundsOf(each.column) : noBounds, each.value))
+            return UnusableStoredValue{each.column, each.value, std::move(failed->need),
+                                       failed->beyond};
     return std::nullopt;
 }
 
@@ -895,8 +993,8 @@ std::string unusableStoredValueText(const ProjectData& project,
     if (first)
         name = first->AnchorDescription.empty() ? first->ASTM : first->AnchorDescription;
     return "anchor \"" + name + "\" of the table \"" + project.AnchorData.AnchorTableName +
-           "\" holds " + singleText(unusable.value) + " as its \"" + unusable.column +
-           "\", where the design needs " + unusable.need;
+           "\" holds " + singleText(unusable.value) + " as its \"" + unusable.column + "\"" +
+           neededText(unusable.beyond, unusable.need);
 }
 
 std::string unusableStoredProductMessage(const std::string& file, const ProjectData& project,

@@ -106,15 +106,22 @@ struct ProductNotice {
 std::vector<ProductNotice> copyAnchorProduct(const ProductRow& row, AnchorTypeIndex type,
                                              ProjectData& project);
 
+// Whether a number the design cannot use lies below or above the bounds of its column (what any
+// anchor has, what the code permits), or fails the column's rule itself (no number, 0 or below).
+enum class Beyond { None, TooSmall, TooLarge };
+
 // A value the design takes from a product row that the row does not give in a form the design
 // can use: the column; whether the table lacks the column itself; and, where the cell holds a
-// value the design cannot use, that value and what the design needs of the column ("a number
-// above 0", "a number of 0 or more"). No value and no need: the cell is empty.
+// value the design cannot use, that value, what the design needs of the column ("a number
+// above 0", "a number of 0 or more", "a number from 0.125 to 6 in, the diameters anchors are
+// made in") and whether the value lies beyond the column's bounds. No value and no need: the
+// cell is empty.
 struct LackingProductValue {
     std::string column;
     bool columnMissing = false;
     std::optional<ProductValue> unusable;
     std::string need;
+    Beyond beyond = Beyond::None;
 };
 
 // The first value the design takes from a row of this anchor type that the row lacks, in the
@@ -125,9 +132,11 @@ struct LackingProductValue {
 // bonded anchor its bond stress in uncracked concrete, above 0, and its minimum edge distance and
 // embedment, 0 or more, which may not be empty; where given, a pullout or bond stress in cracked
 // concrete and a seismic strength above 0, a steel strength, kc, psi c,N, cac or cac multiplier 0
-// or more (an empty cell, or 0, leaves it to the code). A cell that holds a text that is no
-// number, or a number a float does not hold, is lacking wherever it stands. Nothing when the row
-// gives them all.
+// or more (an empty cell, or 0, leaves it to the code). A number other than 0 also lies within
+// its column's bounds, which one table of the column rules states: sizes, areas, strengths and
+// stresses that some anchor has, kc no more than the 24 of ACI 318-08 D.5.2.2. A cell that holds
+// a text that is no number, or a number a float does not hold, is lacking wherever it stands.
+// Nothing when the row gives them all.
 std::optional<LackingProductValue> lackingProductValue(const ProductRow& row, AnchorTypeIndex type);
 
 // The same for the cells of a row the anchor-table editor saves, whatever anchor type the table
@@ -188,19 +197,21 @@ std::optional<ProductNotice> leastCrackedBondNotice(const ProductRow& row);
 
 // A value of the design's stored product (the records of its anchors and, for post-installed
 // anchors, the product object) that no row the design takes could have given: not a number a
-// float holds, below 0, or 0 where its column must be above 0. The column names the value; the
-// product object's values are held to their column's rule where the design takes them (a
-// pullout or seismic strength where it is considered, a steel strength where it is not
-// computed). Nothing when the product is sound or the design holds none.
+// float holds, below 0, 0 where its column must be above 0, or beyond its column's bounds. The
+// column names the value; the product object's values are held to their column's rule where the
+// design takes them (a pullout or seismic strength where it is considered, a steel strength where
+// it is not computed). Nothing when the product is sound or the design holds none.
 struct UnusableStoredValue {
     std::string column;
     float value = 0;
     std::string need;
+    Beyond beyond = Beyond::None;
 };
 std::optional<UnusableStoredValue> unusableStoredProductValue(const ProjectData& project);
 
 // Such a value named with the anchor and its table: "anchor "A193 B7" of the table "Bonded" holds
-// 0 as its "Area", where the design needs a number above 0".
+// 0 as its "Area", where the design needs a number above 0"; a value beyond the bounds "... holds
+// 3.4E+38 as its "Area", too large for the design to use: it needs a number from ...".
 std::string unusableStoredValueText(const ProjectData& project,
                                     const UnusableStoredValue& unusable);
 

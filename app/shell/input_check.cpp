@@ -98,8 +98,12 @@ MemberAndAnchorCheck checkMemberAndAnchors(const ProjectData& project) {
             // A stored product whose value no design can use is named by the run's refusal,
             // never as incomplete input.
             const AnchorPropertyRecord& product = anchors.AnchorProps[1];
-            if (notPositive(product.Area) ||
-                (product.AnchorClass == "Cast-In" && notPositive(product.BearingArea)) ||
+            // A cast-in anchor bears on the area the run gives every anchor: the person's, else
+            // the product's, else anchor 1's own.
+            const bool bearingGiven =
+                (project.UseUserBearingArea != 0 && project.UserBearingArea > 0) ||
+                project.DatabaseBearingArea > 0 || product.BearingArea > 0;
+            if (notPositive(product.Area) || (product.AnchorClass == "Cast-In" && !bearingGiven) ||
                 notPositive(product.Diameter) || notPositive(product.MinTensile) ||
                 notPositive(product.MinYield))
                 items[itemAnchors] = true;

@@ -17,10 +17,16 @@ namespace kelvarin::shell {
 
 namespace {
 
+// Each line says where the input is given: the page and, where it is not plain, the boxes.
 const std::array<const char*, inputItemCount + 1> runInputTexts = {
     "", " Member Geometry", " Reinforcement Input", " Anchor Properties in Anchor Layout dialog",
-    " Properties in Anchor Parameters dialog", " No anchors selected to resist shear",
-    " No anchors selected to resist tension", " No factored load combinations specified",
+    " Properties in Anchor Parameters dialog",
+    " No anchors selected to resist shear: tick \"Consider All Anchors in Resisting Shear\" or "
+    "an anchor's \"Resists Shear?\" in Anchor Parameters dialog",
+    " No anchors selected to resist tension: tick \"Consider All Anchors in Resisting Tension\" "
+    "or an anchor's \"Resists Tension?\" in Anchor Parameters dialog",
+    " No factored load combinations specified: right-click the grid of Factored Load "
+    "Combinations dialog and choose \"Add Ult Load Comb\"",
     // The combination has been named in a message of its own just before.
     " Load combination factors"};
 

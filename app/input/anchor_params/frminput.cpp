@@ -445,6 +445,9 @@ void frmInput::resetToDesign() {
     chkSeismicFactor->setEnabled(true);
     vaSpreadAB->setMaxRows(0);
     lblFollowCursor->setCaption(" ");
+    // The plan of the design the page was last loaded for: a design with no member or anchors to
+    // draw (File > New) shows an empty plan.
+    Picture1->Cls();
 }
 
 // ---- Load -----------------------------------------------------------------------------------

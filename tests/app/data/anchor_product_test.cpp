@@ -132,6 +132,12 @@ const std::string missingKuncr =
     "The selected anchor database table does not contain a column \"Effectiveness Factor "
     "Kuncr\" necessary to complete the anchor design.\rPlease create the appropriate column in "
     "the selected anchor database table.";
+// Stores a value in a field of the records of the four anchors of project().
+void storeInEveryAnchor(ProjectData& p, float AnchorPropertyRecord::*field, float value) {
+    for (std::size_t i = 1; i <= 4; ++i)
+        p.AnchorData.AnchorProps[i].*field = value;
+}
+
 const std::string missingColumns =
     "The selected anchor database table does not contain one or more columns necessary to "
     "complete the anchor design.\rPlease create the appropriate column in the selected anchor "
@@ -200,7 +206,7 @@ TEST(AnchorProduct, PostInstalledRulesByConcreteCondition) {
         std::int16_t select, uncracked;
         // Expected properties of the product object.
         std::map<std::string, std::variant<float, bool>> expected;
-        float psiCN, kc; // PsiFactorOverrides.PsiCN and PsiExtraFactors.Values(3)
+        float psiCN, kc;            // PsiFactorOverrides.PsiCN and PsiExtraFactors.Values(3)
         const char* told = nullptr; // what the one notice says, when there is one
     };
     const auto mech = AnchorTypeIndex::PostInstalledMechanical;
@@ -749,4 +755,195 @@ TEST(AnchorProduct, StoredProductValuesAreHeldToTheirColumnsRule) {
         "where the design needs a number above 0.\r\n\r\nNo design can be run with such a "
         "value; a Save keeps the anchor as the file holds it. Choose the anchor again in the list "
         "of the Anchor Layout page.");
+}
+
+// The bounds of each column the design takes, as the table of the column rules states them: the
+// sizes, areas, strengths and stresses some anchor has, and kc no more than the 24 that ACI
+// 318-08 D.5.2.2 permits. A value at either bound is taken; one just beyond is refused as too
+// small or too large (a kc of 1E+30 once gave a breakout of 5.06E+29 kips that never governs, a
+// steel area of 3.4E+38 an overflow), and so is 1E-308, which a float holds as 0 (once told as
+// "not above 0"). Each through the three doors a value comes in by: the row chosen in the list,
+// the cell changed in the anchor table editor, and the product a project file holds. A text, a
+// negative, infinity and NaN keep the column rule's own words; 0 is taken where it leaves the
+// value to the code (and in the editor where only cast-in anchors take the column).
+TEST(AnchorProduct, EachColumnsBoundsHoldThroughEveryDoor) {
+    using P = grendolt::clsPostInstalledAnchors;
+    using Store = void (*)(ProjectData&, P&, float);
+    struct Bound {
+        const char* column;
+        double lowest, highest;
+        AnchorTypeIndex type;
+        bool zeroTaken;
+        bool uncracked; // the concrete in which the product holds the column's value
+        Store store;
+    };
+    constexpr auto headed = AnchorTypeIndex::HeadedBolt;
+    constexpr auto mechanical = AnchorTypeIndex::PostInstalledMechanical;
+    constexpr auto bonded = AnchorTypeIndex::PostInstalledBonded;
+    const Bound bounds[] = {
+        {col::Diameter, 0.125, 6, mechanical, false, false,
+         [](ProjectData& p, P&, float v) {
+             storeInEveryAnchor(p, &AnchorPropertyRecord::Diameter, v);
+         }},
+        {col::MinTensile, 20, 250, mechanical, false, false,
+         [](ProjectData& p, P&, float v) {
+             storeInEveryAnchor(p, &AnchorPropertyRecord::MinTensile, v);
+         }},
+        {col::MinYield, 10, 250, bonded, false, false,
+         [](ProjectData& p, P&, float v) {
+             storeInEveryAnchor(p, &AnchorPropertyRecord::MinYield, v);
+         }},
+        {col::Area, 0.005, 30, headed, false, false,
+         [](ProjectData& p, P&, float v) {
+             storeInEveryAnchor(p, &AnchorPropertyRecord::Area, v);
+         }},
+        {col::ThreadsPerInch, 1, 80, headed, false, false,
+         [](ProjectData& p, P&, float v) {
+             storeInEveryAnchor(p, &AnchorPropertyRecord::ThreadsPerInch, v);
+         }},
+        {col::BearingArea, 0.01, 600, headed, false, false,
+         [](ProjectData& p, P&, float v) {
+             storeInEveryAnchor(p, &AnchorPropertyRecord::BearingArea, v);
+             p.DatabaseBearingArea = v;
+         }},
+        {col::TensionSteelStrength, 0.01, 7500, mechanical, true, false,
+         [](ProjectData&, P& q, float v) { q.TensionSteelStrength = v; }},
+        {col::ShearSteelStrength, 0.01, 7500, bonded, true, false,
+         [](ProjectData&, P& q, float v) { q.ShearSteelStrength = v; }},
+        {col::KcCracked, 1, 24, mechanical, true, false,
+         [](ProjectData&, P& q, float v) { q.EffectivenessFactorK = v; }},
+        {col::KcUncracked, 1, 24, bonded, true, true,
+         [](ProjectData&, P& q, float v) { q.EffectivenessFactorK = v; }},
+        {col::TensionCrackingFactor, 1, 1.4, mechanical, true, true,
+         [](ProjectData&, P& q, float v) { q.TensionCrackingModificationFactorPsicN = v; }},
+        {col::PulloutCracked, 0.01, 7500, mechanical, false, false,
+         [](ProjectData&, P& q, float v) { q.PullOutStrength = v; }},
+        {col::PulloutUncracked, 0.01, 7500, mechanical, false, true,
+         [](ProjectData&, P& q, float v) { q.PullOutStrength = v; }},
+        {col::BondCracked, 0.01, 10, bonded, false, false,
+         [](ProjectData&, P& q, float v) { q.PullOutStrength = v; }},
+        {col::BondUncracked, 0.05, 10, bonded, false, false,
+         [](ProjectData&, P& q, float v) { q.UncrackedBondStrength = v; }},
+        {col::CritEdgeDistanceCac, 0.5, 480, mechanical, true, true,
+         [](ProjectData&, P& q, float v) { q.CritEdgeDistanceCac = v; }},
+        {col::CritEdgeDistanceCacMultiplier, 1, 10, bonded, true, true,
+         [](ProjectData&, P& q, float v) { q.CriticalEdgeDistanceCacMultiplier = v; }},
+        {col::SeismicTensionPullout, 0.01, 7500, mechanical, false, false,
+         [](ProjectData&, P& q, float v) { q.SeismicTensionPullOutStrength = v; }},
+        {col::SeismicShearSteelStrength, 0.01, 7500, mechanical, false, false,
+         [](ProjectData&, P& q, float v) { q.SeismicShearSteelStrength = v; }},
+        {col::MinEdgeDistance, 0.25, 120, bonded, true, false,
+         [](ProjectData&, P& q, float v) { q.MinEdgeDistance = v; }},
+        {col::MinEmbedment, 0.5, 120, mechanical, true, false,
+         [](ProjectData&, P& q, float v) { q.MinEmbedment = v; }},
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::nan("");
+    struct Value {
+        const char* name;
+        std::variant<double, const char*> value;
+        std::optional<Beyond> refused; // none: taken
+    };
+    for (const Bound& b : bounds) {
+        SCOPED_TRACE(b.column);
+        const Row sound = b.type == bonded ? bondedAnchor() : wedgeAnchor();
+        const bool castInOnly = b.column == std::string(col::ThreadsPerInch) ||
+                                b.column == std::string(col::BearingArea);
+        const std::optional<Beyond> zero = b.zeroTaken ? std::nullopt : std::optional(Beyond::None);
+        const std::vector<Value> values = {
+            {"lowest", b.lowest, std::nullopt},
+            {"highest", b.highest, std::nullopt},
+            {"just below", b.lowest * 0.99, Beyond::TooSmall},
+            {"just above", b.highest * 1.01, Beyond::TooLarge},
+            {"1E-308", 1e-308, Beyond::TooSmall},
+            {"0", 0.0, zero},
+            {"-1", -1.0, Beyond::None},
+            {"text", "abc", Beyond::None},
+            {"infinity", inf, Beyond::None},
+            {"NaN", nan, Beyond::None},
+        };
+        for (const Value& v : values) {
+            SCOPED_TRACE(v.name);
+            Row row = sound;
+            if (const auto* number = std::get_if<double>(&v.value))
+                row.with(b.column, *number);
+            else
+                row.with(b.column, std::string(std::get<const char*>(v.value)));
+
+            const auto picked = lackingProductValue(row.reader(), b.type);
+            auto edited = unusableEditedValue(row.reader(), {b.column});
+            EXPECT_EQ(picked.has_value(), v.refused.has_value());
+            if (castInOnly && std::string(v.name) == "0")
+                EXPECT_FALSE(edited.has_value()); // a post-installed table holds 0 there
+            else
+                EXPECT_EQ(edited.has_value(), v.refused.has_value());
+            for (const auto& refused : {picked, edited})
+                if (refused && v.refused) {
+                    EXPECT_EQ(refused->column, b.column);
+                    EXPECT_EQ(refused->beyond, *v.refused);
+                }
+
+            // The stored product: the sound row chosen, then the value stored in its place. A
+            // text has no stored form, and 0 a float holds for 1E-308 is told as 0 is.
+            const auto* number = std::get_if<double>(&v.value);
+            if (!number || *number == 0 || *number == 1e-308)
+                continue;
+            auto p = project(-1, b.uncracked ? 1 : 0);
+            p.AnchorData.AnchorTableName = "Sample";
+            copyAnchorProduct(sound.reader(), b.type, p);
+            for (std::size_t i = 1; i <= 4; ++i)
+                p.AnchorData.AnchorProps[i].AnchorClass =
+                    b.type == headed ? "Cast-In" : "Post-Installed";
+            if (b.type == bonded)
+                for (std::size_t i = 1; i <= 4; ++i)
+                    p.AnchorData.AnchorProps[i].AnchorKind = std::string(anchorKindBonded);
+            ASSERT_FALSE(unusableStoredProductValue(p).has_value())
+                << unusableStoredProductValue(p)->column;
+            P none; // a cast-in design holds no product object
+            b.store(p, p.PostInstalledAnchorData ? *p.PostInstalledAnchorData : none,
+                    static_cast<float>(*number));
+            const auto stored = unusableStoredProductValue(p);
+            ASSERT_EQ(stored.has_value(), v.refused.has_value());
+            if (stored) {
+                EXPECT_EQ(stored->column, b.column);
+                EXPECT_EQ(stored->beyond, *v.refused);
+            }
+        }
+    }
+
+    // How each door names a value beyond its column's bounds.
+    const Row tiny = wedgeAnchor().with(col::Area, 1e-308);
+    EXPECT_EQ(editedValueMessage("/data/Anchors.mdb", "Mechanical", tiny.reader(),
+                                 *unusableEditedValue(tiny.reader(), {col::Area})),
+              "The anchor \"1/2 in. Sample Wedge Anchor\" of the table \"Mechanical\" in the "
+              "anchor database\r\n/data/Anchors.mdb\r\nholds 1E-308 in its column \"Area\", too "
+              "small for the design to use: it needs a number from 0.005 to 30 sq in, the steel "
+              "areas of anchors up to 6 in across, so the changes cannot be saved.\r\n\r\nNothing "
+              "was saved: the file keeps the row as it was. Correct the value, or press Cancel to "
+              "leave the table as it is.");
+    const Row kc = wedgeAnchor().with(col::KcCracked, 1e30);
+    EXPECT_EQ(productLacksValueMessage(
+                  "/data/Anchors.mdb", "Mechanical", kc.reader(),
+                  *lackingProductValue(kc.reader(), AnchorTypeIndex::PostInstalledMechanical),
+                  "3/8 in. Sample Wedge Anchor"),
+              "The anchor \"1/2 in. Sample Wedge Anchor\" of the table \"Mechanical\" in the "
+              "anchor database\r\n/data/Anchors.mdb\r\nholds 1E+30 in its column \"Effectiveness "
+              "Factor Kcr\", too large for the design to use: it needs 0 or a number from 1 to 24, "
+              "as ACI 318-08 D.5.2.2 permits no kc above 24, so it cannot be chosen.\r\n\r\nThe "
+              "design keeps its anchor \"3/8 in. Sample Wedge Anchor\". Correct the value with "
+              "Tools > Edit Anchor Database, or choose another anchor.");
+    auto large = project(-1, 0);
+    large.AnchorData.AnchorTableName = "Mechanical";
+    copyAnchorProduct(wedgeAnchor().reader(), AnchorTypeIndex::PostInstalledMechanical, large);
+    for (std::size_t i = 1; i <= 4; ++i)
+        large.AnchorData.AnchorProps[i].AnchorClass = "Post-Installed";
+    large.AnchorData.AnchorProps[2].Area = 3.4e38f;
+    EXPECT_EQ(
+        unusableStoredProductMessage("/home/p/Pier.kvn", large, *unusableStoredProductValue(large)),
+        "The project file\r\n/home/p/Pier.kvn\r\nis opened with all it holds, but its "
+        "anchor \"1/2 in. Sample Wedge Anchor\" of the table \"Mechanical\" holds 3.4E+38 "
+        "as its \"Area\", too large for the design to use: it needs a number from 0.005 to "
+        "30 sq in, the steel areas of anchors up to 6 in across.\r\n\r\nNo design can be "
+        "run with such a value; a Save keeps the anchor as the file holds it. Choose the "
+        "anchor again in the list of the Anchor Layout page.");
 }

@@ -972,17 +972,19 @@ TEST_F(ProjectFileTest, FileOpensAsTheSameProjectWhateverWasOpenBefore) {
 
 // A file whose stored product holds a value no design can use (a file saved by an earlier build
 // after a product row holding one was chosen: a steel area of 0, -0.2, infinity or NaN, a bond
-// stress of 0 where the product gives one) opens with everything it holds, its product as
-// stored, and the person is told once, naming the file, the table, the anchor, the column and
-// the value, and what to do; saved again, the file is written byte for byte as it was read.
-// Opened as a copy (the Examples menu) it reads and tells the same. Such a file was refused
-// whole, the member, the layout, the loads and the combinations locked away with it.
+// stress of 0 where the product gives one, a kc or an area beyond its column's bounds) opens with
+// everything it holds, its product as stored, and the person is told once, naming the file, the
+// table, the anchor, the column and the value, and what to do; saved again, the file is written
+// byte for byte as it was read. Opened as a copy (the Examples menu) it reads and tells the same.
+// Such a file was refused whole, the member, the layout, the loads and the combinations locked away
+// with it.
 TEST_F(ProjectFileTest, AStoredProductNoDesignCanUseOpensWholeAndIsNamed) {
     struct Case {
         const char* name;
         void (*damage)(ProjectData&);
         const char* column;
         const char* value;
+        const char* needed = nullptr; // beyond the column's bounds: after the column
     };
     const Case cases[] = {
         {"area 0", [](ProjectData& m) { m.AnchorData.AnchorProps[2].Area = 0; }, "Area", "0"},
@@ -1002,6 +1004,18 @@ TEST_F(ProjectFileTest, AStoredProductNoDesignCanUseOpensWholeAndIsNamed) {
              m.PostInstalledAnchorData->PullOutStrength = 0;
          },
          "Bond Strength Uncracked Concrete", "0"},
+        // Beyond the bounds of the column: a kc above the 24 of ACI 318-08 D.5.2.2 (the run
+        // gave a breakout of 5.06E+29 kips that never governs), an area no anchor has (the run
+        // said "Overflow").
+        {"kc 1E+30",
+         [](ProjectData& m) { m.PostInstalledAnchorData->EffectivenessFactorK = 1e30f; },
+         "Effectiveness Factor Kuncr", "1E+30",
+         ", too large for the design to use: it needs 0 or a number from 1 to 24, as ACI 318-08 "
+         "D.5.2.2 permits no kc above 24"},
+        {"area 3.4E+38", [](ProjectData& m) { m.AnchorData.AnchorProps[1].Area = 3.4e38f; }, "Area",
+         "3.4E+38",
+         ", too large for the design to use: it needs a number from 0.005 to 30 sq in, the steel "
+         "areas of anchors up to 6 in across"},
     };
     const std::string path = pathOf("damaged-product.kvn");
     const std::string again = pathOf("saved-again.kvn");
@@ -1017,10 +1031,13 @@ TEST_F(ProjectFileTest, AStoredProductNoDesignCanUseOpensWholeAndIsNamed) {
             "The project file\r\n" + path +
             "\r\nis opened with all it holds, but its anchor \"A193 B7\" of the table "
             "\"Bonded\" holds " +
-            c.value + " as its \"" + c.column + "\", where the design needs a number above 0" +
-            (std::string(c.value) == "Infinity" || std::string(c.value) == "NaN"
-                 ? " no larger than 3.402823E+38"
-                 : "") +
+            c.value + " as its \"" + c.column + "\"" +
+            (c.needed ? std::string(c.needed)
+                      : ", where the design needs a number above 0" +
+                            std::string(std::string(c.value) == "Infinity" ||
+                                                std::string(c.value) == "NaN"
+                                            ? " no larger than 3.402823E+38"
+                                            : "")) +
             ".\r\n\r\nNo design can be run with such a value; a Save keeps the anchor as the "
             "file holds it. Choose the anchor again in the list of the Anchor Layout page.";
         shell.messages.clear();
@@ -1269,8 +1286,8 @@ TEST(ProjectFileUpgrades, GroupCentreOfOldRectangularGroups) {
 
 // The message of a file that could not be read, with the line naming the file and the cause.
 std::string unreadableMessage(const std::string& path, const std::string& cause) {
-    return "There was an unknown error opening file!\rPlease check your input.\r\n" + path +
-           ": " + cause;
+    return "There was an unknown error opening file!\rPlease check your input.\r\n" + path + ": " +
+           cause;
 }
 
 TEST_F(ProjectFileTest, WrongMagicAndNewerVersionAreRefusedWithTheirMessages) {
@@ -1393,7 +1410,8 @@ TEST_F(ProjectFileTest, UnreadableFilesAreNamedWithTheirCause) {
         std::string cause;
     } cases[] = {
         {"empty.kvn", {}, "The file is empty."},
-        {"header-only.kvn", {good.begin(), good.begin() + 25},
+        {"header-only.kvn",
+         {good.begin(), good.begin() + 25},
          "The file ends before its last record."},
         {"truncated.kvn", {good.begin(), good.end() - 1}, "The file ends before its last record."},
         {"absurd.kvn", absurd, "The file ends before its last record."},

@@ -18,6 +18,7 @@
 #include "app/data/windows/dialog_fields.h"
 #include "app/input/anchor_layout/anchor_database_frame.h"
 #include "app/input/anchor_layout/frmanchorinput.h"
+#include "app/input/anchor_params/frminput.h"
 #include "app/results/tables/frmanchorstrength.h"
 #include "app/results/tables/result_grid.h"
 #include "app/shell/designs.h"
@@ -734,10 +735,13 @@ INSTANTIATE_TEST_SUITE_P(AnchorLayoutVisits, ProductRowLackingAValue,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Tools > Edit Anchor Database, its first table "English": the person types into the first bolt's
-// Area -1, 1E39 (beyond a float) and 0, and into its Pullout Strength Uncracked Concrete 0, each
-// followed by Apply. Each is refused by name (the file, the table, the anchor, the column and the
-// value), the window stays open, and the file keeps the row as it was; once Apply saved -1 and
-// 1E39 without a word, which every design choosing the bolt then took. A sound area is saved.
+// Area -1, 1E39 (beyond a float), 0, 1e-308 (a float's 0) and 31 (no anchor's steel area), into
+// its Pullout Strength Uncracked Concrete 0, and into its Effectiveness Factor Kcr 25 (above the
+// 24 of ACI 318-08 D.5.2.2), each followed by Apply. Each is refused by name (the file, the
+// table, the anchor, the column and the value), a value beyond its column's bounds as too small
+// or too large with the bounds, the window stays open, and the file keeps the row as it was; once
+// Apply saved -1 and 1E39 without a word, which every design choosing the bolt then took, and
+// 1e-308 was told as not above 0. A sound area and a kc of 24 are saved.
 TEST_F(AnchorLayoutPage, TheEditorsApplyRefusesAValueNoDesignCanUse) {
     const std::string database = usersDatabase();
     const auto storedArea = [&] {
@@ -751,18 +755,28 @@ TEST_F(AnchorLayoutPage, TheEditorsApplyRefusesAValueNoDesignCanUse) {
         const char* column;
         const char* typed;
         const char* held;
+        const char* needed = ", where the design needs a number above 0";
     };
-    const Edit edits[] = {{"Area", "-1", "-1"},
-                          {"Area", "1e39", "1E+39"},
-                          {"Area", "0", "0"},
-                          {"Pullout Strength Uncracked Concrete", "0", "0"}};
+    const std::string areaBounds =
+        " for the design to use: it needs a number from 0.005 to 30 sq in, the steel areas of "
+        "anchors up to 6 in across";
+    const std::string small = ", too small" + areaBounds;
+    const std::string large = ", too large" + areaBounds;
+    const Edit edits[] = {
+        {"Area", "-1", "-1"},
+        {"Area", "1e39", "1E+39",
+         ", where the design needs a number above 0 no larger than 3.402823E+38"},
+        {"Area", "0", "0"},
+        {"Area", "1e-308", "1E-308", small.c_str()},
+        {"Area", "31", "31", large.c_str()},
+        {"Pullout Strength Uncracked Concrete", "0", "0"},
+        {"Effectiveness Factor Kcr", "25", "25",
+         ", too large for the design to use: it needs 0 or a number from 1 to 24, as ACI 318-08 "
+         "D.5.2.2 permits no kc above 24"}};
     const auto refusal = [&](const Edit& e) {
-        const bool large = std::string(e.held) == "1E+39";
         return "The anchor \"1/2 in. F1554 Gr. 36 Bolt\" of the table \"English\" in the anchor "
                "database\r\n" +
-               database + "\r\nholds " + e.held + " in its column \"" + e.column +
-               "\", where the design needs a number above 0" +
-               (large ? " no larger than 3.402823E+38" : "") +
+               database + "\r\nholds " + e.held + " in its column \"" + e.column + "\"" + e.needed +
                ", so the changes cannot be saved.\r\n\r\nNothing was saved: the file keeps the row "
                "as it was. Correct the value, or press Cancel to leave the table as it is.";
     };
@@ -784,6 +798,7 @@ TEST_F(AnchorLayoutPage, TheEditorsApplyRefusesAValueNoDesignCanUse) {
         }
         shell.messages.clear();
         ASSERT_TRUE(grid.editCell(0, "Area", "0.142"));
+        ASSERT_TRUE(grid.editCell(0, "Effectiveness Factor Kcr", "24"));
         testsupport::clickOn(*editor.cmdForm[1]);
         EXPECT_EQ(shell.messages, std::vector<std::string>{});
         EXPECT_EQ(storedArea(), "0.142");
@@ -795,33 +810,40 @@ TEST_F(AnchorLayoutPage, TheEditorsApplyRefusesAValueNoDesignCanUse) {
 }
 
 // Four Headed Studs In Tension saved by an earlier build after the 3/4 in. stud's row held a
-// steel area no design can use (0, -0.2, infinity or NaN; every anchor takes the row's area),
-// then opened through File > Open. The project opens with all it holds and the person is told
-// once, by name, what to do (such a file was refused whole as it opened); a visit of Anchor
-// Layout keeps the product, and Save As writes the file byte for byte as it was read. Run is
-// refused naming the same value, where it read "The following input is incomplete" or an
-// overflow, and keeps the stored values. The stud chosen again in Anchor Layout's list takes its
-// row's values, and Run goes:
+// steel area no design can use (0, -0.2, infinity, NaN, or beyond the areas anchors have: 3.4E+38
+// or 1E-06; every anchor takes the row's area), then opened through File > Open. The project
+// opens with all it holds and the person is told once, by name, what to do (such a file was
+// refused whole as it opened); a visit of Anchor Layout keeps the product, and Save As writes
+// the file byte for byte as it was read. Run is refused naming the same value, where it read
+// "The following input is incomplete" or an overflow, and keeps the stored values. The stud
+// chosen again in Anchor Layout's list takes its row's values, and Run goes:
 //   Nsa = n Ase,N futa (D.5.1.2) = 4 x 0.4418 x 65 = 114.868 kips; phi 0.75 (D.4.4, a ductile
 //   steel element): 86.151 kips.
 struct StoredArea {
     const char* name;
     float area;
     const char* told;
-    const char* need;
+    const char* needed; // after the column
 };
 
 void PrintTo(const StoredArea& c, std::ostream* out) {
     *out << c.name;
 }
 
+// Beyond the bounds of steel areas anchors have: 3.4E+38, where Run said "Overflow", and 1E-6.
 const StoredArea storedAreas[] = {
-    {"Zero", 0, "0", "a number above 0"},
-    {"Negative", -0.2f, "-0.2", "a number above 0"},
+    {"Zero", 0, "0", ", where the design needs a number above 0"},
+    {"Negative", -0.2f, "-0.2", ", where the design needs a number above 0"},
     {"Infinity", std::numeric_limits<float>::infinity(), "Infinity",
-     "a number above 0 no larger than 3.402823E+38"},
+     ", where the design needs a number above 0 no larger than 3.402823E+38"},
     {"NaN", std::numeric_limits<float>::quiet_NaN(), "NaN",
-     "a number above 0 no larger than 3.402823E+38"},
+     ", where the design needs a number above 0 no larger than 3.402823E+38"},
+    {"TooLarge", 3.4e38f, "3.4E+38",
+     ", too large for the design to use: it needs a number from 0.005 to 30 sq in, the steel "
+     "areas of anchors up to 6 in across"},
+    {"TooSmall", 1e-6f, "1E-06",
+     ", too small for the design to use: it needs a number from 0.005 to 30 sq in, the steel "
+     "areas of anchors up to 6 in across"},
 };
 
 class StoredProductArea : public AnchorLayoutPage,
@@ -845,8 +867,7 @@ TEST_P(StoredProductArea, OpensWholeIsNamedAndRunsOnceTheAnchorIsChosenAgain) {
     main->mnuFileOpen->click();
     ASSERT_EQ(kelvarin::programState().CurrentProjectPath, file.string());
     const std::string value = "anchor \"3/4 in. Headed Stud\" of the table \"HeadedStuds\" holds " +
-                              std::string(c.told) + " as its \"Area\", where the design needs " +
-                              c.need;
+                              std::string(c.told) + " as its \"Area\"" + c.needed;
     const std::string chooseAgain =
         "Choose the anchor again in the list of the Anchor Layout page.";
     EXPECT_EQ(shell.messages,
@@ -906,3 +927,35 @@ TEST_P(StoredProductArea, OpensWholeIsNamedAndRunsOnceTheAnchorIsChosenAgain) {
 
 INSTANTIATE_TEST_SUITE_P(AnchorLayoutVisits, StoredProductArea, ::testing::ValuesIn(storedAreas),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Four Headed Studs In Tension opened, its plan drawn on Anchor Parameters, then File > New: the
+// page, visited again, draws the new project, which has no member and no anchors, as a program
+// started afresh draws it; it showed the studs' member and their numbers 1 to 4 from before.
+TEST_F(AnchorLayoutPage, FileNewLeavesAnchorParametersNoPlanOfTheProjectBefore) {
+    const auto plan = [&] {
+        visit("Anchor Parameters");
+        QCoreApplication::processEvents();
+        const auto page =
+            std::dynamic_pointer_cast<kelvarin::input::frmInput>(pageOf(PageKind::Input, "AD 1"));
+        EXPECT_TRUE(page);
+        std::vector<std::string> drawn;
+        if (page)
+            for (const auto& item : page->Picture1->displayList())
+                drawn.push_back(std::to_string(static_cast<int>(item.kind)) + " " + item.text);
+        return drawn;
+    };
+    openExampleCopy(*main, shell, fourHeadedStuds);
+    const std::string four = std::to_string(static_cast<int>(platform::DrawnKind::Text)) + " 4";
+    const auto studs = plan();
+    EXPECT_NE(std::find(studs.begin(), studs.end(), four), studs.end());
+
+    if (kelvarin::programState().ProjectChanged != 0)
+        shell.prompts.answer(platform::MsgResult::No); // the project need not be saved
+    main->mnuFileNew->click();
+    const auto after = plan();
+    EXPECT_EQ(std::find(after.begin(), after.end(), four), after.end());
+    EXPECT_NE(after, studs);
+
+    ASSERT_NO_FATAL_FAILURE(shelltest::restartProgram(main));
+    EXPECT_EQ(after, plan());
+}

@@ -427,8 +427,21 @@ TEST(InputCheck, MemberAndAnchorItems) {
          {},
          false,
          "Shear"},
-        {"cast-in without bearing area",
+        // Anchor 1 bears on the area the run gives every anchor: the product's 0.654 sq in
+        // serves (once incomplete), as the person's would.
+        {"cast-in without bearing area, the product's given",
          [](auto& m) { m.AnchorData.AnchorProps[1].BearingArea = 0; },
+         {}},
+        // None given and no product named to tell it by.
+        {"cast-in without any bearing area",
+         [](auto& m) {
+             for (auto& props : m.AnchorData.AnchorProps) {
+                 props.BearingArea = 0;
+                 props.ASTM.clear();
+                 props.AnchorDescription.clear();
+             }
+             m.DatabaseBearingArea = 0;
+         },
          {itemAnchors}},
         {"no anchors", [](auto& m) { m.AnchorData.NumAnchors = 0; }, {itemAnchors}},
         {"seismic risk not chosen",

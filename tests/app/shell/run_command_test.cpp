@@ -11,6 +11,8 @@
 #include "app/shell/input_check.h"
 #include "app/shell/node_marks.h"
 #include "controls/nappelo/cvnappelo.h"
+#include "engine/model/anchor.h"
+#include "engine/model/capacity.h"
 #include "main_window_fixture.h"
 #include "qt_application.h"
 #include "tests/fixtures/result_fixtures.h"
@@ -47,13 +49,18 @@ protected:
 
 } // namespace
 
+// Named with the page where a combination is added, and how.
+const std::string noCombinations =
+    " No factored load combinations specified: right-click the grid of Factored Load "
+    "Combinations dialog and choose \"Add Ult Load Comb\"";
+
 TEST_F(RunCommand, FreshProjectListsWhatIsMissingAndRunsNothing) {
     pressRun();
     // The run's list, once: the document no longer tells its own shorter one after it.
     ASSERT_EQ(shell.messages.size(), 1u);
-    EXPECT_EQ(shell.messages[0], incompleteList({" Member Geometry", " Reinforcement Input",
-                                                 " Anchor Properties in Anchor Layout dialog",
-                                                 " No factored load combinations specified"}));
+    EXPECT_EQ(shell.messages[0],
+              incompleteList({" Member Geometry", " Reinforcement Input",
+                              " Anchor Properties in Anchor Layout dialog", noCombinations}));
     EXPECT_EQ(shell.titles[0], "Input Incomplete");
     EXPECT_EQ(programState().ResultsAvailable, 0);
     EXPECT_EQ(projectData().Designs.Items[1].Settings.CodeText, "American");
@@ -80,18 +87,35 @@ TEST_F(RunCommand, EachIncompleteCaseIsToldAndStopsTheRun) {
          [](auto& p) { p.AnchorData.ConsiderUserGroupArea = -1; },
          {incompleteList(
              {" User-specified Group Area (Tension and Shear) in Anchor Parameters dialog"})}},
+        // Each names the page and the boxes that choose the anchors; once the bare line.
         {"no anchor resists shear",
          [](auto& p) {
              for (auto& anchor : p.AnchorData.Anchors)
                  anchor.ResistsShear = 0;
          },
-         {incompleteList({" No anchors selected to resist shear"})}},
+         {incompleteList({" No anchors selected to resist shear: tick \"Consider All Anchors in "
+                          "Resisting Shear\" or an anchor's \"Resists Shear?\" in Anchor "
+                          "Parameters dialog"})}},
         {"no anchor resists tension",
          [](auto& p) {
              for (auto& anchor : p.AnchorData.Anchors)
                  anchor.ResistsTension = 0;
          },
-         {incompleteList({" No anchors selected to resist tension"})}},
+         {incompleteList({" No anchors selected to resist tension: tick \"Consider All Anchors "
+                          "in Resisting Tension\" or an anchor's \"Resists Tension?\" in Anchor "
+                          "Parameters dialog"})}},
+        // Anchors that hold no bearing area, none given by the person or the product: the run
+        // names the stored product's value.
+        {"no bearing area",
+         [](auto& p) {
+             for (auto& props : p.AnchorData.AnchorProps)
+                 props.BearingArea = 0;
+             p.DatabaseBearingArea = 0;
+         },
+         {"The design was not run.\r\n\r\nThe anchor \"3/4 in anchor\" of the table \"English\" "
+          "holds 0 as its \"Bearing Area\", where the design needs a number above 0, so no "
+          "design can be run with it. Choose the anchor again in the list of the Anchor Layout "
+          "page."}},
         {"a combination with zero factors only",
          [](auto& p) {
              for (auto& factor : p.Designs.Items[1].UltimateCombs[2].Factors)
@@ -125,6 +149,40 @@ TEST_F(RunCommand, LoadsThatNeitherPullNorShearNeedNoAnchorChosen) {
     main->CheckLoadInput(items);
     EXPECT_FALSE(items[5]);
     EXPECT_FALSE(items[6]);
+}
+
+// Headed bolts whose records hold a bearing area of 0 (an earlier build's file) bear on the area
+// the run gives every anchor: the person's ("Bolt Bearing Area for Pullout, Blowout" on Anchor
+// Parameters), else the product's. Run goes, where it said "The following input is incomplete";
+// with neither given it is still incomplete (above). ACI 318 D.5.3.4, Np = 8 Abrg f'c:
+//   the product's 0.654 sq in: 8 x 0.654 x 4000 / 1000 = 20.928 kips;
+//   the person's 0.9 sq in:    8 x 0.9 x 4000 / 1000   = 28.800 kips.
+TEST_F(RunCommand, AnchorsWithoutABearingAreaTakeTheAreaGiven) {
+    struct Case {
+        const char* what;
+        float product, person;
+        double np;
+    };
+    const Case cases[] = {{"the product's", 0.654f, 0, 20.928}, {"the person's", 0, 0.9f, 28.8}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        completeDesign();
+        auto& p = projectData();
+        for (auto& props : p.AnchorData.AnchorProps)
+            props.BearingArea = 0;
+        p.DatabaseBearingArea = c.product;
+        p.UseUserBearingArea = c.person > 0 ? -1 : 0;
+        p.UserBearingArea = c.person;
+        shell.messages.clear();
+        pressRun();
+        EXPECT_TRUE(shell.messages.empty()) << shell.messages.front();
+        const auto run = kelvarin::design::lastRun();
+        ASSERT_TRUE(run.available());
+        for (long i = 1; i <= 4; ++i) {
+            ASSERT_NE(run.anchor(i), nullptr);
+            EXPECT_NEAR(run.anchor(i)->Capacity->TensilePullOutStrength, c.np, 0.001);
+        }
+    }
 }
 
 TEST_F(RunCommand, CompleteDesignRunsAndOpensTheTensionCapacity) {

@@ -15,6 +15,7 @@
 #include "engine/model/post_installed.h"
 #include "platform/folders/folders.h"
 #include "platform/settings/settings.h"
+#include "platform/text/text.h"
 #include "tests/support/qt_application.h"
 #include "tests/support/responder.h"
 #include "tests/support/settings_reader.h"
@@ -610,6 +611,103 @@ TEST_P(DamagedProductRow, IsRefusedByNameOrTakenWithItsMeaning) {
             }
             setCell(c.column, sound);
         }
+}
+
+// Each table of the factory database, a column of each kind the design takes from its anchors
+// held at its bounds (the sizes, areas and strengths some anchor has; kc no more than the 24 of
+// ACI 318-08 D.5.2.2), the design in cracked concrete holding the table's second anchor: the first
+// anchor with a value at either bound is taken; one just beyond a bound, or 1E-308 (a float's 0,
+// once told as "not above 0"), is refused as too small or too large, naming the column, the
+// value and the bounds, and the design keeps its whole product. A kc of 1E+30 was taken, and the
+// breakout it gave never governed.
+TEST_P(DamagedProductRow, AValueBeyondItsColumnsBoundsIsRefusedAsTooSmallOrTooLarge) {
+    const FactoryTable& table = GetParam();
+    ASSERT_EQ(InitializeProjectModel(model), 0);
+    model.AnchorData.NumAnchors = 2;
+    redim(model.AnchorData.AnchorProps, 2);
+    redim(model.AnchorData.Anchors, 2);
+    redim(model.AnchorData.AnchorCoords, 2);
+    model.SelectConcreteCondition = flagTrue;
+    model.ConcreteUncracked = 0;
+    type = table.type;
+    model.AnchorData.AnchorTableName = table.name;
+    responder.acknowledgeMessages = true;
+    const bool castIn =
+        table.type == AnchorTypeIndex::HeadedBolt || table.type == AnchorTypeIndex::HeadedStud;
+    const bool bonded = table.type == AnchorTypeIndex::PostInstalledBonded;
+    struct Bounded {
+        const char* column;
+        double lowest, highest;
+        const char* bounds; // as the refusal states them
+    };
+    std::vector<Bounded> columns = {
+        {anchorcolumn::Diameter, 0.125, 6,
+         "a number from 0.125 to 6 in, the diameters anchors are made in"},
+        {anchorcolumn::Area, 0.005, 30,
+         "a number from 0.005 to 30 sq in, the steel areas of anchors up to 6 in across"},
+    };
+    if (castIn)
+        columns.push_back({anchorcolumn::BearingArea, 0.01, 600,
+                           "a number from 0.01 to 600 sq in, the bearing areas of anchor heads, "
+                           "nuts and plates"});
+    else
+        columns.insert(
+            columns.end(),
+            {{anchorcolumn::KcCracked, 1, 24,
+              "0 or a number from 1 to 24, as ACI 318-08 D.5.2.2 permits no kc above 24"},
+             {anchorcolumn::MinEmbedment, 0.5, 120,
+              "0 or a number from 0.5 to 120 in, the embedments anchors need"}});
+    if (table.type == AnchorTypeIndex::PostInstalledMechanical)
+        columns.push_back({anchorcolumn::PulloutCracked, 0.01, 7500,
+                           "a number from 0.01 to 7500 kips, the strengths anchors have"});
+    if (bonded)
+        columns.push_back({anchorcolumn::BondCracked, 0.01, 10,
+                           "a number from 0.01 to 10 ksi, the bond stresses adhesives have"});
+    for (const Bounded& c : columns) {
+        const platform::FieldValue sound = cell(c.column);
+        struct Value {
+            double value;
+            const char* named;
+            const char* beyond; // none: taken
+        };
+        const Value values[] = {{c.lowest, nullptr, nullptr},
+                                {c.highest, nullptr, nullptr},
+                                {c.lowest * 0.99, nullptr, "too small"},
+                                {c.highest * 1.01, nullptr, "too large"},
+                                {1e-308, "1E-308", "too small"}};
+        for (const Value& v : values) {
+            SCOPED_TRACE(std::string(c.column) + " = " + platform::doubleText(v.value));
+            setCell(c.column, v.value);
+            frame->UpdateDataControls(); // the database was edited
+            frame->cvPlovane1->setCurrentRecordIndex(2);
+            ASSERT_EQ(model.AnchorData.AnchorRecordIndex, 2);
+            const std::string keptAnchor = model.AnchorData.AnchorProps[1].AnchorDescription;
+            const auto before = buildProjectImage(model);
+            const std::size_t told = responder.messages().size();
+
+            frame->cvPlovane1->setCurrentRecordIndex(1);
+            if (!v.beyond) {
+                EXPECT_EQ(responder.messages().size(), told);
+                EXPECT_EQ(model.AnchorData.AnchorRecordIndex, 1);
+                EXPECT_EQ(model.AnchorData.AnchorProps[1].AnchorDescription, table.firstAnchor);
+                continue;
+            }
+            EXPECT_EQ(model.AnchorData.AnchorRecordIndex, 2);
+            EXPECT_EQ(buildProjectImage(model), before) << "the design took the row";
+            ASSERT_EQ(responder.messages().size(), told + 1);
+            const std::string held = v.named ? v.named : platform::doubleText(v.value);
+            EXPECT_EQ(responder.messages().back(),
+                      "The anchor \"" + std::string(table.firstAnchor) + "\" of the table \"" +
+                          table.name + "\" in the anchor database\r\n" + dataFile + "\r\nholds " +
+                          held + " in its column \"" + c.column + "\", " + v.beyond +
+                          " for the design to use: it needs " + c.bounds +
+                          ", so it cannot be chosen.\r\n\r\nThe design keeps its anchor \"" +
+                          keptAnchor +
+                          "\". Correct the value with Tools > Edit Anchor Database, or choose "
+                          "another anchor.");
+        }
+        setCell(c.column, sound);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(DatabaseFrame, DamagedProductRow, ::testing::ValuesIn(factoryTableCases),
