@@ -151,10 +151,15 @@ void AnchorDatabaseFrame::UpdateDataControls() {
     // A design that holds a product keeps it as stored: the row found for it below may hold
     // other values (an edited database, another build's), which only the person's choice takes.
     storedProductStands_ = holdsAnchorProduct(anchors);
-    held_.reset();
-    valuesFor_.reset();
     rowUnread_.reset();
+    // The product held stays held while the design is as this frame left it (the page shown
+    // again by Run, say): a click back still gives it back. Anything else changed it since (another
+    // page, another project), the product as the design holds it now is held.
     ignoringErrors([&] {
+        if (held_ && valuesFor_ && storedProductStands_ && stateText(capture()) == leftState_)
+            return;
+        held_.reset();
+        valuesFor_.reset();
         if (storedProductStands_)
             holdProduct();
     });
@@ -584,6 +589,7 @@ void AnchorDatabaseFrame::holdProduct() {
     auto held = std::make_shared<HeldProduct>(capture());
     valuesFor_ = held->key;
     held_ = std::move(held);
+    leftState_ = stateText(*held_);
 }
 
 std::shared_ptr<platform::Recordset> AnchorDatabaseFrame::designRow(std::string& why) const {
@@ -667,6 +673,24 @@ std::vector<std::pair<std::string, std::string>> heldValueTexts(const Held& held
 
 } // namespace
 
+std::string AnchorDatabaseFrame::stateText(const HeldProduct& held) const {
+    std::string text = std::to_string(static_cast<int>(held.key.type)) + ' ' +
+                       std::to_string(held.key.selectCondition) + ' ' +
+                       std::to_string(held.key.uncracked) + ' ' +
+                       std::to_string(held.key.userFactors) + '\n' +
+                       std::to_string(project_.AnchorData.NumAnchors) + ' ' +
+                       std::to_string(project_.AnchorData.AnchorRecordIndex) + ' ' +
+                       project_.AnchorData.AnchorTableName + '\n';
+    for (const auto& [column, value] : heldValueTexts(held))
+        text += column + ' ' + value + '\n';
+    text += platform::floatText(held.databaseBearingArea) + ' ' + platform::floatText(held.psiCN);
+    for (float value : held.extraValues)
+        text += ' ' + platform::floatText(value);
+    for (std::int16_t flag : held.userFlags)
+        text += ' ' + std::to_string(flag);
+    return text + (held.seismicValuesTaken ? " taken" : "");
+}
+
 std::string AnchorDatabaseFrame::rowDifferences(const ProductRow& row) {
     if (!held_)
         return {};
@@ -724,6 +748,7 @@ bool AnchorDatabaseFrame::SwitchProductValues(const std::string& chosen, const s
         restore(*held_);
         valuesFor_ = key;
         storedProductStands_ = true;
+        leftState_ = stateText(capture());
         ignoringErrors([&] { UpdateInput(); });
         return true;
     }
@@ -767,6 +792,7 @@ bool AnchorDatabaseFrame::SwitchProductValues(const std::string& chosen, const s
     ignoringErrors([&] { lblDesignation->setCaption(designationLabelText(*row)); });
     valuesFor_ = key;
     storedProductStands_ = true;
+    leftState_ = stateText(capture());
     if (!differences.empty())
         tell({{inQuotes(chosen) + " takes the values of the anchor " + inQuotes(anchor) +
                    " from its row of the table " + inQuotes(project_.AnchorData.AnchorTableName) +

@@ -132,6 +132,8 @@ private:
     // and condition it is for; what the design's product values are for now.
     std::shared_ptr<const HeldProduct> held_;
     std::optional<ProductKey> valuesFor_;
+    // What the design's product and the values beside it were as this frame last set them.
+    std::string leftState_;
     // Why the design's row cannot be read, as the binding found (nothing when it can).
     std::optional<std::string> rowUnread_;
 
@@ -139,6 +141,9 @@ private:
     HeldProduct capture() const;
     void restore(const HeldProduct& held);
     void holdProduct();
+    // The values of a held product, with the type and condition and the design's anchor, as text
+    // that tells two states apart.
+    std::string stateText(const HeldProduct& held) const;
     // The row of the design's anchor among all rows of the table (whatever the diameter shown);
     // nothing, with the reason, when it cannot be read.
     std::shared_ptr<platform::Recordset> designRow(std::string& why) const;

@@ -947,10 +947,11 @@ void changeRow(const char* table, const char* product,
 // and run: the seismic combination's bond 22.135 x 0.55 / 0.75 = 16.232 kips. On Anchor Layout
 // the person clicks "Uncracked" and then "Cracked", or "Post-installed Mechanical Anchor" and then
 // "Post-installed Bonded Anchor"; Load Cases, Run: every text of the result pages is the one the
-// opened project gave. Once the click back read the row into the design for good (the row's
-// 0.75 ksi for seismic loads: 22.135 kips). The first click takes the row's values, and the
-// person is told once which of them differ from the ones the design holds. The same with the row
-// edited to a cracked bond stress of 0.60 ksi and a seismic one of 0.40 ksi.
+// opened project gave, also with a Run between the clicks. Once the click back read the row into
+// the design for good (the row's 0.75 ksi for seismic loads: 22.135 kips). The first click takes
+// the row's values, and the person is told once which of them differ from the ones the design
+// holds. The same with the row edited to a cracked bond stress of 0.60 ksi and a seismic one of
+// 0.40 ksi.
 TEST_F(SameInputVerdicts, AConditionOrTypeClickedAndClickedBackLeavesTheDesignAsItWas) {
     ASSERT_TRUE(testsupport::activateWindow(*main));
     const fs::path file = testsupport::testHome() / "stored-product.kvN";
@@ -1010,7 +1011,11 @@ TEST_F(SameInputVerdicts, AConditionOrTypeClickedAndClickedBackLeavesTheDesignAs
                           c.back + "\": " + differences +
                           ".\r\n\r\nThe design takes the row's values. Choosing \"" + c.back +
                           "\" again on this page gives it back the values it holds."});
+            // A Run between the clicks, and the page shown again, change nothing of it.
             shell.messages.clear();
+            pressRun();
+            layout =
+                visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
             shelltest::clickChoice(option(c.back));
             EXPECT_EQ(shell.messages, std::vector<std::string>{});
             visit<kelvarin::input::frmAppLoads>("Load Cases", PageKind::AppLoads);
