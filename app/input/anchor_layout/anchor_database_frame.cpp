@@ -61,8 +61,8 @@ bool postInstalledType(AnchorTypeIndex type) {
            type == AnchorTypeIndex::PostInstalledBonded;
 }
 
-// The causes told: a stored anchor the table lacks (once), and a row that gives other values
-// than the design's product (once for each binding of the page).
+// The causes told: a stored anchor the table lacks (once for each project file), and a row that
+// gives other values than the design's product (once for each binding of the page).
 constexpr char notInTableCause[] = "stored anchor not in the table\n";
 constexpr char rowDiffersCause[] = "row differs\n";
 
@@ -248,9 +248,11 @@ void AnchorDatabaseFrame::UpdateDataControls() {
             anchorNotInTable = true;
             rowUnread_ = "its table " + inQuotes(cvPlovane1->CurrentTableName()) +
                          " no longer holds the anchor.";
+            // Told once for each project file: a visit after Save As tells it again.
             tell({{storedAnchorNotInTableMessage(*first, cvPlovane1->CurrentTableName()),
                    notInTableCause + first->AnchorDescription + '\n' + first->ASTM + '\n' +
-                       platform::floatText(first->Diameter)}});
+                       platform::floatText(first->Diameter) + '\n' +
+                       programState().CurrentProjectPath}});
             return;
         }
         if (anchors.AnchorRecordIndex != key)

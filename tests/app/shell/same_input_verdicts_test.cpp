@@ -1031,8 +1031,8 @@ TEST_F(SameInputVerdicts, AConditionOrTypeClickedAndClickedBackLeavesTheDesignAs
 // uncracked concrete run in uncracked concrete. Once the click was taken with the product's
 // uncracked values kept (pullout 8.000 kips and kc 24 in cracked concrete, ratio 0.385 for the
 // row's 0.615), and with the row or table gone nothing was said. With the row gone the anchor
-// box shows the design's anchor and the design keeps its index 3 (Save As wrote 0). With the
-// database whole again the click is taken.
+// box shows the design's anchor, the design keeps its index 3 (Save As wrote 0) and the visit
+// after Save As tells the anchor missing again. With the database whole again the click is taken.
 TEST_F(SameInputVerdicts, ASwitchTheRowCannotGiveIsRefusedAndThePageKeepsTheCondition) {
     ASSERT_TRUE(testsupport::activateWindow(*main));
     shelltest::typeProject(tree(), wedgePair);
@@ -1114,6 +1114,16 @@ TEST_F(SameInputVerdicts, ASwitchTheRowCannotGiveIsRefusedAndThePageKeepsTheCond
             ASSERT_EQ(kelvarin::ReadProjectCopy(savedAs.string(), saved), kelvarin::fileOpenOk);
             EXPECT_EQ(saved.AnchorData.AnchorRecordIndex, 3);
             EXPECT_EQ(saved.AnchorData.AnchorProps.at(1).AnchorDescription, wedge);
+            // The next visit, the file saved under another name, tells the anchor missing again
+            // (it said nothing).
+            visit<kelvarin::input::frmPierInput>("Member Geometry", PageKind::PierInput);
+            shell.messages.clear();
+            visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
+            EXPECT_EQ(shell.messages,
+                      std::vector<std::string>{
+                          "The anchor of this design (5/8 in. Sample Wedge Anchor, Sample carbon "
+                          "steel, diameter 0.625) is not in the anchor table \"Mechanical\".\rThe "
+                          "design keeps it. Choose an anchor in the list to replace it."});
         }
         std::ofstream(database, std::ios::binary | std::ios::trunc) << sound;
     }
