@@ -7,6 +7,7 @@
 #include "app/data/program_state.h"
 #include "app/data/project_data.h"
 #include "app/data/windows/dialog_fields.h"
+#include "engine/model/post_installed.h"
 #include "platform/errors/errors.h"
 #include "platform/folders/folders.h"
 #include "platform/prompts/prompts.h"
@@ -17,8 +18,21 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace kelvarin {
+
+struct AnchorDatabaseFrame::HeldProduct {
+    ProductKey key;
+    std::vector<AnchorPropertyRecord> props;
+    float databaseBearingArea = 0;
+    std::optional<grendolt::clsPostInstalledAnchors> product;
+    float psiCN = 0;
+    std::vector<float> extraValues;
+    std::array<std::int16_t, 8> userFlags{};
+    bool seismicValuesTaken = false;
+};
 
 namespace {
 
@@ -42,6 +56,20 @@ std::string setting(const char* key, const std::string& fallback) {
     return platform::GetSetting(platform::applicationTitle, anchorOptionsSection, key, fallback);
 }
 
+bool postInstalledType(AnchorTypeIndex type) {
+    return type == AnchorTypeIndex::PostInstalledMechanical ||
+           type == AnchorTypeIndex::PostInstalledBonded;
+}
+
+// The causes told: a stored anchor the table lacks (once for each project file), and a row that
+// gives other values than the design's product (once for each binding of the page).
+constexpr char notInTableCause[] = "stored anchor not in the table\n";
+constexpr char rowDiffersCause[] = "row differs\n";
+
+std::string inQuotes(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
 } // namespace
 
 AnchorDatabaseFrame::AnchorDatabaseFrame(ProjectData& project, QWidget* parent)
@@ -62,6 +90,9 @@ void AnchorDatabaseFrame::build() {
     cvPlovane1 = new plovane::cvPlovane(this);
     lblYieldStrength = new platform::Label("", this);
     lblDesignation = new platform::Label("", this);
+    // A row's texts are shown as they are: markup in a designation is no picture or link.
+    lblYieldStrength->setTextFormat(Qt::PlainText);
+    lblDesignation->setTextFormat(Qt::PlainText);
 
     // Place: the diameter on a row of its own, so that the frame is no wider than a table name
     // and the page keeps its three columns beside the explorer.
@@ -120,6 +151,22 @@ void AnchorDatabaseFrame::UpdateDataControls() {
     // A design that holds a product keeps it as stored: the row found for it below may hold
     // other values (an edited database, another build's), which only the person's choice takes.
     storedProductStands_ = holdsAnchorProduct(anchors);
+    rowUnread_.reset();
+    // The product held stays held while the design is as this frame left it (the page shown
+    // again by Run, say): a click back still gives it back. Anything else changed it since (another
+    // page, another project), the product as the design holds it now is held.
+    ignoringErrors([&] {
+        if (held_ && valuesFor_ && storedProductStands_ && stateText(capture()) == leftState_)
+            return;
+        held_.reset();
+        valuesFor_.reset();
+        if (storedProductStands_)
+            holdProduct();
+    });
+    // A row that differs from the design's product is told again at a switch after this binding.
+    std::erase_if(told_, [](const std::string& cause) {
+        return cause.find(std::string("\n") + rowDiffersCause) != std::string::npos;
+    });
     // Each step goes on when the one before failed.
     const auto step = [](auto&& action) { ignoringErrors(action); };
     step([&] {
@@ -158,7 +205,11 @@ void AnchorDatabaseFrame::UpdateDataControls() {
         }
         const QSignalBlocker quiet(cboAnchorTables);
         cboAnchorTables->setText(anchors.AnchorTableName);
-        tellUnusableTable(anchors.AnchorTableName, designTableKeyMissing());
+        const auto keyMissing = designTableKeyMissing();
+        rowUnread_ = keyMissing ? "its table " + inQuotes(anchors.AnchorTableName) +
+                                      " has no column " + inQuotes(*keyMissing) + "."
+                                : "it has no table " + inQuotes(anchors.AnchorTableName) + ".";
+        tellUnusableTable(anchors.AnchorTableName, keyMissing);
     });
     // A table that lacks a column the program reads cannot name the stored anchor either.
     bool columnMissing = false;
@@ -167,6 +218,8 @@ void AnchorDatabaseFrame::UpdateDataControls() {
             return;
         if (const auto missing = missingColumn()) {
             columnMissing = true;
+            rowUnread_ = "its table " + inQuotes(cvPlovane1->CurrentTableName()) +
+                         " has no column " + inQuotes(*missing) + ".";
             tellUnusableTable(cvPlovane1->CurrentTableName(), missing);
         }
     });
@@ -174,9 +227,12 @@ void AnchorDatabaseFrame::UpdateDataControls() {
         if (tableRead() && !designTableUnread)
             forgetMendedCauses();
     });
+    bool anchorNotInTable = false;
     step([&] {
         // A table that could not be read says nothing of the stored anchor: the design keeps its
         // anchor and its index, and nobody is told the anchor is missing.
+        if (!tableRead() && !rowUnread_)
+            rowUnread_ = "the file cannot be read.";
         if (!tableRead() || designTableUnread || columnMissing)
             return;
         // The stored anchor is found again by its material and size; a key the project file
@@ -186,11 +242,19 @@ void AnchorDatabaseFrame::UpdateDataControls() {
         if (first)
             key = cvPlovane1->GetAnchorID(first->ASTM, first->Diameter, first->MinYield,
                                           first->MinTensile);
-        // No row is chosen then, and the design keeps its anchor until the person picks one.
-        if (key == 0 && holdsAnchorProduct(anchors))
+        // No row is chosen then, and the design keeps its anchor and its index (which a Save
+        // writes as it was read) until the person picks one.
+        if (key == 0 && holdsAnchorProduct(anchors)) {
+            anchorNotInTable = true;
+            rowUnread_ = "its table " + inQuotes(cvPlovane1->CurrentTableName()) +
+                         " no longer holds the anchor.";
+            // Told once for each project file: a visit after Save As tells it again.
             tell({{storedAnchorNotInTableMessage(*first, cvPlovane1->CurrentTableName()),
-                   "stored anchor not in the table\n" + first->AnchorDescription + '\n' +
-                       first->ASTM + '\n' + platform::floatText(first->Diameter)}});
+                   notInTableCause + first->AnchorDescription + '\n' + first->ASTM + '\n' +
+                       platform::floatText(first->Diameter) + '\n' +
+                       programState().CurrentProjectPath}});
+            return;
+        }
         if (anchors.AnchorRecordIndex != key)
             anchors.AnchorRecordIndex = anchorRecordIndexOf(key);
     });
@@ -199,7 +263,7 @@ void AnchorDatabaseFrame::UpdateDataControls() {
         const ScopedFlag binding(binding_);
         // Where the stored index cannot be checked against the table, the picker stands on no
         // row and shows the design's anchor, which Run and Save use.
-        if (!tableRead() || designTableUnread || columnMissing) {
+        if (!tableRead() || designTableUnread || columnMissing || anchorNotInTable) {
             cvPlovane1->setCurrentRecordIndex(0);
             showDesignAnchor();
         } else {
@@ -305,6 +369,8 @@ void AnchorDatabaseFrame::ChangeAnchorTable() {
             // The old table's product data go; the next copy makes new ones.
             project_.PostInstalledAnchorData.reset();
             storedProductStands_ = false;
+            held_.reset();
+            valuesFor_.reset();
             acceptedKey_ = 0;
             cvPlovane1->setCurrentRecordIndex(0);
         }
@@ -451,14 +517,294 @@ bool AnchorDatabaseFrame::GetAnchorProperties() {
     ignoringErrors([&] { tell(copyAnchorProduct(row, type, project_)); });
     // The product and the table it came from go together.
     ignoringErrors([&] { takeShownTable(); });
+    // The design holds the row's product now, for the type and condition it was read for.
+    ignoringErrors([&] {
+        if (holdsAnchorProduct(project_.AnchorData))
+            holdProduct();
+    });
+    rowUnread_.reset();
     ignoringErrors([&] { lblYieldStrength->setCaption(yieldLabelText(row)); });
     ignoringErrors([&] { lblDesignation->setCaption(designationLabelText(row)); });
     ignoringErrors([&] { UpdateInput(); });
     return false;
 }
 
-void AnchorDatabaseFrame::ProductValuesNeeded() {
-    storedProductStands_ = false;
+AnchorDatabaseFrame::ProductKey AnchorDatabaseFrame::productKey() const {
+    AnchorTypeIndex type = AnchorTypeIndex::HeadedBolt;
+    ignoringErrors([&] { type = GetSelectedAnchorType(); });
+    if (!postInstalledType(type))
+        return {};
+    return {type, toFlag(project_.SelectConcreteCondition != 0), project_.ConcreteUncracked,
+            toFlag(project_.PsiFactorOverrides.Override != 0)};
+}
+
+AnchorDatabaseFrame::HeldProduct AnchorDatabaseFrame::capture() const {
+    HeldProduct held;
+    held.key = productKey();
+    held.props = project_.AnchorData.AnchorProps;
+    held.databaseBearingArea = project_.DatabaseBearingArea;
+    if (project_.PostInstalledAnchorData)
+        held.product = *project_.PostInstalledAnchorData;
+    held.psiCN = project_.PsiFactorOverrides.PsiCN;
+    held.extraValues = project_.PsiExtraFactors.Values;
+    held.userFlags = project_.PsiUserFlags;
+    held.seismicValuesTaken = project_.BondedSeismicValuesTaken;
+    return held;
+}
+
+// The values a copy writes, as they were held; anchors added since take anchor 1's, as a
+// re-count gives them.
+void AnchorDatabaseFrame::restore(const HeldProduct& held) {
+    auto& anchors = project_.AnchorData;
+    auto& props = anchors.AnchorProps;
+    const std::size_t count =
+        anchors.NumAnchors > 0 && !props.empty()
+            ? std::min<std::size_t>(static_cast<std::size_t>(anchors.NumAnchors), props.size() - 1)
+            : 0;
+    for (std::size_t i = 1; i <= count && held.props.size() > 1; ++i) {
+        const AnchorPropertyRecord& from = held.props[i < held.props.size() ? i : 1];
+        AnchorPropertyRecord& to = props[i];
+        to.Diameter = from.Diameter;
+        to.AnchorDescription = from.AnchorDescription;
+        to.ASTM = from.ASTM;
+        to.MinTensile = from.MinTensile;
+        to.MinYield = from.MinYield;
+        to.Area = from.Area;
+        to.ThreadsPerInch = from.ThreadsPerInch;
+        to.BearingArea = from.BearingArea;
+    }
+    project_.DatabaseBearingArea = held.databaseBearingArea;
+    auto& product = project_.PostInstalledAnchorData;
+    if (!held.product)
+        product.reset();
+    else if (product)
+        *product = *held.product;
+    else
+        product = std::make_shared<grendolt::clsPostInstalledAnchors>(*held.product);
+    project_.PsiFactorOverrides.PsiCN = held.psiCN;
+    project_.PsiExtraFactors.Values = held.extraValues;
+    project_.PsiUserFlags = held.userFlags;
+    project_.BondedSeismicValuesTaken = held.seismicValuesTaken;
+}
+
+void AnchorDatabaseFrame::holdProduct() {
+    auto held = std::make_shared<HeldProduct>(capture());
+    valuesFor_ = held->key;
+    held_ = std::move(held);
+    leftState_ = stateText(*held_);
+}
+
+std::shared_ptr<platform::Recordset> AnchorDatabaseFrame::designRow(std::string& why) const {
+    if (rowUnread_) {
+        why = *rowUnread_;
+        return nullptr;
+    }
+    std::shared_ptr<platform::Recordset> row;
+    ignoringErrors([&] {
+        const auto rows = cvPlovane1->ItemData();
+        if (rows && rows->isOpen())
+            row = rowWithKey(*rows, project_.AnchorData.AnchorRecordIndex);
+    });
+    if (!row)
+        why = "its table " + inQuotes(project_.AnchorData.AnchorTableName) +
+              " no longer holds the anchor.";
+    return row;
+}
+
+namespace {
+
+// The values of a held product that a copy of its row writes, each by the column that gives it
+// and as a message shows it; for a post-installed product the values of the type and condition
+// it is held for.
+template <class Held>
+std::vector<std::pair<std::string, std::string>> heldValueTexts(const Held& held) {
+    namespace col = anchorcolumn;
+    const auto number = [](float value) { return platform::floatText(value); };
+    std::vector<std::pair<std::string, std::string>> values;
+    if (held.props.size() > 1) {
+        const AnchorPropertyRecord& p = held.props[1];
+        values = {{col::AnchorDescription, inQuotes(p.AnchorDescription)},
+                  {col::Diameter, number(p.Diameter)},
+                  {col::ASTM, inQuotes(p.ASTM)},
+                  {col::MinTensile, number(p.MinTensile)},
+                  {col::MinYield, number(p.MinYield)},
+                  {col::Area, number(p.Area)},
+                  {col::ThreadsPerInch, number(p.ThreadsPerInch)},
+                  {col::BearingArea, number(p.BearingArea)}};
+    }
+    if (!held.product || !postInstalledType(held.key.type))
+        return values;
+    const auto& product = *held.product;
+    const bool bonded = held.key.type == AnchorTypeIndex::PostInstalledBonded;
+    const bool uncracked = held.key.selectCondition != 0 && held.key.uncracked == 1;
+    const auto given = [&](bool considered, float value) {
+        return considered ? number(value) : std::string("none");
+    };
+    const char* pullout = bonded ? (uncracked ? col::BondUncracked : col::BondCracked)
+                                 : (uncracked ? col::PulloutUncracked : col::PulloutCracked);
+    values.insert(
+        values.end(),
+        {{col::TensionSteelStrength,
+          given(!product.ComputeTensileSteelStrength, product.TensionSteelStrength)},
+         {col::ShearSteelStrength,
+          given(!product.ComputeShearSteelStrength, product.ShearSteelStrength)},
+         {uncracked ? col::KcUncracked : col::KcCracked, number(product.EffectivenessFactorK)},
+         {col::TensionCrackingFactor, number(product.TensionCrackingModificationFactorPsicN)},
+         {pullout, given(product.ConsiderTensilePullOutStrength, product.PullOutStrength)}});
+    if (bonded && !uncracked)
+        values.push_back({col::BondUncracked, number(product.UncrackedBondStrength)});
+    values.push_back(
+        {col::SeismicTensionPullout, given(product.ConsiderSeismicTensilePullOutStrength,
+                                           product.SeismicTensionPullOutStrength)});
+    if (!bonded) {
+        values.push_back(
+            {col::SeismicShearSteelStrength,
+             given(product.ConsiderSeismicShearSteelStrength, product.SeismicShearSteelStrength)});
+        values.push_back({col::CritEdgeDistanceCac, number(product.UserSpecifiedCritEdgeDistCac
+                                                               ? product.ProductCritEdgeDistanceCac
+                                                               : product.CritEdgeDistanceCac)});
+    } else {
+        values.push_back(
+            {col::CritEdgeDistanceCacMultiplier,
+             given(!product.ComputeCritEdgeDistCac, product.CriticalEdgeDistanceCacMultiplier)});
+    }
+    values.push_back({col::MinEdgeDistance, number(product.MinEdgeDistance)});
+    values.push_back({col::MinEmbedment, number(product.MinEmbedment)});
+    return values;
+}
+
+} // namespace
+
+std::string AnchorDatabaseFrame::stateText(const HeldProduct& held) const {
+    std::string text = std::to_string(static_cast<int>(held.key.type)) + ' ' +
+                       std::to_string(held.key.selectCondition) + ' ' +
+                       std::to_string(held.key.uncracked) + ' ' +
+                       std::to_string(held.key.userFactors) + '\n' +
+                       std::to_string(project_.AnchorData.NumAnchors) + ' ' +
+                       std::to_string(project_.AnchorData.AnchorRecordIndex) + ' ' +
+                       project_.AnchorData.AnchorTableName + '\n';
+    for (const auto& [column, value] : heldValueTexts(held))
+        text += column + ' ' + value + '\n';
+    text += platform::floatText(held.databaseBearingArea) + ' ' + platform::floatText(held.psiCN);
+    for (float value : held.extraValues)
+        text += ' ' + platform::floatText(value);
+    for (std::int16_t flag : held.userFlags)
+        text += ' ' + std::to_string(flag);
+    return text + (held.seismicValuesTaken ? " taken" : "");
+}
+
+std::string AnchorDatabaseFrame::rowDifferences(const ProductRow& row) {
+    if (!held_)
+        return {};
+    // The row copied for the held product's own type and condition, then the design as it was.
+    const HeldProduct before = capture();
+    const auto select = project_.SelectConcreteCondition;
+    const auto uncracked = project_.ConcreteUncracked;
+    const auto userFactors = project_.PsiFactorOverrides.Override;
+    HeldProduct fromRow;
+    try {
+        if (postInstalledType(held_->key.type)) {
+            project_.SelectConcreteCondition = held_->key.selectCondition;
+            project_.ConcreteUncracked = held_->key.uncracked;
+            project_.PsiFactorOverrides.Override = held_->key.userFactors;
+        }
+        restore(*held_);
+        copyAnchorProduct(row, held_->key.type, project_);
+        fromRow = capture();
+    } catch (...) {
+    }
+    project_.SelectConcreteCondition = select;
+    project_.ConcreteUncracked = uncracked;
+    project_.PsiFactorOverrides.Override = userFactors;
+    restore(before);
+    fromRow.key = held_->key;
+
+    const auto heldTexts = heldValueTexts(*held_);
+    const auto rowTexts = heldValueTexts(fromRow);
+    std::string differences;
+    for (std::size_t i = 0; i < heldTexts.size() && i < rowTexts.size(); ++i) {
+        if (heldTexts[i].second == rowTexts[i].second)
+            continue;
+        if (!differences.empty())
+            differences += "; ";
+        differences += inQuotes(heldTexts[i].first) + " " + heldTexts[i].second +
+                       " (the row: " + rowTexts[i].second + ")";
+    }
+    return differences;
+}
+
+bool AnchorDatabaseFrame::SwitchProductValues(const std::string& chosen, const std::string& kept,
+                                              bool copyNow) {
+    const ProductKey key = productKey();
+    // A design without a product of its own takes the row chosen, as it always has: at once, or
+    // with the next copy.
+    if (!held_ || !valuesFor_) {
+        storedProductStands_ = false;
+        if (copyNow)
+            GetAnchorProperties();
+        return true;
+    }
+    if (key == *valuesFor_)
+        return true;
+    if (key == held_->key) {
+        restore(*held_);
+        valuesFor_ = key;
+        storedProductStands_ = true;
+        leftState_ = stateText(capture());
+        ignoringErrors([&] { UpdateInput(); });
+        return true;
+    }
+    const std::string anchor = designAnchorName();
+    const std::string file = cvPlovane1->DataFileName();
+    std::string why;
+    const auto rows = designRow(why);
+    std::optional<ProductRow> row;
+    if (rows) {
+        row = productRowOf(rows);
+        if (const auto lacking = lackingProductValue(*row, key.type)) {
+            why = "the anchor's row of its table " + inQuotes(project_.AnchorData.AnchorTableName) +
+                  " cannot be read: " + lackingValueReason(*lacking);
+            row.reset();
+        }
+    }
+    if (!row) {
+        // An anchor of another type comes from a table of its own, chosen before the type.
+        const std::string otherType =
+            key.type != valuesFor_->type
+                ? " For an anchor of another type, choose its table first, then the type and the "
+                  "anchor."
+                : "";
+        platform::msgBox(inQuotes(chosen) +
+                             " cannot be chosen: the design takes the values of its "
+                             "anchor " +
+                             inQuotes(anchor) + " for it from the anchor database\r\n" + file +
+                             "\r\nbut " + why + "\r\n\r\nThe design keeps " + inQuotes(kept) +
+                             " and its anchor. Choose an anchor in the list, or mend the anchor "
+                             "database with Tools > Edit Anchor Database." +
+                             otherType,
+                         platform::MsgButtons::OK, platform::MsgIcon::Exclamation);
+        return false;
+    }
+    std::string differences;
+    ignoringErrors([&] { differences = rowDifferences(*row); });
+    // From the held product, so that the same choice always gives the same values.
+    restore(*held_);
+    ignoringErrors([&] { tell(copyAnchorProduct(*row, key.type, project_)); });
+    ignoringErrors([&] { lblYieldStrength->setCaption(yieldLabelText(*row)); });
+    ignoringErrors([&] { lblDesignation->setCaption(designationLabelText(*row)); });
+    valuesFor_ = key;
+    storedProductStands_ = true;
+    leftState_ = stateText(capture());
+    if (!differences.empty())
+        tell({{inQuotes(chosen) + " takes the values of the anchor " + inQuotes(anchor) +
+                   " from its row of the table " + inQuotes(project_.AnchorData.AnchorTableName) +
+                   " in the anchor database\r\n" + file +
+                   "\r\nwhich gives other values than the design holds for " + inQuotes(kept) +
+                   ": " + differences + ".\r\n\r\nThe design takes the row's values. Choosing " +
+                   inQuotes(kept) + " again on this page gives it back the values it holds.",
+               rowDiffersCause + differences}});
+    ignoringErrors([&] { UpdateInput(); });
+    return true;
 }
 
 void AnchorDatabaseFrame::DisplayMaterialPropertyValues() {
@@ -508,6 +854,7 @@ void AnchorDatabaseFrame::cvPlovane1_DataChanged() {
             }
             takeShownTable();
             storedProductStands_ = false;
+            rowUnread_.reset();
         }
         project_.AnchorData.AnchorRecordIndex = index;
         acceptedKey_ = index;

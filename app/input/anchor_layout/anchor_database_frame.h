@@ -4,9 +4,11 @@
 // every anchor of the project (app/data/anchor_product.h) and shows its material.
 //
 // The product a design holds stands as it is stored until the person chooses a row (or changes
-// what its values depend on, ProductValuesNeeded): binding the picker to the stored anchor and
+// what its values depend on, SwitchProductValues): binding the picker to the stored anchor and
 // leaving the page read nothing of the row into the design, whose stored values may differ from
-// the database's.
+// the database's. The frame keeps the product as the design held it when the page was bound (or
+// the person last chose a row), for the anchor type and concrete condition it was held for: a
+// switch back to those gives it back whole, so that a click and its undo leave every number.
 //
 // The page hosts the frame and gives it the anchor type chosen on the page and its refresh; the
 // frame writes AnchorData (table name, anchor key, property records), DatabaseBearingArea,
@@ -77,9 +79,17 @@ public:
     // is left as it is). While the design's stored product stands, the row is not copied either
     // (false).
     bool GetAnchorProperties();
-    // The person changed what the product's values depend on (the anchor type, the concrete
-    // condition): the stored product no longer stands, the next copy reads the chosen row.
-    void ProductValuesNeeded();
+    // The person chose another anchor type or concrete condition (`chosen`, as its option reads;
+    // the project and the page already hold it), leaving `kept`. A post-installed product's
+    // values depend on them: back on the type and condition the design's product is held for,
+    // the design takes that product again, whole; otherwise the values come from the anchor's row
+    // of the table, and where that row gives other values than the held product for its own
+    // type and condition, the person is told once which. When the row cannot be read (the
+    // database, the table or the row gone, a value it lacks), the switch is refused by name and
+    // false returned: the caller puts `kept` back, and the design keeps its product. Cast-in
+    // anchors take the same values of any such choice: nothing is read. A design without a
+    // product of its own reads the row chosen, at once where `copyNow`, else with the next copy.
+    bool SwitchProductValues(const std::string& chosen, const std::string& kept, bool copyNow);
     // Fills the two material labels from the current row.
     void DisplayMaterialPropertyValues();
 
@@ -100,12 +110,46 @@ public:
     platform::Label* lblDesignation;
 
 private:
+    // What a product's values are for: the anchor type and, for a post-installed one, the
+    // concrete condition as the copy reads it (a cast-in anchor's values are the same for all).
+    struct ProductKey {
+        AnchorTypeIndex type = AnchorTypeIndex::HeadedBolt;
+        std::int16_t selectCondition = 0;
+        std::int16_t uncracked = 0;
+        std::int16_t userFactors = 0;
+        bool operator==(const ProductKey&) const = default;
+    };
+    // The values a copy of a row writes into the project, as the design held them.
+    struct HeldProduct;
+
     ProjectData& project_;
     std::int16_t acceptedKey_ = 0; // the key of the row last taken (0: none)
     bool restoring_ = false;       // the picker goes back to the row last taken
     bool binding_ = false;         // the picker goes to the stored anchor as the page is bound
     bool storedProductStands_ = false; // the design keeps its stored product: no row is copied
     std::set<std::string> told_;   // notices already told, by file, table and cause
+    // The product the design held when the page was bound or a row last taken, and the type
+    // and condition it is for; what the design's product values are for now.
+    std::shared_ptr<const HeldProduct> held_;
+    std::optional<ProductKey> valuesFor_;
+    // What the design's product and the values beside it were as this frame last set them.
+    std::string leftState_;
+    // Why the design's row cannot be read, as the binding found (nothing when it can).
+    std::optional<std::string> rowUnread_;
+
+    ProductKey productKey() const;
+    HeldProduct capture() const;
+    void restore(const HeldProduct& held);
+    void holdProduct();
+    // The values of a held product, with the type and condition and the design's anchor, as text
+    // that tells two states apart.
+    std::string stateText(const HeldProduct& held) const;
+    // The row of the design's anchor among all rows of the table (whatever the diameter shown);
+    // nothing, with the reason, when it cannot be read.
+    std::shared_ptr<platform::Recordset> designRow(std::string& why) const;
+    // The values of the held product the row gives otherwise for the held type and condition,
+    // as a message lists them ("" when none).
+    std::string rowDifferences(const ProductRow& row);
 
     void build();
 

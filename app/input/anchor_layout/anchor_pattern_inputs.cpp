@@ -292,7 +292,11 @@ void frmAnchorInput::connectNumbers() {
 
 void frmAnchorInput::optType_Click(int Index) {
     trapped("optType_Click", [&] {
+        const auto before = SelectedAnchorType;
         const auto type = static_cast<AnchorTypeIndex>(Index);
+        const auto anchorTypeCaption = [this](AnchorTypeIndex kind) {
+            return optType[static_cast<std::size_t>(kind)]->text().toStdString();
+        };
         const bool hooked = type == AnchorTypeIndex::HookedBolt;
         lblHook->setEnabled(hooked);
         cboHook->setEnabled(hooked);
@@ -300,8 +304,22 @@ void frmAnchorInput::optType_Click(int Index) {
         // The restore selects the kind the records already hold.
         if (bLoading)
             return;
-        // The type decides which of the row's values the design takes.
-        fraAnchorDatabase->ProductValuesNeeded();
+        // The type decides which of the row's values the design takes: a switch the design's
+        // values cannot follow is refused, and the page shows the type the design keeps.
+        if (before != type && !fraAnchorDatabase->SwitchProductValues(
+                                  anchorTypeCaption(type), anchorTypeCaption(before), false)) {
+            SelectedAnchorType = before;
+            const bool hookedBefore = before == AnchorTypeIndex::HookedBolt;
+            lblHook->setEnabled(hookedBefore);
+            cboHook->setEnabled(hookedBefore);
+            for (std::size_t i = 0; i < optType.size(); ++i) {
+                const QSignalBlocker quiet(optType[i]);
+                optType[i]->setAutoExclusive(false);
+                optType[i]->setValue(static_cast<AnchorTypeIndex>(i) == before);
+                optType[i]->setAutoExclusive(true);
+            }
+            return;
+        }
         auto& a = project_.AnchorData;
         const bool postInstalled = Index == 3 || Index == 4;
         for (long i = 1; i <= a.NumAnchors; ++i) {
@@ -567,6 +585,11 @@ void frmAnchorInput::ChangeNumberAnchors(int Index, bool userEdit) {
     default:
         break;
     }
+    // A count the design already holds changes nothing: a re-count places the anchors anew
+    // (their coordinates cleared until the refresh), and with the same count no refresh follows.
+    // A box takes its text again as it is left (Tab), as a person types a count and back.
+    if (a.AnchorCoordsEdited == 0 && countsHeld())
+        return;
     if (a.AnchorCoordsEdited == 0 && GetNumberOfAnchors() != 0) {
         trapped("ChangeNumberAnchors", [] {
             throw platform::Error(platform::ErrorNumber::InvalidProcedureCall,
@@ -584,6 +607,44 @@ void frmAnchorInput::ChangeNumberAnchors(int Index, bool userEdit) {
     UpdateInput();
     GetInitialEdgeDistances();
     markProjectChanged();
+}
+
+bool frmAnchorInput::countsHeld() const {
+    const auto& a = project_.AnchorData;
+    if (a.NumAnchors <= 0)
+        return false;
+    const auto n = static_cast<std::size_t>(a.NumAnchors);
+    if (a.AnchorCoords.size() <= n || a.AnchorProps.size() <= n || a.Anchors.size() <= n)
+        return false;
+    switch (a.AnchorPattern) {
+    case rectangularPattern: {
+        // As GetNumberOfAnchors counts them.
+        std::int16_t nx = a.AnchorsAlongX;
+        std::int16_t nz = a.AnchorsAlongZ;
+        if (const auto x = countInBox(cboNumAnchors[0]->Text()); x && *x >= 0)
+            nx = *x;
+        if (const auto z = countInBox(cboNumAnchors[1]->Text()); z && *z >= 0)
+            nz = *z;
+        try {
+            const auto grid =
+                gridAnchorCount(nx, nz, project_.GroupCentre.AllGridNodes, a.NumAnchors);
+            return grid && grid->alongX == a.AnchorsAlongX && grid->alongZ == a.AnchorsAlongZ &&
+                   grid->anchors == a.NumAnchors;
+        } catch (...) {
+            return false;
+        }
+    }
+    case circularPattern: {
+        const auto count = countInBox(cboNumAnchors[2]->Text());
+        return count && *count == a.CircularAnchorCount && *count == a.NumAnchors;
+    }
+    case customPattern: {
+        const auto count = countInBox(txtUserNumAnchors->Text());
+        return count && *count == a.NumAnchors;
+    }
+    default:
+        return false;
+    }
 }
 
 void frmAnchorInput::EnableSpacingCombos(int Index) {

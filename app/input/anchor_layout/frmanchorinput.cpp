@@ -846,21 +846,57 @@ void frmAnchorInput::EnableConcreteConditionOptions(bool enabled) {
     });
 }
 
+// The concrete condition as its option or tick box reads.
+std::string frmAnchorInput::conditionCaption(std::int16_t select, std::int16_t uncracked) const {
+    if (select == 0)
+        return chkConcCondition->text().toStdString() + " off";
+    if (uncracked == 0 || uncracked == 1)
+        return optConcCondition[static_cast<std::size_t>(uncracked)]->text().toStdString();
+    return chkConcCondition->text().toStdString();
+}
+
+// The options show the condition the design holds, set quietly.
+void frmAnchorInput::showConcreteCondition() {
+    {
+        const QSignalBlocker quiet(chkConcCondition);
+        chkConcCondition->setValue(project_.SelectConcreteCondition != 0 ? 1 : 0);
+    }
+    EnableConcreteConditionOptions(project_.SelectConcreteCondition != 0);
+    const std::int16_t condition = project_.ConcreteUncracked;
+    for (std::size_t i = 0; i < optConcCondition.size(); ++i) {
+        auto* option = optConcCondition[i];
+        const QSignalBlocker quiet(option);
+        option->setAutoExclusive(false);
+        option->setValue(project_.SelectConcreteCondition != 0 &&
+                         condition == static_cast<std::int16_t>(i));
+        option->setAutoExclusive(true);
+    }
+    const bool cracked = condition == 0;
+    lblY->setEnabled(cracked);
+    lblcV->setEnabled(cracked);
+    lstYcv->setEnabled(cracked);
+}
+
 void frmAnchorInput::chkConcCondition_Click() {
     trapped("chkConcCondition_Click", [&] {
+        const std::int16_t before = project_.SelectConcreteCondition;
         project_.SelectConcreteCondition = toFlag(chkConcCondition->Value() == 1);
         EnableConcreteConditionOptions(project_.SelectConcreteCondition != 0);
         // The restore sets the saved value again; the product is copied once the picker is
-        // bound. The product's values of the condition chosen are its row's.
-        if (!bLoading) {
-            fraAnchorDatabase->ProductValuesNeeded();
-            GetAnchorProperties();
+        // bound. A post-installed product's values depend on the condition.
+        if (!bLoading &&
+            !fraAnchorDatabase->SwitchProductValues(
+                conditionCaption(project_.SelectConcreteCondition, project_.ConcreteUncracked),
+                conditionCaption(before, project_.ConcreteUncracked), true)) {
+            project_.SelectConcreteCondition = before;
+            showConcreteCondition();
         }
     });
 }
 
 void frmAnchorInput::optConcCondition_Click(int) {
     trapped("optConcCondition_Click", [&] {
+        const std::int16_t before = project_.ConcreteUncracked;
         if (project_.SelectConcreteCondition != 0) {
             for (std::size_t i = 0; i < optConcCondition.size(); ++i)
                 if (optConcCondition[i]->Value()) {
@@ -872,10 +908,14 @@ void frmAnchorInput::optConcCondition_Click(int) {
             lblcV->setEnabled(cracked);
             lstYcv->setEnabled(cracked);
         }
-        // The post-installed product values depend on the condition: its row gives them.
-        if (!bLoading) {
-            fraAnchorDatabase->ProductValuesNeeded();
-            GetAnchorProperties();
+        // The post-installed product values depend on the condition: a switch the design's
+        // values cannot follow is refused, and the page shows the condition the design keeps.
+        const std::int16_t select = project_.SelectConcreteCondition;
+        if (!bLoading && !fraAnchorDatabase->SwitchProductValues(
+                             conditionCaption(select, project_.ConcreteUncracked),
+                             conditionCaption(select, before), true)) {
+            project_.ConcreteUncracked = before;
+            showConcreteCondition();
         }
     });
 }

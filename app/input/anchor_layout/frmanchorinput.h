@@ -237,10 +237,15 @@ private:
     void restorePattern(bool& complete);
     void restoreConflictCriteria();
     void EnableConcreteConditionOptions(bool enabled);
+    std::string conditionCaption(std::int16_t select, std::int16_t uncracked) const;
+    void showConcreteCondition();
     void GetSelectedAnchorType();
     void SetGridCellText(int row, int column, const std::string& value);
     void showPatternFrame(int Index);
     void EnableSpacingCombos(int Index);
+    // Whether the counts the boxes give are the ones the design holds, its records sized for
+    // them: a re-count would change nothing.
+    bool countsHeld() const;
     template <class Box>
     bool takesEntry(Box& box, bool refused, std::optional<std::string> unusable = std::nullopt,
                     const std::function<void()>& take = {});

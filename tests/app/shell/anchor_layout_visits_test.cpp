@@ -959,3 +959,44 @@ TEST_F(AnchorLayoutPage, FileNewLeavesAnchorParametersNoPlanOfTheProjectBefore) 
     ASSERT_NO_FATAL_FAILURE(shelltest::restartProgram(main));
     EXPECT_EQ(after, plan());
 }
+
+// Four Headed Studs In Tension (a 2 x 2 of studs 6 in apart, centred), Anchor Layout: No. of
+// Anchors X-Dir retyped 3 and then 2 as a person types, Ctrl+A and the digit, each followed by
+// Tab. The page shows the 2 x 2 at -3 and +3 again, and the design holds those coordinates, so
+// that Run goes, without a visit between. Once the count typed back left every anchor at (0, 0)
+// while the design's product stood as stored, and Run was refused: "Anchors 1 and 2 overlap:
+// their centres are 0 in apart ... as do 5 other pairs".
+TEST_F(AnchorLayoutPage, ACountTypedAndTypedBackLeavesTheAnchorsWhereThePageShowsThem) {
+    main->mnuExamples->arrayItem(fourHeadedStuds).click();
+    visit("Anchor Layout");
+    const auto page = anchorLayoutPage();
+    ASSERT_TRUE(page && page->isLoaded());
+    auto& anchors = kelvarin::projectData().AnchorData;
+    const auto coordinates = [&] {
+        std::vector<std::pair<float, float>> points;
+        for (long i = 1; i <= anchors.NumAnchors; ++i)
+            points.emplace_back(anchors.AnchorCoords.at(static_cast<std::size_t>(i)).X,
+                                anchors.AnchorCoords.at(static_cast<std::size_t>(i)).Z);
+        return points;
+    };
+    const auto shown = coordinates();
+    ASSERT_EQ(shown, (std::vector<std::pair<float, float>>{{-3, 3}, {3, 3}, {-3, -3}, {3, -3}}));
+
+    platform::ComboBox& count = *page->cboNumAnchors[0];
+    for (const char* typed : {"3", "2"}) {
+        testsupport::clickOn(*count.lineEdit());
+        QTest::keyClick(count.lineEdit(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(count.lineEdit(), typed);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(count.Text(), typed);
+    }
+    EXPECT_EQ(anchors.NumAnchors, 4);
+    EXPECT_EQ(coordinates(), shown);
+
+    visit("Load Cases");
+    EXPECT_EQ(coordinates(), shown);
+    shell.messages.clear();
+    pressRun();
+    EXPECT_EQ(shell.messages, std::vector<std::string>{});
+    EXPECT_EQ(kelvarin::programState().ResultsAvailable, kelvarin::flagTrue);
+}

@@ -9,6 +9,8 @@
 // explorer, keys typed one by one, lists opened and rows clicked, Tools dialogs and Run; the
 // values are read from the pages.
 
+#include "anchordb/connection/connection.h"
+#include "anchordb/connection/databasefiles.h"
 #include "app/data/program_state.h"
 #include "app/data/project_data.h"
 #include "app/data/project_file.h"
@@ -51,6 +53,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <iterator>
 #include <map>
@@ -917,5 +920,222 @@ TEST_F(SameInputVerdicts, AVisitOfAnchorLayoutKeepsTheStoredProduct) {
     visit<kelvarin::input::frmAppLoads>("Load Cases", PageKind::AppLoads);
     runAndRead();
     EXPECT_NEAR(bond(seismic), 22.135, 0.003);
+}
+
+// ---- A concrete condition or anchor type clicked and clicked back ---------------------------
+
+// The user's anchor database, the copy of the factory one in the data folder.
+std::string usersDatabase() {
+    return (durnixa::defaultDatabaseFolder() / durnixa::DefaultDatabaseFileName).string();
+}
+
+// The rows of a table of the user's database whose description is `product`, each given to
+// `change`, and the changes saved.
+void changeRow(const char* table, const char* product,
+               const std::function<void(platform::Recordset&)>& change) {
+    durnixa::Connection connection;
+    connection.DataFile = usersDatabase();
+    auto rows = connection.GetConnection()->openTable(table);
+    rows->setFilter("[Anchor Description] = '" + std::string(product) + "'");
+    ASSERT_TRUE(rows->hasCurrentRow());
+    change(*rows);
+    rows->updateBatch();
+}
+
+// The seismic bonded group typed, saved, its file then holding a seismic bond stress of 0.55 ksi
+// for its "5/8 in. Sample Adhesive Anchor" (as AVisitOfAnchorLayoutKeepsTheStoredProduct), opened
+// and run: the seismic combination's bond 22.135 x 0.55 / 0.75 = 16.232 kips. On Anchor Layout
+// the person clicks "Uncracked" and then "Cracked", or "Post-installed Mechanical Anchor" and then
+// "Post-installed Bonded Anchor"; Load Cases, Run: every text of the result pages is the one the
+// opened project gave, also with a Run between the clicks. Once the click back read the row into
+// the design for good (the row's 0.75 ksi for seismic loads: 22.135 kips). The first click takes
+// the row's values, and the person is told once which of them differ from the ones the design
+// holds. The same with the row edited to a cracked bond stress of 0.60 ksi and a seismic one of
+// 0.40 ksi.
+TEST_F(SameInputVerdicts, AConditionOrTypeClickedAndClickedBackLeavesTheDesignAsItWas) {
+    ASSERT_TRUE(testsupport::activateWindow(*main));
+    const fs::path file = testsupport::testHome() / "stored-product.kvN";
+    shelltest::typeProject(tree(), seismicBondedGroup);
+    saveAs(file);
+    {
+        kelvarin::ProjectData stored;
+        ASSERT_EQ(kelvarin::ReadProjectCopy(file.string(), stored), kelvarin::fileOpenOk);
+        ASSERT_TRUE(stored.PostInstalledAnchorData);
+        stored.PostInstalledAnchorData->SeismicTensionPullOutStrength = 0.55f;
+        stored.PostInstalledAnchorData->ConsiderSeismicTensilePullOutStrength = true;
+        writeFile(stored, file);
+    }
+    restartProgram();
+    open(file);
+    const PageTexts opened = runAndRead();
+    const std::string database = usersDatabase();
+
+    struct Clicks {
+        const char* away;
+        const char* back;
+    };
+    const Clicks clicks[] = {{"Uncracked", "Cracked"},
+                             {"Post-installed Mechanical Anchor", "Post-installed Bonded Anchor"}};
+    for (bool edited : {false, true}) {
+        if (edited)
+            changeRow("Bonded", "5/8 in. Sample Adhesive Anchor", [](platform::Recordset& row) {
+                row.setValue(kelvarin::anchorcolumn::BondCracked, platform::FieldValue(0.6));
+                row.setValue(kelvarin::anchorcolumn::SeismicTensionPullout,
+                             platform::FieldValue(0.4));
+            });
+        const std::string differences =
+            edited ? "\"Bond Strength Cracked Concrete\" 0.75 (the row: 0.6); \"Seismic Tension "
+                     "Pullout Strength\" 0.55 (the row: 0.4)"
+                   : "\"Seismic Tension Pullout Strength\" 0.55 (the row: none)";
+        for (const Clicks& c : clicks) {
+            SCOPED_TRACE(std::string(edited ? "edited row, " : "") + c.away + ", " + c.back);
+            auto layout =
+                visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
+            const auto option = [&](const char* caption) -> QWidget& {
+                for (auto* choice : layout->optConcCondition)
+                    if (choice->text() == caption)
+                        return *choice;
+                for (auto* choice : layout->optType)
+                    if (choice->text() == caption)
+                        return *choice;
+                throw std::runtime_error(caption);
+            };
+            shell.messages.clear();
+            shelltest::clickChoice(option(c.away));
+            EXPECT_EQ(shell.messages,
+                      std::vector<std::string>{
+                          "\"" + std::string(c.away) +
+                          "\" takes the values of the anchor \"5/8 in. Sample Adhesive Anchor\" "
+                          "from its row of the table \"Bonded\" in the anchor database\r\n" +
+                          database + "\r\nwhich gives other values than the design holds for \"" +
+                          c.back + "\": " + differences +
+                          ".\r\n\r\nThe design takes the row's values. Choosing \"" + c.back +
+                          "\" again on this page gives it back the values it holds."});
+            // A Run between the clicks, and the page shown again, change nothing of it.
+            shell.messages.clear();
+            pressRun();
+            layout =
+                visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
+            shelltest::clickChoice(option(c.back));
+            EXPECT_EQ(shell.messages, std::vector<std::string>{});
+            visit<kelvarin::input::frmAppLoads>("Load Cases", PageKind::AppLoads);
+            EXPECT_EQ(firstDifference(opened, runAndRead()), "");
+        }
+    }
+}
+
+// Two 5/8 in. wedge anchors in uncracked concrete (WedgePairNearAnEdge), typed and run. The data
+// folder's database then holds the anchor's row with "Min Embedment" empty, or no such row, or
+// its table renamed; Member Geometry, Anchor Layout, a click on "Cracked". The switch is refused
+// by name, the page shows "Uncracked" again and Run gives every number it gave: the values of
+// uncracked concrete run in uncracked concrete. Once the click was taken with the product's
+// uncracked values kept (pullout 8.000 kips and kc 24 in cracked concrete, ratio 0.385 for the
+// row's 0.615), and with the row or table gone nothing was said. With the row gone the anchor
+// box shows the design's anchor, the design keeps its index 3 (Save As wrote 0) and the visit
+// after Save As tells the anchor missing again. With the database whole again the click is taken.
+TEST_F(SameInputVerdicts, ASwitchTheRowCannotGiveIsRefusedAndThePageKeepsTheCondition) {
+    ASSERT_TRUE(testsupport::activateWindow(*main));
+    shelltest::typeProject(tree(), wedgePair);
+    ASSERT_EQ(projectData().ConcreteUncracked, 1);
+    ASSERT_EQ(projectData().AnchorData.AnchorRecordIndex, 3);
+    const PageTexts typed = runAndRead();
+    const std::string database = usersDatabase();
+    const std::string sound = contentsOf(database);
+    const char* wedge = "5/8 in. Sample Wedge Anchor";
+
+    struct Damage {
+        const char* name;
+        std::function<void()> make;
+        const char* why;
+    };
+    const Damage damages[] = {
+        {"MinEmbedmentEmpty",
+         [&] {
+             changeRow("Mechanical", wedge, [](platform::Recordset& row) {
+                 row.setValue(kelvarin::anchorcolumn::MinEmbedment, platform::FieldValue::null());
+             });
+         },
+         "the anchor's row of its table \"Mechanical\" cannot be read: its column \"Min "
+         "Embedment\" holds no value."},
+        {"RowDeleted",
+         [&] {
+             changeRow("Mechanical", wedge, [](platform::Recordset& row) { row.deleteCurrent(); });
+         },
+         "its table \"Mechanical\" no longer holds the anchor."},
+        {"TableRenamed",
+         [&] {
+             durnixa::Connection connection;
+             connection.DataFile = database;
+             const auto db = connection.GetConnection();
+             ASSERT_NE(db, nullptr);
+             const auto rows = db->openTable("Mechanical");
+             rows->disconnect();
+             const auto columns = db->columns("Mechanical");
+             db->createTable("Mechanical 2008", columns);
+             auto renamed = db->openTable("Mechanical 2008");
+             for (rows->moveFirst(); !rows->isEof(); rows->moveNext()) {
+                 renamed->addNew();
+                 for (std::size_t i = 0; i < columns.size(); ++i)
+                     renamed->setValue(i, rows->value(i));
+             }
+             renamed->updateBatch();
+             db->dropTable("Mechanical");
+         },
+         "it has no table \"Mechanical\"."},
+    };
+    for (const Damage& d : damages) {
+        SCOPED_TRACE(d.name);
+        d.make();
+        visit<kelvarin::input::frmPierInput>("Member Geometry", PageKind::PierInput);
+        auto layout =
+            visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
+        const bool rowGone = std::string(d.name) == "RowDeleted";
+        if (rowGone) {
+            EXPECT_EQ(layout->fraAnchorDatabase->cvPlovane1->txtDescription->Text(), wedge);
+        }
+        shell.messages.clear();
+        shelltest::clickChoice(*layout->optConcCondition[0]);
+        EXPECT_EQ(shell.messages,
+                  std::vector<std::string>{
+                      "\"Cracked\" cannot be chosen: the design takes the values of its anchor \"" +
+                      std::string(wedge) + "\" for it from the anchor database\r\n" + database +
+                      "\r\nbut " + d.why +
+                      "\r\n\r\nThe design keeps \"Uncracked\" and its anchor. Choose an anchor in "
+                      "the list, or mend the anchor database with Tools > Edit Anchor Database."});
+        EXPECT_TRUE(layout->optConcCondition[1]->Value());
+        EXPECT_FALSE(layout->optConcCondition[0]->Value());
+        EXPECT_EQ(projectData().ConcreteUncracked, 1);
+        visit<kelvarin::input::frmAppLoads>("Load Cases", PageKind::AppLoads);
+        EXPECT_EQ(firstDifference(typed, runAndRead()), "");
+        if (rowGone) {
+            const fs::path savedAs = testsupport::testHome() / "wedge-pair.kvN";
+            saveAs(savedAs);
+            kelvarin::ProjectData saved;
+            ASSERT_EQ(kelvarin::ReadProjectCopy(savedAs.string(), saved), kelvarin::fileOpenOk);
+            EXPECT_EQ(saved.AnchorData.AnchorRecordIndex, 3);
+            EXPECT_EQ(saved.AnchorData.AnchorProps.at(1).AnchorDescription, wedge);
+            // The next visit, the file saved under another name, tells the anchor missing again
+            // (it said nothing).
+            visit<kelvarin::input::frmPierInput>("Member Geometry", PageKind::PierInput);
+            shell.messages.clear();
+            visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
+            EXPECT_EQ(shell.messages,
+                      std::vector<std::string>{
+                          "The anchor of this design (5/8 in. Sample Wedge Anchor, Sample carbon "
+                          "steel, diameter 0.625) is not in the anchor table \"Mechanical\".\rThe "
+                          "design keeps it. Choose an anchor in the list to replace it."});
+        }
+        std::ofstream(database, std::ios::binary | std::ios::trunc) << sound;
+    }
+
+    // The database whole again: the click is taken, the run in cracked concrete differs.
+    visit<kelvarin::input::frmPierInput>("Member Geometry", PageKind::PierInput);
+    auto layout = visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
+    shell.messages.clear();
+    shelltest::clickChoice(*layout->optConcCondition[0]);
+    EXPECT_EQ(shell.messages, std::vector<std::string>{});
+    EXPECT_EQ(projectData().ConcreteUncracked, 0);
+    visit<kelvarin::input::frmAppLoads>("Load Cases", PageKind::AppLoads);
+    EXPECT_NE(firstDifference(typed, runAndRead()), "");
 }
 } // namespace

@@ -280,6 +280,29 @@ TEST_F(DatabaseFrameTest, CopiesThePostInstalledProductIntoEveryAnchor) {
     EXPECT_EQ(frame->lblDesignation->Caption(), "Type = AWS D1.1 Type B");
 }
 
+// A designation holding markup (bold, a picture of the local disk, a link) is shown as the text
+// it is, as every other place shows it; the label once drew the picture and the link.
+TEST_F(DatabaseFrameTest, TheMaterialLabelsShowARowsTextsAsTheyAre) {
+    const std::string marked =
+        "<b>A193</b> <img src=\"" + dataFile + "\"> <a href=\"https://example.com\">B7</a>";
+    {
+        durnixa::Connection connection;
+        connection.DataFile = dataFile;
+        auto rows = connection.GetConnection()->openTable("English");
+        rows->setFilter("[Anchor ID] = 2");
+        ASSERT_TRUE(rows->hasCurrentRow());
+        rows->setValue(anchorcolumn::ASTM, platform::FieldValue(marked));
+        rows->updateBatch();
+    }
+    model.AnchorData.AnchorTableName = "English";
+    frame->UpdateDataControls();
+    frame->cvPlovane1->setCurrentRecordIndex(2);
+    for (platform::Label* label : {frame->lblDesignation, frame->lblYieldStrength})
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    EXPECT_EQ(frame->lblDesignation->Caption(), "Type = " + marked);
+    EXPECT_TRUE(frame->lblDesignation->pixmap().isNull());
+}
+
 TEST_F(DatabaseFrameTest, MissingColumnsAreToldOncePerCause) {
     const auto null = platform::FieldValue::null();
     // Kcr 17, psi c,N 1, pullout 3 and 5 kips, cac 9 in., seismic 2 and 3 kips, 4 in. and 3 in.
@@ -407,14 +430,21 @@ TEST_F(DatabaseFrameTest, AStoredAnchorNotInTheTableIsKeptAndToldOnce) {
     EXPECT_EQ(responder.messages()[0],
               storedAnchorNotInTableMessage(model.AnchorData.AnchorProps[1], "English"));
     EXPECT_NE(responder.messages()[0].find("3/4 in headed bolt"), std::string::npos);
-    EXPECT_EQ(model.AnchorData.AnchorRecordIndex, 0);
+    // The design keeps its anchor with the index it stored (a Save writes it as it was read;
+    // it once wrote 0), and the anchor box shows it (it stood empty).
+    EXPECT_EQ(model.AnchorData.AnchorRecordIndex, 3);
+    EXPECT_EQ(frame->cvPlovane1->txtDescription->Text(), "3/4 in headed bolt");
     EXPECT_TRUE(frame->GetAnchorProperties()); // nothing chosen, nothing copied
     EXPECT_FLOAT_EQ(model.AnchorData.AnchorProps[4].Area, 0.334f);
     EXPECT_EQ(model.AnchorData.AnchorProps[4].ASTM, "F1554 Gr. 36");
+    EXPECT_EQ(model.AnchorData.AnchorRecordIndex, 3);
 
-    // Told once: binding again (the page opened again) says nothing more.
+    // Told once: binding again (the page opened again) says nothing more, and the design keeps
+    // its index.
     frame->UpdateDataControls();
     EXPECT_EQ(responder.messages().size(), 1u);
+    EXPECT_EQ(model.AnchorData.AnchorRecordIndex, 3);
+    EXPECT_EQ(frame->cvPlovane1->txtDescription->Text(), "3/4 in headed bolt");
 
     // The person picks a row: it replaces the anchor.
     frame->cvPlovane1->setCurrentRecordIndex(3);

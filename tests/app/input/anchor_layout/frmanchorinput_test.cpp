@@ -225,6 +225,24 @@ TEST_F(AnchorLayoutPage, AnchorTypeAndTheGroupsDimensions) {
     EXPECT_EQ(a.AnchorProps[3].HookLength, 0);
     p.cboHook->setText("4.5");
     EXPECT_EQ(a.AnchorProps[3].HookLength, 4.5f);
+    // A bonded anchor takes its values from its row, which the design's headed bolt of the
+    // English table does not give (no bond stress): the type is refused by name, and the page
+    // and the design stay on the hooked bolt. Once the type was taken, the design a bonded anchor
+    // with a headed bolt's values. The Bonded table chosen first, the type is taken.
+    p.optType[4]->setValue(true);
+    ASSERT_EQ(shell.messages.size(), 1u);
+    EXPECT_EQ(shell.messages[0].rfind("\"Post-installed Bonded Anchor\" cannot be chosen: ", 0), 0u)
+        << shell.messages[0];
+    EXPECT_NE(shell.messages[0].find("its column \"Bond Strength Uncracked Concrete\" holds no "
+                                     "value.\r\n\r\nThe design keeps \"Hooked Bolt\" and its "
+                                     "anchor."),
+              std::string::npos)
+        << shell.messages[0];
+    EXPECT_TRUE(p.optType[2]->Value());
+    EXPECT_FALSE(p.optType[4]->Value());
+    EXPECT_TRUE(p.cboHook->isEnabled());
+    EXPECT_EQ(a.AnchorProps[4].AnchorKind, "Hooked Bolt");
+    p.fraAnchorDatabase->cboAnchorTables->setText("Bonded");
     p.optType[4]->setValue(true);
     EXPECT_FALSE(p.cboHook->isEnabled());
     EXPECT_EQ(a.AnchorProps[3].HookLength, 4.5f); // stays
@@ -250,14 +268,12 @@ TEST_F(AnchorLayoutPage, AnchorTypeAndTheGroupsDimensions) {
     EXPECT_EQ(a.AnchorProps[4].ProjectionHeight, -1);
     EXPECT_EQ(programState().ProjectChanged, flagTrue);
 
-    // Category: "2" stored and the product copied again; an emptied box changes nothing. (The
-    // design's headed bolt of the English table: as a post-installed anchor its row, which gives
-    // no post-installed values, would be refused.)
-    p.optType[0]->setValue(true);
-    a.AnchorProps[2].Diameter = 99;
+    // Category: "2" stored, the design's product as it was (a category is no value of the
+    // product's row); an emptied box changes nothing.
     p.cboPostInstalledCategory->setText("2");
     EXPECT_EQ(projectData().PostInstalledCategory, 2);
     EXPECT_EQ(a.AnchorProps[2].Diameter, 0.75f);
+    EXPECT_EQ(a.AnchorProps[2].AnchorDescription, "3/4 in. F1554 Gr. 36 Bolt");
     p.cboPostInstalledCategory->setText("");
     EXPECT_EQ(projectData().PostInstalledCategory, 2);
 }
