@@ -390,7 +390,10 @@ void frmAnchorStrength::FillGroupTensionTables(int m) {
                 g2.highlight(row, 4, results::kGoverning);
         });
         ignoringErrors([&] { fillMostStressedAnchor(g2, row, run, i); });
-        const float blowout = run.groupCapacity().SideFaceBlowoutStrength;
+        // Nsbg of the row's own combination: which anchors it pulls decides the side-face
+        // blowout of the group (D.5.4.2), so a combination that pulls no edge anchor has none.
+        float blowout = 0;
+        ignoringErrors([&] { blowout = cap().TensileConcSideFaceBlowoutStrength; });
         if (blowout != 0)
             g2.setNumber(row, 5, blowout);
         else
@@ -448,7 +451,8 @@ void frmAnchorStrength::FillTensionControlParameters() {
     ignoringErrors(
         [&] { lblY3->setCaption(valueText(require(require(run.anchors()).Item(1)).Psi3)); });
     ignoringErrors([&] { lblY4->setCaption(valueText(capacityAt(run, 1).Psi4)); });
-    ignoringErrors([&] { lblYcpN->setCaption(valueText(require(run.anchors()).PsiCpValue())); });
+    // The psi cp,N of the group's breakout: of anchors of different embedments their mean.
+    ignoringErrors([&] { lblYcpN->setCaption(valueText(require(run.anchors()).GroupPsiCp())); });
     ignoringErrors([&] {
         const int count = currentDesign(project_).UltimateCombCount;
         lblSeismicFactorValue->setCaption(valueText(results::GetSeismicFactor(run, count)));

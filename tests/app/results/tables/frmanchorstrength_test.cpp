@@ -1,7 +1,8 @@
 // The anchor tension capacity page over runs of the result fixtures: rows, texts, the governing
-// mark, "N/A" cells, kc, the seismic factor, the lightweight concrete factor, the ductility
-// messages and the unit captions, a bolt circle's e'N under a moment, and no values at all
-// without results; and the anchor forces export read back from its saved workbook.
+// mark, "N/A" cells, each row's side-face blowout its own combination's, kc, the seismic factor,
+// the lightweight concrete factor, the ductility messages and the unit captions, a bolt circle's
+// e'N under a moment, and no values at all without results; and the anchor forces export read back
+// from its saved workbook.
 
 #include "app/results/tables/frmanchorstrength.h"
 #include "app/results/tables/frmshearcapacity.h"
@@ -254,6 +255,71 @@ TEST_F(TensionPage, ABoltCircleUnderAMomentShowsTheEccentricityOfItsTension) {
                 << "combination " << i + 1 << ", column " << columns[k];
 }
 
+// Five 1 in. headed bolts (F1554 Gr. 36, Abrg 1.5 sq in), hef 9, placed by the person in a
+// 31.75 x 50 x 21.75 in footing of f'c 9000 psi, uncracked: two pairs at (-12.75, +-6) and (-6,
+// +-6), one alone at (12.75, 0), the outer ones 3.125 in from the X faces. hef = 9 > 2.5 ca1 =
+// 7.8: side-face blowout applies (ACI 318 D.5.4.1), of one anchor Nsb = 160 ca1 sqrt(Abrg) lambda
+// sqrt(f'c) = 160 x 3.125 x 1.22474 x 94.8683 / 1000 = 58.095 kips (ca2 = 19 in >= 3 ca1: no
+// corner factor). The uplift pulls all five; the moment about Z (the anchors' centroid at X =
+// -4.95) pulls the lone anchor only, whose Nsb is the combination's.
+Connection fiveBoltsNearTwoFaces(bool upliftFirst) {
+    Connection c;
+    c.pattern = 2;
+    c.anchors = {{-12.75f, -6}, {-12.75f, 6}, {-6, -6}, {-6, 6}, {12.75f, 0}};
+    c.width = 31.75f;
+    c.length = 50;
+    c.height = 21.75f;
+    c.embedment = 9;
+    c.fc = 9000;
+    c.concreteCondition = 1;
+    const Combination uplift{"1.2D + 1.6L", -20, 2};
+    const Combination moments{"0.9D + 1.0W", 0, 1, 0, 0, -30};
+    c.combinations = upliftFirst ? std::vector<Combination>{uplift, moments}
+                                 : std::vector<Combination>{moments, uplift};
+    return c;
+}
+
+TEST_F(TensionPage, EachRowShowsTheSideFaceBlowoutOfItsOwnCombination) {
+    // Nsbg, phi and phi Nsbg of the uplift and of the moments, as the page shows them with the
+    // uplift listed first and with it listed second.
+    std::vector<std::vector<std::string>> uplift, moments;
+    for (const bool upliftFirst : {true, false}) {
+        SCOPED_TRACE(upliftFirst ? "uplift first" : "moments first");
+        writeProject(fiveBoltsNearTwoFaces(upliftFirst));
+        for (std::size_t i = 1; i <= 5; ++i) {
+            auto& p = projectData().AnchorData.AnchorProps[i];
+            p.Diameter = 1;
+            p.Area = 0.606f;
+            p.BearingArea = 1.5f;
+        }
+        projectData().DatabaseBearingArea = 1.5f;
+        ASSERT_TRUE(design::RunDesign()) << (shell.messages.empty() ? "" : shell.messages.front());
+        const auto page = loadedPage();
+        const Grid& g2 = *page->vaSpreadGroupTension2;
+        const auto run = design::lastRun();
+        for (int i = 1; i <= 2; ++i) {
+            const int row = results::kHeaderRows + i;
+            const auto& cap = *run.groupCapacityOf(i);
+            // The row's Nsbg is its combination's, and phi Nsbg beside it is phi times it.
+            EXPECT_EQ(g2.Text(5, row), results::valueText(cap.TensileConcSideFaceBlowoutStrength))
+                << "combination " << i;
+            EXPECT_NEAR(std::stod(g2.Text(7, row)),
+                        std::stod(g2.Text(6, row)) * std::stod(g2.Text(5, row)), 0.0015)
+                << "phi Nsbg = phi x Nsbg, combination " << i;
+            const bool isUplift = (i == 1) == upliftFirst;
+            (isUplift ? uplift : moments)
+                .push_back({g2.Text(5, row), g2.Text(6, row), g2.Text(7, row)});
+        }
+    }
+    ASSERT_EQ(uplift.size(), 2u);
+    ASSERT_EQ(moments.size(), 2u);
+    // A combination shows the same values whichever place it has in the list.
+    EXPECT_EQ(uplift[0], uplift[1]);
+    EXPECT_EQ(moments[0], moments[1]);
+    EXPECT_EQ(moments[0][0], "58.095");
+    EXPECT_NE(uplift[0][0], moments[0][0]) << "the two combinations pull different anchors";
+}
+
 TEST_F(TensionPage, BranchesNoRunReaches) {
     runOrFail(castInGrid());
     // A governing mode the page does not know leaves the row without a mark; side-face blowout
@@ -261,6 +327,7 @@ TEST_F(TensionPage, BranchesNoRunReaches) {
     groupCapacity(1).GovernTensileConcStrength = "";
     groupResult().SideFaceBlowoutStrength = 12.5f;
     anchorResult(4).SideFaceBlowoutStrength = 3.25f;
+    groupCapacity(2).TensileConcSideFaceBlowoutStrength = 12.5f;
     groupCapacity(2).GovernTensileConcStrength = "SIDEFACEBLOWOUT";
     groupCapacity(2).GroupTensileSidefaceBlowoutStrength = 9.375f;
     // Anchors whose strengths differ have rows of their own: anchor 3 with a steel strength of
@@ -282,8 +349,9 @@ TEST_F(TensionPage, BranchesNoRunReaches) {
     EXPECT_EQ(page->vaSpreadGroupTension2->Text(5, kFirst + 1), "12.500");
     EXPECT_EQ(page->vaSpreadGroupTension2->Text(7, kFirst + 1), "9.375");
 
-    // Without a side-face blowout strength the governing blowout shows "N/A" and no mark.
-    groupResult().SideFaceBlowoutStrength = 0;
+    // Without a side-face blowout strength of its combination the governing blowout shows "N/A"
+    // and no mark.
+    groupCapacity(2).TensileConcSideFaceBlowoutStrength = 0;
     page->Unload();
     page->Load();
     EXPECT_TRUE(governingCells(*page, kFirst + 1).empty());
