@@ -1,8 +1,8 @@
 // The anchor tension capacity page over runs of the result fixtures: rows, texts, the governing
-// mark, "N/A" cells, each row's side-face blowout its own combination's, kc, the seismic factor,
-// the lightweight concrete factor, the ductility messages and the unit captions, a bolt circle's
-// e'N under a moment, and no values at all without results; and the anchor forces export read back
-// from its saved workbook.
+// mark, "N/A" cells, each row's side-face blowout its own combination's, psi cp,N of anchors of
+// different embedments, kc, the seismic factor, the lightweight concrete factor, the ductility
+// messages and the unit captions, a bolt circle's e'N under a moment, and no values at all
+// without results; and the anchor forces export read back from its saved workbook.
 
 #include "app/results/tables/frmanchorstrength.h"
 #include "app/results/tables/frmshearcapacity.h"
@@ -318,6 +318,28 @@ TEST_F(TensionPage, EachRowShowsTheSideFaceBlowoutOfItsOwnCombination) {
     EXPECT_EQ(moments[0], moments[1]);
     EXPECT_EQ(moments[0][0], "58.095");
     EXPECT_NE(uplift[0][0], moments[0][0]) << "the two combinations pull different anchors";
+}
+
+TEST_F(TensionPage, PsiCpNOfAnchorsOfFourEmbedmentsIsTheMeanTheBreakoutTakes) {
+    // Wedge anchors, a 2 x 2 at 6 in embedded 4, 3.25, 4 and 3.5 in, 5 in from the edge at Z =
+    // 30 of a 60 x 60 x 24 in member, uncracked, the product's cac 10 in. Each anchor's Ncb takes
+    // psi cp,N = max(ca,min, 1.5 hef)/cac of its own hef (ACI 318-08 D.5.2.7): 0.60, 0.50, 0.60
+    // and 0.525; Ncbg their mean, (0.60 + 0.50 + 0.60 + 0.525)/4 = 0.556, not the last anchor's.
+    Connection c = mechanical();
+    c.pattern = 2;
+    c.anchors = {{-3, 19}, {3, 19}, {-3, 25}, {3, 25}};
+    c.width = c.length = 60;
+    c.height = 24;
+    c.embedment = 4;
+    c.concreteCondition = 1;
+    c.combinations = {{"1.2D + 1.6L", -4, 2}};
+    writeProject(c);
+    projectData().PostInstalledAnchorData->CritEdgeDistanceCac = 10;
+    const float embedments[] = {4, 3.25f, 4, 3.5f};
+    for (std::size_t i = 1; i <= 4; ++i)
+        projectData().AnchorData.Anchors[i].Embedment = embedments[i - 1];
+    ASSERT_TRUE(design::RunDesign()) << (shell.messages.empty() ? "" : shell.messages.front());
+    EXPECT_EQ(loadedPage()->lblYcpN->Caption(), "0.556");
 }
 
 TEST_F(TensionPage, BranchesNoRunReaches) {
