@@ -291,6 +291,15 @@ void frmAnchorStrength::GetACIResults() {
 void frmAnchorStrength::FillBasicStrengths(int n) {
     const auto run = design::lastRun();
     auto& grid = *vaSpread1;
+    // Side-face blowout concerns the design where some combination's group has it (D.5.4): read
+    // from all of them, so that the order of the combinations changes nothing.
+    bool blowoutApplies = false;
+    ignoringErrors([&] {
+        for (const auto& combination : require(run.resolvedCombinations()))
+            if (combination && combination->GroupCapacity &&
+                combination->GroupCapacity->TensileConcSideFaceBlowoutStrength != 0)
+                blowoutApplies = true;
+    });
     // A row per run of anchors with the same strengths; a steel strength of 0 is not shown. An
     // anchor that resists no tension has none: N/A.
     const auto runs = results::anchorRuns(n, [&](std::size_t id) {
@@ -315,9 +324,7 @@ void frmAnchorStrength::FillBasicStrengths(int n) {
         });
         ignoringErrors([&] {
             const float blowout = run.anchorCapacities().at(id).SideFaceBlowoutStrength;
-            cells[3] = run.groupCapacity().SideFaceBlowoutStrength != 0
-                           ? results::valueText(blowout)
-                           : kNotApplicable;
+            cells[3] = blowoutApplies ? results::valueText(blowout) : kNotApplicable;
         });
         return cells;
     });

@@ -310,6 +310,9 @@ TEST_F(TensionPage, EachRowShowsTheSideFaceBlowoutOfItsOwnCombination) {
             (isUplift ? uplift : moments)
                 .push_back({g2.Text(5, row), g2.Text(6, row), g2.Text(7, row)});
         }
+        // Every anchor's own Nsb in the basic row, whichever combination comes first.
+        EXPECT_EQ(page->vaSpread1->Text(1, kFirst), "1 - 5");
+        EXPECT_EQ(page->vaSpread1->Text(5, kFirst), "58.095");
     }
     ASSERT_EQ(uplift.size(), 2u);
     ASSERT_EQ(moments.size(), 2u);
@@ -318,6 +321,16 @@ TEST_F(TensionPage, EachRowShowsTheSideFaceBlowoutOfItsOwnCombination) {
     EXPECT_EQ(moments[0], moments[1]);
     EXPECT_EQ(moments[0][0], "58.095");
     EXPECT_NE(uplift[0][0], moments[0][0]) << "the two combinations pull different anchors";
+
+    // The last run lists the moments first. A first combination without side-face blowout (as
+    // one pulling no anchor near an edge leaves it) takes nothing from the basic row while
+    // another combination, the uplift, has it.
+    groupCapacity(1).TensileConcSideFaceBlowoutStrength = 0;
+    groupResult().SideFaceBlowoutStrength = 0;
+    const auto page = loadedPage();
+    EXPECT_EQ(page->vaSpreadGroupTension2->Text(5, kFirst), "N/A");
+    EXPECT_EQ(page->vaSpreadGroupTension2->Text(5, kFirst + 1), uplift[0][0]);
+    EXPECT_EQ(page->vaSpread1->Text(5, kFirst), "58.095");
 }
 
 TEST_F(TensionPage, PsiCpNOfAnchorsOfFourEmbedmentsIsTheMeanTheBreakoutTakes) {
