@@ -129,6 +129,17 @@ collAnchors::PryoutTension collAnchors::PryoutTensionOf(const cAnchor& anchor,
     return t;
 }
 
+double collAnchors::GroupPsiCp() const {
+    double sum = 0;
+    long n = 0;
+    for (const auto& anchor : *this)
+        if (anchor) {
+            sum += anchor->PsiCp;
+            ++n;
+        }
+    return n > 0 ? sum / static_cast<double>(n) : 0.0;
+}
+
 float collAnchors::PryoutBondArea() const {
     return run_.PryoutBondArea;
 }

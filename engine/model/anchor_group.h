@@ -79,6 +79,9 @@ public:
     float PostInstalledTensionBreakoutCoeffkc() const { return kc_; }
     void setPostInstalledTensionBreakoutCoeffkc(float value);
     float PsiCpValue() const { return psiCpValue_; }
+    // Result: the psi_cp,N that the group's breakout takes (D.5.2.7): each anchor's Ncb takes its
+    // own factor, of its own embedment, and Ncbg their mean, so the mean of the anchors' PsiCp.
+    double GroupPsiCp() const;
     // Result: the critical edge distance cac that the last run's psi_cp,N took (D.5.2.7) and where
     // it comes from; 0 and None where it took none (a cast-in anchor, cracked concrete, a given
     // factor, ACI 318-02).
@@ -124,6 +127,9 @@ public:
     float EffEmbedmentDepthUsed() const { return effEmbedmentDepthUsed_; }
     float LimitingShearEdgeDistanceC1Z() const { return limitingShearEdgeDistanceC1Z_; }
     float LimitingShearEdgeDistanceC1X() const { return limitingShearEdgeDistanceC1X_; }
+    // Result of a bolt circle: the side distance ca2 that its psi_ed,V takes (D.6.2.6), the
+    // smaller of the distances to the faces either side across the shear; 0 of other patterns.
+    float BoltCircleShearSideDistance() const { return boltCircleShearSideDistance_; }
     float SingleAnchorShearArea() const { return singleAnchorShearArea_; }
     float SingleAnchorTensionArea() const { return singleAnchorTensionArea_; }
     // The smaller edge distance to the two faces square to the face of ca,min.
@@ -216,6 +222,7 @@ private:
     float effEmbedmentDepthUsed_ = 0;
     float limitingShearEdgeDistanceC1Z_ = 0;
     float limitingShearEdgeDistanceC1X_ = 0;
+    float boltCircleShearSideDistance_ = 0;
     float singleAnchorShearArea_ = 0;
     float singleAnchorTensionArea_ = 0;
     float tensilePerpendicularEdgeDistance_ = 0;

@@ -112,6 +112,9 @@ void AnchorGroupShearRun::ComputeCircularShearBreakout(cLoads& combination, floa
     carryOn([&] { geometry = WorkOutBoltCircleGeometry(); });
     const float ca1 = geometry.ca1e;
     const float ca2 = SmallerOf(geometry.ca2a, geometry.ca2b);
+    // The side distances come from the member and the circle, not the loads: the same for every
+    // combination, so the governing one's too.
+    group_.boltCircleShearSideDistance_ = ca2;
     float avco = 0;
     float strength = 0;
     AnchorValues breakout;

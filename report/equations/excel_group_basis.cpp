@@ -355,9 +355,10 @@ std::string cacCaption(grendolt::cvCacBasis basis, const Product* product) {
 
 // The inputs of a splitting factor that the run took from cac (ACI 318 D.5.2.7): ca,min, the
 // embedment of the anchors where it is not the hef printed above, and cac with where it comes
-// from.
+// from. Where the run takes each anchor's factor apart (eachAnchor), their embedments are the
+// anchor table's.
 void writeSplittingInputs(BasisLines& line, const grendolt::Main& pier, Value cac,
-                          grendolt::cvCacBasis basis, bool embedment) {
+                          grendolt::cvCacBasis basis, bool embedment, bool eachAnchor = false) {
     line.valueLine("Ca,min = Least edge distance = ", readValue([&]() -> Value {
                        return require(pier.Anchors()).TensileMinEdgeDist();
                    }));
@@ -375,7 +376,36 @@ void writeSplittingInputs(BasisLines& line, const grendolt::Main& pier, Value ca
         line.valueLine("hef = Embedment of " + whose + " = ", own);
     std::shared_ptr<Product> product;
     step([&] { product = pier.PostInstalledAnchorProperties(); });
+    // Of anchors whose factors the run takes apart, 4 hef is each one's own: no one value.
+    if (eachAnchor && basis == grendolt::cvCacBasis::FourHef) {
+        line.next(1);
+        line.text("C", "cac = 4*hef of each anchor, the product giving none");
+        return;
+    }
     line.valueLine(cacCaption(basis, product.get()), cac);
+}
+
+// The formula of a psi cp,N that the run takes as the mean of the anchors' own: each anchor's
+// factor of its own hef (the anchor table's), over all n anchors.
+constexpr const char* kMeanSplittingFormula = " \u03A3(max(Ca,min, 1.5hef)/cac <= 1)/n";
+
+// psi cp,N as the run takes it (D.5.2.7): each anchor's breakout Ncb takes its own factor of its
+// own embedment, and the group's Ncbg their mean over all n anchors. Where the anchors' factors
+// differ, that mean (else none: one anchor's factor is the group's).
+struct SplittingFactor {
+    std::optional<double> mean;
+};
+
+SplittingFactor splittingFactorOf(const grendolt::Main& pier) {
+    SplittingFactor f;
+    step([&] {
+        const grendolt::collAnchors& group = require(pier.Anchors());
+        const float first = require(group.Item(1)).PsiCp;
+        if (std::any_of(group.begin(), group.end(),
+                        [&](const auto& anchor) { return require(anchor).PsiCp != first; }))
+            f.mean = group.GroupPsiCp();
+    });
+    return f;
 }
 
 // The modification factors (ACI 318 D.5.2.4 to D.5.2.7): psi ec,N of the governing combination
@@ -385,6 +415,7 @@ void writeBreakoutFactors(BasisLines& line, const grendolt::Main& pier, const Ca
                           bool inputs) {
     clsExcelReport& report = line.report;
     Value psiEd, psiC, psiCp;
+    const SplittingFactor splitting = splittingFactorOf(pier);
     step([&] {
         for (const auto& anchor : require(pier.Anchors()))
             if (anchor && anchor->HasTension) {
@@ -394,6 +425,8 @@ void writeBreakoutFactors(BasisLines& line, const grendolt::Main& pier, const Ca
                 break;
             }
     });
+    if (splitting.mean)
+        psiCp = roundedToPattern(*splitting.mean);
     const grendolt::collAnchors* group = pier.Anchors().get();
     line.next(1);
     line.psi("C", report.PsiEcN);
@@ -420,14 +453,16 @@ void writeBreakoutFactors(BasisLines& line, const grendolt::Main& pier, const Ca
             basis = require(group).SplittingEdgeDistanceCacBasis();
         });
         if (inputs && cac > 0)
-            writeSplittingInputs(line, pier, cac, basis, true);
+            writeSplittingInputs(line, pier, cac, basis, !splitting.mean,
+                                 splitting.mean.has_value());
         line.next(1);
         line.psi("C", report.PsiCpN);
         bool givenPsiCp = false;
         step([&] { givenPsiCp = excel::givenPsiCpN(pier, report.DesignCode); });
         line.mark(givenPsiCp);
         if (cac > 0)
-            line.text("D", " max(Ca,min, 1.5hef)/cac <= 1");
+            line.text("D",
+                      splitting.mean ? kMeanSplittingFormula : " max(Ca,min, 1.5hef)/cac <= 1");
         line.value(textOf(psiCp));
         line.reference(report.EquationReferences[Equation::PsiCpN]);
     }
@@ -953,6 +988,9 @@ namespace {
 // The values of the shear breakout lines of the group basis, each as the run left it.
 struct ShearBreakoutBasis {
     Value psiEcV, psiEdV, psiCV, psiHV, av, avo, vb, phi, seismic;
+    // Of a bolt circle, the side distance ca2 that its psi ed,V takes (D.6.2.6): the nearer face
+    // across the shear, not the tangential edge distance of the individual lines.
+    Value sideDistance;
     // phi (Av/Avo) psi Vb of the governing strip, or of the bolt circle.
     Value vcbg;
     // The governing strip's share of the direction's shear (Vstrip / V), by which the run divides
@@ -1139,6 +1177,7 @@ void readCircleBasis(const grendolt::Main& pier, const grendolt::collAnchors& gr
                 break;
             }
     });
+    step([&] { b.sideDistance = roundedToPattern(group.BoltCircleShearSideDistance()); });
     step([&] { b.avo = roundedToPattern(group.SingleAnchorShearArea()); });
     b.av = roundedToPattern(groupArea);
     step([&] {
@@ -1320,9 +1359,14 @@ bool clsExcelReport::WriteGroupBasisShearBreakout(platform::Worksheet Sheet, Row
     line.mark(userFactor(group, &grendolt::collAnchors::UseComputedPsi5));
     line.value(textOf(b.psiEcV));
     line.reference(EquationReferences[Equation::PsiEcV]);
+    const bool givenPsiEdV = userFactor(group, &grendolt::collAnchors::UseComputedPsi6);
+    // A bolt circle's psi ed,V takes the side distance of its own line, with the radial Ca1 of
+    // the individual lines; the person's factor takes none.
+    if (round && !givenPsiEdV)
+        line.valueLine("Ca2 = Side distance, the nearer face across the shear = ", b.sideDistance);
     line.next(1);
     line.psi("C", PsiEdV);
-    line.mark(userFactor(group, &grendolt::collAnchors::UseComputedPsi6));
+    line.mark(givenPsiEdV);
     line.text("D", "0.7 + 0.3*(Ca2/1.5Ca1)");
     line.value(textOf(b.psiEdV));
     line.reference(EquationReferences[Equation::PsiEdV]);

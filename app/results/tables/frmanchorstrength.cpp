@@ -291,6 +291,15 @@ void frmAnchorStrength::GetACIResults() {
 void frmAnchorStrength::FillBasicStrengths(int n) {
     const auto run = design::lastRun();
     auto& grid = *vaSpread1;
+    // Side-face blowout concerns the design where some combination's group has it (D.5.4): read
+    // from all of them, so that the order of the combinations changes nothing.
+    bool blowoutApplies = false;
+    ignoringErrors([&] {
+        for (const auto& combination : require(run.resolvedCombinations()))
+            if (combination && combination->GroupCapacity &&
+                combination->GroupCapacity->TensileConcSideFaceBlowoutStrength != 0)
+                blowoutApplies = true;
+    });
     // A row per run of anchors with the same strengths; a steel strength of 0 is not shown. An
     // anchor that resists no tension has none: N/A.
     const auto runs = results::anchorRuns(n, [&](std::size_t id) {
@@ -315,9 +324,7 @@ void frmAnchorStrength::FillBasicStrengths(int n) {
         });
         ignoringErrors([&] {
             const float blowout = run.anchorCapacities().at(id).SideFaceBlowoutStrength;
-            cells[3] = run.groupCapacity().SideFaceBlowoutStrength != 0
-                           ? results::valueText(blowout)
-                           : kNotApplicable;
+            cells[3] = blowoutApplies ? results::valueText(blowout) : kNotApplicable;
         });
         return cells;
     });
@@ -390,7 +397,10 @@ void frmAnchorStrength::FillGroupTensionTables(int m) {
                 g2.highlight(row, 4, results::kGoverning);
         });
         ignoringErrors([&] { fillMostStressedAnchor(g2, row, run, i); });
-        const float blowout = run.groupCapacity().SideFaceBlowoutStrength;
+        // Nsbg of the row's own combination: which anchors it pulls decides the side-face
+        // blowout of the group (D.5.4.2), so a combination that pulls no edge anchor has none.
+        float blowout = 0;
+        ignoringErrors([&] { blowout = cap().TensileConcSideFaceBlowoutStrength; });
         if (blowout != 0)
             g2.setNumber(row, 5, blowout);
         else
@@ -448,7 +458,8 @@ void frmAnchorStrength::FillTensionControlParameters() {
     ignoringErrors(
         [&] { lblY3->setCaption(valueText(require(require(run.anchors()).Item(1)).Psi3)); });
     ignoringErrors([&] { lblY4->setCaption(valueText(capacityAt(run, 1).Psi4)); });
-    ignoringErrors([&] { lblYcpN->setCaption(valueText(require(run.anchors()).PsiCpValue())); });
+    // The psi cp,N of the group's breakout: of anchors of different embedments their mean.
+    ignoringErrors([&] { lblYcpN->setCaption(valueText(require(run.anchors()).GroupPsiCp())); });
     ignoringErrors([&] {
         const int count = currentDesign(project_).UltimateCombCount;
         lblSeismicFactorValue->setCaption(valueText(results::GetSeismicFactor(run, count)));

@@ -35,6 +35,11 @@ constexpr const char* kDesignedLeft = "Label1";
 constexpr const char* kDesignedRight = "Label2";
 // The constant the basic bond strength has always been worked with, not the full value of pi.
 constexpr double kPi = 3.14159;
+// The captions of hef and Nao: one anchor's, or the anchors' mean where the bond takes that.
+constexpr const char* kHefCaption = "Effective Embedment Depth hef";
+constexpr const char* kMeanHefCaption = "Mean Embedment Depth hef";
+constexpr const char* kNaoCaption = "Basic tension strength of bonded anchor    Nao";
+constexpr const char* kMeanNaoCaption = "Mean basic tension strength of anchors   Nam";
 
 } // namespace
 
@@ -81,12 +86,12 @@ frmBondedAnchorProp::frmBondedAnchorProp(ProjectData& project, QWidget* owner)
         placeTwips(*label, left, top, 855, 255);
         return label;
     };
-    lblBondEffEmbedDepth = caption("Effective Embedment Depth hef", 120, 360, 3240);
+    lblBondEffEmbedDepth = caption(kHefCaption, 120, 360, 3240);
     lblBondSingleAnchAreaAna = caption("Single Anchor Bond Area  Anao", 120, 720, 3240);
     lblScr = caption("Anchor Spacing Scr", 120, 1080, 3240);
     lblCcr = caption("Edge Distance Ccr", 120, 1440, 3240);
     lblCac = caption("Critical Edge Distance Cac", 120, 1800, 3240);
-    lblNao = caption("Basic tension strength of bonded anchor    Nao", 4200, 360, 7800);
+    lblNao = caption(kNaoCaption, 4200, 360, 7800);
     lblBondEdgeModFactor = caption("Edge Distance Modification Factor", 4200, 720, 7200);
     // The bond strength takes no psi c,N (D.5.5): its row stays out of sight, the rows below it
     // moved up.
@@ -187,18 +192,56 @@ void frmBondedAnchorProp::FillBondParameters() {
     };
     // The bond takes each anchor's own embedment (the breakout's hef' of an anchor near three or
     // more edges is the breakout's alone): hef and Nao are those of the first anchor resisting
-    // tension, with the breakout's hef' beside them where it differs.
+    // tension, with the breakout's hef' beside them where it differs. The group's bond strength
+    // is the mean over all n anchors of each one's (D.5.5.1): where the anchors' embedments or
+    // diameters differ, or some resist no tension (they bring none), the mean Nam and the mean
+    // embedment of the anchors resisting tension are the values the bond takes.
     auto bonded = [&]() -> const grendolt::cAnchor& {
         for (const auto& anchor : group())
             if (anchor && anchor->HasTension)
                 return *anchor;
         return require(group().Item(1));
     };
-    ignoringErrors([&] { lblBondHefvalue->setCaption(valueText(bonded().EmbedmentDepth)); });
+    auto naoOf = [&](const grendolt::cAnchor& anchor) {
+        const auto& properties = require(require(run.engine()).PostInstalledAnchorProperties());
+        return basicBondStrength(properties.PullOutStrength, anchor.Diameter, anchor.EmbedmentDepth,
+                                 properties.PercentIncreaseBondStrengthCompStrength);
+    };
+    std::string hef, nao;
+    ignoringErrors([&] {
+        hef = valueText(bonded().EmbedmentDepth);
+        nao = valueText(naoOf(bonded()));
+    });
+    bool mean = false;
+    ignoringErrors([&] {
+        double naoSum = 0, hefSum = 0;
+        long n = 0, resisting = 0;
+        for (const auto& anchor : group()) {
+            const grendolt::cAnchor& a = require(anchor);
+            ++n;
+            if (!a.HasTension)
+                continue;
+            ++resisting;
+            naoSum += naoOf(a);
+            hefSum += a.EmbedmentDepth;
+        }
+        const std::string naoMean = valueText(naoSum / static_cast<double>(n));
+        if (resisting > 0 && naoMean != nao) {
+            mean = true;
+            nao = naoMean;
+            hef = valueText(hefSum / static_cast<double>(resisting));
+        }
+    });
+    lblBondEffEmbedDepth->setCaption(mean ? kMeanHefCaption : kHefCaption);
+    lblNao->setCaption(mean ? kMeanNaoCaption : kNaoCaption);
+    if (!hef.empty())
+        lblBondHefvalue->setCaption(hef);
+    if (!nao.empty())
+        lblNaoValue->setCaption(nao);
     bool breakoutApart = false;
     ignoringErrors([&] {
         const float breakout = group().EffEmbedmentDepthUsed();
-        breakoutApart = valueText(breakout) != valueText(bonded().EmbedmentDepth);
+        breakoutApart = valueText(breakout) != lblBondHefvalue->Caption();
         lblBreakoutHefValue->setCaption(valueText(breakout));
     });
     lblBreakoutHef->setVisible(breakoutApart);
@@ -217,12 +260,6 @@ void frmBondedAnchorProp::FillBondParameters() {
     ignoringErrors([&] { uncracked = group().IsConcreteUncracked; });
     lblCac->setVisible(uncracked);
     lblCacValue->setVisible(uncracked);
-    ignoringErrors([&] {
-        const auto& properties = require(require(run.engine()).PostInstalledAnchorProperties());
-        lblNaoValue->setCaption(valueText(basicBondStrength(
-            properties.PullOutStrength, bonded().Diameter, bonded().EmbedmentDepth,
-            properties.PercentIncreaseBondStrengthCompStrength)));
-    });
     ignoringErrors([&] {
         lblY2->setCaption(valueText(product().BondStrengthEdgeModificationFactorPsiedN()));
     });

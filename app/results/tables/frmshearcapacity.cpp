@@ -360,9 +360,10 @@ void frmShearCapacity::FillShearBreakoutTableCircular(platform::Grid& table, int
     const auto run = design::lastRun();
     results::ResultCells grid(table, kDataRow, 11, n);
     auto group = [&]() -> const grendolt::collAnchors& { return require(run.anchors()); };
-    // A bolt circle has no strips: one edge distance stands for both directions.
+    // A bolt circle has no strips: one side distance stands for both directions, the ca2 that
+    // its psi ed,V takes (D.6.2.6).
     ignoringErrors([&] {
-        const std::string edge = valueText(group().LimitingShearEdgeDistanceC1Z());
+        const std::string edge = valueText(group().BoltCircleShearSideDistance());
         lblPerpEdgeDistValue[0]->setCaption(edge);
         lblPerpEdgeDistValue[1]->setCaption(edge);
     });

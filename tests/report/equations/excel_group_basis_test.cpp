@@ -112,8 +112,7 @@ TEST_F(GroupBasis, TensionBlocksOfAHeadedBoltGroupUnder2008) {
     EXPECT_TRUE(sheet->Range("A102").Font().Bold());
     // Whole numbers and N/A stand where the values do, not at the column's right edge.
     for (const char* cell : {"G103", "G106", "G125"})
-        EXPECT_NE(sheet->Range(cell).HorizontalAlignment(), platform::CellAlignment::Right)
-            << cell;
+        EXPECT_NE(sheet->Range(cell).HorizontalAlignment(), platform::CellAlignment::Right) << cell;
     // The phi equation: phi in the Symbol font, the rest plain, the cell from the left.
     EXPECT_EQ(runFont("C117", 7).Name(), "Arial");
     EXPECT_EQ(runFont("C117", 8).Name(), "Symbol");
@@ -282,12 +281,17 @@ TEST_F(GroupBasis, CircularPatternTakesTheGoverningShearCombination) {
         c.ShearParallelConcBreakOutStrengthX = 21.5f;
     });
     EXPECT_EQ(shown("C135"), "Yec,V"); // no direction lines
-    expectCells({{"G135", "0.857"},    // six sevenths in the pattern of the block
-                 {"G139", "150.25"},   // the report's group area
-                 {"G144", "21.50"}});  // below Avo, Vb, phi and Vcbg
+    // The side distance psi ed,V takes (D.6.2.6): the circle of radius 9 in stands 15 - 9 = 6 in
+    // from the face of the 30 in round pier.
+    EXPECT_EQ(shown("C136"), "Ca2 = Side distance, the nearer face across the shear = ");
+    EXPECT_EQ(shown("C137"), "Yed,V");
+    expectCells({{"G135", "0.857"},   // six sevenths in the pattern of the block
+                 {"G136", "6.00"},    // the side distance
+                 {"G140", "150.25"},  // the report's group area
+                 {"G145", "21.50"}}); // below Avo, Vb, phi and Vcbg
     // Twice the group's Vcbg over its psi ed,V (D.6.2.1(c)).
-    EXPECT_EQ(shown("C144"), "Vcbg (Parallel capacity) = 2*Vcbg/");
-    EXPECT_EQ(shown("F144"), "Yed,V");
+    EXPECT_EQ(shown("C145"), "Vcbg (Parallel capacity) = 2*Vcbg/");
+    EXPECT_EQ(shown("F145"), "Yed,V");
 }
 
 TEST_F(GroupBasis, MarksFollowTheFactorsThePersonGave) {

@@ -13,7 +13,9 @@
 // combination, a bonded group near the edges, uncracked mechanical and bonded anchors near edges
 // whose psi cp,N and psi p,Na take cac, a bonded group with its middle anchors out of tension, a
 // row whose edge anchor is shallower than the others, a cast-in and a bonded group that moments
-// about both axes leave partly in tension, a cast-in and a bonded bolt circle under moments)
+// about both axes leave partly in tension, a cast-in and a bonded bolt circle under moments,
+// wedge anchors of four embedments whose psi cp,N is the mean of each one's, a bonded circle in a
+// thin footing whose psi ed,V takes the side distance printed above it)
 // recomputed from the page under the names its lines use, Scr, psi ed,Na and psi g,Na among
 // them, and the pryout of bonded groups whatever the governing combination's tension (a group
 // under shear alone, a bolt circle). The reports carry a long project name, which wraps in the
@@ -1009,8 +1011,9 @@ void expectEveryBasisLineReproduces(const xlsxtest::SavedSheet& s, const grendol
     };
     const int nsRow = rowOf(s, "C", "Ns = ", tension);
     const std::string nsText = s.text(at("C", nsRow));
-    if (nsText.find("*Nua/") == std::string::npos)
+    if (nsText.find("*Nua/") == std::string::npos) {
         EXPECT_EQ(nsText, "Ns = n*Ase*fut =");
+    }
     expectReproduced(valueOfRow(s, nsRow), anchorShare(nsText) * nsOne, nsText);
     const int breakout = rowOf(s, "B", "Concrete Breakout Strength", tension);
     const double ano = valueBeside(s, "C", "Ano = ", breakout);
@@ -1020,7 +1023,25 @@ void expectEveryBasisLineReproduces(const xlsxtest::SavedSheet& s, const grendol
     // psi cp,N from cac where its line gives the formula (D.5.2.7): ca,min, the anchors' hef
     // where it is not the hef above, and cac printed above it.
     const int psiCp = labelRow(s, "C", "\u03A8cp,N", breakout);
-    if (s.text(at("D", psiCp)) == " max(Ca,min, 1.5hef)/cac <= 1") {
+    if (s.text(at("D", psiCp)) == " \u03A3(max(Ca,min, 1.5hef)/cac <= 1)/n") {
+        // Each anchor's own of its embedment in the anchor table, their mean over the n anchors
+        // of the table; cac the line's, or 4 hef of each anchor where the line says so.
+        const double caMin = valueBeside(s, "C", "Ca,min = ", breakout);
+        const int cacRow = rowOf(s, "C", "cac = ", breakout);
+        ASSERT_GT(cacRow, 0);
+        ASSERT_LT(cacRow, psiCp);
+        const bool fourHef = s.text(at("C", cacRow)) == "cac = 4*hef of each anchor, the "
+                                                        "product giving none";
+        double sum = 0;
+        for (const AnchorRow& a : anchors) {
+            const double cac = fourHef ? 4 * a.embedment : valueOfRow(s, cacRow);
+            sum += std::min(1.0, std::max(caMin, 1.5 * a.embedment) / cac);
+        }
+        expectReproduced(valueOfRow(s, psiCp), sum / static_cast<double>(anchors.size()),
+                         "psi cp,N = the mean of max(ca,min, 1.5 hef)/cac of the anchors");
+        EXPECT_EQ(rowOf(s, "C", "hef = Embedment of ", breakout), 0)
+            << "no one anchor's hef where each takes its own";
+    } else if (s.text(at("D", psiCp)) == " max(Ca,min, 1.5hef)/cac <= 1") {
         const int own = rowOf(s, "C", "hef = Embedment of ", breakout);
         const double hef = own > 0 && own < psiCp ? valueOfRow(s, own) : hefUsed;
         expectReproduced(
@@ -1131,6 +1152,20 @@ void expectEveryBasisLineReproduces(const xlsxtest::SavedSheet& s, const grendol
     expectReproduced(v.avo, 4.5 * ca1 * ca1, "Avo = 4.5 ca1^2");
     expectReproduced(v.vb, vb(ca1), "Vb = k (l/do)^0.2 sqrt(do) lambda sqrt(f'c) ca1^1.5");
     if (circle) {
+        // psi ed,V = 0.7 + 0.3 ca2 / (1.5 ca1), 1 where ca2 >= 1.5 ca1 (D.6.2.6), of the radial
+        // ca1 above and the side distance ca2 its line prints (else the tangential one of the
+        // individual lines), where the factor is not the person's.
+        const int shearBreakout = rowOf(s, "B", "Concrete Breakout Strength", shear);
+        const int psiEd = labelRow(s, "C", "\u03A8ed,V", shearBreakout);
+        if (s.text(at("H", psiEd)).empty()) {
+            const int side = rowOf(s, "C", "Ca2 = Side distance", shearBreakout);
+            const double ca2 =
+                side > 0 && side < psiEd
+                    ? valueOfRow(s, side)
+                    : valueBeside(s, "D", "Effective edge dist. - Tangential Dir", vbRow - 5);
+            expectReproduced(v.psiEd, ca2 >= 1.5 * ca1 ? 1.0 : 0.7 + 0.3 * ca2 / (1.5 * ca1),
+                             "psi ed,V = 0.7 + 0.3 ca2/(1.5 ca1)");
+        }
         // A bolt circle's strength along X, and parallel to the edge twice it over psi ed,V.
         expectLinesReproduce(v, gv.ShearConcBreakOutStrengthX);
         expectReproduced(valueBeside(s, "C", "Vcbg (Parallel capacity) = 2*",
@@ -1176,8 +1211,9 @@ int expectEccentricityPrinted(const xlsxtest::SavedSheet& s, int groupBasis, dou
     EXPECT_NEAR(
         valueBeside(s, "C", "\u03A8ec,N", rowOf(s, "B", "Concrete Breakout Strength", tension)),
         psiEc, 0.0005);
-    if (const int bond = rowOf(s, "B", "Bond Strength", tension); bond > 0)
+    if (const int bond = rowOf(s, "B", "Bond Strength", tension); bond > 0) {
         EXPECT_NEAR(valueBeside(s, "C", "\u03A8ec,N", bond), psiEc, 0.0005);
+    }
     return row;
 }
 
@@ -1199,7 +1235,9 @@ TEST_F(PrintedReport, EveryBasisLineReproducesWhereTheAnchorsDiffer) {
         MomentsBothWays,
         BondedLUnderMoments,
         BoltCircleUnderAMoment,
-        BondedCircleUnderMoments
+        BondedCircleUnderMoments,
+        MechanicalOfFourEmbedments,
+        BondedCircleOfThinFooting
     };
     for (const Case k :
          {Case::PartialTension, Case::BondWithoutTensionAndTwoEmbedments, Case::ProductSteel,
@@ -1207,7 +1245,8 @@ TEST_F(PrintedReport, EveryBasisLineReproducesWhereTheAnchorsDiffer) {
           Case::UncrackedMechanicalNearAnEdge, Case::UncrackedBondNearTheEdges,
           Case::BondWithMiddleAnchorsOutOfTension, Case::ShallowerAnchorAtTheEdge,
           Case::UnequalTension, Case::MomentsBothWays, Case::BondedLUnderMoments,
-          Case::BoltCircleUnderAMoment, Case::BondedCircleUnderMoments}) {
+          Case::BoltCircleUnderAMoment, Case::BondedCircleUnderMoments,
+          Case::MechanicalOfFourEmbedments, Case::BondedCircleOfThinFooting}) {
         SCOPED_TRACE(static_cast<int>(k));
         resultfixtures::Connection c;
         if (k == Case::PartialTension) {
@@ -1317,10 +1356,44 @@ TEST_F(PrintedReport, EveryBasisLineReproducesWhereTheAnchorsDiffer) {
             c.height = 36;
             c.concreteCondition = 0;
             c.combinations = {{"1.2D + 1.6L", -16, 2, 0, bonded ? 6.0f : 0.0f, 6}};
+        } else if (k == Case::MechanicalOfFourEmbedments) {
+            // Wedge anchors, a 2 x 2 at 6 in whose anchors are embedded 4, 3.25, 4 and 3.5 in,
+            // 5 in from the edge at Z = 30 of a 60 x 60 x 24 in member, uncracked; the product's
+            // cac 10 in.
+            c = resultfixtures::mechanical();
+            c.pattern = 2;
+            c.anchors = {{-3, 19}, {3, 19}, {-3, 25}, {3, 25}};
+            c.width = c.length = 60;
+            c.height = 24;
+            c.embedment = 4;
+            c.concreteCondition = 1;
+            c.combinations = {{"1.2D + 1.6L", -4, 2}};
+        } else if (k == Case::BondedCircleOfThinFooting) {
+            // Four 5/8 in bonded anchors on an 18 in circle (hef 6) in the middle of a 48 x 48 x
+            // 18 in footing, cracked: 4 kips of shear along X.
+            c = resultfixtures::bonded();
+            c.pattern = 1;
+            c.alongX = c.alongZ = 4;
+            c.boltCircle = 18;
+            c.width = c.length = 48;
+            c.height = 18;
+            c.concreteCondition = 0;
+            c.combinations = {{"1.2D + 1.6L", -4, 4}};
         } else {
             c = resultfixtures::castInGrid();
         }
         resultfixtures::writeProject(c);
+        if (k == Case::BondedCircleOfThinFooting) {
+            kelvarin::projectData().AnchorData.Concrete.MemberShape = 0; // a square footing
+            for (std::size_t i = 1; i <= 4; ++i)
+                kelvarin::projectData().AnchorData.AnchorProps[i].Diameter = 0.625f;
+        }
+        if (k == Case::MechanicalOfFourEmbedments) {
+            kelvarin::projectData().PostInstalledAnchorData->CritEdgeDistanceCac = 10;
+            const float embedments[] = {4, 3.25f, 4, 3.5f};
+            for (std::size_t i = 1; i <= 4; ++i)
+                kelvarin::projectData().AnchorData.Anchors[i].Embedment = embedments[i - 1];
+        }
         if (k == Case::BoltCircleUnderAMoment || k == Case::BondedCircleUnderMoments)
             kelvarin::projectData().AnchorData.Concrete.MemberShape = 0; // a square footing
         auto& product = kelvarin::projectData().PostInstalledAnchorData;
@@ -1380,7 +1453,9 @@ TEST_F(PrintedReport, EveryBasisLineReproducesWhereTheAnchorsDiffer) {
                                             "moments-both-ways",
                                             "bonded-l-under-moments",
                                             "circle-under-a-moment",
-                                            "bonded-circle-under-moments"};
+                                            "bonded-circle-under-moments",
+                                            "mechanical-of-four-embedments",
+                                            "bonded-circle-of-thin-footing"};
         const xlsxtest::SavedSheet s(
             reportOfLastRun(std::string("every-line-") + names[static_cast<int>(k)]));
         expectEveryBasisLineReproduces(s, resultfixtures::engine());
@@ -1488,7 +1563,9 @@ TEST_F(PrintedReport, EveryBasisLineReproducesWhereTheAnchorsDiffer) {
             // s is the 12 in between the anchors in tension along X, not the rows' 6 in.
             const int tension = rowOf(s, "A", "STRENGTH IN TENSION", groupBasis);
             EXPECT_EQ(s.text(at("G", rowOf(s, "C", "s = Spacing", tension))), "12.00");
-            EXPECT_EQ(s.text(at("G", rowOf(s, "C", "n = Number of anchors in tension", rowOf(s, "B", "Bond Strength", tension)))), "4");
+            EXPECT_EQ(s.text(at("G", rowOf(s, "C", "n = Number of anchors in tension",
+                                           rowOf(s, "B", "Bond Strength", tension)))),
+                      "4");
         } else if (k == Case::MomentsBothWays || k == Case::BondedLUnderMoments) {
             // The concrete breakout table's row: e'N along X and Z and psi ec,N (D.5.2.4), ANc
             // (D.5.2.1); and the area's basis line, An of the breakout or Ana of the bond.
@@ -1530,6 +1607,34 @@ TEST_F(PrintedReport, EveryBasisLineReproducesWhereTheAnchorsDiffer) {
             const bool bonded = k == Case::BondedCircleUnderMoments;
             expectEccentricityPrinted(s, groupBasis, bonded ? 1.342 : 1.975, bonded ? 1.342 : 0,
                                       bonded ? 0.757 : 0.859);
+        } else if (k == Case::MechanicalOfFourEmbedments) {
+            // Each anchor's Ncb takes psi cp,N of its own hef, max(ca,min, 1.5 hef)/cac (D.5.2.7)
+            // with ca,min 5 and cac 10: max(5, 6)/10 = 0.60 of the two at 4 in, max(5, 4.875)/10
+            // = 0.50 at 3.25 and max(5, 5.25)/10 = 0.525 at 3.5; Ncbg takes their mean, (0.60 +
+            // 0.50 + 0.60 + 0.525)/4 = 0.556, in the breakout and in the pryout lines alike
+            // (before, anchor 1's 0.60).
+            for (const char* block : {"STRENGTH IN TENSION", "STRENGTH IN SHEAR"}) {
+                const int from = rowOf(s, "A", block, groupBasis);
+                const int psiCp = labelRow(s, "C", "\u03A8cp,N", from);
+                EXPECT_EQ(s.text(at("G", psiCp)), "0.556") << block;
+                EXPECT_EQ(s.text(at("D", psiCp)), " \u03A3(max(Ca,min, 1.5hef)/cac <= 1)/n")
+                    << block;
+            }
+        } else if (k == Case::BondedCircleOfThinFooting) {
+            // ca1 = 24 - 9 = 15 in, limited to ha / 1.5 = 12 in (D.6.2.4); the faces either side
+            // across the shear stand 24 - 9 = 15 in from the circle: psi ed,V = 0.7 + 0.3 x 15 /
+            // (1.5 x 12) = 0.95 (D.6.2.6), of a side distance printed above it (before, only the
+            // tangential 22.249 was, which gives 1.00).
+            const int shear = rowOf(s, "A", "STRENGTH IN SHEAR", groupBasis);
+            const int side = rowOf(s, "C", "Ca2 = Side distance", shear);
+            ASSERT_GT(side, 0);
+            EXPECT_EQ(s.text(at("C", side)),
+                      "Ca2 = Side distance, the nearer face across the shear = ");
+            EXPECT_EQ(s.text(at("G", side)), "15.00");
+            EXPECT_EQ(s.text(at("G", labelRow(s, "C", "\u03A8ed,V", side))), "0.95");
+            EXPECT_EQ(s.text(at("G", rowOf(s, "D", "Effective edge distance - Radial Dir",
+                                           rowOf(s, "A", "BASIS - INDIVIDUAL")))),
+                      "12.00");
         } else {
             EXPECT_NEAR(valueBeside(s, "C", "eh = ", rowOf(s, "A", "BASIS - INDIVIDUAL")), 3.375,
                         0.0005);

@@ -1,5 +1,6 @@
 // The anchor tension capacity page over runs of the result fixtures: rows, texts, the governing
-// mark, "N/A" cells, kc, the seismic factor, the lightweight concrete factor, the ductility
+// mark, "N/A" cells, each row's side-face blowout its own combination's, psi cp,N of anchors of
+// different embedments, kc, the seismic factor, the lightweight concrete factor, the ductility
 // messages and the unit captions, a bolt circle's e'N under a moment, and no values at all
 // without results; and the anchor forces export read back from its saved workbook.
 
@@ -254,6 +255,106 @@ TEST_F(TensionPage, ABoltCircleUnderAMomentShowsTheEccentricityOfItsTension) {
                 << "combination " << i + 1 << ", column " << columns[k];
 }
 
+// Five 1 in. headed bolts (F1554 Gr. 36, Abrg 1.5 sq in), hef 9, placed by the person in a
+// 31.75 x 50 x 21.75 in footing of f'c 9000 psi, uncracked: two pairs at (-12.75, +-6) and (-6,
+// +-6), one alone at (12.75, 0), the outer ones 3.125 in from the X faces. hef = 9 > 2.5 ca1 =
+// 7.8: side-face blowout applies (ACI 318 D.5.4.1), of one anchor Nsb = 160 ca1 sqrt(Abrg) lambda
+// sqrt(f'c) = 160 x 3.125 x 1.22474 x 94.8683 / 1000 = 58.095 kips (ca2 = 19 in >= 3 ca1: no
+// corner factor). The uplift pulls all five; the moment about Z (the anchors' centroid at X =
+// -4.95) pulls the lone anchor only, whose Nsb is the combination's.
+Connection fiveBoltsNearTwoFaces(bool upliftFirst) {
+    Connection c;
+    c.pattern = 2;
+    c.anchors = {{-12.75f, -6}, {-12.75f, 6}, {-6, -6}, {-6, 6}, {12.75f, 0}};
+    c.width = 31.75f;
+    c.length = 50;
+    c.height = 21.75f;
+    c.embedment = 9;
+    c.fc = 9000;
+    c.concreteCondition = 1;
+    const Combination uplift{"1.2D + 1.6L", -20, 2};
+    const Combination moments{"0.9D + 1.0W", 0, 1, 0, 0, -30};
+    c.combinations = upliftFirst ? std::vector<Combination>{uplift, moments}
+                                 : std::vector<Combination>{moments, uplift};
+    return c;
+}
+
+TEST_F(TensionPage, EachRowShowsTheSideFaceBlowoutOfItsOwnCombination) {
+    // Nsbg, phi and phi Nsbg of the uplift and of the moments, as the page shows them with the
+    // uplift listed first and with it listed second.
+    std::vector<std::vector<std::string>> uplift, moments;
+    for (const bool upliftFirst : {true, false}) {
+        SCOPED_TRACE(upliftFirst ? "uplift first" : "moments first");
+        writeProject(fiveBoltsNearTwoFaces(upliftFirst));
+        for (std::size_t i = 1; i <= 5; ++i) {
+            auto& p = projectData().AnchorData.AnchorProps[i];
+            p.Diameter = 1;
+            p.Area = 0.606f;
+            p.BearingArea = 1.5f;
+        }
+        projectData().DatabaseBearingArea = 1.5f;
+        ASSERT_TRUE(design::RunDesign()) << (shell.messages.empty() ? "" : shell.messages.front());
+        const auto page = loadedPage();
+        const Grid& g2 = *page->vaSpreadGroupTension2;
+        const auto run = design::lastRun();
+        for (int i = 1; i <= 2; ++i) {
+            const int row = results::kHeaderRows + i;
+            const auto& cap = *run.groupCapacityOf(i);
+            // The row's Nsbg is its combination's, and phi Nsbg beside it is phi times it.
+            EXPECT_EQ(g2.Text(5, row), results::valueText(cap.TensileConcSideFaceBlowoutStrength))
+                << "combination " << i;
+            EXPECT_NEAR(std::stod(g2.Text(7, row)),
+                        std::stod(g2.Text(6, row)) * std::stod(g2.Text(5, row)), 0.0015)
+                << "phi Nsbg = phi x Nsbg, combination " << i;
+            const bool isUplift = (i == 1) == upliftFirst;
+            (isUplift ? uplift : moments)
+                .push_back({g2.Text(5, row), g2.Text(6, row), g2.Text(7, row)});
+        }
+        // Every anchor's own Nsb in the basic row, whichever combination comes first.
+        EXPECT_EQ(page->vaSpread1->Text(1, kFirst), "1 - 5");
+        EXPECT_EQ(page->vaSpread1->Text(5, kFirst), "58.095");
+    }
+    ASSERT_EQ(uplift.size(), 2u);
+    ASSERT_EQ(moments.size(), 2u);
+    // A combination shows the same values whichever place it has in the list.
+    EXPECT_EQ(uplift[0], uplift[1]);
+    EXPECT_EQ(moments[0], moments[1]);
+    EXPECT_EQ(moments[0][0], "58.095");
+    EXPECT_NE(uplift[0][0], moments[0][0]) << "the two combinations pull different anchors";
+
+    // The last run lists the moments first. A first combination without side-face blowout (as
+    // one pulling no anchor near an edge leaves it) takes nothing from the basic row while
+    // another combination, the uplift, has it.
+    groupCapacity(1).TensileConcSideFaceBlowoutStrength = 0;
+    groupResult().SideFaceBlowoutStrength = 0;
+    const auto page = loadedPage();
+    EXPECT_EQ(page->vaSpreadGroupTension2->Text(5, kFirst), "N/A");
+    EXPECT_EQ(page->vaSpreadGroupTension2->Text(5, kFirst + 1), uplift[0][0]);
+    EXPECT_EQ(page->vaSpread1->Text(5, kFirst), "58.095");
+}
+
+TEST_F(TensionPage, PsiCpNOfAnchorsOfFourEmbedmentsIsTheMeanTheBreakoutTakes) {
+    // Wedge anchors, a 2 x 2 at 6 in embedded 4, 3.25, 4 and 3.5 in, 5 in from the edge at Z =
+    // 30 of a 60 x 60 x 24 in member, uncracked, the product's cac 10 in. Each anchor's Ncb takes
+    // psi cp,N = max(ca,min, 1.5 hef)/cac of its own hef (ACI 318-08 D.5.2.7): 0.60, 0.50, 0.60
+    // and 0.525; Ncbg their mean, (0.60 + 0.50 + 0.60 + 0.525)/4 = 0.556, not the last anchor's.
+    Connection c = mechanical();
+    c.pattern = 2;
+    c.anchors = {{-3, 19}, {3, 19}, {-3, 25}, {3, 25}};
+    c.width = c.length = 60;
+    c.height = 24;
+    c.embedment = 4;
+    c.concreteCondition = 1;
+    c.combinations = {{"1.2D + 1.6L", -4, 2}};
+    writeProject(c);
+    projectData().PostInstalledAnchorData->CritEdgeDistanceCac = 10;
+    const float embedments[] = {4, 3.25f, 4, 3.5f};
+    for (std::size_t i = 1; i <= 4; ++i)
+        projectData().AnchorData.Anchors[i].Embedment = embedments[i - 1];
+    ASSERT_TRUE(design::RunDesign()) << (shell.messages.empty() ? "" : shell.messages.front());
+    EXPECT_EQ(loadedPage()->lblYcpN->Caption(), "0.556");
+}
+
 TEST_F(TensionPage, BranchesNoRunReaches) {
     runOrFail(castInGrid());
     // A governing mode the page does not know leaves the row without a mark; side-face blowout
@@ -261,6 +362,7 @@ TEST_F(TensionPage, BranchesNoRunReaches) {
     groupCapacity(1).GovernTensileConcStrength = "";
     groupResult().SideFaceBlowoutStrength = 12.5f;
     anchorResult(4).SideFaceBlowoutStrength = 3.25f;
+    groupCapacity(2).TensileConcSideFaceBlowoutStrength = 12.5f;
     groupCapacity(2).GovernTensileConcStrength = "SIDEFACEBLOWOUT";
     groupCapacity(2).GroupTensileSidefaceBlowoutStrength = 9.375f;
     // Anchors whose strengths differ have rows of their own: anchor 3 with a steel strength of
@@ -282,8 +384,9 @@ TEST_F(TensionPage, BranchesNoRunReaches) {
     EXPECT_EQ(page->vaSpreadGroupTension2->Text(5, kFirst + 1), "12.500");
     EXPECT_EQ(page->vaSpreadGroupTension2->Text(7, kFirst + 1), "9.375");
 
-    // Without a side-face blowout strength the governing blowout shows "N/A" and no mark.
-    groupResult().SideFaceBlowoutStrength = 0;
+    // Without a side-face blowout strength of its combination the governing blowout shows "N/A"
+    // and no mark.
+    groupCapacity(2).TensileConcSideFaceBlowoutStrength = 0;
     page->Unload();
     page->Load();
     EXPECT_TRUE(governingCells(*page, kFirst + 1).empty());

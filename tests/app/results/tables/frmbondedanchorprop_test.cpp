@@ -1,6 +1,7 @@
 // The bond strength window over a bonded fixture with gravity, seismic and wind combinations: its
 // rows, the governing mark, the captions in the engine's units, the bond parameters with Nao (the
-// anchors' own hef and Nao, the breakout's reduced hef' beside them), the bond's own labels and
+// anchors' own hef and Nao, the breakout's reduced hef' beside them, the mean Nam where the
+// anchors' Nao differ), the bond's own labels and
 // rows (no psi c,N, cac only in uncracked concrete), the bolt circle's group area and group
 // factor, no combinations, and the window shown modally from the tension page.
 
@@ -189,6 +190,67 @@ TEST_F(BondWindow, HefAndNaoAreTheBondsOwnWithTheBreakoutsHefBeside) {
     far.show();
     EXPECT_FALSE(far.lblBreakoutHef->isVisible());
     EXPECT_FALSE(far.lblBreakoutHefValue->isVisible());
+}
+
+// The bond strength of the group is the mean over all n anchors of each one's (ACI 318-08 D.5.5.1):
+// where the anchors' Nao differ, the window shows that mean Nam and the mean embedment of the
+// anchors resisting tension, and its values give the nominal bond strength the run took. The
+// bonded 2 x 2 (tau 1.0 ksi, da 0.75 in), one combination pulling every anchor; Nao = 1.0 x
+// 3.14159 x 0.75 x hef:
+//   anchors 1 and 2 at hef 6, 3 and 4 at hef 4: (2 x 14.1372 + 2 x 9.4248) / 4 = 11.781, hef 5;
+//   all at hef 6, anchor 4 resisting no tension: 3 x 14.1372 / 4 = 10.603, hef 6;
+//   all at hef 6: one anchor's Nao 14.137 under its own caption.
+TEST_F(BondWindow, AnchorsWhoseNaoDifferShowTheMeanTheBondTakes) {
+    struct Case {
+        const char* name;
+        float embedments[4];
+        int outOfTension; // an anchor resisting no tension, 0 for none
+        const char* hef;
+        const char* nao;
+        bool mean;
+    };
+    const Case cases[] = {
+        {"two embedments", {6, 6, 4, 4}, 0, "5.000", "11.781", true},
+        {"one anchor resisting no tension", {6, 6, 6, 6}, 4, "6.000", "10.603", true},
+        {"alike", {6, 6, 6, 6}, 0, "6.000", "14.137", false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Connection c = bonded();
+        c.combinations = {{"1.2D + 1.6L", -12, 2}};
+        writeProject(c);
+        for (std::size_t i = 1; i <= 4; ++i)
+            projectData().AnchorData.Anchors[i].Embedment = k.embedments[i - 1];
+        if (k.outOfTension > 0)
+            projectData()
+                .AnchorData.Anchors[static_cast<std::size_t>(k.outOfTension)]
+                .ResistsTension = 0;
+        ASSERT_TRUE(design::RunDesign()) << (shell.messages.empty() ? "" : shell.messages.front());
+
+        frmBondedAnchorProp window(projectData());
+        window.Load();
+        EXPECT_EQ(window.lblBondHefvalue->Caption(), k.hef);
+        EXPECT_EQ(window.lblNaoValue->Caption(), k.nao);
+        EXPECT_EQ(window.lblBondEffEmbedDepth->Caption(),
+                  k.mean ? "Mean Embedment Depth hef" : "Effective Embedment Depth hef");
+        EXPECT_EQ(window.lblNao->Caption(), k.mean
+                                                ? "Mean basic tension strength of anchors   Nam"
+                                                : "Basic tension strength of bonded anchor    Nao");
+        const Grid& grid = *window.vaSpreadGroupTension1;
+        const auto shown = [](const std::string& text) { return std::stod(text); };
+        const double nominal = shown(grid.Text(6, kFirst)) /
+                               shown(window.lblBondAnaValue->Caption()) *
+                               shown(grid.Text(5, kFirst)) * shown(window.lblY2->Caption()) *
+                               shown(window.lblYcpN->Caption()) * shown(window.lblYgN->Caption()) *
+                               shown(window.lblNaoValue->Caption());
+        EXPECT_NEAR(nominal, groupCapacity(1).TensilePullOutStrength,
+                    0.002 * groupCapacity(1).TensilePullOutStrength);
+        if (k.mean && k.outOfTension == 0) {
+            EXPECT_TRUE(testsupport::saveWindowPicture(window, "frmBondedAnchorProp-mean-nao.png"));
+        }
+        window.Unload();
+        testsupport::freshProgram();
+    }
 }
 
 // psi g,Na is that of the combination governing in tension, not of the last one worked out: a

@@ -1,8 +1,8 @@
 // The anchor shear capacity page over runs of the result fixtures: the basic row, the combination
 // list, the group and breakout rows (each engine value given its own number so that a crossed
 // column shows), the governing mark with the rule for equal breakout strengths, the bolt circle
-// with the engine's own design breakout strength, the lightweight concrete factor, the unit
-// captions and the ductility message.
+// with the engine's own design breakout strength and the side distance its psi ed,V takes, the
+// lightweight concrete factor, the unit captions and the ductility message.
 
 #include "app/results/tables/frmshearcapacity.h"
 
@@ -197,6 +197,33 @@ TEST_F(ShearPage, BreakoutMarkFollowsTheRuleForEqualAndUnequalStrengths) {
         for (const auto& cell : marked)
             EXPECT_NE(cell.first, 0);
     }
+}
+
+TEST_F(ShearPage, ABoltCirclesSideDistanceIsTheOneItsPsiEdVTakes) {
+    // Four 5/8 in bonded anchors on an 18 in circle (hef 6) in the middle of a 48 x 48 x 18 in
+    // footing, cracked, 4 kips of shear along X: ca1 = 24 - 9 = 15 in, limited to ha / 1.5 = 12
+    // in by the footing's depth (D.6.2.4); the faces either side across the shear stand 24 - 9 =
+    // 15 in from the circle: ca2 = 15 < 1.5 ca1 = 18, psi ed,V = 0.7 + 0.3 x 15 / 18 = 0.950
+    // (D.6.2.6). The page shows that ca2, not the 22.249 of the circle's tangential edge distance.
+    Connection c = bonded();
+    c.pattern = 1;
+    c.alongX = c.alongZ = 4;
+    c.boltCircle = 18;
+    c.width = c.length = 48;
+    c.height = 18;
+    c.concreteCondition = 0;
+    c.combinations = {{"1.2D + 1.6L", -4, 4}};
+    writeProject(c);
+    projectData().AnchorData.Concrete.MemberShape = 0; // a square footing
+    for (std::size_t i = 1; i <= 4; ++i)
+        projectData().AnchorData.AnchorProps[i].Diameter = 0.625f;
+    ASSERT_TRUE(design::RunDesign()) << (shell.messages.empty() ? "" : shell.messages.front());
+    auto page = loadedPage<frmShearCapacity>();
+    for (int d = 0; d < 2; ++d)
+        EXPECT_EQ(page->lblPerpEdgeDistValue[d]->Caption(), "15.000") << "direction " << d;
+    const auto x = rowTexts(*page->vaSpreadGroupShearDir[0], kFirst);
+    EXPECT_EQ(x[1], "12.000");
+    EXPECT_EQ(x[6], "0.950");
 }
 
 TEST_F(ShearPage, SeismicBoltCircleShowsTheEnginesDesignBreakoutStrength) {
