@@ -211,7 +211,8 @@ private:
     // entries: perpendicular to the edge, or parallel (twice the other direction's Vb) where
     // that is smaller.
     static float anchorBreakoutOf(const GoverningStrips& s) {
-        const float perpendicular = s.direction == 'X' ? s.x->BasicStrengthVb : s.z->BasicStrengthVb;
+        const float perpendicular =
+            s.direction == 'X' ? s.x->BasicStrengthVb : s.z->BasicStrengthVb;
         const float parallel =
             toSingle(2.0 * (s.direction == 'X' ? s.z->BasicStrengthVb : s.x->BasicStrengthVb));
         return parallel < perpendicular ? parallel : perpendicular;

@@ -38,9 +38,8 @@ anchorCells(const grendolt::Main& pier, const grendolt::cAnchor& anchor, bool pu
     const AnchorTensionStrengths taken = anchorTensionStrengths(pier, anchor);
     cells[0] = tableNumber(c.TensileSteelStrength);
     cells[1] = tableNumber(taken.breakout);
-    cells[2] = pulloutFromProduct && !(c.TensilePullOutStrength > 0)
-                   ? std::string("N/A")
-                   : tableNumber(taken.pullout);
+    cells[2] = pulloutFromProduct && !(c.TensilePullOutStrength > 0) ? std::string("N/A")
+                                                                     : tableNumber(taken.pullout);
     cells[3] = c.TensileConcSideFaceBlowoutStrength == 0
                    ? std::string("N/A")
                    : tableNumber(c.TensileConcSideFaceBlowoutStrength);

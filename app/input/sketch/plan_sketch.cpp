@@ -54,7 +54,7 @@ PlanPoint numberBeside(DrawingSurface& s, const AnchorStruct& anchors, std::int1
         return true;
     };
     for (const auto& [right, up] : {std::pair{true, true}, std::pair{true, false},
-                                   std::pair{false, true}, std::pair{false, false}}) {
+                                    std::pair{false, true}, std::pair{false, false}}) {
         const double left = right ? at.X + gap : at.X - gap - w;
         const double bottom = up ? at.Z + gap : at.Z - gap - h;
         if (clear(left, bottom))

@@ -360,9 +360,10 @@ TEST(EndToEnd, SteelAndPulloutInTensionOnTheMostHighlyStressedAnchor) {
         EXPECT_TRUE(withinHalfPercent(r.TensilePullOutStrength, c.pullout));
         EXPECT_TRUE(withinHalfPercent(r.GroupTensilePulloutStrength, c.designPullout));
         EXPECT_EQ(r.GovernTensileConcStrength, c.mode);
-        if (c.ratio > 0)
+        if (c.ratio > 0) {
             EXPECT_TRUE(withinHalfPercent(r.TensileInteractionRatio(), c.ratio))
                 << r.TensileInteractionRatio();
+        }
     }
 }
 

@@ -3,6 +3,8 @@
 // lines by the kind of combination, grid and circular patterns, and the values no run gave
 // ("N/A"), the pryout and parallel breakout of the governing shear combination.
 
+#include "app/data/project_data.h"
+#include "app/design/design_run.h"
 #include "engine/model/anchor.h"
 #include "engine/model/anchor_group.h"
 #include "engine/model/breakout.h"
@@ -11,8 +13,6 @@
 #include "engine/model/main.h"
 #include "platform/text/text.h"
 #include "report/frame/excel_report.h"
-#include "app/data/project_data.h"
-#include "app/design/design_run.h"
 #include "tests/report/frame/excel_run_support.h"
 
 #include <gtest/gtest.h>

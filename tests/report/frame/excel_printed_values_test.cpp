@@ -1010,8 +1010,9 @@ void expectEveryBasisLineReproduces(const xlsxtest::SavedSheet& s, const grendol
     };
     const int nsRow = rowOf(s, "C", "Ns = ", tension);
     const std::string nsText = s.text(at("C", nsRow));
-    if (nsText.find("*Nua/") == std::string::npos)
+    if (nsText.find("*Nua/") == std::string::npos) {
         EXPECT_EQ(nsText, "Ns = n*Ase*fut =");
+    }
     expectReproduced(valueOfRow(s, nsRow), anchorShare(nsText) * nsOne, nsText);
     const int breakout = rowOf(s, "B", "Concrete Breakout Strength", tension);
     const double ano = valueBeside(s, "C", "Ano = ", breakout);

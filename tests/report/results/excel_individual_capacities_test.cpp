@@ -93,7 +93,8 @@ TEST_F(IndividualCapacities, CaptionRemarkAndAnchorNumberByDesign) {
         const char* blowoutText;
     } cases[] = {
         // An anchor resisting no tension has no tension strength to print: N/A, as in the HTML.
-        {cvAnchorType::PostInstalledBonded, false, false, 0.0004f, "Bond", "No Shear or Tension", "N/A"},
+        {cvAnchorType::PostInstalledBonded, false, false, 0.0004f, "Bond", "No Shear or Tension",
+         "N/A"},
         {cvAnchorType::HeadedStud, false, true, 12.5f, "Pullout", "No Shear", "12.5"},
         {cvAnchorType::HookedBolt, true, false, 0, "Pullout", "No Tension", "N/A"},
         {cvAnchorType::PostInstalledMechanical, true, true, 3, "Pullout", "", "3."},
@@ -218,7 +219,8 @@ TEST_F(IndividualCapacitiesAfterARun, ShearBreakoutDoesNotDependOnTheOrderOfTheC
     // breakout is 2 Vb (ACI 318 D.6.2.1(c)), Vb = 7 (4 / 0.75)^0.2 sqrt(0.75) sqrt(4000) 6^1.5 =
     // 7 x 1.39761 x 0.866025 x 63.2456 x 14.6969 = 7.876 kips: 15.751 kips, the least of the
     // two, whichever is listed first (the last listed was taken: 81.846 the other way round).
-    resultfixtures::Connection c = resultfixtures::pairNearAnEdge(resultfixtures::AnchorKind::Mechanical);
+    resultfixtures::Connection c =
+        resultfixtures::pairNearAnEdge(resultfixtures::AnchorKind::Mechanical);
     const resultfixtures::Combination towardTheEdge{"1.2D + 1.6L", 0, 0.1f, 3};
     const resultfixtures::Combination awayFromIt{"1.2D + 1.6L + 0.5S", 0, -0.1f, 3};
     c.combinations = {towardTheEdge, awayFromIt};
