@@ -1178,8 +1178,9 @@ int expectEccentricityPrinted(const xlsxtest::SavedSheet& s, int groupBasis, dou
     EXPECT_NEAR(
         valueBeside(s, "C", "\u03A8ec,N", rowOf(s, "B", "Concrete Breakout Strength", tension)),
         psiEc, 0.0005);
-    if (const int bond = rowOf(s, "B", "Bond Strength", tension); bond > 0)
+    if (const int bond = rowOf(s, "B", "Bond Strength", tension); bond > 0) {
         EXPECT_NEAR(valueBeside(s, "C", "\u03A8ec,N", bond), psiEc, 0.0005);
+    }
     return row;
 }
 
