@@ -148,6 +148,11 @@ std::int16_t collAnchors::TensionAnchorCountOfCombination(long id) const {
     return ofCombination(run_.CombTensionAnchorCount, id);
 }
 
+bool collAnchors::NoAnchorInTensionOfCombination(long id) const {
+    const std::vector<bool>& flags = run_.CombNoneInTension;
+    return id >= 1 && id < static_cast<long>(flags.size()) && flags[static_cast<std::size_t>(id)];
+}
+
 void collAnchors::SetUserShearEdgeDistances(float C1, float C2, float C4) {
     run_.ShearEdgeDistMinX = C1;
     run_.ShearEdgeDistMinZ = C1;

@@ -40,6 +40,10 @@ public:
     // factored combination whose ID is given (those in tension, or all when none is); 0 when the
     // last run worked none out for it.
     std::int16_t TensionAnchorCountOfCombination(long id) const;
+    // Result: whether the factored combination whose ID is given puts no anchor in tension (its
+    // steel and pullout strengths then sum every anchor's); false where the last run worked
+    // none out for it.
+    bool NoAnchorInTensionOfCombination(long id) const;
     // Result: the projected breakout area ANc of the whole group with every anchor in tension
     // (D.5.2.1), the area of the breakout strength that pryout multiplies (D.6.3.1); 0 before a
     // run.

@@ -33,7 +33,9 @@ float clsPostInstalledAnchors::BondStrengthModificationFactorPsiG() const {
     // tau_cr is in ksi, tau_k,max in psi.
     const double stressRatio = divide(1000.0 * PullOutStrength, TensionMaxBondStress);
     const float factor = toSingle(rootN - (rootN - 1) * power(stressRatio, 1.5));
-    return factor > 0 ? factor : 1.0f;
+    // psi g,Na0 = sqrt(n) - (sqrt(n) - 1)(tau k,cr / tau k,max)^1.5 >= 1.0: below 1 the equation
+    // takes 1.
+    return factor >= 1.0f ? factor : 1.0f;
 }
 
 float leastCrackedBondStress(float uncrackedStress) {

@@ -75,6 +75,8 @@ struct AnchorGroupRunFields {
     // The anchors whose strengths the group's steel and pullout strengths of each combination sum:
     // those in tension, or all of them when none is.
     std::vector<std::int16_t> CombTensionAnchorCount;
+    // Whether a combination puts no anchor in tension, its strengths standing for all anchors.
+    std::vector<bool> CombNoneInTension;
     float TensionGroupArea = 0;
     float TensionGroupAreaAllAnchors = 0;
     std::vector<float> AnchorBreakoutStrengths;

@@ -171,7 +171,6 @@ public:
         g.ShearConcPryOutStrength = 0;
 
         Sums sums;
-        GoverningStrips governing;
         // An anchor's own pryout strength depends on its tension strengths alone, which the
         // step does not change: it is worked out for the first combination that reaches it.
         pryoutDone_.resize(static_cast<std::size_t>(group_.Count()), 0);
@@ -183,7 +182,7 @@ public:
                 done = 1;
             }
             AddSteel(g, *anchor, ac, seismic, sums);
-            AddAnchorBreakout(g, *anchor, ac, sums, governing);
+            AddAnchorBreakout(g, *anchor, ac, sums);
             AddPryout(g, *anchor, combination.ID, sums);
         }
         ComputeGroupBreakout(g, combination.ID, sums);
@@ -201,13 +200,57 @@ private:
     };
 
     // The governing combination's last group strip entries of both directions and the
-    // controlling direction ('X', 'Z' or none), looked up for the first anchor of a combination
-    // and read by the others.
+    // controlling direction ('X', 'Z' or none), looked up once for the run's anchors.
     struct GoverningStrips {
         const clsStripResult* x = nullptr;
         const clsStripResult* z = nullptr;
         char direction = 0;
     };
+
+    // An anchor's breakout in the controlling direction from a combination's last group strip
+    // entries: perpendicular to the edge, or parallel (twice the other direction's Vb) where
+    // that is smaller.
+    static float anchorBreakoutOf(const GoverningStrips& s) {
+        const float perpendicular =
+            s.direction == 'X' ? s.x->BasicStrengthVb : s.z->BasicStrengthVb;
+        const float parallel =
+            toSingle(2.0 * (s.direction == 'X' ? s.z->BasicStrengthVb : s.x->BasicStrengthVb));
+        return parallel < perpendicular ? parallel : perpendicular;
+    }
+
+    // The governing combination's strips. Combinations whose ratio in the controlling direction
+    // equals the governing one's govern alike; which of them the search names depends on their
+    // order, so the anchors take the one that gives them the least breakout strength.
+    const GoverningStrips& GoverningStripsOfRun() {
+        if (governingStrips_.x)
+            return governingStrips_;
+        const collShearBreakOutLoads& loads = require(state_.gShearBreakOutLoads);
+        const std::string& controlling = loads.ControllingShearDirection;
+        const char direction = controlling == "X" ? 'X' : controlling == "Z" ? 'Z' : '\0';
+        const clsShearBreakOutLoad& governing = *loads.Item(loads.GoverningLoadCombination);
+        GoverningStrips best{&lastEntry(governing.GroupStripXResults),
+                             &lastEntry(governing.GroupStripZResults), direction};
+        if (direction != 0) {
+            const auto ratioOf = [direction](const clsShearBreakOutLoad& record) {
+                return direction == 'X' ? record.MaxXShearRatio : record.MaxZShearRatio;
+            };
+            const float ratio = ratioOf(governing);
+            float least = anchorBreakoutOf(best);
+            for (const auto& record : loads) {
+                if (!record || record.get() == &governing || ratioOf(*record) != ratio)
+                    continue;
+                const GoverningStrips alike{&lastEntry(record->GroupStripXResults),
+                                            &lastEntry(record->GroupStripZResults), direction};
+                const float own = anchorBreakoutOf(alike);
+                if (own < least) {
+                    least = own;
+                    best = alike;
+                }
+            }
+        }
+        governingStrips_ = best;
+        return governingStrips_;
+    }
 
     // Steel (D.6.1); a post-installed anchor brings its seismic value in seismic combinations.
     void AddSteel(cAnchorCapacity& g, const cAnchor& anchor, const cAnchorCapacity& ac,
@@ -224,20 +267,9 @@ private:
     // The anchor's own breakout values (D.6.2): of a grid the governing combination's group strip
     // values, of a bolt circle its own.
     void AddAnchorBreakout(cAnchorCapacity& g, const cAnchor& anchor, cAnchorCapacity& ac,
-                           Sums& sums, GoverningStrips& known) {
+                           Sums& sums) {
         if (isGrid(shape_)) {
-            if (!known.x) {
-                const collShearBreakOutLoads& loads = require(state_.gShearBreakOutLoads);
-                const clsShearBreakOutLoad& governing =
-                    *loads.Item(loads.GoverningLoadCombination);
-                const clsStripResult& lastX = lastEntry(governing.GroupStripXResults);
-                const clsStripResult& lastZ = lastEntry(governing.GroupStripZResults);
-                const std::string& direction = loads.ControllingShearDirection;
-                known = {&lastX, &lastZ,
-                         direction == "X"   ? 'X'
-                         : direction == "Z" ? 'Z'
-                                            : '\0'};
-            }
+            const GoverningStrips& known = GoverningStripsOfRun();
             const clsStripResult& lastX = *known.x;
             const clsStripResult& lastZ = *known.z;
             ac.ShearConcBreakOutStrengthX = lastX.BasicStrengthVb;
@@ -323,6 +355,7 @@ private:
     float circlePsi6_ = 0;
     // Which anchors (by position) have their own pryout strength worked out in this step.
     std::vector<char> pryoutDone_;
+    GoverningStrips governingStrips_;
 };
 
 void AnchorGroupShearRun::ComputeGroupShearStrengths(collLoads& combinations) {

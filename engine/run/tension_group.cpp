@@ -89,6 +89,8 @@ public:
     void ComputeOncePerRun() {
         fields_.CombTensionAnchorCount.assign(static_cast<std::size_t>(combinations_.Count() + 1),
                                               0);
+        fields_.CombNoneInTension.assign(static_cast<std::size_t>(combinations_.Count() + 1),
+                                         false);
         if (bonded_) {
             fields_.CombBondGroup.assign(static_cast<std::size_t>(combinations_.Count() + 1), {});
             fields_.PryoutBondGroup = {};
@@ -146,6 +148,8 @@ public:
         // in tension the combination stands for the whole group.
         const long areaAnchorCount = t_ > 0 ? t_ : n_;
         elementAt(fields_.CombTensionAnchorCount, id) = static_cast<std::int16_t>(areaAnchorCount);
+        if (id >= 0 && id < static_cast<long>(fields_.CombNoneInTension.size()))
+            fields_.CombNoneInTension[static_cast<std::size_t>(id)] = t_ == 0;
         run_.ComputeAnchorTensionBreakout(elementAt(fields_.CombTensionGroupArea, id),
                                           fields_.CombAnchorBreakoutStrengths, areaAnchorCount);
         std::vector<float> bondStrengths;
@@ -276,6 +280,9 @@ private:
     // max(Nua,i / Ni). Anchors sharing alike keep the sum of their strengths. Bond is a mode of
     // the group (D.5.5) and keeps it.
     void CheckMostStressedAnchor(cAnchorCapacity& gc, const cLoads& combination, bool seismic) {
+        // The anchors' tensions are 32-bit floats: shares that differ in their last few bits
+        // only are alike, and the sum of the strengths stands exactly.
+        constexpr double kEqualShare = 1e-6;
         gc.TensileSteelAnchor = 0;
         gc.TensileSteelAnchorLoad = 0;
         gc.TensilePulloutAnchor = 0;
@@ -306,7 +313,7 @@ private:
                 const double ratio = -static_cast<double>(load) / *strength;
                 if (first < 0)
                     first = ratio;
-                else if (ratio != first)
+                else if (std::fabs(ratio - first) > kEqualShare * std::max(ratio, first))
                     unequal = true;
                 if (ratio > highest) {
                     highest = ratio;

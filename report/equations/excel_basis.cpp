@@ -237,6 +237,32 @@ void writeCastInPullout(const platform::Worksheet& sheet, int row, const grendol
     putText(sheet, cellAt("I", row + 4), reference);
 }
 
+// Where the run took a cracking factor other than 1 (uncracked concrete, ACI 318-08 D.5.2.6,
+// D.5.3.6), the individual table gives the basic strength times it: the factor's line at row
+// and the product's below it, "<name> = <psi>*<basic> = ". Returns the last row written, or the
+// row before where the factor is 1.
+int writeCrackingFactorLines(clsExcelReport& report, const platform::Worksheet& sheet, int row,
+                             const std::string& psi, double factor, const std::string& name,
+                             const std::string& basic, double strength,
+                             const std::string& reference) {
+    if (!(factor > 0) || factor == 1)
+        return row - 1;
+    report.WritePsiLabel(sheet, static_cast<clsExcelReport::Row>(row), "C", psi, 0, 2,
+                         static_cast<clsExcelReport::Row>(psi.size() - 1));
+    putText(sheet, cellAt("D", row), "= Cracking factor, uncracked concrete = ");
+    putText(sheet, cellAt("G", row), excel::formattedValue(factor));
+    putText(sheet, cellAt("I", row), reference);
+    const std::string text = name + " = " + psi + "*" + basic + " = ";
+    putText(sheet, cellAt("C", row + 1), text);
+    const auto at = static_cast<clsExcelReport::Row>(name.size() + 4);
+    report.FormatSymbolRun(sheet, static_cast<clsExcelReport::Row>(row + 1), "C", at, 1);
+    report.FormatSubscriptRun(sheet, static_cast<clsExcelReport::Row>(row + 1), "C",
+                              static_cast<clsExcelReport::Row>(at + 1),
+                              static_cast<clsExcelReport::Row>(psi.size() - 1));
+    putText(sheet, cellAt("G", row + 1), excel::formattedValue(strength));
+    return row + 1;
+}
+
 } // namespace
 
 bool clsExcelReport::WriteIndividualBasis(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow) {
@@ -328,7 +354,14 @@ bool clsExcelReport::WriteBasisTensionBreakout(platform::Worksheet Sheet, Row& C
     putAnchorStrength(Sheet, E + 6, *Pier, true,
                       &grendolt::cAnchorCapacity::TensileConcBreakOutStrength);
     putText(Sheet, cellAt("I", E + 6), EquationReferences[Equation::Nb]);
-    step([&] { CurrentRow = row16(E + 6); });
+    int last = E + 6;
+    step([&] {
+        const grendolt::cAnchor& a = excel::loadedAnchor(require(Pier->Anchors()), true);
+        const AnchorTensionStrengths taken = anchorTensionStrengths(*Pier, a);
+        last = writeCrackingFactorLines(*this, Sheet, E + 7, PsiCN, taken.psiCN, "Ncb", "Nb",
+                                        taken.breakout, EquationReferences[Equation::PsiCN]);
+    });
+    step([&] { CurrentRow = row16(last); });
     EndRow = CurrentRow;
     return true;
 }
@@ -354,10 +387,24 @@ bool clsExcelReport::WriteBasisPullout(platform::Worksheet Sheet, Row& CurrentRo
         return value;
     };
     const std::string reference = bonded ? std::string() : EquationReferences[Equation::Np];
+    // Npn = psi c,P Np (D.5.3.1) where the run took a psi c,P other than 1, as the table gives it.
+    auto pulloutFactor = [&](int after) {
+        int end = after;
+        step([&] {
+            const grendolt::cAnchor& a = excel::loadedAnchor(require(Pier->Anchors()), true);
+            const AnchorTensionStrengths taken = anchorTensionStrengths(*Pier, a);
+            if (taken.pullout > 0)
+                end = writeCrackingFactorLines(*this, Sheet, after + 1, PsiCP, taken.psiCP, "Npn",
+                                               "Np", taken.pullout,
+                                               EquationReferences[Equation::PsiCP]);
+        });
+        return end;
+    };
     int last = E + 2;
     if (method == grendolt::cvInstallMethod::CastIn) {
         writeCastInPullout(Sheet, E, *Pier, pulloutValue, reference);
         last = E + 4;
+        last = pulloutFactor(last);
     } else if (method == grendolt::cvInstallMethod::PostInstalled && bonded) {
         WritePsiLabel(Sheet, static_cast<Row>(E + 4), "C", "Tk", 0, 2, 4);
         putText(Sheet, cellAt("D", E + 4), "= Characteristic bond stress (ksi) = ");
@@ -393,6 +440,7 @@ bool clsExcelReport::WriteBasisPullout(platform::Worksheet Sheet, Row& CurrentRo
         step([&] { putText(Sheet, cellAt("G", E + 3), pulloutValue()); });
         putText(Sheet, cellAt("I", E + 3), reference);
         last = E + 3;
+        last = pulloutFactor(last);
     }
     step([&] { CurrentRow = row16(last); });
     EndRow = CurrentRow;

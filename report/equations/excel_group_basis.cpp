@@ -252,6 +252,13 @@ template <typename Read> Value readValue(Read read) {
 
 namespace {
 
+// The caption of the most highly stressed anchor's tension, short enough for columns C to F
+// with an anchor number of three digits.
+std::string mostStressedCaption(std::int16_t anchor) {
+    const std::string id = std::to_string(anchor);
+    return "Nua," + id + " = Tension of anchor " + id + ", the most stressed = ";
+}
+
 // The lines of a mode checked on its most highly stressed anchor (ACI 318 D.4.1): the tension of
 // the anchors in tension (unless printed above, withTotal false) and that anchor's; returns the
 // factor the group's strength takes, "Nua/Nua,<anchor>", or nothing where the anchors share
@@ -267,9 +274,7 @@ std::string writeMostStressedAnchor(BasisLines& line, const grendolt::Main& pier
                            return combination ? Value(std::fabs(combination->Axial)) : Value();
                        }));
     const std::string symbol = "Nua," + std::to_string(anchor);
-    line.valueLine(symbol + " = Tension of anchor " + std::to_string(anchor) +
-                       ", the most highly stressed = ",
-                   std::fabs(load));
+    line.valueLine(mostStressedCaption(anchor), std::fabs(load));
     return "Nua/" + symbol;
 }
 
@@ -287,12 +292,17 @@ bool clsExcelReport::WriteGroupBasisTensionSteel(platform::Worksheet Sheet, Row&
     line.value(std::to_string(GoverningTensionComb));
     line.heading("Steel Strength");
     // n of the steel and pullout lines: the anchors whose strengths the group's sum.
-    line.next(1);
-    line.text("C", "n = Number of anchors in tension = ");
+    // A combination without an anchor in tension sums every anchor's strength.
     std::int16_t count = 0;
+    bool noneInTension = false;
     step([&] {
-        count = require(Pier->Anchors()).TensionAnchorCountOfCombination(GoverningTensionComb);
+        const grendolt::collAnchors& group = require(Pier->Anchors());
+        count = group.TensionAnchorCountOfCombination(GoverningTensionComb);
+        noneInTension = group.NoAnchorInTensionOfCombination(GoverningTensionComb);
     });
+    line.next(1);
+    line.text("C", noneInTension ? "n = Number of anchors, none in tension = "
+                                 : "n = Number of anchors in tension = ");
     line.value(count > 0 ? std::to_string(count) : textOf(Value()));
     // Checked on the most highly stressed anchor where it carries more than the others (ACI 318
     // D.4.1): the group's strength is the group's tension at which that anchor reaches its own.
@@ -665,7 +675,7 @@ void writeBondGroupFactor(BasisLines& line, const grendolt::collAnchors* group,
 }
 
 // psi g,Na of a combination's bond strength, as the run took it: of its anchors in tension, or
-// where it has none, of the anchors resisting tension (told so where they are not all anchors).
+// where it has none, of the anchors resisting tension (told so).
 void writeCombinationGroupFactor(BasisLines& line, const grendolt::collAnchors* group,
                                  const Product* product, long combination) {
     std::optional<grendolt::BondGroupFactor> f;
@@ -673,7 +683,7 @@ void writeCombinationGroupFactor(BasisLines& line, const grendolt::collAnchors* 
     step([&] {
         const grendolt::collAnchors& anchors = require(group);
         f = anchors.BondGroupOfCombination(combination);
-        resisting = f->anchors != anchors.TensionAnchorCountOfCombination(combination);
+        resisting = anchors.NoAnchorInTensionOfCombination(combination);
     });
     writeBondGroupFactor(line, group, product, f, resisting, true);
 }

@@ -531,9 +531,10 @@ void clsHTMLReport::WriteIndividualCapacities() {
             line("<!-- start of row definition -->");
             line("<TD ALIGN = CENTER >" + std::to_string(anchor->ID) + " </TD>");
             if (anchor->HasTension) {
-                for (float value : {c.TensileSteelStrength, c.TensileConcBreakOutStrength})
+                const AnchorTensionStrengths taken = anchorTensionStrengths(*Pier, *anchor);
+                for (float value : {c.TensileSteelStrength, taken.breakout})
                     line(valueCell(fixed(value)));
-                line(pulloutCell(fromProduct, c.TensilePullOutStrength));
+                line(pulloutCell(fromProduct, taken.pullout));
                 line(sideFaceCell(c.TensileConcSideFaceBlowoutStrength,
                                   c.TensileConcSideFaceBlowoutStrength));
             } else {
@@ -549,14 +550,9 @@ void clsHTMLReport::WriteIndividualCapacities() {
                 for (int i = 0; i < 3; ++i)
                     line("<TD>N/A</TD>");
             }
-            if (!anchor->HasTension && !anchor->HasShear)
-                line("<TD>No Shear or Tension</TD>");
-            else if (!anchor->HasShear)
-                line("<TD>No Shear</TD>");
-            else if (!anchor->HasTension)
-                line("<TD>No Tension</TD>");
-            else // an empty cell, framed as the others are
-                line(std::string("<TD>") + blank + "</TD>");
+            const std::string remark = loadRemark(anchor->HasShear, anchor->HasTension);
+            // Without a remark an empty cell, framed as the others are.
+            line("<TD>" + (remark.empty() ? std::string(blank) : remark) + "</TD>");
             line("</TR>");
             line("<!-- end of row definition -->");
         }
@@ -588,7 +584,9 @@ void clsHTMLReport::WriteGroupCapacityTable(bool seismic) {
     WriteHeaderRow("Comb", "Steel", "Breakout", pulloutCaption(Pier.get()), "Blowout", "Steel",
                    "Breakout", "Pryout", seismic ? "Steel" : "", seismic ? "Concrete" : "");
     line("<TR BGCOLOR = Navy>");
-    WriteHeaderRow("(#)", force, force, force, force, force, force, force, "", "");
+    // The seismic factors have no unit: their cells stay blank under the captions.
+    WriteHeaderRow("(#)", force, force, force, force, force, force, force, seismic ? blank : "",
+                   seismic ? blank : "");
     line("<TR>");
     const bool fromProduct = Pier && pulloutFromProduct(*Pier);
     if (const auto resolved = Pier ? Pier->ResolvedUltimateLoads() : nullptr) {

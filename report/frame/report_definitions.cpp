@@ -2,6 +2,8 @@
 
 #include "engine/model/anchor.h"
 #include "engine/model/anchor_group.h"
+#include "engine/model/capacity.h"
+#include "engine/model/loads.h"
 #include "engine/model/main.h"
 
 #include <ctime>
@@ -17,6 +19,39 @@ bool pulloutFromProduct(const grendolt::Main& pier) {
     const auto first = anchors && anchors->Count() > 0 ? anchors->Item(1) : nullptr;
     return first && (first->AnchorType == grendolt::cvAnchorType::PostInstalledMechanical ||
                      first->AnchorType == grendolt::cvAnchorType::PostInstalledBonded);
+}
+
+AnchorTensionStrengths anchorTensionStrengths(const grendolt::Main& pier,
+                                              const grendolt::cAnchor& anchor) {
+    AnchorTensionStrengths s;
+    if (!anchor.Capacity)
+        return s;
+    const grendolt::cAnchorCapacity& c = *anchor.Capacity;
+    // psi c,P is the combinations' (the run gives each the same one).
+    float psiCP = 1;
+    if (const auto resolved = pier.ResolvedUltimateLoads())
+        for (const auto& load : *resolved)
+            if (load && load->GroupCapacity) {
+                psiCP = load->GroupCapacity->Psi4;
+                break;
+            }
+    const auto factor = [](float psi) { return psi > 0 ? psi : 1.0f; };
+    const bool bonded = anchor.AnchorType == grendolt::cvAnchorType::PostInstalledBonded;
+    s.psiCN = factor(anchor.Psi3);
+    s.psiCP = bonded ? 1.0f : factor(psiCP);
+    s.breakout = static_cast<float>(static_cast<double>(s.psiCN) * c.TensileConcBreakOutStrength);
+    s.pullout = static_cast<float>(static_cast<double>(s.psiCP) * c.TensilePullOutStrength);
+    return s;
+}
+
+std::string loadRemark(bool hasShear, bool hasTension) {
+    if (!hasShear && !hasTension)
+        return "No Shear or Tension";
+    if (!hasShear)
+        return "No Shear";
+    if (!hasTension)
+        return "No Tension";
+    return {};
 }
 
 UnitLabels& InputUnitLabels() {

@@ -9,7 +9,8 @@
 
 namespace grendolt {
 class Main;
-}
+class cAnchor;
+} // namespace grendolt
 
 namespace vantrel {
 
@@ -38,6 +39,25 @@ bool withoutServiceLoadSections(const std::string& DesignCode);
 // decides; a cast-in anchor's pullout is always printed, as is that of a group that cannot be
 // read.
 bool pulloutFromProduct(const grendolt::Main& pier);
+
+// One anchor's nominal strengths in tension as the group's strengths take them, for the
+// individual capacity tables: the basic breakout strength Nb times the anchor's psi c,N (ACI 318-08
+// D.5.2.6) and the pullout strength Np times psi c,P (D.5.3.6) of the run's combinations, 1.25 and
+// 1.4 for a cast-in anchor in uncracked concrete. A bonded anchor's bond strength takes no psi
+// c,P. Read from the last run; the basic values where the run left no factor.
+struct AnchorTensionStrengths {
+    float breakout = 0;
+    float pullout = 0;
+    // The factors taken: psi c,N and psi c,P (1 for a bond strength).
+    float psiCN = 1;
+    float psiCP = 1;
+};
+AnchorTensionStrengths anchorTensionStrengths(const grendolt::Main& pier,
+                                              const grendolt::cAnchor& anchor);
+
+// The remark of an anchor's row in the individual capacity tables on the loads it does not take:
+// empty where it takes both.
+std::string loadRemark(bool hasShear, bool hasTension);
 
 // The captions written in parentheses after a quantity or in a table's unit row.
 struct UnitLabels {

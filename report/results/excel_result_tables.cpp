@@ -23,17 +23,6 @@ using platform::CellInput;
 
 namespace {
 
-// The remark on the loads an anchor does not take.
-std::string loadRemark(bool hasShear, bool hasTension) {
-    if (!hasShear && !hasTension)
-        return "No Shr./Tens.";
-    if (!hasShear)
-        return "No Shear";
-    if (!hasTension)
-        return "No Tension";
-    return {};
-}
-
 // The printed cells of an anchor's row from the steel strength in tension to the remark, and the
 // anchors that share them.
 struct AnchorRow {
@@ -42,15 +31,15 @@ struct AnchorRow {
     std::array<std::string, excel::TableColumns - 1> cells;
 };
 
-std::array<std::string, excel::TableColumns - 1> anchorCells(const grendolt::cAnchor& anchor,
-                                                             bool pulloutFromProduct) {
+std::array<std::string, excel::TableColumns - 1>
+anchorCells(const grendolt::Main& pier, const grendolt::cAnchor& anchor, bool pulloutFromProduct) {
     std::array<std::string, excel::TableColumns - 1> cells;
     const grendolt::cAnchorCapacity& c = require(anchor.Capacity);
+    const AnchorTensionStrengths taken = anchorTensionStrengths(pier, anchor);
     cells[0] = tableNumber(c.TensileSteelStrength);
-    cells[1] = tableNumber(c.TensileConcBreakOutStrength);
-    cells[2] = pulloutFromProduct && !(c.TensilePullOutStrength > 0)
-                   ? std::string("N/A")
-                   : tableNumber(c.TensilePullOutStrength);
+    cells[1] = tableNumber(taken.breakout);
+    cells[2] = pulloutFromProduct && !(c.TensilePullOutStrength > 0) ? std::string("N/A")
+                                                                     : tableNumber(taken.pullout);
     cells[3] = c.TensileConcSideFaceBlowoutStrength == 0
                    ? std::string("N/A")
                    : tableNumber(c.TensileConcSideFaceBlowoutStrength);
@@ -66,12 +55,13 @@ std::array<std::string, excel::TableColumns - 1> anchorCells(const grendolt::cAn
 }
 
 // The rows of the group in anchor order; an anchor that cannot be read is left out.
-std::vector<AnchorRow> anchorRows(const grendolt::collAnchors& group, bool pulloutFromProduct) {
+std::vector<AnchorRow> anchorRows(const grendolt::Main& pier, const grendolt::collAnchors& group,
+                                  bool pulloutFromProduct) {
     std::vector<AnchorRow> rows;
     for (const auto& anchor : group) {
         step([&] {
             const grendolt::cAnchor& a = require(anchor);
-            const auto cells = anchorCells(a, pulloutFromProduct);
+            const auto cells = anchorCells(pier, a, pulloutFromProduct);
             if (!rows.empty() && rows.back().cells == cells && rows.back().last + 1 == a.ID)
                 rows.back().last = a.ID;
             else
@@ -119,7 +109,7 @@ bool clsExcelReport::WriteIndividualCapacities(platform::Worksheet Sheet, Row& C
     // One row per run of neighbouring anchors whose printed values are all the same ("1 To 4"
     // when every anchor is alike), so that no anchor is shown with another's strengths.
     std::vector<AnchorRow> rows;
-    step([&] { rows = anchorRows(require(Pier->Anchors()), pulloutFromProduct(*Pier)); });
+    step([&] { rows = anchorRows(*Pier, require(Pier->Anchors()), pulloutFromProduct(*Pier)); });
     const int count = std::max<int>(1, static_cast<int>(rows.size()));
     platform::CellArray values(count, excel::TableColumns);
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {

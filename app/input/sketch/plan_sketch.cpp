@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace kelvarin::input {
 
@@ -27,9 +28,40 @@ constexpr const char* moduleName = "modAnchorDesign";
 constexpr platform::Color tieRingColour{130, 130, 130};
 
 // An anchor drawn larger than the picture's width over 55 carries its number inside; a smaller
-// one has it beside, a fiftieth of the width up and to the right.
+// one has it beside, two pixels clear of its mark.
 constexpr double numberInsideRatio = 55;
-constexpr double numberBesideRatio = 50;
+constexpr double numberGapPixels = 2;
+
+// The top-left corner of a number beside its anchor: in the first of the four quarters around
+// the mark (up and right first) where the number's box touches no other anchor's mark, so that
+// close anchors keep their numbers apart; up and right where every quarter touches one.
+PlanPoint numberBeside(DrawingSurface& s, const AnchorStruct& anchors, std::int16_t i,
+                       const PlanPoint& at, float r, const std::string& number) {
+    const double pixel = std::fabs(s.ScaleWidth()) / std::max(1, s.clientSize().width());
+    const double gap = r + numberGapPixels * pixel;
+    const double w = std::fabs(s.TextWidth(number));
+    const double h = std::fabs(s.TextHeight(number));
+    const auto clear = [&](double left, double bottom) {
+        for (std::int16_t k = 1; k <= anchors.NumAnchors; ++k) {
+            if (k == i)
+                continue;
+            const PlanPoint other = geometry::detail::element(anchors.AnchorCoords, k);
+            const double radius = geometry::detail::element(anchors.AnchorProps, k).Diameter / 2;
+            if (left < other.X + radius && other.X - radius < left + w &&
+                bottom < other.Z + radius && other.Z - radius < bottom + h)
+                return false;
+        }
+        return true;
+    };
+    for (const auto& [right, up] : {std::pair{true, true}, std::pair{true, false},
+                                    std::pair{false, true}, std::pair{false, false}}) {
+        const double left = right ? at.X + gap : at.X - gap - w;
+        const double bottom = up ? at.Z + gap : at.Z - gap - h;
+        if (clear(left, bottom))
+            return {static_cast<float>(left), static_cast<float>(bottom + h)};
+    }
+    return {static_cast<float>(at.X + gap), static_cast<float>(at.Z + gap + h)};
+}
 
 SketchPicture planOf(SketchHost& host) {
     return SketchPicture{host.PlanPicture(), host.Caption()};
@@ -255,8 +287,9 @@ void DrawAnchor(SketchHost& host, const ProjectData& project, std::int16_t i,
                 s.CurrentY = at.Z - s.TextHeight(number) / 2;
             } else {
                 s.ForeColor = numberBesideColour;
-                s.CurrentX = at.X + W / numberBesideRatio;
-                s.CurrentY = at.Z + W / numberBesideRatio;
+                const PlanPoint corner = numberBeside(s, anchors, i, at, r, number);
+                s.CurrentX = corner.X;
+                s.CurrentY = corner.Z;
             }
             s.Print(number);
         });

@@ -69,7 +69,7 @@ ElevationContext currentElevationContext(SketchPane pane, const ProjectData& pro
     const auto run = design::lastRun();
     const auto& anchorData = project.AnchorData;
     ElevationContext context{pane, firstAnchorProps(anchorData), run.anchorsOkInTension(),
-                             run.anchorsOkInShear(), anchorData.DesignCodeIndex};
+                             run.anchorsOkInShear(), anchorData.DesignCodeIndex, false, {}};
     const auto& group = run.groupCapacity();
     const bool upper = pane == SketchPane::Top;
     const std::int32_t id =

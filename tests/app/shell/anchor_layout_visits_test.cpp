@@ -28,6 +28,7 @@
 #include "fake_shell.h"
 #include "foreign_database_lock.h"
 #include "fresh_program.h"
+#include "list_box_typing.h"
 #include "main_window_fixture.h"
 #include "mouse_events.h"
 #include "person_input.h"
@@ -999,4 +1000,46 @@ TEST_F(AnchorLayoutPage, ACountTypedAndTypedBackLeavesTheAnchorsWhereThePageShow
     pressRun();
     EXPECT_EQ(shell.messages, std::vector<std::string>{});
     EXPECT_EQ(kelvarin::programState().ResultsAvailable, kelvarin::flagTrue);
+}
+
+// A new project, Anchor Layout, an anchor chosen and each pattern clicked in turn as a person
+// chooses it, its inputs typed key by key: the ANCHOR PATTERN buttons show the pattern the
+// design has, the one chosen, at once, after its inputs and after the page is visited again.
+TEST_F(AnchorLayoutPage, ThePatternButtonsShowThePatternChosenInANewProject) {
+    main->mnuExamples->arrayItem(fourHeadedStuds).click();
+    visit("Anchor Layout");
+    shell.prompts.answer(platform::MsgResult::No); // not saved
+    main->mnuFileNew->click();
+    visit("Anchor Layout");
+    auto page = anchorLayoutPage();
+    ASSERT_TRUE(page && page->isLoaded());
+    const auto expectShown = [&](int chosen, const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(kelvarin::projectData().AnchorData.AnchorPattern, chosen);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(page->optAnchorPattern[static_cast<std::size_t>(i)]->isChecked(), i == chosen)
+                << "button " << i;
+    };
+    expectShown(0, "new project");
+    testsupport::clickOn(*page->optAnchorPattern[1]);
+    expectShown(1, "circular clicked");
+    EXPECT_TRUE(testsupport::saveWindowPicture(*main, "frmAnchorInput-circular-chosen.png"));
+    anchorlayouttest::chooseAnchor(*page, 0, 1);
+    expectShown(1, "anchor chosen");
+    testsupport::typeThenTab(*page->cboNumAnchors[2], "6");
+    testsupport::typeThenTab(*page->txtRadiusToAnchors, "6");
+    testsupport::typeThenTab(*page->cboEmbedmentDepth, "8");
+    expectShown(1, "circle typed");
+    visit("Anchor Parameters");
+    visit("Anchor Layout");
+    page = anchorLayoutPage();
+    ASSERT_TRUE(page && page->isLoaded());
+    expectShown(1, "visited again");
+    testsupport::clickOn(*page->optAnchorPattern[0]);
+    expectShown(0, "rectangular clicked");
+    for (auto* count : {page->cboNumAnchors[0], page->cboNumAnchors[1]})
+        testsupport::typeThenTab(*count, "2");
+    expectShown(0, "grid typed");
+    testsupport::clickOn(*page->optAnchorPattern[2]);
+    expectShown(2, "modify clicked");
 }

@@ -56,9 +56,13 @@ TEST(BondFactors, GroupFactor) {
     product.setNumberOfTensionAnchors(4);
     product.PullOutStrength = 2;
     EXPECT_EQ(product.BondStrengthModificationFactorPsiG(), 1);
-    // tau_cr = 1.2 ksi: 2 - 1.2^1.5 = 2 - 1.314534 = 0.685466, between 0 and 1, is kept.
+    // tau_cr = 1.2 ksi: 2 - 1.2^1.5 = 2 - 1.314534 = 0.685466, below 1: the equation's floor,
+    // psi g,Na0 >= 1.0, makes it 1. Just above 1 it stands: tau_cr = 0.99 ksi gives
+    // 2 - 0.99^1.5 = 2 - 0.985037 = 1.014963.
     product.PullOutStrength = 1.2f;
-    EXPECT_NEAR(product.BondStrengthModificationFactorPsiG(), 0.685466, 1e-6);
+    EXPECT_EQ(product.BondStrengthModificationFactorPsiG(), 1);
+    product.PullOutStrength = 0.99f;
+    EXPECT_NEAR(product.BondStrengthModificationFactorPsiG(), 1.014963, 1e-6);
     // A negative bond stress has no power 1.5: the read fails.
     product.PullOutStrength = -0.5f;
     EXPECT_THROW(product.BondStrengthModificationFactorPsiG(), platform::Error);

@@ -375,6 +375,47 @@ TEST(EndToEnd, SteelAndPulloutInTensionOnTheMostHighlyStressedAnchor) {
     }
 }
 
+TEST(EndToEnd, AnchorsSharingTensionAlikeKeepTheSumOfTheirStrengths) {
+    // Four 3/4 in headed bolts in a diamond of radius r about (cx, cz), under 1 kip of tension
+    // and 5 kip-ft about each axis: the anchors at -X and -Z take alike P/4 + M r / (2 r^2), with
+    // r = 6.1 in 0.25 + 60 / 12.2 = 5.168 kips, with r = 4.7 in 0.25 + 60 / 9.4 = 6.633 kips;
+    // the other two are pressed. Worked out through float coordinates about the centroid, their
+    // shares differ in the last bits only. No anchor is the most highly stressed (ACI 318
+    // D.4.1): the steel and pullout strengths are the plain sums of the two anchors', 2 x 19.372
+    // = 38.744 (Nsa = 0.334 x 58) and 2 x 20.928 = 41.856 kips (Np = 8 x 0.654 x 4000).
+    struct Case {
+        float cx, cz, r, share;
+    } cases[] = {{1.7f, -3.3f, 6.1f, 5.168f}, {10.3f, 20.9f, 4.7f, 6.633f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.r);
+        FixtureRun run([&](Main& m) {
+            fixtures::setMember(m, cvShape::Rectangular, 96, 96, 36, 4000);
+            collAnchors& group = *m.Anchors();
+            group.PatternShape = cvShape::Other;
+            fixtures::addHeadedBolt(group, 1, c.cx + c.r, c.cz, 8);
+            fixtures::addHeadedBolt(group, 2, c.cx, c.cz + c.r, 8);
+            fixtures::addHeadedBolt(group, 3, c.cx - c.r, c.cz, 8);
+            fixtures::addHeadedBolt(group, 4, c.cx, c.cz - c.r, 8);
+            m.UltimateLoads()->Add(1, -1, 0, 0, 5, 5, "1.2D + 1.6L");
+        });
+        const auto& loads = AnchorGroupRun(*run.main.Anchors()).fields().CombAnchorAxialLoads.at(1);
+        EXPECT_NEAR(loads.at(3), -c.share, 5e-4);
+        EXPECT_NEAR(loads.at(4), -c.share, 5e-4);
+        EXPECT_NE(loads.at(3), loads.at(4)) << "the shares differ in their last bits";
+        EXPECT_GT(loads.at(1), 0);
+        EXPECT_GT(loads.at(2), 0);
+        const cAnchorCapacity& r = run.result(1);
+        EXPECT_EQ(r.TensileSteelAnchor, 0);
+        EXPECT_EQ(r.TensilePulloutAnchor, 0);
+        const cAnchorCapacity& one = *run.group().Item(3)->Capacity;
+        EXPECT_NEAR(one.TensileSteelStrength, 19.372, 5e-4);
+        EXPECT_NEAR(one.TensilePullOutStrength, 20.928, 5e-4);
+        EXPECT_EQ(r.TensileSteelStrength, one.TensileSteelStrength + one.TensileSteelStrength);
+        EXPECT_EQ(r.TensilePullOutStrength,
+                  one.TensilePullOutStrength + one.TensilePullOutStrength);
+    }
+}
+
 TEST(EndToEnd, BondedGrid) {
     FixtureRun run(fixtures::bondedGrid);
     const cAnchorCapacity& r = run.result(1);

@@ -3,6 +3,8 @@
 // lines by the kind of combination, grid and circular patterns, and the values no run gave
 // ("N/A"), the pryout and parallel breakout of the governing shear combination.
 
+#include "app/data/project_data.h"
+#include "app/design/design_run.h"
 #include "engine/model/anchor.h"
 #include "engine/model/anchor_group.h"
 #include "engine/model/breakout.h"
@@ -147,6 +149,67 @@ TEST_F(GroupBasis, NCountsTheAnchorsInTensionOfTheGoverningCombination) {
     expectCells({{"C106", "n = Number of anchors in tension = "},
                  {"G106", "2"},
                  {"G107", formatted(2 * single)}});
+}
+
+TEST_F(GroupBasis, ACombinationWithoutTensionSaysItsAnchorsResistTension) {
+    // Compression and shear alone: the steel strength sums every anchor's and the bond strength
+    // takes the psi g,Na of the anchors resisting tension, as the pryout block says; no line
+    // speaks of anchors in tension.
+    resultfixtures::Connection pressed = resultfixtures::bonded();
+    pressed.combinations = {{"1.2D + 1.6L", 10, 2}};
+    const Row end = write(pressed, "ACI 318 - 2008");
+    ASSERT_EQ(resultfixtures::engine().Anchors()->GoverningTensileLoadComb(), 1);
+    expectCells({{"C106", "n = Number of anchors, none in tension = "}, {"G106", "4"}});
+    const int bond = rowOf("B", "Bond Strength");
+    ASSERT_GT(bond, 0);
+    EXPECT_GT(rowOf("C", "n = Number of anchors resisting tension = ", bond), 0);
+    EXPECT_GT(rowOf("C", "s = Spacing of the anchors resisting tension = ", bond), 0);
+    for (int row = 100; row <= end; ++row)
+        EXPECT_EQ(shown("C" + std::to_string(row)).find("anchors in tension"), std::string::npos)
+            << "C" << row << " " << shown("C" + std::to_string(row));
+}
+
+TEST_F(GroupBasis, AMostStressedAnchorOfTwoDigitsKeepsItsCaptionWhole) {
+    // A 4 x 3 grid at 6 in under 12 kips of tension and 3 kip-ft about each axis the other way
+    // from the grid's first anchor: anchor 12, in the corner at +X and +Z, is the most highly
+    // stressed (ACI 318 D.4.1), and its caption stays clear of the value in G.
+    resultfixtures::Connection c = resultfixtures::castInGrid();
+    c.alongX = 4;
+    c.alongZ = 3;
+    c.width = c.length = 48;
+    c.combinations = {{"1.2D + 1.6L", -12, 1, 0, -3, -3}};
+    const Row end = write(c, "ACI 318 - 2008");
+    ASSERT_EQ(resultfixtures::groupCapacity(1).TensileSteelAnchor, 12);
+    const int caption = rowOf("C", "Nua,12 = Tension of anchor 12, the most stressed = ");
+    ASSERT_GT(caption, 0);
+    EXPECT_FALSE(shown("G" + std::to_string(caption)).empty());
+    const std::vector<std::string> cut = reporttest::cutTexts(*sheet, 100, end);
+    EXPECT_TRUE(cut.empty()) << ::testing::PrintToString(cut);
+}
+
+TEST_F(GroupBasis, TheBondGroupFactorIsNeverPrintedBelowOne) {
+    // The bonded 2 x 2 at 6 in, hef 6, tau cr 1.3 ksi: tau k,max = 17 sqrt(4000 x 6) / (pi x
+    // 0.75) = 17 x 154.919 / 2.35619 = 1117.75 psi, and sqrt(4) - (sqrt(4) - 1)(1300 /
+    // 1117.75)^1.5 = 2 - 1.16305^1.5 = 2 - 1.25431 = 0.746; the equation's floor makes psi g,Na0
+    // 1.00, and psi g,Na = 1.00 + (s/Scr)^0.5 (1 - 1.00) = 1.00 as the run took it.
+    resultfixtures::Connection c = resultfixtures::bonded();
+    c.combinations = {{"1.2D + 1.6L", -12, 2}};
+    resultfixtures::writeProject(c);
+    kelvarin::projectData().PostInstalledAnchorData->PullOutStrength = 1.3f;
+    ASSERT_TRUE(kelvarin::design::RunDesign());
+    w.Pier = kelvarin::design::DesignEngine();
+    w.DesignCode = "ACI 318 - 2008";
+    w.SetNotation();
+    w.SetPsiLabels();
+    w.SetEquationReferences();
+    writeSection(&clsExcelReport::WriteGroupBasis);
+    const grendolt::Main& main = resultfixtures::engine();
+    EXPECT_NEAR(main.PostInstalledAnchorProperties()->TensionMaxBondStress, 1117.75, 0.5);
+    const int base = rowOf("C", "Yg,Na0");
+    ASSERT_GT(base, 0);
+    EXPECT_EQ(shown("G" + std::to_string(base)), "1.00");
+    EXPECT_EQ(shown("G" + std::to_string(rowOf("C", "Yg,Na", base))), "1.00");
+    EXPECT_EQ(main.Anchors()->BondGroupOfCombination(1).base, 1.0f);
 }
 
 TEST_F(GroupBasis, ShearBlocksOfAGridUnder2008) {

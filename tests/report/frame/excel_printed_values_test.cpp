@@ -997,7 +997,8 @@ void expectEveryBasisLineReproduces(const xlsxtest::SavedSheet& s, const grendol
     const int tension = rowOf(s, "A", "STRENGTH IN TENSION", groupBasis);
     const int governingTension = std::stoi(s.text(at("G", tension + 1)));
     const grendolt::cAnchorCapacity& gt = resultfixtures::groupCapacity(governingTension);
-    const double n = valueBeside(s, "C", "n = Number of anchors in tension", tension);
+    // n of the anchors in tension, or of all where the combination puts none in tension.
+    const double n = valueBeside(s, "C", "n = Number of anchors", tension);
     // Steel and pullout of the n anchors, or where one anchor carries more than the others of the
     // group's tension on that anchor (ACI 318 D.4.1): "...*Nua/Nua,<anchor>" of the lines printed
     // below n.
@@ -1541,7 +1542,7 @@ TEST_F(PrintedReport, EveryBasisLineReproducesWhereTheAnchorsDiffer) {
             EXPECT_EQ(s.text(at("C", nua)), "Nua = Tension of the anchors in tension = ");
             EXPECT_EQ(s.text(at("G", nua)), "8.00");
             EXPECT_EQ(s.text(at("C", nua + 1)),
-                      "Nua,1 = Tension of anchor 1, the most highly stressed = ");
+                      "Nua,1 = Tension of anchor 1, the most stressed = ");
             EXPECT_EQ(s.text(at("G", nua + 1)), "4.80");
             EXPECT_EQ(s.text(at("C", nua + 2)), "Ns = Ase*fut*Nua/Nua,1 =");
             EXPECT_EQ(s.text(at("G", nua + 2)), "32.287");

@@ -10,12 +10,15 @@
 #include "fake_shell.h"
 #include "fresh_program.h"
 #include "report/frame/excel_report.h"
+#include "report/frame/html_report.h"
+#include "report/frame/report_definitions.h"
 #include "tests/fixtures/engine_fixtures.h"
 #include "tests/fixtures/result_fixtures.h"
 #include "tests/report/frame/excel_test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -90,7 +93,8 @@ TEST_F(IndividualCapacities, CaptionRemarkAndAnchorNumberByDesign) {
         const char* blowoutText;
     } cases[] = {
         // An anchor resisting no tension has no tension strength to print: N/A, as in the HTML.
-        {cvAnchorType::PostInstalledBonded, false, false, 0.0004f, "Bond", "No Shr./Tens.", "N/A"},
+        {cvAnchorType::PostInstalledBonded, false, false, 0.0004f, "Bond", "No Shear or Tension",
+         "N/A"},
         {cvAnchorType::HeadedStud, false, true, 12.5f, "Pullout", "No Shear", "12.5"},
         {cvAnchorType::HookedBolt, true, false, 0, "Pullout", "No Tension", "N/A"},
         {cvAnchorType::PostInstalledMechanical, true, true, 3, "Pullout", "", "3."},
@@ -115,6 +119,118 @@ TEST_F(IndividualCapacities, CaptionRemarkAndAnchorNumberByDesign) {
         EXPECT_EQ(shown("D16"), c.tension ? "7.25" : "N/A");
         EXPECT_EQ(current, 19);
     }
+}
+
+// The individual tables of both reports after the connection's run: the workbook's row of
+// anchor 1 (B to H) and the HTML page.
+struct IndividualTables {
+    std::vector<std::string> workbook;
+    std::string page;
+};
+
+class IndividualCapacitiesAfterARun : public reporttest::ExcelSheet {
+protected:
+    IndividualTables tablesOf(const resultfixtures::Connection& c) {
+        testsupport::FakeShell shell;
+        freshSheet(); // a fresh program as well
+        EXPECT_TRUE(resultfixtures::run(c));
+        w.Pier = kelvarin::design::DesignEngine();
+        w.DesignCode = "ACI 318 - 2008";
+        w.SetNotation();
+        w.SetPsiLabels();
+        w.SetEquationReferences();
+        Row current = 10;
+        Row end = 10;
+        w.WriteIndividualCapacities(*sheet, current, end);
+        IndividualTables t;
+        for (const char* column : {"B", "C", "D", "E", "F", "G", "H"})
+            t.workbook.push_back(shown(std::string(column) + "16"));
+        SetUnitLabels(cvUnitSystem::English, OutputUnitLabels());
+        clsHTMLReport html;
+        html.Pier = w.Pier;
+        html.IncludeSingleAnchorCapacities = true;
+        t.page = html.Document();
+        return t;
+    }
+    void TearDown() override {
+        reporttest::ExcelSheet::TearDown();
+        testsupport::freshProgram();
+    }
+};
+
+TEST_F(IndividualCapacitiesAfterARun, TensionStrengthsTakeTheCrackingFactorsOfUncrackedConcrete) {
+    // One 3/4 in headed bolt, hef 6 in, in the middle of a 60 x 60 x 36 in member of 4000 psi:
+    // Nb = 24 x sqrt(4000) x 6^1.5 = 24 x 63.2456 x 14.6969 = 22.308 kips (D.5.2.2) and Np =
+    // 8 x 0.654 x 4000 = 20.928 kips (D.5.3.4). Uncracked, the run takes psi c,N = 1.25
+    // (D.5.2.6) and psi c,P = 1.4 (D.5.3.6): 27.885 and 29.299, the single anchor's group
+    // strengths; cracked both stay as they are.
+    resultfixtures::Connection c;
+    c.pattern = 2;
+    c.anchors = {{0, 0}};
+    c.embedment = 6;
+    c.width = c.length = 60;
+    c.combinations = {{"1.2D + 1.6L", -5, 1}};
+    struct Case {
+        int condition;
+        const char *breakout, *pullout, *page;
+    } cases[] = {{1, "27.885", "29.299", "<TD>27.89 </TD>\r\n<TD>29.30 </TD>"},
+                 {0, "22.308", "20.928", "<TD>22.31 </TD>\r\n<TD>20.93 </TD>"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.condition);
+        c.concreteCondition = k.condition;
+        const IndividualTables t = tablesOf(c);
+        EXPECT_EQ(t.workbook[1], k.breakout);
+        EXPECT_EQ(t.workbook[2], k.pullout);
+        EXPECT_NE(t.page.find(k.page), std::string::npos) << "the HTML's two decimals";
+        const std::string breakout(k.breakout);
+        const std::string pullout(k.pullout);
+        // The basis leads there: psi c,N and psi c,P on lines of their own, then the products,
+        // only where they are not 1.
+        Row current = 40;
+        Row end = 40;
+        w.WriteIndividualBasis(*sheet, current, end);
+        std::vector<std::string> lines;
+        for (Row r = 40; r <= end; ++r)
+            if (!shown("C" + std::to_string(r)).empty())
+                lines.push_back(shown("C" + std::to_string(r)) + " " +
+                                shown("D" + std::to_string(r)) + shown("G" + std::to_string(r)));
+        const auto has = [&](const std::string& line) {
+            return std::find(lines.begin(), lines.end(), line) != lines.end();
+        };
+        EXPECT_EQ(has("Yc,N = Cracking factor, uncracked concrete = 1.25"), k.condition == 1);
+        EXPECT_EQ(has("Ncb = Yc,N*Nb =  " + std::string(k.breakout)), k.condition == 1);
+        EXPECT_EQ(has("Yc,P = Cracking factor, uncracked concrete = 1.40"), k.condition == 1);
+        EXPECT_EQ(has("Npn = Yc,P*Np =  " + std::string(k.pullout)), k.condition == 1);
+        EXPECT_TRUE(reporttest::cutTexts(*sheet, 40, end).empty());
+        if (::testing::Test::HasFailure())
+            ADD_FAILURE() << ::testing::PrintToString(lines);
+        // The design's own strengths of the single anchor.
+        const grendolt::cAnchorCapacity& g = resultfixtures::groupCapacity(1);
+        EXPECT_NEAR(g.TensileConcBreakOutStrength, std::stod(breakout), 0.0005);
+        EXPECT_NEAR(g.TensilePullOutStrength, std::stod(pullout), 0.0005);
+    }
+}
+
+TEST_F(IndividualCapacitiesAfterARun, ShearBreakoutDoesNotDependOnTheOrderOfTheCombinations) {
+    // Two wedge anchors (da 0.75 in, hef 4 in) at (24, -3) and (24, 3) in a 60 x 60 x 12 in
+    // member of 4000 psi: 6 in from the edge at X = 30, 27 in from the Z faces. Both
+    // combinations push 3 kips along Z, one 0.1 kip toward +X and the other 0.1 kip toward -X:
+    // they govern the breakout alike, along Z. Parallel to the edge 6 in away the anchor's
+    // breakout is 2 Vb (ACI 318 D.6.2.1(c)), Vb = 7 (4 / 0.75)^0.2 sqrt(0.75) sqrt(4000) 6^1.5 =
+    // 7 x 1.39761 x 0.866025 x 63.2456 x 14.6969 = 7.876 kips: 15.751 kips, the least of the
+    // two, whichever is listed first (the last listed was taken: 81.846 the other way round).
+    resultfixtures::Connection c =
+        resultfixtures::pairNearAnEdge(resultfixtures::AnchorKind::Mechanical);
+    const resultfixtures::Combination towardTheEdge{"1.2D + 1.6L", 0, 0.1f, 3};
+    const resultfixtures::Combination awayFromIt{"1.2D + 1.6L + 0.5S", 0, -0.1f, 3};
+    c.combinations = {towardTheEdge, awayFromIt};
+    const IndividualTables first = tablesOf(c);
+    EXPECT_EQ(first.workbook[5], "15.751");
+    c.combinations = {awayFromIt, towardTheEdge};
+    const IndividualTables second = tablesOf(c);
+    EXPECT_EQ(second.workbook, first.workbook);
+    EXPECT_NEAR(resultfixtures::engine().Anchors()->Item(1)->Capacity->ShearConcBreakOutStrength,
+                15.751, 0.0005);
 }
 
 } // namespace

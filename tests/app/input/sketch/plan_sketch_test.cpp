@@ -60,7 +60,8 @@ protected:
 
 TEST_F(PlanSketch, AnchorNumbersGoInsideLargeAnchorsAndBesideSmallOnes) {
     // a = 20, so the picture is 28 wide: an anchor of radius 0.625 > 28 / 55 = 0.509 is numbered
-    // inside, one of radius 0.5 beside it at 28 / 50 = 0.56 up and to the right.
+    // inside, one of radius 0.5 beside it, up and to the right, two pixels clear of its mark:
+    // its box from 5 + 0.5 + 2 x 28 / 265 = 5.711 across and up.
     auto project = rectangularMember("Pedestal", 20, 20, 30);
     placeAnchors(project, {{-5, 5}, {5, 5}}, 1.0f);
     project.AnchorData.AnchorProps[1].Diameter = 1.25f;
@@ -83,8 +84,9 @@ TEST_F(PlanSketch, AnchorNumbersGoInsideLargeAnchorsAndBesideSmallOnes) {
     EXPECT_NEAR(one.back().y1, 5 - s.TextHeight("1") / 2, tolerance);
     EXPECT_GT(one.back().y1, 5); // the text's top above the centre
     EXPECT_EQ(two.back().color, (Color{1, 13, 233}));
-    EXPECT_NEAR(two.back().x1, 5.56, tolerance);
-    EXPECT_NEAR(two.back().y1, 5.56, tolerance);
+    const double clear = 5 + 0.5 + 2 * 28.0 / 265;
+    EXPECT_NEAR(two.back().x1, clear, tolerance);
+    EXPECT_NEAR(two.back().y1, clear + std::fabs(s.TextHeight("2")), tolerance); // its top
 }
 
 TEST_F(PlanSketch, AnchorsAreColouredByConflictStateOnlyOnceADistanceIsSet) {
@@ -409,4 +411,49 @@ TEST_F(PlanSketch, PicturesOfEachKindOfMember) {
     AnchorConflictLegend legend;
     const auto path = testsupport::testOutputDir() / "AnchorConflictLegend.png";
     ASSERT_TRUE(legend.grab().save(QString::fromStdString(path.string()), "PNG"));
+}
+
+TEST_F(PlanSketch, AnchorNumbersStayOffTheNeighboursMarks) {
+    // Anchors 6 in apart in members 18 in wide, 3/4 in anchors numbered beside their marks: no
+    // number's box reaches another anchor's circle.
+    struct Case {
+        const char* name;
+        const char* type;
+        float length;
+        std::int16_t n;
+        float offsetZ;
+    } cases[] = {{"pedestal-18x18-3x3", "Pedestal", 18, 3, 0},
+                 {"footing-18x96-2x2", "Footing", 96, 2, 40},
+                 {"footing-18x96-3x3", "Footing", 96, 3, 40},
+                 {"footing-18x96-3x4", "Footing", 96, 3, 20}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto project = rectangularMember(c.type, 18, c.length, 12);
+        project.MemberData.EnableReinfParameters = 0;
+        std::vector<kelvarin::PlanPoint> at;
+        const float first = -(c.n - 1) * 3.0f;
+        const int rows = std::string(c.name).find("3x4") != std::string::npos ? 4 : c.n;
+        for (int j = 0; j < rows; ++j)
+            for (int i = 0; i < c.n; ++i)
+                at.push_back({first + 6.0f * i, c.offsetZ + first + 6.0f * j});
+        placeAnchors(project, at, 0.75f);
+        TestHost host;
+        DrawAnchorRebarSketch(host, project,
+                              statesOf(std::vector<std::int16_t>(at.size() + 1, 0), 0));
+        DrawingSurface& s = host.plan();
+        EXPECT_TRUE(
+            testsupport::savePicture(s.image(), std::string("DrawAnchor-") + c.name + ".png"));
+        for (std::size_t k = 0; k < at.size(); ++k) {
+            const auto numbers = textItems(s, std::to_string(k + 1));
+            ASSERT_FALSE(numbers.empty());
+            const QRectF box = textBox(s, numbers.back());
+            for (std::size_t other = 0; other < at.size(); ++other) {
+                if (other == k)
+                    continue;
+                const QRectF mark(at[other].X - 0.375, at[other].Z - 0.375, 0.75, 0.75);
+                EXPECT_FALSE(box.intersects(mark))
+                    << "number " << k + 1 << " on anchor " << other + 1;
+            }
+        }
+    }
 }
