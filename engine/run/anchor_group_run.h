@@ -89,12 +89,16 @@ public:
     // none. Only anchors that resist tension, unless whateverTheirFlag.
     void MarkTensionSideAnchors(MomentAxis axis, bool negativeMoment, bool whateverTheirFlag,
                                 float value, std::vector<float>& perAnchor);
-    // The axial load of every anchor (by ID, 0..n) in one combination of a bolt circle.
+    // The axial load of every anchor (by ID, 0..n) in one combination of a bolt circle, and
+    // into tolerance, where given, the rounding below which a load counts as no tension (of
+    // the largest part of any anchor's load, as for grids).
     std::vector<float> BoltCircleAnchorLoads(const cLoads& combination, float share,
-                                             float tensionFromMomentX, float tensionFromMomentZ);
+                                             float tensionFromMomentX, float tensionFromMomentZ,
+                                             float* tolerance = nullptr);
     // e'N along X and Z of one combination of a bolt circle, from its anchor loads (by ID):
-    // the distance from the centroid of the anchors in tension to their resultant (D.5.2.4).
-    void BoltCircleTensionEccentricities(const std::vector<float>& loads,
+    // the distance from the centroid of the anchors in tension (beyond the tolerance) to their
+    // resultant (D.5.2.4).
+    void BoltCircleTensionEccentricities(const std::vector<float>& loads, float tolerance,
                                          cAnchorCapacity& capacity);
 
     // The factors and eccentricities a resolved combination takes over from its input.

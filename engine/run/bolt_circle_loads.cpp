@@ -11,6 +11,7 @@
 #include "engine/run/carry_on.h"
 #include "engine/run/load_distribution.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace grendolt {
@@ -140,16 +141,21 @@ void AnchorGroupRun::MarkTensionSideAnchors(MomentAxis axis, bool negativeMoment
 
 std::vector<float> AnchorGroupRun::BoltCircleAnchorLoads(const cLoads& combination, float share,
                                                          float tensionFromMomentX,
-                                                         float tensionFromMomentZ) {
+                                                         float tensionFromMomentZ,
+                                                         float* tolerance) {
     const collAnchors& g = group_;
     const long n = g.Count();
     std::vector<float> fromMomentZ(static_cast<std::size_t>(n + 1), 0.0f);
     std::vector<float> fromMomentX(static_cast<std::size_t>(n + 1), 0.0f);
 
+    bool anyResists = false;
+    for (const auto& anchor : g)
+        anyResists = anyResists || anchor->HasTension;
+
     // Each moment's tension goes to the anchors on its tension side, by where they stand on the
-    // circle, whatever their numbering or where the numbering starts. Of four anchors those
-    // take it whatever their flag; of other counts only the anchors that resist tension.
-    const bool whateverTheirFlag = n == 4;
+    // circle, whatever their numbering or where the numbering starts: to those that resist
+    // tension, or to all where none is marked to (as the axial share goes).
+    const bool whateverTheirFlag = !anyResists;
     carryOn([&] {
         MarkTensionSideAnchors(MomentAxis::AboutZ, combination.MomentZ < 0, whateverTheirFlag,
                                tensionFromMomentZ, fromMomentZ);
@@ -159,11 +165,8 @@ std::vector<float> AnchorGroupRun::BoltCircleAnchorLoads(const cLoads& combinati
                                tensionFromMomentX, fromMomentX);
     });
 
-    bool anyResists = false;
-    for (const auto& anchor : g)
-        anyResists = anyResists || anchor->HasTension;
-
     std::vector<float> loads(static_cast<std::size_t>(n + 1), 0.0f);
+    float largestPart = 0;
     for (const auto& anchor : g) {
         const long id = anchor->ID;
         if (id < 0 || id > n)
@@ -173,12 +176,16 @@ std::vector<float> AnchorGroupRun::BoltCircleAnchorLoads(const cLoads& combinati
         const double momentPart = std::sqrt(double(fromMomentZ[id]) * fromMomentZ[id] +
                                             double(fromMomentX[id]) * fromMomentX[id]);
         loads[id] = toSingle(axial - momentPart);
+        for (const float part : {axial, fromMomentZ[id], fromMomentX[id]})
+            largestPart = std::max(largestPart, std::fabs(part));
     }
+    if (tolerance)
+        *tolerance = tensionRoundingTolerance(largestPart);
     return loads;
 }
 
 void AnchorGroupRun::BoltCircleTensionEccentricities(const std::vector<float>& loads,
-                                                     cAnchorCapacity& capacity) {
+                                                     float tolerance, cAnchorCapacity& capacity) {
     const collAnchors& g = group_;
     // The anchors' coordinates from the circle's centroid, where the sums keep their digits.
     double centreX = 0, centreZ = 0;
@@ -192,7 +199,7 @@ void AnchorGroupRun::BoltCircleTensionEccentricities(const std::vector<float>& l
     for (const auto& anchor : g) {
         const long id = anchor->ID;
         const float tension = valueAt(loads, id);
-        if (tension < 0) {
+        if (isAnchorTension(tension, tolerance)) {
             alongX.add(toSingle(anchor->X - centreX), tension);
             alongZ.add(toSingle(anchor->Z - centreZ), tension);
         }
@@ -220,14 +227,16 @@ void AnchorGroupRun::ResolveBoltCirclePatternLoads(const collLoads& combinations
 
     for (const auto& combination : combinations) {
         const long id = combination->ID;
-        const std::vector<float> loads = BoltCircleAnchorLoads(
-            *combination, valueAt(share, id), valueAt(fromMomentX, id), valueAt(fromMomentZ, id));
+        float tolerance = 0;
+        const std::vector<float> loads =
+            BoltCircleAnchorLoads(*combination, valueAt(share, id), valueAt(fromMomentX, id),
+                                  valueAt(fromMomentZ, id), &tolerance);
         float total = 0;
         auto tensionAnchors = std::make_shared<collTensionAnchors>();
         for (const auto& anchor : g) {
             if (anchor->ID < 0 || anchor->ID >= static_cast<long>(loads.size()))
                 continue; // an anchor outside the numbering gets no record
-            const bool inTension = loads[anchor->ID] < 0;
+            const bool inTension = isAnchorTension(loads[anchor->ID], tolerance);
             if (inTension)
                 total = toSingle(double(total) + loads[anchor->ID]);
             tensionAnchors->Add(anchor->ID, inTension);
@@ -246,8 +255,9 @@ void AnchorGroupRun::ResolveBoltCirclePatternLoads(const collLoads& combinations
         // e'N each way from the anchors in tension and their forces (D.5.2.4), as a grid's
         // resolution writes it into the combination: a moment loads the circle's anchors
         // unequally.
-        carryOn(
-            [&] { BoltCircleTensionEccentricities(loads, require(combination->GroupCapacity)); });
+        carryOn([&] {
+            BoltCircleTensionEccentricities(loads, tolerance, require(combination->GroupCapacity));
+        });
         carryOn([&] { CopyCombinationFactors(*combination, *resolved.Item(id)); });
     }
 }

@@ -1,6 +1,7 @@
 // Concrete breakout in shear of anchors on a bolt circle (ACI 318 D.6.2): the whole group at once,
-// with one edge distance, and per combination the direction (X or Z) whose shear uses more of
-// that strength.
+// with one edge distance, a strength for shear along X and one for shear along Z (each with the
+// spread of the anchors across its own shear), and per combination the direction whose shear uses
+// more of its strength.
 
 #include "engine/model/anchor_group.h"
 #include "engine/model/arithmetic.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace grendolt {
@@ -29,7 +31,8 @@ template <class T> T& at(std::vector<T>& values, long index) {
 
 } // namespace
 
-AnchorGroupShearRun::BoltCircleGeometry AnchorGroupShearRun::WorkOutBoltCircleGeometry() {
+AnchorGroupShearRun::BoltCircleGeometry
+AnchorGroupShearRun::WorkOutBoltCircleGeometry(ShearAxis axis) {
     AnchorGroupRunFields& f = run();
     BoltCircleGeometry g;
     g.ca1 = f.LimitedShearEdgeDistX;
@@ -48,11 +51,12 @@ AnchorGroupShearRun::BoltCircleGeometry AnchorGroupShearRun::WorkOutBoltCircleGe
     carryOn([&] {
         memberSize = AnchorGroupRun(group_).GetBoltCircleRadius(radius, tensionCount, g.shearCount);
     });
-    // Where the anchors in shear lie across the shear, and the largest gap between neighbours.
+    // Where the anchors in shear lie across the shear (along Z for shear along X, along X for
+    // shear along Z: D.6.2.1), and the largest gap between neighbours.
     std::vector<double> across;
     for (const auto& anchor : group_)
         if (anchor->HasShear)
-            across.push_back(anchor->Z);
+            across.push_back(axis == ShearAxis::X ? anchor->Z : anchor->X);
     std::sort(across.begin(), across.end());
     double spacing = 0;
     for (std::size_t i = 1; i < across.size(); ++i)
@@ -81,10 +85,10 @@ AnchorGroupShearRun::BoltCircleGeometry AnchorGroupShearRun::WorkOutBoltCircleGe
     return g;
 }
 
-void AnchorGroupShearRun::ComputeBoltCircleShearArea(float& area) {
+void AnchorGroupShearRun::ComputeBoltCircleShearArea(float& area, ShearAxis axis) {
     AnchorGroupRunFields& f = run();
     BoltCircleGeometry g;
-    carryOn([&] { g = WorkOutBoltCircleGeometry(); });
+    carryOn([&] { g = WorkOutBoltCircleGeometry(axis); });
     // Avc = E(ha) x width: no deeper than the member (D.6.2.1).
     carryOn([&] { area = GetThicknessLimitedWidth(g.ca1Area, g.width); });
     carryOn([&] {
@@ -100,44 +104,62 @@ void AnchorGroupShearRun::ComputeBoltCircleShearArea(float& area) {
     });
 }
 
-void AnchorGroupShearRun::ComputeCircularShearBreakout(cLoads& combination, float& area,
-                                                       float& psi6) {
+void AnchorGroupShearRun::ComputeCircularShearBreakout(cLoads& combination, float& areaX,
+                                                       float& areaZ, float& psi6) {
     if (!isBoltCircle(group_.PatternShape))
         return;
     AnchorGroupRunFields& f = run();
-    // One computation serves both directions, at ca1 as limited in a narrow, thin member: Avco,
-    // Vb, psi_ed,V and psi_h,V all take it (D.6.2.4). psi_h,V applies with Avc cut at ha, as
-    // D.6.2.8 takes them together.
-    BoltCircleGeometry geometry;
-    carryOn([&] { geometry = WorkOutBoltCircleGeometry(); });
-    const float ca1 = geometry.ca1e;
-    const float ca2 = SmallerOf(geometry.ca2a, geometry.ca2b);
-    // The side distances come from the member and the circle, not the loads: the same for every
-    // combination, so the governing one's too.
-    group_.boltCircleShearSideDistance_ = ca2;
-    float avco = 0;
-    float strength = 0;
-    AnchorValues breakout;
-    carryOn([&] {
-        ComputeShearBasicStrength(combination, avco, area, ca1, ca2, breakout,
-                                  f.AnchorBasicShearStrengths, strength, psi6);
-    });
-    if (strength == 0)
+    // Each direction's strength at ca1 as limited in a narrow, thin member for that direction:
+    // Avco, Vb, psi_ed,V and psi_h,V all take it (D.6.2.4), with the direction's own Avc.
+    // psi_h,V applies with Avc cut at ha, as D.6.2.8 takes them together.
+    struct Direction {
+        float* area = nullptr;
+        float ca1 = 0;
+        float avco = 0;
+        float strength = 0;
+        float psi6 = 0;
+        float psi8 = 0;
+        AnchorValues breakout;
+        AnchorValues basic;
+    };
+    Direction x, z;
+    x.area = &areaX;
+    z.area = &areaZ;
+    for (auto [axis, d] : {std::pair{ShearAxis::X, &x}, std::pair{ShearAxis::Z, &z}}) {
+        BoltCircleGeometry geometry;
+        carryOn([&] { geometry = WorkOutBoltCircleGeometry(axis); });
+        d->ca1 = geometry.ca1e;
+        d->psi6 = psi6;
+        const float ca2 = SmallerOf(geometry.ca2a, geometry.ca2b);
+        // The side distances come from the member and the circle, not the loads or the
+        // direction: the same for every combination, so the governing one's too.
+        group_.boltCircleShearSideDistance_ = ca2;
+        carryOn([&] {
+            ComputeShearBasicStrength(combination, d->avco, *d->area, d->ca1, ca2, d->breakout,
+                                      d->basic, d->strength, d->psi6);
+        });
+        d->psi8 = group_.ThicknessModificationFactor;
+    }
+    if (x.strength == 0 || z.strength == 0)
         return;
-    const float ratioX = toSingle(std::fabs(divide(combination.ShearX, strength)));
-    const float ratioZ = toSingle(std::fabs(divide(combination.ShearZ, strength)));
-    const bool caseZ = ratioZ > ratioX;
+    const float ratioX = toSingle(std::fabs(divide(combination.ShearX, x.strength)));
+    const float ratioZ = toSingle(std::fabs(divide(combination.ShearZ, z.strength)));
+    // Where both shears use alike (no shear at all among them), the weaker direction stands.
+    const bool caseZ = ratioZ > ratioX || (ratioZ == ratioX && z.strength < x.strength);
+    Direction& d = caseZ ? z : x;
+    psi6 = d.psi6;
+    group_.ThicknessModificationFactor = d.psi8;
     float basic = 0;
     carryOn([&] {
         if (caseZ)
-            UseShearCaseZ(combination, breakout, area, f.AnchorBasicShearStrengths, avco, psi6);
+            UseShearCaseZ(combination, d.breakout, *d.area, d.basic, d.avco, d.psi6);
         else
-            UseShearCaseX(combination, breakout, area, f.AnchorBasicShearStrengths, avco, psi6);
+            UseShearCaseX(combination, d.breakout, *d.area, d.basic, d.avco, d.psi6);
     });
     carryOn([&] { basic = at(f.AnchorBasicShearStrengths, 1); });
     carryOn([&] {
         at(f.CombShearLoadRatio, combination.ID) =
-            StoreCircularShearResults(combination, ca1, basic, strength, area,
+            StoreCircularShearResults(combination, d.ca1, basic, d.strength, *d.area,
                                       caseZ ? combination.ShearZ : combination.ShearX);
         at(f.CombShearDirection, combination.ID) = caseZ ? "Z" : "X";
     });

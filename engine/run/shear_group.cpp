@@ -82,10 +82,10 @@ float AnchorGroupShearRun::SelectShearBreakoutValue(bool considerPerpendicular, 
     return perpendicular;
 }
 
-void AnchorGroupShearRun::ComputeShearGroupArea(float& area, float& copy) {
+void AnchorGroupShearRun::ComputeShearGroupArea(float& area, float& copy, ShearAxis axis) {
     const auto shape = static_cast<std::int32_t>(group_.PatternShape);
     if (shape > 0 && shape <= 2) {
-        ComputeBoltCircleShearArea(area);
+        ComputeBoltCircleShearArea(area, axis);
         copy = area;
     }
 }
@@ -97,10 +97,11 @@ public:
         : run_(run), group_(run.group_), f_(run.run()), state_(engineState()),
           combinations_(combinations), shape_(group_.PatternShape), n_(group_.Count()) {}
 
-    // The projected area Avc of a bolt circle (D.6.2.1).
+    // The projected areas Avc of a bolt circle for shear along X and along Z (D.6.2.1).
     void ComputeBoltCircleArea() {
         float avcCopy = 0;
         carryOn([&] { run_.ComputeShearGroupArea(avc_, avcCopy); });
+        carryOn([&] { run_.ComputeShearGroupArea(avcZ_, avcCopy, ShearAxis::Z); });
     }
 
     // Concrete breakout of a grid (D.6.2): every combination's strip results in X and Z, the
@@ -148,7 +149,8 @@ public:
     // Concrete breakout of a bolt circle (D.6.2): every combination's, then the governing one's.
     void ComputeCircleBreakout() {
         for (const auto& combination : combinations_) {
-            carryOn([&] { run_.ComputeCircularShearBreakout(*combination, avc_, circlePsi6_); });
+            carryOn(
+                [&] { run_.ComputeCircularShearBreakout(*combination, avc_, avcZ_, circlePsi6_); });
             require(combination->GroupCapacity).Psi8 = group_.ThicknessModificationFactor;
         }
         carryOn([&] {
@@ -352,6 +354,7 @@ private:
     const cvShape shape_;
     const long n_;
     float avc_ = 0;
+    float avcZ_ = 0;
     float circlePsi6_ = 0;
     // Which anchors (by position) have their own pryout strength worked out in this step.
     std::vector<char> pryoutDone_;

@@ -49,8 +49,9 @@ public:
     // Fills the shear part of every combination's GroupCapacity and every anchor's Capacity.
     // Sets no trap: an error ends it and passes to the caller.
     void ComputeGroupShearStrengths(collLoads& combinations);
-    // Avc of a bolt-circle pattern (shapes 1 and 2) into area and copy; other shapes leave both.
-    void ComputeShearGroupArea(float& area, float& copy);
+    // Avc of a bolt-circle pattern (shapes 1 and 2) for shear along the axis into area and copy;
+    // other shapes leave both.
+    void ComputeShearGroupArea(float& area, float& copy, ShearAxis axis = ShearAxis::X);
     static float SelectShearBreakoutValue(bool considerPerpendicular, float perpendicular,
                                           bool considerParallel, float parallel);
 
@@ -118,10 +119,13 @@ public:
     void DesignDirection(const cLoads& combination, cAnchorCapacity& gc, ShearAxis axis);
 
     // --- Shear breakout of circular patterns ---
-    // Avc of the circle, E(ha) x the width its anchors in shear span, bounded by the member and
-    // at most nV Avco (D.6.2.1), and ShearAnchorFraction.
-    void ComputeBoltCircleShearArea(float& area);
-    void ComputeCircularShearBreakout(cLoads& combination, float& area, float& psi6);
+    // Avc of the circle for shear along the axis, E(ha) x the width its anchors in shear span
+    // across that shear, bounded by the member and at most nV Avco (D.6.2.1), and
+    // ShearAnchorFraction.
+    void ComputeBoltCircleShearArea(float& area, ShearAxis axis = ShearAxis::X);
+    // The combination's breakout strength of the circle in the direction whose shear uses more
+    // of its own strength, from the areas Avc of shear along X and along Z.
+    void ComputeCircularShearBreakout(cLoads& combination, float& areaX, float& areaZ, float& psi6);
     void ComputeShearBasicStrength(cLoads& combination, float& avco, float& avc, float ca1,
                                    float ca2, AnchorValues& breakout, AnchorValues& basic,
                                    float& strength, float& psi6);
@@ -175,15 +179,16 @@ private:
         bool known = false;
         float ca1 = 0, ca2a = 0, ca2b = 0, ca2max = 0, ca1e = 0, avco = 0, avc = 0, ca2min = 0;
     };
-    // The geometry of a bolt circle's breakout, worked out as for shear along X and serving both
-    // directions (D.6.2): ca1 to the X faces, the side distances across the shear, ca1e limited
-    // in a narrow, thin member (D.6.2.4), the edge distance of the area, and the width across the
-    // shear that the anchors in shear span with 1.5 ca1 either side, within the member.
+    // The geometry of a bolt circle's breakout for shear along one axis (D.6.2): ca1 to the X
+    // faces and the side distances (the same for both axes), ca1e limited in a narrow, thin
+    // member (D.6.2.4) with the spacing of the anchors across that shear, the edge distance of
+    // the area, and the width across the shear that the anchors in shear span with 1.5 ca1
+    // either side, within the member.
     struct BoltCircleGeometry {
         float ca1 = 0, ca2a = 0, ca2b = 0, ca1e = 0, ca1Area = 0, width = 0;
         std::int32_t shearCount = 0;
     };
-    BoltCircleGeometry WorkOutBoltCircleGeometry();
+    BoltCircleGeometry WorkOutBoltCircleGeometry(ShearAxis axis);
     struct StripGeometryOfDirection {
         const skelmar::collStrips* strips = nullptr;
         std::string direction;

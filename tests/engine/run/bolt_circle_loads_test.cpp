@@ -145,23 +145,60 @@ TEST(BoltCircleLoads, SixAnchorsShareAmongThoseResistingTension) {
     EXPECT_EQ(marked(MomentAxis::AboutX, false, true), (std::vector<float>{0, 0, 0, 0, 0, -5, -5}));
 }
 
-TEST(BoltCircleLoads, FourAnchorsTakeMomentTensionWhateverTheirFlag) {
-    // Four anchors, anchor 1 takes no tension: MomentZ -10 still goes to anchor 1 and MomentX 10
-    // to anchor 4. 4 x 10 / (4 x 12/12) = 10 kips each.
+TEST(BoltCircleLoads, FourAnchorsGiveNoTensionToAnAnchorNotResistingIt) {
+    // Four anchors at 0, 90, 180 and 270 degrees on a 12 in circle, anchor 1 (at +X) set not to
+    // resist tension. 4 M / (n D) = 4 x 10 / (4 x 12/12) = 10 kips to each anchor on a moment's
+    // tension side that resists tension, as of any other count.
     RunModel model(cvShape::Circular, 24, 24);
     addCircle(model, 4, 12, {1});
+    // 1: MomentZ -10 pulls the +X side, anchor 1 alone, which takes none; MomentX 10 the -Z
+    // side, anchor 4: 10 kips. Total -10 (handing anchor 1 the 10 kips read -20).
     model.combination(1, 0, 10, -10);
+    // 2: the opposite signs, anchors 3 (-X) and 2 (+Z), both resisting: -20.
     model.combination(2, 0, -10, 10);
+    // 3: Axial -12 shared by the three that resist, -4 each, and MomentZ -10: anchor 1 nothing,
+    // anchors 2, 3, 4 carry -4: total -12.
+    model.combination(3, -12, 0, -10);
     model.compute();
-    EXPECT_FLOAT_EQ(model.resolved().Item(1)->Axial, -20);
-    EXPECT_TRUE(model.inTension(1, 1));
+    EXPECT_FLOAT_EQ(model.resolved().Item(1)->Axial, -10);
+    EXPECT_FALSE(model.inTension(1, 1));
     EXPECT_FALSE(model.inTension(1, 2));
     EXPECT_FALSE(model.inTension(1, 3));
     EXPECT_TRUE(model.inTension(1, 4));
-    // The opposite signs: anchors 3 and 2.
+    EXPECT_FLOAT_EQ(model.resolved().Item(2)->Axial, -20);
     EXPECT_TRUE(model.inTension(2, 2));
     EXPECT_TRUE(model.inTension(2, 3));
     EXPECT_FALSE(model.inTension(2, 1));
+    EXPECT_FLOAT_EQ(model.resolved().Item(3)->Axial, -12);
+    EXPECT_FALSE(model.inTension(3, 1));
+    for (long anchor = 2; anchor <= 4; ++anchor)
+        EXPECT_TRUE(model.inTension(3, anchor)) << anchor;
+    EXPECT_EQ(model.fields().CombAnchorAxialLoads[3][1], 0);
+}
+
+TEST(BoltCircleLoads, AnAnchorLeftUnloadedByRoundingIsNotInTension) {
+    // Eight anchors on a 12 in circle; MomentX = MomentZ = 10 hand -5 kips each to the -X and
+    // -Z sides, anchor 6 (225 degrees) both: sqrt(25 + 25) = 7.0710678. An axial compression of
+    // 8 x 7.0710678 (as a 32-bit float) gives every anchor +7.0710678: anchor 6 is left unloaded
+    // by hand, but the 32-bit share falls 1.8e-9 short of the moment part, a few units in the
+    // last place of parts of 7. That is no tension (the rounding tolerance is 1e-5 of the largest
+    // part, 7.07e-5), as for a grid: no anchor is in tension and the resolved axial load is 0.
+    RunModel model(cvShape::Circular, 24, 24);
+    addCircle(model, 8, 12);
+    const float share = static_cast<float>(std::sqrt(50.0));
+    cLoads moments;
+    moments.MomentX = 10;
+    moments.MomentZ = 10;
+    const std::vector<float> loads = model.run().BoltCircleAnchorLoads(moments, share, -5, -5);
+    ASSERT_LT(loads[6], 0);
+    ASSERT_GT(loads[6], -1e-6);
+    model.combination(1, 8 * share, 10, 10);
+    model.compute();
+    for (long anchor = 1; anchor <= 8; ++anchor)
+        EXPECT_FALSE(model.inTension(1, anchor)) << anchor;
+    EXPECT_EQ(model.resolved().Item(1)->Axial, 0);
+    EXPECT_EQ(model.resolved().Item(1)->GroupCapacity->TensionEccentricityX, 0);
+    EXPECT_EQ(model.resolved().Item(1)->GroupCapacity->TensionEccentricityZ, 0);
 }
 
 TEST(BoltCircleLoads, OctagonalPatternResolvesNothing) {

@@ -1,20 +1,27 @@
 // Shear breakout of a bolt circle: the group's projected area, the per-combination strength and
 // shear case, and the governing combination's values on the group.
 
+#include "engine/model/arithmetic.h"
 #include "engine/run/shear_run.h"
 #include "run_model.h"
+
+#include <cmath>
+#include <numbers>
 
 namespace grendolt::testing {
 namespace {
 
-// Four 3/4 in headed bolts (hef 4 in) on a 12 in circle in a 40 x 40 in member.
+// Four 3/4 in headed bolts (hef 4 in) on a 12 in circle in a 40 x 40 in member (or a member of
+// the size given, with the anchors left to the test).
 struct CircleModel : RunModel {
-    CircleModel() : RunModel(cvShape::Rectangular, 40, 40) {
+    explicit CircleModel(float size = 40) : RunModel(cvShape::Rectangular, size, size) {
         group().PatternShape = cvShape::Circular;
-        anchor(1, 6, 0);
-        anchor(2, 0, 6);
-        anchor(3, -6, 0);
-        anchor(4, 0, -6);
+        if (size == 40) {
+            anchor(1, 6, 0);
+            anchor(2, 0, 6);
+            anchor(3, -6, 0);
+            anchor(4, 0, -6);
+        }
         AnchorGroupRunFields& f = fields();
         f.ShearEdgeDistMinX = 10;
         f.LimitedShearEdgeDistX = 10;
@@ -93,7 +100,7 @@ TEST(BoltCircleShear, StrengthAndShearCase) {
     cLoads& c1 = model.resolvedCombination(1, 5, 0);
     float area = 600;
     float psi6 = 0;
-    shear.ComputeCircularShearBreakout(c1, area, psi6);
+    shear.ComputeCircularShearBreakout(c1, area, area, psi6);
     AnchorGroupRunFields& f = model.fields();
     EXPECT_TRUE(withinHalfPercent(f.CombShearBreakoutStrength[1], kVcbNearTheSides));
     EXPECT_TRUE(withinHalfPercent(f.CombBasicShearStrength[1], kVb));
@@ -110,7 +117,7 @@ TEST(BoltCircleShear, StrengthAndShearCase) {
     model.resolved().Remove(1);
     cLoads& c2 = model.resolvedCombination(1, 0, 5);
     area = 2000;
-    shear.ComputeCircularShearBreakout(c2, area, psi6);
+    shear.ComputeCircularShearBreakout(c2, area, area, psi6);
     EXPECT_FLOAT_EQ(area, 1800);
     EXPECT_EQ(f.CombShearDirection[1], "Z");
     EXPECT_FALSE(c2.GroupCapacity->UseXEccentricity);
@@ -119,7 +126,7 @@ TEST(BoltCircleShear, StrengthAndShearCase) {
 
     // A rigidly connected headed bolt uses k = 8: Vb = 16.9453 x 8 / 7 = 19.3661.
     model.group().AnchorsRigidlyConnected = true;
-    shear.ComputeCircularShearBreakout(c2, area, psi6);
+    shear.ComputeCircularShearBreakout(c2, area, area, psi6);
     EXPECT_TRUE(withinHalfPercent(f.CombBasicShearStrength[1], 19.3661));
 }
 
@@ -130,7 +137,7 @@ TEST(BoltCircleShear, GoverningCombinationOnTheGroup) {
     float area = 600;
     float psi6 = 0;
     cLoads& c1 = model.resolvedCombination(1, 5, 0);
-    shear.ComputeCircularShearBreakout(c1, area, psi6);
+    shear.ComputeCircularShearBreakout(c1, area, area, psi6);
     cLoads& c2 = *model.resolved().Add(2, 0, 0, 9, 0, 0, "1.2D + 1.6L");
     for (auto* values : {&model.fields().CombShearEdgeDist, &model.fields().CombBasicShearStrength,
                          &model.fields().CombShearBreakoutStrength,
@@ -138,7 +145,7 @@ TEST(BoltCircleShear, GoverningCombinationOnTheGroup) {
                          &model.fields().CombPsi6, &model.fields().CombShearLoadRatio})
         values->resize(3, 0.0f);
     model.fields().CombShearDirection.resize(3);
-    shear.ComputeCircularShearBreakout(c2, area, psi6);
+    shear.ComputeCircularShearBreakout(c2, area, area, psi6);
     shear.SetGoverningShearParameters(2);
     const collAnchors& g = model.group();
     EXPECT_EQ(g.GoverningUltLoadCombShearBreakOut(), 2);
@@ -149,6 +156,68 @@ TEST(BoltCircleShear, GoverningCombinationOnTheGroup) {
     EXPECT_TRUE(withinHalfPercent(g.SingleAnchorShearArea(), 450));
     EXPECT_FLOAT_EQ(g.Psi6Value, 1);
     EXPECT_TRUE(withinHalfPercent(model.fields().AnchorShearBreakoutStrengths[4], kVcb));
+}
+
+// A circle of three turned by a quarter in plan gives the same strength: shear along X spans the
+// anchors' Z positions, shear along Z their X positions (D.6.2.1), each direction with its own
+// Avc. Three 3/4 in headed bolts (hef 4) on a 12 in circle in a 60 x 60 x 100 member, ca1 = 10,
+// the person's side distances 25 and 25 (the side faces 6 + 25 = 31 from the centre).
+// Avco = 4.5 x 10^2 = 450; Vb = 7 (4 / 0.75)^0.2 sqrt(0.75) sqrt(4000) 10^1.5 / 1000 = 16.9457;
+// psi_ed,V = 1 (ca2 = 25 >= 1.5 ca1 = 15), psi_h,V = 1 (ha 100 >= 15), psi_ec,V = psi_c,V = 1.
+// Anchors at (6, 0), (-3, 5.1962), (-3, -5.1962): across shear along X they lie at Z = -5.1962,
+// 0, 5.1962: 15 either side spans 2 (5.1962 + 15) = 40.3923 (within +-31), Avc = 15 x 40.3923 =
+// 605.885 and Vcbg = 605.885 / 450 x 16.9457 = 22.8158. Across shear along Z they lie at
+// X = -3, -3, 6: from -18 to 21, 39 wide, Avc = 15 x 39 = 585 and Vcbg = 1.3 x 16.9457 =
+// 22.0294. Turned (x, z) -> (-z, x) the two swap. Both below 3 Avco = 1350.
+TEST(BoltCircleShear, QuarterTurnTakesEachDirectionsOwnSpread) {
+    constexpr double kAvcSpreadAlongZ = 605.885, kAvcSpreadAlongX = 585;
+    constexpr double kVcbgSpreadAlongZ = 22.8158, kVcbgSpreadAlongX = 22.0294;
+    struct Case {
+        const char* name;
+        bool turned;
+        float shearX, shearZ;
+        const char* direction;
+        double area, strength, ratio;
+    };
+    const Case cases[] = {
+        // 3 / 22.8158 = 0.1315 along X against 3 / 22.0294 = 0.1362 along Z: Z governs.
+        {"as drawn, equal shears", false, 3, 3, "Z", kAvcSpreadAlongX, kVcbgSpreadAlongX, 0.136182},
+        // Turned, X spans the anchors' Z = -3, -3, 6: 3 / 22.0294 along X governs.
+        {"turned, equal shears", true, 3, 3, "X", kAvcSpreadAlongX, kVcbgSpreadAlongX, 0.136182},
+        // 5 / 22.8158 = 0.219146, and turned the same shear along Z.
+        {"as drawn, shear along X", false, 5, 0, "X", kAvcSpreadAlongZ, kVcbgSpreadAlongZ,
+         0.219146},
+        {"turned, shear along Z", true, 0, 5, "Z", kAvcSpreadAlongZ, kVcbgSpreadAlongZ, 0.219146},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CircleModel model(60);
+        const double h = 6.0 * std::sin(std::numbers::pi / 1.5);
+        const double points[3][2] = {{6, 0}, {-3, h}, {-3, -h}};
+        for (std::int16_t i = 0; i < 3; ++i) {
+            const double x = points[i][0], z = points[i][1];
+            model.anchor(toInteger16(i + 1), toSingle(c.turned ? -z : x),
+                         toSingle(c.turned ? x : z));
+        }
+        model.group().setConsiderUserShearEdgeDistances(true);
+        model.fields().ShearEdgeDistZ1 = 25;
+        model.fields().ShearEdgeDistZ2 = 25;
+        AnchorGroupShearRun shear(model.group());
+        float areaX = 0, areaZ = 0, psi6 = 0;
+        shear.ComputeBoltCircleShearArea(areaX, ShearAxis::X);
+        shear.ComputeBoltCircleShearArea(areaZ, ShearAxis::Z);
+        EXPECT_TRUE(withinHalfPercent(c.turned ? areaZ : areaX, kAvcSpreadAlongZ)) << areaX;
+        EXPECT_TRUE(withinHalfPercent(c.turned ? areaX : areaZ, kAvcSpreadAlongX)) << areaZ;
+        cLoads& combination = model.resolvedCombination(1, c.shearX, c.shearZ);
+        shear.ComputeCircularShearBreakout(combination, areaX, areaZ, psi6);
+        const AnchorGroupRunFields& f = model.fields();
+        EXPECT_EQ(f.CombShearDirection[1], c.direction);
+        EXPECT_TRUE(withinHalfPercent(f.CombGroupShearArea[1], c.area)) << f.CombGroupShearArea[1];
+        EXPECT_TRUE(withinHalfPercent(f.CombShearBreakoutStrength[1], c.strength))
+            << f.CombShearBreakoutStrength[1];
+        EXPECT_TRUE(withinHalfPercent(f.CombShearLoadRatio[1], c.ratio));
+        EXPECT_TRUE(withinHalfPercent(f.CombSingleShearArea[1], 450));
+    }
 }
 
 } // namespace

@@ -181,6 +181,26 @@ TEST(GroupTension, SideFaceBlowoutTakesCa2AndSpacingFromTheAnchorsAtThatEdge) {
                     model.group().Item(1)->Capacity->TensileConcSideFaceBlowoutStrength);
     EXPECT_FLOAT_EQ(groupCapacity(mirrored, 1).TensileConcSideFaceBlowoutStrength,
                     groupCapacity(model, 1).TensileConcSideFaceBlowoutStrength);
+
+    // The fifth anchor, away from the edge, neither raises nor lowers the group's strength: every
+    // anchor's Nsb is worked at the group's ca1 and the ca2 of the anchors at the edge, so the
+    // four edge anchors alone give the same Nsbg = 51.686 (an Nsb at the fifth anchor's own 5.75
+    // in, 160 x 5.75 x 0.940213 x 89.4427 = 77.368 kips, would have raised a mean of all five).
+    RunModel edgeOnly(cvShape::Rectangular, 30, 14);
+    edgeOnly.geometry().Height = 30;
+    edgeOnly.main.Concrete()->CompressiveStrength = 8000;
+    edgeOnly.group().PatternShape = cvShape::Other;
+    edgeOnly.group().NumAnchorsX = 4;
+    edgeOnly.group().NumAnchorsZ = 1;
+    for (std::int16_t id = 1; id <= 4; ++id)
+        edgeOnly.group().Add(id, at[id - 1][0], at[id - 1][1], 65, 51, 1, 9, "Stud", 0.601f,
+                             cvInstallMethod::CastIn, 0, true, true, 12, 0.875f, 0.884f,
+                             cvAnchorType::HeadedStud);
+    edgeOnly.combination(1, -24);
+    runTension(edgeOnly);
+    EXPECT_TRUE(
+        withinHalfPercent(groupCapacity(edgeOnly, 1).TensileConcSideFaceBlowoutStrength, 51.686))
+        << groupCapacity(edgeOnly, 1).TensileConcSideFaceBlowoutStrength;
 }
 
 TEST(GroupTension, FourHeadedStuds) {
