@@ -257,15 +257,17 @@ TEST_F(TensionPage, ABoltCircleUnderAMomentShowsTheEccentricityOfItsTension) {
 
 // Five 1 in. headed bolts (F1554 Gr. 36, Abrg 1.5 sq in), hef 9, placed by the person in a
 // 31.75 x 50 x 21.75 in footing of f'c 9000 psi, uncracked: two pairs at (-12.75, +-6) and (-6,
-// +-6), one alone at (12.75, 0), the outer ones 3.125 in from the X faces. hef = 9 > 2.5 ca1 =
-// 7.8: side-face blowout applies (ACI 318 D.5.4.1), of one anchor Nsb = 160 ca1 sqrt(Abrg) lambda
-// sqrt(f'c) = 160 x 3.125 x 1.22474 x 94.8683 / 1000 = 58.095 kips (ca2 = 19 in >= 3 ca1: no
-// corner factor). The uplift pulls all five; the moment about Z (the anchors' centroid at X =
-// -4.95) pulls the lone anchor only, whose Nsb is the combination's.
+// +-6), one alone at (12.5, 0); the pair at -12.75 stands 3.125 in from the -X face, ca,min.
+// hef = 9 > 2.5 ca1 = 7.8: side-face blowout applies (ACI 318 D.5.4.1), of one anchor at ca1
+// Nsb = 160 ca1 sqrt(Abrg) lambda sqrt(f'c) = 160 x 3.125 x 1.22474 x 94.8683 / 1000 = 58.095
+// kips (ca2 = 19 in >= 3 ca1: no corner factor). The uplift pulls all five: the pair at the edge,
+// s = 12 < 6 ca1 = 18.75, gives Nsbg = (1 + 12 / 18.75) x 58.0947 = 95.275 (D.5.4.2). The moment
+// about Z (the anchors' centroid at X = -5) pulls the lone anchor only, whose Nsb, at the group's
+// ca1, is the combination's: 58.095.
 Connection fiveBoltsNearTwoFaces(bool upliftFirst) {
     Connection c;
     c.pattern = 2;
-    c.anchors = {{-12.75f, -6}, {-12.75f, 6}, {-6, -6}, {-6, 6}, {12.75f, 0}};
+    c.anchors = {{-12.75f, -6}, {-12.75f, 6}, {-6, -6}, {-6, 6}, {12.5f, 0}};
     c.width = 31.75f;
     c.length = 50;
     c.height = 21.75f;
@@ -320,7 +322,7 @@ TEST_F(TensionPage, EachRowShowsTheSideFaceBlowoutOfItsOwnCombination) {
     EXPECT_EQ(uplift[0], uplift[1]);
     EXPECT_EQ(moments[0], moments[1]);
     EXPECT_EQ(moments[0][0], "58.095");
-    EXPECT_NE(uplift[0][0], moments[0][0]) << "the two combinations pull different anchors";
+    EXPECT_EQ(uplift[0][0], "95.275");
 
     // The last run lists the moments first. A first combination without side-face blowout (as
     // one pulling no anchor near an edge leaves it) takes nothing from the basic row while
