@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace grendolt {
 
@@ -31,6 +32,16 @@ void storeAt(std::vector<float>& values, long id, float value) {
 // How far from a moment's axis (in) an anchor of a bolt circle may lie and still count as on it:
 // well above the rounding of coordinates worked out from angles, well below any real offset.
 constexpr double kOnAxisTolerance = 0.001;
+
+// The circle's centre: the centroid of its anchors, summed where the sums keep their digits.
+std::pair<double, double> circleCentre(const collAnchors& g) {
+    double centreX = 0, centreZ = 0;
+    for (const auto& anchor : g) {
+        centreX += anchor->X;
+        centreZ += anchor->Z;
+    }
+    return {divide(centreX, double(g.Count())), divide(centreZ, double(g.Count()))};
+}
 
 } // namespace
 
@@ -117,15 +128,7 @@ void AnchorGroupRun::MarkTensionSideAnchors(MomentAxis axis, bool negativeMoment
                                             bool whateverTheirFlag, float value,
                                             std::vector<float>& perAnchor) {
     const collAnchors& g = group_;
-    // The circle's centre is the centroid of its anchors, summed where the sums keep their
-    // digits.
-    double centreX = 0, centreZ = 0;
-    for (const auto& anchor : g) {
-        centreX += anchor->X;
-        centreZ += anchor->Z;
-    }
-    centreX = divide(centreX, double(g.Count()));
-    centreZ = divide(centreZ, double(g.Count()));
+    const auto [centreX, centreZ] = circleCentre(g);
     for (const auto& anchor : g) {
         if (!whateverTheirFlag && !anchor->HasTension)
             continue;
@@ -187,14 +190,8 @@ std::vector<float> AnchorGroupRun::BoltCircleAnchorLoads(const cLoads& combinati
 void AnchorGroupRun::BoltCircleTensionEccentricities(const std::vector<float>& loads,
                                                      float tolerance, cAnchorCapacity& capacity) {
     const collAnchors& g = group_;
-    // The anchors' coordinates from the circle's centroid, where the sums keep their digits.
-    double centreX = 0, centreZ = 0;
-    for (const auto& anchor : g) {
-        centreX += anchor->X;
-        centreZ += anchor->Z;
-    }
-    centreX = divide(centreX, double(g.Count()));
-    centreZ = divide(centreZ, double(g.Count()));
+    // The anchors' coordinates from the circle's centre.
+    const auto [centreX, centreZ] = circleCentre(g);
     TensionResultant alongX, alongZ;
     for (const auto& anchor : g) {
         const long id = anchor->ID;
