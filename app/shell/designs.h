@@ -123,6 +123,9 @@ void closePagesOfTheProjectLetGo();
 // port (the selected node, the bond-strength window, the current design's combination page);
 // one place for every page library, beside registerProgramPages.
 void connectPage(PageWindow& page, const std::string& designKey);
+// The person comes to the design's page of the kind (its node selected): what a page tells once
+// a visit it tells again as it loads. Run and a refresh, which show the page again, are no visit.
+void beginPageVisit(PageKind kind, const std::string& designKey);
 
 // Releases a collection (the next use makes a new, empty one); errors are ignored.
 void ReleaseCollection(PageKind kind);

@@ -216,6 +216,9 @@ void frmDocument::PVExplorer1_BeforeNodeSelectionChange(platform::ExplorerNode* 
         if (left && left->kind != PageKind::Sketch)
             if (auto page = loadedPageOf(left->kind, programState().CurrentDesignKey))
                 page->Unload();
+        // A selection is the person's visit of the page; Run and a refresh only show it again.
+        if (auto entered = pageNode(next->Caption()))
+            beginPageVisit(entered->kind, programState().CurrentDesignKey);
     } catch (...) {
         RecordError("Kelvarin", "PVExplorer1_BeforeNodeSelectionChange", moduleName);
     }

@@ -6,6 +6,7 @@
 #include "app/data/program_state.h"
 #include "app/data/project_data.h"
 #include "app/data/windows/frmprojinfo.h"
+#include "app/input/anchor_layout/anchor_database_frame.h"
 #include "app/input/anchor_layout/frmanchorinput.h"
 #include "app/input/anchor_params/frminput.h"
 #include "app/input/combinations/combination_pages.h"
@@ -93,6 +94,14 @@ void connectPage(PageWindow& page, const std::string& designKey) {
             return {};
         };
     }
+}
+
+void beginPageVisit(PageKind kind, const std::string& designKey) {
+    // Anchor Layout tells at each visit a stored anchor its table lacks.
+    if (kind != PageKind::AnchorInput)
+        return;
+    if (auto* layout = dynamic_cast<input::frmAnchorInput*>(pageOf(kind, designKey).get()))
+        layout->fraAnchorDatabase->BeginVisit();
 }
 
 } // namespace kelvarin::shell

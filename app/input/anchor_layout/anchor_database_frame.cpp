@@ -61,8 +61,8 @@ bool postInstalledType(AnchorTypeIndex type) {
            type == AnchorTypeIndex::PostInstalledBonded;
 }
 
-// The causes told: a stored anchor the table lacks (once for each project file), and a row that
-// gives other values than the design's product (once for each binding of the page).
+// The causes told: a stored anchor the table lacks (once for each visit of the person), and a
+// row that gives other values than the design's product (once for each binding of the page).
 constexpr char notInTableCause[] = "stored anchor not in the table\n";
 constexpr char rowDiffersCause[] = "row differs\n";
 
@@ -248,11 +248,10 @@ void AnchorDatabaseFrame::UpdateDataControls() {
             anchorNotInTable = true;
             rowUnread_ = "its table " + inQuotes(cvPlovane1->CurrentTableName()) +
                          " no longer holds the anchor.";
-            // Told once for each project file: a visit after Save As tells it again.
+            // Told once for each visit: not again as Run or a refresh shows the page again.
             tell({{storedAnchorNotInTableMessage(*first, cvPlovane1->CurrentTableName()),
                    notInTableCause + first->AnchorDescription + '\n' + first->ASTM + '\n' +
-                       platform::floatText(first->Diameter) + '\n' +
-                       programState().CurrentProjectPath}});
+                       platform::floatText(first->Diameter)}});
             return;
         }
         if (anchors.AnchorRecordIndex != key)
@@ -886,6 +885,12 @@ void AnchorDatabaseFrame::refusePick(const std::string& message) {
     cvPlovane1->PVComboBox->setListIndex(-1);
     // The box shows the anchor the design keeps (none: empty), which Run and Save use.
     cvPlovane1->txtDescription->setText(designAnchorName());
+}
+
+void AnchorDatabaseFrame::BeginVisit() {
+    std::erase_if(told_, [](const std::string& cause) {
+        return cause.find(std::string("\n") + notInTableCause) != std::string::npos;
+    });
 }
 
 void AnchorDatabaseFrame::tell(const std::vector<ProductNotice>& notices) {

@@ -57,9 +57,12 @@ public:
     // Binds the picker to the database and table of the settings and the project, selects the
     // stored anchor and refills the table list. Called by the page's load and by the main window
     // when the anchor database was edited. A stored anchor that is no row of the table stays the
-    // design's anchor, with no row chosen; the person is told once. When the table cannot be read
-    // the design keeps its anchor and its stored index.
+    // design's anchor, with no row chosen; the person is told once a visit. When the table cannot
+    // be read the design keeps its anchor and its stored index.
     void UpdateDataControls();
+    // The person comes to the page (its node selected): a stored anchor the table lacks is told
+    // again at the binding that follows. The page shown again by Run or a refresh is no visit.
+    void BeginVisit();
     // Stores the program's database folder and file name in the settings, each one that is set.
     static void SaveDatabaseSettings();
     // The folder part of a full file name, up to and including the last separator; "" when none.

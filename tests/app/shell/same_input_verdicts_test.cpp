@@ -1138,4 +1138,69 @@ TEST_F(SameInputVerdicts, ASwitchTheRowCannotGiveIsRefusedAndThePageKeepsTheCond
     visit<kelvarin::input::frmAppLoads>("Load Cases", PageKind::AppLoads);
     EXPECT_NE(firstDifference(typed, runAndRead()), "");
 }
+
+// The wedge pair typed and saved; the database then lacks its anchor's row ("5/8 in. Sample Wedge
+// Anchor" deleted from "Mechanical") and the file is opened. Each visit of Anchor Layout tells
+// the anchor missing; Run, which shows the page it is on again, does not, from Anchor Layout or
+// from Load Cases. Once it was told at the first visit of each project file only: coming back
+// to the page, or opening the file again, said nothing. An anchor picked from the list, or the
+// row back in the table, is told no more.
+TEST_F(SameInputVerdicts, AStoredAnchorTheTableLacksIsToldAtEachVisitAndNotByRun) {
+    ASSERT_TRUE(testsupport::activateWindow(*main));
+    const fs::path file = testsupport::testHome() / "wedge-row-gone.kvN";
+    shelltest::typeProject(tree(), wedgePair);
+    saveAs(file);
+    const std::string database = usersDatabase();
+    const std::string sound = contentsOf(database);
+    const char* wedge = "5/8 in. Sample Wedge Anchor";
+    changeRow("Mechanical", wedge, [](platform::Recordset& row) { row.deleteCurrent(); });
+    open(file);
+    const std::vector<std::string> missing = {
+        "The anchor of this design (5/8 in. Sample Wedge Anchor, Sample carbon steel, diameter "
+        "0.625) is not in the anchor table \"Mechanical\".\rThe design keeps it. Choose an "
+        "anchor in the list to replace it."};
+    const std::vector<std::string> nothing;
+
+    shell.messages.clear();
+    auto layout = visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
+    EXPECT_EQ(shell.messages, missing) << "the first visit";
+    EXPECT_EQ(layout->fraAnchorDatabase->cvPlovane1->txtDescription->Text(), wedge);
+    shell.messages.clear();
+    pressRun();
+    EXPECT_EQ(shell.messages, nothing) << "Run on Anchor Layout";
+    ASSERT_TRUE(kelvarin::design::lastRun().current());
+
+    visit<kelvarin::input::frmAppLoads>("Load Cases", PageKind::AppLoads);
+    pressRun();
+    EXPECT_EQ(shell.messages, nothing) << "Run on Load Cases";
+    layout = visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
+    EXPECT_EQ(shell.messages, missing) << "the visit after Run";
+    EXPECT_EQ(layout->fraAnchorDatabase->cvPlovane1->txtDescription->Text(), wedge);
+    EXPECT_EQ(projectData().AnchorData.AnchorRecordIndex, 3);
+
+    // The same file opened again: its page's next visit tells it again.
+    open(file);
+    shell.messages.clear();
+    layout = visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
+    EXPECT_EQ(shell.messages, missing) << "the visit after File > Open";
+
+    // The person picks another anchor from the list: nothing is told when the page is left and
+    // visited again.
+    auto& picker = *layout->fraAnchorDatabase->cvPlovane1;
+    shelltest::chooseRow(*picker.PVComboBox, 1,
+                         picker.GetColumnIndex(kelvarin::anchorcolumn::AnchorDescription));
+    ASSERT_NE(projectData().AnchorData.AnchorProps.at(1).AnchorDescription, wedge);
+    visit<kelvarin::input::frmAppLoads>("Load Cases", PageKind::AppLoads);
+    shell.messages.clear();
+    visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
+    EXPECT_EQ(shell.messages, nothing) << "the visit after an anchor was picked";
+
+    // The row back in the table: the file's anchor is found again and nothing is told.
+    std::ofstream(database, std::ios::binary | std::ios::trunc) << sound;
+    open(file);
+    shell.messages.clear();
+    layout = visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
+    EXPECT_EQ(shell.messages, nothing) << "the visit with the row back";
+    EXPECT_EQ(layout->fraAnchorDatabase->cvPlovane1->txtDescription->Text(), wedge);
+}
 } // namespace

@@ -411,7 +411,7 @@ TEST_F(DatabaseFrameTest, AKeyTheProjectCannotHoldIsRefusedUnderADiameterFilter)
     }
 }
 
-TEST_F(DatabaseFrameTest, AStoredAnchorNotInTheTableIsKeptAndToldOnce) {
+TEST_F(DatabaseFrameTest, AStoredAnchorNotInTheTableIsKeptAndToldOnceAVisit) {
     // The design's anchor as an earlier project stored it: no row of "English" has this material.
     for (std::size_t i = 1; i <= 4; ++i) {
         auto& p = model.AnchorData.AnchorProps[i];
@@ -439,12 +439,17 @@ TEST_F(DatabaseFrameTest, AStoredAnchorNotInTheTableIsKeptAndToldOnce) {
     EXPECT_EQ(model.AnchorData.AnchorProps[4].ASTM, "F1554 Gr. 36");
     EXPECT_EQ(model.AnchorData.AnchorRecordIndex, 3);
 
-    // Told once: binding again (the page opened again) says nothing more, and the design keeps
-    // its index.
+    // Told once a visit: binding again (the page shown again by Run) says nothing more, and the
+    // design keeps its index; the person's next visit tells it again.
     frame->UpdateDataControls();
     EXPECT_EQ(responder.messages().size(), 1u);
     EXPECT_EQ(model.AnchorData.AnchorRecordIndex, 3);
     EXPECT_EQ(frame->cvPlovane1->txtDescription->Text(), "3/4 in headed bolt");
+    frame->BeginVisit();
+    frame->UpdateDataControls();
+    ASSERT_EQ(responder.messages().size(), 2u);
+    EXPECT_EQ(responder.messages()[1], responder.messages()[0]);
+    EXPECT_EQ(model.AnchorData.AnchorRecordIndex, 3);
 
     // The person picks a row: it replaces the anchor.
     frame->cvPlovane1->setCurrentRecordIndex(3);
