@@ -19,7 +19,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace kelvarin::input {
@@ -38,6 +40,20 @@ constexpr int patternFrameTop = 720;
 constexpr int embedmentBelowFrame = 285;
 constexpr int patternFrameBottomMargin = 235;
 constexpr int embedmentComboHeight = 315;
+
+// A grid's counts along X and along Z as its two boxes give them; the design's where a box holds
+// no count.
+std::pair<std::int16_t, std::int16_t> typedGridCounts(const AnchorStruct& a,
+                                                      const std::string& alongX,
+                                                      const std::string& alongZ) {
+    std::int16_t nx = a.AnchorsAlongX;
+    std::int16_t nz = a.AnchorsAlongZ;
+    if (const auto x = countInBox(alongX); x && *x >= 0)
+        nx = *x;
+    if (const auto z = countInBox(alongZ); z && *z >= 0)
+        nz = *z;
+    return {nx, nz};
+}
 
 } // namespace
 
@@ -516,12 +532,8 @@ std::int16_t frmAnchorInput::GetNumberOfAnchors() {
         std::int16_t numAnchors = a.NumAnchors;
         switch (a.AnchorPattern) {
         case rectangularPattern: {
-            std::int16_t nx = a.AnchorsAlongX;
-            std::int16_t nz = a.AnchorsAlongZ;
-            if (const auto x = countInBox(cboNumAnchors[0]->Text()); x && *x >= 0)
-                nx = *x;
-            if (const auto z = countInBox(cboNumAnchors[1]->Text()); z && *z >= 0)
-                nz = *z;
+            const auto [nx, nz] =
+                typedGridCounts(a, cboNumAnchors[0]->Text(), cboNumAnchors[1]->Text());
             const auto grid =
                 gridAnchorCount(nx, nz, project_.GroupCentre.AllGridNodes, numAnchors);
             if (!grid)
@@ -619,12 +631,8 @@ bool frmAnchorInput::countsHeld() const {
     switch (a.AnchorPattern) {
     case rectangularPattern: {
         // As GetNumberOfAnchors counts them.
-        std::int16_t nx = a.AnchorsAlongX;
-        std::int16_t nz = a.AnchorsAlongZ;
-        if (const auto x = countInBox(cboNumAnchors[0]->Text()); x && *x >= 0)
-            nx = *x;
-        if (const auto z = countInBox(cboNumAnchors[1]->Text()); z && *z >= 0)
-            nz = *z;
+        const auto [nx, nz] =
+            typedGridCounts(a, cboNumAnchors[0]->Text(), cboNumAnchors[1]->Text());
         try {
             const auto grid =
                 gridAnchorCount(nx, nz, project_.GroupCentre.AllGridNodes, a.NumAnchors);
