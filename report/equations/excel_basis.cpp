@@ -564,8 +564,8 @@ bool clsExcelReport::WriteBasisShearBreakout(platform::Worksheet Sheet, Row& Cur
 }
 
 bool clsExcelReport::WriteBasisPryout(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow) {
-    // Vcp = kcp Nb (ACI 318 D.6.3.1), Nb from the breakout lines above; a bonded anchor's kcp
-    // multiplies the lesser of Nb and its bond strength Nao.
+    // Vcp = kcp Ncb (ACI 318 D.6.3.1), Ncb (or Nb) from the breakout lines above; a bonded
+    // anchor's kcp multiplies the lesser of that and its bond strength Nao.
     const int E = CurrentRow;
     putText(Sheet, cellAt("B", E + 2), "Concrete Pryout Strength");
     putText(Sheet, cellAt("C", E + 3), "Kcp = Coefficient for pryout strength = ");
@@ -573,11 +573,23 @@ bool clsExcelReport::WriteBasisPryout(platform::Worksheet Sheet, Row& CurrentRow
         const grendolt::cAnchor& a = excel::loadedAnchor(require(Pier->Anchors()), false);
         putText(Sheet, cellAt("G", E + 3), excel::formattedValue(a.PryoutCoefficientKcp()));
     });
+    // The breakout strength kcp takes is Ncb = psi c,N Nb where the lines above print it (in
+    // uncracked concrete), else Nb.
+    const bool bond = pulloutKindOf(*Pier) == PulloutKind::Bond;
+    std::string breakout = "Nb";
+    std::string strength;
+    step([&] {
+        const grendolt::cAnchor& a = excel::loadedAnchor(require(Pier->Anchors()), false);
+        const AnchorTensionStrengths taken = anchorTensionStrengths(*Pier, a);
+        if (taken.psiCN > 0 && taken.psiCN != 1)
+            breakout = "Ncb";
+        strength = excel::formattedValue(taken.pryout);
+    });
     putText(Sheet, cellAt("C", E + 4),
-            pulloutKindOf(*Pier) == PulloutKind::Bond ? "Vcp = Kcp*(Lesser of Nb and Nao) = "
-                                                      : "Vcp = Kcp*Nb = ");
-    putAnchorStrength(Sheet, E + 4, *Pier, false,
-                      &grendolt::cAnchorCapacity::ShearConcPryOutStrength);
+            bond ? "Vcp = Kcp*(Lesser of " + breakout + " and Nao) = "
+                 : "Vcp = Kcp*" + breakout + " = ");
+    if (!strength.empty())
+        putText(Sheet, cellAt("G", E + 4), strength);
     putText(Sheet, cellAt("I", E + 4), EquationReferences[Equation::Vcp]);
     step([&] { CurrentRow = row16(E + 4); });
     EndRow = CurrentRow;

@@ -616,7 +616,7 @@ void writeBondEdgeAndSplitting(BasisLines& line, const grendolt::collAnchors* gr
     line.next(1);
     line.psi("C", report.PsiPNa);
     line.mark(userFactor(group, &grendolt::collAnchors::UseComputedPsiForPostInstalledCracking));
-    if (product && product->CritEdgeDistanceCac > 0 && product->TotalNumberOfAnchors != 1)
+    if (product && product->CritEdgeDistanceCac > 0)
         line.text("D", " max(Ca,min, Scr/2)/cac <= 1");
     line.value(textOf(readValue([&] { return bondPsiP(product); })));
 }
@@ -703,7 +703,7 @@ void writeBondFactors(BasisLines& line, const BondSource& source) {
     line.reference(report.EquationReferences[Equation::PsiEcN]);
     // The cac of psi p,Na, where the breakout lines above did not print it for psi cp,N.
     const Product* product = source.product.get();
-    if (product && product->CritEdgeDistanceCac > 0 && product->TotalNumberOfAnchors != 1) {
+    if (product && product->CritEdgeDistanceCac > 0) {
         bool printed = false;
         step([&] {
             printed = laterEdition(report.DesignCode) &&
@@ -1560,7 +1560,7 @@ std::string writePryoutBond(BasisLines& line, const BondedPryout& b,
                        c.bond);
     }
     return b.sameBreakout() ? "Ncpg = \u03A3(Lesser of Ncbg and Na)/n = "
-                          : "Ncpg = \u03A3(Lesser of Ncb and Na)/n = ";
+                            : "Ncpg = \u03A3(Lesser of Ncb and Na)/n = ";
 }
 
 } // namespace

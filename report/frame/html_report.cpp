@@ -543,8 +543,9 @@ void clsHTMLReport::WriteIndividualCapacities() {
                     line("<TD>N/A</TD>");
             }
             if (anchor->HasShear) {
-                for (float value :
-                     {c.ShearSteelStrength, c.ShearConcBreakOutStrength, c.ShearConcPryOutStrength})
+                // The pryout kcp Ncb the group's pryout takes, psi c,N included.
+                const float pryout = anchorTensionStrengths(*Pier, *anchor).pryout;
+                for (float value : {c.ShearSteelStrength, c.ShearConcBreakOutStrength, pryout})
                     line(valueCell(fixed(value)));
             } else {
                 for (int i = 0; i < 3; ++i)

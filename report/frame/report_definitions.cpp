@@ -41,6 +41,11 @@ AnchorTensionStrengths anchorTensionStrengths(const grendolt::Main& pier,
     s.psiCP = bonded ? 1.0f : factor(psiCP);
     s.breakout = static_cast<float>(static_cast<double>(s.psiCN) * c.TensileConcBreakOutStrength);
     s.pullout = static_cast<float>(static_cast<double>(s.psiCP) * c.TensilePullOutStrength);
+    if (anchor.HasShear) {
+        s.pryoutOfBond = bonded && c.TensilePullOutStrength < s.breakout;
+        const float taken = s.pryoutOfBond ? c.TensilePullOutStrength : s.breakout;
+        s.pryout = static_cast<float>(anchor.PryoutCoefficientKcp() * taken);
+    }
     return s;
 }
 

@@ -40,17 +40,23 @@ bool withoutServiceLoadSections(const std::string& DesignCode);
 // read.
 bool pulloutFromProduct(const grendolt::Main& pier);
 
-// One anchor's nominal strengths in tension as the group's strengths take them, for the
-// individual capacity tables: the basic breakout strength Nb times the anchor's psi c,N (ACI 318-08
-// D.5.2.6) and the pullout strength Np times psi c,P (D.5.3.6) of the run's combinations, 1.25 and
-// 1.4 for a cast-in anchor in uncracked concrete. A bonded anchor's bond strength takes no psi
-// c,P. Read from the last run; the basic values where the run left no factor.
+// One anchor's nominal strengths in tension, and its pryout, as the group's strengths take them,
+// for the individual capacity tables: the basic breakout strength Nb times the anchor's psi c,N
+// (ACI 318-08 D.5.2.6) and the pullout strength Np times psi c,P (D.5.3.6) of the run's
+// combinations, 1.25 and 1.4 for a cast-in anchor in uncracked concrete. A bonded anchor's bond
+// strength takes no psi c,P. Read from the last run; the basic values where the run left no
+// factor.
 struct AnchorTensionStrengths {
     float breakout = 0;
     float pullout = 0;
     // The factors taken: psi c,N and psi c,P (1 for a bond strength).
     float psiCN = 1;
     float psiCP = 1;
+    // The pryout strength kcp Ncb (ACI 318-08 D.6.3.1) with Ncb = psi c,N Nb as above; a bonded
+    // anchor's kcp multiplies the lesser of Ncb and its bond strength Nao. 0 without shear.
+    float pryout = 0;
+    // True where the bonded anchor's pryout takes Nao rather than Ncb.
+    bool pryoutOfBond = false;
 };
 AnchorTensionStrengths anchorTensionStrengths(const grendolt::Main& pier,
                                               const grendolt::cAnchor& anchor);

@@ -45,7 +45,7 @@ anchorCells(const grendolt::Main& pier, const grendolt::cAnchor& anchor, bool pu
                    : tableNumber(c.TensileConcSideFaceBlowoutStrength);
     cells[4] = tableNumber(c.ShearSteelStrength);
     cells[5] = tableNumber(c.ShearConcBreakOutStrength);
-    cells[6] = tableNumber(c.ShearConcPryOutStrength);
+    cells[6] = tableNumber(taken.pryout);
     // An anchor has no strength for a load it does not resist: "N/A", as the HTML report shows.
     for (std::size_t k = 0; k < 7; ++k)
         if (k < 4 ? !anchor.HasTension : !anchor.HasShear)

@@ -26,6 +26,8 @@ namespace {
 constexpr const char* moduleName = "modAnchorDesign";
 
 constexpr platform::Color tieRingColour{130, 130, 130};
+// The shear edges the person gave for a bolt circle: dark red.
+constexpr platform::Color shearEdgeColour{176, 0, 0};
 
 // An anchor drawn larger than the picture's width over 55 carries its number inside; a smaller
 // one has it beside, two pixels clear of its mark.
@@ -129,6 +131,70 @@ private:
     float size_;
     platform::Color colour_;
 };
+
+// The shear edge distances the person gave for a bolt circle, as the design takes them for the
+// shear breakout (the circle itself stays centred for tension): C1 in front of the circle's
+// front anchor along the shear, C2 and C4 beside the circle's outermost anchors across it. They
+// are drawn for shear along X, C1 on the side of the face at -X, C2 toward -Z and C4 toward +Z
+// as the tension edge distances are named; the design takes the same C1, C2 and C4 for shear
+// along Z. Each is a dash-dot line with its value beside it ("C1 = 5"), so that an edge the
+// member's own faces do not show is seen where the breakout takes it. Nothing for another
+// pattern, the design's own edge distances or anchors in a side face; a distance that is not a
+// number or below 0 is left out.
+void drawUserShearEdges(DrawingSurface& s, const ProjectData& project) {
+    const auto& a = project.AnchorData;
+    if (a.AnchorPattern != 1 || a.UseDefaultShearEdgeDist != 0 ||
+        project.AnchorLocation != topFace || a.NumAnchors < 1)
+        return;
+    float left = 0, right = 0, low = 0, high = 0;
+    for (std::int16_t i = 1; i <= a.NumAnchors; ++i) {
+        const PlanPoint at = geometry::detail::element(a.AnchorCoords, i);
+        left = i == 1 ? at.X : std::min(left, at.X);
+        right = i == 1 ? at.X : std::max(right, at.X);
+        low = i == 1 ? at.Z : std::min(low, at.Z);
+        high = i == 1 ? at.Z : std::max(high, at.Z);
+    }
+    const auto given = [](float c) { return std::isfinite(c) && c >= 0; };
+    const float c1 = a.UserShearEdgeC1;
+    const float c2 = a.UserShearEdgeC2;
+    const float c4 = a.UserShearEdgeC4;
+    // The lines meet where they are given; a side line reaches the far anchors' X.
+    const float front = given(c1) ? left - c1 : left;
+    const float bottom = given(c2) ? low - c2 : low;
+    const float top = given(c4) ? high + c4 : high;
+    const platform::DrawStyle style = s.DrawStyle;
+    const platform::Color colour = s.ForeColor;
+    const platform::SurfaceFont font = s.Font;
+    s.setDrawWidth(1);
+    s.DrawStyle = platform::DrawStyle::DashDot;
+    s.Font = sketchFont(false);
+    const double h = std::fabs(s.TextHeight("C"));
+    const auto label = [&](const std::string& name, float value, double x, double y) {
+        ignoringErrors([&] {
+            s.ForeColor = shearEdgeColour;
+            s.CurrentX = x;
+            s.CurrentY = y;
+            s.Print(name + " = " + captionNumber(value));
+        });
+    };
+    if (given(c1)) {
+        ignoringErrors([&] { s.Line({front, bottom}, {front, top}, shearEdgeColour); });
+        const std::string text = "C1 = " + captionNumber(c1);
+        // Left of the line, clear above the centre axis.
+        label("C1", c1, front - std::fabs(s.TextWidth(text)) - h / 2, (low + high) / 2 + h * 1.5);
+    }
+    if (given(c2)) {
+        ignoringErrors([&] { s.Line({front, bottom}, {right, bottom}, shearEdgeColour); });
+        label("C2", c2, (left + right) / 2, bottom - h / 4);
+    }
+    if (given(c4)) {
+        ignoringErrors([&] { s.Line({front, top}, {right, top}, shearEdgeColour); });
+        label("C4", c4, (left + right) / 2, top + h * 1.25);
+    }
+    s.DrawStyle = style;
+    s.ForeColor = colour;
+    s.Font = font;
+}
 
 } // namespace
 
@@ -256,6 +322,7 @@ std::int16_t DrawAnchorRebarSketch(SketchHost& host, const ProjectData& project,
                                conflicts.ConflictDistanceSet);
             DrawAnchor(host, project, i, kept.colour());
         }
+        ignoringErrors([&] { drawUserShearEdges(s, project); });
         // The sketch page's dimensions of the last run, then the elevation again.
         DrawPlanDimensions(host, project);
         DrawPierElevation(host, project);

@@ -886,6 +886,12 @@ void expectGroupFactorReproduces(const xlsxtest::SavedSheet& s, int from, double
         base = 1;
     const double printedBase = valueBeside(s, "C", "\u03A8g,Na0", from);
     expectReproduced(printedBase, base, "psi g,Na0 = sqrt(n) - (sqrt(n) - 1)(Tk/Tk,max)^1.5");
+    // One anchor has no spacing: psi g,Na is its psi g,Na0 (sqrt(1) - 0 = 1).
+    if (nt == 1) {
+        EXPECT_EQ(s.text(at("G", rowOf(s, "C", "s = Spacing", from))), "N/A");
+        expectReproduced(valueBeside(s, "C", "\u03A8g,Na", from), printedBase, "psi g,Na of one");
+        return;
+    }
     const double spacing = valueBeside(s, "C", "s = Spacing", from);
     expectReproduced(
         valueBeside(s, "C", "\u03A8g,Na", from),
@@ -1238,7 +1244,8 @@ TEST_F(PrintedReport, EveryBasisLineReproducesWhereTheAnchorsDiffer) {
         BoltCircleUnderAMoment,
         BondedCircleUnderMoments,
         MechanicalOfFourEmbedments,
-        BondedCircleOfThinFooting
+        BondedCircleOfThinFooting,
+        SingleBondedNearAnEdge
     };
     for (const Case k :
          {Case::PartialTension, Case::BondWithoutTensionAndTwoEmbedments, Case::ProductSteel,
@@ -1247,7 +1254,8 @@ TEST_F(PrintedReport, EveryBasisLineReproducesWhereTheAnchorsDiffer) {
           Case::BondWithMiddleAnchorsOutOfTension, Case::ShallowerAnchorAtTheEdge,
           Case::UnequalTension, Case::MomentsBothWays, Case::BondedLUnderMoments,
           Case::BoltCircleUnderAMoment, Case::BondedCircleUnderMoments,
-          Case::MechanicalOfFourEmbedments, Case::BondedCircleOfThinFooting}) {
+          Case::MechanicalOfFourEmbedments, Case::BondedCircleOfThinFooting,
+          Case::SingleBondedNearAnEdge}) {
         SCOPED_TRACE(static_cast<int>(k));
         resultfixtures::Connection c;
         if (k == Case::PartialTension) {
@@ -1380,6 +1388,21 @@ TEST_F(PrintedReport, EveryBasisLineReproducesWhereTheAnchorsDiffer) {
             c.height = 18;
             c.concreteCondition = 0;
             c.combinations = {{"1.2D + 1.6L", -4, 4}};
+        } else if (k == Case::SingleBondedNearAnEdge) {
+            // One 1 in bonded anchor (tau 1.65 ksi, kc 24, cac 2 hef) at (0, -3) in a 48 x 12 x
+            // 24 in pedestal, hef 6, uncracked: 3 in from the face at Z = -6. scr,Na = 20 x 1 x
+            // sqrt(1650 / 1450) = 21.33, limited to 3 hef = 18: ccr,Na 9; cac = 2 x 6 = 12.
+            // psi ed,Na = 0.7 + 0.3 x 3 / 9 = 0.8, psi p,Na = max(3, 9) / 12 = 0.75 as for a
+            // group. ANa = 18 x 12 = 216, ANao 324, Nao = 1.65 x pi x 1 x 6 = 31.102: Na =
+            // 216 / 324 x 0.8 x 0.75 x 31.102 = 12.441.
+            c = resultfixtures::bonded();
+            c.pattern = 2;
+            c.anchors = {{0, -3}};
+            c.width = 48;
+            c.length = 12;
+            c.height = 24;
+            c.concreteCondition = 1;
+            c.combinations = {{"1.2D + 1.6L", -2, 0}};
         } else {
             c = resultfixtures::castInGrid();
         }
@@ -1397,6 +1420,16 @@ TEST_F(PrintedReport, EveryBasisLineReproducesWhereTheAnchorsDiffer) {
         }
         if (k == Case::BoltCircleUnderAMoment || k == Case::BondedCircleUnderMoments)
             kelvarin::projectData().AnchorData.Concrete.MemberShape = 0; // a square footing
+        if (k == Case::SingleBondedNearAnEdge) {
+            auto& one = *kelvarin::projectData().PostInstalledAnchorData;
+            one.PullOutStrength = one.UncrackedBondStrength = 1.65f;
+            one.EffectivenessFactorK = 24;
+            one.ComputeCritEdgeDistCac = false;
+            one.CriticalEdgeDistanceCacMultiplier = 2;
+            one.MinEmbedment = 4;
+            kelvarin::projectData().AnchorData.AnchorProps[1].Diameter = 1;
+            kelvarin::projectData().AnchorData.AnchorProps[1].Area = 0.6057f;
+        }
         auto& product = kelvarin::projectData().PostInstalledAnchorData;
         if (k == Case::UncrackedMechanicalNearAnEdge) {
             product->CritEdgeDistanceCac = 10;
@@ -1456,7 +1489,8 @@ TEST_F(PrintedReport, EveryBasisLineReproducesWhereTheAnchorsDiffer) {
                                             "circle-under-a-moment",
                                             "bonded-circle-under-moments",
                                             "mechanical-of-four-embedments",
-                                            "bonded-circle-of-thin-footing"};
+                                            "bonded-circle-of-thin-footing",
+                                            "single-bonded-near-an-edge"};
         const xlsxtest::SavedSheet s(
             reportOfLastRun(std::string("every-line-") + names[static_cast<int>(k)]));
         expectEveryBasisLineReproduces(s, resultfixtures::engine());
@@ -1636,6 +1670,16 @@ TEST_F(PrintedReport, EveryBasisLineReproducesWhereTheAnchorsDiffer) {
             EXPECT_EQ(s.text(at("G", rowOf(s, "D", "Effective edge distance - Radial Dir",
                                            rowOf(s, "A", "BASIS - INDIVIDUAL")))),
                       "12.00");
+        } else if (k == Case::SingleBondedNearAnEdge) {
+            // The one anchor's psi p,Na is printed with its formula and its cac, as a group's.
+            const int tension = rowOf(s, "A", "STRENGTH IN TENSION", groupBasis);
+            const int psiP =
+                labelRow(s, "C", "\u03A8p,Na", rowOf(s, "B", "Bond Strength", tension));
+            EXPECT_EQ(s.text(at("D", psiP)), " max(Ca,min, Scr/2)/cac <= 1");
+            EXPECT_EQ(s.text(at("G", psiP)), "0.75");
+            EXPECT_EQ(s.text(at("G", rowOf(s, "C", "cac = ", tension))), "12.00");
+            // The pryout's Na of the one anchor, 216 / 324 x 0.8 x 0.75 x 31.102.
+            EXPECT_EQ(s.text(at("G", rowOf(s, "C", "Nag = (Ana/Anao)Nao", tension))), "12.441");
         } else {
             EXPECT_NEAR(valueBeside(s, "C", "eh = ", rowOf(s, "A", "BASIS - INDIVIDUAL")), 3.375,
                         0.0005);

@@ -205,7 +205,7 @@ TEST(HtmlReport, IndividualCapacitiesShowWhatEachAnchorCarries) {
     const std::vector<Case> cases = {
         {true,
          false,
-         {"<TD>1.00 </TD>", "<TD>2.00 </TD>", "<TD>3.00 </TD>", "<TD>4.00 </TD>", "<TD>N/A</TD>",
+         {"<TD>1.00 </TD>", "<TD>3.56 </TD>", "<TD>3.00 </TD>", "<TD>4.00 </TD>", "<TD>N/A</TD>",
           "<TD>N/A</TD>", "<TD>N/A</TD>", "<TD>No Shear</TD>"}},
         {false,
          true,
@@ -214,7 +214,7 @@ TEST(HtmlReport, IndividualCapacitiesShowWhatEachAnchorCarries) {
         {true,
          true,
          // Its empty Remarks cell is written, so that it is framed as the others.
-         {"<TD>1.00 </TD>", "<TD>2.00 </TD>", "<TD>3.00 </TD>", "<TD>4.00 </TD>", "<TD>5.00 </TD>",
+         {"<TD>1.00 </TD>", "<TD>3.56 </TD>", "<TD>3.00 </TD>", "<TD>4.00 </TD>", "<TD>5.00 </TD>",
           "<TD>6.00 </TD>", "<TD>7.13 </TD>", "<TD>&nbsp;</TD>"}},
         {false,
          false,
@@ -228,12 +228,14 @@ TEST(HtmlReport, IndividualCapacitiesShowWhatEachAnchorCarries) {
                       0, c.tension, c.shear, 12, 0.75f, 0.654f, grendolt::cvAnchorType::HeadedBolt);
         auto& cap = *a->Capacity;
         cap.TensileSteelStrength = 1;
-        cap.TensileConcBreakOutStrength = 2;
+        // Nb 3.5625: the pryout kcp Nb (kcp 2 at hef 12, psi c,N 1) is 7.125, exactly half a
+        // hundredth, which rounds away from zero.
+        cap.TensileConcBreakOutStrength = 3.5625f;
         cap.TensilePullOutStrength = 3;
         cap.TensileConcSideFaceBlowoutStrength = 4;
         cap.ShearSteelStrength = 5;
         cap.ShearConcBreakOutStrength = 6;
-        cap.ShearConcPryOutStrength = 7.125f; // exactly half a hundredth: rounds away from zero
+        cap.ShearConcPryOutStrength = 7.125f;
     }
     clsHTMLReport w;
     w.Pier = main;

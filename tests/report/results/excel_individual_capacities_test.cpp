@@ -163,7 +163,8 @@ TEST_F(IndividualCapacitiesAfterARun, TensionStrengthsTakeTheCrackingFactorsOfUn
     // Nb = 24 x sqrt(4000) x 6^1.5 = 24 x 63.2456 x 14.6969 = 22.308 kips (D.5.2.2) and Np =
     // 8 x 0.654 x 4000 = 20.928 kips (D.5.3.4). Uncracked, the run takes psi c,N = 1.25
     // (D.5.2.6) and psi c,P = 1.4 (D.5.3.6): 27.885 and 29.299, the single anchor's group
-    // strengths; cracked both stay as they are.
+    // strengths; cracked both stay as they are. The pryout takes kcp Ncb (D.6.3.1, kcp 2 for hef
+    // 2.5 in or more): 2 x 1.25 x 22.3084 = 55.771 uncracked, 2 x 22.3084 = 44.617 cracked.
     resultfixtures::Connection c;
     c.pattern = 2;
     c.anchors = {{0, 0}};
@@ -172,9 +173,11 @@ TEST_F(IndividualCapacitiesAfterARun, TensionStrengthsTakeTheCrackingFactorsOfUn
     c.combinations = {{"1.2D + 1.6L", -5, 1}};
     struct Case {
         int condition;
-        const char *breakout, *pullout, *page;
-    } cases[] = {{1, "27.885", "29.299", "<TD>27.89 </TD>\r\n<TD>29.30 </TD>"},
-                 {0, "22.308", "20.928", "<TD>22.31 </TD>\r\n<TD>20.93 </TD>"}};
+        const char *breakout, *pullout, *page, *pryout, *pagePryout;
+    } cases[] = {{1, "27.885", "29.299", "<TD>27.89 </TD>\r\n<TD>29.30 </TD>", "55.771",
+                  "<TD>55.77 </TD>\r\n<TD>&nbsp;</TD>"},
+                 {0, "22.308", "20.928", "<TD>22.31 </TD>\r\n<TD>20.93 </TD>", "44.617",
+                  "<TD>44.62 </TD>\r\n<TD>&nbsp;</TD>"}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.condition);
         c.concreteCondition = k.condition;
@@ -182,6 +185,8 @@ TEST_F(IndividualCapacitiesAfterARun, TensionStrengthsTakeTheCrackingFactorsOfUn
         EXPECT_EQ(t.workbook[1], k.breakout);
         EXPECT_EQ(t.workbook[2], k.pullout);
         EXPECT_NE(t.page.find(k.page), std::string::npos) << "the HTML's two decimals";
+        EXPECT_EQ(t.workbook[6], k.pryout);
+        EXPECT_NE(t.page.find(k.pagePryout), std::string::npos) << "the HTML's pryout";
         const std::string breakout(k.breakout);
         const std::string pullout(k.pullout);
         // The basis leads there: psi c,N and psi c,P on lines of their own, then the products,
@@ -201,6 +206,8 @@ TEST_F(IndividualCapacitiesAfterARun, TensionStrengthsTakeTheCrackingFactorsOfUn
         EXPECT_EQ(has("Ncb = Yc,N*Nb =  " + std::string(k.breakout)), k.condition == 1);
         EXPECT_EQ(has("Yc,P = Cracking factor, uncracked concrete = 1.40"), k.condition == 1);
         EXPECT_EQ(has("Npn = Yc,P*Np =  " + std::string(k.pullout)), k.condition == 1);
+        EXPECT_TRUE(has(std::string(k.condition == 1 ? "Vcp = Kcp*Ncb = " : "Vcp = Kcp*Nb = ") +
+                        " " + k.pryout));
         EXPECT_TRUE(reporttest::cutTexts(*sheet, 40, end).empty());
         if (::testing::Test::HasFailure())
             ADD_FAILURE() << ::testing::PrintToString(lines);

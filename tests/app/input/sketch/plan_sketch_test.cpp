@@ -457,3 +457,57 @@ TEST_F(PlanSketch, AnchorNumbersStayOffTheNeighboursMarks) {
         }
     }
 }
+
+TEST_F(PlanSketch, ABoltCircleShowsTheShearEdgesThePersonGave) {
+    // Six anchors on a 12 in circle in the middle of a 96 x 96 x 6 in footing, 42 in from every
+    // face, the person's shear edge distances C1 5, C2 20 and C4 20 in use: the shear breakout
+    // takes ca1 = 5 in front of the circle and 20 either side of it while the circle stays
+    // centred for tension. Anchor 1 at 0 degrees: the anchors reach X -6 to 6 and Z -5.196 to
+    // 5.196 (6 sin 60), so the C1 edge stands at X = -6 - 5 = -11 and the side edges at
+    // Z = -5.196 - 20 = -25.196 and 5.196 + 20 = 25.196, dash-dot in dark red with their values.
+    const Color edge{176, 0, 0};
+    const double z = 6 * std::sin(kelvarin::geometry::detail::pi / 3);
+    struct Case {
+        const char* name;
+        const char* page;
+        bool userDistances;
+        std::int16_t pattern;
+    } cases[] = {{"circle-user-shear-edges", "Anchor Layout", true, 1},
+                 {"circle-user-shear-edges-sketch-page", "Sketch", true, 1},
+                 {"circle-default-shear-edges", "Anchor Layout", false, 1},
+                 {"grid-user-shear-edges", "Anchor Layout", true, 0}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        auto footing = rectangularMember("Footing", 96, 96, 6);
+        footing.MemberData.EnableReinfParameters = 0;
+        if (k.pattern == 1)
+            boltCircle(footing, 6, 12, 0, 0.75f);
+        else
+            anchorGrid(footing, 2, 2, 6, 6, 0.75f);
+        auto& a = footing.AnchorData;
+        a.UseDefaultShearEdgeDist = k.userDistances ? 0 : kelvarin::flagTrue;
+        a.UserShearEdgeC1 = 5;
+        a.UserShearEdgeC2 = 20;
+        a.UserShearEdgeC4 = 20;
+        AnchorConflictRecord conflicts;
+        TestHost host(k.page);
+        if (std::string(k.page) == "Sketch")
+            host.withElevation().withSketchPageLabels();
+        ASSERT_EQ(CheckAnchorRebarConflict(host, footing, conflicts), 0);
+        const DrawingSurface& s = host.plan();
+        EXPECT_TRUE(testsupport::savePicture(
+            host.plan().image(), std::string("DrawAnchorRebarSketch-") + k.name + ".png"));
+        const bool shown = k.userDistances && k.pattern == 1;
+        if (k.pattern == 1) {
+            ASSERT_NEAR(a.AnchorCoords[4].X, -6, 1e-4);
+        }
+        EXPECT_EQ(hasLineBetween(s, -11, -z - 20, -11, z + 20, edge, 1e-3), shown);
+        EXPECT_EQ(hasLineBetween(s, -11, -z - 20, 6, -z - 20, edge, 1e-3), shown);
+        EXPECT_EQ(hasLineBetween(s, -11, z + 20, 6, z + 20, edge, 1e-3), shown);
+        for (const auto& line : linesIn(s, edge))
+            EXPECT_EQ(line.style, platform::DrawStyle::DashDot);
+        EXPECT_EQ(linesIn(s, edge).size(), shown ? 3u : 0u);
+        for (const char* text : {"C1 = 5", "C2 = 20", "C4 = 20"})
+            EXPECT_EQ(textItems(s, text).size(), shown ? 1u : 0u) << text;
+    }
+}
