@@ -51,11 +51,19 @@ EngineResults resultsOf(grendolt::Main& main, float shearArea, float tensileArea
     const auto& resolved = *main.ResolvedUltimateLoads();
     if (resolved.Count() > 0) {
         const auto& c = *resolved.Item(1)->GroupCapacity;
-        r.first = {c.TensileSteelStrength,    c.TensileConcBreakOutStrength,
-                   c.TensilePullOutStrength,  c.TensileConcSideFaceBlowoutStrength,
-                   c.ShearSteelStrength,      c.ShearConcBreakOutStrength,
-                   c.ShearConcPryOutStrength, c.GovernTensileConcStrength,
-                   c.GovernShearConcStrength};
+        r.first = {c.TensileSteelStrength,
+                   c.TensileConcBreakOutStrength,
+                   c.TensilePullOutStrength,
+                   c.TensileConcSideFaceBlowoutStrength,
+                   c.ShearSteelStrength,
+                   c.ShearConcBreakOutStrength,
+                   c.ShearConcPryOutStrength,
+                   c.GovernTensileConcStrength,
+                   c.GovernShearConcStrength,
+                   0,
+                   {},
+                   0,
+                   {}};
     }
     r.tension.assign(static_cast<std::size_t>(resolved.Count()) + 1, 0.0f);
     r.shear = r.tension;
