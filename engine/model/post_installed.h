@@ -26,8 +26,8 @@ public:
     // psi_cp,Na: 1 without cac, else max(ca,min, ccr,Na) / cac, at most 1, for a single anchor as
     // for a group.
     float BondStrengthCrackingModificationFactorPsipNa() const;
-    // psi_g,Na0 = sqrt(n) - (sqrt(n) - 1) (tau_cr / tau_k,max)^1.5; 1 when it is not above 0 or
-    // when n or tau_k,max is not above 0.
+    // psi_g,Na0 = sqrt(n) - (sqrt(n) - 1) (tau_cr / tau_k,max)^1.5, at least 1 as the equation
+    // takes it; 1 when n or tau_k,max is not above 0.
     float BondStrengthModificationFactorPsiG() const;
     // The bond stress of the seismic combinations (ksi), before the short-term increase: the
     // product's own seismic bond stress where it gives one, else its bond stress in cracked

@@ -54,8 +54,8 @@ public:
     // MaxSpacingX and MaxSpacingZ: the group's largest spacing along X and along Z (D.5.2.3),
     // from where the anchors stand.
     void ComputeGroupSpacings();
-    // Offsets from the group centroid by anchor ID (sized and filled here), the grid's first and
-    // last rows and columns, the group's largest spacings, and hef again with those spacings.
+    // Offsets from the group centroid by anchor ID (sized and filled here) and the grid's first
+    // and last rows and columns; the spacings and hef' are known from ComputeEdgeDistances.
     void PrepareGridGeometry(OffsetList& AnchorOffsetsX, OffsetList& AnchorOffsetsZ);
     void GetAnchorEdgeCoordinates(OffsetList& AnchorOffsetsX, OffsetList& AnchorOffsetsZ);
     void IndexGridRowsAndColumns(const OffsetList& AnchorOffsetsX,

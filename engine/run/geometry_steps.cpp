@@ -197,8 +197,6 @@ void AnchorGroupRun::PrepareGridGeometry(OffsetList& AnchorOffsetsX, OffsetList&
         return;
     carryOn([&] { GetAnchorEdgeCoordinates(AnchorOffsetsX, AnchorOffsetsZ); });
     carryOn([&] { IndexGridRowsAndColumns(AnchorOffsetsX, AnchorOffsetsZ); });
-    ComputeGroupSpacings();
-    ComputeEffectiveEmbedment();
 }
 
 void AnchorGroupRun::ComputeGroupSpacings() {

@@ -278,16 +278,8 @@ private:
             ac.ShearParallelConcBreakOutStrengthX = toSingle(2.0 * lastZ.BasicStrengthVb);
             ac.ShearConcBreakOutStrengthZ = lastZ.BasicStrengthVb;
             ac.ShearParallelConcBreakOutStrengthZ = toSingle(2.0 * lastX.BasicStrengthVb);
-            if (known.direction == 'X')
-                ac.ShearConcBreakOutStrength =
-                    ac.ShearParallelConcBreakOutStrengthX < ac.ShearConcBreakOutStrengthX
-                        ? ac.ShearParallelConcBreakOutStrengthX
-                        : ac.ShearConcBreakOutStrengthX;
-            else if (known.direction == 'Z')
-                ac.ShearConcBreakOutStrength =
-                    ac.ShearParallelConcBreakOutStrengthZ < ac.ShearConcBreakOutStrengthZ
-                        ? ac.ShearParallelConcBreakOutStrengthZ
-                        : ac.ShearConcBreakOutStrengthZ;
+            if (known.direction != 0)
+                ac.ShearConcBreakOutStrength = anchorBreakoutOf(known);
         } else if (shape_ == cvShape::Circular) {
             sums.circle += at(f_.AnchorShearBreakoutStrengths, anchor.ID);
             g.ShearConcBreakOutStrengthX = toSingle(sums.circle);
