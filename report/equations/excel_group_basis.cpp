@@ -402,20 +402,16 @@ constexpr const char* kMeanSplittingFormula = " \u03A3(max(Ca,min, 1.5hef)/cac <
 // psi cp,N as the run takes it (D.5.2.7): each anchor's breakout Ncb takes its own factor of its
 // own embedment, and the group's Ncbg their mean over all n anchors. Where the anchors' factors
 // differ, that mean (else none: one anchor's factor is the group's).
-struct SplittingFactor {
+std::optional<double> meanSplittingFactor(const grendolt::Main& pier) {
     std::optional<double> mean;
-};
-
-SplittingFactor splittingFactorOf(const grendolt::Main& pier) {
-    SplittingFactor f;
     step([&] {
         const grendolt::collAnchors& group = require(pier.Anchors());
         const float first = require(group.Item(1)).PsiCp;
         if (std::any_of(group.begin(), group.end(),
                         [&](const auto& anchor) { return require(anchor).PsiCp != first; }))
-            f.mean = group.GroupPsiCp();
+            mean = group.GroupPsiCp();
     });
-    return f;
+    return mean;
 }
 
 // The modification factors (ACI 318 D.5.2.4 to D.5.2.7): psi ec,N of the governing combination
@@ -425,7 +421,7 @@ void writeBreakoutFactors(BasisLines& line, const grendolt::Main& pier, const Ca
                           bool inputs) {
     clsExcelReport& report = line.report;
     Value psiEd, psiC, psiCp;
-    const SplittingFactor splitting = splittingFactorOf(pier);
+    const std::optional<double> meanPsiCp = meanSplittingFactor(pier);
     step([&] {
         for (const auto& anchor : require(pier.Anchors()))
             if (anchor && anchor->HasTension) {
@@ -435,8 +431,8 @@ void writeBreakoutFactors(BasisLines& line, const grendolt::Main& pier, const Ca
                 break;
             }
     });
-    if (splitting.mean)
-        psiCp = roundedToPattern(*splitting.mean);
+    if (meanPsiCp)
+        psiCp = roundedToPattern(*meanPsiCp);
     const grendolt::collAnchors* group = pier.Anchors().get();
     line.next(1);
     line.psi("C", report.PsiEcN);
@@ -463,16 +459,14 @@ void writeBreakoutFactors(BasisLines& line, const grendolt::Main& pier, const Ca
             basis = require(group).SplittingEdgeDistanceCacBasis();
         });
         if (inputs && cac > 0)
-            writeSplittingInputs(line, pier, cac, basis, !splitting.mean,
-                                 splitting.mean.has_value());
+            writeSplittingInputs(line, pier, cac, basis, !meanPsiCp, meanPsiCp.has_value());
         line.next(1);
         line.psi("C", report.PsiCpN);
         bool givenPsiCp = false;
         step([&] { givenPsiCp = excel::givenPsiCpN(pier, report.DesignCode); });
         line.mark(givenPsiCp);
         if (cac > 0)
-            line.text("D",
-                      splitting.mean ? kMeanSplittingFormula : " max(Ca,min, 1.5hef)/cac <= 1");
+            line.text("D", meanPsiCp ? kMeanSplittingFormula : " max(Ca,min, 1.5hef)/cac <= 1");
         line.value(textOf(psiCp));
         line.reference(report.EquationReferences[Equation::PsiCpN]);
     }

@@ -85,15 +85,6 @@ std::string pulloutCaption(const grendolt::Main* pier) {
     return pier && excel::pulloutKindOf(*pier) == excel::PulloutKind::Bond ? "Bond" : "Pullout";
 }
 
-// The first resolved combination's group result; null when there is none.
-const grendolt::cAnchorCapacity* firstGroupResult(const grendolt::Main* pier) {
-    if (const auto resolved = pier ? pier->ResolvedUltimateLoads() : nullptr)
-        for (const auto& load : *resolved)
-            if (load && load->GroupCapacity)
-                return load->GroupCapacity.get();
-    return nullptr;
-}
-
 // Whether a seismic factor (ACI 318 D.3.3) multiplied a design strength of any combination.
 bool anySeismicFactor(const grendolt::Main* pier) {
     if (const auto resolved = pier ? pier->ResolvedUltimateLoads() : nullptr)

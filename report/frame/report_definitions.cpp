@@ -21,6 +21,14 @@ bool pulloutFromProduct(const grendolt::Main& pier) {
                      first->AnchorType == grendolt::cvAnchorType::PostInstalledBonded);
 }
 
+const grendolt::cAnchorCapacity* firstGroupResult(const grendolt::Main* pier) {
+    if (const auto resolved = pier ? pier->ResolvedUltimateLoads() : nullptr)
+        for (const auto& load : *resolved)
+            if (load && load->GroupCapacity)
+                return load->GroupCapacity.get();
+    return nullptr;
+}
+
 AnchorTensionStrengths anchorTensionStrengths(const grendolt::Main& pier,
                                               const grendolt::cAnchor& anchor) {
     AnchorTensionStrengths s;
@@ -28,13 +36,8 @@ AnchorTensionStrengths anchorTensionStrengths(const grendolt::Main& pier,
         return s;
     const grendolt::cAnchorCapacity& c = *anchor.Capacity;
     // psi c,P is the combinations' (the run gives each the same one).
-    float psiCP = 1;
-    if (const auto resolved = pier.ResolvedUltimateLoads())
-        for (const auto& load : *resolved)
-            if (load && load->GroupCapacity) {
-                psiCP = load->GroupCapacity->Psi4;
-                break;
-            }
+    const grendolt::cAnchorCapacity* first = firstGroupResult(&pier);
+    const float psiCP = first ? first->Psi4 : 1.0f;
     const auto factor = [](float psi) { return psi > 0 ? psi : 1.0f; };
     const bool bonded = anchor.AnchorType == grendolt::cvAnchorType::PostInstalledBonded;
     s.psiCN = factor(anchor.Psi3);

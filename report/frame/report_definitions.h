@@ -10,6 +10,7 @@
 namespace grendolt {
 class Main;
 class cAnchor;
+class cAnchorCapacity;
 } // namespace grendolt
 
 namespace vantrel {
@@ -39,6 +40,9 @@ bool withoutServiceLoadSections(const std::string& DesignCode);
 // decides; a cast-in anchor's pullout is always printed, as is that of a group that cannot be
 // read.
 bool pulloutFromProduct(const grendolt::Main& pier);
+
+// The first resolved combination's group result; null when there is none.
+const grendolt::cAnchorCapacity* firstGroupResult(const grendolt::Main* pier);
 
 // One anchor's nominal strengths in tension, and its pryout, as the group's strengths take them,
 // for the individual capacity tables: the basic breakout strength Nb times the anchor's psi c,N
