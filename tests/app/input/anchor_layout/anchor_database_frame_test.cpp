@@ -560,6 +560,19 @@ protected:
         rows->setValue(column, value);
         rows->updateBatch();
     }
+    // A design of two anchors of the table's type in cracked concrete, from its table.
+    void designOfTwoAnchorsInCrackedConcrete() {
+        ASSERT_EQ(InitializeProjectModel(model), 0);
+        model.AnchorData.NumAnchors = 2;
+        redim(model.AnchorData.AnchorProps, 2);
+        redim(model.AnchorData.Anchors, 2);
+        redim(model.AnchorData.AnchorCoords, 2);
+        model.SelectConcreteCondition = flagTrue;
+        model.ConcreteUncracked = 0;
+        type = GetParam().type;
+        model.AnchorData.AnchorTableName = GetParam().name;
+        responder.acknowledgeMessages = true;
+    }
     platform::FieldValue cell(const std::string& column) {
         durnixa::Connection connection;
         connection.DataFile = dataFile;
@@ -579,16 +592,7 @@ protected:
 // none", and 0, a negative or 1E+308 were taken, the row's name beside them.
 TEST_P(DamagedProductRow, IsRefusedByNameOrTakenWithItsMeaning) {
     const FactoryTable& table = GetParam();
-    ASSERT_EQ(InitializeProjectModel(model), 0);
-    model.AnchorData.NumAnchors = 2;
-    redim(model.AnchorData.AnchorProps, 2);
-    redim(model.AnchorData.Anchors, 2);
-    redim(model.AnchorData.AnchorCoords, 2);
-    model.SelectConcreteCondition = flagTrue;
-    model.ConcreteUncracked = 0;
-    type = table.type;
-    model.AnchorData.AnchorTableName = table.name;
-    responder.acknowledgeMessages = true;
+    ASSERT_NO_FATAL_FAILURE(designOfTwoAnchorsInCrackedConcrete());
     const Damage damages[] = {{platform::FieldValue::null(), nullptr},
                               {"abc", "the text \"abc\""},
                               {0, "0"},
@@ -657,16 +661,7 @@ TEST_P(DamagedProductRow, IsRefusedByNameOrTakenWithItsMeaning) {
 // breakout it gave never governed.
 TEST_P(DamagedProductRow, AValueBeyondItsColumnsBoundsIsRefusedAsTooSmallOrTooLarge) {
     const FactoryTable& table = GetParam();
-    ASSERT_EQ(InitializeProjectModel(model), 0);
-    model.AnchorData.NumAnchors = 2;
-    redim(model.AnchorData.AnchorProps, 2);
-    redim(model.AnchorData.Anchors, 2);
-    redim(model.AnchorData.AnchorCoords, 2);
-    model.SelectConcreteCondition = flagTrue;
-    model.ConcreteUncracked = 0;
-    type = table.type;
-    model.AnchorData.AnchorTableName = table.name;
-    responder.acknowledgeMessages = true;
+    ASSERT_NO_FATAL_FAILURE(designOfTwoAnchorsInCrackedConcrete());
     const bool castIn =
         table.type == AnchorTypeIndex::HeadedBolt || table.type == AnchorTypeIndex::HeadedStud;
     const bool bonded = table.type == AnchorTypeIndex::PostInstalledBonded;
