@@ -187,6 +187,17 @@ void closePagesOfTheProjectLetGo() {
     // their node is shown again, since a loaded page is not filled anew.
     constexpr std::array capacityTables = {PageKind::AnchorStrength, PageKind::ShearCapacity};
     closePages("closePagesOfTheProjectLetGo", capacityTables, close);
+    // Loaded or not, a page of any design may hold something of the project let go.
+    for (std::size_t k = 0; k < kindCount; ++k) {
+        PageCollection& pages = madePages(static_cast<PageKind>(k));
+        for (long i = 1; i <= pages.Count(); ++i) {
+            try {
+                forgetProjectLetGo(*pages.Item(i));
+            } catch (...) {
+                RecordError("Kelvarin", "closePagesOfTheProjectLetGo", "Filemod");
+            }
+        }
+    }
 }
 
 void ReleaseCollection(PageKind kind) {

@@ -126,6 +126,9 @@ void connectPage(PageWindow& page, const std::string& designKey);
 // The person comes to the design's page of the kind (its node selected): what a page tells once
 // a visit it tells again as it loads. Run and a refresh, which show the page again, are no visit.
 void beginPageVisit(PageKind kind, const std::string& designKey);
+// The project is let go (File > New, File > Open): a page forgets what it held of it beside the
+// project's own data, so that the next project reads as in the program started afresh.
+void forgetProjectLetGo(PageWindow& page);
 
 // Releases a collection (the next use makes a new, empty one); errors are ignored.
 void ReleaseCollection(PageKind kind);

@@ -96,6 +96,13 @@ void connectPage(PageWindow& page, const std::string& designKey) {
     }
 }
 
+void forgetProjectLetGo(PageWindow& page) {
+    // Anchor Layout holds the product as the design held it, for a click back to its type and
+    // condition.
+    if (auto* layout = dynamic_cast<input::frmAnchorInput*>(&page))
+        layout->fraAnchorDatabase->ForgetHeldProduct();
+}
+
 void beginPageVisit(PageKind kind, const std::string& designKey) {
     // Anchor Layout tells at each visit a stored anchor its table lacks.
     if (kind != PageKind::AnchorInput)

@@ -893,6 +893,12 @@ void AnchorDatabaseFrame::BeginVisit() {
     });
 }
 
+void AnchorDatabaseFrame::ForgetHeldProduct() {
+    held_.reset();
+    valuesFor_.reset();
+    leftState_.clear();
+}
+
 void AnchorDatabaseFrame::tell(const std::vector<ProductNotice>& notices) {
     for (const auto& notice : notices) {
         const std::string cause = cvPlovane1->DataFileName() + '\n' +

@@ -63,6 +63,9 @@ public:
     // The person comes to the page (its node selected): a stored anchor the table lacks is told
     // again at the binding that follows. The page shown again by Run or a refresh is no visit.
     void BeginVisit();
+    // The project is let go: the product held for it is forgotten, the next binding holds the
+    // next project's own.
+    void ForgetHeldProduct();
     // Stores the program's database folder and file name in the settings, each one that is set.
     static void SaveDatabaseSettings();
     // The folder part of a full file name, up to and including the last separator; "" when none.

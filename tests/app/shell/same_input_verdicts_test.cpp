@@ -354,6 +354,23 @@ protected:
     }
 
     void restartProgram() { shelltest::restartProgram(main); }
+    // The post-installed project typed and saved as `file`, whose file then holds a seismic bond
+    // stress of 0.55 ksi for its product (as another office's database gave it), opened in the
+    // program started again.
+    void openWithStoredSeismicBond(const shelltest::TypedProject& project, const fs::path& file) {
+        shelltest::typeProject(tree(), project);
+        saveAs(file);
+        {
+            kelvarin::ProjectData stored;
+            ASSERT_EQ(kelvarin::ReadProjectCopy(file.string(), stored), kelvarin::fileOpenOk);
+            ASSERT_TRUE(stored.PostInstalledAnchorData);
+            stored.PostInstalledAnchorData->SeismicTensionPullOutStrength = 0.55f;
+            stored.PostInstalledAnchorData->ConsiderSeismicTensilePullOutStrength = true;
+            writeFile(stored, file);
+        }
+        restartProgram();
+        open(file);
+    }
 
     fs::path seismicFile, exampleFile40, bondedFile40, bondedFile, tickedFile, otherFile;
     std::array<fs::path, 2> earlierBondedFiles; // cracked, uncracked
@@ -875,18 +892,7 @@ INSTANTIATE_TEST_SUITE_P(Projects, SamePathsSameNumbers, ::testing::ValuesIn(pat
 TEST_F(SameInputVerdicts, AVisitOfAnchorLayoutKeepsTheStoredProduct) {
     ASSERT_TRUE(testsupport::activateWindow(*main));
     const fs::path file = testsupport::testHome() / "stored-product.kvN";
-    shelltest::typeProject(tree(), seismicBondedGroup);
-    saveAs(file);
-    {
-        kelvarin::ProjectData stored;
-        ASSERT_EQ(kelvarin::ReadProjectCopy(file.string(), stored), kelvarin::fileOpenOk);
-        ASSERT_TRUE(stored.PostInstalledAnchorData);
-        stored.PostInstalledAnchorData->SeismicTensionPullOutStrength = 0.55f;
-        stored.PostInstalledAnchorData->ConsiderSeismicTensilePullOutStrength = true;
-        writeFile(stored, file);
-    }
-    restartProgram();
-    open(file);
+    ASSERT_NO_FATAL_FAILURE(openWithStoredSeismicBond(seismicBondedGroup, file));
 
     constexpr int gravity = 1, seismic = 5; // 1.4Dead; 1.2Dead + Live + Earthquake
     constexpr int nominalBond = 2;          // Pullout/Bond Capacity
@@ -955,18 +961,7 @@ void changeRow(const char* table, const char* product,
 TEST_F(SameInputVerdicts, AConditionOrTypeClickedAndClickedBackLeavesTheDesignAsItWas) {
     ASSERT_TRUE(testsupport::activateWindow(*main));
     const fs::path file = testsupport::testHome() / "stored-product.kvN";
-    shelltest::typeProject(tree(), seismicBondedGroup);
-    saveAs(file);
-    {
-        kelvarin::ProjectData stored;
-        ASSERT_EQ(kelvarin::ReadProjectCopy(file.string(), stored), kelvarin::fileOpenOk);
-        ASSERT_TRUE(stored.PostInstalledAnchorData);
-        stored.PostInstalledAnchorData->SeismicTensionPullOutStrength = 0.55f;
-        stored.PostInstalledAnchorData->ConsiderSeismicTensilePullOutStrength = true;
-        writeFile(stored, file);
-    }
-    restartProgram();
-    open(file);
+    ASSERT_NO_FATAL_FAILURE(openWithStoredSeismicBond(seismicBondedGroup, file));
     const PageTexts opened = runAndRead();
     const std::string database = usersDatabase();
 
@@ -1022,6 +1017,38 @@ TEST_F(SameInputVerdicts, AConditionOrTypeClickedAndClickedBackLeavesTheDesignAs
             EXPECT_EQ(firstDifference(opened, runAndRead()), "");
         }
     }
+}
+
+// The stored-product file of the test above opened; on Anchor Layout "Uncracked" clicked (the
+// row's values: no seismic bond stress of its own), the project saved under another name and that
+// file opened with File > Open. "Cracked" clicked there takes the row's values, as in the program
+// started afresh on that file: the seismic combination's bond is the row's 22.135 kips. Once the
+// page gave back the product that the project let go held for cracked concrete, 0.55 ksi for
+// seismic loads: 22.135 x 0.55 / 0.75 = 16.232 kips.
+TEST_F(SameInputVerdicts, AProductHeldForTheProjectLetGoIsNotGivenToTheProjectOpened) {
+    ASSERT_TRUE(testsupport::activateWindow(*main));
+    const fs::path file = testsupport::testHome() / "stored-product.kvN";
+    ASSERT_NO_FATAL_FAILURE(openWithStoredSeismicBond(seismicBondedGroup, file));
+
+    auto layout = visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
+    shelltest::clickChoice(*layout->optConcCondition[1]);
+    ASSERT_EQ(projectData().ConcreteUncracked, 1);
+    const fs::path other = testsupport::testHome() / "uncracked.kvN";
+    saveAs(other);
+    open(other);
+
+    layout = visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
+    shell.messages.clear();
+    shelltest::clickChoice(*layout->optConcCondition[0]);
+    ASSERT_EQ(projectData().ConcreteUncracked, 0);
+    EXPECT_EQ(shell.messages, std::vector<std::string>{});
+    visit<kelvarin::input::frmAppLoads>("Load Cases", PageKind::AppLoads);
+    runAndRead();
+    constexpr int seismic = 5, nominalBond = 2;
+    EXPECT_NEAR(std::stod(visit<kelvarin::frmAnchorStrength>("Anchor Tension Capacity",
+                                                            PageKind::AnchorStrength)
+                              ->vaSpreadGroupTension2->Text(nominalBond, kHeaderRows + seismic)),
+                22.135, 0.003);
 }
 
 // Two 5/8 in. wedge anchors in uncracked concrete (WedgePairNearAnEdge), typed and run. The data

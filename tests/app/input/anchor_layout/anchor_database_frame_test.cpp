@@ -560,6 +560,37 @@ protected:
         rows->setValue(column, value);
         rows->updateBatch();
     }
+    // A design of two anchors of the table's type in cracked concrete, from its table.
+    void designOfTwoAnchorsInCrackedConcrete() {
+        ASSERT_EQ(InitializeProjectModel(model), 0);
+        model.AnchorData.NumAnchors = 2;
+        redim(model.AnchorData.AnchorProps, 2);
+        redim(model.AnchorData.Anchors, 2);
+        redim(model.AnchorData.AnchorCoords, 2);
+        model.SelectConcreteCondition = flagTrue;
+        model.ConcreteUncracked = 0;
+        type = GetParam().type;
+        model.AnchorData.AnchorTableName = GetParam().name;
+        responder.acknowledgeMessages = true;
+    }
+    // What the design held, and the messages told, before the first anchor was chosen.
+    struct HeldBefore {
+        std::string keptAnchor;
+        std::vector<std::uint8_t> image;
+        std::size_t told = 0;
+    };
+    // The first anchor's cell of the column holding `value` (the database edited), the design
+    // holding the table's second anchor: the first anchor chosen.
+    void chooseFirstAnchorWith(const std::string& column, const platform::FieldValue& value,
+                               HeldBefore& held) {
+        setCell(column, value);
+        frame->UpdateDataControls(); // the database was edited
+        frame->cvPlovane1->setCurrentRecordIndex(2);
+        ASSERT_EQ(model.AnchorData.AnchorRecordIndex, 2);
+        held = {model.AnchorData.AnchorProps[1].AnchorDescription, buildProjectImage(model),
+                responder.messages().size()};
+        frame->cvPlovane1->setCurrentRecordIndex(1);
+    }
     platform::FieldValue cell(const std::string& column) {
         durnixa::Connection connection;
         connection.DataFile = dataFile;
@@ -579,16 +610,7 @@ protected:
 // none", and 0, a negative or 1E+308 were taken, the row's name beside them.
 TEST_P(DamagedProductRow, IsRefusedByNameOrTakenWithItsMeaning) {
     const FactoryTable& table = GetParam();
-    ASSERT_EQ(InitializeProjectModel(model), 0);
-    model.AnchorData.NumAnchors = 2;
-    redim(model.AnchorData.AnchorProps, 2);
-    redim(model.AnchorData.Anchors, 2);
-    redim(model.AnchorData.AnchorCoords, 2);
-    model.SelectConcreteCondition = flagTrue;
-    model.ConcreteUncracked = 0;
-    type = table.type;
-    model.AnchorData.AnchorTableName = table.name;
-    responder.acknowledgeMessages = true;
+    ASSERT_NO_FATAL_FAILURE(designOfTwoAnchorsInCrackedConcrete());
     const Damage damages[] = {{platform::FieldValue::null(), nullptr},
                               {"abc", "the text \"abc\""},
                               {0, "0"},
@@ -601,15 +623,9 @@ TEST_P(DamagedProductRow, IsRefusedByNameOrTakenWithItsMeaning) {
             for (const Damage& damage : damages) {
                 SCOPED_TRACE(std::string(c.column) + " = " +
                              (damage.named ? damage.named : "NULL"));
-                setCell(c.column, damage.value);
-                frame->UpdateDataControls(); // the database was edited
-                frame->cvPlovane1->setCurrentRecordIndex(2);
-                ASSERT_EQ(model.AnchorData.AnchorRecordIndex, 2);
-                const std::string keptAnchor = model.AnchorData.AnchorProps[1].AnchorDescription;
-                const auto before = buildProjectImage(model);
-                const std::size_t told = responder.messages().size();
-
-                frame->cvPlovane1->setCurrentRecordIndex(1);
+                HeldBefore chosen;
+                ASSERT_NO_FATAL_FAILURE(chooseFirstAnchorWith(c.column, damage.value, chosen));
+                const auto& [keptAnchor, before, told] = chosen;
                 const bool isEmpty = !damage.value.hasValue();
                 const bool isZero = damage.value == platform::FieldValue(0);
                 const Outcome expected = isEmpty ? c.empty : isZero ? c.zero : refused;
@@ -657,16 +673,7 @@ TEST_P(DamagedProductRow, IsRefusedByNameOrTakenWithItsMeaning) {
 // breakout it gave never governed.
 TEST_P(DamagedProductRow, AValueBeyondItsColumnsBoundsIsRefusedAsTooSmallOrTooLarge) {
     const FactoryTable& table = GetParam();
-    ASSERT_EQ(InitializeProjectModel(model), 0);
-    model.AnchorData.NumAnchors = 2;
-    redim(model.AnchorData.AnchorProps, 2);
-    redim(model.AnchorData.Anchors, 2);
-    redim(model.AnchorData.AnchorCoords, 2);
-    model.SelectConcreteCondition = flagTrue;
-    model.ConcreteUncracked = 0;
-    type = table.type;
-    model.AnchorData.AnchorTableName = table.name;
-    responder.acknowledgeMessages = true;
+    ASSERT_NO_FATAL_FAILURE(designOfTwoAnchorsInCrackedConcrete());
     const bool castIn =
         table.type == AnchorTypeIndex::HeadedBolt || table.type == AnchorTypeIndex::HeadedStud;
     const bool bonded = table.type == AnchorTypeIndex::PostInstalledBonded;
@@ -712,15 +719,9 @@ TEST_P(DamagedProductRow, AValueBeyondItsColumnsBoundsIsRefusedAsTooSmallOrTooLa
                                 {1e-308, "1E-308", "too small"}};
         for (const Value& v : values) {
             SCOPED_TRACE(std::string(c.column) + " = " + platform::doubleText(v.value));
-            setCell(c.column, v.value);
-            frame->UpdateDataControls(); // the database was edited
-            frame->cvPlovane1->setCurrentRecordIndex(2);
-            ASSERT_EQ(model.AnchorData.AnchorRecordIndex, 2);
-            const std::string keptAnchor = model.AnchorData.AnchorProps[1].AnchorDescription;
-            const auto before = buildProjectImage(model);
-            const std::size_t told = responder.messages().size();
-
-            frame->cvPlovane1->setCurrentRecordIndex(1);
+            HeldBefore chosen;
+            ASSERT_NO_FATAL_FAILURE(chooseFirstAnchorWith(c.column, v.value, chosen));
+            const auto& [keptAnchor, before, told] = chosen;
             if (!v.beyond) {
                 EXPECT_EQ(responder.messages().size(), told);
                 EXPECT_EQ(model.AnchorData.AnchorRecordIndex, 1);
