@@ -140,6 +140,17 @@ std::int16_t cAnchor::ComputeBasicBreakoutStrength(float hef) {
 std::int16_t cAnchor::ComputePullOutStrength() {
     float np = 0;
     float seismic = 0;
+    if (ComputeNominalPullOutStrengths(np, seismic) != kStatusDone)
+        return kStatusFailed;
+    auto& record = capacity();
+    record.TensilePullOutStrength = HasTension ? np : 0.0f;
+    record.SeismicTensilePullOutStrength = HasTension ? seismic : 0.0f;
+    return kStatusDone;
+}
+
+std::int16_t cAnchor::ComputeNominalPullOutStrengths(float& np, float& seismic) {
+    np = 0;
+    seismic = 0;
     switch (InstallMethod) {
     case cvInstallMethod::CastIn: {
         if (BearingArea == 0)
@@ -188,9 +199,6 @@ std::int16_t cAnchor::ComputePullOutStrength() {
     default:
         return kStatusFailed;
     }
-    auto& record = capacity();
-    record.TensilePullOutStrength = HasTension ? np : 0.0f;
-    record.SeismicTensilePullOutStrength = HasTension ? seismic : 0.0f;
     return kStatusDone;
 }
 

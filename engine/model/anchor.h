@@ -69,8 +69,11 @@ public:
     // with 11 < hef < 25 (D.5.2.2); hef is the group's embedment in use.
     std::int16_t ComputeBasicBreakoutStrength(float hef);
     // Np = 8 Abrg f'c (D.5.3.4), 0.9 f'c eh da (D.5.3.5), the product's value, or the basic bond
-    // strength of a bonded anchor.
+    // strength of a bonded anchor; 0 for an anchor that resists no tension.
     std::int16_t ComputePullOutStrength();
+    // The same strength and its seismic value whatever the anchor's tension flag: what the
+    // anchor's concrete gives its pryout (D.6.3).
+    std::int16_t ComputeNominalPullOutStrengths(float& np, float& seismic);
     // Nsb = 160 ca1 sqrt(Abrg) lambda sqrt(f'c) with the corner factor (D.5.4.1).
     std::int16_t ComputeSideFaceBlowoutStrength();
     // Vsa = Ase futa or 0.6 Ase futa (D.6.1.2), 0.8 of it on a built-up grout pad (D.6.1.3).

@@ -104,7 +104,71 @@ template <class T> T ofCombination(const std::vector<T>& values, long id) {
     return values[static_cast<std::size_t>(id)];
 }
 
+// "1", "1 and 2", "1, 2 and 5".
+std::string numberList(const std::vector<long>& numbers) {
+    std::string text;
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == numbers.size() ? " and " : ", ";
+        text += std::to_string(numbers[i]);
+    }
+    return text;
+}
+
+// What pulls the anchors that cannot be carried: the combination's own moments about the axes
+// the anchors left cannot turn about, or else its axial load, acting off their line.
+std::string whatPulls(const CombinationCarriage& c) {
+    const bool x = c.notCarriedAboutX && c.momentX;
+    const bool z = c.notCarriedAboutZ && c.momentZ;
+    if (x && z)
+        return "the moments about X and Z";
+    if (x || z)
+        return x ? "the moment about X" : "the moment about Z";
+    return "the axial load";
+}
+
 } // namespace
+
+bool collAnchors::CombinationCarried(long id) const {
+    const auto& all = run_.CombCarriage;
+    return id < 0 || id >= static_cast<long>(all.size()) ||
+           all[static_cast<std::size_t>(id)].carried;
+}
+
+std::vector<std::string> collAnchors::LoadSharingNotes() const {
+    std::vector<std::string> notes;
+    std::vector<long> unheldX, unheldZ;
+    const auto& all = run_.CombCarriage;
+    for (std::size_t id = 1; id < all.size(); ++id) {
+        const CombinationCarriage& c = all[id];
+        if (c.unheldAboutX)
+            unheldX.push_back(static_cast<long>(id));
+        if (c.unheldAboutZ)
+            unheldZ.push_back(static_cast<long>(id));
+        if (c.carried)
+            continue;
+        std::string note =
+            "Combination " + std::to_string(id) + ": the tension of " + whatPulls(c);
+        const std::size_t pulled = c.pulledAnchors.size();
+        if (pulled == 0)
+            note += " falls where no anchor can carry it";
+        else
+            note += std::string(" falls on ") + (pulled == 1 ? "anchor " : "anchors ") +
+                    numberList(c.pulledAnchors) + (pulled == 1 ? ", which is" : ", which are") +
+                    " set not to resist tension, and no other anchor can carry it";
+        notes.push_back(note + " (no tension capacity).");
+    }
+    auto unheld = [&](const std::vector<long>& ids, const char* axis) {
+        if (ids.empty())
+            return;
+        notes.push_back(std::string("The anchors stand on one line across the moment about ") +
+                        axis + " and take none of it (combination" + (ids.size() > 1 ? "s " : " ") +
+                        numberList(ids) + ").");
+    };
+    unheld(unheldX, "X");
+    unheld(unheldZ, "Z");
+    return notes;
+}
 
 BondGroupFactor collAnchors::BondGroupOfCombination(long id) const {
     return ofCombination(run_.CombBondGroup, id);

@@ -32,26 +32,36 @@ public:
     // those resisting tension when none is), psi_g,Na0 of n and their spacing s; all 0 when the
     // last run worked none out for it.
     BondGroupFactor BondGroupOfCombination(long id) const;
-    // Result: psi_g,Na of the bond strengths of pryout (D.6.3.1), that of the anchors resisting
-    // tension whatever the combination's tension, with what it was worked out from; all 0 before
-    // a run of bonded anchors.
+    // Result: psi_g,Na of the bond strengths of pryout (D.6.3.1), that of every anchor whatever
+    // its tension flag or the combination's tension, with what it was worked out from; all 0
+    // before a run of bonded anchors.
     BondGroupFactor PryoutBondGroupFactor() const { return run_.PryoutBondGroup; }
     // Result: the number of anchors whose steel and pullout strengths the group's sum under the
-    // factored combination whose ID is given (those in tension, or all when none is); 0 when the
-    // last run worked none out for it.
+    // factored combination whose ID is given (those in tension, or those resisting tension when
+    // none is); 0 when the last run worked none out for it.
     std::int16_t TensionAnchorCountOfCombination(long id) const;
     // Result: whether the factored combination whose ID is given puts no anchor in tension (its
-    // steel and pullout strengths then sum every anchor's); false where the last run worked
-    // none out for it.
+    // steel and pullout strengths then sum those of the anchors resisting tension); false where
+    // the last run worked none out for it.
     bool NoAnchorInTensionOfCombination(long id) const;
+    // Result: whether the anchors carry the factored combination whose ID is given: false where
+    // its tension falls on anchors set not to resist tension and the anchors left all stand on
+    // one line across a moment that needs them (its tension capacity is then 0); true where the
+    // last run worked none out for it.
+    bool CombinationCarried(long id) const;
+    // Result: what a person must be told of how the anchors carry the factored combinations of
+    // the last run, one sentence a line, in the order of the combinations: the combinations the
+    // anchors cannot carry and why, and the moments no anchor takes because every anchor stands
+    // on one line across them. Empty when there is nothing to tell.
+    std::vector<std::string> LoadSharingNotes() const;
     // Result: the projected breakout area ANc of the whole group with every anchor in tension
     // (D.5.2.1), the area of the breakout strength that pryout multiplies (D.6.3.1); 0 before a
     // run.
     float TensionGroupAreaAllAnchors() const;
     // The tension strengths that one anchor's pryout takes (D.6.3.1), before the combination's
     // psi ec,N: its breakout strength with every anchor in tension and, of a bonded anchor, its
-    // bond strength with the psi g,Na of the anchors resisting tension, the seismic one in a
-    // seismic combination (0 for an anchor that resists no tension). The pryout takes the lesser.
+    // bond strength with the bond area and psi g,Na of every anchor, the seismic one in a
+    // seismic combination, whatever its tension flag. The pryout takes the lesser.
     struct PryoutTension {
         double breakout = 0;
         bool bonded = false;
@@ -63,8 +73,8 @@ public:
     // Result: those of the anchor under the factored combination whose ID is given, as the last
     // run worked them out; throws std::out_of_range where it worked none out.
     PryoutTension PryoutTensionOf(const cAnchor& anchor, long combinationId) const;
-    // Result: the projected bond area ANa of the anchors resisting tension (D.5.5.1) that the
-    // bond strengths of pryout multiply, at most n ANao; 0 before a run of bonded anchors.
+    // Result: the projected bond area ANa of every anchor (D.5.5.1) that the bond strengths of
+    // pryout multiply, at most n ANao; 0 before a run of bonded anchors.
     float PryoutBondArea() const;
     // False for cracked concrete, the condition of a design that chose none: the seismic bond
     // stress and the splitting factors psi cp,N and psi p,Na (no cac in cracked concrete) follow

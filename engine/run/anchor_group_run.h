@@ -21,6 +21,7 @@ class collLoads;
 class cLoads;
 class cAxialLoads;
 class cAnchorLoads;
+class collAnchorLoads;
 class cAnchorCapacity;
 struct AnchorGroupRunFields;
 
@@ -68,9 +69,6 @@ public:
     // --- Strip info and load resolution of grid patterns ---
     void BuildStripInfoAndAnchorLoads();
     void ResolveGridPatternLoads(const collLoads& combinations, collLoads& resolved);
-    void ComputePureAxialLoads(const collLoads& combinations);
-    // The moment about an axis shared by the anchors that resist tension, about their centroid.
-    void ComputeAxialLoadsDueToMoment(const collLoads& combinations, MomentAxis direction);
     void ComputeTensionEccentricities(const collLoads& combinations, MomentAxis direction);
     void BuildResolvedCombinations(const collLoads& combinations, collLoads& resolved);
 
@@ -86,15 +84,21 @@ public:
     // Sets perAnchor(ID) = value for the anchors on the tension side of a moment about the axis
     // given, by their position about the circle's centre: a positive moment pulls those on the
     // -X (about Z) or -Z (about X) side, a negative one the other side; anchors on the axis take
-    // none. Only anchors that resist tension, unless whateverTheirFlag.
-    void MarkTensionSideAnchors(MomentAxis axis, bool negativeMoment, bool whateverTheirFlag,
-                                float value, std::vector<float>& perAnchor);
-    // The axial load of every anchor (by ID, 0..n) in one combination of a bolt circle, and
-    // into tolerance, where given, the rounding below which a load counts as no tension (of
-    // the largest part of any anchor's load, as for grids).
+    // none.
+    void MarkTensionSideAnchors(MomentAxis axis, bool negativeMoment, float value,
+                                std::vector<float>& perAnchor);
+    // The hand-out of one combination of a bolt circle to every anchor (by ID, 0..n): the
+    // axial share and each moment's tension 4 M / (n D) on its tension side; and into
+    // tolerance, where given, the rounding below which a load counts as no tension (of the
+    // largest part of any anchor's load, as for grids).
     std::vector<float> BoltCircleAnchorLoads(const cLoads& combination, float share,
                                              float tensionFromMomentX, float tensionFromMomentZ,
                                              float* tolerance = nullptr);
+    // Where the hand-out pulls an anchor set not to resist tension, the loads (by ID) and their
+    // tolerance as the anchors left share the combination, about their own centroid.
+    void SettleBoltCircleLoads(const LoadSharing& sharing, const cLoads& combination,
+                               const std::vector<long>& anchorIds, std::vector<float>& loads,
+                               float& tolerance);
     // e'N along X and Z of one combination of a bolt circle, from its anchor loads (by ID):
     // the distance from the centroid of the anchors in tension (beyond the tolerance) to their
     // resultant (D.5.2.4).
@@ -185,36 +189,25 @@ private:
     };
     AxialParts axialParts(long anchorPosition, const cAnchorLoads& anchor, long recordPosition);
 
-    // The load-resolution steps anchor by anchor, so that ResolveGridPatternLoads can run them
-    // all while one anchor's records are at hand: each combination's share of its axial load
-    // (and the share's text), the kept floats of an anchor's texts, an anchor's pure axial
-    // shares, and an anchor's axial loads due to the moment about an axis.
-    struct CombinationShare {
+    // Each combination shared out to the anchors of a grid (by the position of their records;
+    // none where the sharing failed), the carriage of each kept by combination ID.
+    std::vector<std::optional<CombinationSharing>>
+    GridSharings(const collAnchorLoads& anchorLoads, const collLoads& combinations);
+    // What the run keeps of how the anchors (their IDs by position) carry a combination.
+    void KeepCarriage(const cLoads& combination, const CombinationSharing& sharing,
+                      const std::vector<long>& anchorIds);
+    // The text of a combination's share of the axial load, made once for each value.
+    struct SharedText {
         bool known = false;
         float value = 0;
         std::string text;
     };
-    std::vector<CombinationShare> CombinationShares(const collLoads& combinations);
+    // An anchor's records written from the sharings of the combinations, and the floats kept.
     void KeepPureAxialTexts(long anchorPosition, const cAnchorLoads& anchor);
-    void SharePureAxial(long anchorPosition, const cAnchorLoads& anchor,
-                        const collLoads& combinations, const std::vector<CombinationShare>& shares);
-    // The sum of the squared anchor distances across the axis; 0 or less when the moment loads
-    // no anchor (all anchors on one line across it).
-    float MomentDistanceSum(MomentAxis direction);
-    // How a moment about an axis is shared: by every anchor, or by the anchors that resist
-    // tension alone, each by its distance across the axis from the centroid at offset (from the
-    // group's centroid), over distanceSum, the sum of their squared distances; a distanceSum not
-    // above 0 loads no anchor. With tensionOnly the anchors take the moment's tension alone.
-    struct MomentArms {
-        bool everyAnchor = true;
-        bool tensionOnly = false;
-        float offset = 0;
-        float distanceSum = 0;
-    };
-    MomentArms MomentArmsAbout(MomentAxis direction);
-    void ShareMomentAxial(long anchorPosition, const cAnchorLoads& anchor,
-                          const collLoads& combinations, MomentAxis direction,
-                          const MomentArms& arms);
+    void WriteSharings(long anchorPosition, const cAnchorLoads& anchor,
+                       const collLoads& combinations,
+                       const std::vector<std::optional<CombinationSharing>>& sharings,
+                       std::vector<SharedText>& texts);
     // The rounding tolerance of the anchors' forces in the combination at a record position
     // (tensionRoundingTolerance of the largest part of any anchor's force).
     float TensionTolerance(long recordPosition);

@@ -124,14 +124,11 @@ void AnchorGroupRun::ComputeBoltCircleMomentTension(const collLoads& combination
     }
 }
 
-void AnchorGroupRun::MarkTensionSideAnchors(MomentAxis axis, bool negativeMoment,
-                                            bool whateverTheirFlag, float value,
+void AnchorGroupRun::MarkTensionSideAnchors(MomentAxis axis, bool negativeMoment, float value,
                                             std::vector<float>& perAnchor) {
     const collAnchors& g = group_;
     const auto [centreX, centreZ] = circleCentre(g);
     for (const auto& anchor : g) {
-        if (!whateverTheirFlag && !anchor->HasTension)
-            continue;
         const double across =
             axis == MomentAxis::AboutZ ? anchor->X - centreX : anchor->Z - centreZ;
         // An anchor on the axis, to within the digits its coordinates keep, takes none.
@@ -151,21 +148,16 @@ std::vector<float> AnchorGroupRun::BoltCircleAnchorLoads(const cLoads& combinati
     std::vector<float> fromMomentZ(static_cast<std::size_t>(n + 1), 0.0f);
     std::vector<float> fromMomentX(static_cast<std::size_t>(n + 1), 0.0f);
 
-    bool anyResists = false;
-    for (const auto& anchor : g)
-        anyResists = anyResists || anchor->HasTension;
-
     // Each moment's tension goes to the anchors on its tension side, by where they stand on the
-    // circle, whatever their numbering or where the numbering starts: to those that resist
-    // tension, or to all where none is marked to (as the axial share goes).
-    const bool whateverTheirFlag = !anyResists;
+    // circle, whatever their numbering or where the numbering starts. Every anchor takes its
+    // part here; one that does not resist tension and is pulled leaves afterwards.
     carryOn([&] {
-        MarkTensionSideAnchors(MomentAxis::AboutZ, combination.MomentZ < 0, whateverTheirFlag,
-                               tensionFromMomentZ, fromMomentZ);
+        MarkTensionSideAnchors(MomentAxis::AboutZ, combination.MomentZ < 0, tensionFromMomentZ,
+                               fromMomentZ);
     });
     carryOn([&] {
-        MarkTensionSideAnchors(MomentAxis::AboutX, combination.MomentX < 0, whateverTheirFlag,
-                               tensionFromMomentX, fromMomentX);
+        MarkTensionSideAnchors(MomentAxis::AboutX, combination.MomentX < 0, tensionFromMomentX,
+                               fromMomentX);
     });
 
     std::vector<float> loads(static_cast<std::size_t>(n + 1), 0.0f);
@@ -174,17 +166,39 @@ std::vector<float> AnchorGroupRun::BoltCircleAnchorLoads(const cLoads& combinati
         const long id = anchor->ID;
         if (id < 0 || id > n)
             continue;
-        const float axial = (anchor->HasTension || !anyResists) ? share : 0.0f;
         // The moment part is a magnitude: it always adds tension.
         const double momentPart = std::sqrt(double(fromMomentZ[id]) * fromMomentZ[id] +
                                             double(fromMomentX[id]) * fromMomentX[id]);
-        loads[id] = toSingle(axial - momentPart);
-        for (const float part : {axial, fromMomentZ[id], fromMomentX[id]})
+        loads[id] = toSingle(share - momentPart);
+        for (const float part : {share, fromMomentZ[id], fromMomentX[id]})
             largestPart = std::max(largestPart, std::fabs(part));
     }
     if (tolerance)
         *tolerance = tensionRoundingTolerance(largestPart);
     return loads;
+}
+
+void AnchorGroupRun::SettleBoltCircleLoads(const LoadSharing& sharing, const cLoads& combination,
+                                           const std::vector<long>& anchorIds,
+                                           std::vector<float>& loads, float& tolerance) {
+    // The hand-out as a sharing over every anchor, by position: its share and the moments' part.
+    CombinationSharing handOut;
+    const std::size_t n = anchorIds.size();
+    handOut.pure.assign(n, 0.0f);
+    handOut.dueToMomentX.assign(n, 0.0f);
+    handOut.dueToMomentZ.assign(n, 0.0f);
+    handOut.leftOut.assign(n, 0);
+    const float share = toSingle(divide(combination.Axial, double(n)));
+    for (std::size_t k = 0; k < n; ++k) {
+        handOut.pure[k] = share;
+        handOut.dueToMomentZ[k] = toSingle(double(valueAt(loads, anchorIds[k])) - share);
+    }
+    const CombinationSharing settled = sharing.settle(std::move(handOut), combination.Axial,
+                                                      combination.MomentX, combination.MomentZ);
+    KeepCarriage(combination, settled, anchorIds);
+    for (std::size_t k = 0; k < n; ++k)
+        storeAt(loads, anchorIds[k], settled.force(k));
+    tolerance = settled.tolerance();
 }
 
 void AnchorGroupRun::BoltCircleTensionEccentricities(const std::vector<float>& loads,
@@ -211,9 +225,9 @@ void AnchorGroupRun::ResolveBoltCirclePatternLoads(const collLoads& combinations
     AnchorGroupRunFields& run = g.run_;
     run.CombsWithAnchors = std::make_shared<collCombsWithAnchors>();
 
-    std::vector<float> share, fromMomentX, fromMomentZ;
+    std::vector<float> shareOf, fromMomentX, fromMomentZ;
     std::int16_t tensionCount = 0;
-    ComputePureAxialPerAnchor(combinations, share, tensionCount);
+    ComputePureAxialPerAnchor(combinations, shareOf, tensionCount);
     ComputeBoltCircleMomentTension(combinations, fromMomentX, fromMomentZ);
 
     const std::size_t size = static_cast<std::size_t>(combinations.Count() + 1);
@@ -222,12 +236,31 @@ void AnchorGroupRun::ResolveBoltCirclePatternLoads(const collLoads& combinations
     run.CombTensionGroupArea.assign(size, 0.0f);
     run.CombBondGroupArea.assign(size, 0.0f);
 
+    // Where an anchor does not resist tension, the hand-out over every anchor stands unless it
+    // pulls such an anchor: then the anchors left share the combination elastically.
+    std::vector<AnchorSupport> supports;
+    std::vector<long> anchorIds;
+    for (const auto& anchor : g) {
+        supports.push_back({anchor->X, anchor->Z, anchor->HasTension});
+        anchorIds.push_back(anchor->ID);
+    }
+    const LoadSharing sharing(std::move(supports));
+    run.CombCarriage.assign(size, {});
+    const long n = g.Count();
+
     for (const auto& combination : combinations) {
         const long id = combination->ID;
         float tolerance = 0;
-        const std::vector<float> loads =
-            BoltCircleAnchorLoads(*combination, valueAt(share, id), valueAt(fromMomentX, id),
+        // Every anchor takes the share of the axial load in the hand-out: where all of them
+        // resist tension, the share of those that do.
+        const float share = sharing.everyAnchorResists()
+                                ? valueAt(shareOf, id)
+                                : toSingle(divide(combination->Axial, double(n)));
+        std::vector<float> loads =
+            BoltCircleAnchorLoads(*combination, share, valueAt(fromMomentX, id),
                                   valueAt(fromMomentZ, id), &tolerance);
+        if (!sharing.everyAnchorResists())
+            carryOn([&] { SettleBoltCircleLoads(sharing, *combination, anchorIds, loads, tolerance); });
         float total = 0;
         auto tensionAnchors = std::make_shared<collTensionAnchors>();
         for (const auto& anchor : g) {

@@ -192,10 +192,10 @@ float AnchorGroupRun::pureAxialShare(long anchorPosition, long recordPosition,
 }
 
 void AnchorGroupRun::ResolveGridPatternLoads(const collLoads& combinations, collLoads& resolved) {
-    // The steps that share the combinations out to the anchors go anchor by anchor, each anchor's
-    // records read and written by all of them while they are at hand: the records' texts read
-    // once (the shares written are kept as floats beside them), the pure axial shares, and the
-    // moment loads about Z and X. Each keeps its own failures, as when run one after the other.
+    // Each combination is shared out to the anchors that carry it (which anchors do depends on
+    // the combination), then the shares are written anchor by anchor, each anchor's records
+    // written while they are at hand: the shares' texts made once for each value, and the
+    // floats kept beside them for the steps that follow.
     struct Forget {
         std::optional<PureAxialShares>& shares;
         ~Forget() { shares.reset(); }
@@ -213,20 +213,15 @@ void AnchorGroupRun::ResolveGridPatternLoads(const collLoads& combinations, coll
             shares.anchorKept.assign(static_cast<std::size_t>(anchorLoads->Count()), 0);
             pureAxial_ = std::move(shares);
         });
-        const std::vector<CombinationShare> shares = CombinationShares(combinations);
-        MomentArms aboutZ, aboutX;
-        carryOn([&] { aboutZ = MomentArmsAbout(MomentAxis::AboutZ); });
-        carryOn([&] { aboutX = MomentArmsAbout(MomentAxis::AboutX); });
+        const std::vector<std::optional<CombinationSharing>> sharings =
+            GridSharings(*anchorLoads, combinations);
+        std::vector<SharedText> texts(sharings.size());
         // Each anchor's records are its own, so the order of the anchors changes nothing: the
         // last made go first, while they are likeliest still in the cache.
         for (long anchorPosition = anchorLoads->Count(); anchorPosition >= 1; --anchorPosition) {
             const cAnchorLoads& anchor = anchorLoads->At(anchorPosition);
             carryOn([&] { KeepPureAxialTexts(anchorPosition, anchor); });
-            carryOn([&] { SharePureAxial(anchorPosition, anchor, combinations, shares); });
-            if (aboutZ.distanceSum > 0)
-                ShareMomentAxial(anchorPosition, anchor, combinations, MomentAxis::AboutZ, aboutZ);
-            if (aboutX.distanceSum > 0)
-                ShareMomentAxial(anchorPosition, anchor, combinations, MomentAxis::AboutX, aboutX);
+            WriteSharings(anchorPosition, anchor, combinations, sharings, texts);
         }
     }
 
@@ -235,6 +230,103 @@ void AnchorGroupRun::ResolveGridPatternLoads(const collLoads& combinations, coll
     });
     carryOn([&] { BuildResolvedCombinations(combinations, resolved); });
     group_.centroidAnchorLoads_ = engineState().gCentroidAnchorLoads;
+}
+
+std::vector<std::optional<CombinationSharing>>
+AnchorGroupRun::GridSharings(const collAnchorLoads& anchorLoads, const collLoads& combinations) {
+    // The anchors as the sharing sees them, in the order of their records: where each stands
+    // and whether it resists tension.
+    std::vector<AnchorSupport> supports;
+    std::vector<long> anchorIds;
+    supports.reserve(static_cast<std::size_t>(anchorLoads.Count()));
+    for (const auto& record : anchorLoads) {
+        AnchorSupport support{record->XCoord, record->ZCoord, record->HasTension};
+        if (const cAnchor* anchor = recordWithId(group_, &cAnchor::ID, record->AnchorID)) {
+            support.x = anchor->X;
+            support.z = anchor->Z;
+        }
+        supports.push_back(support);
+        anchorIds.push_back(record->AnchorID);
+    }
+    const LoadSharing sharing(std::move(supports));
+    std::vector<std::optional<CombinationSharing>> sharings(
+        static_cast<std::size_t>(combinations.Count()));
+    AnchorGroupRunFields& run = group_.run_;
+    run.CombCarriage.assign(static_cast<std::size_t>(combinations.Count() + 1), {});
+    std::size_t i = 0;
+    for (const auto& combination : combinations) {
+        std::optional<CombinationSharing>& shared = sharings[i++];
+        carryOn([&] {
+            shared = sharing.share(combination->Axial, combination->MomentX, combination->MomentZ);
+            KeepCarriage(*combination, *shared, anchorIds);
+        });
+    }
+    return sharings;
+}
+
+void AnchorGroupRun::KeepCarriage(const cLoads& combination, const CombinationSharing& sharing,
+                                  const std::vector<long>& anchorIds) {
+    std::vector<CombinationCarriage>& all = group_.run_.CombCarriage;
+    const long id = combination.ID;
+    if (id < 0 || id >= static_cast<long>(all.size()))
+        return;
+    CombinationCarriage& c = all[static_cast<std::size_t>(id)];
+    c.momentX = combination.MomentX != 0;
+    c.momentZ = combination.MomentZ != 0;
+    c.carried = sharing.carried;
+    c.notCarriedAboutX = sharing.notCarriedAboutX;
+    c.notCarriedAboutZ = sharing.notCarriedAboutZ;
+    c.unheldAboutX = sharing.unheldAboutX;
+    c.unheldAboutZ = sharing.unheldAboutZ;
+    c.pulledAnchors.clear();
+    if (!sharing.carried)
+        for (std::size_t k = 0; k < sharing.leftOut.size() && k < anchorIds.size(); ++k)
+            if (sharing.leftOut[k])
+                c.pulledAnchors.push_back(anchorIds[k]);
+}
+
+void AnchorGroupRun::WriteSharings(long anchorPosition, const cAnchorLoads& anchor,
+                                   const collLoads& combinations,
+                                   const std::vector<std::optional<CombinationSharing>>& sharings,
+                                   std::vector<SharedText>& texts) {
+    if (!anchor.oUltLoadCombs)
+        return;
+    const auto at = static_cast<std::size_t>(anchorPosition - 1);
+    std::size_t i = 0;
+    for (const auto& combination : combinations) {
+        SharedText& text = texts[i];
+        const std::optional<CombinationSharing>& sharing = sharings[i++];
+        if (!sharing || at >= sharing->pure.size())
+            continue;
+        carryOn([&] {
+            long position = 0;
+            auto record = recordOfLoad(*anchor.oUltLoadCombs, combination->ID, &position);
+            if (!record)
+                return;
+            // An anchor that takes no share keeps the text it has ("0").
+            const float pure = sharing->pure[at];
+            if (pure != 0) {
+                if (!text.known || text.value != pure) {
+                    text.text = platform::shortestFloatText(pure);
+                    text.value = pure;
+                    text.known = true;
+                }
+                record->PureAxialLoad = text.text;
+            } else if (record->PureAxialLoad != "0") {
+                record->PureAxialLoad = "0";
+            }
+            record->AxialLoadDueToMomentX = sharing->dueToMomentX[at];
+            record->AxialLoadDueToMomentZ = sharing->dueToMomentZ[at];
+            if (pureAxial_) {
+                if (float* kept = pureAxial_->at(anchorPosition, position))
+                    *kept = pure;
+                if (float* kept = pureAxial_->moment(MomentAxis::AboutX, anchorPosition, position))
+                    *kept = sharing->dueToMomentX[at];
+                if (float* kept = pureAxial_->moment(MomentAxis::AboutZ, anchorPosition, position))
+                    *kept = sharing->dueToMomentZ[at];
+            }
+        });
+    }
 }
 
 void AnchorGroupRun::KeepPureAxialTexts(long anchorPosition, const cAnchorLoads& anchor) {
@@ -279,130 +371,6 @@ AnchorGroupRun::axialParts(long anchorPosition, const cAnchorLoads& anchor, long
     const cAxialLoads& record = records.At(recordPosition);
     return {pureAxialShare(anchorPosition, recordPosition, record), record.AxialLoadDueToMomentX,
             record.AxialLoadDueToMomentZ};
-}
-
-std::vector<AnchorGroupRun::CombinationShare>
-AnchorGroupRun::CombinationShares(const collLoads& combinations) {
-    const std::int16_t tensionAnchors = group_.run_.TensionAnchorCount;
-    // The axial load is shared equally by the anchors that take tension, whatever its sign; with
-    // none, nothing is shared.
-    std::vector<CombinationShare> shares(static_cast<std::size_t>(combinations.Count()));
-    std::size_t i = 0;
-    for (const auto& combination : combinations) {
-        CombinationShare& share = shares[i++];
-        carryOn([&] {
-            share.value = toSingle(divide(combination->Axial, tensionAnchors));
-            share.text = platform::shortestFloatText(share.value);
-            share.known = true;
-        });
-    }
-    return shares;
-}
-
-void AnchorGroupRun::SharePureAxial(long anchorPosition, const cAnchorLoads& anchor,
-                                    const collLoads& combinations,
-                                    const std::vector<CombinationShare>& shares) {
-    if (!anchor.HasTension || !anchor.oUltLoadCombs)
-        return;
-    std::size_t i = 0;
-    for (const auto& combination : combinations) {
-        const CombinationShare& share = shares[i++];
-        if (!share.known)
-            continue;
-        carryOn([&] {
-            long position = 0;
-            if (auto record = recordOfLoad(*anchor.oUltLoadCombs, combination->ID, &position)) {
-                record->PureAxialLoad = share.text;
-                if (pureAxial_)
-                    if (float* kept = pureAxial_->at(anchorPosition, position))
-                        *kept = share.value;
-            }
-        });
-    }
-}
-
-void AnchorGroupRun::ComputePureAxialLoads(const collLoads& combinations) {
-    const auto& anchorLoads = require(engineState().gCentroidAnchorLoads);
-    const std::vector<CombinationShare> shares = CombinationShares(combinations);
-    long anchorPosition = 0;
-    for (const auto& anchor : anchorLoads)
-        SharePureAxial(++anchorPosition, *anchor, combinations, shares);
-}
-
-float AnchorGroupRun::MomentDistanceSum(MomentAxis direction) {
-    return require(group_.run_.StripMembers).*namesOf(direction).distanceSquareSum;
-}
-
-AnchorGroupRun::MomentArms AnchorGroupRun::MomentArmsAbout(MomentAxis direction) {
-    MomentArms arms;
-    arms.distanceSum = MomentDistanceSum(direction);
-    const DirectionNames names = namesOf(direction);
-    const collAnchorLoads& anchorLoads = require(engineState().gCentroidAnchorLoads);
-    long resisting = 0;
-    double sum = 0;
-    for (const auto& anchor : anchorLoads)
-        if (anchor->HasTension) {
-            ++resisting;
-            sum += (*anchor).*names.coordinate;
-        }
-    // Every anchor resists tension (or none does, a design the program does not run): the
-    // group's own centroid and distances.
-    if (resisting == 0 || resisting == anchorLoads.Count())
-        return arms;
-    arms.everyAnchor = false;
-    const float centroid = toSingle(sum / static_cast<double>(resisting));
-    double squares = 0;
-    for (const auto& anchor : anchorLoads)
-        if (anchor->HasTension) {
-            const float arm = toSingle(static_cast<double>((*anchor).*names.coordinate) - centroid);
-            squares += static_cast<double>(arm) * arm;
-        }
-    const float ownSum = toSingle(squares);
-    if (ownSum > 0) {
-        arms.offset = centroid;
-        arms.distanceSum = ownSum;
-    } else {
-        // Anchors on one line across the axis cannot share a moment about their own centroid:
-        // they take the tension it gives them at their distances from the group's centroid, as
-        // the group does, and no relief from the compression it gives them, which would leave
-        // them less than the combination's tension.
-        arms.tensionOnly = true;
-    }
-    return arms;
-}
-
-void AnchorGroupRun::ShareMomentAxial(long anchorPosition, const cAnchorLoads& anchor,
-                                      const collLoads& combinations, MomentAxis direction,
-                                      const MomentArms& arms) {
-    // An anchor that resists no tension takes none of the moment: its parts stay 0.
-    if (!anchor.oUltLoadCombs || !(arms.everyAnchor || anchor.HasTension))
-        return;
-    const DirectionNames names = namesOf(direction);
-    const float arm = toSingle(static_cast<double>(anchor.*names.coordinate) - arms.offset);
-    for (const auto& combination : combinations)
-        carryOn([&] {
-            float load = momentAxialLoad(arm, arms.distanceSum, (*combination).*names.moment);
-            if (arms.tensionOnly && load > 0)
-                load = 0;
-            long position = 0;
-            if (auto record = recordOfLoad(*anchor.oUltLoadCombs, combination->ID, &position)) {
-                (*record).*names.result = load;
-                if (pureAxial_)
-                    if (float* kept = pureAxial_->moment(direction, anchorPosition, position))
-                        *kept = load;
-            }
-        });
-}
-
-void AnchorGroupRun::ComputeAxialLoadsDueToMoment(const collLoads& combinations,
-                                                  MomentAxis direction) {
-    const MomentArms arms = MomentArmsAbout(direction);
-    // All anchors on one line across this axis: the moment loads no anchor.
-    if (!(arms.distanceSum > 0))
-        return;
-    long anchorPosition = 0;
-    for (const auto& anchor : require(engineState().gCentroidAnchorLoads))
-        ShareMomentAxial(++anchorPosition, *anchor, combinations, direction, arms);
 }
 
 float AnchorGroupRun::TensionTolerance(long recordPosition) {
@@ -484,6 +452,16 @@ public:
         fields_.CombsWithAnchors->Reserve(combinations.Count());
         resolved.Reserve(resolved.Count() + combinations.Count());
         inTensionByPosition_.reserve(static_cast<std::size_t>(anchorLoads_.Count()));
+        // By ID; every anchor where none is marked to resist tension.
+        resistingFlags_.assign(anchorTensionFlags_.size(), 0);
+        bool any = false;
+        for (const auto& anchor : anchorLoads_)
+            any = any || anchor->HasTension;
+        for (const auto& anchor : anchorLoads_)
+            if (anchor->AnchorID >= 0 &&
+                anchor->AnchorID < static_cast<long>(resistingFlags_.size()))
+                resistingFlags_[static_cast<std::size_t>(anchor->AnchorID)] =
+                    anchor->HasTension || !any;
     }
 
     void ResolveCombination(const cLoads& combination) {
@@ -497,9 +475,9 @@ public:
         carryOn([&] {
             fields_.CombsWithAnchors->Add(toInteger16(id), combination.Description, tensionAnchors);
         });
-        // No anchor in tension: the areas are those of the whole group.
+        // No anchor in tension: the areas are those of the anchors resisting tension.
         if (totalTension == 0)
-            std::fill(anchorTensionFlags_.begin(), anchorTensionFlags_.end(), 1);
+            anchorTensionFlags_ = resistingFlags_;
         if (!UseKnownAreas(id))
             carryOn([&] { ComputeAreas(id); });
         carryOn([&] { CopyCombinationFactors(combination, *resolved_.Item(id)); });
@@ -619,6 +597,7 @@ private:
     // The anchors in tension of the combination at hand: by anchor ID, and by position.
     AnchorFlags anchorTensionFlags_;
     AnchorFlags inTensionByPosition_;
+    AnchorFlags resistingFlags_;
     std::map<AnchorFlags, PatternAreas> areasByPattern_;
     std::map<AnchorFlags, std::shared_ptr<collTensionAnchors>> listsByPattern_;
 };

@@ -3,6 +3,7 @@
 // moment by the anchor's distance from the centroid, the eccentricity of the anchors' tension, and
 // the largest anchor tension of a bolt circle under a moment. Kips, kip-ft, inches.
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -45,5 +46,83 @@ enum class MomentAxis { AboutZ, AboutX };
 // The largest anchor tension of a bolt circle of n anchors on diameter D (in) under moment M
 // (kip-ft): -|4 M / (n D / 12)|.
 float boltCircleMomentTension(float moment, long anchorCount, float circleDiameter);
+
+// ---- The anchors that carry a combination ----
+
+// An anchor as the sharing of a combination sees it: where it stands (in, from any one origin;
+// the loads act at the anchors' centroid) and whether it resists tension. An anchor that does
+// not resist tension takes compression only.
+struct AnchorSupport {
+    double x = 0;
+    double z = 0;
+    bool resistsTension = true;
+};
+
+// One combination shared out to the anchors, by their position in the list given: each anchor's
+// share of the axial load and its loads due to the moments about X and Z (kips, negative in
+// tension); their sum is the anchor's axial force.
+struct CombinationSharing {
+    std::vector<float> pure;
+    std::vector<float> dueToMomentX;
+    std::vector<float> dueToMomentZ;
+    // Anchors set not to resist tension that the combination pulls: left out, they carry nothing
+    // (of a combination carried), or they show where its tension falls (of one not carried).
+    std::vector<char> leftOut;
+    // The anchors left cannot carry the combination (all of them on one line across a moment
+    // that needs them): the forces are those of the sharing that pulled the anchors left out,
+    // and the combination fails whatever its strengths.
+    bool carried = true;
+    bool notCarriedAboutX = false;
+    bool notCarriedAboutZ = false;
+    // Moments that no anchor takes because every anchor stands on one line across them: the
+    // anchors have no lever arm (the moment's part is 0).
+    bool unheldAboutX = false;
+    bool unheldAboutZ = false;
+
+    float force(std::size_t i) const;
+    // The rounding below which a force is no tension: of the largest part of any anchor's force.
+    float tolerance() const;
+};
+
+// The elastic sharing of a combination over the anchors, in equilibrium: the axial load shared
+// equally and the moments (with the axial load's moment about the centroid of the anchors that
+// take a force) by each anchor's distance from that centroid, so that the anchors' forces add up
+// to the combination's axial load and moments. An anchor set not to resist tension keeps any
+// compression it gets; one it would pull leaves, and the sharing is worked again over the rest
+// until none that does not resist tension is pulled (an anchor left out that a later sharing
+// presses comes back).
+class LoadSharing {
+public:
+    explicit LoadSharing(std::vector<AnchorSupport> anchors);
+
+    // Every anchor resists tension (or none is marked to, and all of them take it).
+    bool everyAnchorResists() const { return everyAnchorResists_; }
+
+    // Axial load (kips, negative in tension) and moments (kip-ft) at the anchors' centroid.
+    CombinationSharing share(float axial, float momentX, float momentZ) const;
+    // The same, starting from a sharing over every anchor made another way (the hand-out of a
+    // bolt circle), which stands unless it pulls an anchor set not to resist tension.
+    CombinationSharing settle(CombinationSharing overEveryAnchor, float axial, float momentX,
+                              float momentZ) const;
+
+private:
+    struct Field;
+    Field solve(const std::vector<char>& inSet, double axial, double momentX,
+                double momentZ) const;
+    CombinationSharing sharingOf(const Field& field, const std::vector<char>& inSet) const;
+
+    std::vector<AnchorSupport> anchors_;
+    bool everyAnchorResists_ = true;
+    double centreX_ = 0;
+    double centreZ_ = 0;
+    // Distances (in) below which anchors count as on one line, and the largest distance of an
+    // anchor from the centroid, which scales what rounding leaves of a moment.
+    double onLine_ = 0;
+    double reach_ = 0;
+    // The sums of the squared distances of every anchor from the centroid, and the cross sum.
+    double groupXX_ = 0;
+    double groupZZ_ = 0;
+    double groupXZ_ = 0;
+};
 
 } // namespace grendolt

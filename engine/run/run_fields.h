@@ -28,6 +28,22 @@ struct BondGroupFactor {
     float factor = 0;
 };
 
+// How the anchors carry one combination: whether they carry it at all (the anchors left to take
+// its tension may all stand on one line across a moment that needs them), which moments they
+// cannot carry, the anchors set not to resist tension that it pulls, and the moments that no
+// anchor takes because every anchor stands on one line across them.
+struct CombinationCarriage {
+    bool carried = true;
+    bool notCarriedAboutX = false;
+    bool notCarriedAboutZ = false;
+    bool unheldAboutX = false;
+    bool unheldAboutZ = false;
+    // Whether the combination itself has a moment about X and about Z.
+    bool momentX = false;
+    bool momentZ = false;
+    std::vector<long> pulledAnchors;
+};
+
 struct AnchorGroupRunFields {
     // Edge distances and geometry. The shear edge distances are also the user's, given through
     // collAnchors::SetUserShearEdgeDistances.
@@ -62,6 +78,8 @@ struct AnchorGroupRunFields {
     // and then anchor ID: what the steel and pullout checks of the most highly stressed anchor
     // read.
     std::vector<std::vector<float>> CombAnchorAxialLoads;
+    // How the anchors carry each combination, by combination ID.
+    std::vector<CombinationCarriage> CombCarriage;
 
     // Tension.
     std::vector<float> CombTensionGroupArea;
@@ -69,8 +87,7 @@ struct AnchorGroupRunFields {
     // psi_g,Na of each combination's bond strength and what it was worked out from: of its
     // anchors in tension, or of those resisting tension where none is.
     std::vector<BondGroupFactor> CombBondGroup;
-    // psi_g,Na of the anchors resisting tension, whatever a combination's tension: that of the
-    // bond strengths of pryout, and of a combination that puts no anchor in tension.
+    // psi_g,Na of every anchor: that of the bond strengths of pryout.
     BondGroupFactor PryoutBondGroup;
     // The anchors whose strengths the group's steel and pullout strengths of each combination sum:
     // those in tension, or all of them when none is.
@@ -84,7 +101,7 @@ struct AnchorGroupRunFields {
     std::vector<float> AnchorBondStrengths;
     // The same with the seismic bond strength, which pryout takes in seismic combinations.
     std::vector<float> AnchorSeismicBondStrengths;
-    // The projected bond area ANa of the anchors resisting tension that both multiply.
+    // The projected bond area ANa of every anchor that both multiply.
     float PryoutBondArea = 0;
     float SideFaceCornerFactor = 0;
     // s of D.5.4.2: the spread along the edge of ca,min of the anchors standing at it; negative

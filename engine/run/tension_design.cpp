@@ -347,6 +347,10 @@ private:
                 r.GoverningPhiForTension = r.PhiTensileSteel;
                 r.GovernTensileConcStrength = governing::tensileSteel;
             }
+            // Tension that falls where no anchor can carry it fails whatever the strengths: the
+            // connection has none for it.
+            if (!g_.CombinationCarried(c_->ID))
+                r.GovernTensileCapacity = 0;
         });
     }
 

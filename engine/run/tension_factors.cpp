@@ -270,7 +270,8 @@ void AnchorGroupTensionRun::ComputeBondedAnchorParameters() {
 
 void AnchorGroupTensionRun::ComputeAnchorBondStrength(float& ANa, std::vector<float>& results,
                                                       bool IsSeismic, bool IsShortTerm,
-                                                      long areaAnchorCount) {
+                                                      long areaAnchorCount,
+                                                      bool whateverTheirFlag) {
     collAnchors& g = group_;
     results.assign(static_cast<std::size_t>(g.Count() + 1), 0.0f);
     try {
@@ -297,11 +298,15 @@ void AnchorGroupTensionRun::ComputeAnchorBondStrength(float& ANa, std::vector<fl
             // The seismic bond strength already holds the product's seismic reduction and the
             // short-term increase (cAnchor::ComputePullOutStrength).
             const cAnchorCapacity& capacity = require(anchor->Capacity);
-            float basic = capacity.TensilePullOutStrength;
+            float nominal = capacity.TensilePullOutStrength;
+            float seismic = capacity.SeismicTensilePullOutStrength;
+            if (whateverTheirFlag)
+                anchor->ComputeNominalPullOutStrengths(nominal, seismic);
+            float basic = nominal;
             if (IsSeismic)
-                basic = capacity.SeismicTensilePullOutStrength;
+                basic = seismic;
             else if (IsShortTerm)
-                basic = toSingle(static_cast<double>(capacity.TensilePullOutStrength) *
+                basic = toSingle(static_cast<double>(nominal) *
                                  (1.0 + product.PercentIncreaseBondStrengthShortTermLoads / 100.0));
 
             elementAt(results, anchor->ID) =

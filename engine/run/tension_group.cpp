@@ -111,14 +111,28 @@ public:
             steps_.ComputeTensionGroupArea(bondArea_, offsetsX, offsetsZ, bondReach_,
                                            allAnchorsBondArea);
             product.TensionGroupBondStrengthArea = bondArea_;
-            run_.ComputeAnchorBondStrength(bondArea_, fields_.AnchorBondStrengths, false, false,
-                                           n_);
-            float seismicBondArea = bondArea_;
-            run_.ComputeAnchorBondStrength(seismicBondArea, fields_.AnchorSeismicBondStrengths,
-                                           true, false, n_);
-            fields_.PryoutBondArea = seismicBondArea;
-            carryOn([&] { fields_.PryoutBondGroup = ResistingTensionGroupFactor(); });
+            // The bond area of the anchors in tension, limited as the strengths limit it.
+            std::vector<float> tensionBondStrengths;
+            run_.ComputeAnchorBondStrength(bondArea_, tensionBondStrengths, false, false, n_);
+            // Pryout takes the concrete of every anchor whatever its tension flag (D.6.3), as
+            // its breakout does: the bond area, psi g,Na and bond strength of every anchor; the
+            // share of the anchors resisting shear scales it.
+            float pryoutArea = allAnchorsBondArea;
+            run_.ComputeAnchorBondStrength(pryoutArea, fields_.AnchorBondStrengths, false, false,
+                                           n_, true);
+            float seismicPryoutArea = allAnchorsBondArea;
+            run_.ComputeAnchorBondStrength(seismicPryoutArea, fields_.AnchorSeismicBondStrengths,
+                                           true, false, n_, true);
+            fields_.PryoutBondArea = seismicPryoutArea;
+            carryOn([&] {
+                std::vector<bool> everyAnchor(static_cast<std::size_t>(n_ + 1), false);
+                for (const auto& anchor : g_)
+                    if (anchor->ID >= 0 && anchor->ID <= n_)
+                        everyAnchor[static_cast<std::size_t>(anchor->ID)] = true;
+                fields_.PryoutBondGroup = GroupFactorOf(everyAnchor);
+            });
         }
+        ResistingAnchors();
         caMin_ = g_.TensileMinEdgeDist();
         deepBeyondMinEdge_ = toSingle(2.5 * caMin_);
         deepBeyondPerpendicularEdge_ = toSingle(2.5 * g_.TensilePerpendicularEdgeDistance());
@@ -145,8 +159,8 @@ public:
         FindAnchorsInTension(id);
         LimitToSquaresInTension(id);
         // ANc (and ANa) never exceed the single-anchor areas of the anchors in tension; with none
-        // in tension the combination stands for the whole group.
-        const long areaAnchorCount = t_ > 0 ? t_ : n_;
+        // in tension the combination stands for the anchors resisting tension.
+        const long areaAnchorCount = counted_;
         elementAt(fields_.CombTensionAnchorCount, id) = static_cast<std::int16_t>(areaAnchorCount);
         if (id >= 0 && id < static_cast<long>(fields_.CombNoneInTension.size()))
             fields_.CombNoneInTension[static_cast<std::size_t>(id)] = t_ == 0;
@@ -158,9 +172,7 @@ public:
                                            seismic, shortTerm, areaAnchorCount);
 
         const float breakoutSum = SumAnchorStrengths(gc, seismic, bondStrengths);
-        if (t_ == 0)
-            TakeFirstAnchorForAll(gc, seismic);
-        else
+        if (t_ > 0)
             CheckMostStressedAnchor(gc, combination, seismic);
         if (g_.UseComputedPsiValues || g_.UseComputedPsi1)
             run_.ComputeTensionEccentricityFactor(combination);
@@ -205,15 +217,15 @@ private:
     }
 
     // The unions of the breakout and bond squares of the combination's anchors in tension (of
-    // every anchor when none is), worked out once for each set of anchors: nothing else they
-    // depend on changes from one combination to the next. One that cannot be worked out is none.
+    // those resisting tension when none is), worked out once for each set of anchors: nothing
+    // else they depend on changes from one combination to the next. One that cannot be worked
+    // out is none.
     struct SquaresAreas {
         std::optional<float> breakout;
         std::optional<float> bond;
     };
     const SquaresAreas& SquaresOfAnchorsInTension() {
-        const std::vector<bool> everyAnchor(static_cast<std::size_t>(n_ + 1), true);
-        const std::vector<bool>& flags = t_ > 0 ? tensionById_ : everyAnchor;
+        const std::vector<bool>& flags = tensionById_;
         auto [known, added] = squaresByAnchors_.try_emplace(flags);
         SquaresAreas& squares = known->second;
         if (added) {
@@ -226,7 +238,30 @@ private:
         return squares;
     }
 
-    // The anchors in tension of the combination by position and by ID, and their count t.
+    // The anchors resisting tension, by position and by ID, and their count: every anchor where
+    // none is marked to.
+    void ResistingAnchors() {
+        resistingById_.assign(static_cast<std::size_t>(n_ + 1), false);
+        resistingByPosition_.clear();
+        resistingCount_ = 0;
+        bool any = false;
+        for (const auto& anchor : g_)
+            any = any || anchor->HasTension;
+        for (const auto& anchor : g_) {
+            const bool resists = anchor->HasTension || !any;
+            resistingByPosition_.push_back(resists);
+            if (!resists)
+                continue;
+            ++resistingCount_;
+            if (anchor->ID >= 0 && anchor->ID <= n_)
+                resistingById_[static_cast<std::size_t>(anchor->ID)] = true;
+        }
+    }
+
+    // The anchors in tension of the combination by position and by ID, and their count t; the
+    // anchors the combination's strengths stand for and their count: those in tension, or
+    // where none is, those resisting tension (as the design of any other combination counts
+    // them).
     void FindAnchorsInTension(long id) {
         // Combinations may share one list of tension anchors: each list is read once.
         const cCombWithAnchors& withAnchors = *require(fields_.CombsWithAnchors).Item(id);
@@ -246,6 +281,12 @@ private:
                 if (anchor->ID >= 0 && anchor->ID <= n_)
                     tensionById_[static_cast<std::size_t>(anchor->ID)] = true;
             }
+        }
+        counted_ = t_;
+        if (t_ == 0) {
+            inTension_ = &resistingByPosition_;
+            tensionById_ = resistingById_;
+            counted_ = resistingCount_;
         }
     }
 
@@ -337,17 +378,6 @@ private:
                 gc.TensilePullOutStrength, gc.TensilePulloutAnchor, gc.TensilePulloutAnchorLoad);
     }
 
-    // No anchor in tension: the group's strengths are n times those of the first anchor.
-    void TakeFirstAnchorForAll(cAnchorCapacity& gc, bool seismic) {
-        const cAnchorCapacity& capacity = require(first_->Capacity);
-        const double count = static_cast<double>(n_);
-        gc.TensileSteelStrength = toSingle(count * capacity.TensileSteelStrength);
-        if (const float* pullout = pulloutStrength(*first_, capacity, seismic))
-            gc.TensilePullOutStrength = toSingle(count * *pullout);
-        gc.TensileConcSideFaceBlowoutStrength =
-            toSingle(count * capacity.TensileConcSideFaceBlowoutStrength);
-    }
-
     // Ncbg = psi_ec,N x (ANc / ANco) psi_ed,N psi_c,N psi_cp,N Nb (D.5.2.1): the mean of the
     // anchors' Ncb, each computed with the combination's ANc.
     void ComputeBreakout(cAnchorCapacity& gc, float breakoutSum) {
@@ -367,16 +397,6 @@ private:
         return f;
     }
 
-    // psi_g,Na of the anchors resisting tension: the group whose bond area pryout takes, and the
-    // one a combination without an anchor in tension stands for.
-    BondGroupFactor ResistingTensionGroupFactor() {
-        resistingById_.assign(static_cast<std::size_t>(n_ + 1), false);
-        for (const auto& anchor : g_)
-            if (anchor->HasTension && anchor->ID >= 0 && anchor->ID <= n_)
-                resistingById_[static_cast<std::size_t>(anchor->ID)] = true;
-        return GroupFactorOf(resistingById_);
-    }
-
     // Pullout psi_c,P Npn (D.5.3.1), or the group's bond strength Nag with psi_g,Na (D.5.5.1) of
     // the combination's anchors in tension (with none in tension, of those resisting tension,
     // whose bond area the combination takes).
@@ -386,7 +406,7 @@ private:
                 toSingle(static_cast<double>(gc.Psi4) * gc.TensilePullOutStrength);
             return;
         }
-        const BondGroupFactor f = GroupFactorOf(t_ > 0 ? tensionById_ : resistingById_);
+        const BondGroupFactor f = GroupFactorOf(tensionById_);
         elementAt(fields_.CombBondGroup, id) = f;
         gc.TensilePullOutStrength =
             toSingle(divide(static_cast<double>(gc.TensilePullOutStrength) * f.factor * gc.Psi1,
@@ -414,7 +434,7 @@ private:
         }
         if (fields_.SideFaceCornerFactor <= 0)
             fields_.SideFaceCornerFactor = 1;
-        const long sideFaceCount = t_ > 0 ? t_ : n_;
+        const long sideFaceCount = counted_;
         const double sideFaceSum = gc.TensileConcSideFaceBlowoutStrength;
         // Nsbg = (1 + s / 6 ca1) Nsb for several anchors closer together than 6 ca1, with Nsb
         // taken without the corner factor. A single anchor, or anchors at no spacing, keep Nsb
@@ -451,9 +471,13 @@ private:
     std::map<std::vector<bool>, SquaresAreas> squaresByAnchors_;
     const std::vector<bool>* inTension_ = nullptr;
     std::vector<bool> tensionById_;
-    // The anchors resisting tension, by ID.
+    // The anchors resisting tension, by ID and by position, and their count.
     std::vector<bool> resistingById_;
+    std::vector<bool> resistingByPosition_;
+    long resistingCount_ = 0;
     std::int16_t t_ = 0;
+    // The count of the anchors the combination's strengths stand for.
+    long counted_ = 0;
 };
 
 void AnchorGroupTensionRun::ComputeGroupTensileStrengths(collLoads& combinations) {

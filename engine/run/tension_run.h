@@ -47,9 +47,11 @@ public:
     void ComputeSideFaceBlowoutStrengths();
     // scr,Na, ccr,Na, ANao, tau_k,max and cac of the bonded product. Raises on a failing step.
     void ComputeBondedAnchorParameters();
-    // Na of every anchor (by ID) for the bond area ANa, limited as ANc is above.
+    // Na of every anchor (by ID) for the bond area ANa, limited as ANc is above; with
+    // whateverTheirFlag, that of an anchor resisting no tension too (the pryout's), else 0 for it.
     void ComputeAnchorBondStrength(float& ANa, std::vector<float>& results, bool IsSeismic,
-                                   bool IsShortTerm, long areaAnchorCount);
+                                   bool IsShortTerm, long areaAnchorCount,
+                                   bool whateverTheirFlag = false);
     // psi_g,Na for the spacing s of the bonded anchors in tension (0: a single anchor, factor 1).
     // Raises on a failing step.
     float ComputeBondGroupFactor(float spacing);

@@ -292,7 +292,7 @@ bool clsExcelReport::WriteGroupBasisTensionSteel(platform::Worksheet Sheet, Row&
     line.value(std::to_string(GoverningTensionComb));
     line.heading("Steel Strength");
     // n of the steel and pullout lines: the anchors whose strengths the group's sum.
-    // A combination without an anchor in tension sums every anchor's strength.
+    // A combination without an anchor in tension sums those of the anchors resisting tension.
     std::int16_t count = 0;
     bool noneInTension = false;
     step([&] {
@@ -301,7 +301,7 @@ bool clsExcelReport::WriteGroupBasisTensionSteel(platform::Worksheet Sheet, Row&
         noneInTension = group.NoAnchorInTensionOfCombination(GoverningTensionComb);
     });
     line.next(1);
-    line.text("C", noneInTension ? "n = Number of anchors, none in tension = "
+    line.text("C", noneInTension ? "n = Number of anchors resisting tension, none in tension = "
                                  : "n = Number of anchors in tension = ");
     line.value(count > 0 ? std::to_string(count) : textOf(Value()));
     // Checked on the most highly stressed anchor where it carries more than the others (ACI 318
@@ -615,13 +615,16 @@ void writeBondEdgeAndSplitting(BasisLines& line, const grendolt::collAnchors* gr
     line.value(textOf(readValue([&] { return bondPsiP(product); })));
 }
 
+// Whose psi g,Na a line prints: a combination's anchors in tension, the anchors resisting tension
+// (of a combination with none in tension), or every anchor (of pryout).
+enum class BondGroupOf { InTension, ResistingTension, EveryAnchor };
+
 // psi g,Na (D.5.5.1) and what it is worked out from: psi g,Na0 of its n anchors with tau k of one
 // anchor and tau k,max (with stresses, else printed above), and the spacing s of those anchors,
-// s/Scr taken at most 1. The anchors are those in tension, or (resisting) those resisting
-// tension whatever the combination's tension.
+// s/Scr taken at most 1.
 void writeBondGroupFactor(BasisLines& line, const grendolt::collAnchors* group,
                           const Product* product, const std::optional<grendolt::BondGroupFactor>& f,
-                          bool resisting, bool stresses) {
+                          BondGroupOf of, bool stresses) {
     clsExcelReport& report = line.report;
     const auto positive = [](float value) { return value > 0 ? Value(value) : Value(); };
     if (stresses) {
@@ -633,8 +636,9 @@ void writeBondGroupFactor(BasisLines& line, const grendolt::collAnchors* group,
                        fromProduct(product ? product->TensionMaxBondStress / 1000.0f : 0));
     }
     line.next(1);
-    line.text("C", resisting ? "n = Number of anchors resisting tension = "
-                             : "n = Number of anchors in tension = ");
+    line.text("C", of == BondGroupOf::ResistingTension ? "n = Number of anchors resisting tension = "
+                   : of == BondGroupOf::EveryAnchor    ? "n = Number of anchors = "
+                                                       : "n = Number of anchors in tension = ");
     line.value(f && f->anchors > 0 ? std::to_string(f->anchors) : textOf(Value()));
     const std::string base = report.PsiGNa + "0";
     line.next(1);
@@ -648,9 +652,11 @@ void writeBondGroupFactor(BasisLines& line, const grendolt::collAnchors* group,
         const grendolt::cvShape shape = require(group).PatternShape;
         circle = shape == grendolt::cvShape::Circular || shape == grendolt::cvShape::Octagonal;
     });
-    line.valueLine(circle      ? "s = Spacing on the bolt circle, 2*r*sin(180/n) = "
-                   : resisting ? "s = Spacing of the anchors resisting tension = "
-                               : "s = Spacing of the anchors in tension = ",
+    line.valueLine(circle ? "s = Spacing on the bolt circle, 2*r*sin(180/n) = "
+                   : of == BondGroupOf::ResistingTension
+                       ? "s = Spacing of the anchors resisting tension = "
+                   : of == BondGroupOf::EveryAnchor ? "s = Spacing of the anchors = "
+                                                    : "s = Spacing of the anchors in tension = ",
                    f ? positive(f->spacing) : Value());
     line.next(1);
     line.psi("C", report.PsiGNa);
@@ -679,7 +685,8 @@ void writeCombinationGroupFactor(BasisLines& line, const grendolt::collAnchors* 
         f = anchors.BondGroupOfCombination(combination);
         resisting = anchors.NoAnchorInTensionOfCombination(combination);
     });
-    writeBondGroupFactor(line, group, product, f, resisting, true);
+    writeBondGroupFactor(line, group, product, f,
+                         resisting ? BondGroupOf::ResistingTension : BondGroupOf::InTension, true);
 }
 
 // The modification factors of the governing combination, each as the run multiplied it: psi
@@ -1510,8 +1517,8 @@ std::string idList(const std::vector<long>& ids) {
     return text;
 }
 
-// The lines of the bond strengths that pryout takes (D.6.3.1): the bond area of the anchors
-// resisting tension and their psi g,Na, the bond's psi ed,Na and psi p,Na and one
+// The lines of the bond strengths that pryout takes (D.6.3.1): the bond area of every anchor
+// and its psi g,Na, the bond's psi ed,Na and psi p,Na and one
 // anchor's bond strength, from which each anchor's Na, the others' in proportion to da hef, with
 // the combination's psi ec,N above. Where every anchor has the same strengths, the lesser of Ncbg
 // and Nag; else the mean of each anchor's lesser, the anchors of equal strengths on a line.
@@ -1519,11 +1526,11 @@ std::string idList(const std::vector<long>& ids) {
 std::string writePryoutBond(BasisLines& line, const BondedPryout& b,
                             const grendolt::collAnchors* group, const Product* product) {
     const std::string na = b.seismic ? "Nao'" : "Nao";
-    line.valueLine("Ana = Bond area, anchors resisting tension = ", b.area);
+    line.valueLine("Ana = Bond area, every anchor = ", b.area);
     writeBondEdgeAndSplitting(line, group, product);
     std::optional<grendolt::BondGroupFactor> f;
     step([&] { f = require(group).PryoutBondGroupFactor(); });
-    writeBondGroupFactor(line, group, product, f, true, false);
+    writeBondGroupFactor(line, group, product, f, BondGroupOf::EveryAnchor, false);
     line.valueLine(
         na + (b.seismic ? " = Seismic bond strength of anchor " : " = Bond strength of anchor ") +
             std::to_string(b.basicOf) + " = ",
@@ -1549,9 +1556,7 @@ std::string writePryoutBond(BasisLines& line, const BondedPryout& b,
             (c.ids.size() == 1 ? "Anchor " : "Anchors ") + idList(c.ids) + ": ";
         if (!b.sameBreakout())
             line.valueLine(anchors + "Ncb = ", c.breakout);
-        line.valueLine(anchors + (c.bond == 0 && c.breakout > 0 ? "resisting no tension, " : "") +
-                           "Na = ",
-                       c.bond);
+        line.valueLine(anchors + "Na = ", c.bond);
     }
     return b.sameBreakout() ? "Ncpg = \u03A3(Lesser of Ncbg and Na)/n = "
                             : "Ncpg = \u03A3(Lesser of Ncb and Na)/n = ";

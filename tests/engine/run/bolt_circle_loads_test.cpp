@@ -130,50 +130,51 @@ TEST(BoltCircleLoads, SixAnchorsShareAmongThoseResistingTension) {
 
     // Anchors at 0, 60, ..., 300 degrees. A moment about Z pulls the -X side (3, 4, 5) when
     // positive, the +X side (1, 2, 6) when negative; one about X the -Z side (5, 6) when
-    // positive, anchors 1 and 4 lying on its axis. Each only when it resists tension, unless
-    // told to take them whatever their flag.
+    // positive, anchors 1 and 4 lying on its axis. The hand-out goes to every anchor on the
+    // side, whether it resists tension or not (one that does not leaves afterwards).
     AnchorGroupRun run = model.run();
-    auto marked = [&](MomentAxis axis, bool negative, bool whateverTheirFlag) {
+    auto marked = [&](MomentAxis axis, bool negative) {
         std::vector<float> perAnchor(7, 0.0f);
-        run.MarkTensionSideAnchors(axis, negative, whateverTheirFlag, -5, perAnchor);
+        run.MarkTensionSideAnchors(axis, negative, -5, perAnchor);
         return perAnchor;
     };
-    EXPECT_EQ(marked(MomentAxis::AboutZ, false, false),
-              (std::vector<float>{0, 0, 0, -5, -5, 0, 0}));
-    EXPECT_EQ(marked(MomentAxis::AboutZ, true, false), (std::vector<float>{0, -5, 0, 0, 0, 0, -5}));
-    EXPECT_EQ(marked(MomentAxis::AboutX, false, false), (std::vector<float>{0, 0, 0, 0, 0, 0, -5}));
-    EXPECT_EQ(marked(MomentAxis::AboutX, false, true), (std::vector<float>{0, 0, 0, 0, 0, -5, -5}));
+    EXPECT_EQ(marked(MomentAxis::AboutZ, false), (std::vector<float>{0, 0, 0, -5, -5, -5, 0}));
+    EXPECT_EQ(marked(MomentAxis::AboutZ, true), (std::vector<float>{0, -5, -5, 0, 0, 0, -5}));
+    EXPECT_EQ(marked(MomentAxis::AboutX, false), (std::vector<float>{0, 0, 0, 0, 0, -5, -5}));
 }
 
-TEST(BoltCircleLoads, FourAnchorsGiveNoTensionToAnAnchorNotResistingIt) {
+TEST(BoltCircleLoads, FourAnchorsCarryTheTensionOfAnAnchorNotResistingIt) {
     // Four anchors at 0, 90, 180 and 270 degrees on a 12 in circle, anchor 1 (at +X) set not to
-    // resist tension. 4 M / (n D) = 4 x 10 / (4 x 12/12) = 10 kips to each anchor on a moment's
-    // tension side that resists tension, as of any other count.
+    // resist tension. The hand-out gives 4 M / (n D) = 4 x 10 / (4 x 12/12) = 10 kips to each
+    // anchor on a moment's tension side; where it pulls anchor 1, anchors 2, 3, 4 at (0, 6),
+    // (-6, 0), (0, -6) carry the combination about their centroid (-2, 0): arms x' 2, -4, 2,
+    // z' 6, 0, -6; sums xx 24, zz 72, xz 0.
     RunModel model(cvShape::Circular, 24, 24);
     addCircle(model, 4, 12, {1});
-    // 1: MomentZ -10 pulls the +X side, anchor 1 alone, which takes none; MomentX 10 the -Z
-    // side, anchor 4: 10 kips. Total -10 (handing anchor 1 the 10 kips read -20).
+    // 1: MomentZ -10 pulls the +X side, anchor 1: it leaves. About Z -120 kip-in, about X 120:
+    // b = -5, c = 1.6667; anchor 2 -10 + 10 = 0, anchor 3 +20, anchor 4 -10 - 10 = -20. Statics:
+    // sum f x = 20 x -6 = -120, sum f z = -20 x -6 = 120. (Dropping anchor 1's part read -10.)
     model.combination(1, 0, 10, -10);
-    // 2: the opposite signs, anchors 3 (-X) and 2 (+Z), both resisting: -20.
+    // 2: the opposite signs, anchors 3 (-X) and 2 (+Z), both resisting: the hand-out, -20.
     model.combination(2, 0, -10, 10);
-    // 3: Axial -12 shared by the three that resist, -4 each, and MomentZ -10: anchor 1 nothing,
-    // anchors 2, 3, 4 carry -4: total -12.
+    // 3: Axial -12 and MomentZ -10: anchor 1 takes -3 - 10 and leaves. About the centroid of
+    // the three, -120 - (-12 x -2) = -144 kip-in: b = -6; shares -4: anchors 2 and 4 -4 - 12 =
+    // -16, anchor 3 -4 + 24 = +20; -32 in tension (-12 read with the moment dropped).
     model.combination(3, -12, 0, -10);
     model.compute();
-    EXPECT_FLOAT_EQ(model.resolved().Item(1)->Axial, -10);
-    EXPECT_FALSE(model.inTension(1, 1));
-    EXPECT_FALSE(model.inTension(1, 2));
-    EXPECT_FALSE(model.inTension(1, 3));
-    EXPECT_TRUE(model.inTension(1, 4));
-    EXPECT_FLOAT_EQ(model.resolved().Item(2)->Axial, -20);
-    EXPECT_TRUE(model.inTension(2, 2));
-    EXPECT_TRUE(model.inTension(2, 3));
-    EXPECT_FALSE(model.inTension(2, 1));
-    EXPECT_FLOAT_EQ(model.resolved().Item(3)->Axial, -12);
-    EXPECT_FALSE(model.inTension(3, 1));
-    for (long anchor = 2; anchor <= 4; ++anchor)
-        EXPECT_TRUE(model.inTension(3, anchor)) << anchor;
-    EXPECT_EQ(model.fields().CombAnchorAxialLoads[3][1], 0);
+    const float expected[3][5] = {{0, 0, 0, 20, -20}, {0, 0, -10, -10, 0}, {0, 0, -16, 20, -16}};
+    const float totals[3] = {-20, -20, -32};
+    for (long c = 1; c <= 3; ++c) {
+        SCOPED_TRACE(c);
+        for (long anchor = 1; anchor <= 4; ++anchor) {
+            EXPECT_NEAR(model.fields().CombAnchorAxialLoads[c][anchor], expected[c - 1][anchor],
+                        1e-4)
+                << anchor;
+            EXPECT_EQ(model.inTension(c, anchor), expected[c - 1][anchor] < 0) << anchor;
+        }
+        EXPECT_NEAR(model.resolved().Item(c)->Axial, totals[c - 1], 1e-4);
+        EXPECT_TRUE(model.group().CombinationCarried(c));
+    }
 }
 
 TEST(BoltCircleLoads, AnAnchorLeftUnloadedByRoundingIsNotInTension) {

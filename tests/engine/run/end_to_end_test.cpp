@@ -632,19 +632,19 @@ void lineWithAnAnchorOutOfTension(Main& main, const std::vector<float>& xs) {
     main.UltimateLoads()->Add(1, -9.6f, 0, 0, 0, 1.6f, "1.2D + 1.6L");
 }
 
-TEST(EndToEnd, AnchorsResistingTensionCarryTheCombinationsTension) {
-    // The anchors at X = 0 and 9 carry it all about their own centroid X = 4.5 (arms -4.5 and
-    // 4.5, sum of squares 40.5): shares -9.6 / 2 = -4.8; about Z 19.2 x 4.5 / 40.5 = 2.1333,
-    // pressing X = 9. X = 0 takes 6.9333, X = 9 2.6667, X = -6 none: 9.6 kips in all (the anchor
-    // at X = -6 took 1.1789 of it, and those at 0 and 9 only 4.9684 and 3.4526).
-    // e'N = |4.5 - 9 x 2.6667 / 9.6| = 2.0, psi ec,N = 1 / (1 + 4 / 24) = 0.857143 (it read 1.5);
-    // ANc, squares of side 24 about X = 0 and 9: 33 x 24 = 792 (it read 936 with X = -6).
-    // Ncbg = 792 / 576 x 0.857143 x 34.3460 = 40.4792, phi 0.70: 28.3355.
-    // Steel on the anchor at X = 0: 6.9333 / (0.75 x 13.108) = 0.70525; group 13.108 x 9.6 /
-    // 6.9333 = 18.1495, phi 0.75: 13.6122, which governs (it read the two strengths' sum,
-    // 19.662 with phi, 9.6 / 19.662 = 0.48825). Pullout Np = 8 x 0.671 x 4000 = 21.472 on the same
-    // anchor: 21.472 x 9.6 / 6.9333 = 29.7305, phi 0.70: 20.8113.
-    // The same numbered from the other end.
+TEST(EndToEnd, AnchorsResistingTensionCarryTheCombinationsTensionInEquilibrium) {
+    // The loads act at the group's centroid X = 1: 9.6 kips of tension and 19.2 kip-in. Over
+    // all three anchors (arms -7, -1, 8; sum of squares 114) the one at X = -6 takes -3.2 - 19.2
+    // x 7 / 114 = -4.3789: tension it does not resist, so it leaves. The anchors at X = 0 and 9
+    // carry the loads about their own centroid X = 4.5 (arms -4.5 and 4.5, sum of squares
+    // 40.5), the axial load's moment about it included: 19.2 + 9.6 x 3.5 = 52.8 kip-in. Shares
+    // -4.8; 52.8 x 4.5 / 40.5 = 5.8667: X = 0 takes -10.6667, X = 9 is pressed by 1.0667.
+    // Statics: -10.6667 + 1.0667 = -9.6; about X = 1: -10.6667 x -1 + 1.0667 x 8 = 19.2.
+    // (Dropping the axial load's moment gave X = 0 only 6.9333 and the steel ratio 0.705.)
+    // One anchor in tension: e'N 0; ANc its square of side 24, 576 = ANco; Ncb = Nb = 24 x
+    // sqrt(4000) x 8^1.5 = 34.346, x 0.70 = 24.042. Steel 0.226 x 58 = 13.108, x 0.75 = 9.831;
+    // pullout 8 x 0.671 x 4000 = 21.472, x 0.70 = 15.030. Steel governs: 10.6667 / 9.831 =
+    // 1.0850, "No Good". The same numbered from the other end.
     const std::vector<float> orders[] = {{-6, 0, 9}, {9, 0, -6}};
     for (const std::vector<float>& xs : orders) {
         SCOPED_TRACE(xs.front());
@@ -652,23 +652,20 @@ TEST(EndToEnd, AnchorsResistingTensionCarryTheCombinationsTension) {
         const cAnchorCapacity& r = run.result(1);
         for (long anchor = 1; anchor <= 3; ++anchor) {
             const float x = xs[static_cast<std::size_t>(anchor - 1)];
-            const double expected = x == -6 ? 0 : x == 0 ? -6.93333 : -2.66667;
+            const double expected = x == -6 ? 0 : x == 0 ? -10.66667 : 1.06667;
             EXPECT_NEAR(run.anchorLoad(anchor, 1), expected, 1e-4) << x;
-            EXPECT_EQ(run.inTension(1, anchor), x != -6) << x;
+            EXPECT_EQ(run.inTension(1, anchor), x == 0) << x;
         }
-        EXPECT_NEAR(run.resolvedAxial(1), -9.6, 1e-4);
-        EXPECT_NEAR(r.TensionEccentricityX, 2.0, 1e-4);
-        EXPECT_FLOAT_EQ(run.tensionArea(1), 792);
-        EXPECT_TRUE(withinHalfPercent(r.GroupTensileConcBreakoutStrength, 28.3355));
-        EXPECT_EQ(r.TensileSteelAnchor, 2);
-        EXPECT_NEAR(r.TensileSteelAnchorLoad, -6.93333, 1e-4);
-        EXPECT_TRUE(withinHalfPercent(r.TensileSteelStrength, 18.1495));
-        EXPECT_TRUE(withinHalfPercent(r.GroupTensileSteelStrength, 13.6122));
-        EXPECT_EQ(r.TensilePulloutAnchor, 2);
-        EXPECT_TRUE(withinHalfPercent(r.GroupTensilePulloutStrength, 20.8113));
+        EXPECT_NEAR(run.resolvedAxial(1), -10.66667, 1e-4);
+        EXPECT_EQ(r.TensionEccentricityX, 0);
+        EXPECT_FLOAT_EQ(run.tensionArea(1), 576);
+        EXPECT_TRUE(withinHalfPercent(r.GroupTensileConcBreakoutStrength, 24.042));
+        EXPECT_TRUE(withinHalfPercent(r.GroupTensileSteelStrength, 9.831));
+        EXPECT_TRUE(withinHalfPercent(r.GroupTensilePulloutStrength, 15.030));
         EXPECT_EQ(r.GovernTensileConcStrength, "TENSILESTEEL");
-        EXPECT_TRUE(withinHalfPercent(r.TensileInteractionRatio(), 0.70525))
+        EXPECT_TRUE(withinHalfPercent(r.TensileInteractionRatio(), 1.0850))
             << r.TensileInteractionRatio();
+        EXPECT_TRUE(run.group().CombinationCarried(1));
     }
 }
 

@@ -93,55 +93,58 @@ TEST(GridLoads, EccentricLoadOnTwoByTwoGrid) {
     EXPECT_FLOAT_EQ(shearArea, 8400);
 }
 
-TEST(GridLoads, AnchorsThatTakeTensionCarryTheMomentsAboutTheirOwnCentroid) {
-    // Anchor (6, -9) takes no tension; Axial -40, MomentZ -10.
+TEST(GridLoads, AnchorsLeftCarryTheCombinationInEquilibrium) {
+    // Anchor 2 at (6, -9) takes no tension; Axial -40, MomentZ -10.
     RunModel model(cvShape::Rectangular, 100, 100);
     addFourAnchors(model, false);
     model.combination(1, -40, 0, -10);
     model.compute();
 
     EXPECT_EQ(model.fields().TensionAnchorCount, 3);
-    // Share -40/3 = -13.333 for the three tension anchors, "0" for the other.
+    // Over all four: -10 each and 12 x -10 x 6 / 144 = -5 at X = 6: anchor 2 takes -15, tension
+    // it does not resist, and leaves. Anchors 1, 3, 4 at (-6, -9), (-6, 9), (6, 9) carry the
+    // loads about their own centroid (-2, 3): arms x' -4, -4, 8 and z' -12, 6, 6; sums xx 96,
+    // zz 216, xz 72 (the three stand in an L, so the cross sum counts). Moments about it, the
+    // axial load's included: about Z -120 - (-40 x -2) = -200, about X 0 - (-40 x 3) = 120
+    // kip-in. [96 72; 72 216] (b, c) = (-200, 120): b = -3.3333, c = 1.6667. Shares -13.3333;
+    // moment parts b x': 13.3333, 13.3333, -26.6667; c z': -20, 10, 10.
     EXPECT_TRUE(withinHalfPercent(pureAxial(model, 1, 1), -13.3333));
     EXPECT_EQ(model.loadsOf(2, 1).PureAxialLoad, "0");
-    // The moment is carried by anchors 1, 3 and 4 about their own centroid, X = (-6 - 6 + 6) / 3
-    // = -2: arms -4, -4 and 8, sum of squares 96; 12 x -10 x arm / 96 = +5 on anchors 1 and 3,
-    // -10 on anchor 4; anchor 2 takes none. (Moments about the whole group's centroid handed the
-    // strip at X = 6 on to anchor 4, -10, and pressed its mirror (-6, 9) by 10, anchor 1 by
-    // nothing.)
-    EXPECT_FLOAT_EQ(model.loadsOf(4, 1).AxialLoadDueToMomentZ, -10);
-    EXPECT_FLOAT_EQ(model.loadsOf(3, 1).AxialLoadDueToMomentZ, 5);
+    EXPECT_NEAR(model.loadsOf(1, 1).AxialLoadDueToMomentZ, 13.3333, 1e-4);
+    EXPECT_NEAR(model.loadsOf(4, 1).AxialLoadDueToMomentZ, -26.6667, 1e-4);
+    EXPECT_NEAR(model.loadsOf(1, 1).AxialLoadDueToMomentX, -20, 1e-4);
+    EXPECT_NEAR(model.loadsOf(3, 1).AxialLoadDueToMomentX, 10, 1e-4);
+    EXPECT_EQ(model.loadsOf(2, 1).AxialLoadDueToMomentX, 0);
     EXPECT_EQ(model.loadsOf(2, 1).AxialLoadDueToMomentZ, 0);
-    EXPECT_FLOAT_EQ(model.loadsOf(1, 1).AxialLoadDueToMomentZ, 5);
 
-    // Anchor loads: -8.333, 0, -8.333, -23.333; three in tension, total -40.
+    // Forces -20, 0, +10, -30. Statics: -20 + 10 - 30 = -40; about Z, sum f x = -20 x -6 + 10 x
+    // -6 - 30 x 6 = -120 = 12 x -10; about X, sum f z = -20 x -9 + 10 x 9 - 30 x 9 = 0.
+    // Anchors 1 and 4 in tension, -50 in all; anchor 3 is pressed.
     EXPECT_TRUE(model.inTension(1, 1));
     EXPECT_FALSE(model.inTension(1, 2));
-    EXPECT_TRUE(model.inTension(1, 3));
+    EXPECT_FALSE(model.inTension(1, 3));
     EXPECT_TRUE(model.inTension(1, 4));
     const cLoads& resolved = *model.resolved().Item(1);
-    EXPECT_TRUE(withinHalfPercent(resolved.Axial, -40));
-    // eX: mean X of the tension anchors (-6 - 6 + 6)/3 = -2; resultant
-    // (-8.333 x -6 + -8.333 x -6 + -23.333 x 6) / -40 = 1; e = 3. eZ: mean Z (-9 + 9 + 9)/3 = 3,
-    // resultant (-8.333 x -9 + -8.333 x 9 + -23.333 x 9) / -40 = 5.25, e = 2.25 (0 while anchor
-    // 1 carried -13.333 and anchor 3 -3.333).
-    EXPECT_TRUE(withinHalfPercent(resolved.GroupCapacity->TensionEccentricityX, 3));
-    EXPECT_TRUE(withinHalfPercent(resolved.GroupCapacity->TensionEccentricityZ, 2.25));
-    // Area of anchors 1, 3, 4: each a 12 x 12 square (their neighbours 12 and 18 apart), 432.
-    EXPECT_FLOAT_EQ(model.fields().CombTensionGroupArea[1], 432);
+    EXPECT_NEAR(resolved.Axial, -50, 1e-4);
+    // eX: mean X of the tension anchors 0, resultant (-20 x -6 - 30 x 6) / -50 = 1.2; eZ: mean
+    // 0, resultant (-20 x -9 - 30 x 9) / -50 = 1.8.
+    EXPECT_NEAR(resolved.GroupCapacity->TensionEccentricityX, 1.2, 1e-4);
+    EXPECT_NEAR(resolved.GroupCapacity->TensionEccentricityZ, 1.8, 1e-4);
+    // Area of anchors 1 and 4, two squares of 12 x 12 apart: 288.
+    EXPECT_FLOAT_EQ(model.fields().CombTensionGroupArea[1], 288);
+    EXPECT_TRUE(model.group().CombinationCarried(1));
+    EXPECT_TRUE(model.group().LoadSharingNotes().empty());
 }
 
-TEST(GridLoads, AnchorsThatTakeTensionOnOneLineTakeTheMomentsTensionAlone) {
-    // Anchors (-6, -9) and (6, -9) take no tension: anchors 3 and 4 on the line Z = 9 cannot
-    // turn about their own centroid under a moment about X. They take its tension at their
-    // distance from the group's centroid, 12 x M x 9 / (4 x 81), and no relief from its
-    // compression; anchors 1 and 2 take none. Axial -20: -10 each on anchors 3 and 4.
-    //   MomentX -10 presses Z = -9: anchors 3 and 4 take -10 - 3.3333 = -13.3333, 26.667 in all.
-    //   MomentX +10 presses Z = 9: anchors 3 and 4 keep -10, 20 in all (anchors 1 and 2 took
-    //   -3.3333 each, in tension without resisting it, and 3 and 4 only -6.6667).
+TEST(GridLoads, AnchorsLeftOnOneLineCannotCarryAMomentAcrossIt) {
+    // Anchors (-6, -9) and (6, -9) take no tension; Axial -20, MomentX -10 or +10 (kip-ft);
+    // every anchor takes -5 and 12 x M x z / 324, M x z / 27. Either way anchors 1 and 2 are
+    // pulled (-5 + 3.3333 and -5 - 3.3333) and leave; anchors 3 and 4, on the line Z = 9,
+    // cannot carry the moment about their line, 12 M - (-20 x 9) = 60 or 300 kip-in: the
+    // combination is not carried and fails. Its forces are those that pulled anchors 1 and 2.
     const struct {
-        float moment, part, total;
-    } cases[] = {{-10, -3.33333f, -26.6667f}, {10, 0, -20}};
+        float moment, atFront, atBack;
+    } cases[] = {{-10, -1.66667f, -8.33333f}, {10, -8.33333f, -1.66667f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.moment);
         RunModel model(cvShape::Rectangular, 100, 100);
@@ -152,21 +155,35 @@ TEST(GridLoads, AnchorsThatTakeTensionOnOneLineTakeTheMomentsTensionAlone) {
         model.anchor(3, -6, 9);
         model.anchor(4, 6, 9);
         model.combination(1, -20, c.moment);
+        model.combination(2, -20);
         model.compute();
-        for (long anchor : {1, 2}) {
-            EXPECT_EQ(model.loadsOf(anchor, 1).AxialLoadDueToMomentX, 0);
-            EXPECT_FALSE(model.inTension(1, anchor));
-        }
-        for (long anchor : {3, 4}) {
-            EXPECT_NEAR(model.loadsOf(anchor, 1).AxialLoadDueToMomentX, c.part, 1e-5);
+        for (long anchor = 1; anchor <= 4; ++anchor) {
+            const cAxialLoads& loads = model.loadsOf(anchor, 1);
+            EXPECT_NEAR(pureAxial(model, anchor, 1) + loads.AxialLoadDueToMomentX,
+                        anchor <= 2 ? c.atFront : c.atBack, 1e-4);
             EXPECT_TRUE(model.inTension(1, anchor));
         }
-        EXPECT_NEAR(model.resolved().Item(1)->Axial, c.total, 1e-4);
+        EXPECT_NEAR(model.resolved().Item(1)->Axial, -20, 1e-4);
+        EXPECT_FALSE(model.group().CombinationCarried(1));
+        EXPECT_EQ(model.resolved().Item(1)->GroupCapacity->GovernTensileCapacity, 0);
+        EXPECT_EQ(model.resolved().Item(1)->GroupCapacity->TensileInteractionRatio(),
+                  kFailingRatio);
+        // Pure tension at the group's centroid pulls anchors 1 and 2 alike; anchors 3 and 4
+        // cannot carry its moment 20 x 9 = 180 kip-in about their line either.
+        EXPECT_FALSE(model.group().CombinationCarried(2));
+        const std::vector<std::string> notes = model.group().LoadSharingNotes();
+        ASSERT_EQ(notes.size(), 2u);
+        EXPECT_EQ(notes[0], "Combination 1: the tension of the moment about X falls on anchors 1 "
+                            "and 2, which are set not to resist tension, and no other anchor can "
+                            "carry it (no tension capacity).");
+        EXPECT_EQ(notes[1], "Combination 2: the tension of the axial load falls on anchors 1 and "
+                            "2, which are set not to resist tension, and no other anchor can "
+                            "carry it (no tension capacity).");
     }
 }
 
 TEST(GridLoads, AnchorsOnOneLineTakeNoMomentAcrossIt) {
-    // Three anchors at X = 0: DistanceSquareX = 0, so MomentZ loads no anchor.
+    // Three anchors at X = 0: no lever arm about Z, so MomentZ loads no anchor; the notes say so.
     RunModel model(cvShape::Rectangular, 100, 100);
     model.group().NumAnchorsX = 1;
     model.group().NumAnchorsZ = 3;
@@ -180,6 +197,10 @@ TEST(GridLoads, AnchorsOnOneLineTakeNoMomentAcrossIt) {
         EXPECT_FLOAT_EQ(pureAxial(model, anchor, 1), -10);
     }
     EXPECT_FLOAT_EQ(model.resolved().Item(1)->Axial, -30);
+    EXPECT_TRUE(model.group().CombinationCarried(1));
+    EXPECT_EQ(model.group().LoadSharingNotes(),
+              std::vector<std::string>{"The anchors stand on one line across the moment about Z "
+                                       "and take none of it (combination 1)."});
 }
 
 TEST(GridLoads, UserTensionAreaIsCappedByTheMember) {

@@ -152,14 +152,15 @@ TEST_F(GroupBasis, NCountsTheAnchorsInTensionOfTheGoverningCombination) {
 }
 
 TEST_F(GroupBasis, ACombinationWithoutTensionSaysItsAnchorsResistTension) {
-    // Compression and shear alone: the steel strength sums every anchor's and the bond strength
-    // takes the psi g,Na of the anchors resisting tension, as the pryout block says; no line
+    // Compression and shear alone: the steel strength sums the strengths of the anchors
+    // resisting tension (all four here) and the bond strength takes their psi g,Na; no line
     // speaks of anchors in tension.
     resultfixtures::Connection pressed = resultfixtures::bonded();
     pressed.combinations = {{"1.2D + 1.6L", 10, 2}};
     const Row end = write(pressed, "ACI 318 - 2008");
     ASSERT_EQ(resultfixtures::engine().Anchors()->GoverningTensileLoadComb(), 1);
-    expectCells({{"C106", "n = Number of anchors, none in tension = "}, {"G106", "4"}});
+    expectCells({{"C106", "n = Number of anchors resisting tension, none in tension = "},
+                 {"G106", "4"}});
     const int bond = rowOf("B", "Bond Strength");
     ASSERT_GT(bond, 0);
     EXPECT_GT(rowOf("C", "n = Number of anchors resisting tension = ", bond), 0);

@@ -406,8 +406,9 @@ std::vector<int> anchorIds(const std::string& line) {
 // The bond strengths that a bonded group's pryout takes: each anchor's Na from the printed bond
 // area, the factors its line names (psi ec,N of the breakout lines, the bond's psi ed,Na, psi
 // p,Na and psi g,Na, printed in the pryout block under those names) and one anchor's strength,
-// in proportion to da hef of the anchor table (0 for an anchor resisting no tension), and Ncpg
-// the mean of each anchor's lesser of Ncbg and Na.
+// in proportion to da hef of the anchor table, whether the anchor resists tension or not (the
+// pryout takes the concrete of every anchor), and Ncpg the mean of each anchor's lesser of Ncbg
+// and Na.
 void expectBondedPryoutReproduces(const xlsxtest::SavedSheet& s, int pryout, double ncbg,
                                   const std::vector<AnchorRow>& anchors) {
     const int bond = rowOf(s, "B", "Bond Strength", rowOf(s, "A", "BASIS - GROUP"));
@@ -429,8 +430,7 @@ void expectBondedPryoutReproduces(const xlsxtest::SavedSheet& s, int pryout, dou
         anchors.at(std::stoul(naoText.substr(naoText.find("of anchor ") + 10)) - 1);
     const double nao = valueOfRow(s, naoRow);
     const auto na = [&](const AnchorRow& a) {
-        return a.tension ? factors * nao * a.diameter * a.embedment / (of.diameter * of.embedment)
-                         : 0.0;
+        return factors * nao * a.diameter * a.embedment / (of.diameter * of.embedment);
     };
     const int ncpgRow = rowOf(s, "C", "Ncpg = ", pryout);
     const double ncpg = valueOfRow(s, ncpgRow);
@@ -872,12 +872,16 @@ void expectCacReproduces(const xlsxtest::SavedSheet& s, int row, double hef) {
 // with s/Scr at most 1, at least 1.
 void expectGroupFactorReproduces(const xlsxtest::SavedSheet& s, int from, double scr, double tkMax,
                                  double tk) {
-    // n of the anchors in tension, or of those resisting tension (of the pryout, or of a
-    // combination without tension), whichever the block names.
-    const int inTension = rowOf(s, "C", "n = Number of anchors in tension", from);
-    const int resisting = rowOf(s, "C", "n = Number of anchors resisting tension", from);
-    const int count =
-        resisting > 0 && (inTension == 0 || resisting < inTension) ? resisting : inTension;
+    // n of the anchors in tension, of those resisting tension (of a combination without
+    // tension) or of every anchor (of the pryout), whichever the block names first.
+    int count = 0;
+    for (const char* caption :
+         {"n = Number of anchors in tension", "n = Number of anchors resisting tension",
+          "n = Number of anchors = "}) {
+        const int row = rowOf(s, "C", caption, from);
+        if (row > 0 && (count == 0 || row < count))
+            count = row;
+    }
     ASSERT_GT(count, 0);
     ASSERT_LT(count, from + 30);
     const double nt = valueOfRow(s, count);
@@ -1690,9 +1694,9 @@ TEST_F(PrintedReport, EveryBasisLineReproducesWhereTheAnchorsDiffer) {
 }
 
 TEST_F(PrintedReport, EveryBasisLineReproducesOfBondedPryoutWhateverTheTension) {
-    // The pryout's bond strength takes the group factor psi g,Na of the anchors resisting tension,
-    // whatever the governing shear combination's tension (D.6.3.1 with D.5.5.1), and the blocks
-    // print the n, psi g,Na0 and s it was worked out from.
+    // The pryout's bond strength takes the group factor psi g,Na of every anchor, whatever the
+    // governing shear combination's tension (D.6.3.1 with D.5.5.1), and the blocks print the n,
+    // psi g,Na0 and s it was worked out from.
     enum class Case { ShearAlone, BoltCircle };
     for (const Case k : {Case::ShearAlone, Case::BoltCircle}) {
         SCOPED_TRACE(static_cast<int>(k));
@@ -1758,7 +1762,7 @@ TEST_F(PrintedReport, EveryBasisLineReproducesOfBondedPryoutWhateverTheTension) 
             // (0.75 pi 0.625 x 6 = 8.8357) = 32.032 kips; the pryout 2 x 32.032 = 64.064 kips in
             // both combinations (63.217 in the one without tension, from psi g,Na 1).
             EXPECT_EQ(s.text(at("C", rowOf(s, "C", "n = Number of anchors", pryout))),
-                      "n = Number of anchors resisting tension = ");
+                      "n = Number of anchors = ");
             EXPECT_EQ(s.text(at("G", labelRow(s, "C", "\u03A8g,Na", pryout))), "1.013");
             for (long id : {1, 2})
                 EXPECT_NEAR(resultfixtures::groupCapacity(id).ShearConcPryOutStrength, 64.064,
