@@ -166,10 +166,13 @@ public:
             fields_.CombNoneInTension[static_cast<std::size_t>(id)] = t_ == 0;
         run_.ComputeAnchorTensionBreakout(elementAt(fields_.CombTensionGroupArea, id),
                                           fields_.CombAnchorBreakoutStrengths, areaAnchorCount);
+        // The group's bond strength is the mean of every anchor's, as its breakout is: an anchor
+        // that does not resist tension takes none of the combination's but leaves the bond of
+        // those that do as it is.
         std::vector<float> bondStrengths;
         if (bonded_)
             run_.ComputeAnchorBondStrength(elementAt(fields_.CombBondGroupArea, id), bondStrengths,
-                                           seismic, shortTerm, areaAnchorCount);
+                                           seismic, shortTerm, areaAnchorCount, true);
 
         const float breakoutSum = SumAnchorStrengths(gc, seismic, bondStrengths);
         if (t_ > 0)

@@ -779,10 +779,10 @@ BondStrengthLine writeBasicBondStrength(BasisLines& line, const BondSource& sour
 }
 
 // The group's bond strength is the mean over all n anchors of each one's bond strength (D.5.5.1
-// with psi g,Na): an anchor that does not resist tension brings none, and each anchor's is of
-// its own embedment, tau pi da hef in proportion to hef. Where the anchors differ so, the mean
-// Nam of the one anchor's strength above, from n, that anchor's hef and the sum of the
-// embedments of the anchors that resist tension (the anchor table's); returns the symbol the
+// with psi g,Na), whether the anchor resists tension or not (the bond of the anchors in tension
+// is the group's, as their breakout is), each of its own embedment, tau pi da hef in proportion
+// to hef. Where the anchors differ so, the mean Nam of the one anchor's strength above, from n,
+// that anchor's hef and the sum of the embedments (the anchor table's); returns the symbol the
 // group line multiplies.
 std::string writeMeanBondStrength(BasisLines& line, const BondSource& source,
                                   const BondStrengthLine& oneAnchor) {
@@ -795,7 +795,7 @@ std::string writeMeanBondStrength(BasisLines& line, const BondSource& source,
         for (const auto& anchor : group) {
             ++n;
             // tau pi da hef: an anchor of another diameter counts by da hef.
-            if (anchor && anchor->HasTension && first.Diameter > 0)
+            if (anchor && first.Diameter > 0)
                 sum += double(anchor->EmbedmentDepth) * anchor->Diameter / first.Diameter;
         }
     });
@@ -808,7 +808,7 @@ std::string writeMeanBondStrength(BasisLines& line, const BondSource& source,
     step([&] { apart = excel::bondEmbedmentApart(*source.pier); });
     if (!apart) // else printed above Nao
         line.valueLine(excel::bondEmbedmentCaption, hef);
-    line.valueLine("\u03A3hef = Embedments of the anchors resisting tension = ", sum);
+    line.valueLine("\u03A3hef = Embedments of the anchors = ", sum);
     line.valueLine("Nam = " + strength + "*\u03A3hef/(n*hef) = ",
                    oneAnchor.value ? Value(*oneAnchor.value * sum / (n * hef)) : Value());
     return "Nam";

@@ -698,7 +698,7 @@ void clsHTMLReport::WriteModificationFactors() {
 
 void clsHTMLReport::WriteUltimateInteractionRatios() {
     WriteTableTitle(ultimateRatios);
-    WriteInteractionRatioTable(Pier ? Pier->ResolvedUltimateLoads().get() : nullptr);
+    WriteInteractionRatioTable(Pier ? Pier->ResolvedUltimateLoads().get() : nullptr, true);
 }
 
 // Kept for the service-load combinations; the design run leaves them without results.
@@ -707,7 +707,7 @@ void clsHTMLReport::WriteAllowableInteractionRatios() {
     WriteInteractionRatioTable(Pier ? Pier->ResolvedAllowableLoads().get() : nullptr);
 }
 
-void clsHTMLReport::WriteInteractionRatioTable(const grendolt::collLoads* loads) {
+void clsHTMLReport::WriteInteractionRatioTable(const grendolt::collLoads* loads, bool notes) {
     const std::string& f = OutputUnitLabels().Force;
     line("<!-- start of header row line definition -->");
     line(framedTable);
@@ -753,6 +753,10 @@ void clsHTMLReport::WriteInteractionRatioTable(const grendolt::collLoads* loads)
     }
     line("</TABLE>");
     line("<!-- end of table definition -->");
+    // Why a combination fails whatever its strengths, or takes none of a moment.
+    if (notes && Pier && Pier->Anchors())
+        for (const std::string& note : Pier->Anchors()->LoadSharingNotes())
+            line("<P><FONT COLOR = Red><SMALL>" + htmlText(note) + "</SMALL></FONT></P>");
     WriteBackToTop();
 }
 

@@ -59,7 +59,8 @@ private:
     void WriteModificationFactors();
     void WriteUltimateInteractionRatios();
     void WriteAllowableInteractionRatios();
-    void WriteInteractionRatioTable(const grendolt::collLoads* loads);
+    // notes: the run's notes on how the anchors carry the combinations follow the table.
+    void WriteInteractionRatioTable(const grendolt::collLoads* loads, bool notes = false);
     void WritePlanView();
 
     void line(const std::string& text);

@@ -388,6 +388,35 @@ bool clsExcelReport::WriteCombinedStrength(const grendolt::collLoads* Loads, con
     return true;
 }
 
+namespace {
+
+// The longest line of a note, in characters: that of the notes' own sentences.
+constexpr std::size_t kNoteLineLength = 114;
+
+// The text in lines of at most the length given, broken between words.
+std::vector<std::string> wrappedText(const std::string& text, std::size_t length) {
+    std::vector<std::string> lines;
+    std::string line;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find(' ', at);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string word = text.substr(at, end - at);
+        if (!line.empty() && line.size() + 1 + word.size() > length) {
+            lines.push_back(line);
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+        at = end + 1;
+    }
+    if (!line.empty())
+        lines.push_back(line);
+    return lines;
+}
+
+} // namespace
+
 bool clsExcelReport::WriteStrengthNotes(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow) {
     auto next = [&] { step([&] { CurrentRow = row16(CurrentRow + 1); }); };
     auto sentence = [&](const char* column, const std::string& text) {
@@ -415,6 +444,15 @@ bool clsExcelReport::WriteStrengthNotes(platform::Worksheet Sheet, Row& CurrentR
         next();
         sentence("B", "resulting from the governing mode of failure.");
     }
+    // Why a combination fails whatever its strengths, or takes none of a moment: each note in
+    // lines no longer than the sentences above.
+    std::vector<std::string> notes;
+    step([&] { notes = require(Pier->Anchors()).LoadSharingNotes(); });
+    for (const std::string& note : notes)
+        for (const std::string& part : wrappedText(note, kNoteLineLength)) {
+            next();
+            sentence("B", part);
+        }
     next();
     WriteUserValueMark(Sheet, CurrentRow, "A", UserValueMark);
     sentence("B", " indicates user specified value or a value based on user selection of "

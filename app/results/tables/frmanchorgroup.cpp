@@ -34,6 +34,8 @@ constexpr int kTensionRowHeaderWidth = 705;
 constexpr int kShearRowHeaderWidth = 600;
 constexpr int kGridGap = 105; // between the tension heading and its grid
 constexpr int kGridWidth = 11055;
+constexpr int kTensionGridHeight = 3855;
+constexpr int kTensionGridBottom = 480 + kTensionGridHeight;
 constexpr int kNamePadding = 7; // a cell's text margins and its grid line, in pixels
 
 constexpr int kTension = 1;
@@ -139,7 +141,12 @@ frmAnchorGroup::frmAnchorGroup(ProjectData& project, QWidget* parent)
     placeTwips(*lblLoadComb[1], 4350, 120, 2415, 255);
     fit(*lblLoadComb[1]);
     vaSpreadComb[kTension] = combinationGrid(tensionColumns, kTensionRowHeaderWidth, this);
-    placeTwips(*vaSpreadComb[kTension], 120, 480, 11055, 3855);
+    placeTwips(*vaSpreadComb[kTension], 120, 480, 11055, kTensionGridHeight);
+    lblLoadSharing = new platform::Label({}, this);
+    lblLoadSharing->setWordWrap(true);
+    lblLoadSharing->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblLoadSharing->setForeColor(kRemarkRed);
+    lblLoadSharing->hide();
 
     lblInteractionRatio = heading("Shear Capacity and Interaction Ratio", this);
     placeTwips(*lblInteractionRatio, 3990, 4440, 3375, 255);
@@ -262,6 +269,28 @@ void frmAnchorGroup::PopulateTables() {
     } catch (...) {
         RecordError("Kelvarin", "PopulateTables", kWindow);
     }
+    ignoringErrors([&] { ShowLoadSharingNotes(); });
+}
+
+void frmAnchorGroup::ShowLoadSharingNotes() {
+    std::string text;
+    for (const std::string& note : results::loadSharingNotes(design::lastRun()))
+        text += (text.empty() ? "" : "\n") + note;
+    lblLoadSharing->setCaption(text);
+    platform::Grid& grid = *vaSpreadComb[kTension];
+    const int bottom = platform::twipsToPixels(kTensionGridBottom);
+    if (text.empty()) {
+        lblLoadSharing->hide();
+        grid.resize(grid.width(), bottom - grid.y());
+        return;
+    }
+    // The notes take the foot of the tension grid's room, the grid what is left above them.
+    const int width = platform::twipsToPixels(kGridWidth);
+    const int height = lblLoadSharing->heightForWidth(width);
+    const int gap = platform::twipsToPixels(kGridGap);
+    lblLoadSharing->setGeometry(grid.x(), bottom - height, width, height);
+    lblLoadSharing->show();
+    grid.resize(grid.width(), std::max(0, bottom - height - gap - grid.y()));
 }
 
 void frmAnchorGroup::PositionTensionGrid() {

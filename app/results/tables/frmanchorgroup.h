@@ -27,6 +27,10 @@ public:
     std::array<platform::Label*, 2> lblLoadComb{}; // element 1 only
     platform::Label* lblInteractionRatio;
     std::array<platform::Grid*, 2> vaSpreadComb{};
+    // What the run says of how the anchors carry the combinations (a combination no anchor
+    // left can carry, a moment the anchors on one line take none of), under the tension grid,
+    // which gives it room; hidden when there is nothing to say.
+    platform::Label* lblLoadSharing;
 
     static constexpr const char* kNoGood = "No Good";
 
@@ -41,6 +45,7 @@ private:
 
     void PopulateTables();
     void PositionTensionGrid();
+    void ShowLoadSharingNotes();
     void resetGrids();
     void placeGrids();
 };

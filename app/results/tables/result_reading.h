@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace kelvarin::results {
 
@@ -60,6 +61,14 @@ inline bool anchorResists(const design::RunResults& run, std::size_t id, bool te
 // strengths Nb and Vb (ACI 318-08 D.3.6).
 inline float lightweightFactor(const design::RunResults& run) {
     return require(require(run.engine()).Concrete()).LightWeightConcreteModFactor();
+}
+
+// What the run says of how the anchors carry its combinations, a sentence a line; none where the
+// run holds no anchors.
+inline std::vector<std::string> loadSharingNotes(const design::RunResults& run) {
+    if (const grendolt::collAnchors* anchors = run.anchors())
+        return anchors->LoadSharingNotes();
+    return {};
 }
 
 // The line that says the run used a lower f'c than the one entered; empty when it did not.

@@ -255,5 +255,50 @@ TEST(AnchorsCarrying, PryoutTakesTheConcreteOfEveryAnchorWhateverItsTensionFlag)
     EXPECT_TRUE(withinHalfPercent(run.group().PryoutBondGroupFactor().factor, 1.02889));
 }
 
+TEST(AnchorsCarrying, ACombinationWithoutTensionStandsForTheAnchorsResistingTension) {
+    // 3/4 in headed bolts (Nsa = 0.334 x 58 = 19.372, Np = 8 x 0.654 x 4000 = 20.928), hef 6, in
+    // the footing, under compression alone: the group's steel and pullout strengths sum those of
+    // the anchors resisting tension, whichever they are (they read n times anchor 1's, 0 where
+    // anchor 1 resists no tension).
+    //   A 3 x 3 grid at 6 in with anchors 1 and 5 not resisting: 7 x 19.372 = 135.604 and 7 x
+    //   20.928 = 146.496.
+    //   Four bolts on a 12 in circle with anchor 1, or anchor 2, not resisting: 3 x 19.372 =
+    //   58.116 and 3 x 20.928 = 62.784.
+    const struct {
+        bool circle;
+        std::vector<std::int16_t> notResisting;
+        double steel, pullout;
+    } cases[] = {{false, {1, 5}, 135.604, 146.496},
+                 {true, {1}, 58.116, 62.784},
+                 {true, {2}, 58.116, 62.784}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.circle);
+        SCOPED_TRACE(c.notResisting.front());
+        DesignRun run([&](Main& main) {
+            footing(main);
+            if (c.circle) {
+                fixtures::addBoltsOnACircle(main, 4, 12, 0, 6);
+            } else {
+                collAnchors& group = *main.Anchors();
+                group.PatternShape = cvShape::Rectangular;
+                group.NumAnchorsX = group.NumAnchorsZ = 3;
+                group.SpacingX = group.SpacingZ = 6;
+                std::int16_t id = 0;
+                for (const float z : {-6.0f, 0.0f, 6.0f})
+                    for (const float x : {-6.0f, 0.0f, 6.0f})
+                        fixtures::addHeadedBolt(group, ++id, x, z, 6);
+            }
+            for (const std::int16_t id : c.notResisting)
+                main.Anchors()->Item(id)->HasTension = false;
+            main.UltimateLoads()->Add(1, 10, 0, 0, 0, 0, "1.2D + 1.6L");
+        });
+        const cAnchorCapacity& r = *run.resolved(1).GroupCapacity;
+        EXPECT_NEAR(r.TensileSteelStrength, c.steel, 1e-3);
+        EXPECT_NEAR(r.TensilePullOutStrength, c.pullout, 1e-3);
+        EXPECT_EQ(run.group().TensionAnchorCountOfCombination(1),
+                  c.circle ? 3 : 7);
+    }
+}
+
 } // namespace
 } // namespace grendolt::testing

@@ -3,7 +3,14 @@
 // tension with moments both ways and shear. The mirror image, the quarter turn, another order of
 // the anchors or of the combinations, another start angle of a circle and loads times k give the
 // same strengths (and ratios times k); ANc never exceeds the union of the squares of side 3 hef'
-// of the anchors in tension (D.5.2.1) and e'N never their span (D.5.2.4).
+// of the anchors in tension (D.5.2.1) and e'N never their span (D.5.2.4). Anchors set not to
+// resist tension: ticking off one that the loads only press changes nothing, and with any of them
+// ticked off the anchors' forces still add up to the combination's axial load and moments and no
+// such anchor carries tension (a combination the anchors cannot carry fails). A member 0.01 in.
+// larger, the anchors 0.005 in. over or loads 0.1 % larger move no ratio by more than 2 %, but at
+// the steps of ACI 318's text.
+// Half the connections stand at coordinates that are no binary fractions, as typed (7.88) or
+// converted from millimetres.
 // Each family of layouts and each relation is a test of its own; the connections come from fixed
 // seeds, and a failure prints the smallest connection that still fails.
 
@@ -45,7 +52,11 @@ enum class Relation {
     StartAngle,
     LoadsTimesK,
     AreaWithinSquares,
-    EccentricityWithinSpan
+    EccentricityWithinSpan,
+    UntickPressed,
+    StaticsUnticked,
+    Continuity,
+    OneLineTyped
 };
 
 struct Load {
@@ -70,7 +81,11 @@ struct Connection {
     float circleDiameter = 0, startAngle = 0;
     int circleCount = 0;
     std::vector<Point> anchors;
+    // By anchor: set not to resist tension (empty: every anchor resists it).
+    std::vector<char> notResisting;
     std::vector<Load> loads;
+
+    bool resists(std::size_t i) const { return i >= notResisting.size() || !notResisting[i]; }
 };
 
 const char* kindName(Kind kind) {
@@ -109,8 +124,9 @@ std::string describe(const Connection& c) {
         out << (c.pattern == cvShape::Rectangular ? "grid " : "user layout ") << c.alongX << " x "
             << c.alongZ;
     out << "\n  anchors:";
-    for (const Point& p : c.anchors)
-        out << " (" << p.x << ", " << p.z << ")";
+    for (std::size_t i = 0; i < c.anchors.size(); ++i)
+        out << " (" << c.anchors[i].x << ", " << c.anchors[i].z << (c.resists(i) ? "" : ", no tension")
+            << ")";
     out << "\n  combinations (N, Vx, Vz, Mx, Mz):";
     for (const Load& l : c.loads)
         out << " (" << l.axial << ", " << l.shearX << ", " << l.shearZ << ", " << l.momentX << ", "
@@ -143,6 +159,10 @@ struct CombinationSeen {
     // The anchors in tension (their positions), and hef' of the run.
     std::vector<Point> inTension;
     float hef;
+    // Each anchor's axial force (tension negative), in the order of the connection's anchors, and
+    // whether the anchors carry the combination.
+    std::vector<float> forces;
+    bool carried = true;
 };
 
 struct Seen {
@@ -150,19 +170,20 @@ struct Seen {
 };
 
 void addAnchor(collAnchors& group, const Connection& c, std::int16_t id, Point p) {
+    const bool tension = c.resists(static_cast<std::size_t>(id - 1));
     switch (c.kind) {
     case Kind::CastIn:
         group.Add(id, p.x, p.z, 58, 36, 1, 10, "F1554 Gr. 36", 0.334f, cvInstallMethod::CastIn,
-                  c.castInType == cvAnchorType::HookedBolt ? 3.0f : 0.0f, true, true, c.hef, 0.75f,
+                  c.castInType == cvAnchorType::HookedBolt ? 3.0f : 0.0f, tension, true, c.hef, 0.75f,
                   0.654f, c.castInType);
         break;
     case Kind::Mechanical:
         group.Add(id, p.x, p.z, 75, 55, 1, 13, "A193", 0.142f, cvInstallMethod::PostInstalled, 0,
-                  true, true, c.hef, 0.5f, 0, cvAnchorType::PostInstalledMechanical);
+                  tension, true, c.hef, 0.5f, 0, cvAnchorType::PostInstalledMechanical);
         break;
     case Kind::Bonded:
         group.Add(id, p.x, p.z, 75, 55, 1, 11, "F1554 Gr. 55", 0.226f,
-                  cvInstallMethod::PostInstalled, 0, true, true, c.hef, 0.625f, 0,
+                  cvInstallMethod::PostInstalled, 0, tension, true, c.hef, 0.625f, 0,
                   cvAnchorType::PostInstalledBonded);
         break;
     }
@@ -233,7 +254,9 @@ Seen run(const Connection& c) {
                               ? fields.CombTensionGroupArea[static_cast<std::size_t>(k)]
                               : 0.0f,
                           {},
-                          group.EffEmbedmentDepthUsed()};
+                          group.EffEmbedmentDepthUsed(),
+                          {},
+                          true};
         if (fields.CombsWithAnchors && k <= fields.CombsWithAnchors->Count())
             if (const auto& list = fields.CombsWithAnchors->Item(k)->oTensionAnchors)
                 for (const auto& record : *list)
@@ -241,6 +264,13 @@ Seen run(const Connection& c) {
                         record->AnchorID <= static_cast<long>(c.anchors.size()))
                         s.inTension.push_back(
                             c.anchors[static_cast<std::size_t>(record->AnchorID - 1)]);
+        if (k < static_cast<long>(fields.CombAnchorAxialLoads.size())) {
+            const std::vector<float>& byId =
+                fields.CombAnchorAxialLoads[static_cast<std::size_t>(k)];
+            for (std::size_t i = 1; i <= c.anchors.size(); ++i)
+                s.forces.push_back(i < byId.size() ? byId[i] : 0.0f);
+        }
+        s.carried = group.CombinationCarried(k);
         seen.combinations.push_back(std::move(s));
     }
     return seen;
@@ -294,11 +324,15 @@ std::optional<std::string> compare(const Connection& connection, const Seen& ori
         check("Vcp", a.pryout, b.pryout);
         check("Vcbg X", how.swapsAxes ? a.breakoutZ : a.breakoutX, b.breakoutX, shearAlongImageX);
         check("Vcbg Z", how.swapsAxes ? a.breakoutX : a.breakoutZ, b.breakoutZ, shearAlongImageZ);
-        // The governing shear strength likewise, where a breakout without shear moved.
+        // The governing shear strength likewise, where a breakout without shear moved, of a
+        // combination without shear, whose direction is none in particular, and where both
+        // directions' ratios tie, so that either direction's strength governs.
         const bool sameBreakouts =
             (shearAlongImageX || near(how.swapsAxes ? a.breakoutZ : a.breakoutX, b.breakoutX)) &&
             (shearAlongImageZ || near(how.swapsAxes ? a.breakoutX : a.breakoutZ, b.breakoutZ));
-        check("phi Vn", a.shear, b.shear, sameBreakouts);
+        check("phi Vn", a.shear, b.shear,
+              sameBreakouts && (shearAlongImageX || shearAlongImageZ) &&
+                  !near(a.shearRatioX, a.shearRatioZ));
         check("shear ratio x k", a.shearRatio * how.k, b.shearRatio);
         check("shear ratio X x k", (how.swapsAxes ? a.shearRatioZ : a.shearRatioX) * how.k,
               b.shearRatioX);
@@ -487,12 +521,260 @@ std::vector<Image> imagesOf(const Connection& c, Relation relation, std::mt19937
     return images;
 }
 
+// ---- Anchors set not to resist tension ----
+
+// The anchors that every combination presses (beyond rounding), by position.
+std::vector<char> pressedAnchors(const Seen& seen, std::size_t count) {
+    std::vector<char> pressed(count, 1);
+    for (const CombinationSeen& s : seen.combinations) {
+        float largest = 0;
+        for (const float f : s.forces)
+            largest = std::max(largest, std::fabs(f));
+        for (std::size_t i = 0; i < count; ++i)
+            if (i >= s.forces.size() || !(s.forces[i] > 1e-4f * largest))
+                pressed[i] = 0;
+    }
+    return pressed;
+}
+
+// Statics of the anchors' forces: they add up to the axial load, and about the group's centroid
+// to the moments the anchors hold (of anchors all on one line, those along it: ACI 318 gives a
+// moment across the line no lever arm). Each anchor set not to resist tension carries none; a
+// combination the anchors cannot carry fails.
+std::optional<std::string> checkStatics(const Connection& c, std::mt19937& random) {
+    Connection u = c;
+    const std::size_t n = c.anchors.size();
+    u.notResisting.assign(n, 0);
+    for (char& flag : u.notResisting)
+        flag = random() % 3 == 0;
+    u.notResisting[random() % n] = 1;
+    u.notResisting[random() % n] = 0;
+    if (std::count(u.notResisting.begin(), u.notResisting.end(), 1) == 0)
+        return std::nullopt; // a single anchor, which must resist
+    const Seen seen = run(u);
+    double cx = 0, cz = 0;
+    for (const Point& p : u.anchors) {
+        cx += p.x / double(n);
+        cz += p.z / double(n);
+    }
+    double xx = 0, zz = 0, xz = 0, reach = 1e-9;
+    for (const Point& p : u.anchors) {
+        xx += (p.x - cx) * (p.x - cx);
+        zz += (p.z - cz) * (p.z - cz);
+        xz += (p.x - cx) * (p.z - cz);
+        reach = std::max(reach, std::hypot(p.x - cx, p.z - cz));
+    }
+    // The direction across which the anchors stand on one line, if they do: the eigenvector of
+    // the smaller principal sum.
+    const double half = (xx - zz) / 2, spread = std::hypot(half, xz);
+    const double smaller = (xx + zz) / 2 - spread;
+    const bool onLine = smaller <= 1e-8 * (xx + zz) + 1e-12;
+    double ux = 0, uz = 0;
+    if (onLine) {
+        if (xx + zz <= 1e-12) {
+            ux = uz = 0; // one point: no moment at all
+        } else if (std::fabs(xz) < 1e-12) {
+            ux = xx <= zz ? 1 : 0;
+            uz = 1 - ux;
+        } else {
+            ux = xz;
+            uz = smaller - xx;
+            const double length = std::hypot(ux, uz);
+            ux /= length;
+            uz /= length;
+        }
+    }
+    std::ostringstream out;
+    for (std::size_t i = 0; i < seen.combinations.size(); ++i) {
+        const CombinationSeen& s = seen.combinations[i];
+        const Load& l = u.loads[i];
+        if (!s.carried) {
+            if (s.tensionRatio < 1)
+                out << "  combination " << i + 1 << " is not carried, yet its tension ratio is "
+                    << s.tensionRatio << "\n";
+            continue;
+        }
+        bool leftOut = false;
+        double sum = 0, sumX = 0, sumZ = 0, largest = 0;
+        for (std::size_t a = 0; a < n && a < s.forces.size(); ++a) {
+            const double f = s.forces[a];
+            sum += f;
+            sumX += f * (u.anchors[a].x - cx);
+            sumZ += f * (u.anchors[a].z - cz);
+            largest = std::max(largest, std::fabs(f));
+            if (!u.resists(a)) {
+                leftOut = leftOut || f == 0;
+                if (f < -1e-4 * largest - 1e-6)
+                    out << "  combination " << i + 1 << ": anchor " << a + 1
+                        << ", set not to resist tension, carries " << f << "\n";
+            }
+        }
+        // A bolt circle's hand-out of 4 M / (n D) to every anchor on a moment's tension side is
+        // the rule of the whole circle; the anchors left after one leaves share elastically.
+        if (u.pattern == cvShape::Circular && !leftOut)
+            continue;
+        double mz = 12.0 * l.momentZ, mx = 12.0 * l.momentX;
+        if (onLine) {
+            if (ux == 0 && uz == 0) {
+                mz = mx = 0;
+            } else {
+                const double across = mz * ux + mx * uz;
+                mz -= across * ux;
+                mx -= across * uz;
+            }
+        }
+        const double scale = std::fabs(l.axial) + largest + (std::fabs(mz) + std::fabs(mx)) / reach;
+        auto check = [&](const char* what, double got, double expected, double unit) {
+            if (std::fabs(got - expected) > 1e-3 * scale * unit)
+                out << "  combination " << i + 1 << ": " << what << " of the anchors' forces "
+                    << got << ", of the loads " << expected << "\n";
+        };
+        check("sum", sum, l.axial, 1);
+        check("moment about Z", sumX, mz, reach);
+        check("moment about X", sumZ, mx, reach);
+    }
+    if (out.str().empty())
+        return std::nullopt;
+    return "with anchors ticked off\n  " + describe(u) + "\n" + out.str();
+}
+
+// ---- Continuity ----
+
+// A member 0.01 in. larger, the anchors 0.005 in. over and loads 0.1 % larger move no ratio by
+// more than 2 %, but at the
+// steps that ACI 318's text makes: the anchors in tension change (the projected areas of
+// D.5.2.1 are theirs), hef' of a narrow member (D.5.2.3, three or more edges within 1.5 hef),
+// side-face blowout (D.5.4: only within 0.4 hef of an edge, its group rule below 6 ca1, the
+// corner factor below 3 ca1), and the edge a shear breakout faces (D.6.2.1, the nearer face
+// where the shear has no direction).
+std::optional<std::string> checkContinuity(const Connection& c, const Seen& original) {
+    std::ostringstream out;
+    struct Variant {
+        const char* what;
+        Connection connection;
+        float k;
+    };
+    std::vector<Variant> variants;
+    {
+        Variant larger{"the member 0.01 in. wider", c, 1};
+        larger.connection.width += 0.01f;
+        if (c.member != cvShape::Rectangular)
+            larger.connection.length += 0.01f;
+        variants.push_back(larger);
+        // The anchors 0.005 in. over, where their coordinates are no binary fractions (7.875 to
+        // 7.88): anchors on one line stay on it.
+        if (c.pattern != cvShape::Circular) {
+            Variant over{"the anchors 0.005 in. over", c, 1};
+            for (Point& p : over.connection.anchors)
+                p = {p.x + 0.005f, p.z + 0.005f};
+            variants.push_back(over);
+        }
+        Variant heavier{"loads 0.1 % larger", c, 1.001f};
+        for (Load& l : heavier.connection.loads)
+            l = {l.axial * 1.001f, l.shearX * 1.001f, l.shearZ * 1.001f, l.momentX * 1.001f,
+                 l.momentZ * 1.001f};
+        variants.push_back(heavier);
+    }
+    auto samePoints = [](const std::vector<Point>& a, const std::vector<Point>& b) {
+        if (a.size() != b.size())
+            return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (a[i].x != b[i].x || a[i].z != b[i].z)
+                return false;
+        return true;
+    };
+    auto jumps = [](double expected, double got) {
+        return std::fabs(got - expected) > 0.02 * std::max(std::fabs(expected), std::fabs(got)) +
+                                               1e-3;
+    };
+    for (const Variant& v : variants) {
+        const Seen seen = run(v.connection);
+        for (std::size_t i = 0; i < seen.combinations.size(); ++i) {
+            const CombinationSeen& a = original.combinations[i];
+            const CombinationSeen& b = seen.combinations[i];
+            if (!samePoints(a.inTension, b.inTension) || jumps(a.hef, b.hef) ||
+                jumps(a.sideFace, b.sideFace))
+                continue;
+            auto check = [&](const char* what, float before, float after, bool applies = true) {
+                if (applies && jumps(double(before) * v.k, after))
+                    out << "  " << v.what << ", combination " << i + 1 << ": " << what << " "
+                        << before << " -> " << after << "\n";
+            };
+            check("tension ratio", a.tensionRatio, b.tensionRatio);
+            // A shear breakout toward the nearer face where no shear gives the direction.
+            const Load& l = c.loads[i];
+            check("shear ratio X", a.shearRatioX, b.shearRatioX,
+                  !jumps(a.breakoutX, b.breakoutX) || l.shearX != 0);
+            check("shear ratio Z", a.shearRatioZ, b.shearRatioZ,
+                  !jumps(a.breakoutZ, b.breakoutZ) || l.shearZ != 0);
+        }
+    }
+    if (out.str().empty())
+        return std::nullopt;
+    return out.str();
+}
+
+// The anchors moved onto one line along Z at an X typed with two decimals (7.88), no binary
+// fraction, design as at the nearest eighth of an inch (7.875): the anchors have no lever arm
+// about Z either way, whatever the rounding of their coordinates.
+std::optional<std::string> checkOneLine(const Connection& c) {
+    // An X within the member, its last two decimals no eighth.
+    const float width = c.member == cvShape::Rectangular ? c.width : c.width / 1.5f;
+    int hundredths = static_cast<int>(c.anchors.size() * 37 + c.loads.size() * 11) %
+                     std::max(1, static_cast<int>(width * 25));
+    if (hundredths % 25 == 0)
+        ++hundredths;
+    const float typed = static_cast<float>(hundredths) / 100.0f - width / 4;
+    const float eighth = std::round(typed * 8) / 8;
+    Connection a = c, b = c;
+    a.pattern = b.pattern = cvShape::Other;
+    for (Point& p : a.anchors)
+        p.x = typed;
+    for (Point& p : b.anchors)
+        p.x = eighth;
+    const Seen typedSeen = run(a);
+    const Seen eighthSeen = run(b);
+    std::ostringstream out;
+    auto jumps = [](double expected, double got) {
+        return std::fabs(got - expected) > 0.05 * std::max(std::fabs(expected), std::fabs(got)) +
+                                               1e-3;
+    };
+    for (std::size_t i = 0; i < typedSeen.combinations.size(); ++i) {
+        const CombinationSeen& t = typedSeen.combinations[i];
+        const CombinationSeen& e = eighthSeen.combinations[i];
+        for (std::size_t k = 0; k < t.forces.size() && k < e.forces.size(); ++k)
+            if (jumps(e.forces[k], t.forces[k]))
+                out << "  combination " << i + 1 << ": anchor " << k + 1 << " at X " << eighth
+                    << " takes " << e.forces[k] << ", at X " << typed << " " << t.forces[k] << "\n";
+    }
+    if (out.str().empty())
+        return std::nullopt;
+    return "the anchors on one line\n  " + describe(a) + "\n" + out.str();
+}
+
 // The first failure of the relation on the connection, if any.
 std::optional<std::string> failure(const Connection& c, Relation relation) {
     std::mt19937 random(7);
+    if (relation == Relation::StaticsUnticked)
+        return checkStatics(c, random);
+    if (relation == Relation::OneLineTyped)
+        return checkOneLine(c);
     const Seen original = run(c);
     if (relation == Relation::AreaWithinSquares || relation == Relation::EccentricityWithinSpan)
         return checkBounds(c, original, relation);
+    if (relation == Relation::Continuity)
+        return checkContinuity(c, original);
+    if (relation == Relation::UntickPressed) {
+        // Every anchor that the loads only press, ticked off: nothing moves.
+        Image image{c, sameOrder(c)};
+        image.connection.notResisting = pressedAnchors(original, c.anchors.size());
+        if (std::count(image.connection.notResisting.begin(),
+                       image.connection.notResisting.end(), 1) == 0)
+            return std::nullopt;
+        if (auto found = compare(c, original, run(image.connection), image))
+            return "the image\n  " + describe(image.connection) + "\ndiffers:\n" + *found;
+        return std::nullopt;
+    }
     for (const Image& image : imagesOf(c, relation, random))
         if (auto found = compare(c, original, run(image.connection), image))
             return "the image\n  " + describe(image.connection) + "\ndiffers:\n" + *found;
@@ -580,12 +862,22 @@ Connection smallestFailing(Connection c, Relation relation) {
 
 struct Generator {
     std::mt19937 random;
+    // Sizes as a person types them (7.88) or converts them from millimetres, no binary fractions.
+    bool typed = false;
 
     int pick(int from, int to) { // from..to inclusive
         return from + static_cast<int>(random() % static_cast<unsigned>(to - from + 1));
     }
     float step(float from, float to, float by) {
         return from + by * static_cast<float>(pick(0, static_cast<int>((to - from) / by)));
+    }
+    // A length in inches: on half inches, or typed with two decimals or in millimetres.
+    float length(float from, float to) {
+        if (!typed)
+            return step(from, to, 0.5f);
+        if (pick(0, 1) == 0)
+            return step(from, to, 0.5f) + 0.01f * static_cast<float>(pick(1, 49));
+        return step(from * 25.4f, to * 25.4f, 5) / 25.4f;
     }
 
     void kindAndDepth(Connection& c) {
@@ -612,7 +904,7 @@ struct Generator {
         c.pattern = grid ? cvShape::Rectangular : cvShape::Other;
         c.alongX = static_cast<std::int16_t>(pick(1, 3));
         c.alongZ = static_cast<std::int16_t>(pick(1, 3));
-        const float sx = step(3, 12, 0.5f), sz = step(3, 12, 0.5f);
+        const float sx = length(3, 12), sz = length(3, 12);
         for (int row = 0; row < c.alongZ; ++row)
             for (int column = 0; column < c.alongX; ++column)
                 c.anchors.push_back({centreX + sx * (column - (c.alongX - 1) / 2.0f),
@@ -636,6 +928,7 @@ struct Generator {
 
     Connection make(Family family) {
         Connection c;
+        typed = pick(0, 1) == 1;
         kindAndDepth(c);
         switch (family) {
         case Family::Grids:
@@ -653,7 +946,7 @@ struct Generator {
             // cones of a narrow pedestal), else up to beyond the cones; the member centred.
             float edge[4];
             for (float& e : edge)
-                e = pick(0, 1) == 0 ? step(1.5f, 4, 0.5f) : step(2, 20, 0.5f);
+                e = pick(0, 1) == 0 ? length(1.5f, 4) : length(2, 20);
             c.width = (maxX - minX) + edge[0] + edge[2];
             c.length = (maxZ - minZ) + edge[1] + edge[3];
             const float shiftX = c.width / 2 - (maxX + edge[2]);
@@ -676,7 +969,7 @@ struct Generator {
             c.member = members[pick(0, 2)];
             c.pattern = cvShape::Circular;
             c.circleCount = pick(3, 10);
-            c.circleDiameter = step(8, 30, 1);
+            c.circleDiameter = typed ? length(8, 30) : step(8, 30, 1);
             c.startAngle = step(0, 45, 7.5f);
             placeCircle(c);
             c.width = c.circleDiameter + 2 * step(2, 12, 0.5f);
@@ -698,9 +991,10 @@ struct RelationCase {
 
 std::string nameOf(const RelationCase& c) {
     const char* families[] = {"Grids", "UserLayouts", "RoundMembers", "BoltCircles"};
-    const char* relations[] = {
-        "Mirror",     "QuarterTurn", "AnchorOrder",       "CombinationOrder",
-        "StartAngle", "LoadsTimesK", "AreaWithinSquares", "EccentricityWithinSpan"};
+    const char* relations[] = {"Mirror",          "QuarterTurn",     "AnchorOrder",
+                               "CombinationOrder", "StartAngle",     "LoadsTimesK",
+                               "AreaWithinSquares", "EccentricityWithinSpan", "UntickPressed",
+                               "StaticsUnticked", "Continuity", "OneLineTyped"};
     return std::string(families[static_cast<int>(c.family)]) + "_" +
            relations[static_cast<int>(c.relation)];
 }
@@ -747,13 +1041,17 @@ std::vector<RelationCase> relationCases() {
         for (Relation relation :
              {Relation::Mirror, Relation::QuarterTurn, Relation::AnchorOrder,
               Relation::CombinationOrder, Relation::StartAngle, Relation::LoadsTimesK,
-              Relation::AreaWithinSquares, Relation::EccentricityWithinSpan}) {
+              Relation::AreaWithinSquares, Relation::EccentricityWithinSpan,
+              Relation::UntickPressed, Relation::StaticsUnticked, Relation::Continuity,
+              Relation::OneLineTyped}) {
             // A grid is numbered row by row and a circle around from its start angle: another
             // order of their anchors is the mirror, the quarter turn or the start angle.
             if (relation == Relation::AnchorOrder &&
                 (family == Family::Grids || family == Family::BoltCircles))
                 continue;
             if (relation == Relation::StartAngle && family != Family::BoltCircles)
+                continue;
+            if (relation == Relation::OneLineTyped && family == Family::BoltCircles)
                 continue;
             cases.push_back({family, relation});
         }

@@ -1116,8 +1116,7 @@ void expectEveryBasisLineReproduces(const xlsxtest::SavedSheet& s, const grendol
                 s.text(at("C", nam)).substr(6, s.text(at("C", nam)).find('*') - 6);
             double embedments = 0;
             for (const AnchorRow& a : anchors)
-                if (a.tension)
-                    embedments += a.embedment * a.diameter / anchors.front().diameter;
+                embedments += a.embedment * a.diameter / anchors.front().diameter;
             const double sum = valueBeside(s, "C", "\u03A3hef = ", bond);
             EXPECT_NEAR(sum, embedments, 0.0005) << "the anchor table's embedments";
             expectReproduced(strength,

@@ -13,6 +13,7 @@
 #include "report_test_support.h"
 #include "tests/support/qt_application.h"
 #include "tests/support/responder.h"
+#include "tests/fixtures/engine_fixtures.h"
 #include "tests/support/testsupport.h"
 
 #include <gmock/gmock.h>
@@ -310,6 +311,38 @@ TEST(HtmlReport, InteractionRatiosMarkTheCombinationsThatFail) {
         "<TD>3.00 </TD>",  "<TD>10.00 </TD>",  "<TD>0.30 </TD>",
         "<TD>1.00 </TD>",  "<TD>1.20 </TD>",   "<TD>&nbsp;</TD>"};
     EXPECT_EQ(row, expected);
+}
+
+TEST(HtmlReport, InteractionRatiosSayWhyACombinationNoAnchorLeftCanCarryFails) {
+    // Two 3/4 in headed bolts 6.5 in apart along X in a large footing, the one at +X set not to
+    // resist tension; 25.6 kips of compression and -12.8 kip-ft about Z pull it (12.8 - 23.63)
+    // and the other alone cannot carry the moment: the table's row fails and a note says why.
+    englishCaptions();
+    auto main = std::make_shared<grendolt::Main>();
+    grendolt::fixtures::setMember(*main, grendolt::cvShape::Rectangular, 96, 96, 24, 4000);
+    grendolt::collAnchors& group = *main->Anchors();
+    group.PatternShape = grendolt::cvShape::Rectangular;
+    group.NumAnchorsX = 2;
+    group.NumAnchorsZ = 1;
+    grendolt::fixtures::addHeadedBolt(group, 1, -3.25f, 0, 8);
+    grendolt::fixtures::addHeadedBolt(group, 2, 3.25f, 0, 8);
+    group.Item(2)->HasTension = false;
+    main->UltimateLoads()->Add(1, 25.6f, 0, 0, 0, -12.8f, "1.2D + 1.6L");
+    float shearArea = 0, tensileArea = 0;
+    group.ComputeGroupCapacity(shearArea, tensileArea);
+    clsHTMLReport w;
+    w.Pier = main;
+    w.AllowableInteractionRatio = 1.2f;
+    w.IncludeUltimateGroupAnchorStrength = true;
+    const auto lines = linesOf(w.Document());
+    EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                         "<TD><FONT COLOR = Red><B><SMALL> NO GOOD </SMALL></B></FONT></TD>"),
+              1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                         "<P><FONT COLOR = Red><SMALL>Combination 1: the tension of the moment "
+                         "about Z falls on anchor 2, which is set not to resist tension, and no "
+                         "other anchor can carry it (no tension capacity).</SMALL></FONT></P>"),
+              1);
 }
 
 TEST(HtmlReport, EqualShearRatiosShowTheXDirection) {

@@ -274,6 +274,31 @@ TEST_F(GroupStrength, CombinationsThatCannotBeReadAreTold) {
     }
 }
 
+TEST_F(GroupStrength, NotesSayWhyACombinationNoAnchorLeftCanCarryFails) {
+    // The 2 x 2 grid with anchors 1 and 2 (the row at Z = -3) set not to resist tension: the
+    // tension at the group's centroid falls on them and anchors 3 and 4, on one line, cannot
+    // carry its moment; each combination's note follows the reinforcement sentences, in lines
+    // no longer than theirs.
+    resultfixtures::writeProject(resultfixtures::castInGrid());
+    for (std::size_t id : {1u, 2u})
+        kelvarin::projectData().AnchorData.Anchors[id].ResistsTension = 0;
+    ASSERT_TRUE(kelvarin::design::RunDesign());
+    w.Pier = kelvarin::design::DesignEngine();
+    w.SetNotation();
+    Row current = 120;
+    Row end = 120;
+    EXPECT_TRUE(w.WriteStrengthNotes(*sheet, current, end));
+    const std::string tail = "which are set not to resist tension, and no";
+    expectCells({{"B122", "Combination 1: the tension of the axial load falls on anchors 1 and 2, " +
+                              tail},
+                 {"B123", "other anchor can carry it (no tension capacity)."},
+                 {"B124", "Combination 2: the tension of the axial load falls on anchors 1 and 2, " +
+                              tail},
+                 {"B125", "other anchor can carry it (no tension capacity)."},
+                 {"A126", "***"}});
+    EXPECT_EQ(current, 127);
+}
+
 TEST_F(GroupStrength, NotesByReinforcementOption) {
     struct Case {
         bool tension, shear;

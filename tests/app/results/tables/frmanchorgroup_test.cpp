@@ -198,5 +198,40 @@ TEST_F(InteractionPage, FillStopsAtTheFirstMissingRunValueAndIsReported) {
     EXPECT_EQ(shell.reports.size(), 2u);
 }
 
+TEST_F(InteractionPage, SaysWhyACombinationNoAnchorLeftCanCarryFails) {
+    // The 2 x 2 grid at 6 in with the row at Z = -3 (anchors 1 and 2) set not to resist tension:
+    // every combination pulls all four anchors at the group's centroid, and anchors 3 and 4 on
+    // the line Z = 3 cannot carry the axial load's moment about it. Both combinations fail
+    // whatever their strengths; the notes say why, under the tension grid, which makes room.
+    writeProject(castInGrid());
+    for (std::size_t id : {1u, 2u})
+        projectData().AnchorData.Anchors[id].ResistsTension = 0;
+    ASSERT_TRUE(design::RunDesign()) << (shell.messages.empty() ? "" : shell.messages.front());
+    auto page = loadedPage<frmAnchorGroup>();
+    for (int row : {1, 2}) {
+        EXPECT_EQ(tension(*page).Text(3, row), "0.000") << row;
+        EXPECT_EQ(tension(*page).Text(4, row), "999.000") << row;
+        EXPECT_EQ(tension(*page).Text(5, row), frmAnchorGroup::kNoGood) << row;
+    }
+    EXPECT_FALSE(page->lblLoadSharing->isHidden());
+    EXPECT_EQ(page->lblLoadSharing->Caption(),
+              "Combination 1: the tension of the axial load falls on anchors 1 and 2, which are "
+              "set not to resist tension, and no other anchor can carry it (no tension "
+              "capacity).\nCombination 2: the tension of the axial load falls on anchors 1 and "
+              "2, which are set not to resist tension, and no other anchor can carry it (no "
+              "tension capacity).");
+    EXPECT_LE(tension(*page).geometry().bottom(), page->lblLoadSharing->geometry().top());
+    EXPECT_LT(page->lblLoadSharing->geometry().bottom(), page->lblInteractionRatio->geometry().top());
+    EXPECT_TRUE(testsupport::saveWindowPicture(*page, "frmAnchorGroup-not-carried.png"));
+
+    // Every anchor resisting again: nothing to say, and the grid has its room back.
+    writeProject(castInGrid());
+    ASSERT_TRUE(design::RunDesign());
+    page->Unload();
+    page->Load();
+    EXPECT_TRUE(page->lblLoadSharing->isHidden());
+    EXPECT_EQ(tension(*page).Text(5, 1), "");
+}
+
 } // namespace
 } // namespace kelvarin
