@@ -147,8 +147,7 @@ std::vector<std::string> collAnchors::LoadSharingNotes() const {
             unheldZ.push_back(static_cast<long>(id));
         if (c.carried)
             continue;
-        std::string note =
-            "Combination " + std::to_string(id) + ": the tension of " + whatPulls(c);
+        std::string note = "Combination " + std::to_string(id) + ": the tension of " + whatPulls(c);
         const std::size_t pulled = c.pulledAnchors.size();
         if (pulled == 0)
             note += " falls where no anchor can carry it";

@@ -191,8 +191,8 @@ private:
 
     // Each combination shared out to the anchors of a grid (by the position of their records;
     // none where the sharing failed), the carriage of each kept by combination ID.
-    std::vector<std::optional<CombinationSharing>>
-    GridSharings(const collAnchorLoads& anchorLoads, const collLoads& combinations);
+    std::vector<std::optional<CombinationSharing>> GridSharings(const collAnchorLoads& anchorLoads,
+                                                                const collLoads& combinations);
     // What the run keeps of how the anchors (their IDs by position) carry a combination.
     void KeepCarriage(const cLoads& combination, const CombinationSharing& sharing,
                       const std::vector<long>& anchorIds);

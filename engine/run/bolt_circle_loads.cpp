@@ -182,12 +182,8 @@ void AnchorGroupRun::SettleBoltCircleLoads(const LoadSharing& sharing, const cLo
                                            const std::vector<long>& anchorIds,
                                            std::vector<float>& loads, float& tolerance) {
     // The hand-out as a sharing over every anchor, by position: its share and the moments' part.
-    CombinationSharing handOut;
     const std::size_t n = anchorIds.size();
-    handOut.pure.assign(n, 0.0f);
-    handOut.dueToMomentX.assign(n, 0.0f);
-    handOut.dueToMomentZ.assign(n, 0.0f);
-    handOut.leftOut.assign(n, 0);
+    CombinationSharing handOut(n);
     const float share = toSingle(divide(combination.Axial, double(n)));
     for (std::size_t k = 0; k < n; ++k) {
         handOut.pure[k] = share;
@@ -256,11 +252,11 @@ void AnchorGroupRun::ResolveBoltCirclePatternLoads(const collLoads& combinations
         const float share = sharing.everyAnchorResists()
                                 ? valueAt(shareOf, id)
                                 : toSingle(divide(combination->Axial, double(n)));
-        std::vector<float> loads =
-            BoltCircleAnchorLoads(*combination, share, valueAt(fromMomentX, id),
-                                  valueAt(fromMomentZ, id), &tolerance);
+        std::vector<float> loads = BoltCircleAnchorLoads(
+            *combination, share, valueAt(fromMomentX, id), valueAt(fromMomentZ, id), &tolerance);
         if (!sharing.everyAnchorResists())
-            carryOn([&] { SettleBoltCircleLoads(sharing, *combination, anchorIds, loads, tolerance); });
+            carryOn(
+                [&] { SettleBoltCircleLoads(sharing, *combination, anchorIds, loads, tolerance); });
         float total = 0;
         auto tensionAnchors = std::make_shared<collTensionAnchors>();
         for (const auto& anchor : g) {

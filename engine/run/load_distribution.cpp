@@ -181,8 +181,8 @@ LoadSharing::LoadSharing(std::vector<AnchorSupport> anchors) : anchors_(std::mov
     }
 }
 
-LoadSharing::Field LoadSharing::solve(const std::vector<char>& inSet, double axial,
-                                      double momentX, double momentZ) const {
+LoadSharing::Field LoadSharing::solve(const std::vector<char>& inSet, double axial, double momentX,
+                                      double momentZ) const {
     Field f;
     double count = 0;
     for (std::size_t i = 0; i < anchors_.size(); ++i)
@@ -209,8 +209,8 @@ LoadSharing::Field LoadSharing::solve(const std::vector<char>& inSet, double axi
         }
     f.share = axial / count;
     const double line = count * onLine_ * onLine_;
-    const double noise =
-        kMomentRounding * (12 * (std::fabs(momentX) + std::fabs(momentZ)) + std::fabs(axial) * reach_);
+    const double noise = kMomentRounding * (12 * (std::fabs(momentX) + std::fabs(momentZ)) +
+                                            std::fabs(axial) * reach_);
     // The moments (kip-in) about the centroid of the anchors of the set, the axial load's
     // included: the loads act at the group's centroid.
     double rz = 12 * momentZ - axial * f.setX;
@@ -246,12 +246,8 @@ LoadSharing::Field LoadSharing::solve(const std::vector<char>& inSet, double axi
 
 CombinationSharing LoadSharing::sharingOf(const Field& field,
                                           const std::vector<char>& inSet) const {
-    CombinationSharing s;
     const std::size_t n = anchors_.size();
-    s.pure.assign(n, 0.0f);
-    s.dueToMomentX.assign(n, 0.0f);
-    s.dueToMomentZ.assign(n, 0.0f);
-    s.leftOut.assign(n, 0);
+    CombinationSharing s(n);
     s.unheldAboutX = field.unheldAboutX;
     s.unheldAboutZ = field.unheldAboutZ;
     const float share = toSingle(field.share);
@@ -267,8 +263,7 @@ CombinationSharing LoadSharing::sharingOf(const Field& field,
 
 CombinationSharing LoadSharing::share(float axial, float momentX, float momentZ) const {
     const std::vector<char> every(anchors_.size(), 1);
-    return settle(sharingOf(solve(every, axial, momentX, momentZ), every), axial, momentX,
-                  momentZ);
+    return settle(sharingOf(solve(every, axial, momentX, momentZ), every), axial, momentX, momentZ);
 }
 
 CombinationSharing LoadSharing::settle(CombinationSharing current, float axial, float momentX,

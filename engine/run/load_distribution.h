@@ -62,6 +62,11 @@ struct AnchorSupport {
 // share of the axial load and its loads due to the moments about X and Z (kips, negative in
 // tension); their sum is the anchor's axial force.
 struct CombinationSharing {
+    // Every part 0 and no anchor left out, for the anchors given.
+    explicit CombinationSharing(std::size_t anchors = 0)
+        : pure(anchors, 0.0f), dueToMomentX(anchors, 0.0f), dueToMomentZ(anchors, 0.0f),
+          leftOut(anchors, 0) {}
+
     std::vector<float> pure;
     std::vector<float> dueToMomentX;
     std::vector<float> dueToMomentZ;
@@ -107,8 +112,7 @@ public:
 
 private:
     struct Field;
-    Field solve(const std::vector<char>& inSet, double axial, double momentX,
-                double momentZ) const;
+    Field solve(const std::vector<char>& inSet, double axial, double momentX, double momentZ) const;
     CombinationSharing sharingOf(const Field& field, const std::vector<char>& inSet) const;
 
     std::vector<AnchorSupport> anchors_;

@@ -636,9 +636,10 @@ void writeBondGroupFactor(BasisLines& line, const grendolt::collAnchors* group,
                        fromProduct(product ? product->TensionMaxBondStress / 1000.0f : 0));
     }
     line.next(1);
-    line.text("C", of == BondGroupOf::ResistingTension ? "n = Number of anchors resisting tension = "
-                   : of == BondGroupOf::EveryAnchor    ? "n = Number of anchors = "
-                                                       : "n = Number of anchors in tension = ");
+    line.text("C", of == BondGroupOf::ResistingTension
+                       ? "n = Number of anchors resisting tension = "
+                   : of == BondGroupOf::EveryAnchor ? "n = Number of anchors = "
+                                                    : "n = Number of anchors in tension = ");
     line.value(f && f->anchors > 0 ? std::to_string(f->anchors) : textOf(Value()));
     const std::string base = report.PsiGNa + "0";
     line.next(1);

@@ -156,8 +156,8 @@ TEST(AnchorsCarrying, ABoltCircleShareOfAnAnchorNotResistingTensionGoesToTheOthe
         main.Anchors()->Item(5)->HasTension = false;
         main.UltimateLoads()->Add(1, -6.4f, 0, 0, 0, 16, "1.2D + 1.6L");
     });
-    const double expected[9] = {0, 5.76, 3.479405, -2.026667, -7.532672, 0, -7.532672, -2.026667,
-                                3.479405};
+    const double expected[9] = {0, 5.76,      3.479405,  -2.026667, -7.532672,
+                                0, -7.532672, -2.026667, 3.479405};
     double sum = 0, moment = 0;
     for (long anchor = 1; anchor <= 8; ++anchor) {
         const double angle = (anchor - 1) * 45 * 3.14159265358979 / 180;
@@ -196,8 +196,8 @@ TEST(AnchorsCarrying, AnchorsOnOneLineTakeTheSameWhateverTheDigitsOfTheirCoordin
                 });
                 for (long anchor = 1; anchor <= 3; ++anchor)
                     EXPECT_NEAR(run.force(1, anchor), -10.66667, 1e-4);
-                EXPECT_TRUE(withinHalfPercent(run.resolved(1).GroupCapacity->TensileInteractionRatio(),
-                                              1.1146));
+                EXPECT_TRUE(withinHalfPercent(
+                    run.resolved(1).GroupCapacity->TensileInteractionRatio(), 1.1146));
                 EXPECT_EQ(run.group().LoadSharingNotes(),
                           std::vector<std::string>{"The anchors stand on one line across the "
                                                    "moment about Z and take none of it "
@@ -295,8 +295,7 @@ TEST(AnchorsCarrying, ACombinationWithoutTensionStandsForTheAnchorsResistingTens
         const cAnchorCapacity& r = *run.resolved(1).GroupCapacity;
         EXPECT_NEAR(r.TensileSteelStrength, c.steel, 1e-3);
         EXPECT_NEAR(r.TensilePullOutStrength, c.pullout, 1e-3);
-        EXPECT_EQ(run.group().TensionAnchorCountOfCombination(1),
-                  c.circle ? 3 : 7);
+        EXPECT_EQ(run.group().TensionAnchorCountOfCombination(1), c.circle ? 3 : 7);
     }
 }
 

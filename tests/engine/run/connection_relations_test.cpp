@@ -125,8 +125,8 @@ std::string describe(const Connection& c) {
             << c.alongZ;
     out << "\n  anchors:";
     for (std::size_t i = 0; i < c.anchors.size(); ++i)
-        out << " (" << c.anchors[i].x << ", " << c.anchors[i].z << (c.resists(i) ? "" : ", no tension")
-            << ")";
+        out << " (" << c.anchors[i].x << ", " << c.anchors[i].z
+            << (c.resists(i) ? "" : ", no tension") << ")";
     out << "\n  combinations (N, Vx, Vz, Mx, Mz):";
     for (const Load& l : c.loads)
         out << " (" << l.axial << ", " << l.shearX << ", " << l.shearZ << ", " << l.momentX << ", "
@@ -174,8 +174,8 @@ void addAnchor(collAnchors& group, const Connection& c, std::int16_t id, Point p
     switch (c.kind) {
     case Kind::CastIn:
         group.Add(id, p.x, p.z, 58, 36, 1, 10, "F1554 Gr. 36", 0.334f, cvInstallMethod::CastIn,
-                  c.castInType == cvAnchorType::HookedBolt ? 3.0f : 0.0f, tension, true, c.hef, 0.75f,
-                  0.654f, c.castInType);
+                  c.castInType == cvAnchorType::HookedBolt ? 3.0f : 0.0f, tension, true, c.hef,
+                  0.75f, 0.654f, c.castInType);
         break;
     case Kind::Mechanical:
         group.Add(id, p.x, p.z, 75, 55, 1, 13, "A193", 0.142f, cvInstallMethod::PostInstalled, 0,
@@ -684,8 +684,8 @@ std::optional<std::string> checkContinuity(const Connection& c, const Seen& orig
         return true;
     };
     auto jumps = [](double expected, double got) {
-        return std::fabs(got - expected) > 0.02 * std::max(std::fabs(expected), std::fabs(got)) +
-                                               1e-3;
+        return std::fabs(got - expected) >
+               0.02 * std::max(std::fabs(expected), std::fabs(got)) + 1e-3;
     };
     for (const Variant& v : variants) {
         const Seen seen = run(v.connection);
@@ -736,8 +736,8 @@ std::optional<std::string> checkOneLine(const Connection& c) {
     const Seen eighthSeen = run(b);
     std::ostringstream out;
     auto jumps = [](double expected, double got) {
-        return std::fabs(got - expected) > 0.05 * std::max(std::fabs(expected), std::fabs(got)) +
-                                               1e-3;
+        return std::fabs(got - expected) >
+               0.05 * std::max(std::fabs(expected), std::fabs(got)) + 1e-3;
     };
     for (std::size_t i = 0; i < typedSeen.combinations.size(); ++i) {
         const CombinationSeen& t = typedSeen.combinations[i];
@@ -768,8 +768,8 @@ std::optional<std::string> failure(const Connection& c, Relation relation) {
         // Every anchor that the loads only press, ticked off: nothing moves.
         Image image{c, sameOrder(c)};
         image.connection.notResisting = pressedAnchors(original, c.anchors.size());
-        if (std::count(image.connection.notResisting.begin(),
-                       image.connection.notResisting.end(), 1) == 0)
+        if (std::count(image.connection.notResisting.begin(), image.connection.notResisting.end(),
+                       1) == 0)
             return std::nullopt;
         if (auto found = compare(c, original, run(image.connection), image))
             return "the image\n  " + describe(image.connection) + "\ndiffers:\n" + *found;
@@ -991,10 +991,10 @@ struct RelationCase {
 
 std::string nameOf(const RelationCase& c) {
     const char* families[] = {"Grids", "UserLayouts", "RoundMembers", "BoltCircles"};
-    const char* relations[] = {"Mirror",          "QuarterTurn",     "AnchorOrder",
-                               "CombinationOrder", "StartAngle",     "LoadsTimesK",
-                               "AreaWithinSquares", "EccentricityWithinSpan", "UntickPressed",
-                               "StaticsUnticked", "Continuity", "OneLineTyped"};
+    const char* relations[] = {
+        "Mirror",        "QuarterTurn",     "AnchorOrder",       "CombinationOrder",
+        "StartAngle",    "LoadsTimesK",     "AreaWithinSquares", "EccentricityWithinSpan",
+        "UntickPressed", "StaticsUnticked", "Continuity",        "OneLineTyped"};
     return std::string(families[static_cast<int>(c.family)]) + "_" +
            relations[static_cast<int>(c.relation)];
 }

@@ -159,8 +159,8 @@ TEST_F(GroupBasis, ACombinationWithoutTensionSaysItsAnchorsResistTension) {
     pressed.combinations = {{"1.2D + 1.6L", 10, 2}};
     const Row end = write(pressed, "ACI 318 - 2008");
     ASSERT_EQ(resultfixtures::engine().Anchors()->GoverningTensileLoadComb(), 1);
-    expectCells({{"C106", "n = Number of anchors resisting tension, none in tension = "},
-                 {"G106", "4"}});
+    expectCells(
+        {{"C106", "n = Number of anchors resisting tension, none in tension = "}, {"G106", "4"}});
     const int bond = rowOf("B", "Bond Strength");
     ASSERT_GT(bond, 0);
     EXPECT_GT(rowOf("C", "n = Number of anchors resisting tension = ", bond), 0);

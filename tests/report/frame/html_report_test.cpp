@@ -11,9 +11,9 @@
 #include "report/frame/report.h"
 #include "report/frame/viewer.h"
 #include "report_test_support.h"
+#include "tests/fixtures/engine_fixtures.h"
 #include "tests/support/qt_application.h"
 #include "tests/support/responder.h"
-#include "tests/fixtures/engine_fixtures.h"
 #include "tests/support/testsupport.h"
 
 #include <gmock/gmock.h>

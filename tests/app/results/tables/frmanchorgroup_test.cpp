@@ -221,7 +221,8 @@ TEST_F(InteractionPage, SaysWhyACombinationNoAnchorLeftCanCarryFails) {
               "2, which are set not to resist tension, and no other anchor can carry it (no "
               "tension capacity).");
     EXPECT_LE(tension(*page).geometry().bottom(), page->lblLoadSharing->geometry().top());
-    EXPECT_LT(page->lblLoadSharing->geometry().bottom(), page->lblInteractionRatio->geometry().top());
+    EXPECT_LT(page->lblLoadSharing->geometry().bottom(),
+              page->lblInteractionRatio->geometry().top());
     EXPECT_TRUE(testsupport::saveWindowPicture(*page, "frmAnchorGroup-not-carried.png"));
 
     // Every anchor resisting again: nothing to say, and the grid has its room back.
