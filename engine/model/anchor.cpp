@@ -224,23 +224,32 @@ std::int16_t cAnchor::ComputeSideFaceBlowoutStrength() {
 
     // Side-face blowout governs a headed anchor whose ca1 is below 0.4 hef.
     float nsb = 0;
-    if (toSingle(0.4 * EmbedmentDepth) > ca1) {
-        const auto& concrete = require(engineState().gConcrete);
-        nsb = toSingle(160.0 * ca1 * squareRoot(BearingArea) *
-                       concrete.LightWeightConcreteModFactor() *
-                       squareRoot(concrete.CompressiveStrength) / kPoundsPerKip);
-    }
-    float ratio = toSingle(divide(ca2, ca1));
-    if (ratio < 1)
-        ratio = toSingle(divide(1.0, ratio));
+    if (toSingle(0.4 * EmbedmentDepth) > ca1)
+        nsb = BasicSideFaceBlowoutStrength(ca1);
+    const float factor = sideFaceCornerFactor(ca1, ca2);
     c2cRatio_ = 1;
-    if (ratio <= 3 && ca2 < toSingle(3.0 * ca1)) {
-        const float factor = toSingle((1.0 + ratio) / 4.0);
+    if (factor != 1) {
         nsb = toSingle(static_cast<double>(factor) * nsb);
         c2cRatio_ = factor;
     }
     capacity().TensileConcSideFaceBlowoutStrength = nsb;
     return kStatusDone;
+}
+
+float cAnchor::BasicSideFaceBlowoutStrength(float ca1) const {
+    const auto& concrete = require(engineState().gConcrete);
+    return toSingle(160.0 * ca1 * squareRoot(BearingArea) *
+                    concrete.LightWeightConcreteModFactor() *
+                    squareRoot(concrete.CompressiveStrength) / kPoundsPerKip);
+}
+
+float sideFaceCornerFactor(float ca1, float ca2) {
+    float ratio = toSingle(divide(ca2, ca1));
+    if (ratio < 1)
+        ratio = toSingle(divide(1.0, ratio));
+    if (ratio <= 3 && ca2 < toSingle(3.0 * ca1))
+        return toSingle((1.0 + ratio) / 4.0);
+    return 1;
 }
 
 std::int16_t cAnchor::ComputeShearSteelStrength() {

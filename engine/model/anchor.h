@@ -18,6 +18,10 @@ namespace grendolt {
 inline constexpr std::int16_t kStatusDone = 0;
 inline constexpr std::int16_t kStatusFailed = -1;
 
+// The corner factor of side-face blowout (D.5.4.1): (1 + ca2/ca1)/4 where ca2 < 3 ca1, else 1;
+// a ratio ca2/ca1 below 1 counts the other way round. Raises where ca1 or ca2 is 0.
+float sideFaceCornerFactor(float ca1, float ca2);
+
 class cAnchor {
 public:
     // Corner factor of the last side-face blowout computation: (1 + ca2/ca1)/4 when applied, else
@@ -76,6 +80,9 @@ public:
     std::int16_t ComputeNominalPullOutStrengths(float& np, float& seismic);
     // Nsb = 160 ca1 sqrt(Abrg) lambda sqrt(f'c) with the corner factor (D.5.4.1).
     std::int16_t ComputeSideFaceBlowoutStrength();
+    // 160 ca1 sqrt(Abrg) lambda sqrt(f'c) of this anchor at the edge distance ca1, without the
+    // corner factor (D.5.4.1), in kips.
+    float BasicSideFaceBlowoutStrength(float ca1) const;
     // Vsa = Ase futa or 0.6 Ase futa (D.6.1.2), 0.8 of it on a built-up grout pad (D.6.1.3).
     std::int16_t ComputeShearSteelStrength();
     // Vcp = kcp Ncb (D.6.3).

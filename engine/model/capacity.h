@@ -14,6 +14,45 @@ namespace grendolt {
 // the result pages and the reports read it alike (it prints as 999.000 beside "No Good").
 inline constexpr float kFailingRatio = 999.0f;
 
+// The edge of the member at which anchors stand close enough for side-face blowout: one of the
+// four faces of a rectangular member, or the edge of a round or octagonal one.
+enum class SideFaceEdge : std::int16_t { None = 0, MinusX, PlusX, MinusZ, PlusZ, Round };
+
+// The side-face blowout check of a combination (ACI 318-08 D.5.4): the anchors in tension close
+// to an edge (ca1 < 0.4 hef) fall into groups along it, several anchors closer together than 6
+// ca1 making one group (D.5.4.2), the others standing alone (D.5.4.1). Each group's strength is
+// set against the tension of its own anchors; this is the one whose tension is the largest part
+// of its strength. Lengths in inches, strengths and loads in kips.
+struct SideFaceBlowoutCheck {
+    // None where no anchor in tension stands close to an edge.
+    SideFaceEdge Edge = SideFaceEdge::None;
+    // The anchors of the group, and the IDs of its outer two, the lower first (s is the
+    // distance between them); of an anchor standing alone, its ID twice.
+    std::int16_t Anchors = 0;
+    std::int16_t FirstAnchor = 0;
+    std::int16_t LastAnchor = 0;
+    // c: the least distance of its anchors to that edge; ca2: the least distance of its anchors
+    // to the faces square to it (of a round member the group's), at least c; the corner factor
+    // (1 + ca2/c)/4 where ca2 < 3c, else 1.
+    float EdgeDistance = 0;
+    float PerpendicularEdgeDistance = 0;
+    float CornerFactor = 1;
+    // s, 0 of an anchor standing alone.
+    float Spacing = 0;
+    // 160 c sqrt(Abrg) lambda sqrt(f'c), without the corner factor.
+    float BasicStrength = 0;
+    // Nsb of an anchor standing alone (with its corner factor); Nsbg = (1 + s/6c) Nsb of
+    // several, at most n times the basic strength with the corner factor.
+    float Strength = 0;
+    // The tension of its anchors and that of the group's anchors in tension. Where its anchors
+    // carry a part of the group's tension only (PartOfTheTension), the group's strength of the
+    // mode is Strength x GroupLoad / Load, the group's tension at which they reach theirs; else
+    // Strength itself.
+    float Load = 0;
+    float GroupLoad = 0;
+    bool PartOfTheTension = false;
+};
+
 class cAnchorCapacity {
 public:
     // Always 0: nothing sets it.
@@ -72,6 +111,10 @@ public:
     float TensileSteelAnchorLoad = 0;
     std::int16_t TensilePulloutAnchor = 0;
     float TensilePulloutAnchorLoad = 0;
+
+    // Of a combination: how its side-face blowout strength TensileConcSideFaceBlowoutStrength
+    // was found.
+    SideFaceBlowoutCheck SideFace;
 
     // Sets TensileInteractionRatio = |TensileLoad / GovernTensileCapacity| for a tensile (negative)
     // load on a positive capacity, kFailingRatio for a tensile load on a capacity of zero or

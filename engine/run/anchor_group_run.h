@@ -46,10 +46,9 @@ public:
     // faces; TensilePerpendicularEdgeDistance = the smaller distance to the two faces square to
     // the face of ca,min.
     void ComputeMinimumTensileEdgeDistance();
-    // Side-face blowout is checked at the edge of ca,min (D.5.4): of a grid in a rectangular
-    // member, TensilePerpendicularEdgeDistance becomes the ca2 of the anchors standing at that
-    // edge, and SideFaceEdgeSpread their spread along it (s of D.5.4.2); other layouts keep the
-    // group's values.
+    // The single-anchor side-face blowout strength is of an anchor at the edge of ca,min (D.5.4.1):
+    // of a grid in a rectangular member, TensilePerpendicularEdgeDistance becomes the ca2 of the
+    // anchors standing at that edge; other layouts keep the group's value.
     void MeasureSideFaceEdge();
     void ComputeEffectiveEmbedment();
     // MaxSpacingX and MaxSpacingZ: the group's largest spacing along X and along Z (D.5.2.3),

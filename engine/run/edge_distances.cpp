@@ -71,35 +71,22 @@ void AnchorGroupRun::MeasureSideFaceEdge() {
             return halfLength - a.Z;
         }
     };
-    // Every face at ca,min counts; where two are, the smaller ca2 and s stand (the weaker edge).
+    // Every face at ca,min counts; where two are, the smaller ca2 stands (the weaker edge).
     double ca2 = std::numeric_limits<double>::infinity();
-    double spread = std::numeric_limits<double>::infinity();
     for (int face = 0; face < 4; ++face) {
         if (std::fabs(faceDistance[face] - caMin) > kAtEdgeTolerance)
             continue;
-        const bool xFace = face < 2;
-        double nearest = std::numeric_limits<double>::infinity();
-        double low = std::numeric_limits<double>::infinity();
-        double high = -std::numeric_limits<double>::infinity();
+        // The ca2 of an anchor at an X face is to the Z faces, and the other way round.
+        const int side = face < 2 ? 2 : 0;
         for (const auto& anchor : g) {
             if (std::fabs(distanceTo(face, *anchor) - caMin) > kAtEdgeTolerance)
                 continue;
-            // Along an X face the anchors lie along Z, and their ca2 is to the Z faces.
-            const double along = xFace ? anchor->Z : anchor->X;
-            const int side = xFace ? 2 : 0;
-            nearest = std::min({nearest, distanceTo(side, *anchor), distanceTo(side + 1, *anchor)});
-            low = std::min(low, along);
-            high = std::max(high, along);
+            ca2 = std::min({ca2, distanceTo(side, *anchor), distanceTo(side + 1, *anchor)});
         }
-        if (high < low)
-            continue; // no anchor at this face
-        ca2 = std::min(ca2, nearest);
-        spread = std::min(spread, high - low);
     }
     if (!std::isfinite(ca2))
-        return;
+        return; // no anchor at a face of ca,min
     g.tensilePerpendicularEdgeDistance_ = toSingle(ca2);
-    g.run_.SideFaceEdgeSpread = toSingle(spread);
 }
 
 } // namespace grendolt

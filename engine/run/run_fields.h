@@ -104,9 +104,6 @@ struct AnchorGroupRunFields {
     // The projected bond area ANa of every anchor that both multiply.
     float PryoutBondArea = 0;
     float SideFaceCornerFactor = 0;
-    // s of D.5.4.2: the spread along the edge of ca,min of the anchors standing at it; negative
-    // where the run does not know them (the strips' spreads stand in).
-    float SideFaceEdgeSpread = -1;
     std::vector<bool> CombIsSeismic;
     std::vector<bool> CombIsShortTerm;
     std::vector<float> CombDesignSteelTension;

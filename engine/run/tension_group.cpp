@@ -12,6 +12,7 @@
 #include "engine/run/anchor_group_run.h"
 #include "engine/run/carry_on.h"
 #include "engine/run/run_fields.h"
+#include "engine/run/side_face_blowout.h"
 #include "engine/run/tension_arrays.h"
 #include "engine/run/tension_run.h"
 
@@ -133,9 +134,6 @@ public:
             });
         }
         ResistingAnchors();
-        caMin_ = g_.TensileMinEdgeDist();
-        deepBeyondMinEdge_ = toSingle(2.5 * caMin_);
-        deepBeyondPerpendicularEdge_ = toSingle(2.5 * g_.TensilePerpendicularEdgeDistance());
     }
 
     // The nominal group strengths of one combination.
@@ -181,7 +179,7 @@ public:
             run_.ComputeTensionEccentricityFactor(combination);
         ComputeBreakout(gc, breakoutSum);
         ComputePulloutOrBond(gc, id);
-        ComputeSideFaceBlowout(gc);
+        ComputeSideFaceBlowout(gc, combination);
     }
 
     // The records the result pages read: breakout, and bond for bonded anchors.
@@ -293,8 +291,8 @@ private:
         }
     }
 
-    // Steel Nsa (D.5.1), pullout Npn (D.5.3) and side-face blowout Nsb (D.5.4) of the anchors in
-    // tension, bond Na (D.5.5) of every bonded anchor; returns the sum of every anchor's Ncb.
+    // Steel Nsa (D.5.1) and pullout Npn (D.5.3) of the anchors in tension, bond Na (D.5.5) of
+    // every bonded anchor; returns the sum of every anchor's Ncb.
     float SumAnchorStrengths(cAnchorCapacity& gc, bool seismic,
                              const std::vector<float>& bondStrengths) {
         float breakoutSum = 0;
@@ -305,11 +303,6 @@ private:
                 addTo(gc.TensileSteelStrength, capacity.TensileSteelStrength);
                 if (const float* pullout = pulloutStrength(*anchor, capacity, seismic))
                     addTo(gc.TensilePullOutStrength, *pullout);
-                // Side-face blowout concerns deep anchors close to an edge (D.5.4.1).
-                if (anchor->EmbedmentDepth > deepBeyondMinEdge_ ||
-                    anchor->EmbedmentDepth > deepBeyondPerpendicularEdge_)
-                    addTo(gc.TensileConcSideFaceBlowoutStrength,
-                          capacity.TensileConcSideFaceBlowoutStrength);
             }
             addTo(breakoutSum, elementAt(fields_.CombAnchorBreakoutStrengths, anchor->ID));
             if (isBonded(*anchor))
@@ -416,43 +409,59 @@ private:
                             static_cast<double>(n_)));
     }
 
-    // Side-face blowout of the group (D.5.4.2). The spacing of the group formula: of a grid the
-    // spread of the anchors along the edge it is checked at, where the run knows them, else the
-    // smaller spread of its strips; of a bolt circle the smaller of the spacings.
-    void ComputeSideFaceBlowout(cAnchorCapacity& gc) {
-        float spacing = 0;
-        switch (g_.PatternShape) {
-        case cvShape::Rectangular:
-        case cvShape::Other:
-            spacing = fields_.SideFaceEdgeSpread >= 0
-                          ? fields_.SideFaceEdgeSpread
-                          : std::min(steps_.GetStripSpread(require(fields_.XStrips)),
-                                     steps_.GetStripSpread(require(fields_.ZStrips)));
-            break;
-        case cvShape::Circular:
-            spacing = std::min(g_.SpacingX, g_.SpacingZ);
-            break;
-        default:
-            break;
+    // Side-face blowout (D.5.4): the group of anchors close to an edge whose tension is the
+    // largest part of its strength, set against the combination's tension by the part its anchors
+    // carry (only the anchors close to an edge blow out, each group against its own tension). With
+    // no anchor in tension, the anchors resisting tension stand for the group, alike.
+    void ComputeSideFaceBlowout(cAnchorCapacity& gc, const cLoads& combination) {
+        const long id = combination.ID;
+        const auto& all = fields_.CombAnchorAxialLoads;
+        const std::vector<float>* loads = t_ > 0 && id >= 0 && id < static_cast<long>(all.size())
+                                              ? &all[static_cast<std::size_t>(id)]
+                                              : nullptr;
+        std::vector<SideFaceAnchor> anchors;
+        double carried = 0;
+        long position = 0;
+        for (const auto& anchor : g_) {
+            const bool takes =
+                t_ > 0 ? (*inTension_)[static_cast<std::size_t>(position)] : anchor->HasTension;
+            ++position;
+            if (!takes)
+                continue;
+            double tension = 1;
+            if (loads) {
+                const bool known = anchor->ID >= 0 && anchor->ID < static_cast<long>(loads->size());
+                tension = known ? std::max(0.0, -static_cast<double>(
+                                                    (*loads)[static_cast<std::size_t>(anchor->ID)]))
+                                : 0.0;
+            }
+            anchors.push_back({anchor.get(), tension});
+            carried += tension;
         }
-        if (fields_.SideFaceCornerFactor <= 0)
-            fields_.SideFaceCornerFactor = 1;
-        const long sideFaceCount = counted_;
-        const double sideFaceSum = gc.TensileConcSideFaceBlowoutStrength;
-        // Nsbg = (1 + s / 6 ca1) Nsb for several anchors closer together than 6 ca1, with Nsb
-        // taken without the corner factor. A single anchor, or anchors at no spacing, keep Nsb
-        // with its corner factor.
-        const bool groupFormula =
-            caMin_ != 0 && toSingle(6.0 * caMin_) > spacing && spacing > 0 && sideFaceCount > 1;
-        if (groupFormula) {
-            const float nsb = toSingle(divide(divide(sideFaceSum, fields_.SideFaceCornerFactor),
-                                              static_cast<double>(sideFaceCount)));
-            gc.TensileConcSideFaceBlowoutStrength =
-                toSingle((1.0 + divide(spacing, 6.0 * caMin_)) * nsb);
-        } else {
-            gc.TensileConcSideFaceBlowoutStrength =
-                toSingle(divide(sideFaceSum, static_cast<double>(sideFaceCount)));
+        // Tensions the run did not share out count alike.
+        if (!(carried > 0)) {
+            loads = nullptr;
+            carried = 0;
+            for (SideFaceAnchor& a : anchors) {
+                a.tension = 1;
+                carried += 1;
+            }
         }
+        SideFaceBlowoutCheck check =
+            GoverningSideFaceBlowout(g_, require(state_.gGeometry), anchors);
+        // The group's tension as its ratio takes it, the combination's.
+        const double total = std::fabs(static_cast<double>(combination.Axial));
+        check.GroupLoad = toSingle(loads && total > 0 ? total : carried);
+        check.PartOfTheTension =
+            check.Edge != SideFaceEdge::None && check.Anchors < static_cast<long>(anchors.size());
+        gc.SideFace = check;
+        if (check.Edge == SideFaceEdge::None)
+            gc.TensileConcSideFaceBlowoutStrength = 0;
+        else if (check.PartOfTheTension)
+            gc.TensileConcSideFaceBlowoutStrength =
+                toSingle(divide(static_cast<double>(check.Strength) * check.GroupLoad, check.Load));
+        else
+            gc.TensileConcSideFaceBlowoutStrength = check.Strength;
     }
 
     AnchorGroupTensionRun& run_;
@@ -467,9 +476,6 @@ private:
     float bondArea_ = 0;
     // hef of the bond area's squares: ccr,Na / 1.5.
     float bondReach_ = 0;
-    float caMin_ = 0;
-    float deepBeyondMinEdge_ = 0;
-    float deepBeyondPerpendicularEdge_ = 0;
     std::map<const collTensionAnchors*, std::vector<bool>> flagsByList_;
     std::map<std::vector<bool>, SquaresAreas> squaresByAnchors_;
     const std::vector<bool>* inTension_ = nullptr;

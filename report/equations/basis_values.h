@@ -4,6 +4,10 @@
 #include <optional>
 #include <string>
 
+namespace platform {
+class Worksheet;
+} // namespace platform
+
 namespace grendolt {
 class cAnchor;
 class clsStripResult;
@@ -11,11 +15,20 @@ class collAnchors;
 class Main;
 } // namespace grendolt
 
+namespace vantrel {
+class clsExcelReport;
+} // namespace vantrel
+
 namespace vantrel::excel {
 
 // "##0.00#": two decimals, a third where it is not zero (0.5 gives "0.50", 2.125 "2.125"), the
 // one pattern of every basis value.
 std::string formattedValue(double value);
+
+// Writes a formula into the cell of column and row, its lambda standing where text has '#': the
+// Symbol font's letter.
+void putLambdaFormula(clsExcelReport& report, const platform::Worksheet& sheet, int row,
+                      const char* column, std::string text);
 
 // The caption of the bonded product's increase of its bond strength for the concrete's strength.
 inline constexpr const char* bondStrengthIncreaseCaption =
@@ -24,6 +37,13 @@ inline constexpr const char* bondStrengthIncreaseCaption =
 // The caption of one bonded anchor's basic bond strength, tau k pi da hef, with the product's
 // increase for the concrete's strength where it gives one (percent, 0 for none).
 std::string basicBondStrengthCaption(double strengthIncrease);
+
+// The side-face blowout lines of one anchor and of the group (D.5.4.1): the corner factor and Nsb
+// with the corner factor, lambda standing where the text has '#'.
+inline constexpr const char* sideFaceCornerFactorCaption =
+    "Corner factor = (1 + Ca2/c)/4 where Ca2 < 3c, else 1 = ";
+inline constexpr const char* sideFaceStrengthCaption =
+    "Nsb = 160*c*sqr(Abrg)*#*sqr(fc')*Corner factor = ";
 
 // The caption of the embedment depth of the anchor whose bond strength Nao a line prints.
 inline constexpr const char* bondEmbedmentCaption = "hef = Embedment of the anchor of Nao = ";

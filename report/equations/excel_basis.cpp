@@ -124,15 +124,10 @@ bool givenPsiCpN(const grendolt::Main& pier, const std::string& designCode) {
     return !group.UseComputedPsiValues && !group.UseComputedPsiForPostInstalledCracking;
 }
 
-} // namespace excel
-
-namespace {
-
 // The letter of the Symbol font that prints as lambda, and the mark of its place in a formula.
 constexpr char LambdaLetter = 'l';
 constexpr char LambdaMark = '#';
 
-// Writes a formula whose lambda stands where text has LambdaMark: the letter in the Symbol font.
 void putLambdaFormula(clsExcelReport& report, const platform::Worksheet& sheet, int row,
                       const char* column, std::string text) {
     std::vector<std::size_t> at;
@@ -146,6 +141,10 @@ void putLambdaFormula(clsExcelReport& report, const platform::Worksheet& sheet, 
         report.FormatSymbolRun(sheet, static_cast<clsExcelReport::Row>(row), column,
                                static_cast<clsExcelReport::Row>(k + 1), 1);
 }
+
+} // namespace excel
+
+namespace {
 
 // The lightweight concrete factor lambda that multiplies the basic strengths Nb, Nsb and Vb
 // (ACI 318-08 D.3.6; 0.75 and 0.85 in D.3.4 of the earlier editions): its own line, as phi's.
@@ -451,21 +450,43 @@ bool clsExcelReport::WriteBasisSideFaceBlowout(platform::Worksheet Sheet, Row& C
                                                Row& EndRow) {
     const int E = CurrentRow;
     putText(Sheet, cellAt("B", E + 2), "Concrete Side-face Blowout Strength");
-    putLambdaFormula(*this, Sheet, E + 3, "C", "Nsb = 160*c*sqr(Abrg)*#*sqr(fc') ");
+    // The first anchor in tension, of the group's least edge distance (D.5.4.1): N/A where
+    // side-face blowout does not concern it.
+    std::string value;
+    bool notAvailable = false;
+    const grendolt::cAnchor* anchor = nullptr;
     step([&] {
         bool found = false;
-        const grendolt::cAnchor& a = excel::loadedAnchor(require(Pier->Anchors()), true, &found);
-        const std::string value =
-            excel::formattedValue(require(a.Capacity).TensileConcSideFaceBlowoutStrength);
-        const std::string address = cellAt("G", E + 3);
-        if (found && platform::val(value) == 0) {
-            putText(Sheet, address, "N/A");
-        } else {
-            putText(Sheet, address, value);
-        }
+        anchor = &excel::loadedAnchor(require(Pier->Anchors()), true, &found);
+        value = excel::formattedValue(require(anchor->Capacity).TensileConcSideFaceBlowoutStrength);
+        notAvailable = found && platform::val(value) == 0;
     });
-    putText(Sheet, cellAt("I", E + 3), EquationReferences[Equation::Nsb]);
-    step([&] { CurrentRow = row16(E + 3); });
+    // Where it applies, its c, ca2 and corner factor above it, so that Nsb recomputes.
+    const bool applies = anchor && !notAvailable && platform::val(value) > 0;
+    const int nsb = applies ? E + 6 : E + 3;
+    if (applies) {
+        const grendolt::collAnchors* group = Pier->Anchors().get();
+        putText(Sheet, cellAt("C", E + 3), "c = Ca1, the least edge distance = ");
+        putText(Sheet, cellAt("C", E + 4), "Ca2 = Edge distance square to that edge = ");
+        putText(Sheet, cellAt("C", E + 5), excel::sideFaceCornerFactorCaption);
+        step([&] {
+            putText(Sheet, cellAt("G", E + 3),
+                    excel::formattedValue(require(group).TensileMinEdgeDist()));
+            putText(Sheet, cellAt("G", E + 4),
+                    excel::formattedValue(require(group).TensilePerpendicularEdgeDistance()));
+            putText(Sheet, cellAt("G", E + 5),
+                    excel::formattedValue(anchor->C2CRatioForSideFaceBlowout()));
+        });
+    }
+    putLambdaFormula(*this, Sheet, nsb, "C",
+                     applies ? excel::sideFaceStrengthCaption
+                             : "Nsb = 160*c*sqr(Abrg)*#*sqr(fc') ");
+    if (notAvailable)
+        putText(Sheet, cellAt("G", nsb), "N/A");
+    else if (anchor)
+        putText(Sheet, cellAt("G", nsb), value);
+    putText(Sheet, cellAt("I", nsb), EquationReferences[Equation::Nsb]);
+    step([&] { CurrentRow = row16(nsb); });
     EndRow = CurrentRow;
     return true;
 }

@@ -902,19 +902,102 @@ bool clsExcelReport::WriteGroupBasisPullout(platform::Worksheet Sheet, Row& Curr
     return true;
 }
 
+namespace {
+
+// The edge at which the side-face blowout lines stand, as a line names it.
+std::string sideFaceEdgeName(grendolt::SideFaceEdge edge) {
+    switch (edge) {
+    case grendolt::SideFaceEdge::MinusX:
+        return "the -X face";
+    case grendolt::SideFaceEdge::PlusX:
+        return "the +X face";
+    case grendolt::SideFaceEdge::MinusZ:
+        return "the -Z face";
+    case grendolt::SideFaceEdge::PlusZ:
+        return "the +Z face";
+    default:
+        return "the member's edge";
+    }
+}
+
+// The side-face blowout of the governing combination's anchors close to an edge (D.5.4): of an
+// anchor standing alone its c, ca2, corner factor and Nsb (D.5.4.1); of several blowing out
+// together their number, c, s (So), Nsb without the corner factor, ca2 and corner factor and Nsbg
+// (D.5.4.2). Where they carry a part of the group's tension only, the group's strength follows
+// from their tension and the group's.
+void writeSideFaceGroupLines(BasisLines& line, const Capacity& governing) {
+    const clsExcelReport& report = line.report;
+    const grendolt::SideFaceBlowoutCheck& check = governing.SideFace;
+    const std::string edge = sideFaceEdgeName(check.Edge);
+    const bool alone = check.Anchors == 1;
+    const std::string anchors =
+        alone ? "anchor " + std::to_string(check.FirstAnchor) : "these anchors";
+    if (!alone) {
+        line.next(1);
+        line.text("C", "n = Anchors closer than 6c at " + edge + " = ");
+        line.value(std::to_string(check.Anchors));
+        line.valueLine("c = Their least distance to that edge = ", check.EdgeDistance);
+        // Along a round edge, the two farthest apart: no farther than along the edge.
+        const bool round = check.Edge == grendolt::SideFaceEdge::Round;
+        line.valueLine("So = Distance of anchors " + std::to_string(check.FirstAnchor) + " and " +
+                           std::to_string(check.LastAnchor) +
+                           (round ? ", the farthest apart = " : ", the outer ones = "),
+                       check.Spacing);
+        line.next(1);
+        excel::putLambdaFormula(line.report, line.sheet, line.row, "C",
+                                "Nsb = 160*c*sqr(Abrg)*#*sqr(fc') = ");
+        line.value(textOf(check.BasicStrength));
+        line.reference(report.EquationReferences[Equation::Nsb]);
+    } else {
+        line.valueLine("c = Edge distance of " + anchors + " to " + edge + " = ",
+                       check.EdgeDistance);
+    }
+    line.valueLine(check.Edge == grendolt::SideFaceEdge::Round
+                       ? "Ca2 = Edge distance Ca2 of the group, at least c = "
+                       : "Ca2 = Least distance to a face square to it, at least c = ",
+                   check.PerpendicularEdgeDistance);
+    line.valueLine(excel::sideFaceCornerFactorCaption, check.CornerFactor);
+    line.next(1);
+    if (alone) {
+        excel::putLambdaFormula(line.report, line.sheet, line.row, "C",
+                                excel::sideFaceStrengthCaption);
+        line.reference(report.EquationReferences[Equation::Nsb]);
+    } else {
+        line.text("C", "Nsbg = (1 + So/6c)*(Nsb), at most n*Nsb*Corner factor = ");
+        line.reference(report.EquationReferences[Equation::Nsbg]);
+    }
+    line.value(textOf(check.Strength));
+    const std::string symbol = alone ? "Nsb" : "Nsbg";
+    if (check.PartOfTheTension) {
+        // Each group of anchors close to an edge against its own tension (ACI 318 RD.5.4.2).
+        line.valueLine("Nua = Tension of the anchors in tension = ", check.GroupLoad);
+        line.valueLine("Nua,sb = Tension of " + anchors + " = ", check.Load);
+        line.groupStrength("Nsbg", symbol + "*Nua/Nua,sb",
+                           governing.TensileConcSideFaceBlowoutStrength);
+        line.reference(report.EquationReferences[Equation::Nsbg]);
+    } else if (alone) {
+        line.valueLine("Nsbg = Nsb = ", governing.TensileConcSideFaceBlowoutStrength);
+        line.reference(report.EquationReferences[Equation::Nsbg]);
+    }
+}
+
+} // namespace
+
 bool clsExcelReport::WriteGroupBasisSideFaceBlowout(platform::Worksheet Sheet, Row& CurrentRow,
                                                     Row& EndRow) {
     const Capacity* governing = groupResultAt(*Pier, GoverningTensionComb);
     BasisLines line{*this, Sheet, CurrentRow};
     line.heading("Concrete Side-face Blowout Strength");
+    if (governing && governing->SideFace.Edge != grendolt::SideFaceEdge::None &&
+        roundedToPattern(governing->TensileConcSideFaceBlowoutStrength) != 0) {
+        writeSideFaceGroupLines(line, *governing);
+        EndRow = CurrentRow;
+        return true;
+    }
+    // No anchor in tension close to an edge, or no combination to read.
     line.next(1);
     line.text("C", "Nsbg = (1 + So/6c)*(Nsb) = ");
-    if (governing && roundedToPattern(governing->TensileConcSideFaceBlowoutStrength) == 0) {
-        line.value(NotAvailable);
-    } else {
-        line.value(
-            textOf(governing ? Value(governing->TensileConcSideFaceBlowoutStrength) : Value()));
-    }
+    line.value(NotAvailable);
     line.reference(EquationReferences[Equation::Nsbg]);
     EndRow = CurrentRow;
     return true;

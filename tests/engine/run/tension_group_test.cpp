@@ -6,6 +6,9 @@
 
 #include "engine/model/breakout.h"
 
+#include <cmath>
+#include <vector>
+
 using namespace grendolt;
 using grendolt::testing::bondedProduct;
 using grendolt::testing::castInAnchor;
@@ -107,8 +110,11 @@ TEST(GroupTension, SideFaceBlowoutOfAnchorsAlongAnEdge) {
         EXPECT_TRUE(
             withinHalfPercent(groupCapacity(model, 1).TensileConcSideFaceBlowoutStrength, 33.392));
     }
-    // A 2 x 2 grid: s = 4 < 6 ca1 = 24, so the corner factor is divided out and
-    // Nsbg = (1 + 4/24) x 28.622 = 33.392.
+    // A 2 x 2 grid: anchors 1 and 3 at the -X face blow out together as above, Nsbg = 33.392
+    // against their own 20 of the 40 kips (ACI 318 RD.5.4.2); anchors 2 and 4, 8 in from the -X
+    // face and 8 and 12 from the -Z face, are not close to an edge (0.4 hef = 4.8). The group's
+    // strength is its tension at which the two reach theirs: 40 x 33.392 / 20 = 66.784. (Before,
+    // the whole 40 kips stood against the two anchors' 33.392.)
     {
         RunModel model(cvShape::Rectangular, 100, 100);
         model.group().NumAnchorsX = 2;
@@ -120,9 +126,29 @@ TEST(GroupTension, SideFaceBlowoutOfAnchorsAlongAnEdge) {
         model.combination(1, -40);
         runTension(model);
         EXPECT_TRUE(
-            withinHalfPercent(groupCapacity(model, 1).TensileConcSideFaceBlowoutStrength, 33.392));
+            withinHalfPercent(groupCapacity(model, 1).TensileConcSideFaceBlowoutStrength, 66.784))
+            << groupCapacity(model, 1).TensileConcSideFaceBlowoutStrength;
     }
 }
+
+namespace {
+
+// Headed studs as a user layout, numbered in the order given: futa 65 ksi, Ase pi da^2 / 4 (0.196
+// in^2 of 1/2 in, 0.601 of 7/8 in), cast in, resisting tension and shear.
+void studsAt(RunModel& model, const std::vector<std::pair<float, float>>& at, float hef,
+             float diameter, float bearingArea) {
+    model.group().PatternShape = cvShape::Other;
+    model.group().NumAnchorsX = static_cast<std::int16_t>(at.size());
+    model.group().NumAnchorsZ = 1;
+    std::int16_t id = 0;
+    for (const auto& [x, z] : at)
+        model.group().Add(++id, x, z, 65, 51, 1, 9, "Stud",
+                          static_cast<float>(0.785398 * diameter * diameter),
+                          cvInstallMethod::CastIn, 0, true, true, hef, diameter, bearingArea,
+                          cvAnchorType::HeadedStud);
+}
+
+} // namespace
 
 TEST(GroupTension, SideFaceBlowoutTakesCa2AndSpacingFromTheAnchorsAtThatEdge) {
     // Five 7/8 in headed studs (Abrg 0.884 in^2), hef 12, f'c 8000, in a member 30 along X by 14
@@ -134,19 +160,19 @@ TEST(GroupTension, SideFaceBlowoutTakesCa2AndSpacingFromTheAnchorsAtThatEdge) {
     // 89.4427 = 33746 lb = 33.746 kips each (D.5.4.1). The fifth anchor's 5.75 to the +X face
     // is no ca2 of theirs: it would give (1 + 5.75 / 2.508) / 4 = 0.82317 and 27.779.
     // The group (D.5.4.2): the edge anchors are s = 4 - (-4) = 8 apart along each Z face,
-    // < 6 ca1 = 15.048: Nsbg = (1 + 8 / 15.048) x 33.746 = 1.531632 x 33.746 = 51.686.
-    // Both Z faces lie at ca1 and look alike; the +X face at 5.75 is no edge of ca1.
+    // < 6 ca1 = 15.048: Nsbg = (1 + 8 / 15.048) x 33.746 = 1.531632 x 33.746 = 51.686 of each
+    // pair, against the pair's own 2 x 6 = 12 of the 30 kips (ACI 318 RD.5.4.2): the group's
+    // strength is 30 x 51.686 / 12 = 129.215. Both Z faces look alike; the fifth anchor, 5.75 in
+    // from the +X face, is not close to an edge (0.4 hef = 4.8).
+    const std::vector<std::pair<float, float>> at = {
+        {-4, -4.492f}, {4, -4.492f}, {-4, 4.492f}, {4, 4.492f}, {9.25f, 0}};
+    auto sevenEighths = [](RunModel& model, const std::vector<std::pair<float, float>>& at) {
+        model.geometry().Height = 30;
+        model.main.Concrete()->CompressiveStrength = 8000;
+        studsAt(model, at, 12, 0.875f, 0.884f);
+    };
     RunModel model(cvShape::Rectangular, 30, 14);
-    model.geometry().Height = 30;
-    model.main.Concrete()->CompressiveStrength = 8000;
-    model.group().PatternShape = cvShape::Other;
-    model.group().NumAnchorsX = 5;
-    model.group().NumAnchorsZ = 1;
-    const float at[5][2] = {{-4, -4.492f}, {4, -4.492f}, {-4, 4.492f}, {4, 4.492f}, {9.25f, 0}};
-    for (std::int16_t id = 1; id <= 5; ++id)
-        model.group().Add(id, at[id - 1][0], at[id - 1][1], 65, 51, 1, 9, "Stud", 0.601f,
-                          cvInstallMethod::CastIn, 0, true, true, 12, 0.875f, 0.884f,
-                          cvAnchorType::HeadedStud);
+    sevenEighths(model, at);
     model.combination(1, -30);
     runTension(model);
 
@@ -158,23 +184,17 @@ TEST(GroupTension, SideFaceBlowoutTakesCa2AndSpacingFromTheAnchorsAtThatEdge) {
             << a << " " << model.group().Item(a)->Capacity->TensileConcSideFaceBlowoutStrength;
         EXPECT_EQ(model.group().Item(a)->C2CRatioForSideFaceBlowout(), 1) << a;
     }
-    EXPECT_NEAR(model.fields().SideFaceEdgeSpread, 8, 1e-4);
     EXPECT_TRUE(
-        withinHalfPercent(groupCapacity(model, 1).TensileConcSideFaceBlowoutStrength, 51.686))
+        withinHalfPercent(groupCapacity(model, 1).TensileConcSideFaceBlowoutStrength, 129.215))
         << groupCapacity(model, 1).TensileConcSideFaceBlowoutStrength;
 
     // Mirrored across X (the fifth anchor 5.75 from the -X face) and numbered the other way
     // round: the same strengths.
+    std::vector<std::pair<float, float>> mirroredAt;
+    for (auto k = at.rbegin(); k != at.rend(); ++k)
+        mirroredAt.emplace_back(-k->first, k->second);
     RunModel mirrored(cvShape::Rectangular, 30, 14);
-    mirrored.geometry().Height = 30;
-    mirrored.main.Concrete()->CompressiveStrength = 8000;
-    mirrored.group().PatternShape = cvShape::Other;
-    mirrored.group().NumAnchorsX = 5;
-    mirrored.group().NumAnchorsZ = 1;
-    for (std::int16_t id = 1; id <= 5; ++id)
-        mirrored.group().Add(id, -at[5 - id][0], at[5 - id][1], 65, 51, 1, 9, "Stud", 0.601f,
-                             cvInstallMethod::CastIn, 0, true, true, 12, 0.875f, 0.884f,
-                             cvAnchorType::HeadedStud);
+    sevenEighths(mirrored, mirroredAt);
     mirrored.combination(1, -30);
     runTension(mirrored);
     EXPECT_FLOAT_EQ(mirrored.group().Item(1)->Capacity->TensileConcSideFaceBlowoutStrength,
@@ -182,25 +202,222 @@ TEST(GroupTension, SideFaceBlowoutTakesCa2AndSpacingFromTheAnchorsAtThatEdge) {
     EXPECT_FLOAT_EQ(groupCapacity(mirrored, 1).TensileConcSideFaceBlowoutStrength,
                     groupCapacity(model, 1).TensileConcSideFaceBlowoutStrength);
 
-    // The fifth anchor, away from the edge, neither raises nor lowers the group's strength: every
-    // anchor's Nsb is worked at the group's ca1 and the ca2 of the anchors at the edge, so the
-    // four edge anchors alone give the same Nsbg = 51.686 (an Nsb at the fifth anchor's own 5.75
-    // in, 160 x 5.75 x 0.940213 x 89.4427 = 77.368 kips, would have raised a mean of all five).
+    // Without the fifth anchor the pairs keep their Nsbg = 51.686: the fifth anchor takes a part
+    // of the tension but no side-face blowout of its own (an Nsb at its 5.75 in, 160 x 5.75 x
+    // 0.940213 x 89.4427 = 77.368 kips, would count nowhere). The four carry 6 kips each of 24:
+    // 24 x 51.686 / 12 = 103.372.
     RunModel edgeOnly(cvShape::Rectangular, 30, 14);
-    edgeOnly.geometry().Height = 30;
-    edgeOnly.main.Concrete()->CompressiveStrength = 8000;
-    edgeOnly.group().PatternShape = cvShape::Other;
-    edgeOnly.group().NumAnchorsX = 4;
-    edgeOnly.group().NumAnchorsZ = 1;
-    for (std::int16_t id = 1; id <= 4; ++id)
-        edgeOnly.group().Add(id, at[id - 1][0], at[id - 1][1], 65, 51, 1, 9, "Stud", 0.601f,
-                             cvInstallMethod::CastIn, 0, true, true, 12, 0.875f, 0.884f,
-                             cvAnchorType::HeadedStud);
+    sevenEighths(edgeOnly, {at.begin(), at.begin() + 4});
     edgeOnly.combination(1, -24);
     runTension(edgeOnly);
     EXPECT_TRUE(
-        withinHalfPercent(groupCapacity(edgeOnly, 1).TensileConcSideFaceBlowoutStrength, 51.686))
+        withinHalfPercent(groupCapacity(edgeOnly, 1).TensileConcSideFaceBlowoutStrength, 103.372))
         << groupCapacity(edgeOnly, 1).TensileConcSideFaceBlowoutStrength;
+}
+
+TEST(GroupTension, SideFaceBlowoutOfARowTakesTheSpreadOfItsOuterAnchors) {
+    // A row of studs along X, 6 ca1 apart or less at their neighbours (D.5.4.2): Nsbg = (1 + s /
+    // 6 ca1) Nsb with s the distance between the outer anchors, whether or not s itself reaches
+    // 6 ca1, Nsb without the corner factor. Before, s was set against 6 ca1, and where it reached
+    // it the whole row stood against one anchor's Nsb.
+    struct Case {
+        const char* what;
+        float width, length, fc, hef, diameter, bearing, edge; // edge: c to the -Z face
+        std::vector<float> xs;
+        float expected;
+    };
+    const Case cases[] = {
+        // Footing 96 x 48, f'c 4000; three 1/2 in studs (Abrg 0.59) 5.25 apart, hef 9.5, 1.75 in
+        // from the -Z face, 42.75 from the X faces (no corner factor, not below 3 x 1.75).
+        // Nsb = 160 x 1.75 x sqrt(0.59) x sqrt(4000) = 280 x 0.768115 x 63.2456 = 13602 lb;
+        // spacing 5.25 < 6 x 1.75 = 10.5, s = 10.5: Nsbg = (1 + 10.5 / 10.5) x 13.602 = 27.205
+        // (before: 13.602, one stud's).
+        {"three studs at 1.75",
+         96,
+         48,
+         4000,
+         9.5f,
+         0.5f,
+         0.59f,
+         1.75f,
+         {-5.25f, 0, 5.25f},
+         27.205f},
+        // The same 1.76 in from the face: Nsb = 160 x 1.76 x 0.768115 x 63.2456 = 13680 lb,
+        // Nsbg = (1 + 10.5 / 10.56) x 13.680 = 27.282, as before.
+        {"three studs at 1.76",
+         96,
+         48,
+         4000,
+         9.5f,
+         0.5f,
+         0.59f,
+         1.76f,
+         {-5.25f, 0, 5.25f},
+         27.282f},
+        // Member 60 x 30, f'c 8000; four 7/8 in studs (Abrg 0.884) 6 apart, hef 12, 3 in from the
+        // -Z face, the first 7.125 in from the -X face. Nsb = 160 x 3 x sqrt(0.884) x sqrt(8000) =
+        // 480 x 0.940213 x 89.4427 = 40366 lb; one stud's corner factor (1 + 7.125 / 3) / 4 =
+        // 0.84375 gives 34.059. s = 18 = 6 x 3: Nsbg = (1 + 18 / 18) x 40.366 = 80.732, below the
+        // four alone, 4 x 34.059 (before: 34.059).
+        {"four studs at 3",
+         60,
+         30,
+         8000,
+         12,
+         0.875f,
+         0.884f,
+         3,
+         {-22.875f, -16.875f, -10.875f, -4.875f},
+         80.732f},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        RunModel model(cvShape::Rectangular, k.width, k.length);
+        model.geometry().Height = 24;
+        model.main.Concrete()->CompressiveStrength = k.fc;
+        std::vector<std::pair<float, float>> at;
+        for (const float x : k.xs)
+            at.emplace_back(x, -k.length / 2 + k.edge);
+        studsAt(model, at, k.hef, k.diameter, k.bearing);
+        model.combination(1, -16);
+        runTension(model);
+        const cAnchorCapacity& gc = groupCapacity(model, 1);
+        EXPECT_TRUE(withinHalfPercent(gc.TensileConcSideFaceBlowoutStrength, k.expected))
+            << gc.TensileConcSideFaceBlowoutStrength;
+    }
+
+    // The three studs at 1.75 in under 16 kips: phi 0.70 (condition B), side-face blowout
+    // 0.70 x 27.205 = 19.044; the breakout, ANc = (10.5 + 2 x 14.25) x (1.75 + 14.25) = 624, ANco
+    // = 9 x 9.5^2 = 812.25, psi ed,N = 0.7 + 0.3 x 1.75 / 14.25 = 0.73684, Nb = 24 x 63.2456 x
+    // 9.5^1.5 = 44.445 kips: Ncbg = 624 / 812.25 x 0.73684 x 44.445 = 25.159, 0.70 x 25.159 =
+    // 17.611, governs (before, side-face blowout did, 0.70 x 13.602 = 9.521: 16 / 9.521 = 1.68).
+    RunModel model(cvShape::Rectangular, 96, 48);
+    model.geometry().Height = 24;
+    studsAt(model, {{-5.25f, -22.25f}, {0, -22.25f}, {5.25f, -22.25f}}, 9.5f, 0.5f, 0.59f);
+    model.combination(1, -16);
+    runTension(model);
+    const cAnchorCapacity& gc = groupCapacity(model, 1);
+    // What the report prints of it: the three at the -Z face, anchors 1 and 3 the outer ones.
+    EXPECT_EQ(gc.SideFace.Edge, SideFaceEdge::MinusZ);
+    EXPECT_EQ(gc.SideFace.Anchors, 3);
+    EXPECT_EQ(gc.SideFace.FirstAnchor, 1);
+    EXPECT_EQ(gc.SideFace.LastAnchor, 3);
+    EXPECT_NEAR(gc.SideFace.EdgeDistance, 1.75, 1e-4);
+    EXPECT_NEAR(gc.SideFace.Spacing, 10.5, 1e-4);
+    EXPECT_NEAR(gc.SideFace.PerpendicularEdgeDistance, 42.75, 1e-4);
+    EXPECT_EQ(gc.SideFace.CornerFactor, 1);
+    EXPECT_TRUE(withinHalfPercent(gc.SideFace.BasicStrength, 13.602));
+    EXPECT_FALSE(gc.SideFace.PartOfTheTension);
+    EXPECT_TRUE(withinHalfPercent(gc.GroupTensileSidefaceBlowoutStrength, 19.044));
+    EXPECT_EQ(gc.GovernTensileConcStrength, "TENSILECONCBREAKOUT");
+    EXPECT_TRUE(withinHalfPercent(gc.GovernTensileCapacity, 17.611)) << gc.GovernTensileCapacity;
+}
+
+TEST(GroupTension, SideFaceBlowoutOfAnchorsSixCa1ApartStandsAnchorByAnchor) {
+    // Five 7/8 in studs (Abrg 0.884), hef 12, f'c 8000, in a member 40 along X by 14 along Z: four
+    // at X = +-8, Z = +-4.492, 2.508 in from the Z faces and 12 from the X faces, the fifth at
+    // (14.25, 0), 5.75 in from the +X face, not close to an edge (0.4 hef = 4.8). Nsb = 160 x
+    // 2.508 x 0.940213 x 89.4427 = 33.746 kips each, no corner factor (12 not below 3 x 2.508).
+    // Along each Z face the two are 16 apart, not below 6 x 2.508 = 15.048: each stands alone
+    // (D.5.4.1) with its 30 / 5 = 6 kips, 6 / (0.70 x 33.746) = 0.254; the group's strength is
+    // its tension at which they reach theirs, 30 x 33.746 / 6 = 168.73 (before, 33.746 against
+    // the whole 30 kips: 1.270).
+    RunModel model(cvShape::Rectangular, 40, 14);
+    model.geometry().Height = 30;
+    model.main.Concrete()->CompressiveStrength = 8000;
+    studsAt(model, {{-8, -4.492f}, {8, -4.492f}, {-8, 4.492f}, {8, 4.492f}, {14.25f, 0}}, 12,
+            0.875f, 0.884f);
+    model.combination(1, -30);
+    runTension(model);
+    const cAnchorCapacity& gc = groupCapacity(model, 1);
+    EXPECT_TRUE(withinHalfPercent(gc.TensileConcSideFaceBlowoutStrength, 168.73))
+        << gc.TensileConcSideFaceBlowoutStrength;
+    EXPECT_TRUE(withinHalfPercent(gc.GroupTensileSidefaceBlowoutStrength, 0.70 * 168.73));
+    // The first at the -Z face stands for them: its 6 kips of the 30.
+    EXPECT_EQ(gc.SideFace.Edge, SideFaceEdge::MinusZ);
+    EXPECT_EQ(gc.SideFace.Anchors, 1);
+    EXPECT_EQ(gc.SideFace.FirstAnchor, 1);
+    EXPECT_EQ(gc.SideFace.Spacing, 0);
+    EXPECT_TRUE(gc.SideFace.PartOfTheTension);
+    EXPECT_NEAR(gc.SideFace.Load, 6, 1e-4);
+    EXPECT_NEAR(gc.SideFace.GroupLoad, 30, 1e-4);
+}
+
+TEST(GroupTension, SideFaceBlowoutInAnOctagonalColumnNeverPassesTheAnchorsAlone) {
+    // An octagonal column 18.25 across flats, f'c 5000, uncracked; 7/8 in headed bolts (Abrg
+    // 1.188), hef 9.75, on a ring of radius 7.375: each 9.125 - 7.375 = 1.75 in from the edge,
+    // below 0.4 hef = 3.9. Nsb = 160 x 1.75 x sqrt(1.188) x sqrt(5000) = 280 x 1.089954 x
+    // 70.7107 = 21.580 kips without the corner factor; ca2 = 1.75 gives (1 + 1) / 4 = 0.5 and
+    // 10.790 of each anchor standing alone. 6 ca1 = 10.5.
+    struct Case {
+        const char* what;
+        std::vector<double> degrees;
+        float expected;
+    };
+    const Case cases[] = {
+        // 120 degrees apart, 2 x 7.375 x sin 60 = 12.774 in: each alone, 3 x 10.790 = 32.370
+        // (before: 10.790, one anchor's).
+        {"three alone", {45, 165, 285}, 32.370f},
+        // Two of them: 2 x 10.790 = 21.580 (before: the group formula with the spread along Z,
+        // (1 + 3.306 / 10.5) x 21.580 = 28.375, +31 %).
+        {"two alone", {45, 165}, 21.580f},
+        // 30 degrees apart, 2 x 7.375 x sin 15 = 3.8175 in: together, (1 + 3.8175 / 10.5) x
+        // 21.580 = 29.426, held at the two alone, 21.580 (before: 25.503 with the spread along
+        // Z, 1.909).
+        {"two together", {45, 75}, 21.580f},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        RunModel model(cvShape::Octagonal, 18.25f, 18.25f);
+        model.main.Concrete()->CompressiveStrength = 5000;
+        model.group().IsConcreteUncracked = true;
+        model.group().PatternShape = cvShape::Other;
+        model.group().NumAnchorsX = static_cast<std::int16_t>(k.degrees.size());
+        model.group().NumAnchorsZ = 1;
+        std::int16_t id = 0;
+        for (const double degrees : k.degrees) {
+            const double angle = degrees * 3.14159265358979 / 180;
+            model.group().Add(++id, static_cast<float>(7.375 * std::cos(angle)),
+                              static_cast<float>(7.375 * std::sin(angle)), 75, 55, 1, 9,
+                              "F1554 Gr. 55", 0.462f, cvInstallMethod::CastIn, 0, true, true, 9.75f,
+                              0.875f, 1.188f, cvAnchorType::HeadedBolt);
+        }
+        model.combination(1, -20);
+        runTension(model);
+        EXPECT_TRUE(withinHalfPercent(groupCapacity(model, 1).TensileConcSideFaceBlowoutStrength,
+                                      k.expected))
+            << groupCapacity(model, 1).TensileConcSideFaceBlowoutStrength;
+    }
+}
+
+TEST(GroupTension, SideFaceBlowoutOfARingOfBoltsCloseTogether) {
+    // Twelve 1 in headed bolts (Abrg 1.5) on a 24 in circle in a round pier of 32 in, hef 18,
+    // f'c 4000: ca1 = 16 - 12 = 4 in, 0.4 hef = 7.2. Neighbours 2 x 12 x sin 15 = 6.212 in apart,
+    // below 6 x 4 = 24, all round: the ring blows out as one group, s the distance between the
+    // two farthest apart, 24 in (no more than along the edge). Nsb = 160 x 4 x sqrt(1.5) x
+    // 63.2456 = 49.574 kips without the corner factor: Nsbg = (1 + 24 / 24) x 49.574 = 99.149,
+    // below the twelve alone with the corner factor of ca2 = sqrt(16^2 - 12^2) = 10.583, 12 x
+    // (1 + 10.583 / 4) / 4 x 49.574 = 12 x 45.184. (Before: 45.184, one bolt's, against the
+    // whole group's tension.)
+    RunModel model(cvShape::Circular, 32, 32);
+    model.group().PatternShape = cvShape::Circular;
+    model.group().NumAnchorsX = 12;
+    model.group().NumAnchorsZ = 12;
+    model.geometry().BoltCircleDiameter = 24;
+    for (std::int16_t id = 1; id <= 12; ++id) {
+        const double angle = (id - 1) * 3.14159265358979 / 6;
+        model.group().Add(id, static_cast<float>(12 * std::cos(angle)),
+                          static_cast<float>(12 * std::sin(angle)), 58, 36, 1, 8, "F1554", 0.606f,
+                          cvInstallMethod::CastIn, 0, true, true, 18, 1, 1.5f,
+                          cvAnchorType::HeadedBolt);
+    }
+    model.combination(1, -120);
+    runTension(model);
+    EXPECT_TRUE(withinHalfPercent(
+        model.group().Item(1)->Capacity->TensileConcSideFaceBlowoutStrength, 45.184));
+    EXPECT_TRUE(
+        withinHalfPercent(groupCapacity(model, 1).TensileConcSideFaceBlowoutStrength, 99.149))
+        << groupCapacity(model, 1).TensileConcSideFaceBlowoutStrength;
 }
 
 TEST(GroupTension, FourHeadedStuds) {

@@ -1778,6 +1778,140 @@ bool installed(const char* program) {
     return std::system(("command -v " + std::string(program) + " > /dev/null 2>&1").c_str()) == 0;
 }
 
+// The side-face blowout lines of both basis sections recomputed from what they print: one
+// anchor's c, Ca2, corner factor and Nsb (D.5.4.1) with Abrg, lambda and f'c printed above them;
+// the governing group's c, Ca2 and corner factor, of several anchors blowing out together their n,
+// s (So), Nsb without the corner factor and Nsbg (D.5.4.2), and where its anchors carry a part of
+// the group's tension, the group's strength from theirs. The block's last line is the group's
+// nominal side-face blowout strength; where none applies, it reads N/A.
+void expectSideFaceLinesReproduce(const xlsxtest::SavedSheet& s, double groupStrength) {
+    const int individual = rowOf(s, "A", "BASIS - INDIVIDUAL");
+    const int groupBasis = rowOf(s, "A", "BASIS - GROUP");
+    const double fc = number(s, at("D", rowOf(s, "A", "Compressive Strength")));
+    const double abrg = valueBeside(s, "C", "Abrg = ", individual);
+    const double lambda = valueBeside(s, "D", "= Lightweight concrete factor", individual);
+    const auto basic = [&](double c) {
+        return 160 * c * std::sqrt(abrg) * lambda * std::sqrt(fc) / 1000;
+    };
+    const auto corner = [](double c, double ca2) { return ca2 < 3 * c ? (1 + ca2 / c) / 4 : 1.0; };
+
+    const int one = rowOf(s, "B", "Concrete Side-face Blowout Strength", individual);
+    ASSERT_GT(one, 0);
+    const int nsb = rowOf(s, "C", "Nsb = ", one);
+    if (s.text(at("G", nsb)) != "N/A") {
+        const double c = valueBeside(s, "C", "c = ", one);
+        const double ca2 = valueBeside(s, "C", "Ca2 = ", one);
+        const double factor = valueBeside(s, "C", "Corner factor", one);
+        expectReproduced(factor, corner(c, ca2), "corner factor (1 + Ca2/c)/4 of one anchor");
+        expectReproduced(valueOfRow(s, nsb), basic(c) * factor,
+                         "Nsb = 160 c sqrt(Abrg) lambda sqrt(f'c) x corner factor");
+    }
+
+    const int block = rowOf(s, "B", "Concrete Side-face Blowout Strength",
+                            rowOf(s, "A", "STRENGTH IN TENSION", groupBasis));
+    ASSERT_GT(block, 0);
+    int last = block;
+    for (int r = block + 1; s.text(at("B", r)).empty() && s.text(at("A", r)).empty(); ++r)
+        if (!s.text(at("C", r)).empty())
+            last = r;
+    ASSERT_GT(last, block);
+    if (s.text(at("G", last)) == "N/A") {
+        EXPECT_EQ(s.text(at("C", last)), "Nsbg = (1 + So/6c)*(Nsb) = ");
+        EXPECT_EQ(groupStrength, 0);
+        return;
+    }
+    const double c = valueBeside(s, "C", "c = ", block);
+    const double ca2 = valueBeside(s, "C", "Ca2 = ", block);
+    const double factor = valueBeside(s, "C", "Corner factor", block);
+    expectReproduced(factor, corner(c, ca2), "corner factor (1 + Ca2/c)/4 of the group");
+    const int spread = rowOf(s, "C", "So = ", block);
+    double strength = 0;
+    if (spread > 0 && spread < last) {
+        const int n = std::stoi(s.text(at("G", rowOf(s, "C", "n = ", block))));
+        const double nsbOf = valueBeside(s, "C", "Nsb = ", block);
+        expectReproduced(nsbOf, basic(c), "Nsb = 160 c sqrt(Abrg) lambda sqrt(f'c)");
+        strength = valueBeside(s, "C", "Nsbg = (1 + So/6c)*(Nsb)", block);
+        expectReproduced(
+            strength, std::min((1 + valueOfRow(s, spread) / (6 * c)) * nsbOf, n * nsbOf * factor),
+            "Nsbg = (1 + s/6c) Nsb, at most n Nsb x corner factor");
+    } else {
+        strength = valueBeside(s, "C", "Nsb = ", block);
+        expectReproduced(strength, basic(c) * factor,
+                         "Nsb = 160 c sqrt(Abrg) lambda sqrt(f'c) x corner factor");
+    }
+    if (const int part = rowOf(s, "C", "Nua,sb = ", block); part > 0 && part < last) {
+        EXPECT_NE(s.text(at("C", last)).find("*Nua/Nua,sb"), std::string::npos);
+        expectReproduced(valueOfRow(s, last),
+                         strength * valueBeside(s, "C", "Nua = ", block) / valueOfRow(s, part),
+                         "Group Nsbg = Nsbg Nua / Nua,sb");
+    } else {
+        expectReproduced(valueOfRow(s, last), strength, "Nsbg of all the anchors in tension");
+    }
+    expectReproduced(groupStrength, valueOfRow(s, last), "the group's side-face blowout strength");
+}
+
+TEST_F(PrintedReport, SideFaceBlowoutLinesOfAGroupNearAnEdgeReproduce) {
+    // Headed bolts (Abrg 0.654 sq in), hef 8 (0.4 hef = 3.2 in), f'c 4000, in a pedestal 30 in
+    // along X by 24 along Z, 12 kips of tension and 2 of shear; every line of the report
+    // recomputes, the side-face blowout lines among them. Nsb = 160 c sqrt(0.654) sqrt(4000) =
+    // 8.1837 c kips without the corner factor: 16.367 at c = 2.
+    struct Case {
+        const char* name;
+        std::vector<std::pair<float, float>> anchors; // none: a bolt circle
+        double anchorNsb;                             // of the individual lines
+        double groupNsbg;
+    };
+    const Case cases[] = {
+        // Three in a row 4 apart, 2 in from the -Z face, the first 3 in from the -X face: one
+        // anchor's ca2 = 3 < 3 x 2, corner factor (1 + 3/2)/4 = 0.625, Nsb = 10.230. Together
+        // (4 < 6 x 2): Nsbg = (1 + 8/12) x 16.367 = 27.279, below 3 x 10.230. The first anchor
+        // alone at the -X face (c = 3, ca2 = 2: factor 0.5, 12.275) carries 4 kips: 0.33 of it
+        // against 12 / 27.279 = 0.44 of the row's.
+        {"row-near-a-corner", {{-12, -10}, {-8, -10}, {-4, -10}}, 10.230, 27.279},
+        // Two 2 in from the -Z face 14 apart (not below 12), two 12 in from it: the first two
+        // each alone, 16.367 (8 in from the X faces: no corner factor) with 3 kips of the 12:
+        // the group's 12 x 16.367 / 3 = 65.469.
+        {"edge-anchors-alone", {{-7, -10}, {7, -10}, {-7, 2}, {7, 2}}, 16.367, 65.469},
+        // Two 2 apart, 2 in from the -Z face, the first 2.5 in from the -X face: factor (1 +
+        // 2.5/2)/4 = 0.5625, Nsb = 9.206. (1 + 2/12) x 16.367 = 19.095 is held at the two alone,
+        // 2 x 9.206 = 18.413.
+        {"pair-at-a-corner", {{-12.5f, -10}, {-10.5f, -10}}, 9.206, 18.413},
+        // Twelve on a 24 in circle in a round pier of 32 in, hef 18: c = 16 - 12 = 4 in, ca2 =
+        // sqrt(16^2 - 12^2) = 10.583, factor (1 + 10.583/4)/4 = 0.91144: Nsb = 0.91144 x 8.1837
+        // x 4 = 29.835. Neighbours 6.21 in apart all round the ring blow out together, So the 24
+        // in between the two farthest apart: Nsbg = (1 + 24/24) x 32.735 = 65.469.
+        {"ring-in-a-round-pier", {}, 29.835, 65.469},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        resultfixtures::Connection c;
+        c.pattern = 2;
+        c.anchors = k.anchors;
+        c.width = 30;
+        c.length = 24;
+        if (k.anchors.empty()) {
+            c.pattern = 1;
+            c.alongX = c.alongZ = 12;
+            c.boltCircle = 24;
+            c.width = c.length = 32;
+            c.embedment = 18;
+        }
+        c.height = 36;
+        c.combinations = {{"1.2D + 1.6L", -12, 2}};
+        const xlsxtest::SavedSheet s(report(c, std::string("side-face-") + k.name));
+        expectEveryBasisLineReproduces(s, resultfixtures::engine());
+        const int tension = rowOf(s, "A", "STRENGTH IN TENSION", rowOf(s, "A", "BASIS - GROUP"));
+        const int governing = std::stoi(s.text(at("G", tension + 1)));
+        const double nominal =
+            resultfixtures::groupCapacity(governing).TensileConcSideFaceBlowoutStrength;
+        expectSideFaceLinesReproduce(s, nominal);
+        EXPECT_NEAR(valueOfRow(s, rowOf(s, "C", "Nsb = ", rowOf(s, "A", "BASIS - INDIVIDUAL"))),
+                    k.anchorNsb, 0.0015);
+        EXPECT_NEAR(nominal, k.groupNsbg, 0.003 * k.groupNsbg);
+        testsupport::freshProgram();
+    }
+}
+
 TEST_F(PrintedReport, FourteenCombinationsKeepEveryTableOnOnePage) {
     resultfixtures::Connection c = resultfixtures::seismicGrid(0.75f);
     c.combinations.clear();
