@@ -583,11 +583,12 @@ TEST_F(PlanSketch, AnchorNumbersStayOffTheLinesTheOtherTextsAndTheCircleCentre) 
 
 TEST_F(PlanSketch, TheXOfANarrowMemberStandsBeyondItsDimensionAtTheRight) {
     // An 18 in wide, 96 in long footing is scaled to its length: the "X" at the end of the X axis
-    // would stand on the vertical dimension and its label "L= 96 in"; it stands beyond them.
+    // would stand on the vertical dimension and its label "L= 96 in"; it stands beyond them. The
+    // picture is the Anchor Layout page's, 3750 twips (250 pixels) square.
     auto project = rectangularMember("Footing", 18, 96, 12);
     project.MemberData.EnableReinfParameters = 0;
     placeAnchors(project, {{0, 0}}, 0.75f);
-    TestHost host;
+    TestHost host("Anchor Layout", QSize(250, 250));
     AnchorConflictRecord conflicts;
     ASSERT_EQ(CheckAnchorRebarConflict(host, project, conflicts), 0);
     DrawingSurface& s = host.plan();
@@ -609,4 +610,9 @@ TEST_F(PlanSketch, TheXOfANarrowMemberStandsBeyondItsDimensionAtTheRight) {
         QRectF(QPointF(s.ScaleLeft(), s.ScaleTop()), QSizeF(s.ScaleWidth(), s.ScaleHeight()))
             .normalized();
     EXPECT_TRUE(picture.contains(letter));
+    // The label under the member stays whole on the picture.
+    const auto width = textItems(s, "W= 18 in");
+    ASSERT_FALSE(width.empty());
+    EXPECT_TRUE(picture.contains(textBox(s, width.back())));
+    EXPECT_TRUE(testsupport::savePicture(s.image(), "DrawAnchor-footing-18x96-x-letter.png"));
 }
