@@ -11,7 +11,6 @@
 #include "app/design/design_run.h"
 #include "app/design/run_results.h"
 #include "app/input/sketch/frmsketch.h"
-#include "app/shell/designs.h"
 #include "platform/prompts/prompts.h"
 #include "platform/text/text.h"
 #include "report/frame/report.h"
@@ -19,8 +18,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <memory>
-#include <optional>
 #include <string_view>
 #include <system_error>
 
@@ -28,24 +25,7 @@ namespace kelvarin::shell {
 
 namespace {
 
-enum class PlanPicture {
-    Saved,
-    NoSketch, // the design has no sketch page to draw it from
-    Failed    // the person has been told why, and that the report is not made
-};
-
-// Saves the current design's plan sketch for the report.
-PlanPicture savePlanPicture() {
-    std::shared_ptr<PageWindow> page;
-    ignoringErrors([&] { page = pageOf(PageKind::Sketch, programState().CurrentDesignKey); });
-    auto* sketch = dynamic_cast<input::frmSketch*>(page.get());
-    if (!sketch)
-        return PlanPicture::NoSketch;
-    return input::SavePlanSketchPicture(*sketch).has_value() ? PlanPicture::Saved
-                                                             : PlanPicture::Failed;
-}
-
-void fillRequest(vantrel::clsReport& report, bool planSaved) {
+void fillRequest(vantrel::clsReport& report) {
     const ProjectData& project = projectData();
     const AnchorStruct& anchorData = project.AnchorData;
     ignoringErrors([&] { report.setPier(design::DesignEngine()); });
@@ -69,9 +49,6 @@ void fillRequest(vantrel::clsReport& report, bool planSaved) {
     // The grout pad row shows the pad the group stands on.
     if (const AnchorPropertyRecord* props = firstAnchorProps(anchorData))
         report.GroutPadThickness = props->GroutThickness;
-    // Without a picture the plan section is left out rather than shown broken.
-    if (!planSaved)
-        report.IncludePlanView = false;
 }
 
 // Bytes a file name may take on the file systems the program writes to (NAME_MAX).
@@ -143,12 +120,12 @@ void mnuReport_Click(int Index) {
         platform::msgBox(runFirstForReport, platform::MsgButtons::OK);
         return;
     }
-    const PlanPicture plan = savePlanPicture();
-    // The person has been told the report was not made: it is not.
-    if (plan == PlanPicture::Failed)
+    // The plan of the design, drawn for the report whatever page is on the screen; without one
+    // the person has been told the report was not made: it is not.
+    if (!input::SavePlanSketchPicture(projectData()))
         return;
     vantrel::clsReport report;
-    fillRequest(report, plan == PlanPicture::Saved);
+    fillRequest(report);
     ignoringErrors([&] {
         if (Index != 0 && Index != 1 && Index != 3 && Index != 4)
             return;

@@ -120,6 +120,7 @@ public:
         return governingUltLoadCombShearBreakOut_;
     }
     // Use the shear edge distances given by SetUserShearEdgeDistances.
+    bool ConsiderUserShearEdgeDistances() const { return considerUserShearEdgeDistances_; }
     void setConsiderUserShearEdgeDistances(bool value) { considerUserShearEdgeDistances_ = value; }
     bool ConsiderShearBreakOut = false;
     // Coefficient 8 instead of 7 in the basic shear breakout strength.

@@ -53,6 +53,11 @@ inline constexpr const char* bondEmbedmentCaption = "hef = Embedment of the anch
 // an anchor near three or more edges); nothing where they agree as printed.
 std::optional<double> bondEmbedmentApart(const grendolt::Main& pier);
 
+// The caption of a bolt circle's side distance ca2, the one its psi ed,V takes (ACI 318 D.6.2.6),
+// after its symbol: the nearer face across the shear, or where the person gave the shear edge
+// distances the lesser of the C2 and C4 given.
+std::string circleSideDistanceCaption(const grendolt::collAnchors& group);
+
 // Whether the anchors of the group are embedded to different depths.
 bool embedmentsDiffer(const grendolt::collAnchors& group);
 

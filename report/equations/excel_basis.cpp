@@ -39,6 +39,12 @@ std::string basicBondStrengthCaption(double strengthIncrease) {
                                  : "Nao = Tk*pi*da*hef = ";
 }
 
+std::string circleSideDistanceCaption(const grendolt::collAnchors& group) {
+    return group.ConsiderUserShearEdgeDistances()
+               ? "Side distance, the lesser of the C2 and C4 given = "
+               : "Side distance, the nearer face across the shear = ";
+}
+
 bool embedmentsDiffer(const grendolt::collAnchors& group) {
     return std::any_of(group.begin(), group.end(), [&](const auto& anchor) {
         return anchor && anchor->EmbedmentDepth != require(group.Item(1)).EmbedmentDepth;
@@ -168,12 +174,14 @@ void putAnchorStrength(const platform::Worksheet& sheet, int row, const grendolt
 }
 
 // lambda on the row, then Vb = k (l/do)^0.2 sqrt(do) lambda sqrt(f'c) ca1^1.5 (D.6.2.2) of the
-// anchor given (the one whose breakout Vb is), its closing part in F, with the load bearing length
-// l (le) on a line between them where it is not the hef printed above: that anchor's embedment
-// held at 8 do, the anchor named where the anchors' embedments differ. Returns the row of Vb.
+// anchor given (the one whose breakout Vb is) at the ca1 printed above, its closing part in F,
+// with the load bearing length l (le) on a line between them where it is not the hef printed
+// above: that anchor's embedment held at 8 do, the anchor named where the anchors' embedments
+// differ. Returns the row of Vb.
 int writeBasicShearStrength(clsExcelReport& report, const platform::Worksheet& sheet, int row,
                             const grendolt::Main& pier, const std::string& closing,
-                            const std::function<const grendolt::cAnchor&()>& anchorOfVb) {
+                            const std::function<const grendolt::cAnchor&()>& anchorOfVb,
+                            const std::function<double()>& vbValue) {
     writeLambdaLine(report, sheet, row, pier);
     std::optional<double> bearing;
     std::string caption = "l = Load bearing length, min(embedment, 8*do) = ";
@@ -202,8 +210,7 @@ int writeBasicShearStrength(clsExcelReport& report, const platform::Worksheet& s
                            : "Vb = 7*(l/do)^0.2*sqr(do)*#*sqr(fc')*(");
     putText(sheet, cellAt("F", vb), closing);
     report.FormatSubscriptRun(sheet, static_cast<clsExcelReport::Row>(vb), "F", 2, 2);
-    putAnchorStrength(sheet, vb, pier, false,
-                      &grendolt::cAnchorCapacity::ShearConcBreakOutStrength);
+    step([&] { putText(sheet, cellAt("G", vb), excel::formattedValue(vbValue())); });
     putText(sheet, cellAt("I", vb), report.EquationReferences[Equation::Vb]);
     return vb;
 }
@@ -541,33 +548,39 @@ bool clsExcelReport::WriteBasisShearBreakout(platform::Worksheet Sheet, Row& Cur
             strips = load.GroupStripZResults;
         return require(require(strips).Item(breakout.GoverningStrip));
     };
-    struct EdgeLine {
-        std::string symbol;
-        const char* caption;
-        std::function<float()> value;
-    };
-    const EdgeLine lines[2] = {
-        {EdgeC1Symbol,
-         round ? "Effective edge distance - Radial Dir = " : "Governing effective edge distance = ",
-         [&] {
-             return round ? require(Pier->Anchors()).LimitingShearEdgeDistanceC1X()
-                          : governingStrip().EffEdgeDistanceCa1;
-         }},
-        {EdgeC2Symbol,
-         round ? "Effective edge dist. - Tangential Dir = " : "Perpendicular edge distance = ",
-         [&] {
-             return round ? require(Pier->Anchors()).LimitingShearEdgeDistanceC1Z()
-                          : governingStrip().MinPerpEdgeDistanceCa2Min;
-         }},
-    };
-    for (int i = 0; i < 2; ++i) {
-        const int row = E + 3 + i;
-        putText(Sheet, cellAt("C", row), lines[i].symbol);
-        FormatSubscriptRun(Sheet, static_cast<Row>(row), "C", 2, 2);
-        putText(Sheet, cellAt("D", row), lines[i].caption);
-        step([&] { putText(Sheet, cellAt("G", row), excel::formattedValue(lines[i].value())); });
-        putText(Sheet, cellAt("I", row), EquationReferences[Equation::ShearEdgeDistance]);
+    // ca1 that Vb takes, then ca2 that psi ed,V takes: of a grid the governing strip's edge
+    // distances; of a bolt circle its radial edge distance, and its side distance in the words
+    // and under the name the group's lines give it.
+    putText(Sheet, cellAt("C", E + 3), EdgeC1Symbol);
+    FormatSubscriptRun(Sheet, static_cast<Row>(E + 3), "C", 2, 2);
+    putText(Sheet, cellAt("D", E + 3),
+            round ? "Effective edge distance - Radial Dir = "
+                  : "Governing effective edge distance = ");
+    step([&] {
+        putText(Sheet, cellAt("G", E + 3),
+                excel::formattedValue(round
+                                          ? require(Pier->Anchors()).LimitingShearEdgeDistanceC1X()
+                                          : governingStrip().EffEdgeDistanceCa1));
+    });
+    if (round) {
+        step([&] {
+            const grendolt::collAnchors& group = require(Pier->Anchors());
+            putText(Sheet, cellAt("C", E + 4),
+                    EdgeC2Symbol + " = " + excel::circleSideDistanceCaption(group));
+            putText(Sheet, cellAt("G", E + 4),
+                    excel::formattedValue(group.BoltCircleShearSideDistance()));
+        });
+    } else {
+        putText(Sheet, cellAt("C", E + 4), EdgeC2Symbol);
+        FormatSubscriptRun(Sheet, static_cast<Row>(E + 4), "C", 2, 2);
+        putText(Sheet, cellAt("D", E + 4), "Perpendicular edge distance = ");
+        step([&] {
+            putText(Sheet, cellAt("G", E + 4),
+                    excel::formattedValue(governingStrip().MinPerpEdgeDistanceCa2Min));
+        });
     }
+    for (const int row : {E + 3, E + 4})
+        putText(Sheet, cellAt("I", row), EquationReferences[Equation::ShearEdgeDistance]);
     // Vb of a grid is the governing strip's, of the anchor of least le among its own; of a bolt
     // circle anchor 1's.
     const auto anchorOfVb = [&]() -> const grendolt::cAnchor& {
@@ -578,7 +591,20 @@ bool clsExcelReport::WriteBasisShearBreakout(platform::Worksheet Sheet, Row& Cur
             excel::anchorWithId(group, governingStrip().BasicStrengthAnchorID);
         return strip ? *strip : excel::loadedAnchor(group, false);
     };
-    const int vb = writeBasicShearStrength(*this, Sheet, E + 5, *Pier, closing, anchorOfVb);
+    // Vb at the ca1 above: of a grid the governing strip's own (an anchor's breakout may be the
+    // strength parallel to an edge of the other direction, which this ca1 does not give); of a
+    // bolt circle the anchors' basic strength at its radial ca1.
+    const auto vbValue = [&]() -> double {
+        const grendolt::collAnchors& group = require(Pier->Anchors());
+        const auto breakout = group.oShearBreakOutObject();
+        if (!round && breakout &&
+            (breakout->ControllingShearDirection == "X" ||
+             breakout->ControllingShearDirection == "Z"))
+            return governingStrip().BasicStrengthVb;
+        return require(excel::loadedAnchor(group, false).Capacity).ShearConcBreakOutStrength;
+    };
+    const int vb =
+        writeBasicShearStrength(*this, Sheet, E + 5, *Pier, closing, anchorOfVb, vbValue);
     step([&] { CurrentRow = row16(vb); });
     EndRow = CurrentRow;
     return true;

@@ -1101,9 +1101,15 @@ struct ShearBreakoutBasis {
     Value parallel;
     // The anchor of the governing strip whose Vb it is (of least le among the strip's).
     long vbAnchor = 0;
+    // Whether the governing combination carries no shear in the governing direction, and the
+    // number of anchors that take shear, which then share the run's shear alike.
+    bool noShear = false;
+    long inShear = 0;
     struct Parallel {
         std::string direction;
         Value ca1, av, avo, vb, psiEcV, psiCV, psiHV, share;
+        // Whether the combination carries no shear in the strip's direction.
+        bool noShear = false;
         // The load bearing length of the anchor whose Vb the strip takes and that anchor, where
         // it is not the le of the Vb above.
         Value le;
@@ -1157,7 +1163,7 @@ stripValues(const grendolt::collAnchors& group, const grendolt::clsStripResult& 
 // is the design strength the run kept.
 void readParallelStrip(const grendolt::collAnchors& group,
                        const grendolt::clsShearBreakOutLoad& record, bool alongX, const Capacity& c,
-                       ShearBreakoutBasis& b) {
+                       double shear, ShearBreakoutBasis& b) {
     const auto& groupList = alongX ? record.GroupStripZResults : record.GroupStripXResults;
     const auto& singleList = alongX ? record.StripZResults : record.StripXResults;
     const double kept =
@@ -1204,6 +1210,7 @@ void readParallelStrip(const grendolt::collAnchors& group,
     if (std::fabs(share - 1) < 5e-4)
         share = 1; // the strip's own strength, within the float's rounding
     p.share = share;
+    p.noShear = shear == 0;
     p.strength = roundedToPattern(2.0 * own * c.PhiShearBreakoutConcrete);
     b.parallelStrip = p;
 }
@@ -1235,6 +1242,7 @@ void readStripBasis(const grendolt::Main& pier, const grendolt::collAnchors& gro
     // that strength: its demand over the total, or the two strengths where there is no shear.
     const grendolt::cLoads& load = *combinationAt(pier, k);
     const double total = alongX ? load.ShearX : load.ShearZ;
+    b.noShear = total == 0;
     double own = s.GroupStrengthVcbg;
     double share = 1;
     if (const grendolt::clsStripResult* source = sourceStrip(list)) {
@@ -1244,13 +1252,17 @@ void readStripBasis(const grendolt::Main& pier, const grendolt::collAnchors& gro
         else if (s.GroupStrengthVcbg != 0)
             share = own / s.GroupStrengthVcbg;
     }
+    if (std::fabs(share - 1) < 5e-4)
+        share = 1; // the strip's own strength, within the float's rounding
     b.share = share;
     b.vcbg = roundedToPattern(own * c->PhiShearBreakoutConcrete);
     b.groupStrength =
         roundedToPattern(alongX ? c->ShearConcBreakOutStrengthX : c->ShearConcBreakOutStrengthZ);
     b.parallel = roundedToPattern(alongX ? c->ShearParallelConcBreakOutStrengthX
                                          : c->ShearParallelConcBreakOutStrengthZ);
-    step([&] { readParallelStrip(group, record, alongX, *c, b); });
+    step([&] {
+        readParallelStrip(group, record, alongX, *c, alongX ? load.ShearZ : load.ShearX, b);
+    });
 }
 
 // Bolt circles: the group strength is the mean of the anchors' strengths, which the run takes
@@ -1289,6 +1301,25 @@ void readCircleBasis(const grendolt::Main& pier, const grendolt::collAnchors& gr
         b.groupStrength = roundedToPattern(c->ShearConcBreakOutStrengthX);
         b.parallel = roundedToPattern(c->ShearParallelConcBreakOutStrengthX);
     }
+}
+
+// The line of a strip's share of its direction's shear (Vstrip / V). Without shear in the
+// direction the run shares a token shear alike among the anchors that take shear: the share is
+// the strip's anchors of those, and the line names them (1 of 4, 2 of 4); a share that no count
+// of them gives reads N/A.
+void writeShareLine(BasisLines& line, const std::string& which, const Value& share, bool noShear,
+                    long inShear) {
+    std::string caption = "Vstrip/V = Share of " + which + " = ";
+    Value shown = share;
+    if (noShear && share) {
+        const double anchors = *share * static_cast<double>(inShear);
+        if (inShear > 0 && std::fabs(anchors - std::round(anchors)) < 1e-3)
+            caption = "Vstrip/V = Share of " + which + ", " + std::to_string(std::lround(anchors)) +
+                      " of the " + std::to_string(inShear) + " anchors in shear = ";
+        else
+            shown.reset();
+    }
+    line.valueLine(caption, shown);
 }
 
 // phi and the strength phi (Av/Avo) Vb psi ec,V psi ed,V psi c,V psi h,V (D-22) of a strip, the
@@ -1364,7 +1395,7 @@ void writeParallelLines(BasisLines& line, const ShearBreakoutBasis& b) {
     writeStripStrength(line, "Vp = 2", b.phi, p.strength);
     const bool shared = p.share && *p.share != 1;
     if (shared)
-        line.valueLine("Vstrip/V = Share of the strip = ", p.share);
+        writeShareLine(line, "the strip", p.share, p.noShear, b.inShear);
     if (seismic)
         line.seismicFactor(b.seismic);
     std::string formula = "Vp";
@@ -1400,11 +1431,8 @@ void writeBreakoutStrengthLines(BasisLines& line, const ShearBreakoutBasis& b) {
     writeStripStrength(line, "Vcbg = ", b.phi, b.vcbg);
     const bool shared = b.share && *b.share != 1;
     const bool seismic = b.seismic && *b.seismic != 1;
-    if (shared) {
-        line.next(1);
-        line.text("C", "Vstrip/V = Share of the governing strip = ");
-        line.value(textOf(b.share));
-    }
+    if (shared)
+        writeShareLine(line, "the governing strip", b.share, b.noShear, b.inShear);
     if (seismic)
         line.seismicFactor(b.seismic);
     if (shared || seismic) {
@@ -1431,6 +1459,9 @@ bool clsExcelReport::WriteGroupBasisShearBreakout(platform::Worksheet Sheet, Row
     b.strips = shape == grendolt::cvShape::Rectangular || shape == grendolt::cvShape::Other;
     const bool round =
         shape == grendolt::cvShape::Circular || shape == grendolt::cvShape::Octagonal;
+    if (group)
+        b.inShear = std::count_if(group->begin(), group->end(),
+                                  [](const auto& anchor) { return anchor && anchor->HasShear; });
     if (b.strips)
         step([&] { readStripBasis(*Pier, *group, b); });
     else if (round)
@@ -1458,7 +1489,8 @@ bool clsExcelReport::WriteGroupBasisShearBreakout(platform::Worksheet Sheet, Row
     // A bolt circle's psi ed,V takes the side distance of its own line, with the radial Ca1 of
     // the individual lines; the person's factor takes none.
     if (round && !givenPsiEdV)
-        line.valueLine("Ca2 = Side distance, the nearer face across the shear = ", b.sideDistance);
+        line.valueLine(EdgeC2Symbol + " = " + excel::circleSideDistanceCaption(*group),
+                       b.sideDistance);
     line.next(1);
     line.psi("C", PsiEdV);
     line.mark(givenPsiEdV);

@@ -52,6 +52,9 @@ void clsExcelReport::SetNotation() {
         EdgeC2Symbol = "Ca2";
         EdgeC1SquaredText = "Ca1 ^2)";
     }
+    // The psi labels too: the individual basis, written before the group tables, prints psi c,N
+    // and psi c,P of one anchor in uncracked concrete.
+    SetPsiLabels();
 }
 
 void clsExcelReport::SetPsiLabels() {

@@ -25,6 +25,9 @@ using platform::Worksheet;
 
 namespace {
 
+// The pattern of the member block's lengths.
+constexpr const char* MemberValueFormat = "##0.00";
+
 // Texts the person typed (names, descriptions, paths) stay texts, whatever they look like.
 CellInput typed(const std::string& text) {
     return CellInput::literalText(text);
@@ -284,7 +287,7 @@ bool clsExcelReport::WriteMemberProperties(Worksheet Sheet, Row& CurrentRow, Row
     FillMemberPropertyValues(values);
     step([&] {
         platform::CellRange block = Sheet.Range(cellAt("E", R0)).Resize(MemberRows, 1);
-        excel::formatBlock(block, CellAlignment::Right, false, "##0.00");
+        excel::formatBlock(block, CellAlignment::Right, false, MemberValueFormat);
         block.setValue(values);
     });
     AdvanceRowAfterTable(CurrentRow, EndRow, T, MemberRows, 0);
@@ -293,35 +296,40 @@ bool clsExcelReport::WriteMemberProperties(Worksheet Sheet, Row& CurrentRow, Row
 
 void clsExcelReport::FillMemberPropertyValues(CellArray& values) {
     using grendolt::cvShape;
+    // Each length as the block prints it, two decimals: the cell holds what the page shows (a
+    // bolt circle's edge distance of 22.248596 in is 22.25).
+    const auto shown = [](double length) {
+        return platform::val(platform::formatNumber(length, MemberValueFormat));
+    };
     values(1, 1) = typed("");
     step([&] {
         const grendolt::cGeometry& member = require(Pier->Geometry());
         switch (member.Shape()) {
         case cvShape::Rectangular:
             values(2, 1) = "Rectangular";
-            values(4, 1) = member.Width();
-            values(5, 1) = member.Length();
+            values(4, 1) = shown(member.Width());
+            values(5, 1) = shown(member.Length());
             break;
         case cvShape::Circular:
             values(2, 1) = "Circular";
-            values(4, 1) = 2 * member.Radius();
+            values(4, 1) = shown(2 * member.Radius());
             break;
         case cvShape::Octagonal:
             values(2, 1) = "Octagonal";
-            values(4, 1) = member.Width();
+            values(4, 1) = shown(member.Width());
             break;
         default:
             break;
         }
-        values(3, 1) = member.Height;
+        values(3, 1) = shown(member.Height);
     });
     step([&] {
         const grendolt::collAnchors& group = require(Pier->Anchors());
         values(6, 1) = group.IsConcreteUncracked ? "Uncracked" : "Cracked";
-        values(7, 1) = group.TensileC1();
-        values(8, 1) = group.TensileC3();
-        values(9, 1) = group.TensileC2();
-        values(10, 1) = group.TensileC4();
+        values(7, 1) = shown(group.TensileC1());
+        values(8, 1) = shown(group.TensileC3());
+        values(9, 1) = shown(group.TensileC2());
+        values(10, 1) = shown(group.TensileC4());
     });
 }
 

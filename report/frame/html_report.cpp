@@ -1,6 +1,7 @@
 #include "report/frame/html_report.h"
 
 #include "engine/model/anchor_group.h"
+#include "engine/model/breakout.h"
 #include "engine/model/capacity.h"
 #include "engine/model/loads.h"
 #include "engine/model/main.h"
@@ -14,6 +15,7 @@
 #include "report/frame/report_definitions.h"
 #include "report/frame/viewer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -72,6 +74,29 @@ std::string plainCell(const std::string& number) {
 // nominal strength the cell reads N/A, as on the result pages and in the spreadsheet.
 std::string sideFaceCell(float nominal, float shown) {
     return valueCell(nominal != 0 ? fixed(shown) : std::string("N/A"));
+}
+
+// A combination's design shear breakout strength in its own direction, the one its shear ratios
+// take (of its larger breakout ratio): perpendicular or parallel to the edge as the design
+// considers them, the lesser where it considers both (ACI 318 D.6.2.1). The group value the run
+// keeps follows the direction that controls the whole run instead. A bolt circle's, and a run
+// that named no controlling direction, stand as kept.
+float ownShearBreakout(const grendolt::Main& pier, const grendolt::cAnchorCapacity& c) {
+    const auto group = pier.Anchors();
+    const bool grid = group && (group->PatternShape == grendolt::cvShape::Rectangular ||
+                                group->PatternShape == grendolt::cvShape::Other);
+    const auto breakout = group ? group->oShearBreakOutObject() : nullptr;
+    if (!grid || !breakout ||
+        (breakout->ControllingShearDirection != "X" && breakout->ControllingShearDirection != "Z"))
+        return c.GroupShearConcBreakOutStrength;
+    const bool alongX = c.UseXEccentricity;
+    const float perpendicular =
+        alongX ? c.ShearConcBreakOutStrengthX : c.ShearConcBreakOutStrengthZ;
+    const float parallel =
+        alongX ? c.ShearParallelConcBreakOutStrengthX : c.ShearParallelConcBreakOutStrengthZ;
+    if (group->ConsiderShearBreakOut && group->ConsiderParallelShearBreakOut)
+        return std::min(perpendicular, parallel);
+    return group->ConsiderParallelShearBreakOut ? parallel : perpendicular;
 }
 
 // Pullout or bond that a post-installed product does not give reads N/A, as on the result pages.
@@ -594,7 +619,7 @@ void clsHTMLReport::WriteGroupCapacityTable(bool seismic) {
             line(pulloutCell(fromProduct, c.GroupTensilePulloutStrength));
             line(sideFaceCell(c.TensileConcSideFaceBlowoutStrength,
                               c.GroupTensileSidefaceBlowoutStrength));
-            for (float value : {c.GroupShearSteelStrength, c.GroupShearConcBreakOutStrength,
+            for (float value : {c.GroupShearSteelStrength, ownShearBreakout(*Pier, c),
                                 c.GroupShearPryoutStrength})
                 line(valueCell(fixed(value)));
             if (seismic)

@@ -19,6 +19,7 @@
 #include "platform/text/text.h"
 #include "platform/units/twips.h"
 
+#include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QSignalBlocker>
@@ -221,6 +222,11 @@ void frmAnchorInput::buildAnchorPattern() {
     place(optAnchorPattern[0], 120, 280, 1300, 255);
     place(optAnchorPattern[1], 1500, 280, 1100, 255);
     place(optAnchorPattern[2], 2700, 280, 1000, 255);
+    // A group of their own: Qt takes every option button inside the frame as one set, Edge and
+    // Solid below among them, and a click on the chosen pattern while Solid is chosen cleared it.
+    auto* patterns = new QButtonGroup(fraAnchorPattern);
+    for (auto* option : optAnchorPattern)
+        patterns->addButton(option);
 
     // Rectangular: edge or solid, counts, spacings and offsets.
     frameRectangularPattern = new platform::Frame("", fraAnchorPattern);

@@ -195,7 +195,7 @@ void frmSketch::cmdCaptureImage_Click() {
     });
 }
 
-std::optional<std::filesystem::path> SavePlanSketchPicture(frmSketch& sketchPage) {
+std::optional<std::filesystem::path> SavePlanSketchPicture(ProjectData& project) {
     std::filesystem::path path;
     try {
         path = platform::userDataFolder() / planPictureFileName;
@@ -206,17 +206,10 @@ std::optional<std::filesystem::path> SavePlanSketchPicture(frmSketch& sketchPage
                               removed.message() + ").");
             return std::nullopt;
         }
-        // A page no pane has laid out since its document was made (a File > Open replaced the
-        // document whose page was shown) has no size and so no picture: it takes its designed
-        // size, which a pane changes again when it shows the page.
-        if (sketchPage.width() <= 0 || sketchPage.height() <= 0)
-            sketchPage.resize(platform::twipsToPixels(frmSketch::designWidth),
-                              platform::twipsToPixels(frmSketch::designHeight));
-        // Drawn anew from the project, as selecting its node would, but never shown.
-        if (sketchPage.isLoaded())
-            sketchPage.LayoutSketchLabels(sketchPage.project(), geometry::anchorConflicts());
-        else
-            sketchPage.Load();
+        // Not the design's own page, which a pane may show at another size: the report's
+        // picture keeps the report's own size, as a printed page expects.
+        frmSketch sketchPage{project};
+        sketchPage.Load();
         const QImage image = sketchPage.CaptureFormImage();
         if (image.isNull()) {
             tellNoPlanPicture("the sketch page has no picture to give.");

@@ -3,8 +3,9 @@
 // dimensions of the last run, the elevation below it, a label that describes the anchor and its
 // embedment, and a note when anchor reinforcement is to be provided. Its "Capture Image" button
 // saves a picture of the page as "Plansketch.bmp" and puts it on the clipboard; before a report,
-// SavePlanSketchPicture saves the same picture as "KelvarinPlan.bmp" for the report's plan view.
-// Both files go to the per-user data folder (the program folder is read-only once installed).
+// SavePlanSketchPicture saves the picture of the page at its designed size as "KelvarinPlan.bmp"
+// for the report's plan view. Both files go to the per-user data folder (the program folder is
+// read-only once installed).
 //
 // The page shows results only: it writes nothing back when it unloads. Drawing it brings the
 // anchor coordinates and their conflict states up to date, as every plan of the anchors does.
@@ -86,11 +87,13 @@ private:
     ProjectData& project_;
 };
 
-// Saves the plan sketch of a design for a report as "KelvarinPlan.bmp" in the per-user data
-// folder and returns its path. The page is drawn anew from the project and rendered offscreen
-// without being shown; the clipboard is left alone. The previous picture is removed first, so a
-// report never shows an old plan: when no picture can be saved the person is told why, nothing is
-// returned, and the report must not be made.
-std::optional<std::filesystem::path> SavePlanSketchPicture(frmSketch& sketchPage);
+// Saves the plan sketch of the project for a report as "KelvarinPlan.bmp" in the per-user data
+// folder and returns its path. The picture is drawn from the project alone, on a sketch page of
+// its own at the designed size that is never shown: the report's plan is the same whatever page
+// the person has on the screen and however large the pane showing the sketch page is. The
+// clipboard is left alone. The previous picture is removed first, so a report never shows an old
+// plan: when no picture can be saved the person is told why, nothing is returned, and the report
+// must not be made.
+std::optional<std::filesystem::path> SavePlanSketchPicture(ProjectData& project);
 
 } // namespace kelvarin::input

@@ -34,33 +34,156 @@ constexpr platform::Color shearEdgeColour{176, 0, 0};
 constexpr double numberInsideRatio = 55;
 constexpr double numberGapPixels = 2;
 
+// A box on the plan in its scale units: x across, z up.
+struct PlanBox {
+    double left, bottom, right, top;
+    bool overlaps(const PlanBox& o) const {
+        return left < o.right && o.left < right && bottom < o.top && o.bottom < top;
+    }
+    bool contains(double x, double z) const {
+        return x > left && x < right && z > bottom && z < top;
+    }
+};
+
+// Whether the segment from (x1, z1) to (x2, z2) passes through the box: its part within the
+// box's x span, clipped, reaches the box's z span.
+bool crosses(const PlanBox& b, double x1, double z1, double x2, double z2) {
+    if (b.contains(x1, z1) || b.contains(x2, z2))
+        return true;
+    double from = 0, to = 1;
+    const auto clip = [&](double start, double delta, double low, double high) {
+        if (delta == 0)
+            return start > low && start < high;
+        double t1 = (low - start) / delta, t2 = (high - start) / delta;
+        if (t1 > t2)
+            std::swap(t1, t2);
+        from = std::max(from, t1);
+        to = std::min(to, t2);
+        return from < to;
+    };
+    return clip(x1, x2 - x1, b.left, b.right) && clip(z1, z2 - z1, b.bottom, b.top);
+}
+
+// Whether the outline of a circle passes through the box.
+bool crossesCircle(const PlanBox& b, double x, double z, double r) {
+    const double nearX = std::clamp(x, b.left, b.right) - x;
+    const double nearZ = std::clamp(z, b.bottom, b.top) - z;
+    const double farX = std::max(std::fabs(b.left - x), std::fabs(b.right - x));
+    const double farZ = std::max(std::fabs(b.bottom - z), std::fabs(b.top - z));
+    return std::hypot(nearX, nearZ) < r && r < std::hypot(farX, farZ);
+}
+
+// Whether a number beside anchor i may stand in the box: inside the picture, clear of the
+// other anchors' marks, of what is drawn on the plan before it (the member's edges, the centre
+// lines, the dimension lines and their texts, the bars, a round member's outline) and of the
+// numbers of the anchors before it.
+enum class Keep { Everything, AllButCentreLines, MarksAndNumbers };
+
+bool numberFits(DrawingSurface& s, const AnchorStruct& anchors, std::int16_t i, const PlanBox& b,
+                Keep keep) {
+    const bool markedOnly = keep == Keep::MarksAndNumbers;
+    const double top = std::max(s.ScaleTop(), s.ScaleTop() + s.ScaleHeight());
+    const double bottom = std::min(s.ScaleTop(), s.ScaleTop() + s.ScaleHeight());
+    if (b.left < s.ScaleLeft() || b.right > s.ScaleLeft() + s.ScaleWidth() || b.bottom < bottom ||
+        b.top > top)
+        return false;
+    double largest = 0;
+    for (std::int16_t k = 1; k <= anchors.NumAnchors; ++k) {
+        const double radius = geometry::detail::element(anchors.AnchorProps, k).Diameter / 2;
+        largest = std::max(largest, radius);
+        if (k == i)
+            continue;
+        const PlanPoint other = geometry::detail::element(anchors.AnchorCoords, k);
+        if (b.overlaps({other.X - radius, other.Z - radius, other.X + radius, other.Z + radius}))
+            return false;
+    }
+    const platform::SurfaceFont font = s.Font;
+    const double reach = 10 * (b.top - b.bottom + b.right - b.left);
+    bool clear = true;
+    for (const platform::DrawnItem& item : s.displayList()) {
+        if (!clear)
+            break;
+        switch (item.kind) {
+        case platform::DrawnKind::Line:
+            // The centre lines are drawn dash-dot-dot.
+            clear = markedOnly ||
+                    (keep == Keep::AllButCentreLines &&
+                     item.style == platform::DrawStyle::DashDotDot) ||
+                    !crosses(b, item.x1, item.y1, item.x2, item.y2);
+            break;
+        case platform::DrawnKind::Box:
+        case platform::DrawnKind::FilledBox:
+            clear = markedOnly || !(crosses(b, item.x1, item.y1, item.x2, item.y1) ||
+                                    crosses(b, item.x2, item.y1, item.x2, item.y2) ||
+                                    crosses(b, item.x2, item.y2, item.x1, item.y2) ||
+                                    crosses(b, item.x1, item.y2, item.x1, item.y1));
+            break;
+        case platform::DrawnKind::Circle:
+            // The anchors' marks are the anchors' own; a larger circle is the member's.
+            clear = markedOnly || item.radius <= 2 * largest ||
+                    !crossesCircle(b, item.x1, item.y1, item.radius);
+            break;
+        case platform::DrawnKind::Text: {
+            if (std::fabs(item.x1 - b.left) > reach || std::fabs(item.y1 - b.top) > reach)
+                break;
+            const bool number = !item.text.empty() &&
+                                item.text.find_first_not_of("0123456789") == std::string::npos;
+            if (number && (item.text.size() > 5 || std::stoi(item.text) >= i))
+                break;
+            if (markedOnly && !number)
+                break;
+            // A number measured as the conflict colours print it, bold, wherever it stands now.
+            s.Font = number ? sketchFont(true) : item.font;
+            const double w = std::fabs(s.TextWidth(item.text));
+            const double h = std::fabs(s.TextHeight(item.text));
+            // Upright text hangs below its corner; text turned a quarter runs up from it.
+            const PlanBox text = item.rotation == 0
+                                     ? PlanBox{item.x1, item.y1 - h, item.x1 + w, item.y1}
+                                     : PlanBox{item.x1, item.y1, item.x1 + h, item.y1 + w};
+            clear = !b.overlaps(text);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    s.Font = font;
+    return clear;
+}
+
 // The top-left corner of a number beside its anchor: in the first of the four quarters around
-// the mark (up and right first) where the number's box touches no other anchor's mark, so that
-// close anchors keep their numbers apart; up and right where every quarter touches one.
+// the mark (up and right first), two pixels clear of it, where the number keeps clear of
+// everything numberFits names; else where only a centre line crosses it; else half a text height
+// farther out, likewise; else clear of the marks and numbers alone, near or up to a text height
+// farther out; else up and right.
 PlanPoint numberBeside(DrawingSurface& s, const AnchorStruct& anchors, std::int16_t i,
                        const PlanPoint& at, float r, const std::string& number) {
+    // The plan drawn over again (the conflict colours over the member's own drawing) keeps each
+    // number where it stands, so that it is never shown twice.
+    for (const platform::DrawnItem& item : s.displayList())
+        if (item.kind == platform::DrawnKind::Text && item.text == number &&
+            item.color == numberBesideColour)
+            return {static_cast<float>(item.x1), static_cast<float>(item.y1)};
     const double pixel = std::fabs(s.ScaleWidth()) / std::max(1, s.clientSize().width());
     const double gap = r + numberGapPixels * pixel;
+    const platform::SurfaceFont font = s.Font;
+    s.Font = sketchFont(true);
     const double w = std::fabs(s.TextWidth(number));
     const double h = std::fabs(s.TextHeight(number));
-    const auto clear = [&](double left, double bottom) {
-        for (std::int16_t k = 1; k <= anchors.NumAnchors; ++k) {
-            if (k == i)
-                continue;
-            const PlanPoint other = geometry::detail::element(anchors.AnchorCoords, k);
-            const double radius = geometry::detail::element(anchors.AnchorProps, k).Diameter / 2;
-            if (left < other.X + radius && other.X - radius < left + w &&
-                bottom < other.Z + radius && other.Z - radius < bottom + h)
-                return false;
+    s.Font = font;
+    const std::pair<double, Keep> tries[] = {
+        {0, Keep::Everything},      {0, Keep::AllButCentreLines},
+        {h / 2, Keep::Everything},  {h / 2, Keep::AllButCentreLines},
+        {0, Keep::MarksAndNumbers}, {h / 2, Keep::MarksAndNumbers},
+        {h, Keep::MarksAndNumbers}};
+    for (const auto& [away, keep] : tries) {
+        for (const auto& [right, up] : {std::pair{true, true}, std::pair{true, false},
+                                        std::pair{false, true}, std::pair{false, false}}) {
+            const double left = right ? at.X + gap + away : at.X - gap - away - w;
+            const double bottom = up ? at.Z + gap + away : at.Z - gap - away - h;
+            if (numberFits(s, anchors, i, {left, bottom, left + w, bottom + h}, keep))
+                return {static_cast<float>(left), static_cast<float>(bottom + h)};
         }
-        return true;
-    };
-    for (const auto& [right, up] : {std::pair{true, true}, std::pair{true, false},
-                                    std::pair{false, true}, std::pair{false, false}}) {
-        const double left = right ? at.X + gap : at.X - gap - w;
-        const double bottom = up ? at.Z + gap : at.Z - gap - h;
-        if (clear(left, bottom))
-            return {static_cast<float>(left), static_cast<float>(bottom + h)};
     }
     return {static_cast<float>(at.X + gap), static_cast<float>(at.Z + gap + h)};
 }

@@ -180,7 +180,12 @@ void DrawDimensionedRectangle(SketchPicture& picture, float p, float q,
     DrawingSurface& s = picture.surface;
     ignoringErrors([&] {
         s.Line({-p / 2, -q / 2}, {p / 2, q / 2}, inkBlack, platform::BoxStyle::Box);
-        DrawPlanAxes(picture, p, q);
+        // The upward label is one vertical text height deep, in scale units.
+        const double pixel = std::fabs(s.ScaleWidth()) / std::max(1, s.clientSize().width());
+        const auto labelDepth =
+            static_cast<float>(-verticalTextFontHeight(platform::twipsPerPixel) * pixel);
+        DrawPlanAxes(picture, p, q,
+                     std::pair{verticalLineRight * p, verticalLabelRight * p + labelDepth});
         PrintDimensionLabels(s, p, q, horizontalLabel, verticalLabel);
         DrawDimensionLines(s, p, q);
     });
@@ -215,7 +220,8 @@ void DrawDimensionLines(DrawingSurface& s, float p, float q) {
         s.Line({markLeft * p, y}, {markRight * p, y}, inkBlack);
 }
 
-void DrawPlanAxes(SketchPicture& picture, float a, float b) {
+void DrawPlanAxes(SketchPicture& picture, float a, float b,
+                  std::optional<std::pair<float, float>> rightDimension) {
     DrawingSurface& s = picture.surface;
     s.DrawStyle = platform::DrawStyle::DashDotDot;
     s.setDrawWidth(1);
@@ -235,7 +241,12 @@ void DrawPlanAxes(SketchPicture& picture, float a, float b) {
             s.Print("Z");
         });
         ignoringErrors([&] {
-            s.CurrentX = xLetterBeyond * a / 2;
+            double x = xLetterBeyond * a / 2;
+            // Short of the dimension line, or else beyond its label: never across them.
+            const double width = std::fabs(s.TextWidth("X"));
+            if (rightDimension && x + width > rightDimension->first)
+                x = rightDimension->second + width / 2;
+            s.CurrentX = x;
             s.CurrentY = -s.TextHeight("X") / 2;
             s.Print("X");
         });

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 class QLabel;
 
@@ -70,8 +71,12 @@ void PrintDimensionLabels(platform::DrawingSurface& picture, float p, float q,
 void DrawDimensionLines(platform::DrawingSurface& picture, float p, float q);
 
 // The two centre axes, 1.1 a and 1.1 b long, grey dash-dot-dot, and (except on the sketch page)
-// the bold letters "X" and "Z" at their ends. Leaves solid lines, pen width 1, black, bold off.
-void DrawPlanAxes(SketchPicture& picture, float a, float b);
+// the bold letters "X" and "Z" at their ends. Where a rectangle's vertical dimension stands at
+// the right, its line at rightLine and its upward label reaching rightLabelEnd, an "X" that would
+// reach the line stands beyond the label instead. Leaves solid lines, pen width 1, black, bold
+// off.
+void DrawPlanAxes(SketchPicture& picture, float a, float b,
+                  std::optional<std::pair<float, float>> rightDimension = {});
 
 // Black sketch text with its top-left corner at (x, y). Leaves black and the sketch font (bold
 // as it was).

@@ -6,8 +6,9 @@
 // anchors; only a table's whole name typed into the table box switches the table, while the
 // database box only shows the file; a product row that lacks a value the design takes is
 // refused by name, the design keeping its whole product, table and anchor index; the anchor
-// editor's Apply refuses a value no design can use; and a project whose stored product holds such
-// a value opens whole, is told, and runs once the anchor is chosen again.
+// editor's Apply refuses a value no design can use; a project whose stored product holds such
+// a value opens whole, is told, and runs once the anchor is chosen again; and the ANCHOR PATTERN
+// buttons show the pattern chosen, also after a click on the one already chosen.
 
 #include "anchordb/connection/connection.h"
 #include "anchordb/connection/databasefiles.h"
@@ -1042,4 +1043,31 @@ TEST_F(AnchorLayoutPage, ThePatternButtonsShowThePatternChosenInANewProject) {
     expectShown(0, "grid typed");
     testsupport::clickOn(*page->optAnchorPattern[2]);
     expectShown(2, "modify clicked");
+}
+
+// File > New, a 60 x 60 x 24 in footing, the "3/4 in. F1554 Gr. 36 Bolt", Headed Bolt and Solid
+// Pattern clicked, then a click on "Rectangular", the pattern already chosen: it stays shown as
+// chosen, and so do the solid pattern and the design's anchors (before, none of the three
+// ANCHOR PATTERN buttons showed as chosen until the page was left and shown again).
+TEST_F(AnchorLayoutPage, AClickOnTheChosenPatternKeepsItShownAsChosen) {
+    main->mnuFileNew->click();
+    auto& concrete = kelvarin::projectData().AnchorData.Concrete;
+    kelvarin::projectData().MemberData.MemberType = "Footing";
+    concrete.Width = concrete.Length = 60;
+    concrete.Height = 24;
+    visit("Anchor Layout");
+    auto page = anchorLayoutPage();
+    ASSERT_TRUE(page && page->isLoaded());
+    anchorlayouttest::chooseAnchor(*page, 0, 2);
+    testsupport::clickOn(*page->optType[0]);
+    testsupport::clickOn(*page->optRectPattern[1]);
+    const std::int16_t anchors = kelvarin::projectData().AnchorData.NumAnchors;
+    testsupport::clickOn(*page->optAnchorPattern[0]);
+    QCoreApplication::processEvents();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(page->optAnchorPattern[static_cast<std::size_t>(i)]->isChecked(), i == 0)
+            << "button " << i;
+    EXPECT_TRUE(page->optRectPattern[1]->isChecked());
+    EXPECT_EQ(kelvarin::projectData().AnchorData.AnchorPattern, 0);
+    EXPECT_EQ(kelvarin::projectData().AnchorData.NumAnchors, anchors);
 }

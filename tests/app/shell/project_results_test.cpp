@@ -281,7 +281,9 @@ TEST_F(ProjectResults, ReportsAfterARefusedRunAndAReopenNeedNoVisitOfTheSketchPa
     EXPECT_EQ(testsupport::RecordingViewer::modal + testsupport::RecordingViewer::modeless, 1);
     const QImage plan(QString::fromStdString(vantrel::planPicturePath()));
     ASSERT_FALSE(plan.isNull());
-    EXPECT_TRUE(testsupport::saveWindowPicture(*page(PageKind::Sketch), "frmSketch-unshown.png"));
+    // The sketch page's picture at its designed size: 174 + 1.25 x 250 = 486 by 606 pixels.
+    EXPECT_EQ(plan.size(), QSize(486, 606));
+    EXPECT_TRUE(testsupport::savePicture(plan, "frmSketch-unshown.png"));
 
     std::vector<fs::path> opened;
     platform::setWorkbookServices(

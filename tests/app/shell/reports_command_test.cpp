@@ -7,7 +7,8 @@
 // the desktop's opener has failed; a report folder that cannot be made is named with the cause;
 // both reports print
 // the psi c,P and the f'c the design used, with a line when f'c was limited, and N/A where the
-// tension page does for pullout or bond.
+// tension page does for pullout or bond; and the workbook's plan picture and pages are the same
+// whichever page is on the screen.
 
 #include "app/data/program_state.h"
 #include "app/data/project_data.h"
@@ -21,6 +22,7 @@
 #include "app/shell/reports_command.h"
 #include "fake_shell.h"
 #include "fresh_program.h"
+#include "person_input.h"
 #include "platform/folders/folders.h"
 #include "platform/grid/grid.h"
 #include "platform/prompts/prompts.h"
@@ -491,10 +493,10 @@ TEST_P(ReportsPsiCP, BothReportsPrintThePsiCPAndTheConcreteStrengthUsed) {
 INSTANTIATE_TEST_SUITE_P(ReportsMenu, ReportsPsiCP, ::testing::ValuesIn(psiCPCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Both reports carry the sketch page's plan picture (the workbook kinds are handed it, the HTML
-// page shows the one saved beside it): its anchor label gives the embedment the run used, each
-// anchor's 7 in, not the layout page's default of 4 in. The writers are stood in for by one that
-// keeps the picture it would print.
+// Both reports carry the sketch page's plan picture at the page's designed size (the workbook kinds
+// are handed it, the HTML page shows the one saved beside it): its anchor label gives the embedment
+// the run used, each anchor's 7 in, not the layout page's default of 4 in. The writers are stood in
+// for by one that keeps the picture it would print.
 TEST_F(ReportsMenu, BothReportsPlanPictureGivesTheEmbedmentTheRunUsed) {
     auto connection = resultfixtures::castInGrid();
     connection.embedment = 7;
@@ -531,9 +533,9 @@ TEST_F(ReportsMenu, BothReportsPlanPictureGivesTheEmbedmentTheRunUsed) {
     vantrel::clsReport::writerFactory() = before;
     ASSERT_EQ(printed.size(), 2u);
 
-    auto* page = dynamic_cast<kelvarin::input::frmSketch*>(
-        pageOf(PageKind::Sketch, kelvarin::programState().CurrentDesignKey).get());
-    ASSERT_NE(page, nullptr);
+    // The sketch page at its designed size, as the report draws it.
+    auto page = std::make_unique<kelvarin::input::frmSketch>(kelvarin::projectData());
+    page->Load();
     platform::Label& label = *page->lblEmbedment;
     EXPECT_EQ(label.Caption(), "3/4 in anchor\nF1554 Gr. 36 Type\nwith 7 in embedment depth");
     // The label as the picture shows it, against the label drawn with each embedment.
@@ -549,6 +551,76 @@ TEST_F(ReportsMenu, BothReportsPlanPictureGivesTheEmbedmentTheRunUsed) {
         EXPECT_TRUE(shown == with7);
     }
     EXPECT_TRUE(testsupport::savePicture(printed[0].second, "frmSketch-report-plan-hef7.png"));
+    EXPECT_TRUE(person.messages().empty());
+}
+
+// A 4 x 3 grid of headed studs run with the Run button, which shows Anchor Tension Capacity; the
+// workbook report made, then made again with "Plan & Elev Sketch" on the screen, its pane larger
+// than the page's designed size: both carry the same plan picture, the page's at its designed size
+// (486 x 606 pixels: 174 + 1.25 x 250 wide, 606 high), placed alike, and print on the same pages.
+// Before, the second took the page as the pane showed it, 674 x 870, and gained a page.
+TEST_F(ReportsMenu, WorkbookPlanAndPagesAreTheSameWhicheverPageIsShown) {
+    resultfixtures::Connection c = resultfixtures::castInGrid();
+    c.alongX = 4;
+    c.alongZ = 3;
+    c.width = c.length = 48;
+    c.combinations = {{"1.2D + 1.6L", -10, 2}};
+    resultfixtures::writeAppliedProject(c);
+    for (std::size_t i = 1; i <= 12; ++i)
+        kelvarin::projectData().AnchorData.AnchorProps[i].AnchorKind = "Headed Stud";
+    main->resize(1600, 1400);
+    ASSERT_TRUE(testsupport::activateWindow(*main));
+    testsupport::Responder person;
+    person.acknowledgeMessages = true;
+    main->cmdRun_Click();
+    ASSERT_TRUE(person.messages().empty()) << person.messages().front();
+
+    struct Printed {
+        std::string picture, drawing;
+        std::size_t breaks = 0;
+    };
+    const auto printed = [&](const char* shown) {
+        std::vector<fs::path> opened;
+        platform::setWorkbookServices(
+            {[&](const fs::path& path) { opened.push_back(path); }, {}, {}, false});
+        main->mnuReports->arrayItem(0).click();
+        platform::setWorkbookServices({});
+        Printed p;
+        if (opened.size() != 1u) {
+            ADD_FAILURE() << "no workbook with " << shown;
+            return p;
+        }
+        const fs::path kept = testsupport::testOutputDir() /
+                              (std::string("clsExcelReport-plan-with-") + shown + ".xlsx");
+        fs::copy_file(opened.front(), kept, fs::copy_options::overwrite_existing);
+        for (const std::string& member : xlsxtest::zipMembers(kept)) {
+            if (member.rfind("xl/media/", 0) == 0)
+                p.picture = xlsxtest::readZipMember(kept, member);
+            if (member.rfind("xl/drawings/drawing", 0) == 0)
+                p.drawing = xlsxtest::readZipMember(kept, member);
+        }
+        const std::string sheet = xlsxtest::SavedSheet(kept).sheet;
+        for (auto at = sheet.find("<brk "); at != std::string::npos;
+             at = sheet.find("<brk ", at + 1))
+            ++p.breaks;
+        return p;
+    };
+    const Printed onResults = printed("results-page");
+    testsupport::clickNode(*DocumentForms().Item("AD 1")->PVExplorer1->tree(),
+                           "Plan & Elev Sketch");
+    QApplication::processEvents(); // the pane lays the page out
+    auto* page = dynamic_cast<kelvarin::input::frmSketch*>(pageOf(PageKind::Sketch, "AD 1").get());
+    ASSERT_TRUE(page && page->isVisible());
+    ASSERT_GT(page->CaptureFormImage().height(), 606) << "the pane shows the page larger";
+    const Printed onSketch = printed("sketch-page");
+
+    const QImage picture =
+        QImage::fromData(reinterpret_cast<const uchar*>(onResults.picture.data()),
+                         static_cast<int>(onResults.picture.size()));
+    EXPECT_EQ(picture.size(), QSize(486, 606));
+    EXPECT_TRUE(onSketch.picture == onResults.picture) << "the same picture";
+    EXPECT_EQ(onSketch.drawing, onResults.drawing) << "placed alike";
+    EXPECT_EQ(onSketch.breaks, onResults.breaks);
     EXPECT_TRUE(person.messages().empty());
 }
 

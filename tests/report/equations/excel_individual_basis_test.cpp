@@ -66,7 +66,7 @@ TEST_F(IndividualBasis, CastInAnchorUnderTheEditionOf2008) {
         {"C115", "Abrg = Anchor bearing area ="},
         {"G115", "0.654"},
         {"C116", "Np = Abrg*8*fc' = "}, // a headed bolt bears on its head (D.5.3.4)
-        {"G116", "20.928"}, // 8 x 0.654 sq in x 4000 psi, cracked (D-14)
+        {"G116", "20.928"},             // 8 x 0.654 sq in x 4000 psi, cracked (D-14)
         {"I116", "(D-14) / (D-15) / (D-16)"},
         {"B118", "Concrete Side-face Blowout Strength"},
         {"C119", "Nsb = 160*c*sqr(Abrg)*l*sqr(fc') "},
@@ -238,14 +238,23 @@ TEST_F(IndividualBasis, UserKcMarkRigidAttachmentAndCircularPattern) {
         {"H110", ""}, // cast-in
         {"D127", "Effective edge distance - Radial Dir = "},
         {"G127", platform::formatNumber(group.LimitingShearEdgeDistanceC1X(), "##0.00#")},
-        {"D128", "Effective edge dist. - Tangential Dir = "},
-        {"G128", platform::formatNumber(group.LimitingShearEdgeDistanceC1Z(), "##0.00#")},
+        // The side distance psi ed,V takes, 30 / 2 - 18 / 2 = 6 in, named as in the group's
+        // lines (before, the tangential edge distance of the other direction, also Ca2).
+        {"C128", "Ca2 = Side distance, the nearer face across the shear = "},
+        {"D128", ""},
+        {"G128", "6.00"},
         // The load bearing length of Vb, 8 do = 6 in where hef is 8 in (D.6.2.2), then Vb.
         {"C130", "l = Load bearing length, min(embedment, 8*do) = "},
         {"G130", "6.00"},
         {"C131", "Vb = 8*(l/do)^0.2*sqr(do)*l*sqr(fc')*("},
         {"I131", "(D-21)"},
     });
+    // With the shear edge distances the person gave, the side distance is the lesser of those.
+    freshSheet();
+    testsupport::freshProgram();
+    write(resultfixtures::boltCircle(), "ACI 318 - 2008",
+          [](grendolt::Main& main) { main.Anchors()->setConsiderUserShearEdgeDistances(true); });
+    EXPECT_EQ(shown("C128"), "Ca2 = Side distance, the lesser of the C2 and C4 given = ");
 }
 
 } // namespace

@@ -250,7 +250,8 @@ TEST_F(ExcelFrame, MemberPropertiesOfARectangularMember) {
     main.Anchors()->setTensileC1(6);
     main.Anchors()->setTensileC2(7);
     main.Anchors()->setTensileC3(8);
-    main.Anchors()->setTensileC4(9.5f);
+    // An edge distance of a round pattern, worked out to the float's last digit.
+    main.Anchors()->setTensileC4(22.248596f);
     w.DesignCode = "ACI 318 - 2008";
     Row current = 20;
     Row end = 20;
@@ -268,7 +269,7 @@ TEST_F(ExcelFrame, MemberPropertiesOfARectangularMember) {
         {"Tension Edge Distance Ca1  (in.)", "6.00"},
         {"Tension Edge Distance Ca3  (in.)", "8.00"},
         {"Tension Edge Distance Ca2  (in.)", "7.00"},
-        {"Tension Edge Distance Ca4  (in.)", "9.50"},
+        {"Tension Edge Distance Ca4  (in.)", "22.25"},
     };
     EXPECT_EQ(shown("B24"), "");
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -278,6 +279,10 @@ TEST_F(ExcelFrame, MemberPropertiesOfARectangularMember) {
     }
     EXPECT_EQ(sheet->Range("E26").HorizontalAlignment(), CellAlignment::Right);
     EXPECT_FALSE(sheet->Range("B26").Font().Bold());
+    // The cell holds the number as it shows it (before, 22.248596 behind "22.25").
+    const platform::CellValue held = value("E33");
+    ASSERT_TRUE(std::holds_alternative<double>(held));
+    EXPECT_EQ(std::get<double>(held), 22.25);
 }
 
 TEST_F(ExcelFrame, MemberPropertiesByShapeAndCodeEdition) {

@@ -17,9 +17,11 @@
 // wedge anchors of four embedments whose psi cp,N is the mean of each one's, a bonded circle in a
 // thin footing whose psi ed,V takes the side distance printed above it)
 // recomputed from the page under the names its lines use, Scr, psi ed,Na and psi g,Na among
-// them, and the pryout of bonded groups whatever the governing combination's tension (a group
-// under shear alone, a bolt circle). The reports carry a long project name, which wraps in the
-// header of every page.
+// them, the pryout of bonded groups whatever the governing combination's tension (a group
+// under shear alone, a bolt circle), and the lines of one uncracked bolt (its psi c,N and psi c,P
+// under their symbols) and of designs without shear; the individual lines' Ncb, Npn, Vb and Vcp
+// recomputed likewise. The reports carry a long project name, which wraps in the header of every
+// page.
 
 #include "app/design/design_run.h"
 #include "app/design/run_results.h"
@@ -47,9 +49,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace vantrel {
@@ -135,6 +140,18 @@ void expectReproduced(double printed, double recomputed, const std::string& what
     EXPECT_NEAR(printed, recomputed, 0.006 * std::fabs(recomputed) + 0.002) << what;
 }
 
+// A strip's share of its direction's shear (Vstrip/V) on the row: where the combination carries
+// no shear that way, the line names the anchors it comes from ("2 of the 4 anchors in shear")
+// and the share recomputes from them.
+double shareOfRow(const xlsxtest::SavedSheet& s, int row) {
+    const std::string caption = s.text(at("C", row));
+    const double share = number(s, at("G", row));
+    static const std::regex anchors(R"(, (\d+) of the (\d+) anchors in shear = $)");
+    if (std::smatch m; std::regex_search(caption, m, anchors))
+        expectReproduced(share, std::stod(m[1].str()) / std::stod(m[2].str()), caption);
+    return share;
+}
+
 // The group shear breakout lines of the basis: each recomputed from the lines above it.
 struct BreakoutLines {
     double psiEc = 0, psiEd = 0, psiC = 0, psiH = 0, av = 0, avo = 0, vb = 0, phi = 0, vcbg = 0;
@@ -165,7 +182,7 @@ BreakoutLines readBreakoutLines(const xlsxtest::SavedSheet& s) {
     for (int r = vcbg + 1; r <= vcbg + 3; ++r) {
         const std::string label = s.text(at("C", r));
         if (label.rfind("Vstrip/V", 0) == 0)
-            b.share = number(s, at("G", r));
+            b.share = shareOfRow(s, r);
         else if (label.rfind("Seismic reduction factor", 0) == 0)
             b.seismic = number(s, at("G", r));
         else if (label.rfind("Group Vcbg", 0) == 0)
@@ -846,7 +863,7 @@ void expectParallelReproduces(const xlsxtest::SavedSheet& s, int from, const std
     for (++row; s.text(at("C", row)).rfind("Vcbg (Parallel", 0) != 0; ++row) {
         ASSERT_LT(row, start + 20);
         if (s.text(at("C", row)).rfind("Vstrip/V", 0) == 0)
-            share = valueOfRow(s, row);
+            share = shareOfRow(s, row);
         if (s.text(at("C", row)).rfind("Seismic", 0) == 0)
             seismic = valueOfRow(s, row);
     }
@@ -959,6 +976,48 @@ void expectBondFactorsReproduce(const xlsxtest::SavedSheet& s, int tension, int 
                                 valueBeside(s, "D", "= Characteristic bond stress", individual));
 }
 
+// The individual lines that follow Nb and Np: in uncracked concrete Ncb = psi c,N Nb and Npn =
+// psi c,P Np (ACI 318-08 D.5.2.6, D.5.3.6), each with its factor on the line above under its
+// symbol; then the pryout, kcp times the strength its line names (D.6.3.1), of a bonded anchor
+// the lesser of that and its bond strength Nao.
+void expectIndividualStrengthsReproduce(const xlsxtest::SavedSheet& s, int individual,
+                                        int groupBasis, double nb) {
+    const auto individualRow = [&](const std::string& text) {
+        const int row = rowOf(s, "C", text, individual);
+        return row > 0 && row < groupBasis ? row : 0;
+    };
+    std::map<std::string, double> strength{{"Nb", nb}};
+    if (const int np = individualRow("Np = "); np > 0 && s.text(at("G", np)) != "N/A")
+        strength["Np"] = valueOfRow(s, np);
+    const std::tuple<std::string, std::string, std::string> factored[] = {
+        {"Ncb", "Nb", "\u03A8c,N"}, {"Npn", "Np", "\u03A8c,P"}};
+    for (const auto& [name, basic, psi] : factored) {
+        const int row = individualRow(name + " = ");
+        if (row == 0 || !strength.count(basic))
+            continue;
+        EXPECT_EQ(s.text(at("C", row)), name + " = " + psi + "*" + basic + " = ");
+        EXPECT_EQ(s.text(at("C", row - 1)), psi) << name << ": the factor's symbol";
+        EXPECT_EQ(s.text(at("D", row - 1)), "= Cracking factor, uncracked concrete = ");
+        strength[name] = valueOfRow(s, row);
+        expectReproduced(strength[name], valueOfRow(s, row - 1) * strength[basic],
+                         name + " = " + psi + " " + basic);
+    }
+    const int vcp = individualRow("Vcp = Kcp*");
+    ASSERT_GT(vcp, 0);
+    const std::string equation = s.text(at("C", vcp));
+    const std::string lesser = "Vcp = Kcp*(Lesser of ";
+    const bool bond = equation.rfind(lesser, 0) == 0;
+    const std::size_t from = bond ? lesser.size() : std::string("Vcp = Kcp*").size();
+    const std::string name = equation.substr(from, equation.find(' ', from) - from);
+    ASSERT_TRUE(strength.count(name)) << equation;
+    double taken = strength[name];
+    if (bond) {
+        EXPECT_EQ(equation, lesser + name + " and Nao) = ");
+        taken = std::min(taken, valueOfRow(s, individualRow("Nao = ")));
+    }
+    expectReproduced(valueOfRow(s, vcp), valueOfRow(s, individualRow("Kcp = ")) * taken, equation);
+}
+
 // Every line of the group basis, and the individual lines they take, recomputed from what the
 // report prints: the counts, areas, factors and basic strengths above each strength.
 void expectEveryBasisLineReproduces(const xlsxtest::SavedSheet& s, const grendolt::Main& main) {
@@ -1002,6 +1061,7 @@ void expectEveryBasisLineReproduces(const xlsxtest::SavedSheet& s, const grendol
                          0.9 * fc * valueBeside(s, "C", "eh = ", individual) *
                              anchors.front().diameter / 1000,
                          "Np hooked");
+    expectIndividualStrengthsReproduce(s, individual, groupBasis, nb);
 
     // Tension: steel of the n anchors in tension, breakout, pullout or bond.
     const int tension = rowOf(s, "A", "STRENGTH IN TENSION", groupBasis);
@@ -1161,18 +1221,22 @@ void expectEveryBasisLineReproduces(const xlsxtest::SavedSheet& s, const grendol
                                    vbRow - 5);
     expectReproduced(v.avo, 4.5 * ca1 * ca1, "Avo = 4.5 ca1^2");
     expectReproduced(v.vb, vb(ca1), "Vb = k (l/do)^0.2 sqrt(do) lambda sqrt(f'c) ca1^1.5");
+    expectReproduced(valueOfRow(s, vbRow), vb(ca1), "the individual Vb of the Ca1 above it");
     if (circle) {
         // psi ed,V = 0.7 + 0.3 ca2 / (1.5 ca1), 1 where ca2 >= 1.5 ca1 (D.6.2.6), of the radial
-        // ca1 above and the side distance ca2 its line prints (else the tangential one of the
-        // individual lines), where the factor is not the person's.
+        // ca1 above and the side distance ca2 of the individual lines, which the group's line
+        // repeats under the same name, where the factor is not the person's.
+        const int side = rowOf(s, "C", "Ca2 = Side distance", vbRow - 5);
+        ASSERT_GT(side, 0) << "the individual Ca2 is the side distance";
+        ASSERT_LT(side, vbRow);
+        const double ca2 = valueOfRow(s, side);
         const int shearBreakout = rowOf(s, "B", "Concrete Breakout Strength", shear);
         const int psiEd = labelRow(s, "C", "\u03A8ed,V", shearBreakout);
         if (s.text(at("H", psiEd)).empty()) {
-            const int side = rowOf(s, "C", "Ca2 = Side distance", shearBreakout);
-            const double ca2 =
-                side > 0 && side < psiEd
-                    ? valueOfRow(s, side)
-                    : valueBeside(s, "D", "Effective edge dist. - Tangential Dir", vbRow - 5);
+            const int again = rowOf(s, "C", "Ca2 = Side distance", shearBreakout);
+            ASSERT_GT(again, 0);
+            EXPECT_EQ(s.text(at("C", again)), s.text(at("C", side)));
+            EXPECT_EQ(s.text(at("G", again)), s.text(at("G", side)));
             expectReproduced(v.psiEd, ca2 >= 1.5 * ca1 ? 1.0 : 0.7 + 0.3 * ca2 / (1.5 * ca1),
                              "psi ed,V = 0.7 + 0.3 ca2/(1.5 ca1)");
         }
@@ -1670,9 +1734,15 @@ TEST_F(PrintedReport, EveryBasisLineReproducesWhereTheAnchorsDiffer) {
                       "Ca2 = Side distance, the nearer face across the shear = ");
             EXPECT_EQ(s.text(at("G", side)), "15.00");
             EXPECT_EQ(s.text(at("G", labelRow(s, "C", "\u03A8ed,V", side))), "0.95");
-            EXPECT_EQ(s.text(at("G", rowOf(s, "D", "Effective edge distance - Radial Dir",
-                                           rowOf(s, "A", "BASIS - INDIVIDUAL")))),
-                      "12.00");
+            const int individual = rowOf(s, "A", "BASIS - INDIVIDUAL");
+            EXPECT_EQ(
+                s.text(at("G", rowOf(s, "D", "Effective edge distance - Radial Dir", individual))),
+                "12.00");
+            // One name and one value: the individual lines' Ca2 is that side distance too (before,
+            // the tangential edge distance 22.249 of the other direction, also named Ca2).
+            const int individualSide = rowOf(s, "C", "Ca2 = Side distance", individual);
+            EXPECT_LT(individualSide, groupBasis);
+            EXPECT_EQ(s.text(at("G", individualSide)), "15.00");
         } else if (k == Case::SingleBondedNearAnEdge) {
             // The one anchor's psi p,Na is printed with its formula and its cac, as a group's.
             const int tension = rowOf(s, "A", "STRENGTH IN TENSION", groupBasis);
@@ -1767,6 +1837,81 @@ TEST_F(PrintedReport, EveryBasisLineReproducesOfBondedPryoutWhateverTheTension) 
                 EXPECT_NEAR(resultfixtures::groupCapacity(id).ShearConcPryOutStrength, 64.064,
                             0.005)
                     << id;
+        }
+        testsupport::freshProgram();
+    }
+}
+
+TEST_F(PrintedReport, EveryBasisLineReproducesOfOneBoltAndOfDesignsWithoutShear) {
+    // One uncracked bolt, whose strengths take psi c,N and psi c,P; and designs whose combinations
+    // carry no shear, where the run shares a token shear alike among the anchors in shear.
+    enum class Case { UncrackedSingleBolt, WithoutShear, WithoutShearInANarrowMember };
+    for (const Case k :
+         {Case::UncrackedSingleBolt, Case::WithoutShear, Case::WithoutShearInANarrowMember}) {
+        SCOPED_TRACE(static_cast<int>(k));
+        resultfixtures::Connection c;
+        if (k == Case::UncrackedSingleBolt) {
+            // One 3/4 in headed bolt, hef 6, in the middle of a 48 x 48 x 24 in member,
+            // uncracked: 10 kips of tension, 2 of shear.
+            c.pattern = 2;
+            c.anchors = {{0, 0}};
+            c.embedment = 6;
+            c.width = c.length = 48;
+            c.height = 24;
+            c.concreteCondition = 1;
+            c.combinations = {{"1.2D + 1.6L", -10, 2}};
+        } else {
+            // The four headed bolts at 6 in, hef 4, pulled by 15 kips and sheared by nothing: in
+            // a 100 x 100 in mat as the example "Four Headed Studs In Tension", and in a member 24
+            // in along X and 14 in along Z.
+            const bool narrow = k == Case::WithoutShearInANarrowMember;
+            c.embedment = 4;
+            c.width = narrow ? 24 : 100;
+            c.length = narrow ? 14 : 100;
+            c.combinations = {{"1.2D + 1.6L", -15, 0}};
+        }
+        ASSERT_TRUE(resultfixtures::run(c)) << (shell.messages.empty() ? "" : shell.messages[0]);
+        static const char* const names[] = {"uncracked-bolt", "no-shear", "no-shear-narrow"};
+        const xlsxtest::SavedSheet s(
+            reportOfLastRun(std::string("every-line-") + names[static_cast<int>(k)]));
+        expectEveryBasisLineReproduces(s, resultfixtures::engine());
+        const int individual = rowOf(s, "A", "BASIS - INDIVIDUAL");
+        const int groupBasis = rowOf(s, "A", "BASIS - GROUP");
+        const int shear = rowOf(s, "A", "STRENGTH IN SHEAR", groupBasis);
+        const int breakout = rowOf(s, "B", "Concrete Breakout Strength", shear);
+        const int pryout = rowOf(s, "B", "Concrete Pryout Strength", shear);
+        const auto shareLines = [&] {
+            std::vector<std::string> lines;
+            for (int r = breakout; r < pryout; ++r)
+                if (s.text(at("C", r)).rfind("Vstrip/V", 0) == 0)
+                    lines.push_back(s.text(at("C", r)) + s.text(at("G", r)));
+            return lines;
+        };
+        if (k == Case::UncrackedSingleBolt) {
+            // Nb = 24 sqrt(4000) 6^1.5 = 22.308 kips, Ncb = 1.25 x 22.308 = 27.885 (D.5.2.6); Np =
+            // 0.654 x 8 x 4000 = 20.928, Npn = 1.4 x 20.928 = 29.299 (D.5.3.6); Vcp = 2 x 27.885 =
+            // 55.771 (D.6.3.1). Before, the factors' lines lacked their symbol ("Ncb = *Nb").
+            const std::pair<const char*, const char*> lines[] = {
+                {"Ncb = \u03A8c,N*Nb = ", "27.885"},
+                {"Npn = \u03A8c,P*Np = ", "29.299"},
+                {"Vcp = Kcp*Ncb = ", "55.771"}};
+            for (const auto& [text, value] : lines) {
+                const int row = rowOf(s, "C", text, individual);
+                ASSERT_GT(row, 0) << text;
+                EXPECT_LT(row, groupBasis) << text;
+                EXPECT_EQ(s.text(at("G", row)), value) << text;
+            }
+        } else if (k == Case::WithoutShear) {
+            // The governing strip takes all the token shear: its strength is the group's, and no
+            // share line stands (before, "Vstrip/V = Share of the governing strip = 1.00" with a
+            // total shear of 0).
+            EXPECT_EQ(shareLines(), std::vector<std::string>{});
+        } else {
+            // The strip that gives the strength parallel to the edge holds two of the four
+            // anchors in shear, and so half the token shear along Z.
+            EXPECT_EQ(shareLines(), std::vector<std::string>{
+                                        "Vstrip/V = Share of the strip, 2 of the 4 anchors in "
+                                        "shear = 0.50"});
         }
         testsupport::freshProgram();
     }

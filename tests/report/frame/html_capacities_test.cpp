@@ -1,7 +1,8 @@
 // The HTML report's capacity tables as a checking engineer reads them: the column of the tension
 // mode beside breakout named after the anchors (bond for bonded anchors, pullout for the others),
-// the lightweight concrete factor the breakout strengths were computed with, and the breakout of
-// a bolt circle under a moment with the eccentricity of its tension.
+// the lightweight concrete factor the breakout strengths were computed with, the breakout of a
+// bolt circle under a moment with the eccentricity of its tension, and each combination's shear
+// breakout of its own direction.
 
 #include "engine/model/anchor_group.h"
 #include "engine/model/main.h"
@@ -102,6 +103,37 @@ TEST(HtmlCapacities, ABoltCircleUnderAMomentTakesTheEccentricityOfItsTension) {
     // with the tension alone 8 x 19.372 x 0.75 = 116.23.
     EXPECT_THAT(capacityTables(circle(6)), HasSubstr("<TD>79.91 </TD>\r\n<TD>57.42 </TD>"));
     EXPECT_THAT(capacityTables(circle(0)), HasSubstr("<TD>116.23 </TD>\r\n<TD>66.87 </TD>"));
+}
+
+TEST(HtmlCapacities, EachCombinationsShearBreakoutIsThatOfItsOwnDirection) {
+    // One 3/4 in headed bolt, hef 8 (le = 8 do = 6 in), in the middle of a 24 in (X) by 60 in (Z)
+    // member 36 in deep, 4000 psi, cracked. Vb = 7 (6 / 0.75)^0.2 sqrt(0.75) sqrt(4000) ca1^1.5
+    // = 0.58113 ca1^1.5 kips (D.6.2.2).
+    // - Along X: ca1 = 12, ca2 = 30 >= 1.5 ca1: Av = Avo = 4.5 x 12^2 = 648, psi ed,V 1, psi h,V
+    //   1; Vcb = 0.58113 x 41.569 = 24.157, phi 0.70: 16.91.
+    // - Along Z: ca1 = 30 is held at max(ca2,max / 1.5, ha / 1.5) = max(8, 24) = 24 (D.6.2.4):
+    //   Avo = 2592, Av = (12 + 12) x 36 = 864, psi ed,V = 0.7 + 0.3 x 12 / 36 = 0.8, psi h,V 1;
+    //   Vcb = 864 / 2592 x 0.8 x 0.58113 x 117.58 = 18.221, phi 0.70: 12.75.
+    // Combination 2 (3 kips along Z, ratio 0.235) controls the run's direction; combination 1 (2
+    // kips along X, ratio 0.118) keeps its own, X (before, its cell read Z's 12.75). The shear
+    // steel cell before it: 0.6 x 0.334 x 58 x 0.65 = 7.56.
+    const std::string page = capacityTables([](grendolt::Main& main) {
+        grendolt::fixtures::setMember(main, grendolt::cvShape::Rectangular, 24, 60, 36, 4000);
+        grendolt::collAnchors& group = *main.Anchors();
+        group.PatternShape = grendolt::cvShape::Rectangular;
+        group.NumAnchorsX = 1;
+        group.NumAnchorsZ = 1;
+        group.ConsiderShearBreakOut = true;
+        grendolt::fixtures::addHeadedBolt(group, 1, 0, 0, 8);
+        main.UltimateLoads()->Add(1, 0, 2, 0, 0, 0, "1.2D + 1.6L");
+        main.UltimateLoads()->Add(2, 0, 0, 3, 0, 0, "1.2D + 1.6L + 0.5S");
+    });
+    const std::string table = page.substr(page.find("<TH>Comb<TH>Steel"));
+    EXPECT_THAT(table, HasSubstr("<TD ALIGN = CENTER >1 </TD>"));
+    const std::string first = table.substr(0, table.find("<TD ALIGN = CENTER >2 </TD>"));
+    const std::string second = table.substr(table.find("<TD ALIGN = CENTER >2 </TD>"));
+    EXPECT_THAT(first, HasSubstr("<TD>7.56 </TD>\r\n<TD>16.91 </TD>"));
+    EXPECT_THAT(second, HasSubstr("<TD>7.56 </TD>\r\n<TD>12.75 </TD>"));
 }
 
 } // namespace

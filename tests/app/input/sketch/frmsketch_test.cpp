@@ -1,7 +1,8 @@
 // The sketch page: its drawing on load, the anchor label and the reinforcement note, the labels
 // after a resize, the captured area and the bitmap the capture button writes, the plan picture
-// for a report (drawn offscreen, the old file removed first, the clipboard left alone, a message
-// when there is no picture), and a picture of the page after a run for a person to look at.
+// for a report (drawn offscreen at the page's designed size whatever size the design's own page is
+// shown at, the old file removed first, the clipboard left alone, a message when there is no
+// picture), and a picture of the page after a run for a person to look at.
 
 #include "sketch_fixtures.h"
 #include "tests/app/design/project_builder.h"
@@ -9,6 +10,7 @@
 #include "tests/support/qt_application.h"
 
 #include "app/design/design_run.h"
+#include "app/input/geometry/anchor_conflicts.h"
 #include "app/input/sketch/frmsketch.h"
 #include "platform/folders/folders.h"
 
@@ -152,6 +154,8 @@ TEST_F(SketchPage, CaptureCoversThePlanElevationAndLabelsFromThePagesTop) {
     EXPECT_EQ(clipped.size(), QSize(captureWidth, pageHeight));
 }
 
+// The report's picture, as a page of its own at its designed size draws it: never shown, the
+// clipboard left alone, the old file replaced.
 TEST_F(SketchPage, ReportPictureIsDrawnOffscreenAndLeavesTheClipboardAlone) {
     ASSERT_TRUE(kelvarin::design::RunDesign());
     {
@@ -160,26 +164,57 @@ TEST_F(SketchPage, ReportPictureIsDrawnOffscreenAndLeavesTheClipboardAlone) {
     }
     QApplication::clipboard()->setText("the person's own copy");
 
-    frmSketch page{projectData()};
-    const auto path = SavePlanSketchPicture(page);
+    const auto path = SavePlanSketchPicture(projectData());
     ASSERT_TRUE(path.has_value());
     EXPECT_EQ(*path, planPicture());
-    EXPECT_FALSE(page.isVisible());
     QImage file(QString::fromStdString(path->string()), "BMP");
     ASSERT_FALSE(file.isNull());
     EXPECT_EQ(file.size(), QSize(captureWidth, pageHeight));
     const auto look = testsupport::testOutputDir() / "frmSketch-report-plan.png";
     EXPECT_TRUE(file.save(QString::fromStdString(look.string()), "PNG"));
-    // The run's dimensions are on it.
+    // The page's picture with the run's dimensions on it.
+    frmSketch page{projectData()};
+    page.Load();
     EXPECT_FALSE(textItems(*page.Picture1, "10.00").empty());
+    EXPECT_TRUE(file == page.CaptureFormImage().convertToFormat(file.format()));
     EXPECT_EQ(QApplication::clipboard()->text(), "the person's own copy");
     EXPECT_TRUE(shell.messages.empty());
 
-    // Again, with the page loaded: drawn anew from the project and saved over the first.
+    // Again: drawn anew from the project and saved over the first.
     projectData().AnchorData.Concrete.Width = 24;
-    ASSERT_TRUE(SavePlanSketchPicture(page).has_value());
+    ASSERT_TRUE(SavePlanSketchPicture(projectData()).has_value());
+    const QImage wider(QString::fromStdString(path->string()), "BMP");
+    EXPECT_FALSE(wider == file);
+    page.LayoutSketchLabels(projectData(), kelvarin::geometry::anchorConflicts());
     EXPECT_EQ(page.lblMemberDimension->Caption(), "24 in. x 20 in. Member");
+    EXPECT_TRUE(wider == page.CaptureFormImage().convertToFormat(wider.format()));
     EXPECT_EQ(QApplication::clipboard()->text(), "the person's own copy");
+}
+
+// The design's own sketch page shown larger, 1011 x 1305 pixels, or lower in its pane than it is
+// high (no capture at all): the report's picture is the one of the page at its designed size all
+// the same.
+TEST_F(SketchPage, ReportPictureIsTheSameWhateverSizeThePageIsShownAt) {
+    ASSERT_TRUE(kelvarin::design::RunDesign());
+    ASSERT_TRUE(SavePlanSketchPicture(projectData()).has_value());
+    const QImage alone(QString::fromStdString(planPicture().string()), "BMP");
+    ASSERT_EQ(alone.size(), QSize(captureWidth, pageHeight));
+
+    QWidget pane;
+    pane.resize(1011, 2700);
+    auto* page = new frmSketch(projectData(), &pane);
+    page->Load();
+    page->resize(1011, 1305);
+    pane.show();
+    QApplication::processEvents();
+    ASSERT_GT(page->CaptureFormImage().height(), pageHeight);
+    for (const int top : {0, 1400}) {
+        SCOPED_TRACE(top);
+        page->move(0, top);
+        ASSERT_TRUE(SavePlanSketchPicture(projectData()).has_value());
+        EXPECT_TRUE(QImage(QString::fromStdString(planPicture().string()), "BMP") == alone);
+    }
+    EXPECT_TRUE(shell.messages.empty());
 }
 
 // The report's plan is the page's plan at its designed size, 250 pixels for 1.4 times the member:
@@ -204,9 +239,13 @@ TEST_F(SketchPage, ReportPlanShowsEveryDimensionTextWhole) {
         designtest::addLoads(-10, 2);
         ASSERT_TRUE(kelvarin::design::RunDesign());
 
-        frmSketch page{projectData()};
-        const auto path = SavePlanSketchPicture(page);
+        const auto path = SavePlanSketchPicture(projectData());
         ASSERT_TRUE(path.has_value());
+        QImage file(QString::fromStdString(path->string()), "BMP");
+        // The plan of the page at its designed size, whose picture the report's is.
+        frmSketch page{projectData()};
+        page.Load();
+        EXPECT_TRUE(file == page.CaptureFormImage().convertToFormat(file.format()));
         DrawingSurface& plan = *page.Picture1;
         ASSERT_EQ(plan.clientSize(), QSize(250, 250));
         // Above the member C1, the spacing, C3; left of it C4, the spacing, C2, top to bottom.
@@ -217,40 +256,22 @@ TEST_F(SketchPage, ReportPlanShowsEveryDimensionTextWhole) {
         EXPECT_EQ(drawn, expected);
         EXPECT_EQ(unreadableDimensionTexts(plan), std::vector<std::string>{});
 
-        QImage file(QString::fromStdString(path->string()), "BMP");
         const auto look =
             testsupport::testOutputDir() / (std::string("frmSketch-report-") + c.picture + ".png");
         EXPECT_TRUE(file.save(QString::fromStdString(look.string()), "PNG"));
     }
 }
 
+// The old picture cannot be removed: the person is told, and no report is to be made.
 TEST_F(SketchPage, ReportWithoutAPictureFailsWithAMessage) {
-    {
-        SCOPED_TRACE("the old picture cannot be removed");
-        fs::create_directories(planPicture() / "kept");
-        frmSketch page{projectData()};
-        EXPECT_FALSE(SavePlanSketchPicture(page).has_value());
-        ASSERT_EQ(shell.messages.size(), 1u);
-        EXPECT_NE(shell.messages[0].find("The plan sketch could not be saved for the report"),
-                  std::string::npos);
-        EXPECT_NE(shell.messages[0].find("The report was not made."), std::string::npos);
-        fs::remove_all(planPicture());
-    }
-    {
-        SCOPED_TRACE("the page gives no picture");
-        {
-            std::ofstream old(planPicture());
-            old << "an old plan";
-        }
-        QWidget pane;
-        pane.resize(800, 1400);
-        auto* page = new frmSketch(projectData(), &pane);
-        page->move(0, 700); // lower in its pane than the page is high
-        EXPECT_FALSE(SavePlanSketchPicture(*page).has_value());
-        EXPECT_FALSE(fs::exists(planPicture())); // the old plan never stands in for the new one
-        ASSERT_EQ(shell.messages.size(), 2u);
-        EXPECT_NE(shell.messages[1].find("The report was not made."), std::string::npos);
-    }
+    fs::create_directories(planPicture() / "kept");
+    EXPECT_FALSE(SavePlanSketchPicture(projectData()).has_value());
+    ASSERT_EQ(shell.messages.size(), 1u);
+    EXPECT_NE(shell.messages[0].find("The plan sketch could not be saved for the report"),
+              std::string::npos);
+    EXPECT_NE(shell.messages[0].find("The report was not made."), std::string::npos);
+    EXPECT_TRUE(fs::is_directory(planPicture()));
+    fs::remove_all(planPicture());
 }
 
 TEST_F(SketchPage, PictureOfThePageAfterARunForAPerson) {

@@ -1,5 +1,6 @@
 // The plan sketch: outlines by shape with their scale, captions and reinforcement, the anchors
-// with their numbers inside or beside and their colours by conflict state, the legend, members
+// with their numbers inside or beside (clear of the lines, the texts and one another) and their
+// colours by conflict state, the "X" of a narrow member beyond its dimension, the legend, members
 // that leave the picture alone, the page's conflict check that draws, reported errors, and
 // pictures of each kind of member for a person to look at.
 
@@ -510,4 +511,108 @@ TEST_F(PlanSketch, ABoltCircleShowsTheShearEdgesThePersonGave) {
         for (const char* text : {"C1 = 5", "C2 = 20", "C4 = 20"})
             EXPECT_EQ(textItems(s, text).size(), shown ? 1u : 0u) << text;
     }
+}
+
+TEST_F(PlanSketch, AnchorNumbersStayOffTheLinesTheOtherTextsAndTheCircleCentre) {
+    // 3/4 in anchors numbered beside their marks where there is room: a 3 x 3 grid at 6 in in an
+    // 18 in pedestal, its middle row and column on the centre lines; a 2 x 2 grid 1 in from the
+    // faces of a 24 in pedestal; six anchors on a 12 in circle about the centre of a 96 in
+    // footing. No number is crossed by a line of the plan (the member's faces, the centre lines,
+    // the dimension lines), lies on another text, or covers the circle's centre (before, numbers
+    // stood on the faces and the centre lines, and the circle's fifth at its centre).
+    struct Case {
+        const char* name;
+        const char* type;
+        float size;
+        std::vector<kelvarin::PlanPoint> anchors;
+        bool circle;
+    } cases[] = {{"pedestal-18x18-3x3-on-the-centre-lines",
+                  "Pedestal",
+                  18,
+                  {{-6, -6}, {0, -6}, {6, -6}, {-6, 0}, {0, 0}, {6, 0}, {-6, 6}, {0, 6}, {6, 6}},
+                  false},
+                 {"pedestal-24x24-1in-from-the-faces",
+                  "Pedestal",
+                  24,
+                  {{-11, -11}, {11, -11}, {-11, 11}, {11, 11}},
+                  false},
+                 {"footing-96x96-circle", "Footing", 96, {}, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto project = rectangularMember(c.type, c.size, c.size, 12);
+        project.MemberData.EnableReinfParameters = 0;
+        if (c.circle)
+            boltCircle(project, 6, 12, 0, 0.75f);
+        else
+            placeAnchors(project, c.anchors, 0.75f);
+        project.AnchorData.UseDefaultShearEdgeDist = kelvarin::flagTrue;
+        AnchorConflictRecord conflicts;
+        TestHost host;
+        ASSERT_EQ(CheckAnchorRebarConflict(host, project, conflicts), 0);
+        DrawingSurface& s = host.plan();
+        EXPECT_TRUE(
+            testsupport::savePicture(s.image(), std::string("DrawAnchor-") + c.name + ".png"));
+        const std::int16_t n = project.AnchorData.NumAnchors;
+        std::vector<QRectF> numbers;
+        for (std::int16_t k = 1; k <= n; ++k) {
+            const auto drawn = textItems(s, std::to_string(k));
+            ASSERT_FALSE(drawn.empty());
+            numbers.push_back(textBox(s, drawn.back()));
+        }
+        std::vector<QRectF> others;
+        for (const auto& item : s.displayList())
+            if (item.kind == DrawnKind::Text && item.rotation == 0 &&
+                item.text.find_first_not_of("0123456789") != std::string::npos)
+                others.push_back(textBox(s, item));
+        for (std::size_t k = 0; k < numbers.size(); ++k) {
+            const QRectF& box = numbers[k];
+            for (const auto& line : drawnLines(s))
+                EXPECT_FALSE(crosses(line, box))
+                    << "number " << k + 1 << " crossed by the line from (" << line.x1() << ", "
+                    << line.y1() << ") to (" << line.x2() << ", " << line.y2() << ")";
+            for (std::size_t other = 0; other < numbers.size(); ++other)
+                EXPECT_FALSE(other != k && box.intersects(numbers[other]))
+                    << "number " << k + 1 << " on number " << other + 1;
+            for (const QRectF& text : others)
+                EXPECT_FALSE(box.intersects(text)) << "number " << k + 1 << " on a text";
+            EXPECT_FALSE(c.circle && box.contains(QPointF(0, 0)))
+                << "number " << k + 1 << " at the circle's centre";
+        }
+    }
+}
+
+TEST_F(PlanSketch, TheXOfANarrowMemberStandsBeyondItsDimensionAtTheRight) {
+    // An 18 in wide, 96 in long footing is scaled to its length: the "X" at the end of the X axis
+    // would stand on the vertical dimension and its label "L= 96 in"; it stands beyond them. The
+    // picture is the Anchor Layout page's, 3750 twips (250 pixels) square.
+    auto project = rectangularMember("Footing", 18, 96, 12);
+    project.MemberData.EnableReinfParameters = 0;
+    placeAnchors(project, {{0, 0}}, 0.75f);
+    TestHost host("Anchor Layout", QSize(250, 250));
+    AnchorConflictRecord conflicts;
+    ASSERT_EQ(CheckAnchorRebarConflict(host, project, conflicts), 0);
+    DrawingSurface& s = host.plan();
+    const auto x = textItems(s, "X");
+    const auto label = textItems(s, "L= 96 in");
+    ASSERT_FALSE(x.empty());
+    ASSERT_FALSE(label.empty());
+    const QRectF letter = textBox(s, x.back());
+    // The label runs up from its corner, one text height deep to the right.
+    s.Font = label.back().font;
+    const QRectF upward(label.back().x1, label.back().y1,
+                        std::fabs(s.TextHeight(label.back().text)),
+                        std::fabs(s.TextWidth(label.back().text)));
+    EXPECT_FALSE(letter.intersects(upward));
+    for (const auto& line : drawnLines(s))
+        EXPECT_FALSE(crosses(line, letter));
+    EXPECT_GT(letter.left(), upward.right());
+    const QRectF picture =
+        QRectF(QPointF(s.ScaleLeft(), s.ScaleTop()), QSizeF(s.ScaleWidth(), s.ScaleHeight()))
+            .normalized();
+    EXPECT_TRUE(picture.contains(letter));
+    // The label under the member stays whole on the picture.
+    const auto width = textItems(s, "W= 18 in");
+    ASSERT_FALSE(width.empty());
+    EXPECT_TRUE(picture.contains(textBox(s, width.back())));
+    EXPECT_TRUE(testsupport::savePicture(s.image(), "DrawAnchor-footing-18x96-x-letter.png"));
 }
