@@ -15,6 +15,7 @@
 // seeds, and a failure prints the smallest connection that still fails.
 
 #include "engine/model/anchor_group.h"
+#include "engine/model/breakout.h"
 #include "engine/model/loads.h"
 #include "engine/model/main.h"
 #include "engine/model/member.h"
@@ -167,6 +168,9 @@ struct CombinationSeen {
 
 struct Seen {
     std::vector<CombinationSeen> combinations; // in the order of Connection::loads
+    // The shear direction that controls the run ('X', 'Z' or none): each combination's phi Vn
+    // is its breakout's in that direction.
+    char controlling = 0;
 };
 
 void addAnchor(collAnchors& group, const Connection& c, std::int16_t id, Point p) {
@@ -230,6 +234,10 @@ Seen run(const Connection& c) {
     group.ComputeGroupCapacity(shearArea, tensileArea);
 
     Seen seen;
+    if (const auto breakout = group.oShearBreakOutObject())
+        seen.controlling = breakout->ControllingShearDirection == "X"   ? 'X'
+                           : breakout->ControllingShearDirection == "Z" ? 'Z'
+                                                                        : 0;
     AnchorGroupRunFields& fields = AnchorGroupRun(group).fields();
     for (long k = 1; k <= static_cast<long>(c.loads.size()); ++k) {
         const cAnchorCapacity& r = *main.ResolvedUltimateLoads()->Item(k)->GroupCapacity;
@@ -296,6 +304,11 @@ struct Image {
 std::optional<std::string> compare(const Connection& connection, const Seen& original,
                                    const Seen& image, const Image& how) {
     std::ostringstream out;
+    const char controllingInImage = !how.swapsAxes          ? original.controlling
+                                    : original.controlling == 'X' ? 'Z'
+                                    : original.controlling == 'Z' ? 'X'
+                                                                  : 0;
+    const bool sameControlling = controllingInImage == image.controlling;
     for (std::size_t i = 0; i < how.order.size(); ++i) {
         const CombinationSeen& a = original.combinations[how.order[i]];
         const CombinationSeen& b = image.combinations[i];
@@ -325,14 +338,16 @@ std::optional<std::string> compare(const Connection& connection, const Seen& ori
         check("Vcbg X", how.swapsAxes ? a.breakoutZ : a.breakoutX, b.breakoutX, shearAlongImageX);
         check("Vcbg Z", how.swapsAxes ? a.breakoutX : a.breakoutZ, b.breakoutZ, shearAlongImageZ);
         // The governing shear strength likewise, where a breakout without shear moved, of a
-        // combination without shear, whose direction is none in particular, and where both
-        // directions' ratios tie, so that either direction's strength governs.
+        // combination without shear, whose direction is none in particular, where both
+        // directions' ratios tie, so that either direction's strength governs, and where the
+        // direction that controls the run (whose breakout phi Vn takes) is another: of tied
+        // combinations either controls.
         const bool sameBreakouts =
             (shearAlongImageX || near(how.swapsAxes ? a.breakoutZ : a.breakoutX, b.breakoutX)) &&
             (shearAlongImageZ || near(how.swapsAxes ? a.breakoutX : a.breakoutZ, b.breakoutZ));
         check("phi Vn", a.shear, b.shear,
               sameBreakouts && (shearAlongImageX || shearAlongImageZ) &&
-                  !near(a.shearRatioX, a.shearRatioZ));
+                  !near(a.shearRatioX, a.shearRatioZ) && sameControlling);
         check("shear ratio x k", a.shearRatio * how.k, b.shearRatio);
         check("shear ratio X x k", (how.swapsAxes ? a.shearRatioZ : a.shearRatioX) * how.k,
               b.shearRatioX);
