@@ -979,9 +979,13 @@ std::optional<UnusableStoredValue> unusableStoredProductValue(const ProjectData&
 
 namespace {
 
-// A stored 32-bit value as a message shows it.
+// A stored 32-bit value as a message shows it: in seven digits where they give it back, else in
+// as many as tell it from its neighbours (kc 24.000002 is no 24, the bound it lies beyond).
 std::string singleText(float value) {
-    return std::isfinite(value) ? platform::floatText(value) : numberText(value);
+    if (!std::isfinite(value))
+        return numberText(value);
+    const std::string text = platform::floatText(value);
+    return platform::parseFloat(text) == value ? text : platform::shortestFloatText(value);
 }
 
 } // namespace
