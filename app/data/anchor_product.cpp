@@ -832,6 +832,15 @@ std::string lackingValueReason(const LackingProductValue& lacking) {
     return "it " + heldValueText(lacking) + ".";
 }
 
+std::string rowLackingReason(const LackingProductValue& lacking) {
+    if (lacking.columnMissing)
+        return lackingValueReason(lacking);
+    return "the anchor's row " +
+           (lacking.unusable ? heldValueText(lacking)
+                             : "holds no value in its column \"" + lacking.column + "\"") +
+           ".";
+}
+
 std::string unusableAnchorTableMessage(const std::string& file, const std::string& table,
                                        const std::optional<std::string>& missingColumn,
                                        const std::string& keptAnchor) {

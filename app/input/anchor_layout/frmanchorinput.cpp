@@ -456,6 +456,8 @@ void frmAnchorInput::Form_Load() {
     });
     bLoading = false;
     UpdateSpreadSheet();
+    // The anchors as the design holds them at its pattern, for a pattern clicked away and back.
+    holdLayoutAtItsPattern();
 }
 
 void frmAnchorInput::PopulateControls() {
