@@ -832,6 +832,15 @@ std::string lackingValueReason(const LackingProductValue& lacking) {
     return "it " + heldValueText(lacking) + ".";
 }
 
+std::string rowLackingReason(const LackingProductValue& lacking) {
+    if (lacking.columnMissing)
+        return lackingValueReason(lacking);
+    return "the anchor's row " +
+           (lacking.unusable ? heldValueText(lacking)
+                             : "holds no value in its column \"" + lacking.column + "\"") +
+           ".";
+}
+
 std::string unusableAnchorTableMessage(const std::string& file, const std::string& table,
                                        const std::optional<std::string>& missingColumn,
                                        const std::string& keptAnchor) {
@@ -979,9 +988,13 @@ std::optional<UnusableStoredValue> unusableStoredProductValue(const ProjectData&
 
 namespace {
 
-// A stored 32-bit value as a message shows it.
+// A stored 32-bit value as a message shows it: in seven digits where they give it back, else in
+// as many as tell it from its neighbours (kc 24.000002 is no 24, the bound it lies beyond).
 std::string singleText(float value) {
-    return std::isfinite(value) ? platform::floatText(value) : numberText(value);
+    if (!std::isfinite(value))
+        return numberText(value);
+    const std::string text = platform::floatText(value);
+    return platform::parseFloat(text) == value ? text : platform::shortestFloatText(value);
 }
 
 } // namespace

@@ -160,6 +160,9 @@ std::string editedValueMessage(const std::string& file, const std::string& table
 
 // The reason a product row cannot be read, for a longer message: the column and the value.
 std::string lackingValueReason(const LackingProductValue& lacking);
+// The same with the row named as its subject, for a row that serves another anchor type than the
+// one asked of it: "the anchor's row holds 0 in its column "Bearing Area", where ...".
+std::string rowLackingReason(const LackingProductValue& lacking);
 
 // The message that refuses a row whose key other rows of the table share: the file, the table,
 // the key and the products that share it named (by description, in row order).

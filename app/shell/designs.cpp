@@ -146,6 +146,15 @@ std::shared_ptr<PageWindow> loadedPageOf(PageKind kind, const std::string& desig
     return page && page->isLoaded() ? page : nullptr;
 }
 
+std::vector<std::string> valuesTheFileWillNotKeep(const std::string& designKey) {
+    std::vector<std::string> lines;
+    for (std::size_t k = 0; k < kindCount; ++k)
+        if (auto page = madePageOf(static_cast<PageKind>(k), designKey))
+            for (std::string& line : valuesHeldForAClickBack(*page))
+                lines.push_back(std::move(line));
+    return lines;
+}
+
 void writeBackLoadedPages(const std::string& designKey) {
     for (std::size_t k = 0; k < kindCount; ++k)
         if (auto page = loadedPageOf(static_cast<PageKind>(k), designKey))

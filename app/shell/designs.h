@@ -129,6 +129,11 @@ void beginPageVisit(PageKind kind, const std::string& designKey);
 // The project is let go (File > New, File > Open): a page forgets what it held of it beside the
 // project's own data, so that the next project reads as in the program started afresh.
 void forgetProjectLetGo(PageWindow& page);
+// What a page holds for a click back that the design, and so a file saved now, does not: one line
+// for each choice on the page that gives values back (empty when none).
+std::vector<std::string> valuesHeldForAClickBack(PageWindow& page);
+// The same of every page made for the design (none is made for it).
+std::vector<std::string> valuesTheFileWillNotKeep(const std::string& designKey);
 
 // Releases a collection (the next use makes a new, empty one); errors are ignored.
 void ReleaseCollection(PageKind kind);

@@ -32,6 +32,35 @@ void releaseLock() {
         LockFileAccess(path, lockRelease);
 }
 
+// Writes the project into the file. A file written keeps the design as it stands: the values
+// Anchor Layout holds for a choice clicked back are named, since the file does not keep them, and
+// what still gives them back (nothing where the project is `lettingGo`).
+std::int16_t saveTelling(const std::string& path, bool lettingGo) {
+    const std::int16_t written = SaveFile(path);
+    if (written != 0)
+        return written;
+    try {
+        const auto lines = valuesTheFileWillNotKeep(programState().CurrentDesignKey);
+        if (lines.empty())
+            return written;
+        std::string message =
+            "The project is saved in the file\r\n" + path +
+            "\r\nas the design stands now, without these values it held before a choice on the "
+            "Anchor Layout page (in brackets what the file, or the anchor's row of the anchor "
+            "database, gives in their place):";
+        for (const std::string& line : lines)
+            message += "\r\n" + line;
+        platform::msgBox(message + (lettingGo ? "\r\n\r\nThey go as the project is closed."
+                                              : "\r\n\r\nChoosing them again on that page gives "
+                                                "the design back these values while this project "
+                                                "stays open; save it again then to keep them in "
+                                                "the file."));
+    } catch (...) {
+        RecordError("Kelvarin", "saveTelling", moduleName);
+    }
+    return written;
+}
+
 } // namespace
 
 std::int16_t FileCheckForReadOnly(const std::string& path) {
@@ -76,7 +105,7 @@ std::int16_t AskToSaveProject(std::int16_t& cancelled, std::int16_t& saved) {
         case platform::MsgResult::Yes: {
             saved = -1;
             if (named) {
-                const std::int16_t written = SaveFile(state.CurrentProjectPath);
+                const std::int16_t written = saveTelling(state.CurrentProjectPath, true);
                 releaseLock();
                 if (written != 0)
                     return -1;
@@ -84,7 +113,7 @@ std::int16_t AskToSaveProject(std::int16_t& cancelled, std::int16_t& saved) {
                 return 0;
             }
             std::string path;
-            if (FileSaveProc(path, "Save") != 0)
+            if (FileSaveProc(path, "Save", true) != 0)
                 return -1;
             releaseLock(); // the save took the lock on the new file
             return 0;
@@ -114,13 +143,13 @@ void AddDefaultExtension(std::string& path) {
         path += defaultProjectExtension;
 }
 
-std::int16_t FileSaveProc(std::string& path, const std::string& title) {
+std::int16_t FileSaveProc(std::string& path, const std::string& title, bool lettingGo) {
     try {
         if (!path.empty()) {
             const std::int16_t readOnly = FileCheckForReadOnly(path);
             if (readOnly == readOnlyKept || readOnly == readOnlyCancelled)
                 return -1;
-            return SaveFile(path) == 0 ? 0 : -1;
+            return saveTelling(path, lettingGo) == 0 ? 0 : -1;
         }
         platform::FileDialogOptions options;
         options.title = title;
@@ -139,7 +168,7 @@ std::int16_t FileSaveProc(std::string& path, const std::string& title) {
         const std::int16_t readOnly = FileCheckForReadOnly(name);
         if (readOnly == readOnlyKept || readOnly == readOnlyCancelled)
             return -1;
-        if (SaveFile(name) != 0)
+        if (saveTelling(name, lettingGo) != 0)
             return -1;
         path = name;
         programState().CurrentProjectPath = name;

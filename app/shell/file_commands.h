@@ -33,8 +33,9 @@ std::int16_t AskToSaveProject();
 
 // Writes the project to the path, or with an empty path to the file the person names in the Save
 // dialog with the title (then the path, CurrentProjectPath and the recent files take the name).
-// 0 when the project was written, -1 otherwise.
-std::int16_t FileSaveProc(std::string& path, const std::string& title);
+// 0 when the project was written, -1 otherwise. Values Anchor Layout holds for a click back that
+// the file does not keep are named, as going where the project is `lettingGo` after the save.
+std::int16_t FileSaveProc(std::string& path, const std::string& title, bool lettingGo = false);
 
 // Appends ".kvN" to a path with no "." anywhere.
 void AddDefaultExtension(std::string& path);

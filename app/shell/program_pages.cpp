@@ -97,10 +97,16 @@ void connectPage(PageWindow& page, const std::string& designKey) {
 }
 
 void forgetProjectLetGo(PageWindow& page) {
-    // Anchor Layout holds the product as the design held it, for a click back to its type and
-    // condition.
+    // Anchor Layout holds the product and the anchors as the design held them, for a click back
+    // to their type, condition and pattern.
     if (auto* layout = dynamic_cast<input::frmAnchorInput*>(&page))
-        layout->fraAnchorDatabase->ForgetHeldProduct();
+        layout->ForgetHeldValues();
+}
+
+std::vector<std::string> valuesHeldForAClickBack(PageWindow& page) {
+    if (auto* layout = dynamic_cast<input::frmAnchorInput*>(&page))
+        return layout->ValuesTheFileWillNotKeep();
+    return {};
 }
 
 void beginPageVisit(PageKind kind, const std::string& designKey) {

@@ -125,7 +125,11 @@ void AnchorGroupShearRun::ComputeCircularShearBreakout(cLoads& combination, floa
     Direction x, z;
     x.area = &areaX;
     z.area = &areaZ;
-    for (auto [axis, d] : {std::pair{ShearAxis::X, &x}, std::pair{ShearAxis::Z, &z}}) {
+    // Plain variables, not a structured binding: the lambdas below capture them, which clang
+    // before 16 refuses for a binding.
+    for (const auto& each : {std::pair{ShearAxis::X, &x}, std::pair{ShearAxis::Z, &z}}) {
+        const ShearAxis axis = each.first;
+        Direction* const d = each.second;
         BoltCircleGeometry geometry;
         carryOn([&] { geometry = WorkOutBoltCircleGeometry(axis); });
         d->ca1 = geometry.ca1e;

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <utility>
 
 namespace kelvarin {
@@ -151,7 +152,6 @@ void AnchorDatabaseFrame::UpdateDataControls() {
     // A design that holds a product keeps it as stored: the row found for it below may hold
     // other values (an edited database, another build's), which only the person's choice takes.
     storedProductStands_ = holdsAnchorProduct(anchors);
-    rowUnread_.reset();
     // The product held stays held while the design is as this frame left it (the page shown
     // again by Run, say): a click back still gives it back. Anything else changed it since (another
     // page, another project), the product as the design holds it now is held.
@@ -205,11 +205,7 @@ void AnchorDatabaseFrame::UpdateDataControls() {
         }
         const QSignalBlocker quiet(cboAnchorTables);
         cboAnchorTables->setText(anchors.AnchorTableName);
-        const auto keyMissing = designTableKeyMissing();
-        rowUnread_ = keyMissing ? "its table " + inQuotes(anchors.AnchorTableName) +
-                                      " has no column " + inQuotes(*keyMissing) + "."
-                                : "it has no table " + inQuotes(anchors.AnchorTableName) + ".";
-        tellUnusableTable(anchors.AnchorTableName, keyMissing);
+        tellUnusableTable(anchors.AnchorTableName, designTableKeyMissing());
     });
     // A table that lacks a column the program reads cannot name the stored anchor either.
     bool columnMissing = false;
@@ -218,8 +214,6 @@ void AnchorDatabaseFrame::UpdateDataControls() {
             return;
         if (const auto missing = missingColumn()) {
             columnMissing = true;
-            rowUnread_ = "its table " + inQuotes(cvPlovane1->CurrentTableName()) +
-                         " has no column " + inQuotes(*missing) + ".";
             tellUnusableTable(cvPlovane1->CurrentTableName(), missing);
         }
     });
@@ -231,8 +225,6 @@ void AnchorDatabaseFrame::UpdateDataControls() {
     step([&] {
         // A table that could not be read says nothing of the stored anchor: the design keeps its
         // anchor and its index, and nobody is told the anchor is missing.
-        if (!tableRead() && !rowUnread_)
-            rowUnread_ = "the file cannot be read.";
         if (!tableRead() || designTableUnread || columnMissing)
             return;
         // The stored anchor is found again by its material and size; a key the project file
@@ -246,8 +238,6 @@ void AnchorDatabaseFrame::UpdateDataControls() {
         // writes as it was read) until the person picks one.
         if (key == 0 && holdsAnchorProduct(anchors)) {
             anchorNotInTable = true;
-            rowUnread_ = "its table " + inQuotes(cvPlovane1->CurrentTableName()) +
-                         " no longer holds the anchor.";
             // Told once for each visit: not again as Run or a refresh shows the page again.
             tell({{storedAnchorNotInTableMessage(*first, cvPlovane1->CurrentTableName()),
                    notInTableCause + first->AnchorDescription + '\n' + first->ASTM + '\n' +
@@ -521,7 +511,6 @@ bool AnchorDatabaseFrame::GetAnchorProperties() {
         if (holdsAnchorProduct(project_.AnchorData))
             holdProduct();
     });
-    rowUnread_.reset();
     ignoringErrors([&] { lblYieldStrength->setCaption(yieldLabelText(row)); });
     ignoringErrors([&] { lblDesignation->setCaption(designationLabelText(row)); });
     ignoringErrors([&] { UpdateInput(); });
@@ -591,23 +580,61 @@ void AnchorDatabaseFrame::holdProduct() {
     valuesFor_ = held->key;
     held_ = std::move(held);
     leftState_ = stateText(*held_);
+    heldDifferences_.clear();
 }
 
-std::shared_ptr<platform::Recordset> AnchorDatabaseFrame::designRow(std::string& why) const {
-    if (rowUnread_) {
-        why = *rowUnread_;
-        return nullptr;
+AnchorDatabaseFrame::RowNow AnchorDatabaseFrame::designRowNow() const {
+    static constexpr char lockedFile[] =
+        "another program holds the file locked, so its products cannot be read now.";
+    RowNow now;
+    const std::string& name = project_.AnchorData.AnchorTableName;
+    const AnchorPropertyRecord* first = firstAnchorProps(project_.AnchorData);
+    now.why = "the file cannot be read.";
+    try {
+        durnixa::Connection database([](const std::string&) {});
+        database.DataFile = cvPlovane1->DataFileName();
+        const auto connection = database.GetConnection();
+        if (!connection) {
+            std::error_code ignored;
+            const long failure = database.LastError();
+            now.locked = failure == platform::OdbcError::DatabaseInUse;
+            if (now.locked)
+                now.why = lockedFile;
+            else if (failure == platform::OdbcError::DatabaseDamaged)
+                now.why = "the file is damaged.";
+            else if (failure == platform::ErrorNumber::FileNotFound ||
+                     !std::filesystem::exists(database.DataFile, ignored))
+                now.why = "the file is missing.";
+            return now;
+        }
+        // The table by its exact name, as the picker loads it, with its key column.
+        if (connection->findTable(name) != name) {
+            now.why = "it has no table " + inQuotes(name) + ".";
+            return now;
+        }
+        auto rows = connection->openTable(name);
+        rows->disconnect();
+        if (!rows->fieldIndex(anchorcolumn::AnchorId)) {
+            now.why = "its table " + inQuotes(name) + " has no column " +
+                      inQuotes(anchorcolumn::AnchorId) + ".";
+            return now;
+        }
+        for (rows->moveFirst(); first && !rows->isEof(); rows->moveNext()) {
+            if (plovane::isAnchorRow(*rows, first->ASTM, first->Diameter, first->MinYield,
+                                     first->MinTensile)) {
+                now.rows = rows;
+                return now;
+            }
+        }
+        now.why = "its table " + inQuotes(name) + " no longer holds the anchor.";
+    } catch (const platform::Error& e) {
+        if (e.number() == platform::OdbcError::DatabaseInUse) {
+            now.locked = true;
+            now.why = lockedFile;
+        }
+    } catch (...) {
     }
-    std::shared_ptr<platform::Recordset> row;
-    ignoringErrors([&] {
-        const auto rows = cvPlovane1->ItemData();
-        if (rows && rows->isOpen())
-            row = rowWithKey(*rows, project_.AnchorData.AnchorRecordIndex);
-    });
-    if (!row)
-        why = "its table " + inQuotes(project_.AnchorData.AnchorTableName) +
-              " no longer holds the anchor.";
-    return row;
+    return now;
 }
 
 namespace {
@@ -750,37 +777,51 @@ bool AnchorDatabaseFrame::SwitchProductValues(const std::string& chosen, const s
         valuesFor_ = key;
         storedProductStands_ = true;
         leftState_ = stateText(capture());
+        heldDifferences_.clear();
         ignoringErrors([&] { UpdateInput(); });
         return true;
     }
     const std::string anchor = designAnchorName();
     const std::string file = cvPlovane1->DataFileName();
-    std::string why;
-    const auto rows = designRow(why);
+    const std::string table = inQuotes(project_.AnchorData.AnchorTableName);
+    // The row as the database holds it at the click: another program may have changed it since
+    // the page was bound, and the same click on the same database gives the same design.
+    RowNow now = designRowNow();
     std::optional<ProductRow> row;
-    if (rows) {
-        row = productRowOf(rows);
-        if (const auto lacking = lackingProductValue(*row, key.type)) {
-            why = "the anchor's row of its table " + inQuotes(project_.AnchorData.AnchorTableName) +
-                  " cannot be read: " + lackingValueReason(*lacking);
+    std::string advice = "Choose an anchor in the list, or mend the anchor database with Tools > "
+                         "Edit Anchor Database.";
+    if (now.rows) {
+        row = productRowOf(now.rows);
+        if (const auto lacking = lackingProductValue(*row, valuesFor_->type)) {
+            now.why = "the anchor's row of its table " + table +
+                      " cannot be read: " + lackingValueReason(*lacking);
+            row.reset();
+        } else if (const auto other = lackingProductValue(*row, key.type)) {
+            // A sound row of another type of anchor: the table holds no anchor of this one.
+            now.why = "its table " + table + " serves no " + inQuotes(chosen) + ": " +
+                      rowLackingReason(*other);
+            advice.clear();
             row.reset();
         }
+    } else if (now.locked) {
+        advice = "Close that program, or wait until it is done, and choose " + inQuotes(chosen) +
+                 " again.";
     }
     if (!row) {
         // An anchor of another type comes from a table of its own, chosen before the type.
         const std::string otherType =
             key.type != valuesFor_->type
-                ? " For an anchor of another type, choose its table first, then the type and the "
+                ? "For an anchor of another type, choose its table first, then the type and the "
                   "anchor."
                 : "";
+        if (!advice.empty() && !otherType.empty())
+            advice += ' ';
         platform::msgBox(inQuotes(chosen) +
                              " cannot be chosen: the design takes the values of its "
                              "anchor " +
                              inQuotes(anchor) + " for it from the anchor database\r\n" + file +
-                             "\r\nbut " + why + "\r\n\r\nThe design keeps " + inQuotes(kept) +
-                             " and its anchor. Choose an anchor in the list, or mend the anchor "
-                             "database with Tools > Edit Anchor Database." +
-                             otherType,
+                             "\r\nbut " + now.why + "\r\n\r\nThe design keeps " + inQuotes(kept) +
+                             " and its anchor. " + advice + otherType,
                          platform::MsgButtons::OK, platform::MsgIcon::Exclamation);
         return false;
     }
@@ -794,13 +835,16 @@ bool AnchorDatabaseFrame::SwitchProductValues(const std::string& chosen, const s
     valuesFor_ = key;
     storedProductStands_ = true;
     leftState_ = stateText(capture());
+    heldDifferences_ = differences;
     if (!differences.empty())
         tell({{inQuotes(chosen) + " takes the values of the anchor " + inQuotes(anchor) +
                    " from its row of the table " + inQuotes(project_.AnchorData.AnchorTableName) +
                    " in the anchor database\r\n" + file +
                    "\r\nwhich gives other values than the design holds for " + inQuotes(kept) +
                    ": " + differences + ".\r\n\r\nThe design takes the row's values. Choosing " +
-                   inQuotes(kept) + " again on this page gives it back the values it holds.",
+                   inQuotes(kept) +
+                   " again on this page gives it back the values it holds while this project "
+                   "stays open; a file saved in between keeps the row's values.",
                rowDiffersCause + differences}});
     ignoringErrors([&] { UpdateInput(); });
     return true;
@@ -853,7 +897,6 @@ void AnchorDatabaseFrame::cvPlovane1_DataChanged() {
             }
             takeShownTable();
             storedProductStands_ = false;
-            rowUnread_.reset();
         }
         project_.AnchorData.AnchorRecordIndex = index;
         acceptedKey_ = index;
@@ -897,6 +940,31 @@ void AnchorDatabaseFrame::ForgetHeldProduct() {
     held_.reset();
     valuesFor_.reset();
     leftState_.clear();
+    heldDifferences_.clear();
+}
+
+std::optional<std::string> AnchorDatabaseFrame::ValuesTheFileWillNotKeep() const {
+    if (!held_ || !valuesFor_ || *valuesFor_ == held_->key || heldDifferences_.empty())
+        return std::nullopt;
+    // Changed otherwise since, the design gives the held product back no more (UpdateDataControls).
+    if (stateText(capture()) != leftState_)
+        return std::nullopt;
+    std::vector<std::string> choices;
+    const ProductKey& held = held_->key;
+    if (valuesFor_->type != held.type && held_->props.size() > 1)
+        choices.push_back(inQuotes(held_->props[1].AnchorKind));
+    if (postInstalledType(valuesFor_->type) && postInstalledType(held.type) &&
+        (valuesFor_->selectCondition != held.selectCondition ||
+         valuesFor_->uncracked != held.uncracked))
+        ignoringErrors([&] {
+            choices.push_back(inQuotes(ConditionCaption(held.selectCondition, held.uncracked)));
+        });
+    if (choices.empty())
+        return std::nullopt;
+    std::string line;
+    for (std::size_t i = 0; i < choices.size(); ++i)
+        line += (i > 0 ? " and " : "") + choices[i];
+    return line + ": " + heldDifferences_;
 }
 
 void AnchorDatabaseFrame::tell(const std::vector<ProductNotice>& notices) {

@@ -51,6 +51,10 @@ public:
     };
     // The page's refresh after an input change (nothing while the page loads).
     std::function<void()> UpdateInput = [] {};
+    // The caption of the page's concrete condition choice: the tick off, or "Cracked" or
+    // "Uncracked".
+    std::function<std::string(std::int16_t select, std::int16_t uncracked)> ConditionCaption =
+        [](std::int16_t, std::int16_t) { return std::string(); };
 
     // Fills txtDatabasePathAndName from the settings (the page's setup).
     void ShowDatabasePathAndName();
@@ -66,6 +70,12 @@ public:
     // The project is let go: the product held for it is forgotten, the next binding holds the
     // next project's own.
     void ForgetHeldProduct();
+    // Where the design holds the row's values for a type or condition chosen away from the held
+    // product's, and the row gives that product's own type and condition other values than it
+    // holds: the choices that give it back, captioned, and those values ("\"Post-installed
+    // Bonded Anchor\": \"Seismic Tension Pullout Strength\" 0.55 (the row: none)"), which a file
+    // saved now does not keep. Nothing otherwise.
+    std::optional<std::string> ValuesTheFileWillNotKeep() const;
     // Stores the program's database folder and file name in the settings, each one that is set.
     static void SaveDatabaseSettings();
     // The folder part of a full file name, up to and including the last separator; "" when none.
@@ -89,10 +99,12 @@ public:
     // the project and the page already hold it), leaving `kept`. A post-installed product's
     // values depend on them: back on the type and condition the design's product is held for,
     // the design takes that product again, whole; otherwise the values come from the anchor's row
-    // of the table, and where that row gives other values than the held product for its own
-    // type and condition, the person is told once which. When the row cannot be read (the
-    // database, the table or the row gone, a value it lacks), the switch is refused by name and
-    // false returned: the caller puts `kept` back, and the design keeps its product. Cast-in
+    // of the table, read from the database file at the click (another program may have changed
+    // it since the page was bound), and where that row gives other values than the held product
+    // for its own type and condition, the person is told once which. When the row cannot be read
+    // (the file locked by another program, the database, the table or the row gone, a value it
+    // lacks) or serves another type of anchor than the one chosen, the switch is refused by name
+    // and false returned: the caller puts `kept` back, and the design keeps its product. Cast-in
     // anchors take the same values of any such choice: nothing is read. A design without a
     // product of its own reads the row chosen, at once where `copyNow`, else with the next copy.
     bool SwitchProductValues(const std::string& chosen, const std::string& kept, bool copyNow);
@@ -140,8 +152,8 @@ private:
     std::optional<ProductKey> valuesFor_;
     // What the design's product and the values beside it were as this frame last set them.
     std::string leftState_;
-    // Why the design's row cannot be read, as the binding found (nothing when it can).
-    std::optional<std::string> rowUnread_;
+    // The held product's values that its row gives otherwise, as the last switch away told them.
+    std::string heldDifferences_;
 
     ProductKey productKey() const;
     HeldProduct capture() const;
@@ -150,9 +162,15 @@ private:
     // The values of a held product, with the type and condition and the design's anchor, as text
     // that tells two states apart.
     std::string stateText(const HeldProduct& held) const;
-    // The row of the design's anchor among all rows of the table (whatever the diameter shown);
-    // nothing, with the reason, when it cannot be read.
-    std::shared_ptr<platform::Recordset> designRow(std::string& why) const;
+    // The row of the design's anchor as the anchor database file holds it now, found as the
+    // binding finds it (by its material and size); nothing, with why, when it cannot be read,
+    // and whether another program holds the file locked.
+    struct RowNow {
+        std::shared_ptr<platform::Recordset> rows;
+        std::string why;
+        bool locked = false;
+    };
+    RowNow designRowNow() const;
     // The values of the held product the row gives otherwise for the held type and condition,
     // as a message lists them ("" when none).
     std::string rowDifferences(const ProductRow& row);

@@ -41,6 +41,18 @@ constexpr int embedmentBelowFrame = 285;
 constexpr int patternFrameBottomMargin = 235;
 constexpr int embedmentComboHeight = 315;
 
+std::string quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+// Options clicked in turn: "\"Rectangular\" and then \"Solid Pattern\"".
+std::string choicesText(const std::vector<std::string>& choices) {
+    std::string text;
+    for (std::size_t i = 0; i < choices.size(); ++i)
+        text += (i > 0 ? " and then " : "") + quoted(choices[i]);
+    return text;
+}
+
 // A grid's counts along X and along Z as its two boxes give them; the design's where a box holds
 // no count.
 std::pair<std::int16_t, std::int16_t> typedGridCounts(const AnchorStruct& a,
@@ -170,6 +182,9 @@ void frmAnchorInput::connectAll() {
         return SelectedAnchorType;
     };
     fraAnchorDatabase->UpdateInput = [this] { UpdateInput(); };
+    fraAnchorDatabase->ConditionCaption = [this](std::int16_t select, std::int16_t uncracked) {
+        return conditionCaption(select, uncracked);
+    };
 }
 
 // An entry the design cannot use (no number, one beyond a float, or one the box's rule refuses)
@@ -463,6 +478,8 @@ void frmAnchorInput::optAnchorPattern_Click(int Index) {
         return;
     }
     auto& a = project_.AnchorData;
+    holdLayoutAtItsPattern();
+    const HeldLayout before = holdLayout(project_);
     if (a.AnchorPattern == customPattern && a.AnchorCoordsEdited != 0) {
         if (Index == customPattern)
             return;
@@ -484,14 +501,12 @@ void frmAnchorInput::optAnchorPattern_Click(int Index) {
     showPatternFrame(Index);
     if (Index != customPattern)
         a.AnchorCoordsEdited = flagFalse;
-    if (GetNumberOfAnchors() != 0) {
+    if (layOutChosenPattern(optAnchorPattern[static_cast<std::size_t>(Index)]->text().toStdString(),
+                            before) == LaidOut::Failed)
         trapped("optAnchorPattern_Click", [] {
             throw platform::Error(platform::ErrorNumber::InvalidProcedureCall,
                                   "The anchors could not be counted.");
         });
-        return;
-    }
-    UpdateInput();
 }
 
 void frmAnchorInput::optRectPattern_Click(int Index) {
@@ -517,11 +532,194 @@ void frmAnchorInput::optRectPattern_Click(int Index) {
         return;
     }
     ignoringErrors([&] {
+        holdLayoutAtItsPattern();
+        const HeldLayout before = holdLayout(project_);
         project_.GroupCentre.AllGridNodes = static_cast<std::int16_t>(Index);
-        GetNumberOfAnchors();
-        UpdateInput();
-        GetInitialEdgeDistances();
+        const LaidOut laid = layOutChosenPattern(
+            optRectPattern[static_cast<std::size_t>(Index)]->text().toStdString(), before);
+        // The refresh and the edge distances follow a re-count, whether it succeeded or not; a
+        // layout given back has its own.
+        if (laid == LaidOut::Failed)
+            UpdateInput();
+        if (laid != LaidOut::GivenBack)
+            GetInitialEdgeDistances();
     });
+}
+
+// A pattern clicked away and clicked back leaves the anchors as they were: their number, their
+// coordinates where typed, and the values each was given on its own (Anchor Parameters), which a
+// re-count replaces with anchor 1's. A choice that does re-count names the values it replaces, and
+// the choice that gives them back.
+void frmAnchorInput::holdLayoutAtItsPattern() {
+    ignoringErrors([&] {
+        if (heldLayout_ && awayFromHeld_ && patternKeyOf(project_) == *awayFromHeld_)
+            return;
+        heldLayout_ = holdLayout(project_);
+        awayFromHeld_.reset();
+        heldEdgeTexts_ = {txtC1->Text(), txtC2->Text(), txtC3->Text(), txtC4->Text()};
+    });
+}
+
+frmAnchorInput::LaidOut frmAnchorInput::layOutChosenPattern(const std::string& chosen,
+                                                            const HeldLayout& before) {
+    auto& a = project_.AnchorData;
+    std::optional<PatternKey> counted;
+    ignoringErrors(
+        [&] { counted = countedPattern(a.AnchorPattern, project_.GroupCentre.AllGridNodes); });
+    const bool back = heldLayout_ && counted == heldLayout_->key;
+    if (!back && counted && placesAnchorsAsTheyStand(project_, *counted)) {
+        // The same anchors in the same places: nothing of them changes. Chosen from the layout
+        // held, the layout they now stand in is the one held.
+        storePatternCounts(project_, *counted);
+        UpdateInput();
+        markProjectChanged();
+        if (awayFromHeld_)
+            awayFromHeld_ = patternKeyOf(project_);
+        else
+            holdLayoutAtItsPattern();
+        return LaidOut::Kept;
+    }
+    if (back) {
+        awayFromHeld_.reset();
+        const bool edgesHeld = giveBackLayout(project_, *heldLayout_);
+        UpdateInput();
+        if (edgesHeld) {
+            const std::array<platform::TextBox*, 4> edges = {txtC1, txtC2, txtC3, txtC4};
+            for (std::size_t i = 0; i < edges.size(); ++i)
+                edges[i]->setText(heldEdgeTexts_[i]);
+        }
+    } else {
+        const bool recounted = GetNumberOfAnchors() == 0;
+        awayFromHeld_ = patternKeyOf(project_);
+        if (!recounted)
+            return LaidOut::Failed;
+        UpdateInput();
+    }
+    // The design changed, also where the refresh stops short of marking it (a bolt circle
+    // without its radius yet): File > New and Open ask before they let it go.
+    markProjectChanged();
+    const LaidOut laid = back ? LaidOut::GivenBack : LaidOut::Recounted;
+    // What the choice replaced of the values the anchors were given on their own.
+    const auto replaced = replacedOwnValues(before, project_, "now");
+    if (replaced.empty())
+        return laid;
+    std::string message =
+        back ? quoted(chosen) + " gives the anchors back the values they held with it, in place "
+                                "of those given to anchors on their own since:"
+             : quoted(chosen) + " places the anchors anew, every anchor with the values of "
+                                "anchor 1, in place of those given to anchors on their own on the "
+                                "Anchor Parameters page:";
+    for (const std::string& line : replaced)
+        message += "\r\n" + line;
+    if (const auto choices = choicesGivingBackLayout(); !back && !choices.empty()) {
+        message += "\r\n\r\nChoosing " + choicesText(choices) +
+                   " again on this page gives the anchors back their own values while this "
+                   "project stays open; a file saved in between keeps anchor 1's values for every "
+                   "anchor.";
+    }
+    ignoringErrors([&] { platform::msgBox(message); });
+    return laid;
+}
+
+std::vector<std::string> frmAnchorInput::choicesGivingBackLayout() const {
+    std::vector<std::string> choices;
+    if (!heldLayout_)
+        return choices;
+    const PatternKey& held = heldLayout_->key;
+    const auto& a = project_.AnchorData;
+    if (!awayFromHeld_ || patternKeyOf(project_) != *awayFromHeld_ ||
+        held.pattern < rectangularPattern || held.pattern > customPattern)
+        return choices;
+    // The pattern is chosen first; a grid then takes the edge or solid choice the design has.
+    bool given = false;
+    ignoringErrors([&] {
+        const std::int16_t nodes = held.pattern == rectangularPattern
+                                       ? held.allGridNodes
+                                       : project_.GroupCentre.AllGridNodes;
+        given = countedPattern(held.pattern, nodes) == held;
+    });
+    if (!given)
+        return choices;
+    if (a.AnchorPattern != held.pattern)
+        choices.push_back(
+            optAnchorPattern[static_cast<std::size_t>(held.pattern)]->text().toStdString());
+    if (held.pattern == rectangularPattern &&
+        project_.GroupCentre.AllGridNodes != held.allGridNodes &&
+        (held.allGridNodes == 0 || held.allGridNodes == 1))
+        choices.push_back(
+            optRectPattern[static_cast<std::size_t>(held.allGridNodes)]->text().toStdString());
+    return choices;
+}
+
+std::vector<std::string> frmAnchorInput::ValuesTheFileWillNotKeep() {
+    std::vector<std::string> lines;
+    ignoringErrors([&] {
+        const auto choices = choicesGivingBackLayout();
+        if (!heldLayout_ || choices.empty())
+            return;
+        // The layout the choices give back, beside the design a file holds now.
+        ProjectData givenBack = project_;
+        giveBackLayout(givenBack, *heldLayout_);
+        // Typed coordinates the person let go with the custom pattern's question come back too.
+        std::string own =
+            heldLayout_->coordsEdited != 0 && project_.AnchorData.AnchorCoordsEdited == 0
+                ? "the anchors' typed coordinates"
+                : "";
+        for (const std::string& line : replacedOwnValues(holdLayout(givenBack), project_, "saved"))
+            own += (own.empty() ? "" : "; ") + line;
+        if (!own.empty())
+            lines.push_back(choicesText(choices) + ": " + own);
+    });
+    ignoringErrors([&] {
+        if (const auto product = fraAnchorDatabase->ValuesTheFileWillNotKeep())
+            lines.push_back(*product);
+    });
+    return lines;
+}
+
+void frmAnchorInput::ForgetHeldValues() {
+    heldLayout_.reset();
+    awayFromHeld_.reset();
+    fraAnchorDatabase->ForgetHeldProduct();
+}
+
+PatternKey frmAnchorInput::countedPattern(std::int16_t pattern, std::int16_t allGridNodes) const {
+    const auto& a = project_.AnchorData;
+    PatternKey key;
+    key.pattern = pattern;
+    std::int16_t numAnchors = a.NumAnchors;
+    switch (pattern) {
+    case rectangularPattern: {
+        const auto [nx, nz] =
+            typedGridCounts(a, cboNumAnchors[0]->Text(), cboNumAnchors[1]->Text());
+        const auto grid = gridAnchorCount(nx, nz, allGridNodes, numAnchors);
+        if (!grid)
+            throw platform::Error(platform::ErrorNumber::InvalidProcedureCall,
+                                  "No anchor along either direction.");
+        key.allGridNodes = allGridNodes;
+        key.alongX = grid->alongX;
+        key.alongZ = grid->alongZ;
+        numAnchors = grid->anchors;
+        break;
+    }
+    case circularPattern:
+        key.circleCount = a.CircularAnchorCount;
+        if (const auto count = countInBox(cboNumAnchors[2]->Text()); count && *count > 0) {
+            key.circleCount = *count;
+            numAnchors = *count;
+        }
+        break;
+    case customPattern:
+        if (const auto count = countInBox(txtUserNumAnchors->Text()); count && *count > 0)
+            numAnchors = *count;
+        break;
+    default:
+        throw platform::Error(platform::ErrorNumber::InvalidProcedureCall,
+                              "Unknown anchor pattern.");
+    }
+    // A layout always has anchors: four until the person says otherwise.
+    key.anchors = numAnchors > 0 ? numAnchors : std::int16_t{4};
+    return key;
 }
 
 std::int16_t frmAnchorInput::GetNumberOfAnchors() {
@@ -529,40 +727,10 @@ std::int16_t frmAnchorInput::GetNumberOfAnchors() {
     trapped("GetNumberOfAnchors", [&] {
         auto& a = project_.AnchorData;
         // Worked out first and stored only when the count succeeds.
-        std::int16_t numAnchors = a.NumAnchors;
-        switch (a.AnchorPattern) {
-        case rectangularPattern: {
-            const auto [nx, nz] =
-                typedGridCounts(a, cboNumAnchors[0]->Text(), cboNumAnchors[1]->Text());
-            const auto grid =
-                gridAnchorCount(nx, nz, project_.GroupCentre.AllGridNodes, numAnchors);
-            if (!grid)
-                throw platform::Error(platform::ErrorNumber::InvalidProcedureCall,
-                                      "No anchor along either direction.");
-            a.AnchorsAlongX = grid->alongX;
-            a.AnchorsAlongZ = grid->alongZ;
-            numAnchors = grid->anchors;
-            break;
-        }
-        case circularPattern:
-            if (const auto count = countInBox(cboNumAnchors[2]->Text()); count && *count > 0) {
-                a.CircularAnchorCount = *count;
-                numAnchors = *count;
-            }
-            break;
-        case customPattern:
-            if (const auto count = countInBox(txtUserNumAnchors->Text()); count && *count > 0)
-                numAnchors = *count;
-            break;
-        default:
-            throw platform::Error(platform::ErrorNumber::InvalidProcedureCall,
-                                  "Unknown anchor pattern.");
-        }
-        // A layout always has anchors: four until the person says otherwise.
-        if (numAnchors <= 0)
-            numAnchors = 4;
-        a.NumAnchors = numAnchors;
-        resizeAnchorRecords(project_, numAnchors);
+        const PatternKey counted =
+            countedPattern(a.AnchorPattern, project_.GroupCentre.AllGridNodes);
+        storePatternCounts(project_, counted);
+        resizeAnchorRecords(project_, counted.anchors);
         // With no row chosen the new anchors keep the design's anchor (anchor 1 is their
         // template); a design without one has nothing to give them.
         if (GetAnchorProperties() && !holdsAnchorProduct(a))

@@ -462,6 +462,8 @@ void frmAnchorInput::Form_Load() {
     });
     bLoading = false;
     UpdateSpreadSheet();
+    // The anchors as the design holds them at its pattern, for a pattern clicked away and back.
+    holdLayoutAtItsPattern();
 }
 
 void frmAnchorInput::PopulateControls() {

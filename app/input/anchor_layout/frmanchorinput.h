@@ -15,6 +15,7 @@
 #include "app/data/project_data.h"
 #include "app/data/windows/dialog_fields.h"
 #include "app/data/windows/page_window.h"
+#include "app/input/anchor_layout/held_layout.h"
 #include "app/input/sketch/sketch_host.h"
 #include "platform/combos/combos.h"
 #include "platform/grid/grid.h"
@@ -72,6 +73,14 @@ public:
     // Writes the page back into the project and the settings (on unload; quietly from
     // WriteBackNow, without the explorer mark).
     void ApplySettings(bool quiet = false);
+
+    // The values the design held before a pattern, anchor type or concrete condition was chosen
+    // away from them on this page, which choosing it again gives back while the project stays
+    // open, but which the design, and so a file saved now, does not hold: one line for each
+    // choice that gives them back, naming it and the values.
+    std::vector<std::string> ValuesTheFileWillNotKeep();
+    // The project is let go: what the page held of it for a click back is forgotten.
+    void ForgetHeldValues();
 
     // ---- Controls --------------------------------------------------------------------------
     AnchorDatabaseFrame* fraAnchorDatabase;
@@ -257,6 +266,26 @@ private:
     void holdShownTexts();
     std::pair<std::int16_t, std::int16_t> gridCounts() const;
     bool gridTooLarge(std::optional<std::int16_t> allGridNodes = std::nullopt) const;
+    // The layout a re-count would give the pattern and edge or solid choice from the count boxes
+    // (GetNumberOfAnchors); throws platform::Error where the re-count fails.
+    PatternKey countedPattern(std::int16_t pattern, std::int16_t allGridNodes) const;
+    // The anchors as the design holds them at a pattern, for a click back to it, and the pattern
+    // a click took the design away to. Held afresh as a pattern is clicked or the page loads,
+    // unless the design still stands at the pattern a click took it to: what the person changed
+    // in the layout otherwise is what a click back gives.
+    std::optional<HeldLayout> heldLayout_;
+    std::optional<PatternKey> awayFromHeld_;
+    // The texts the edge distance boxes showed beside the held anchors.
+    std::array<std::string, 4> heldEdgeTexts_;
+    void holdLayoutAtItsPattern();
+    // The pattern and edge or solid choice the design now has (set by the click, captioned
+    // `chosen`) lays the anchors out: back at the held layout it gives that back, else the
+    // anchors are re-counted; the values given to anchors on their own that the choice replaces
+    // are told.
+    enum class LaidOut { Recounted, GivenBack, Kept, Failed };
+    LaidOut layOutChosenPattern(const std::string& chosen, const HeldLayout& before);
+    // The options to click, captioned, that give the held layout back; none when no click does.
+    std::vector<std::string> choicesGivingBackLayout() const;
     bool GetAnchorProperties();
     void enableConflictControls(bool enabled);
     std::int16_t modifyCoordinate(std::vector<PlanPoint>& points, std::int16_t& editedFlag,

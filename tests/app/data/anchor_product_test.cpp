@@ -946,4 +946,11 @@ TEST(AnchorProduct, EachColumnsBoundsHoldThroughEveryDoor) {
         "30 sq in, the steel areas of anchors up to 6 in across.\r\n\r\nNo design can be "
         "run with such a value; a Save keeps the anchor as the file holds it. Choose the "
         "anchor again in the list of the Anchor Layout page.");
+    // A stored kc one float above 24 reads 24.000002, no 24 beside the bound it lies beyond.
+    large.AnchorData.AnchorProps[2].Area = large.AnchorData.AnchorProps[1].Area;
+    large.PostInstalledAnchorData->EffectivenessFactorK = std::nextafter(24.0f, 25.0f);
+    EXPECT_EQ(unusableStoredValueText(large, *unusableStoredProductValue(large)),
+              "anchor \"1/2 in. Sample Wedge Anchor\" of the table \"Mechanical\" holds 24.000002 "
+              "as its \"Effectiveness Factor Kcr\", too large for the design to use: it needs 0 or "
+              "a number from 1 to 24, as ACI 318-08 D.5.2.2 permits no kc above 24");
 }

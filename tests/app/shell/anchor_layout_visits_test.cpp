@@ -51,6 +51,7 @@
 #include <QTreeWidget>
 
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -812,10 +813,10 @@ TEST_F(AnchorLayoutPage, TheEditorsApplyRefusesAValueNoDesignCanUse) {
 }
 
 // Four Headed Studs In Tension saved by an earlier build after the 3/4 in. stud's row held a
-// steel area no design can use (0, -0.2, infinity, NaN, or beyond the areas anchors have: 3.4E+38
-// or 1E-06; every anchor takes the row's area), then opened through File > Open. The project
-// opens with all it holds and the person is told once, by name, what to do (such a file was
-// refused whole as it opened); a visit of Anchor Layout keeps the product, and Save As writes
+// steel area no design can use (0, -0.2, infinity, NaN, or beyond the areas anchors have: 3.4E+38,
+// 1E-06 or one float above 30; every anchor takes the row's area), then opened through File > Open.
+// The project opens with all it holds and the person is told once, by name, what to do (such a file
+// was refused whole as it opened); a visit of Anchor Layout keeps the product, and Save As writes
 // the file byte for byte as it was read. Run is refused naming the same value, where it read
 // "The following input is incomplete" or an overflow, and keeps the stored values. The stud
 // chosen again in Anchor Layout's list takes its row's values, and Run goes:
@@ -845,6 +846,10 @@ const StoredArea storedAreas[] = {
      "areas of anchors up to 6 in across"},
     {"TooSmall", 1e-6f, "1E-06",
      ", too small for the design to use: it needs a number from 0.005 to 30 sq in, the steel "
+     "areas of anchors up to 6 in across"},
+    // One float above the bound, named so that it differs from it (once "holds 30").
+    {"OneFloatBeyondTheBound", std::nextafter(30.0f, 31.0f), "30.000002",
+     ", too large for the design to use: it needs a number from 0.005 to 30 sq in, the steel "
      "areas of anchors up to 6 in across"},
 };
 

@@ -29,6 +29,7 @@
 #include "app/shell/designs.h"
 #include "app/shell/frmmain.h"
 #include "engine/model/post_installed.h"
+#include "foreign_database_lock.h"
 #include "list_box_typing.h"
 #include "main_window_fixture.h"
 #include "person_input.h"
@@ -930,6 +931,20 @@ TEST_F(SameInputVerdicts, AVisitOfAnchorLayoutKeepsTheStoredProduct) {
 
 // ---- A concrete condition or anchor type clicked and clicked back ---------------------------
 
+// The option of Anchor Layout captioned so, among the option groups given.
+template <class... Groups> QWidget& captionedOption(const char* caption, const Groups&... groups) {
+    QWidget* found = nullptr;
+    const auto look = [&](const auto& group) {
+        for (auto* choice : group)
+            if (!found && choice->text() == caption)
+                found = choice;
+    };
+    (look(groups), ...);
+    if (!found)
+        throw std::runtime_error(caption);
+    return *found;
+}
+
 // The user's anchor database, the copy of the factory one in the data folder.
 std::string usersDatabase() {
     return (durnixa::defaultDatabaseFolder() / durnixa::DefaultDatabaseFileName).string();
@@ -987,13 +1002,7 @@ TEST_F(SameInputVerdicts, AConditionOrTypeClickedAndClickedBackLeavesTheDesignAs
             auto layout =
                 visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
             const auto option = [&](const char* caption) -> QWidget& {
-                for (auto* choice : layout->optConcCondition)
-                    if (choice->text() == caption)
-                        return *choice;
-                for (auto* choice : layout->optType)
-                    if (choice->text() == caption)
-                        return *choice;
-                throw std::runtime_error(caption);
+                return captionedOption(caption, layout->optConcCondition, layout->optType);
             };
             shell.messages.clear();
             shelltest::clickChoice(option(c.away));
@@ -1005,7 +1014,8 @@ TEST_F(SameInputVerdicts, AConditionOrTypeClickedAndClickedBackLeavesTheDesignAs
                           database + "\r\nwhich gives other values than the design holds for \"" +
                           c.back + "\": " + differences +
                           ".\r\n\r\nThe design takes the row's values. Choosing \"" + c.back +
-                          "\" again on this page gives it back the values it holds."});
+                          "\" again on this page gives it back the values it holds while this "
+                          "project stays open; a file saved in between keeps the row's values."});
             // A Run between the clicks, and the page shown again, change nothing of it.
             shell.messages.clear();
             pressRun();
@@ -1229,5 +1239,440 @@ TEST_F(SameInputVerdicts, AStoredAnchorTheTableLacksIsToldAtEachVisitAndNotByRun
     layout = visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
     EXPECT_EQ(shell.messages, nothing) << "the visit with the row back";
     EXPECT_EQ(layout->fraAnchorDatabase->cvPlovane1->txtDescription->Text(), wedge);
+}
+
+// ---- A pattern clicked and clicked back -----------------------------------------------------
+
+// Anchor Parameters as a person gives anchors values of their own: an embedment typed key by key
+// into the anchor's cell, then Tab; its "Resists Tension?" box clicked and ticked or cleared with
+// the space bar.
+void typeOwnEmbedment(kelvarin::input::frmInput& page, int anchor, const char* depth) {
+    page.SSTab1->setTab(0);
+    QApplication::processEvents(); // the page lays out its grid before the click
+    testsupport::typeIntoCell(*page.vaSpreadAB, 1, anchor, depth);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+}
+
+void toggleResistsTension(kelvarin::input::frmInput& page, int anchor) {
+    constexpr int tension = 2;
+    platform::Grid& grid = *page.vaSpreadAB;
+    page.SSTab1->setTab(0);
+    QApplication::processEvents();
+    grid.scrollTo(grid.model()->index(anchor, tension));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                      testsupport::cellCentre(grid, tension, anchor));
+    QTest::keyClick(grid.viewport(), Qt::Key_Space);
+}
+
+// The embedment of each anchor, and whether it resists tension, as the design holds them.
+std::vector<std::string> ownValues(const kelvarin::ProjectData& project) {
+    std::vector<std::string> values;
+    const auto& a = project.AnchorData;
+    for (long i = 1; i <= a.NumAnchors; ++i)
+        values.push_back(
+            platform::floatText(a.Anchors.at(static_cast<std::size_t>(i)).Embedment) +
+            (a.Anchors.at(static_cast<std::size_t>(i)).ResistsTension != 0 ? " T" : " -"));
+    return values;
+}
+
+// The projects a person gives values anchor by anchor on Anchor Parameters.
+struct OwnValuesCase {
+    const char* name;
+    shelltest::TypedProject project;
+    std::function<void(kelvarin::input::frmInput&)> give;
+    std::vector<std::string> values; // ownValues once given
+    const char* replaced;            // the lines naming them as a re-count replaces them
+};
+
+void PrintTo(const OwnValuesCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const OwnValuesCase ownValuesCases[] = {
+    // The bonded 2 x 2 of 5/8 in. adhesive anchors at 8 in, cracked, pulled by 3 kips and sheared
+    // by 1 along X; anchors 3 and 4 set at hef 4 (1 and 2 keep the 6 of Anchor Layout).
+    {"BondedAtTwoDepths",
+     [] {
+         shelltest::TypedProject p = bondedGrid;
+         p.name = "BondedAtTwoDepths";
+         p.spacing = "8";
+         p.concreteCondition = 0;
+         p.loads = {{"Live", {"-3", "1", nullptr, nullptr, nullptr}}};
+         return p;
+     }(),
+     [](kelvarin::input::frmInput& page) {
+         typeOwnEmbedment(page, 3, "4");
+         typeOwnEmbedment(page, 4, "4");
+     },
+     {"6 T", "6 T", "4 T", "4 T"},
+     "\"Embedment Depth\" of anchors 3 and 4: 4 (now 6)"},
+    // The 2 x 2 of 3/4 in. headed bolts at hef 8 in, anchors 3 and 4 at hef 12, only anchor 4
+    // resisting tension ("Consider All Anchors in Resisting Tension" cleared by the clicks).
+    {"HeadedBoltsOneResistingTension",
+     headedBoltGrid,
+     [](kelvarin::input::frmInput& page) {
+         typeOwnEmbedment(page, 3, "12");
+         typeOwnEmbedment(page, 4, "12");
+         for (int anchor = 1; anchor <= 3; ++anchor)
+             toggleResistsTension(page, anchor);
+     },
+     {"8 -", "8 -", "12 -", "12 T"},
+     "\"Embedment Depth\" of anchors 3 and 4: 12 (now 8)\r\n\"Resists Tension?\" of anchor 4: "
+     "Yes (now No)"},
+};
+
+class PatternClicks : public SameInputVerdicts,
+                      public ::testing::WithParamInterface<OwnValuesCase> {
+protected:
+    void SetUp() override {
+        SameInputVerdicts::SetUp();
+        ASSERT_TRUE(testsupport::activateWindow(*main));
+    }
+
+    // The project typed, its anchors given their own values on Anchor Parameters.
+    void typeWithOwnValues() {
+        const OwnValuesCase& c = GetParam();
+        shelltest::typeProject(tree(), c.project);
+        auto parameters = visit<kelvarin::input::frmInput>("Anchor Parameters", PageKind::Input);
+        c.give(*parameters);
+        visit<kelvarin::input::frmAppLoads>("Load Cases", PageKind::AppLoads);
+        ASSERT_EQ(ownValues(projectData()), c.values);
+    }
+};
+
+// On Anchor Layout the person clicks a pattern option and then the one the design has:
+// "Circular" and "Rectangular", "Modify" and "Rectangular", "Solid Pattern" and "Edge Pattern";
+// with a Run between the clicks; then Load Cases and Run: every text of the result pages is the
+// one before the clicks, and every anchor keeps its values. Once the clicks gave every anchor
+// anchor 1's embedment and flags without a word (the bonded group designed at hef 6, the bolts
+// refused by Run: no anchor resisting tension). The first click of a pattern that places the
+// anchors anew names the values it replaces and the choice that gives them back; a 2 x 2 grid
+// stands the same as an edge or a solid pattern, so that choice replaces nothing.
+TEST_P(PatternClicks, APatternClickedAndClickedBackLeavesTheAnchorsAsTheyWere) {
+    const OwnValuesCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(typeWithOwnValues());
+    const PageTexts typed = runAndRead();
+
+    struct Clicks {
+        const char* away;
+        const char* back;
+        bool replaces;
+    };
+    const Clicks clicks[] = {{"Circular", "Rectangular", true},
+                             {"Modify", "Rectangular", true},
+                             {"Solid Pattern", "Edge Pattern", false}};
+    for (const Clicks& click : clicks) {
+        SCOPED_TRACE(std::string(click.away) + ", " + click.back);
+        auto layout =
+            visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
+        const auto option = [&](const char* caption) -> QWidget& {
+            return captionedOption(caption, layout->optAnchorPattern, layout->optRectPattern);
+        };
+        shell.messages.clear();
+        shelltest::clickChoice(option(click.away));
+        if (click.replaces)
+            EXPECT_EQ(shell.messages,
+                      std::vector<std::string>{
+                          "\"" + std::string(click.away) +
+                          "\" places the anchors anew, every anchor with the values of anchor 1, "
+                          "in place of those given to anchors on their own on the Anchor "
+                          "Parameters page:\r\n" +
+                          c.replaced +
+                          "\r\n\r\nChoosing \"Rectangular\" again on this page gives the anchors "
+                          "back their own values while this project stays open; a file saved in "
+                          "between keeps anchor 1's values for every anchor."});
+        else
+            EXPECT_EQ(shell.messages, std::vector<std::string>{});
+        // A Run between the clicks (which refuses the anchors of "Modify", all at the centre).
+        pressRun();
+        layout = visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
+        shell.messages.clear();
+        shelltest::clickChoice(option(click.back));
+        EXPECT_EQ(shell.messages, std::vector<std::string>{});
+        EXPECT_EQ(ownValues(projectData()), c.values);
+        visit<kelvarin::input::frmAppLoads>("Load Cases", PageKind::AppLoads);
+        EXPECT_EQ(firstDifference(typed, runAndRead()), "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Projects, PatternClicks, ::testing::ValuesIn(ownValuesCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Save As between a pattern clicked away and clicked back: the person is told that the file
+// keeps every anchor at anchor 1's values, naming the values it does not keep, which the click
+// back still gives while the project stays open; a Save after it tells nothing and the file holds
+// the anchors' own values. Saved at the question of File > New, the values are told as going with
+// the project. Once Save said nothing and wrote anchor 1's values for every anchor.
+TEST_P(PatternClicks, ASaveBetweenThePatternClicksNamesTheValuesTheFileDoesNotKeep) {
+    const OwnValuesCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(typeWithOwnValues());
+    auto layout = visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
+    shelltest::clickChoice(*layout->optAnchorPattern[1]);
+    const fs::path between = testsupport::testHome() / "between.kvN";
+    shell.messages.clear();
+    saveAs(between);
+    std::string lines = c.replaced;
+    for (const auto& [from, to] :
+         {std::pair<std::string, std::string>{"\r\n", "; "}, {"(now ", "(saved "}})
+        for (auto at = lines.find(from); at != std::string::npos; at = lines.find(from, at))
+            lines.replace(at, from.size(), to);
+    EXPECT_EQ(shell.messages,
+              std::vector<std::string>{
+                  "The project is saved in the file\r\n" + between.string() +
+                  "\r\nas the design stands now, without these values it held before a choice on "
+                  "the Anchor Layout page (in brackets what the file, or the anchor's row of the "
+                  "anchor database, gives in their place):\r\n\"Rectangular\": " +
+                  lines +
+                  "\r\n\r\nChoosing them again on that page gives the design back these values "
+                  "while this project stays open; save it again then to keep them in the file."});
+    kelvarin::ProjectData saved;
+    ASSERT_EQ(kelvarin::ReadProjectCopy(between.string(), saved), kelvarin::fileOpenOk);
+    EXPECT_NE(ownValues(saved), c.values);
+
+    layout = visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
+    shelltest::clickChoice(*layout->optAnchorPattern[0]);
+    const fs::path after = testsupport::testHome() / "after.kvN";
+    shell.messages.clear();
+    saveAs(after);
+    EXPECT_EQ(shell.messages, std::vector<std::string>{});
+    ASSERT_EQ(kelvarin::ReadProjectCopy(after.string(), saved), kelvarin::fileOpenOk);
+    EXPECT_EQ(ownValues(saved), c.values);
+
+    // Saved as the project is let go (File > New, Yes to its question): the values go with it.
+    layout = visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
+    shelltest::clickChoice(*layout->optAnchorPattern[1]);
+    shell.messages.clear();
+    shell.prompts.answer(platform::MsgResult::Yes);
+    main->mnuFileNew->click();
+    ASSERT_EQ(shell.messages.size(), 2u);
+    const std::string closing = "\r\n\r\nThey go as the project is closed.";
+    EXPECT_EQ(shell.messages[1].rfind("The project is saved in the file\r\n" + after.string(), 0),
+              0u);
+    EXPECT_EQ(shell.messages[1].substr(shell.messages[1].size() - closing.size()), closing);
+}
+
+// ---- A switch reads the database at the click -----------------------------------------------
+
+// What the person is told as "Uncracked" takes the row's values of the stored-product file's
+// anchor, whose row then holds a cracked bond stress of 0.60 ksi and a seismic one of 0.40.
+std::string uncrackedTakesTheEditedRow() {
+    return "\"Uncracked\" takes the values of the anchor \"5/8 in. Sample Adhesive Anchor\" from "
+           "its row of the table \"Bonded\" in the anchor database\r\n" +
+           usersDatabase() +
+           "\r\nwhich gives other values than the design holds for \"Cracked\": \"Bond Strength "
+           "Cracked Concrete\" 0.75 (the row: 0.6); \"Seismic Tension Pullout Strength\" 0.55 "
+           "(the row: 0.4).\r\n\r\nThe design takes the row's values. Choosing \"Cracked\" again "
+           "on this page gives it back the values it holds while this project stays open; a file "
+           "saved in between keeps the row's values.";
+}
+
+// The stored-product file opened and run, Anchor Layout shown. With the page on screen another
+// program changes the anchor's row: a cracked bond stress of 0.60 ksi and a seismic one of 0.40.
+// "Uncracked" clicked there names those values, and Run gives every number the same click gives
+// in the program started anew on the same file and database. Once the click took the row as the
+// page had read it ("(the row: none)") and ran to other numbers than the same click after the
+// file was opened again. With the page shown, the row deleted or its bond stress in uncracked
+// concrete set to 1E-308: the click is refused by name and the page keeps "Cracked", where the
+// click was taken.
+TEST_F(SameInputVerdicts, ASwitchReadsTheAnchorsRowAsTheDatabaseHoldsItAtTheClick) {
+    ASSERT_TRUE(testsupport::activateWindow(*main));
+    const fs::path file = testsupport::testHome() / "stored-product.kvN";
+    ASSERT_NO_FATAL_FAILURE(openWithStoredSeismicBond(seismicBondedGroup, file));
+    const std::string database = usersDatabase();
+    const std::string sound = contentsOf(database);
+    const char* adhesive = "5/8 in. Sample Adhesive Anchor";
+    const auto editRow = [&] {
+        changeRow("Bonded", adhesive, [](platform::Recordset& row) {
+            row.setValue(kelvarin::anchorcolumn::BondCracked, platform::FieldValue(0.6));
+            row.setValue(kelvarin::anchorcolumn::SeismicTensionPullout, platform::FieldValue(0.4));
+        });
+    };
+
+    auto layout = visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
+    editRow();
+    shell.messages.clear();
+    shelltest::clickChoice(*layout->optConcCondition[1]);
+    EXPECT_EQ(shell.messages, std::vector<std::string>{uncrackedTakesTheEditedRow()});
+    visit<kelvarin::input::frmAppLoads>("Load Cases", PageKind::AppLoads);
+    const PageTexts clickedWithThePageShown = runAndRead();
+
+    kelvarin::LockFileAccess({}, kelvarin::lockRelease);
+    restartProgram();
+    open(file);
+    layout = visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
+    shell.messages.clear();
+    shelltest::clickChoice(*layout->optConcCondition[1]);
+    EXPECT_EQ(shell.messages, std::vector<std::string>{uncrackedTakesTheEditedRow()});
+    visit<kelvarin::input::frmAppLoads>("Load Cases", PageKind::AppLoads);
+    EXPECT_EQ(firstDifference(runAndRead(), clickedWithThePageShown), "");
+
+    struct Damage {
+        const char* name;
+        std::function<void(platform::Recordset&)> make;
+        const char* why;
+    };
+    const Damage damages[] = {
+        {"RowDeleted", [](platform::Recordset& row) { row.deleteCurrent(); },
+         "its table \"Bonded\" no longer holds the anchor."},
+        {"BondStressOf1E-308",
+         [](platform::Recordset& row) {
+             row.setValue(kelvarin::anchorcolumn::BondUncracked, platform::FieldValue(1e-308));
+         },
+         "the anchor's row of its table \"Bonded\" cannot be read: it holds 1E-308 in its column "
+         "\"Bond Strength Uncracked Concrete\", too small for the design to use: it needs a "
+         "number from 0.05 to 10 ksi, the bond stresses adhesives have."},
+    };
+    for (const Damage& d : damages) {
+        SCOPED_TRACE(d.name);
+        std::ofstream(database, std::ios::binary | std::ios::trunc) << sound;
+        open(file);
+        layout = visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
+        changeRow("Bonded", adhesive, d.make);
+        shell.messages.clear();
+        shelltest::clickChoice(*layout->optConcCondition[1]);
+        EXPECT_EQ(shell.messages,
+                  std::vector<std::string>{
+                      "\"Uncracked\" cannot be chosen: the design takes the values of its anchor "
+                      "\"5/8 in. Sample Adhesive Anchor\" for it from the anchor database\r\n" +
+                      database + "\r\nbut " + d.why +
+                      "\r\n\r\nThe design keeps \"Cracked\" and its anchor. Choose an anchor in "
+                      "the list, or mend the anchor database with Tools > Edit Anchor "
+                      "Database."});
+        EXPECT_TRUE(layout->optConcCondition[0]->Value());
+        EXPECT_EQ(projectData().ConcreteUncracked, 0);
+    }
+}
+
+// The stored-product file opened; on Anchor Layout "Post-installed Mechanical Anchor" clicked,
+// which takes the row's values and promises "Post-installed Bonded Anchor" gives back the ones the
+// design holds; File > Save As. The person is told that the file does not keep the seismic bond
+// stress of 0.55 ksi, which the click back gives while the project stays open: clicked, Run gives
+// every number of the file as opened, and a Save tells nothing. The file saved between holds the
+// mechanical type and no 0.55 ksi, as told. Once Save said nothing, and File > New, the file
+// opened and "Post-installed Bonded Anchor" clicked ran on the row's values unseen.
+TEST_F(SameInputVerdicts, ASaveBetweenASwitchAndItsClickBackNamesTheValuesTheFileDoesNotKeep) {
+    ASSERT_TRUE(testsupport::activateWindow(*main));
+    const fs::path file = testsupport::testHome() / "stored-product.kvN";
+    ASSERT_NO_FATAL_FAILURE(openWithStoredSeismicBond(seismicBondedGroup, file));
+    const PageTexts opened = runAndRead();
+
+    auto layout = visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
+    shell.messages.clear();
+    shelltest::clickChoice(*layout->optType[3]);
+    ASSERT_EQ(shell.messages.size(), 1u);
+    EXPECT_NE(shell.messages[0].find("\"Post-installed Bonded Anchor\" again on this page gives it "
+                                     "back the values it holds while this project stays open; a "
+                                     "file saved in between keeps the row's values."),
+              std::string::npos)
+        << shell.messages[0];
+    const fs::path between = testsupport::testHome() / "between.kvN";
+    shell.messages.clear();
+    saveAs(between);
+    EXPECT_EQ(shell.messages,
+              std::vector<std::string>{
+                  "The project is saved in the file\r\n" + between.string() +
+                  "\r\nas the design stands now, without these values it held before a choice on "
+                  "the Anchor Layout page (in brackets what the file, or the anchor's row of the "
+                  "anchor database, gives in their place):\r\n\"Post-installed Bonded Anchor\": "
+                  "\"Seismic Tension Pullout Strength\" 0.55 (the row: none)\r\n\r\nChoosing them "
+                  "again on that page gives the design back these values while this project stays "
+                  "open; save it again then to keep them in the file."});
+    kelvarin::ProjectData saved;
+    ASSERT_EQ(kelvarin::ReadProjectCopy(between.string(), saved), kelvarin::fileOpenOk);
+    EXPECT_EQ(saved.AnchorData.AnchorProps.at(1).AnchorKind, kelvarin::anchorKindMechanical);
+    ASSERT_TRUE(saved.PostInstalledAnchorData);
+    EXPECT_NE(saved.PostInstalledAnchorData->SeismicTensionPullOutStrength, 0.55f);
+
+    layout = visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
+    shelltest::clickChoice(*layout->optType[4]);
+    const fs::path back = testsupport::testHome() / "back.kvN";
+    shell.messages.clear();
+    saveAs(back);
+    EXPECT_EQ(shell.messages, std::vector<std::string>{});
+    visit<kelvarin::input::frmAppLoads>("Load Cases", PageKind::AppLoads);
+    EXPECT_EQ(firstDifference(opened, runAndRead()), "");
+    ASSERT_EQ(kelvarin::ReadProjectCopy(back.string(), saved), kelvarin::fileOpenOk);
+    EXPECT_FLOAT_EQ(saved.PostInstalledAnchorData->SeismicTensionPullOutStrength, 0.55f);
+}
+
+// ---- Switches the anchor database refuses ---------------------------------------------------
+
+// A bonded design (the stored-product file) and the mechanical wedge pair: "Headed Bolt" and
+// "Post-installed Bonded Anchor" clicked on Anchor Layout are refused naming the type the
+// anchor's table does not serve, the row being sound for the design's own type; once the person
+// was told the row "cannot be read" and advised to mend the database.
+TEST_F(SameInputVerdicts, AnAnchorTypeTheTableDoesNotServeIsRefusedByName) {
+    ASSERT_TRUE(testsupport::activateWindow(*main));
+    const std::string database = usersDatabase();
+    const fs::path file = testsupport::testHome() / "stored-product.kvN";
+    struct Refused {
+        std::size_t chosen, kept; // the type options
+        const char* anchor;
+        const char* table;
+        const char* why;
+        std::function<void()> open;
+    };
+    const Refused cases[] = {
+        {0, 4, "5/8 in. Sample Adhesive Anchor", "Bonded",
+         "the anchor's row holds 0 in its column \"Bearing Area\", where the design needs a "
+         "number above 0.",
+         [&] { ASSERT_NO_FATAL_FAILURE(openWithStoredSeismicBond(seismicBondedGroup, file)); }},
+        {4, 3, "5/8 in. Sample Wedge Anchor", "Mechanical",
+         "the anchor's row holds no value in its column \"Bond Strength Uncracked Concrete\".",
+         [&] {
+             fileNew();
+             shelltest::typeProject(tree(), wedgePair);
+         }},
+    };
+    for (const Refused& c : cases) {
+        SCOPED_TRACE(c.table);
+        c.open();
+        auto layout =
+            visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
+        const std::string chosen = layout->optType[c.chosen]->text().toStdString();
+        shell.messages.clear();
+        shelltest::clickChoice(*layout->optType[c.chosen]);
+        EXPECT_EQ(shell.messages,
+                  std::vector<std::string>{
+                      "\"" + chosen +
+                      "\" cannot be chosen: the design takes the values of its anchor \"" +
+                      c.anchor + "\" for it from the anchor database\r\n" + database +
+                      "\r\nbut its table \"" + c.table + "\" serves no \"" + chosen +
+                      "\": " + c.why + "\r\n\r\nThe design keeps \"" +
+                      layout->optType[c.kept]->text().toStdString() +
+                      "\" and its anchor. For an anchor of another type, choose its table first, "
+                      "then the type and the anchor."});
+        EXPECT_TRUE(layout->optType[c.kept]->Value());
+    }
+}
+
+// Another program holds the anchor database locked as the stored-product file's Anchor Layout is
+// shown: "Uncracked" clicked is refused naming the lock and what to do, where the person was told
+// the file "cannot be read" and advised to mend it. The lock released, the same click is taken.
+TEST_F(SameInputVerdicts, ASwitchWhileAnotherProgramHoldsTheDatabaseNamesTheLock) {
+    ASSERT_TRUE(testsupport::activateWindow(*main));
+    const fs::path file = testsupport::testHome() / "stored-product.kvN";
+    ASSERT_NO_FATAL_FAILURE(openWithStoredSeismicBond(seismicBondedGroup, file));
+    const std::string database = usersDatabase();
+    testsupport::ForeignDatabaseLock lock(database);
+    ASSERT_TRUE(lock.held());
+    auto layout = visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
+    shell.messages.clear();
+    shelltest::clickChoice(*layout->optConcCondition[1]);
+    EXPECT_EQ(shell.messages,
+              std::vector<std::string>{
+                  "\"Uncracked\" cannot be chosen: the design takes the values of its anchor \"5/8 "
+                  "in. Sample Adhesive Anchor\" for it from the anchor database\r\n" +
+                  database +
+                  "\r\nbut another program holds the file locked, so its products cannot be read "
+                  "now.\r\n\r\nThe design keeps \"Cracked\" and its anchor. Close that program, or "
+                  "wait until it is done, and choose \"Uncracked\" again."});
+    EXPECT_TRUE(layout->optConcCondition[0]->Value());
+
+    lock.release();
+    shell.messages.clear();
+    shelltest::clickChoice(*layout->optConcCondition[1]);
+    EXPECT_EQ(projectData().ConcreteUncracked, 1);
+    EXPECT_TRUE(layout->optConcCondition[1]->Value());
 }
 } // namespace

@@ -214,6 +214,29 @@ TEST_F(AnchorLayoutPage, CustomPatternAsksBeforeTypedCoordinatesAreLost) {
     EXPECT_EQ(a.AnchorCoords[1].X, -3); // the rectangular layout computed afresh
 }
 
+// A design whose anchor coordinates were typed (Modify) opened: "Rectangular" asks, and Yes lays
+// the grid out; a file saved then does not keep the typed coordinates, which "Modify" gives back
+// while the project is open: the anchor at (5, 7) stands there again, marked typed.
+TEST_F(AnchorLayoutPage, TypedCoordinatesComeBackWithModifyWhileTheProjectIsOpen) {
+    auto& a = anchors();
+    a.AnchorPattern = 2;
+    a.AnchorCoordsEdited = flagTrue;
+    a.AnchorCoords[3] = {5, 7};
+    auto& p = open();
+    EXPECT_EQ(p.ValuesTheFileWillNotKeep(), std::vector<std::string>{});
+    shell.prompts.answer(platform::MsgResult::Yes);
+    p.optAnchorPattern[0]->setValue(true);
+    EXPECT_EQ(a.AnchorCoordsEdited, 0);
+    EXPECT_EQ(a.AnchorCoords[3].X, -3); // the grid's third anchor
+    EXPECT_EQ(p.ValuesTheFileWillNotKeep(),
+              std::vector<std::string>{"\"Modify\": the anchors' typed coordinates"});
+    p.optAnchorPattern[2]->setValue(true);
+    EXPECT_NE(a.AnchorCoordsEdited, 0);
+    EXPECT_EQ(a.AnchorCoords[3].X, 5);
+    EXPECT_EQ(a.AnchorCoords[3].Z, 7);
+    EXPECT_EQ(p.ValuesTheFileWillNotKeep(), std::vector<std::string>{});
+}
+
 TEST_F(AnchorLayoutPage, AnchorTypeAndTheGroupsDimensions) {
     auto& a = anchors();
     auto& p = open();
@@ -226,16 +249,19 @@ TEST_F(AnchorLayoutPage, AnchorTypeAndTheGroupsDimensions) {
     p.cboHook->setText("4.5");
     EXPECT_EQ(a.AnchorProps[3].HookLength, 4.5f);
     // A bonded anchor takes its values from its row, which the design's headed bolt of the
-    // English table does not give (no bond stress): the type is refused by name, and the page
-    // and the design stay on the hooked bolt. Once the type was taken, the design a bonded anchor
+    // English table does not give (no bond stress): the type is refused, naming the type the
+    // table does not serve (the row is sound for a bolt), and the page and the design stay on the
+    // hooked bolt. Once the type was taken, the design a bonded anchor
     // with a headed bolt's values. The Bonded table chosen first, the type is taken.
     p.optType[4]->setValue(true);
     ASSERT_EQ(shell.messages.size(), 1u);
     EXPECT_EQ(shell.messages[0].rfind("\"Post-installed Bonded Anchor\" cannot be chosen: ", 0), 0u)
         << shell.messages[0];
-    EXPECT_NE(shell.messages[0].find("its column \"Bond Strength Uncracked Concrete\" holds no "
-                                     "value.\r\n\r\nThe design keeps \"Hooked Bolt\" and its "
-                                     "anchor."),
+    EXPECT_NE(shell.messages[0].find("but its table \"English\" serves no \"Post-installed Bonded "
+                                     "Anchor\": the anchor's row holds no value in its column "
+                                     "\"Bond Strength Uncracked Concrete\".\r\n\r\nThe design "
+                                     "keeps \"Hooked Bolt\" and its anchor. For an anchor of "
+                                     "another type, choose its table first"),
               std::string::npos)
         << shell.messages[0];
     EXPECT_TRUE(p.optType[2]->Value());
