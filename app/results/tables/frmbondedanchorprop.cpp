@@ -193,9 +193,9 @@ void frmBondedAnchorProp::FillBondParameters() {
     // The bond takes each anchor's own embedment (the breakout's hef' of an anchor near three or
     // more edges is the breakout's alone): hef and Nao are those of the first anchor resisting
     // tension, with the breakout's hef' beside them where it differs. The group's bond strength
-    // is the mean over all n anchors of each one's (D.5.5.1): where the anchors' embedments or
-    // diameters differ, or some resist no tension (they bring none), the mean Nam and the mean
-    // embedment of the anchors resisting tension are the values the bond takes.
+    // is the mean over all n anchors of each one's (D.5.5.1), whether it resists tension or not:
+    // where the anchors' embedments or diameters differ, the mean Nam and the mean embedment are
+    // the values the bond takes.
     auto bonded = [&]() -> const grendolt::cAnchor& {
         for (const auto& anchor : group())
             if (anchor && anchor->HasTension)
@@ -215,21 +215,18 @@ void frmBondedAnchorProp::FillBondParameters() {
     bool mean = false;
     ignoringErrors([&] {
         double naoSum = 0, hefSum = 0;
-        long n = 0, resisting = 0;
+        long n = 0;
         for (const auto& anchor : group()) {
             const grendolt::cAnchor& a = require(anchor);
             ++n;
-            if (!a.HasTension)
-                continue;
-            ++resisting;
             naoSum += naoOf(a);
             hefSum += a.EmbedmentDepth;
         }
         const std::string naoMean = valueText(naoSum / static_cast<double>(n));
-        if (resisting > 0 && naoMean != nao) {
+        if (n > 0 && naoMean != nao) {
             mean = true;
             nao = naoMean;
-            hef = valueText(hefSum / static_cast<double>(resisting));
+            hef = valueText(hefSum / static_cast<double>(n));
         }
     });
     lblBondEffEmbedDepth->setCaption(mean ? kMeanHefCaption : kHefCaption);

@@ -1568,9 +1568,10 @@ TEST_F(PrintedReport, EveryBasisLineReproducesWhereTheAnchorsDiffer) {
             EXPECT_EQ(valueOfRow(s, rowOf(s, "C", "n = Number of anchors in shear", groupBasis)),
                       4);
         } else if (k == Case::BondWithoutTensionAndTwoEmbedments) {
-            // Sum hef of the four that resist tension: 6 + 6 + 8 + 8 = 28 in; the mean line
-            // stands where n hef (6 x 6 = 36 in) is not it.
-            EXPECT_NEAR(valueOfRow(s, rowOf(s, "C", "\u03A3hef = ", groupBasis)), 28, 0.0005);
+            // Sum hef of every anchor, those resisting no tension too (they leave the bond of
+            // the others as it is): 3 x 6 + 3 x 8 = 42 in; the mean line stands where n hef
+            // (6 x 6 = 36 in) is not it.
+            EXPECT_NEAR(valueOfRow(s, rowOf(s, "C", "\u03A3hef = ", groupBasis)), 42, 0.0005);
         } else if (k == Case::ProductSteel) {
             const int individual = rowOf(s, "A", "BASIS - INDIVIDUAL");
             const int vs = rowOf(s, "C", "Vs = ", individual);

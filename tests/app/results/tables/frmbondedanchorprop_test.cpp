@@ -193,12 +193,14 @@ TEST_F(BondWindow, HefAndNaoAreTheBondsOwnWithTheBreakoutsHefBeside) {
 }
 
 // The bond strength of the group is the mean over all n anchors of each one's (ACI 318-08 D.5.5.1):
-// where the anchors' Nao differ, the window shows that mean Nam and the mean embedment of the
-// anchors resisting tension, and its values give the nominal bond strength the run took. The
+// where the anchors' Nao differ, the window shows that mean Nam and the mean embedment, and its
+// values give the nominal bond strength the run took. An anchor resisting no tension keeps its
+// place in the mean: it takes none of the load but leaves the bond of the others as it is. The
 // bonded 2 x 2 (tau 1.0 ksi, da 0.75 in), one combination pulling every anchor; Nao = 1.0 x
 // 3.14159 x 0.75 x hef:
 //   anchors 1 and 2 at hef 6, 3 and 4 at hef 4: (2 x 14.1372 + 2 x 9.4248) / 4 = 11.781, hef 5;
-//   all at hef 6, anchor 4 resisting no tension: 3 x 14.1372 / 4 = 10.603, hef 6;
+//   all at hef 6, anchor 4 resisting no tension: one anchor's Nao 14.137 (it read 3 x 14.1372 /
+//   4 = 10.603, as though anchor 4 brought no bond);
 //   all at hef 6: one anchor's Nao 14.137 under its own caption.
 TEST_F(BondWindow, AnchorsWhoseNaoDifferShowTheMeanTheBondTakes) {
     struct Case {
@@ -211,7 +213,7 @@ TEST_F(BondWindow, AnchorsWhoseNaoDifferShowTheMeanTheBondTakes) {
     };
     const Case cases[] = {
         {"two embedments", {6, 6, 4, 4}, 0, "5.000", "11.781", true},
-        {"one anchor resisting no tension", {6, 6, 6, 6}, 4, "6.000", "10.603", true},
+        {"one anchor resisting no tension", {6, 6, 6, 6}, 4, "6.000", "14.137", false},
         {"alike", {6, 6, 6, 6}, 0, "6.000", "14.137", false},
     };
     for (const Case& k : cases) {
