@@ -93,9 +93,10 @@ public:
     std::vector<float> BoltCircleAnchorLoads(const cLoads& combination, float share,
                                              float tensionFromMomentX, float tensionFromMomentZ,
                                              float* tolerance = nullptr);
-    // Where the hand-out pulls an anchor set not to resist tension, the loads (by ID) and their
-    // tolerance as the anchors left share the combination, about their own centroid.
-    void SettleBoltCircleLoads(const LoadSharing& sharing, const cLoads& combination,
+    // Where the hand-out (every anchor's share given) pulls an anchor set not to resist tension,
+    // the loads (by ID) and their tolerance as the anchors left share the combination, about
+    // their own centroid.
+    void SettleBoltCircleLoads(const LoadSharing& sharing, const cLoads& combination, float share,
                                const std::vector<long>& anchorIds, std::vector<float>& loads,
                                float& tolerance);
     // e'N along X and Z of one combination of a bolt circle, from its anchor loads (by ID):

@@ -179,12 +179,11 @@ std::vector<float> AnchorGroupRun::BoltCircleAnchorLoads(const cLoads& combinati
 }
 
 void AnchorGroupRun::SettleBoltCircleLoads(const LoadSharing& sharing, const cLoads& combination,
-                                           const std::vector<long>& anchorIds,
+                                           float share, const std::vector<long>& anchorIds,
                                            std::vector<float>& loads, float& tolerance) {
     // The hand-out as a sharing over every anchor, by position: its share and the moments' part.
     const std::size_t n = anchorIds.size();
     CombinationSharing handOut(n);
-    const float share = toSingle(divide(combination.Axial, double(n)));
     for (std::size_t k = 0; k < n; ++k) {
         handOut.pure[k] = share;
         handOut.dueToMomentZ[k] = toSingle(double(valueAt(loads, anchorIds[k])) - share);
@@ -256,7 +255,7 @@ void AnchorGroupRun::ResolveBoltCirclePatternLoads(const collLoads& combinations
             *combination, share, valueAt(fromMomentX, id), valueAt(fromMomentZ, id), &tolerance);
         if (!sharing.everyAnchorResists())
             carryOn(
-                [&] { SettleBoltCircleLoads(sharing, *combination, anchorIds, loads, tolerance); });
+                [&] { SettleBoltCircleLoads(sharing, *combination, share, anchorIds, loads, tolerance); });
         float total = 0;
         auto tensionAnchors = std::make_shared<collTensionAnchors>();
         for (const auto& anchor : g) {

@@ -28,30 +28,16 @@ namespace grendolt {
 
 namespace {
 
-// What one direction of the grid resolution reads and writes.
+// What one direction of the tension eccentricities reads and writes.
 struct DirectionNames {
-    float cLoads::*moment;
     float cAnchorLoads::*coordinate;
-    float skelmar::collMembers::*distanceSquareSum;
-    float cAxialLoads::*result;
     float cAnchorCapacity::*eccentricity;
-    MomentAxis axis;
 };
 
 DirectionNames namesOf(MomentAxis direction) {
     if (direction == MomentAxis::AboutZ)
-        return {&cLoads::MomentZ,
-                &cAnchorLoads::XCoord,
-                &skelmar::collMembers::DistanceSquareX,
-                &cAxialLoads::AxialLoadDueToMomentZ,
-                &cAnchorCapacity::TensionEccentricityX,
-                MomentAxis::AboutZ};
-    return {&cLoads::MomentX,
-            &cAnchorLoads::ZCoord,
-            &skelmar::collMembers::DistanceSquareZ,
-            &cAxialLoads::AxialLoadDueToMomentX,
-            &cAnchorCapacity::TensionEccentricityZ,
-            MomentAxis::AboutX};
+        return {&cAnchorLoads::XCoord, &cAnchorCapacity::TensionEccentricityX};
+    return {&cAnchorLoads::ZCoord, &cAnchorCapacity::TensionEccentricityZ};
 }
 
 // The record with an ID: the one at the position equal to the ID, as the program numbers its

@@ -14,13 +14,6 @@ namespace {
 constexpr double kInchesPerFoot = 12.0;
 }
 
-float momentAxialLoad(float coordinate, float distanceSquareSum, float moment) {
-    const double magnitude =
-        std::fabs(divide(coordinate, distanceSquareSum) * moment) * kInchesPerFoot;
-    const bool positive = (moment > 0 && coordinate >= 0) || (moment <= 0 && coordinate <= 0);
-    return toSingle(positive ? magnitude : -magnitude);
-}
-
 float tensionRoundingTolerance(float largestPart) {
     return toSingle(kTensionRoundingFraction * std::fabs(static_cast<double>(largestPart)));
 }
@@ -213,22 +206,14 @@ LoadSharing::Field LoadSharing::solve(const std::vector<char>& inSet, double axi
                                             std::fabs(axial) * reach_);
     // The moments (kip-in) about the centroid of the anchors of the set, the axial load's
     // included: the loads act at the group's centroid.
-    double rz = 12 * momentZ - axial * f.setX;
-    double rx = 12 * momentX - axial * f.setZ;
-    if (count == static_cast<double>(anchors_.size())) {
-        // Every anchor takes a force: anchors on one line across a moment have no lever arm
-        // about it, and the moment's part is 0.
-        const LeverSolution s = solveLevers(xx, zz, xz, rz, rx, line);
-        f.unheldAboutZ = std::fabs(s.unheldZ) > noise;
-        f.unheldAboutX = std::fabs(s.unheldX) > noise;
-        f.b = s.b;
-        f.c = s.c;
-        return f;
-    }
+    const double rz = 12 * momentZ - axial * f.setX;
+    const double rx = 12 * momentX - axial * f.setZ;
     const LeverSolution s = solveLevers(xx, zz, xz, rz, rx, line);
     f.b = s.b;
     f.c = s.c;
-    // The moment the group's own line leaves to no anchor is left to none here either.
+    // Anchors all on one line across a moment have no lever arm about it: the moment's part is
+    // 0, for the group and for any set of its anchors. Any other moment the set cannot turn
+    // about falls where no anchor carries it.
     const LeverSolution whole =
         solveLevers(groupXX_, groupZZ_, groupXZ_, 12 * momentZ, 12 * momentX,
                     static_cast<double>(anchors_.size()) * onLine_ * onLine_);

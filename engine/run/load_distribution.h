@@ -1,7 +1,7 @@
 #pragma once
-// The rules by which a factored combination is shared out to the anchors: the axial load of a
-// moment by the anchor's distance from the centroid, the eccentricity of the anchors' tension, and
-// the largest anchor tension of a bolt circle under a moment. Kips, kip-ft, inches.
+// The rules by which a factored combination is shared out to the anchors: the elastic sharing
+// over the anchors that take a force, the eccentricity of the anchors' tension, and the largest
+// anchor tension of a bolt circle under a moment. Kips, kip-ft, inches.
 
 #include <cstddef>
 #include <cstdint>
@@ -9,10 +9,6 @@
 #include <vector>
 
 namespace grendolt {
-
-// Axial load on an anchor at centroid-relative coordinate c from moment M (kip-ft), with D the sum
-// of the squared coordinates: 12 M c / D, the 12 turning kip-ft into kip-in.
-float momentAxialLoad(float coordinate, float distanceSquareSum, float moment);
 
 // An anchor's axial force (negative in tension) is a tension only beyond the rounding of the
 // 32-bit parts it is summed from: parts that cancel by hand (an anchor that the axial load and the

@@ -1,5 +1,5 @@
-// Sharing a combination out to the anchors: moment loads by distance from the centroid, the
-// eccentricity of the anchors' tension, and the largest bolt-circle anchor tension of a moment.
+// Sharing a combination out to the anchors: the eccentricity of the anchors' tension, and the
+// largest bolt-circle anchor tension of a moment.
 
 #include "engine/run/load_distribution.h"
 
@@ -10,16 +10,6 @@
 #include <cmath>
 
 using namespace grendolt;
-
-TEST(LoadDistribution, MomentLoadBySignOfMomentAndCoordinate) {
-    // Four anchors at X = +-6: D = 4 x 36 = 144; MomentZ 10 kip-ft: 12 x 10 x 6 / 144 = 5.
-    EXPECT_FLOAT_EQ(momentAxialLoad(6, 144, 10), 5);
-    EXPECT_FLOAT_EQ(momentAxialLoad(-6, 144, 10), -5);
-    EXPECT_FLOAT_EQ(momentAxialLoad(6, 144, -10), -5);
-    EXPECT_FLOAT_EQ(momentAxialLoad(-6, 144, -10), 5);
-    EXPECT_EQ(momentAxialLoad(0, 144, 10), 0);
-    EXPECT_THROW(momentAxialLoad(6, 0, 10), platform::Error);
-}
 
 TEST(LoadDistribution, EccentricityOfTheTension) {
     // Tension -5 at X = 6 (twice) and -15 at X = -6 (twice): mean 0, resultant at
