@@ -160,8 +160,13 @@ std::vector<std::string> collAnchors::LoadSharingNotes() const {
     auto unheld = [&](const std::vector<long>& ids, const char* axis) {
         if (ids.empty())
             return;
-        notes.push_back(std::string("The anchors stand on one line across the moment about ") +
-                        axis + " and take none of it (combination" + (ids.size() > 1 ? "s " : " ") +
+        // One anchor has no lever arm about either axis.
+        const std::string text =
+            Count() == 1 ? std::string("The single anchor has no lever arm about ") + axis +
+                               " and takes none of the moment"
+                         : std::string("The anchors stand on one line across the moment about ") +
+                               axis + " and take none of it";
+        notes.push_back(text + " (combination" + (ids.size() > 1 ? "s " : " ") +
                         numberList(ids) + ").");
     };
     unheld(unheldX, "X");

@@ -205,6 +205,27 @@ TEST(AnchorsCarrying, AnchorsOnOneLineTakeTheSameWhateverTheDigitsOfTheirCoordin
             }
 }
 
+TEST(AnchorsCarrying, ASingleAnchorIsToldItTakesNoMoment) {
+    // One 1/2 in stud at the footing's centre under 1.6 x (N -5, Mz 2, Mx -1): -8 kips on the
+    // anchor, the moments held by no anchor (the anchor has no lever arm about either axis).
+    DesignRun run([](Main& main) {
+        footing(main);
+        collAnchors& group = *main.Anchors();
+        group.PatternShape = cvShape::Rectangular;
+        group.NumAnchorsX = group.NumAnchorsZ = 1;
+        addStud(group, 1, 0, 0, 8, true);
+        main.UltimateLoads()->Add(1, -8, 0, 0, -1.6f, 3.2f, "1.2D + 1.6L");
+    });
+    EXPECT_NEAR(run.force(1, 1), -8, 1e-5);
+    EXPECT_TRUE(run.group().CombinationCarried(1));
+    EXPECT_EQ(run.group().LoadSharingNotes(),
+              (std::vector<std::string>{
+                  "The single anchor has no lever arm about X and takes none of the moment "
+                  "(combination 1).",
+                  "The single anchor has no lever arm about Z and takes none of the moment "
+                  "(combination 1)."}));
+}
+
 TEST(AnchorsCarrying, PryoutTakesTheConcreteOfEveryAnchorWhateverItsTensionFlag) {
     // Footing 48 x 48 x 18, cracked; two 5/8 in bonded anchors 10 in apart (X +-5), hef 5;
     // tau cr 0.75 ksi, tau uncr 1.65 ksi, kc 17. Anchor 2 set not to resist tension, both
