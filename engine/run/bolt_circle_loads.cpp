@@ -1,6 +1,7 @@
-// Load resolution by pattern shape, and the resolution of bolt circles: the axial share of the
-// anchors that resist tension, the tension of each moment handed to the anchors on its tension
-// side of the circle, and the eccentricity of the anchors' tension.
+// Load resolution by pattern shape, and the resolution of bolt circles: the axial share, the
+// tension of each moment handed to the anchors on its tension side of the circle (an anchor set
+// not to resist tension that it pulls leaves, and the others share the combination elastically),
+// and the eccentricity of the anchors' tension.
 
 #include "engine/model/anchor_group.h"
 #include "engine/model/arithmetic.h"

@@ -1,5 +1,5 @@
 // Strip info of the run and the load resolution of grid patterns: every factored combination
-// shared out to the anchors that resist tension (axial load, moments about their centroid), the
+// shared out to the anchors that take a force (axial load, moments about their centroid), the
 // eccentricity of the anchors' tension, and the resolved combinations with their tension anchors
 // and areas.
 

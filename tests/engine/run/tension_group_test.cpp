@@ -450,7 +450,7 @@ TEST(GroupTension, FourHeadedStuds) {
     EXPECT_TRUE(withinHalfPercent(eccentric.TensileConcBreakOutStrength, 21.858));
     EXPECT_FLOAT_EQ(engineState().gTensionBreakOutLoads->Item(2)->PsiEccentricityFactorYecc, 0.8f);
 
-    // No anchor in tension: n times the first anchor, and the whole group's breakout.
+    // No anchor in tension: the anchors resisting tension (all four), and their breakout.
     const cAnchorCapacity& none = groupCapacity(model, 3);
     EXPECT_TRUE(withinHalfPercent(none.TensileSteelStrength, 4 * 19.372));
     EXPECT_TRUE(withinHalfPercent(none.TensilePullOutStrength, 4 * 16));
