@@ -5,7 +5,10 @@
 #include "engine/model/loads.h"
 #include "engine/run/anchor_group_run.h"
 
+#include <cmath>
+#include <cstdio>
 #include <exception>
+#include <numbers>
 
 namespace grendolt {
 
@@ -127,6 +130,35 @@ std::string whatPulls(const CombinationCarriage& c) {
     return "the axial load";
 }
 
+// Why a combination is not carried: the tension of what pulls, and where it falls.
+std::string notCarriedNote(long id, const CombinationCarriage& c) {
+    std::string note = "Combination " + std::to_string(id) + ": the tension of " + whatPulls(c);
+    const std::size_t pulled = c.pulledAnchors.size();
+    if (pulled == 0)
+        note += " falls where no anchor can carry it";
+    else
+        note += std::string(" falls on ") + (pulled == 1 ? "anchor " : "anchors ") +
+                numberList(c.pulledAnchors) + (pulled == 1 ? ", which is" : ", which are") +
+                " set not to resist tension, and " +
+                (c.noAnchorResists ? "no anchor is set to resist it"
+                                   : "no other anchor can carry it");
+    return note + " (no tension capacity).";
+}
+
+// Anchors on a line slanted to both axes take the part of each moment about the normal of the
+// line, and none of its part about the line itself: of the moment about X, cos of the line's
+// angle from X; of the moment about Z, its sine.
+std::string slantedLineNote(float degrees) {
+    const double angle = double(degrees) * std::numbers::pi / 180;
+    char text[200];
+    std::snprintf(text, sizeof text,
+                  "The anchors stand on one line at %.1f degrees to X and take none of the "
+                  "moments about that line: %.3f of the moment about X and %.3f of the moment "
+                  "about Z",
+                  double(degrees), std::fabs(std::cos(angle)), std::fabs(std::sin(angle)));
+    return text;
+}
+
 } // namespace
 
 bool collAnchors::CombinationCarried(long id) const {
@@ -137,26 +169,26 @@ bool collAnchors::CombinationCarried(long id) const {
 
 std::vector<std::string> collAnchors::LoadSharingNotes() const {
     std::vector<std::string> notes;
-    std::vector<long> unheldX, unheldZ;
+    std::vector<long> unheldX, unheldZ, unheldSlanted;
+    float lineDegrees = 0;
     const auto& all = run_.CombCarriage;
     for (std::size_t id = 1; id < all.size(); ++id) {
         const CombinationCarriage& c = all[id];
-        if (c.unheldAboutX)
-            unheldX.push_back(static_cast<long>(id));
-        if (c.unheldAboutZ)
-            unheldZ.push_back(static_cast<long>(id));
-        if (c.carried)
-            continue;
-        std::string note = "Combination " + std::to_string(id) + ": the tension of " + whatPulls(c);
-        const std::size_t pulled = c.pulledAnchors.size();
-        if (pulled == 0)
-            note += " falls where no anchor can carry it";
-        else
-            note += std::string(" falls on ") + (pulled == 1 ? "anchor " : "anchors ") +
-                    numberList(c.pulledAnchors) + (pulled == 1 ? ", which is" : ", which are") +
-                    " set not to resist tension, and no other anchor can carry it";
-        notes.push_back(note + " (no tension capacity).");
+        if (c.slantedLine && (c.unheldAboutX || c.unheldAboutZ)) {
+            unheldSlanted.push_back(static_cast<long>(id));
+            lineDegrees = c.lineDegrees;
+        } else {
+            if (c.unheldAboutX)
+                unheldX.push_back(static_cast<long>(id));
+            if (c.unheldAboutZ)
+                unheldZ.push_back(static_cast<long>(id));
+        }
+        if (!c.carried)
+            notes.push_back(notCarriedNote(static_cast<long>(id), c));
     }
+    const auto combinations = [](const std::vector<long>& ids) {
+        return " (combination" + std::string(ids.size() > 1 ? "s " : " ") + numberList(ids) + ").";
+    };
     auto unheld = [&](const std::vector<long>& ids, const char* axis) {
         if (ids.empty())
             return;
@@ -166,11 +198,12 @@ std::vector<std::string> collAnchors::LoadSharingNotes() const {
                                " and takes none of the moment"
                          : std::string("The anchors stand on one line across the moment about ") +
                                axis + " and take none of it";
-        notes.push_back(text + " (combination" + (ids.size() > 1 ? "s " : " ") +
-                        numberList(ids) + ").");
+        notes.push_back(text + combinations(ids));
     };
     unheld(unheldX, "X");
     unheld(unheldZ, "Z");
+    if (!unheldSlanted.empty())
+        notes.push_back(slantedLineNote(lineDegrees) + combinations(unheldSlanted));
     return notes;
 }
 

@@ -264,6 +264,9 @@ void AnchorGroupRun::KeepCarriage(const cLoads& combination, const CombinationSh
     c.notCarriedAboutZ = sharing.notCarriedAboutZ;
     c.unheldAboutX = sharing.unheldAboutX;
     c.unheldAboutZ = sharing.unheldAboutZ;
+    c.noAnchorResists = sharing.noAnchorResists;
+    c.slantedLine = sharing.slantedLine;
+    c.lineDegrees = sharing.lineDegrees;
     c.pulledAnchors.clear();
     if (!sharing.carried)
         for (std::size_t k = 0; k < sharing.leftOut.size() && k < anchorIds.size(); ++k)

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -54,6 +55,18 @@ struct AnchorSupport {
     bool resistsTension = true;
 };
 
+// How a set of anchors stands, from the sums of the squared distances of their positions from
+// their centroid (xx, zz) and the cross sum (xz): spread out, on one line (the smaller principal
+// radius of gyration under 1 % of the larger; (vx, vz) the line's direction, vz >= 0, exactly an
+// axis where it is within the digits of one), or at one point (larger sum at most point).
+struct LineOfAnchors {
+    enum Kind { Spread, Line, Point };
+    Kind kind = Spread;
+    double vx = 0;
+    double vz = 0;
+};
+LineOfAnchors principalLine(double xx, double zz, double xz, double point);
+
 // One combination shared out to the anchors, by their position in the list given: each anchor's
 // share of the axial load and its loads due to the moments about X and Z (kips, negative in
 // tension); their sum is the anchor's axial force.
@@ -79,50 +92,74 @@ struct CombinationSharing {
     // anchors have no lever arm (the moment's part is 0).
     bool unheldAboutX = false;
     bool unheldAboutZ = false;
+    // No anchor is set to resist tension (of a combination not carried).
+    bool noAnchorResists = false;
+    // The anchors stand on one line slanted to both axes, at this angle (degrees from X toward
+    // Z, 0 to 180): the part of each moment about the line is the one held by no anchor.
+    bool slantedLine = false;
+    float lineDegrees = 0;
 
     float force(std::size_t i) const;
     // The rounding below which a force is no tension: of the largest part of any anchor's force.
     float tolerance() const;
 };
 
-// The elastic sharing of a combination over the anchors, in equilibrium: the axial load shared
-// equally and the moments (with the axial load's moment about the centroid of the anchors that
-// take a force) by each anchor's distance from that centroid, so that the anchors' forces add up
-// to the combination's axial load and moments. An anchor set not to resist tension keeps any
-// compression it gets; one it would pull leaves, and the sharing is worked again over the rest
-// until none that does not resist tension is pulled (an anchor left out that a later sharing
-// presses comes back).
+// The sharing of a combination over the anchors by a rigid plate: an anchor set to resist tension
+// takes tension or compression, one set not to resist tension compression only. The anchors that
+// take a force share the loads elastically about their own centroid, the axial load equally and
+// the moments (with the axial load's moment about that centroid) by each anchor's distance from
+// it, so that the forces add up to the combination's axial load and moments; every anchor of the
+// set that does not resist tension is pressed or unloaded, and every anchor left out would be
+// pulled where it stands. That set is found leaving out one anchor at a time (the one pulled
+// most) and taking back one left out that the plate presses, and where such rounds do not
+// settle, trying every set in turn. A combination no set carries is not carried.
 class LoadSharing {
 public:
     explicit LoadSharing(std::vector<AnchorSupport> anchors);
 
-    // Every anchor resists tension (or none is marked to, and all of them take it).
+    // Every anchor resists tension.
     bool everyAnchorResists() const { return everyAnchorResists_; }
 
     // Axial load (kips, negative in tension) and moments (kip-ft) at the anchors' centroid.
     CombinationSharing share(float axial, float momentX, float momentZ) const;
-    // The same, starting from a sharing over every anchor made another way (the hand-out of a
-    // bolt circle), which stands unless it pulls an anchor set not to resist tension.
+    // The same, where a sharing over every anchor is made another way (the hand-out of a bolt
+    // circle): it stands unless the plate's statics over every anchor pull an anchor set not to
+    // resist tension.
     CombinationSharing settle(CombinationSharing overEveryAnchor, float axial, float momentX,
                               float momentZ) const;
 
 private:
+    // The most anchors set not to resist tension whose sets are tried in turn (2^12 sets).
+    static constexpr std::size_t kSetsTriedInTurn = 12;
+
     struct Field;
+    struct Trial;
     Field solve(const std::vector<char>& inSet, double axial, double momentX, double momentZ) const;
     CombinationSharing sharingOf(const Field& field, const std::vector<char>& inSet) const;
+    Trial trial(const std::vector<char>& inSet, double axial, double momentX,
+                double momentZ) const;
+    std::size_t mostPressed(const Field& field, const std::vector<char>& inSet,
+                            double tolerance) const;
+    bool canTurnOff(const Field& field, const std::vector<char>& inSet, double tolerance) const;
+    std::optional<CombinationSharing> tryEverySet(float axial, float momentX, float momentZ) const;
+    CombinationSharing notCarried(const Trial& whole, float axial, float momentX,
+                                  float momentZ) const;
 
     std::vector<AnchorSupport> anchors_;
     bool everyAnchorResists_ = true;
+    bool anyResists_ = false;
     double centreX_ = 0;
     double centreZ_ = 0;
-    // Distances (in) below which anchors count as on one line, and the largest distance of an
+    // The distance (in) within which anchors stand at one point, and the largest distance of an
     // anchor from the centroid, which scales what rounding leaves of a moment.
-    double onLine_ = 0;
+    double atPoint_ = 0;
     double reach_ = 0;
-    // The sums of the squared distances of every anchor from the centroid, and the cross sum.
+    // The sums of the squared distances of every anchor from the centroid, the cross sum, and
+    // how the anchors stand (on one line, they are taken on it).
     double groupXX_ = 0;
     double groupZZ_ = 0;
     double groupXZ_ = 0;
+    LineOfAnchors groupLine_;
 };
 
 } // namespace grendolt

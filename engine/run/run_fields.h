@@ -38,6 +38,11 @@ struct CombinationCarriage {
     bool notCarriedAboutZ = false;
     bool unheldAboutX = false;
     bool unheldAboutZ = false;
+    // No anchor is set to resist tension.
+    bool noAnchorResists = false;
+    // The anchors stand on one line slanted to both axes, at this angle (degrees from X).
+    bool slantedLine = false;
+    float lineDegrees = 0;
     // Whether the combination itself has a moment about X and about Z.
     bool momentX = false;
     bool momentZ = false;

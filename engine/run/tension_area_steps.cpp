@@ -94,11 +94,17 @@ void AnchorGroupRun::ComputeBoltCircleTensionArea(float& area, const float& hef,
     const long n = group_.Count();
     const float segment = boltCircleSegmentArea(radius, hef, n, memberSize);
     const float memberArea = require(engineState().gGeometry).Area();
+    // Every anchor of the circle counts, as when all of them resist tension: an anchor the loads
+    // only press changes nothing whatever its flag. The union of the squares of a combination's
+    // anchors in tension caps the area it takes.
     allArea = cappedArea(segment, n, memberArea);
-    area = cappedArea(segment, tensionCount, memberArea);
     // The segments reach the member's edge and ignore where the anchors' squares overlap: beyond
     // a pedestal barely larger than the circle, the squares' union is the smaller area.
-    LimitToAnchorSquares(area, hef, allArea);
+    carryOn([&] {
+        allArea =
+            std::min(allArea, AnchorSquaresArea(hef, std::vector<bool>(group_.Count() + 1, true)));
+    });
+    area = allArea;
 }
 
 void AnchorGroupRun::LimitToAnchorSquares(float& area, float hef, float& allArea) {

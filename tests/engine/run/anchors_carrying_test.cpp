@@ -33,6 +33,85 @@ TEST(LoadSharing, AnchorsOnASlantedLineCarryTheMomentAlongItOnly) {
     EXPECT_TRUE(s.unheldAboutX);
 }
 
+TEST(LoadSharing, AnAnchorLeftOutComesBackWhereTheOthersWouldPressIt) {
+    // A 2 x 2 grid at 6 in: anchors 1 (-3, 3), 2 (3, 3), 3 (-3, -3), 4 (3, -3); 2 and 3 (the
+    // diagonal) set not to resist tension; N -5, Mx -1.6, Mz 2.8 (-19.2 and 33.6 kip-in).
+    // Over all four: -1.25 + 33.6 x / 36 - 19.2 z / 36 = -5.65, -0.05, -2.45, +3.15: both 2 and
+    // 3 pulled. Anchor 3 (the most pulled) alone left out: the others about their centroid (1,
+    // 1) at (-4, 2), (2, 2), (2, -4): xx = zz = 24, xz = -12; rz = 33.6 + 5 x 1 = 38.6, rx =
+    // -19.2 + 5 = -14.2; determinant 432: b = (38.6 x 24 - 12 x 14.2) / 432 = 1.75, c = (24 x
+    // -14.2 + 12 x 38.6) / 432 = 0.283333; shares -5/3: -8.1, +2.4 (pressed, as it may be),
+    // +0.7; anchor 3 at (-4, -4) would take -9.8: pulled. (Both 2 and 3 left out at once, 1 and
+    // 4 stood on one line across the moments: not carried.)
+    const LoadSharing sharing({{-3, 3, true}, {3, 3, false}, {-3, -3, false}, {3, -3, true}});
+    const CombinationSharing s = sharing.share(-5, -1.6f, 2.8f);
+    const double expected[4] = {-8.1, 2.4, 0, 0.7};
+    const double x[4] = {-3, 3, -3, 3}, z[4] = {3, 3, -3, -3};
+    double sum = 0, aboutZ = 0, aboutX = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(s.force(i), expected[i], 1e-5) << i;
+        sum += s.force(i);
+        aboutZ += s.force(i) * x[i];
+        aboutX += s.force(i) * z[i];
+    }
+    EXPECT_NEAR(sum, -5, 1e-5);
+    EXPECT_NEAR(aboutZ, 33.6, 1e-4);
+    EXPECT_NEAR(aboutX, -19.2, 1e-4);
+    EXPECT_TRUE(s.carried);
+    EXPECT_EQ(s.leftOut, (std::vector<char>{0, 0, 1, 0}));
+}
+
+TEST(LoadSharing, NoAnchorSetToResistTensionCarriesOnlyWhatThePlatePresses) {
+    // Two anchors at X -3.25 and +3.25, neither set to resist tension. N +25.6 (compression)
+    // with Mz -12.8 kip-ft: the resultant 153.6 / 25.6 = 6 in off the centroid, beyond either
+    // anchor: no set carries it (both in: anchor 2 takes -10.8308; either alone has no lever
+    // arm; neither: nothing takes the loads). With Mz -2.56 (1.2 in off) both are pressed:
+    // 12.8 -+ 30.72 x 3.25 / 21.125 = 8.0738 and 17.5262.
+    const LoadSharing sharing({{-3.25, 0, false}, {3.25, 0, false}});
+    const CombinationSharing pulled = sharing.share(25.6f, 0, -12.8f);
+    EXPECT_FALSE(pulled.carried);
+    EXPECT_TRUE(pulled.noAnchorResists);
+    EXPECT_TRUE(pulled.notCarriedAboutZ);
+    EXPECT_EQ(pulled.leftOut, (std::vector<char>{0, 1}));
+    const CombinationSharing pressed = sharing.share(25.6f, 0, -2.56f);
+    EXPECT_TRUE(pressed.carried);
+    EXPECT_NEAR(pressed.force(0), 17.5262, 1e-4);
+    EXPECT_NEAR(pressed.force(1), 8.0738, 1e-4);
+}
+
+TEST(LoadSharing, AnchorsTypedOnASlantedLineStandOnIt) {
+    // Three studs on a line at 120 degrees to X, typed to 0.01 in: (0.53, 0), (-2.54, 5.33),
+    // (-5.62, 10.65), some 0.004 in off it; N -7.348, Mz 5.274 kip-ft (63.288 kip-in). Their
+    // spread across the line is 0.06 % of that along it: one line. About their centroid
+    // (-2.5433, 5.3267) they stand along (-0.5, 0.866) at s = -6.1497, 0.0012, 6.1485 (sum of
+    // squares 75.6225); the moment's part along the line, 63.288 x -0.5 = -31.644, gives
+    // -0.418446 per inch: -2.449333 + 2.5733 = +0.124, -2.450, -5.023 (the plate's lever arms of
+    // thousandths of an inch once gave -4,010 / +8,022 / -4,018). Exactly on the line, at
+    // (0.5, 0), (-2.5, 5), (-5.5, 10) (121.0 degrees, s = -+5.831, sum 68, along part 63.288 x
+    // -3 / 5.831): +0.343, -2.449, -5.241. The part of the moment about the line is held by no
+    // anchor.
+    const struct {
+        std::vector<AnchorSupport> anchors;
+        double expected[3];
+        double degrees;
+    } cases[] = {{{{0.53, 0, true}, {-2.54, 5.33, true}, {-5.62, 10.65, true}},
+                  {0.1244, -2.4498, -5.0225},
+                  120.0},
+                 {{{0.5, 0, true}, {-2.5, 5, true}, {-5.5, 10, true}},
+                  {0.3428, -2.4493, -5.2415},
+                  120.96}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.degrees);
+        const CombinationSharing s = LoadSharing(c.anchors).share(-7.348f, 0, 5.274f);
+        for (std::size_t i = 0; i < 3; ++i)
+            EXPECT_NEAR(s.force(i), c.expected[i], 2e-3) << i;
+        EXPECT_TRUE(s.carried);
+        EXPECT_TRUE(s.unheldAboutZ);
+        EXPECT_TRUE(s.slantedLine);
+        EXPECT_NEAR(s.lineDegrees, c.degrees, 0.01);
+    }
+}
+
 TEST(LoadSharing, AnchorsOnOneLineHoldNoMomentAcrossItWhateverTheirDigits) {
     // Three anchors on a line along Z at X typed as 7.875 (a binary fraction), 7.88 and 200 mm
     // (neither is): the sum of their squared distances across the line is nil, not rounding
@@ -171,6 +250,162 @@ TEST(AnchorsCarrying, ABoltCircleShareOfAnAnchorNotResistingTensionGoesToTheOthe
     EXPECT_TRUE(run.group().CombinationCarried(1));
 }
 
+TEST(AnchorsCarrying, NoAnchorSetToResistTensionCarriesNoTension) {
+    // Both studs set not to resist tension, combination 2 as above: no set of them carries the
+    // 153.6 kip-in about the centroid with the resultant 6 in off it, beyond either anchor. Not
+    // carried, ratio 999, and the notes say why (anchor 2 read 10.831 kips of tension with steel
+    // and pullout 0, ratio 999 and no note). Combination 1 (no load) is carried.
+    DesignRun run([](Main& main) { twoStuds(main, false, false); });
+    EXPECT_FALSE(run.group().CombinationCarried(2));
+    EXPECT_TRUE(run.group().CombinationCarried(1));
+    EXPECT_EQ(run.resolved(2).GroupCapacity->TensileInteractionRatio(), kFailingRatio);
+    EXPECT_EQ(run.group().LoadSharingNotes(),
+              std::vector<std::string>{
+                  "Combination 2: the tension of the moment about Z falls on anchor 2, which is "
+                  "set not to resist tension, and no anchor is set to resist it (no tension "
+                  "capacity)."});
+}
+
+TEST(AnchorsCarrying, AGridCarriesWhatAnAnchorLeftOutAndBroughtBackLetsItCarry) {
+    // Footing 48 x 48 x 24, a 2 x 2 grid of 3/4 in headed bolts at 6 in, hef 8, anchors 2 and 3
+    // (the diagonal) set not to resist tension; 1.6 x (N -3.125, Mx -1, Mz 1.75) = N -5, Mx
+    // -1.6, Mz 2.8. As the sharing alone above: -8.1, +2.4, 0, +0.7, carried (it read not
+    // carried, 999). Only anchor 1 is in tension: steel 8.1 / (0.75 x 0.334 x 58 = 14.529) =
+    // 0.5575 against breakout of its own square, 24 x sqrt(4000) x 8^1.5 = 34.346, psi ed 1 (the
+    // edges are 21 in away, beyond 1.5 hef = 12), x 0.70 = 24.042 (ratio 0.337): steel governs.
+    DesignRun run([](Main& main) {
+        fixtures::setMember(main, cvShape::Rectangular, 48, 48, 24, 4000);
+        collAnchors& group = *main.Anchors();
+        fixtures::setTwoByTwoGrid(group, 6, 6);
+        fixtures::addHeadedBolt(group, 1, -3, 3, 8);
+        fixtures::addHeadedBolt(group, 2, 3, 3, 8);
+        fixtures::addHeadedBolt(group, 3, -3, -3, 8);
+        fixtures::addHeadedBolt(group, 4, 3, -3, 8);
+        group.Item(2)->HasTension = false;
+        group.Item(3)->HasTension = false;
+        main.UltimateLoads()->Add(1, -5, 0, 0, -1.6f, 2.8f, "1.2D + 1.6L");
+    });
+    const double expected[5] = {0, -8.1, 2.4, 0, 0.7};
+    for (long anchor = 1; anchor <= 4; ++anchor)
+        EXPECT_NEAR(run.force(1, anchor), expected[anchor], 1e-4) << anchor;
+    EXPECT_TRUE(run.group().CombinationCarried(1));
+    EXPECT_NEAR(run.resolved(1).Axial, -8.1, 1e-4);
+    const cAnchorCapacity& r = *run.resolved(1).GroupCapacity;
+    EXPECT_EQ(r.GovernTensileConcStrength, "TENSILESTEEL");
+    EXPECT_TRUE(withinHalfPercent(r.TensileInteractionRatio(), 0.5575))
+        << r.TensileInteractionRatio();
+    EXPECT_TRUE(run.group().LoadSharingNotes().empty());
+}
+
+// n 3/4 in (or 2 in) headed bolts on a circle in a 96 x 96 x 24 footing, the anchors listed not
+// resisting tension, one combination.
+struct CircleCase {
+    int count;
+    float diameter;
+    double startDegrees;
+    float hef;
+    fixtures::HeadedBoltSize size;
+    std::vector<std::int16_t> notResisting;
+    float axial, momentZ;
+};
+
+DesignRun circleRun(const CircleCase& c) {
+    return DesignRun([&](Main& main) {
+        footing(main);
+        fixtures::addBoltsOnACircle(main, c.count, c.diameter, c.startDegrees, c.hef, c.size);
+        for (const std::int16_t id : c.notResisting)
+            main.Anchors()->Item(id)->HasTension = false;
+        main.UltimateLoads()->Add(1, c.axial, 0, 0, 0, c.momentZ, "1.2D + 1.6L");
+    });
+}
+
+TEST(AnchorsCarrying, ACircleAnchorThePlatePressesLeavesTheCircleAsWhenItResists) {
+    // Whether an unticked anchor of a circle is pulled is the plate's statics over every anchor;
+    // where they press it, the circle reads as with every anchor ticked: the hand-out N / n and
+    // 4 M / (n D) to the moment's tension side.
+    //   Three 3/4 in bolts on a 14.5 in circle from 15 degrees, hef 8, anchor 1 unticked; 1.6 x
+    //   (N -0.5, Mz 2) = -0.8 and 3.2 kip-ft. Statics: -0.266667 + 38.4 x 7.003 / (3 x 7.25^2
+    //   / 2 = 78.84375) = +3.144 on anchor 1: pressed. Hand-out: 4 x 3.2 / (3 x 14.5 / 12) =
+    //   3.531034 to anchors 2 and 3 (X < 0): -3.797701 each, anchor 1 -0.266667 (it read not
+    //   carried).
+    //   Six 2 in bolts on an 18 in circle from 30 degrees, hef 6, anchor 1 unticked; 1.6 x (N
+    //   -4, Mz 10) = -6.4 and 16: statics give anchor 1 -1.066667 + 192 x 7.794 / 243 = +5.09.
+    //   Hand-out 4 x 16 / (6 x 1.5) = 7.111111 to anchors 3 and 4 (150 and 210 degrees):
+    //   -8.177778 (it read 7.225); the others -1.066667.
+    const struct {
+        CircleCase circle;
+        std::vector<double> expected;
+    } cases[] = {
+        {{3, 14.5f, 15, 8, fixtures::kThreeQuarterInchBolt, {1}, -0.8f, 3.2f},
+         {-0.266667, -3.797701, -3.797701}},
+        {{6, 18, 30, 6, fixtures::kTwoInchBolt, {1}, -6.4f, 16},
+         {-1.066667, -1.066667, -8.177778, -8.177778, -1.066667, -1.066667}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.circle.count);
+        DesignRun run = circleRun(c.circle);
+        CircleCase ticked = c.circle;
+        ticked.notResisting.clear();
+        DesignRun every = circleRun(ticked);
+        for (long anchor = 1; anchor <= c.circle.count; ++anchor) {
+            EXPECT_NEAR(run.force(1, anchor), c.expected[anchor - 1], 1e-4) << anchor;
+            EXPECT_EQ(run.force(1, anchor), every.force(1, anchor)) << anchor;
+        }
+        EXPECT_TRUE(run.group().CombinationCarried(1));
+        EXPECT_EQ(run.resolved(1).Axial, every.resolved(1).Axial);
+        EXPECT_EQ(run.resolved(1).GroupCapacity->TensileInteractionRatio(),
+                  every.resolved(1).GroupCapacity->TensileInteractionRatio());
+    }
+}
+
+TEST(AnchorsCarrying, ACircleThePlatePullsAnUntickedAnchorOfIsTheRigidPlatesAnswer) {
+    // Four 2 in bolts on an 18 in circle from 0 degrees, hef 6, anchors 1 (+X) and 2 (+Z)
+    // unticked; 1.6 x (N -2.5, Mz 2.5) = -4 and 4 kip-ft (48 kip-in). Over every anchor: -1 +
+    // 48 x / 162: anchor 1 +1.667, anchor 2 -1 (pulled). Anchor 2 left out, the others about
+    // (0, -3) at (9, 3), (-9, 3), (0, -6): xx 162, zz 54, xz 0; rz 48, rx -4 x 3 = -12; b =
+    // 0.296296, c = -0.222222; shares -1.333333: anchor 1 +0.666667 (bears), anchor 3 -4.666667,
+    // anchor 4 0; anchor 2 at (0, 12) would take -4: pulled. Statics: -4 and 48 about Z (it read
+    // not carried).
+    DesignRun run = circleRun({4, 18, 0, 6, fixtures::kTwoInchBolt, {1, 2}, -4, 4});
+    const double expected[5] = {0, 0.666667, 0, -4.666667, 0};
+    for (long anchor = 1; anchor <= 4; ++anchor)
+        EXPECT_NEAR(run.force(1, anchor), expected[anchor], 1e-4) << anchor;
+    EXPECT_TRUE(run.group().CombinationCarried(1));
+    EXPECT_NEAR(run.resolved(1).Axial, -4.666667, 1e-4);
+}
+
+TEST(AnchorsCarrying, ACircleAreaCountsEveryAnchorWhateverItsTensionFlag) {
+    // Four 3/4 in bolts on an 8.25 in circle from 0 degrees in an octagonal pedestal 40.25
+    // across flats, hef 11.75, 2500 psi; 1.6 x (N +2, Mz 1.5): anchors 2 (0, 4.125) and 4 (0,
+    // -4.125) in tension, anchor 3 unticked, anchor 1 (pressed, 6.982 kips) ticked or not. The
+    // circle's segments count all four anchors, as when every anchor resists tension: r 4.125 <
+    // 1.5 hef, so the inner radius is r; theta = pi / 2, chord 5.8336 < 3 hef; sector 20.125^2 x
+    // pi / 4 = 318.10, less the triangle 4.125 / 2 x 5.8336 = 12.032: 306.07 each, 1224.27 in
+    // all. The union of the squares of side 35.25 of anchors 2 and 4 caps it: X +-17.625, Z
+    // -21.75 to 21.75, cut by the flats at Z +-20.125 (35.25 x 40.25 = 1418.81) and the four
+    // slanted ones |X| + |Z| <= 20.125 sqrt 2 = 28.4620 (right triangles of legs 17.625 + 20.125
+    // - 28.4620 = 9.2880, 43.133 each): 1246.28, the larger. ANc 1224.27 either way (it read
+    // 918.2 with three anchors' segments, 612.1 with two once anchor 1 was unticked).
+    for (const bool firstResists : {true, false}) {
+        SCOPED_TRACE(firstResists);
+        DesignRun run([&](Main& main) {
+            fixtures::setMember(main, cvShape::Octagonal, 40.25f, 40.25f, 24, 2500);
+            fixtures::addBoltsOnACircle(main, 4, 8.25f, 0, 11.75f);
+            main.Anchors()->Item(3)->HasTension = false;
+            main.Anchors()->Item(1)->HasTension = firstResists;
+            main.UltimateLoads()->Add(1, 3.2f, 0, 0, 0, 2.4f, "1.2D + 1.6L");
+        });
+        EXPECT_TRUE(run.group().CombinationCarried(1));
+        EXPECT_LT(run.force(1, 2), 0);
+        EXPECT_LT(run.force(1, 4), 0);
+        EXPECT_GT(run.force(1, 1), 0);
+        const float area =
+            AnchorGroupRun(run.group()).fields().CombTensionGroupArea[1];
+        EXPECT_NEAR(area, 1224.27, 0.05);
+        EXPECT_NEAR(run.force(1, 1), 6.982, 1e-3);
+    }
+}
+
 TEST(AnchorsCarrying, AnchorsOnOneLineTakeTheSameWhateverTheDigitsOfTheirCoordinates) {
     // Three 1/2 in studs on a line along Z (Z -6, 0, 6) at X 7.875 or 7.88, hef 8, in a grid or
     // a user layout; 1.6 x (N -20, Mz +-0.5): -32 kips and +-0.8 kip-ft. The anchors have no
@@ -178,7 +413,7 @@ TEST(AnchorsCarrying, AnchorsOnOneLineTakeTheSameWhateverTheDigitsOfTheirCoordin
     // squares and every anchor took +6,710,886 kips, ratio 0). Steel governs: 32 / (3 x 9.5696)
     // = 1.1146, "No Good", and the notes say the anchors take none of the moment.
     for (const cvShape pattern : {cvShape::Rectangular, cvShape::Other})
-        for (const float x : {7.875f, 7.88f})
+        for (const float x : {7.875f, 7.88f, 0.0f})
             for (const float moment : {0.8f, -0.8f}) {
                 SCOPED_TRACE(static_cast<int>(pattern));
                 SCOPED_TRACE(x);
@@ -190,8 +425,11 @@ TEST(AnchorsCarrying, AnchorsOnOneLineTakeTheSameWhateverTheDigitsOfTheirCoordin
                     group.NumAnchorsX = 1;
                     group.NumAnchorsZ = 3;
                     group.SpacingZ = 6;
+                    // x 0: anchors 1 and 3 at 7.875 and anchor 2 at 7.88 (it read -970.6,
+                    // +1,909.3, -970.6 kips, ratio 95.09).
                     for (std::int16_t id = 1; id <= 3; ++id)
-                        addStud(group, id, x, -6.0f * static_cast<float>(2 - id), 8, true);
+                        addStud(group, id, x != 0 ? x : id == 2 ? 7.88f : 7.875f,
+                                -6.0f * static_cast<float>(2 - id), 8, true);
                     main.UltimateLoads()->Add(1, -32, 0, 0, 0, moment, "1.2D + 1.6L");
                 });
                 for (long anchor = 1; anchor <= 3; ++anchor)

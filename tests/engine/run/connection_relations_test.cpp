@@ -57,7 +57,9 @@ enum class Relation {
     UntickPressed,
     StaticsUnticked,
     Continuity,
-    OneLineTyped
+    OneLineTyped,
+    RigidPlate,
+    SlantedLineTyped
 };
 
 struct Load {
@@ -556,7 +558,9 @@ std::vector<char> pressedAnchors(const Seen& seen, std::size_t count) {
 // to the moments the anchors hold (of anchors all on one line, those along it: ACI 318 gives a
 // moment across the line no lever arm). Each anchor set not to resist tension carries none; a
 // combination the anchors cannot carry fails.
-std::optional<std::string> checkStatics(const Connection& c, std::mt19937& random) {
+// The connection with about a third of its anchors, at least one, set not to resist tension,
+// and one at least resisting it; none where it has a single anchor.
+std::optional<Connection> someUnticked(const Connection& c, std::mt19937& random) {
     Connection u = c;
     const std::size_t n = c.anchors.size();
     u.notResisting.assign(n, 0);
@@ -565,7 +569,16 @@ std::optional<std::string> checkStatics(const Connection& c, std::mt19937& rando
     u.notResisting[random() % n] = 1;
     u.notResisting[random() % n] = 0;
     if (std::count(u.notResisting.begin(), u.notResisting.end(), 1) == 0)
+        return std::nullopt;
+    return u;
+}
+
+std::optional<std::string> checkStatics(const Connection& c, std::mt19937& random) {
+    const std::optional<Connection> unticked = someUnticked(c, random);
+    if (!unticked)
         return std::nullopt; // a single anchor, which must resist
+    const Connection& u = *unticked;
+    const std::size_t n = c.anchors.size();
     const Seen seen = run(u);
     double cx = 0, cz = 0;
     for (const Point& p : u.anchors) {
@@ -651,6 +664,283 @@ std::optional<std::string> checkStatics(const Connection& c, std::mt19937& rando
     if (out.str().empty())
         return std::nullopt;
     return "with anchors ticked off\n  " + describe(u) + "\n" + out.str();
+}
+
+// ---- An independent rigid plate ----
+
+// A rigid plate on the anchors (each of unit stiffness) under one combination, worked out here
+// apart from the program: the forces f = w + p x + q z of the anchors of a set carry the loads
+// about the set's own centroid. A set whose smaller principal radius of gyration is under 1 % of
+// the larger stands on one line and turns about no axis along it; a whole group on one line is
+// taken on the line and holds no moment across it. A set at one point, which could carry no
+// moment, is taken as carrying nothing: the generated moments are never nil.
+class Plate {
+public:
+    Plate(const Connection& c, const Load& l) : n_(c.anchors.size()), axial_(l.axial) {
+        for (std::size_t i = 0; i < n_; ++i) {
+            cx_ += c.anchors[i].x / double(n_);
+            cz_ += c.anchors[i].z / double(n_);
+            resists_.push_back(c.resists(i));
+        }
+        for (const Point& p : c.anchors)
+            at_.push_back({p.x - cx_, p.z - cz_});
+        mz_ = 12.0 * l.momentZ;
+        mx_ = 12.0 * l.momentX;
+        const Principal group = principal(std::vector<char>(n_, 1));
+        if (group.larger <= 1e-12) {
+            mz_ = mx_ = 0;
+        } else if (group.smaller < 1e-4 * group.larger) {
+            // On the line: each anchor where it stands along it, the moment's part along it.
+            for (auto& [x, z] : at_) {
+                const double along = x * group.vx + z * group.vz;
+                x = along * group.vx;
+                z = along * group.vz;
+            }
+            const double along = mz_ * group.vx + mx_ * group.vz;
+            mz_ = along * group.vx;
+            mx_ = along * group.vz;
+        }
+        scale_ = std::fabs(axial_) + (std::fabs(mz_) + std::fabs(mx_)) / 3;
+    }
+
+    // The forces of the set that meets the three conditions: it carries the loads, presses or
+    // leaves unloaded each of its anchors that does not resist tension, and the plate would pull
+    // every anchor left out. None where no set of the anchors set not to resist tension does.
+    std::optional<std::vector<double>> forces() const {
+        std::vector<std::size_t> unticked;
+        for (std::size_t i = 0; i < n_; ++i)
+            if (!resists_[i])
+                unticked.push_back(i);
+        for (std::size_t mask = 0; mask < (std::size_t{1} << unticked.size()); ++mask) {
+            std::vector<char> in(n_, 1);
+            for (std::size_t k = 0; k < unticked.size(); ++k)
+                in[unticked[k]] = static_cast<char>((mask >> k) & 1);
+            if (auto f = holds(in))
+                return f;
+        }
+        return std::nullopt;
+    }
+
+    // Whether the plate over every anchor pulls one set not to resist tension.
+    bool pullsUnticked() const {
+        const auto f = carry(std::vector<char>(n_, 1));
+        if (!f)
+            return true;
+        const double tolerance = 1e-4 * largest(f->forces) + 1e-6;
+        for (std::size_t i = 0; i < n_; ++i)
+            if (!resists_[i] && f->forces[i] < -tolerance)
+                return true;
+        return false;
+    }
+
+    // Each anchor's force over every anchor, every one taken as resisting tension.
+    std::vector<double> overEveryAnchor() const {
+        const auto f = carry(std::vector<char>(n_, 1));
+        return f ? f->forces : std::vector<double>(n_, 0.0);
+    }
+
+    double scale() const { return scale_; }
+
+private:
+    struct Principal {
+        double larger = 0, smaller = 0, vx = 1, vz = 0;
+    };
+    struct Carried {
+        std::vector<double> forces;
+        double w, b, c, setX, setZ; // the field: w + b (x - setX) + c (z - setZ)
+        bool line;                  // the set on one line, the plate free to turn about it
+        double nx, nz;              // across the line
+    };
+
+    static double largest(const std::vector<double>& f) {
+        double m = 0;
+        for (const double v : f)
+            m = std::max(m, std::fabs(v));
+        return m;
+    }
+
+    Principal principal(const std::vector<char>& in) const {
+        double sx = 0, sz = 0, count = 0;
+        for (std::size_t i = 0; i < n_; ++i)
+            if (in[i]) {
+                sx += at_[i].first;
+                sz += at_[i].second;
+                ++count;
+            }
+        sx /= count;
+        sz /= count;
+        double xx = 0, zz = 0, xz = 0;
+        for (std::size_t i = 0; i < n_; ++i)
+            if (in[i]) {
+                xx += (at_[i].first - sx) * (at_[i].first - sx);
+                zz += (at_[i].second - sz) * (at_[i].second - sz);
+                xz += (at_[i].first - sx) * (at_[i].second - sz);
+            }
+        Principal p;
+        const double mean = (xx + zz) / 2, radius = std::hypot((xx - zz) / 2, xz);
+        p.larger = mean + radius;
+        p.smaller = mean - radius;
+        // The eigenvector of the larger sum.
+        double vx = xz, vz = p.larger - xx;
+        if (std::hypot(vx, vz) < 1e-9 * (p.larger + 1e-30)) {
+            vx = p.larger - zz;
+            vz = xz;
+        }
+        const double length = std::hypot(vx, vz);
+        if (length > 0) {
+            p.vx = vx / length;
+            p.vz = vz / length;
+        }
+        return p;
+    }
+
+    std::optional<Carried> carry(const std::vector<char>& in) const {
+        Carried f{std::vector<double>(n_, 0.0), 0, 0, 0, 0, 0, false, 0, 0};
+        double count = 0;
+        for (std::size_t i = 0; i < n_; ++i)
+            if (in[i]) {
+                f.setX += at_[i].first;
+                f.setZ += at_[i].second;
+                ++count;
+            }
+        if (count == 0)
+            return std::nullopt;
+        f.setX /= count;
+        f.setZ /= count;
+        const Principal p = principal(in);
+        if (p.larger <= 1e-12)
+            return std::nullopt;
+        double xx = 0, zz = 0, xz = 0;
+        for (std::size_t i = 0; i < n_; ++i)
+            if (in[i]) {
+                const double x = at_[i].first - f.setX, z = at_[i].second - f.setZ;
+                xx += x * x;
+                zz += z * z;
+                xz += x * z;
+            }
+        const double rz = mz_ - axial_ * f.setX, rx = mx_ - axial_ * f.setZ;
+        f.w = axial_ / count;
+        if (p.smaller < 1e-4 * p.larger) {
+            if (std::fabs(-rz * p.vz + rx * p.vx) > 1e-5 * scale_ * 12)
+                return std::nullopt; // a moment across the set's line
+            const double along = (rz * p.vx + rx * p.vz) / p.larger;
+            f.b = along * p.vx;
+            f.c = along * p.vz;
+            f.line = true;
+            f.nx = -p.vz;
+            f.nz = p.vx;
+        } else {
+            const double det = xx * zz - xz * xz;
+            f.b = (rz * zz - xz * rx) / det;
+            f.c = (xx * rx - xz * rz) / det;
+        }
+        for (std::size_t i = 0; i < n_; ++i)
+            if (in[i])
+                f.forces[i] = at(f, i);
+        return f;
+    }
+
+    double at(const Carried& f, std::size_t i) const {
+        return f.w + f.b * (at_[i].first - f.setX) + f.c * (at_[i].second - f.setZ);
+    }
+
+    std::optional<std::vector<double>> holds(const std::vector<char>& in) const {
+        const auto f = carry(in);
+        if (!f)
+            return std::nullopt;
+        const double tolerance = 1e-4 * largest(f->forces) + 1e-6;
+        // Turning about the set's line moves each anchor left out by t times its distance
+        // across it: some t must leave every one unpressed.
+        double low = -1e300, high = 1e300;
+        for (std::size_t i = 0; i < n_; ++i) {
+            if (in[i]) {
+                if (!resists_[i] && f->forces[i] < -tolerance)
+                    return std::nullopt;
+                continue;
+            }
+            const double room = tolerance - at(*f, i);
+            const double d = f->line ? (at_[i].first - f->setX) * f->nx +
+                                           (at_[i].second - f->setZ) * f->nz
+                                     : 0;
+            if (std::fabs(d) < 1e-9) {
+                if (room < 0)
+                    return std::nullopt;
+            } else if (d > 0) {
+                high = std::min(high, room / d);
+            } else {
+                low = std::max(low, room / d);
+            }
+        }
+        if (low > high)
+            return std::nullopt;
+        return f->forces;
+    }
+
+    std::size_t n_;
+    double axial_, mz_ = 0, mx_ = 0, cx_ = 0, cz_ = 0, scale_ = 0;
+    std::vector<char> resists_;
+    std::vector<std::pair<double, double>> at_;
+};
+
+// The program's sharing against the plate's, anchors set not to resist tension among them (up to
+// eight anchors, every set of them tried): the same forces, and not carried exactly where no set
+// carries the loads. A bolt circle whose unticked anchors the plate over every anchor presses
+// reads as with every anchor ticked.
+std::optional<std::string> checkPlate(const Connection& c, std::mt19937& random) {
+    if (c.anchors.size() > 8)
+        return std::nullopt;
+    const std::optional<Connection> unticked = someUnticked(c, random);
+    if (!unticked)
+        return std::nullopt;
+    const Connection& u = *unticked;
+    const Seen seen = run(u);
+    std::optional<Seen> ticked;
+    std::ostringstream out;
+    for (std::size_t i = 0; i < seen.combinations.size(); ++i) {
+        const CombinationSeen& s = seen.combinations[i];
+        const Plate plate(u, u.loads[i]);
+        std::optional<std::vector<double>> expected;
+        if (u.pattern == cvShape::Circular && !plate.pullsUnticked()) {
+            if (!ticked)
+                ticked = run(c);
+            const std::vector<float>& f = ticked->combinations[i].forces;
+            expected = std::vector<double>(f.begin(), f.end());
+        } else {
+            expected = plate.forces();
+        }
+        if (!expected) {
+            if (s.carried)
+                out << "  combination " << i + 1 << " is carried, though no set carries it\n";
+            continue;
+        }
+        if (!s.carried) {
+            out << "  combination " << i + 1 << " is not carried, though a set carries it\n";
+            continue;
+        }
+        for (std::size_t a = 0; a < u.anchors.size() && a < s.forces.size(); ++a)
+            if (std::fabs(s.forces[a] - (*expected)[a]) > 1e-3 * plate.scale() + 1e-4)
+                out << "  combination " << i + 1 << ": anchor " << a + 1 << " takes "
+                    << s.forces[a] << ", the plate gives " << (*expected)[a] << "\n";
+    }
+    if (out.str().empty())
+        return std::nullopt;
+    return "with anchors ticked off\n  " + describe(u) + "\n" + out.str();
+}
+
+// The anchors every combination presses, by the plate's statics over every anchor: a bolt
+// circle's hand-out gives every anchor its share of the axial load, pressed or not.
+std::vector<char> pressedByThePlate(const Connection& c) {
+    std::vector<char> pressed(c.anchors.size(), 1);
+    for (const Load& l : c.loads) {
+        const std::vector<double> f = Plate(c, l).overEveryAnchor();
+        double largest = 0;
+        for (const double v : f)
+            largest = std::max(largest, std::fabs(v));
+        for (std::size_t i = 0; i < f.size(); ++i)
+            if (!(f[i] > 1e-4 * largest))
+                pressed[i] = 0;
+    }
+    return pressed;
 }
 
 // ---- Continuity ----
@@ -767,6 +1057,47 @@ std::optional<std::string> checkOneLine(const Connection& c) {
     return "the anchors on one line\n  " + describe(a) + "\n" + out.str();
 }
 
+// The anchors on a line slanted to both axes, typed to 0.01 in. (a few thousandths off the line),
+// design as the same anchors at their exact positions: the anchors stand on one line either way.
+std::optional<std::string> checkSlantedLine(const Connection& c) {
+    const std::size_t count = std::min<std::size_t>(c.anchors.size(), 4);
+    if (count < 2)
+        return std::nullopt;
+    const double degrees = 20 + 35 * double(c.loads.size() + c.anchors.size() % 3);
+    const double angle = degrees * kPi / 180, spacing = 3.7;
+    Connection typed = c, exact = c;
+    typed.pattern = exact.pattern = cvShape::Other;
+    typed.anchors.clear();
+    exact.anchors.clear();
+    typed.notResisting.clear();
+    exact.notResisting.clear();
+    for (std::size_t k = 0; k < count; ++k) {
+        const double along = spacing * (double(k) - double(count - 1) / 2);
+        const double x = along * std::cos(angle), z = along * std::sin(angle);
+        exact.anchors.push_back({static_cast<float>(x), static_cast<float>(z)});
+        typed.anchors.push_back({static_cast<float>(std::round(x * 100) / 100),
+                                 static_cast<float>(std::round(z * 100) / 100)});
+    }
+    const Seen typedSeen = run(typed);
+    const Seen exactSeen = run(exact);
+    std::ostringstream out;
+    for (std::size_t i = 0; i < typedSeen.combinations.size(); ++i) {
+        const CombinationSeen& t = typedSeen.combinations[i];
+        const CombinationSeen& e = exactSeen.combinations[i];
+        double largest = 0;
+        for (const float f : e.forces)
+            largest = std::max(largest, std::fabs(double(f)));
+        for (std::size_t k = 0; k < t.forces.size() && k < e.forces.size(); ++k)
+            if (std::fabs(t.forces[k] - e.forces[k]) > 0.02 * largest + 1e-3)
+                out << "  combination " << i + 1 << ": anchor " << k + 1 << " takes "
+                    << e.forces[k] << " exactly on the line, " << t.forces[k] << " as typed\n";
+    }
+    if (out.str().empty())
+        return std::nullopt;
+    return "the anchors on a line at " + std::to_string(degrees) + " degrees\n  " +
+           describe(typed) + "\n" + out.str();
+}
+
 // The first failure of the relation on the connection, if any.
 std::optional<std::string> failure(const Connection& c, Relation relation) {
     std::mt19937 random(7);
@@ -774,6 +1105,10 @@ std::optional<std::string> failure(const Connection& c, Relation relation) {
         return checkStatics(c, random);
     if (relation == Relation::OneLineTyped)
         return checkOneLine(c);
+    if (relation == Relation::RigidPlate)
+        return checkPlate(c, random);
+    if (relation == Relation::SlantedLineTyped)
+        return checkSlantedLine(c);
     const Seen original = run(c);
     if (relation == Relation::AreaWithinSquares || relation == Relation::EccentricityWithinSpan)
         return checkBounds(c, original, relation);
@@ -782,7 +1117,9 @@ std::optional<std::string> failure(const Connection& c, Relation relation) {
     if (relation == Relation::UntickPressed) {
         // Every anchor that the loads only press, ticked off: nothing moves.
         Image image{c, sameOrder(c)};
-        image.connection.notResisting = pressedAnchors(original, c.anchors.size());
+        image.connection.notResisting = c.pattern == cvShape::Circular
+                                            ? pressedByThePlate(c)
+                                            : pressedAnchors(original, c.anchors.size());
         if (std::count(image.connection.notResisting.begin(), image.connection.notResisting.end(),
                        1) == 0)
             return std::nullopt;
@@ -1009,7 +1346,8 @@ std::string nameOf(const RelationCase& c) {
     const char* relations[] = {
         "Mirror",        "QuarterTurn",     "AnchorOrder",       "CombinationOrder",
         "StartAngle",    "LoadsTimesK",     "AreaWithinSquares", "EccentricityWithinSpan",
-        "UntickPressed", "StaticsUnticked", "Continuity",        "OneLineTyped"};
+        "UntickPressed", "StaticsUnticked", "Continuity",        "OneLineTyped",
+        "RigidPlate",    "SlantedLineTyped"};
     return std::string(families[static_cast<int>(c.family)]) + "_" +
            relations[static_cast<int>(c.relation)];
 }
@@ -1058,7 +1396,7 @@ std::vector<RelationCase> relationCases() {
               Relation::CombinationOrder, Relation::StartAngle, Relation::LoadsTimesK,
               Relation::AreaWithinSquares, Relation::EccentricityWithinSpan,
               Relation::UntickPressed, Relation::StaticsUnticked, Relation::Continuity,
-              Relation::OneLineTyped}) {
+              Relation::OneLineTyped, Relation::RigidPlate, Relation::SlantedLineTyped}) {
             // A grid is numbered row by row and a circle around from its start angle: another
             // order of their anchors is the mirror, the quarter turn or the start angle.
             if (relation == Relation::AnchorOrder &&
@@ -1066,7 +1404,8 @@ std::vector<RelationCase> relationCases() {
                 continue;
             if (relation == Relation::StartAngle && family != Family::BoltCircles)
                 continue;
-            if (relation == Relation::OneLineTyped && family == Family::BoltCircles)
+            if ((relation == Relation::OneLineTyped || relation == Relation::SlantedLineTyped) &&
+                family == Family::BoltCircles)
                 continue;
             cases.push_back({family, relation});
         }

@@ -97,11 +97,12 @@ TEST(TensionAreaSteps, AreaFollowsTheEmbedmentSettledByTheGridGeometry) {
 }
 
 TEST(TensionAreaSteps, BoltCircleSegmentsOrTheSquaresTheyExceed) {
-    // Four anchors on R = 6 in a circular member 24 across, anchors 3 and 4 out of tension.
-    // hef 3: ri = 1.5, 3 hef = 9 >= chord 8.485: A = 113.097 - 1.591 = 111.506; all 446.03,
-    // two in tension 223.01. The squares of side 9 about (+-6, 0), (0, +-6) lie inside the
+    // Four anchors on R = 6 in a circular member 24 across, anchors 3 and 4 set not to resist
+    // tension: the circle's area counts every anchor all the same (a combination's own anchors
+    // in tension cap it later). hef 3: ri = 1.5, 3 hef = 9 >= chord 8.485: A = 113.097 - 1.591
+    // = 111.506; all 446.03. The squares of side 9 about (+-6, 0), (0, +-6) lie inside the
     // member (corner (10.5, 4.5) is 11.42 from the centre) and neighbours share [1.5, 4.5]^2 = 9:
-    // all 4 x 81 - 4 x 9 = 288, anchors 1 and 2 in tension 2 x 81 - 9 = 153, both smaller.
+    // 4 x 81 - 4 x 9 = 288, the smaller.
     RunModel model(cvShape::Circular, 24, 24);
     model.group().PatternShape = cvShape::Circular;
     model.anchor(1, 6, 0);
@@ -112,12 +113,12 @@ TEST(TensionAreaSteps, BoltCircleSegmentsOrTheSquaresTheyExceed) {
     float area = 0, allArea = 0;
     model.run().ComputeTensionGroupArea(area, x, z, 3, allArea);
     EXPECT_TRUE(withinHalfPercent(allArea, 288));
-    EXPECT_TRUE(withinHalfPercent(area, 153));
+    EXPECT_TRUE(withinHalfPercent(area, 288));
     // hef 2: ri = 3, chord 8.485 > 6: A = 6 x (12 - 3) = 54, all 216; the squares of side 6 only
-    // touch: 4 x 36 = 144, two in tension 72.
+    // touch: 4 x 36 = 144.
     model.run().ComputeTensionGroupArea(area, x, z, 2, allArea);
     EXPECT_TRUE(withinHalfPercent(allArea, 144));
-    EXPECT_TRUE(withinHalfPercent(area, 72));
+    EXPECT_TRUE(withinHalfPercent(area, 144));
 }
 
 TEST(TensionAreaSteps, BondedFirstAnchorGetsTheBondArea) {

@@ -460,9 +460,10 @@ TEST(GroupTension, FourHeadedStuds) {
 
 TEST(GroupTension, BoltCircleAreaCountsOnlyTheAnchorsInTension) {
     // Four anchors on a circle of radius 6 in a circular member of diameter 24, hef 3; anchors 2
-    // and 4 take no tension. The segments give 2 x 111.506 = 223.01 = 2.75 ANco for the two
-    // anchors in tension; their squares of side 9 about (6, 0) and (-6, 0) do not meet, so their
-    // ANc is 2 x 81 = 162, and Ncbg = 162 / 81 x 7.887 = 15.774.
+    // and 4 take no tension. The segments of all four anchors give 4 x 111.506 = 446.03, capped
+    // by the union of their squares of side 9, 288 (neighbours share 9); the squares of the two
+    // anchors in tension about (6, 0) and (-6, 0) do not meet, so the combination's ANc is 2 x
+    // 81 = 162, and Ncbg = 162 / 81 x 7.887 = 15.774.
     RunModel model(cvShape::Circular, 24, 24);
     model.group().PatternShape = cvShape::Circular;
     model.group().NumAnchorsX = 4;
@@ -475,7 +476,7 @@ TEST(GroupTension, BoltCircleAreaCountsOnlyTheAnchorsInTension) {
     model.combination(1, -20);
     runTension(model);
 
-    EXPECT_TRUE(withinHalfPercent(model.fields().TensionGroupArea, 162));
+    EXPECT_TRUE(withinHalfPercent(model.fields().TensionGroupArea, 288));
     EXPECT_FLOAT_EQ(model.fields().CombTensionGroupArea[1], 162);
     const cAnchorCapacity& gc = groupCapacity(model, 1);
     EXPECT_TRUE(withinHalfPercent(gc.TensileConcBreakOutStrength, 15.774));
