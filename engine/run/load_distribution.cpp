@@ -400,11 +400,19 @@ CombinationSharing LoadSharing::settle(CombinationSharing overEveryAnchor, float
     if (everyAnchorResists_ || n == 0)
         return overEveryAnchor;
     // Whether an anchor is pulled is the plate's statics over every anchor: where they pull
-    // none that does not resist tension, the sharing over every anchor stands.
+    // none that does not resist tension, the sharing over every anchor stands, unless it hands
+    // such an anchor a moment's tension beyond its share of the axial load.
     std::vector<char> inSet(n, 1);
     Trial t = trial(inSet, axial, momentX, momentZ);
+    const float tolerance = overEveryAnchor.tolerance();
+    bool momentTension = false;
+    for (std::size_t i = 0; i < n; ++i)
+        momentTension = momentTension || (!anchors_[i].resistsTension &&
+                                          isAnchorTension(overEveryAnchor.dueToMomentX[i] +
+                                                              overEveryAnchor.dueToMomentZ[i],
+                                                          tolerance));
     if (t.holds())
-        return overEveryAnchor;
+        return momentTension ? t.sharing : overEveryAnchor;
     const Trial whole = t;
     // Leave out one anchor at a time, the one pulled most; take back one left out that the
     // plate presses. A set met again, or one that cannot carry the loads, ends these rounds.

@@ -124,7 +124,8 @@ public:
     CombinationSharing share(float axial, float momentX, float momentZ) const;
     // The same, where a sharing over every anchor is made another way (the hand-out of a bolt
     // circle): it stands unless the plate's statics over every anchor pull an anchor set not to
-    // resist tension.
+    // resist tension, or it hands such an anchor a moment's tension (then the plate's statics
+    // over every anchor stand).
     CombinationSharing settle(CombinationSharing overEveryAnchor, float axial, float momentX,
                               float momentZ) const;
 

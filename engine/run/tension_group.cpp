@@ -134,6 +134,7 @@ public:
             });
         }
         ResistingAnchors();
+        CapacitiesAsResisting();
     }
 
     // The nominal group strengths of one combination.
@@ -259,6 +260,34 @@ private:
         }
     }
 
+    // A bolt circle whose hand-out stands reads as with every anchor ticked: an anchor set not to
+    // resist tension that the plate presses may still take its share of the axial load, and it
+    // counts with the steel and pullout strengths it has when it resists tension.
+    void CapacitiesAsResisting() {
+        asResisting_.clear();
+        if (g_.PatternShape != cvShape::Circular)
+            return;
+        for (const auto& anchor : g_) {
+            if (anchor->HasTension || !anchor->Capacity)
+                continue;
+            const cAnchorCapacity kept = *anchor->Capacity;
+            anchor->HasTension = true;
+            carryOn([&] {
+                anchor->ComputeTensileSteelStrength();
+                anchor->ComputePullOutStrength();
+            });
+            asResisting_.insert_or_assign(anchor.get(), *anchor->Capacity);
+            *anchor->Capacity = kept;
+            anchor->HasTension = false;
+        }
+    }
+
+    // The capacity an anchor in tension counts with.
+    const cAnchorCapacity& inTensionCapacity(const cAnchor& anchor) const {
+        const auto found = asResisting_.find(&anchor);
+        return found != asResisting_.end() ? found->second : require(anchor.Capacity);
+    }
+
     // The anchors in tension of the combination by position and by ID, and their count t; the
     // anchors the combination's strengths stand for and their count: those in tension, or
     // where none is, those resisting tension (as the design of any other combination counts
@@ -298,7 +327,7 @@ private:
         float breakoutSum = 0;
         long position = 0;
         for (const auto& anchor : g_) {
-            const cAnchorCapacity& capacity = require(anchor->Capacity);
+            const cAnchorCapacity& capacity = inTensionCapacity(*anchor);
             if ((*inTension_)[static_cast<std::size_t>(position++)]) {
                 addTo(gc.TensileSteelStrength, capacity.TensileSteelStrength);
                 if (const float* pullout = pulloutStrength(*anchor, capacity, seismic))
@@ -364,12 +393,12 @@ private:
             anchorId = most;
             anchorLoad = mostLoad;
         };
-        check([](const cAnchor& anchor) { return &require(anchor.Capacity).TensileSteelStrength; },
+        check([this](const cAnchor& anchor) { return &inTensionCapacity(anchor).TensileSteelStrength; },
               gc.TensileSteelStrength, gc.TensileSteelAnchor, gc.TensileSteelAnchorLoad);
         if (!bonded_)
             check(
-                [seismic](const cAnchor& anchor) {
-                    return pulloutStrength(anchor, require(anchor.Capacity), seismic);
+                [this, seismic](const cAnchor& anchor) {
+                    return pulloutStrength(anchor, inTensionCapacity(anchor), seismic);
                 },
                 gc.TensilePullOutStrength, gc.TensilePulloutAnchor, gc.TensilePulloutAnchorLoad);
     }
@@ -484,6 +513,9 @@ private:
     std::vector<bool> resistingById_;
     std::vector<bool> resistingByPosition_;
     long resistingCount_ = 0;
+    // The capacities of a bolt circle's anchors set not to resist tension as they are where
+    // they resist it.
+    std::map<const cAnchor*, cAnchorCapacity> asResisting_;
     std::int16_t t_ = 0;
     // The count of the anchors the combination's strengths stand for.
     long counted_ = 0;

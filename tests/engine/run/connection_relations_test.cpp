@@ -616,6 +616,12 @@ std::optional<std::string> checkStatics(const Connection& c, std::mt19937& rando
     for (std::size_t i = 0; i < seen.combinations.size(); ++i) {
         const CombinationSeen& s = seen.combinations[i];
         const Load& l = u.loads[i];
+        // A bolt circle that reads as with every anchor ticked gives each its share of the
+        // axial load.
+        bool asTicked = u.pattern == cvShape::Circular;
+        for (std::size_t a = 0; a < n && a < s.forces.size(); ++a)
+            asTicked = asTicked && !(!u.resists(a) && s.forces[a] == 0);
+        const double share = asTicked ? std::min(0.0, double(l.axial) / double(n)) : 0.0;
         if (!s.carried) {
             if (s.tensionRatio < 1)
                 out << "  combination " << i + 1 << " is not carried, yet its tension ratio is "
@@ -632,7 +638,7 @@ std::optional<std::string> checkStatics(const Connection& c, std::mt19937& rando
             largest = std::max(largest, std::fabs(f));
             if (!u.resists(a)) {
                 leftOut = leftOut || f == 0;
-                if (f < -1e-4 * largest - 1e-6)
+                if (f < share - 1e-4 * largest - 1e-6)
                     out << "  combination " << i + 1 << ": anchor " << a + 1
                         << ", set not to resist tension, carries " << f << "\n";
             }
@@ -882,6 +888,20 @@ private:
     std::vector<std::pair<double, double>> at_;
 };
 
+// Whether a bolt circle's hand-out (the forces of the circle with every anchor ticked) gives an
+// anchor of the connection set not to resist tension more tension than its share of the axial
+// load.
+bool handsOutMomentTension(const Connection& c, const Load& l, const std::vector<float>& ticked) {
+    const double share = double(l.axial) / double(c.anchors.size());
+    double largest = 0;
+    for (const float f : ticked)
+        largest = std::max(largest, std::fabs(double(f)));
+    for (std::size_t i = 0; i < ticked.size() && i < c.anchors.size(); ++i)
+        if (!c.resists(i) && ticked[i] < share - 1e-4 * largest - 1e-6)
+            return true;
+    return false;
+}
+
 // The program's sharing against the plate's, anchors set not to resist tension among them (up to
 // eight anchors, every set of them tried): the same forces, and not carried exactly where no set
 // carries the loads. A bolt circle whose unticked anchors the plate over every anchor presses
@@ -905,6 +925,10 @@ std::optional<std::string> checkPlate(const Connection& c, std::mt19937& random)
                 ticked = run(c);
             const std::vector<float>& f = ticked->combinations[i].forces;
             expected = std::vector<double>(f.begin(), f.end());
+            // Where the hand-out gives an unticked anchor a moment's tension, the plate's
+            // statics over every anchor.
+            if (handsOutMomentTension(u, u.loads[i], f))
+                expected = plate.forces();
         } else {
             expected = plate.forces();
         }
@@ -927,18 +951,24 @@ std::optional<std::string> checkPlate(const Connection& c, std::mt19937& random)
     return "with anchors ticked off\n  " + describe(u) + "\n" + out.str();
 }
 
-// The anchors every combination presses, by the plate's statics over every anchor: a bolt
-// circle's hand-out gives every anchor its share of the axial load, pressed or not.
-std::vector<char> pressedByThePlate(const Connection& c) {
+// The anchors of a bolt circle that every combination presses, by the plate's statics over every
+// anchor, and to which the hand-out gives no moment's tension: the hand-out gives every anchor
+// its share of the axial load, pressed or not.
+std::vector<char> pressedByThePlate(const Connection& c, const Seen& seen) {
     std::vector<char> pressed(c.anchors.size(), 1);
-    for (const Load& l : c.loads) {
-        const std::vector<double> f = Plate(c, l).overEveryAnchor();
+    for (std::size_t k = 0; k < c.loads.size(); ++k) {
+        const std::vector<double> f = Plate(c, c.loads[k]).overEveryAnchor();
         double largest = 0;
         for (const double v : f)
             largest = std::max(largest, std::fabs(v));
-        for (std::size_t i = 0; i < f.size(); ++i)
-            if (!(f[i] > 1e-4 * largest))
+        for (std::size_t i = 0; i < f.size(); ++i) {
+            Connection alone = c;
+            alone.notResisting.assign(c.anchors.size(), 0);
+            alone.notResisting[i] = 1;
+            if (!(f[i] > 1e-4 * largest) ||
+                handsOutMomentTension(alone, c.loads[k], seen.combinations[k].forces))
                 pressed[i] = 0;
+        }
     }
     return pressed;
 }
@@ -1118,7 +1148,7 @@ std::optional<std::string> failure(const Connection& c, Relation relation) {
         // Every anchor that the loads only press, ticked off: nothing moves.
         Image image{c, sameOrder(c)};
         image.connection.notResisting = c.pattern == cvShape::Circular
-                                            ? pressedByThePlate(c)
+                                            ? pressedByThePlate(c, original)
                                             : pressedAnchors(original, c.anchors.size());
         if (std::count(image.connection.notResisting.begin(), image.connection.notResisting.end(),
                        1) == 0)
