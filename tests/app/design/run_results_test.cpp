@@ -10,12 +10,15 @@
 #include "engine/model/capacity.h"
 #include "engine/model/engine_state.h"
 #include "engine/model/loads.h"
+#include "engine/run/anchor_group_run.h"
 #include "project_builder.h"
 #include "strips/stripinfo.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace kelvarin::design {
 namespace {
@@ -200,6 +203,129 @@ TEST_F(RunResultsTest, AnchorReinforcementOfABoltCircleCarriesItsAnchorsTension)
     const auto tension = lastRun().reinforcementTension();
     EXPECT_EQ(tension.combination, 2);
     EXPECT_NEAR(tension.kips, 22.0, 1e-4);
+}
+
+// The anchors' forces of combination 1 of the last run, by anchor ID.
+std::vector<float> forcesOfTheLastRun() {
+    const auto* anchors = lastRun().anchors();
+    if (!anchors)
+        return {};
+    return grendolt::AnchorGroupRun(const_cast<grendolt::collAnchors&>(*anchors))
+        .fields()
+        .CombAnchorAxialLoads.at(1);
+}
+
+// A project of 3/4 in headed bolts at the points given in a footing of the plan given, 24 in
+// deep, hef 8, the anchors listed set not to resist tension ("Consider All Anchors in Resisting
+// Tension" off), one combination of the loads given with factor 1.
+void untickedProject(const std::vector<designtest::AnchorSpec>& at, float plan,
+                     const std::vector<int>& unticked, const LoadCaseRecord& loads) {
+    designtest::newCastInProject(at);
+    auto& a = projectData().AnchorData;
+    a.Concrete.Width = a.Concrete.Length = plan;
+    a.Concrete.Height = 24;
+    a.AllAnchorsInTension = 0;
+    for (std::size_t i = 1; i <= at.size(); ++i)
+        a.Anchors[i].Embedment = 8;
+    for (const int id : unticked)
+        a.Anchors[static_cast<std::size_t>(id)].ResistsTension = 0;
+    combinationPerCase({loads});
+}
+
+TEST_F(RunResultsTest, AnAnchorLeftOutComesBackWhereTheOthersWouldPressIt) {
+    // A 2 x 2 grid of 3/4 in bolts at 6 in as typed coordinates in a 48 x 48 footing, anchors 2
+    // (3, 3) and 3 (-3, -3) not resisting tension; N -5, Mx -1.6, Mz 2.8. Over all four: -1.25
+    // + 33.6 x / 36 - 19.2 z / 36 = -5.65, -0.05, -2.45, +3.15, both 2 and 3 pulled. Anchor 3
+    // alone left out, the others about (1, 1) at (-4, 2), (2, 2), (2, -4): xx = zz = 24, xz =
+    // -12, rz 38.6, rx -14.2: b = 1.75, c = 0.283333, shares -5/3: -8.1, +2.4, 0, +0.7, and
+    // anchor 3 would take -9.8. Carried (it read "not carried", 999): only anchor 1 in tension.
+    untickedProject({{-3, 3}, {3, 3}, {-3, -3}, {3, -3}}, 48, {2, 3}, {"Bent", -5, 0, 0, -1.6f, 2.8f});
+    ASSERT_TRUE(RunDesign());
+    const RunResults run = lastRun();
+    const std::vector<float> forces = forcesOfTheLastRun();
+    const double expected[5] = {0, -8.1, 2.4, 0, 0.7};
+    for (std::size_t id = 1; id <= 4; ++id)
+        EXPECT_NEAR(forces.at(id), expected[id], 1e-4) << id;
+    EXPECT_TRUE(run.anchors()->CombinationCarried(1));
+    EXPECT_NEAR(run.resolvedCombination(1)->Axial, -8.1, 1e-4);
+    // Steel of anchor 1 alone governs: 0.334 x 58 = 19.372, phi 0.75 of a ductile steel
+    // element: 8.1 / 14.529 = 0.5575.
+    EXPECT_NEAR(run.tensionRatio(1), 0.5575, 0.003);
+}
+
+TEST_F(RunResultsTest, NoAnchorResistingTensionCarriesNoTension) {
+    // Two 3/4 in bolts at X -3.25 and +3.25 in a 96 x 96 footing, neither resisting tension; N
+    // +25.6, Mz -12.8: the resultant of the compression stands 153.6 / 25.6 = 6 in off the
+    // centroid, beyond either anchor, so anchor 2 is pulled (25.6 / 2 - 153.6 x 3.25 / 21.125 =
+    // -10.831) and no set of the anchors carries it: not carried, 999, with the reason (it read
+    // 10.831 kips of tension on anchor 2, ratio 999 and no note).
+    untickedProject({{-3.25f, 0}, {3.25f, 0}}, 96, {1, 2}, {"Pressed", 25.6f, 0, 0, 0, -12.8f});
+    ASSERT_TRUE(RunDesign());
+    const RunResults run = lastRun();
+    EXPECT_FALSE(run.anchors()->CombinationCarried(1));
+    EXPECT_GE(run.tensionRatio(1), 999);
+    EXPECT_EQ(run.anchors()->LoadSharingNotes(),
+              std::vector<std::string>{
+                  "Combination 1: the tension of the moment about Z falls on anchor 2, which is "
+                  "set not to resist tension, and no anchor is set to resist it (no tension "
+                  "capacity)."});
+}
+
+TEST_F(RunResultsTest, AnchorsTypedOnASlantedLineStandOnIt) {
+    // Three anchors typed to 0.01 in on a line at 120 degrees, (0.53, 0), (-2.54, 5.33),
+    // (-5.62, 10.65), all resisting tension; N -7.348, Mz 5.274. About their centroid they
+    // stand along (-0.5, 0.866) at -6.1497, 0.0012, 6.1485 (sum of squares 75.6225); the
+    // moment's part along the line, 63.288 x -0.5, gives -0.418446 per inch: +0.124, -2.450,
+    // -5.023 (it read -4,010 / +8,022 / -4,018 kips, ratio 221). The part of the moment about
+    // the line, 0.866 of it, is held by no anchor, and the notes say so.
+    untickedProject({{0.53f, 0}, {-2.54f, 5.33f}, {-5.62f, 10.65f}}, 96, {},
+                    {"Bent", -7.348f, 0, 0, 0, 5.274f});
+    ASSERT_TRUE(RunDesign());
+    const RunResults run = lastRun();
+    const std::vector<float> forces = forcesOfTheLastRun();
+    const double expected[4] = {0, 0.124, -2.450, -5.023};
+    for (std::size_t id = 1; id <= 3; ++id)
+        EXPECT_NEAR(forces.at(id), expected[id], 2e-3) << id;
+    EXPECT_TRUE(run.anchors()->CombinationCarried(1));
+    EXPECT_LT(run.tensionRatio(1), 1);
+    EXPECT_EQ(run.anchors()->LoadSharingNotes(),
+              std::vector<std::string>{
+                  "The anchors stand on one line at 120.0 degrees to X and take none of the "
+                  "moments about that line: 0.500 of the moment about X and 0.866 of the moment "
+                  "about Z (combination 1)."});
+}
+
+TEST_F(RunResultsTest, ACircleAnchorThePlatePressesLeavesTheCircleAsWhenItResists) {
+    // Six 3/4 in bolts on an 18 in circle from 30 degrees in a 96 x 96 footing, N -6.4, Mz 16:
+    // the plate over every anchor presses anchor 1 (30 degrees: -1.066667 + 192 x 7.794 / 243 =
+    // +5.09), so with it unticked the circle reads as with every anchor ticked: the hand-out
+    // 4 x 16 / (6 x 1.5) = 7.111 to anchors 3 and 4 (150 and 210 degrees), -8.177778 each, and
+    // the same ratio (it read 7.225 on them, and a lower ratio).
+    std::vector<designtest::AnchorSpec> circle;
+    for (int k = 0; k < 6; ++k)
+        circle.push_back({float(9 * std::cos((30 + 60 * k) * M_PI / 180)),
+                          float(9 * std::sin((30 + 60 * k) * M_PI / 180))});
+    float tickedRatio = 0;
+    for (const bool unticked : {false, true}) {
+        SCOPED_TRACE(unticked);
+        untickedProject(circle, 96, unticked ? std::vector<int>{1} : std::vector<int>{},
+                        {"Bent", -6.4f, 0, 0, 0, 16});
+        auto& a = projectData().AnchorData;
+        a.AnchorPattern = 1;
+        a.BoltCircleDiameter = 18;
+        a.CircularAnchorCount = 6;
+        a.BoltCircleStartAngle = 30;
+        ASSERT_TRUE(RunDesign());
+        const std::vector<float> forces = forcesOfTheLastRun();
+        const double expected[7] = {0, -1.066667, -1.066667, -8.177778, -8.177778, -1.066667,
+                                    -1.066667};
+        for (std::size_t id = 1; id <= 6; ++id)
+            EXPECT_NEAR(forces.at(id), expected[id], 1e-4) << id;
+        if (!unticked)
+            tickedRatio = lastRun().tensionRatio(1);
+        else
+            EXPECT_EQ(lastRun().tensionRatio(1), tickedRatio);
+    }
 }
 
 TEST(ShearBreakoutCellTest, TheSmallerStrengthTheDesignConsidersGoverns) {
