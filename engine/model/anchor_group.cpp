@@ -207,6 +207,29 @@ std::vector<std::string> collAnchors::LoadSharingNotes() const {
     return notes;
 }
 
+std::vector<std::string> collAnchors::NumberedLoadSharingNotes() const {
+    std::vector<std::string> notes = LoadSharingNotes();
+    for (std::size_t i = 0; i < notes.size(); ++i)
+        notes[i] = "Note " + std::to_string(i + 1) + ". " + notes[i];
+    return notes;
+}
+
+// The notes of the combinations not carried come first, in the order of the combinations.
+long collAnchors::NotCarriedNote(long id) const {
+    if (CombinationCarried(id))
+        return 0;
+    long note = 0;
+    for (long k = 1; k <= id; ++k)
+        if (!CombinationCarried(k))
+            ++note;
+    return note;
+}
+
+std::string collAnchors::NotCarriedText(long id) const {
+    const long note = NotCarriedNote(id);
+    return note > 0 ? "Not carried, see note " + std::to_string(note) : std::string();
+}
+
 BondGroupFactor collAnchors::BondGroupOfCombination(long id) const {
     return ofCombination(run_.CombBondGroup, id);
 }

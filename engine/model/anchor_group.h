@@ -54,6 +54,16 @@ public:
     // anchors cannot carry and why, and the moments no anchor takes because every anchor stands
     // on one line across them. Empty when there is nothing to tell.
     std::vector<std::string> LoadSharingNotes() const;
+    // Result: the notes of LoadSharingNotes numbered as the pages and reports show them,
+    // "Note 1. Combination 2: ...".
+    std::vector<std::string> NumberedLoadSharingNotes() const;
+    // Result: the number of the note that says why the factored combination whose ID is given
+    // is not carried; 0 where it is carried.
+    long NotCarriedNote(long id) const;
+    // Result: "Not carried, see note N" where the factored combination whose ID is given is not
+    // carried, shown in place of a governing mode, a controlling strength or a combined ratio,
+    // which it has none of; empty where it is carried.
+    std::string NotCarriedText(long id) const;
     // Result: the projected breakout area ANc of the whole group with every anchor in tension
     // (D.5.2.1), the area of the breakout strength that pryout multiplies (D.6.3.1); 0 before a
     // run.

@@ -102,11 +102,11 @@ public:
 
     // Steel and pullout in tension are checked on the most highly stressed anchor (ACI 318
     // D.4.1): of the anchors in tension, the one whose load is the largest part of its own
-    // strength of the mode, and that load (kips, tension negative as loads are). Set where that
-    // anchor carries more than the others: the group's strength of the mode is then the group's
-    // tension at which that anchor reaches its own, so that the group's ratio is the anchor's.
-    // 0 where the anchors in tension share alike, where none takes tension, and for bond, a
-    // mode of the group.
+    // strength of the mode, and that load (kips, tension negative as loads are); of anchors that
+    // tie, the lower number. Set where that anchor carries more than the others, or alone: the
+    // group's strength of the mode is then the group's tension at which that anchor reaches its
+    // own, so that the group's ratio is the anchor's. 0 where several anchors in tension share
+    // alike, where none takes tension, and for bond, a mode of the group.
     std::int16_t TensileSteelAnchor = 0;
     float TensileSteelAnchorLoad = 0;
     std::int16_t TensilePulloutAnchor = 0;

@@ -348,9 +348,11 @@ private:
                 r.GovernTensileConcStrength = governing::tensileSteel;
             }
             // Tension that falls where no anchor can carry it fails whatever the strengths: the
-            // connection has none for it.
-            if (!g_.CombinationCarried(c_->ID))
+            // connection has none for it, and no mode of failure governs it.
+            if (!g_.CombinationCarried(c_->ID)) {
                 r.GovernTensileCapacity = 0;
+                r.GovernTensileConcStrength.clear();
+            }
         });
     }
 

@@ -74,6 +74,43 @@ std::vector<bool> anchorsInTension(const collAnchors& group, const cCombWithAnch
     return inTension;
 }
 
+// The most highly stressed of the anchors in tension (D.4.1), by the share of its own strength
+// that its tension takes (Nua,i / Ni), taken anchor by anchor. The shares come from coordinates
+// that the same layout may hold a little apart: a bolt circle placed by the Anchor Layout page
+// steps round with 2 pi as 6.28318 in single precision, which leaves an anchor up to some 1e-5
+// of the circle's size off its mirror place, where a file may hold it exactly. A share is a
+// force over the layout's lengths, so the part by which it moves follows the part of the
+// layout's size by which an anchor moves: shares that differ by no more than kEqualShare of the
+// larger are alike, and of anchors alike the lower number is the most stressed.
+struct MostStressed {
+    static constexpr double kEqualShare = 1e-4;
+    static bool alike(double a, double b) {
+        return std::fabs(a - b) <= kEqualShare * std::max(std::fabs(a), std::fabs(b));
+    }
+
+    std::int16_t anchor = 0;
+    float load = 0;
+    double highest = 0;
+    double lowest = 0;
+    long count = 0;
+
+    void take(std::int16_t id, float tension, float strength) {
+        const double share = -static_cast<double>(tension) / strength;
+        lowest = count == 0 ? share : std::min(lowest, share);
+        ++count;
+        const bool tie = anchor != 0 && alike(share, highest);
+        if (anchor == 0 || (!tie && share > highest) || (tie && id < anchor)) {
+            anchor = id;
+            load = tension;
+            highest = share;
+        }
+    }
+    // Whether the anchors carry unequal shares of their strengths.
+    bool unequal() const { return count > 1 && !alike(lowest, highest); }
+    // Whether the check names one anchor: one alone in tension, or one carrying more.
+    bool named() const { return anchor != 0 && highest > 0 && (count == 1 || unequal()); }
+};
+
 } // namespace
 
 // The step's working state: what is worked out once per run, and the anchors in tension of the
@@ -343,12 +380,9 @@ private:
     // Steel (D.5.1) and pullout (D.5.3) are checked on the most highly stressed anchor (D.4.1):
     // where the anchors in tension carry unequal parts of their strengths, the group's strength
     // of the mode becomes the group's tension at which that anchor reaches its own, sum Nua /
-    // max(Nua,i / Ni). Anchors sharing alike keep the sum of their strengths. Bond is a mode of
-    // the group (D.5.5) and keeps it.
+    // max(Nua,i / Ni). Anchors sharing alike keep the sum of their strengths. An anchor alone in
+    // tension is the one checked, named as well. Bond is a mode of the group (D.5.5) and keeps it.
     void CheckMostStressedAnchor(cAnchorCapacity& gc, const cLoads& combination, bool seismic) {
-        // The anchors' tensions are 32-bit floats: shares that differ in their last few bits
-        // only are alike, and the sum of the strengths stands exactly.
-        constexpr double kEqualShare = 1e-6;
         gc.TensileSteelAnchor = 0;
         gc.TensileSteelAnchorLoad = 0;
         gc.TensilePulloutAnchor = 0;
@@ -362,11 +396,7 @@ private:
         // One mode: the strength of each anchor in tension, or none where the mode has none.
         auto check = [&](auto strengthOf, float& groupStrength, std::int16_t& anchorId,
                          float& anchorLoad) {
-            double highest = 0;
-            double first = -1;
-            bool unequal = false;
-            std::int16_t most = 0;
-            float mostLoad = 0;
+            MostStressed most;
             long position = 0;
             for (const auto& anchor : g_) {
                 if (!(*inTension_)[static_cast<std::size_t>(position++)])
@@ -375,23 +405,16 @@ private:
                 if (!strength || !(*strength > 0) || anchor->ID < 0 ||
                     anchor->ID >= static_cast<long>(loads.size()))
                     return; // the sum stands
-                const float load = loads[static_cast<std::size_t>(anchor->ID)];
-                const double ratio = -static_cast<double>(load) / *strength;
-                if (first < 0)
-                    first = ratio;
-                else if (std::fabs(ratio - first) > kEqualShare * std::max(ratio, first))
-                    unequal = true;
-                if (ratio > highest) {
-                    highest = ratio;
-                    most = anchor->ID;
-                    mostLoad = load;
-                }
+                most.take(static_cast<std::int16_t>(anchor->ID),
+                          loads[static_cast<std::size_t>(anchor->ID)], *strength);
             }
-            if (!unequal || !(highest > 0))
+            if (!most.named())
                 return;
-            groupStrength = toSingle(total / highest);
-            anchorId = most;
-            anchorLoad = mostLoad;
+            anchorId = most.anchor;
+            anchorLoad = most.load;
+            // An anchor alone keeps its own strength where it carries the group's tension.
+            if (most.unequal() || !MostStressed::alike(-static_cast<double>(most.load), total))
+                groupStrength = toSingle(total / most.highest);
         };
         check([this](const cAnchor& anchor) { return &inTensionCapacity(anchor).TensileSteelStrength; },
               gc.TensileSteelStrength, gc.TensileSteelAnchor, gc.TensileSteelAnchorLoad);

@@ -240,6 +240,16 @@ bool seismicCombination(const grendolt::Main& pier, long position) {
                                                         require(pier.Anchors()).SeismicRiskFactor);
 }
 
+// "Not carried, see note N" where no anchor can carry the tension of the combination at the
+// position: it has no tension strength, and its steel, pullout and side-face blowout lines are
+// left out; its breakout (and bond) lines stay, the basis of the pryout lines below. Empty where
+// it is carried.
+std::string notCarriedOf(const grendolt::Main& pier, long position) {
+    const grendolt::cLoads* load = combinationAt(pier, position);
+    const grendolt::collAnchors* group = pier.Anchors().get();
+    return load && group ? group->NotCarriedText(load->ID) : std::string();
+}
+
 template <typename Read> Value readValue(Read read) {
     Value value;
     step([&] { value = read(); });
@@ -257,6 +267,18 @@ namespace {
 std::string mostStressedCaption(std::int16_t anchor) {
     const std::string id = std::to_string(anchor);
     return "Nua," + id + " = Tension of anchor " + id + ", the most stressed = ";
+}
+
+// The anchor a mode is checked on, as its basis lines name it: none where it carries the whole
+// of the combination's tension (an anchor alone in tension), whose factor Nua/Nua,i is 1, so that
+// the strength of its n = 1 anchor stands as the lines of the anchors sharing alike give it.
+std::int16_t anchorOfShare(const grendolt::Main& pier, long governingComb, std::int16_t anchor,
+                           float load) {
+    const grendolt::cLoads* combination = combinationAt(pier, governingComb);
+    if (anchor == 0 || !combination)
+        return anchor;
+    const double whole = std::fabs(static_cast<double>(combination->Axial));
+    return std::fabs(std::fabs(static_cast<double>(load)) - whole) <= 1e-4 * whole ? 0 : anchor;
 }
 
 // The lines of a mode checked on its most highly stressed anchor (ACI 318 D.4.1): the tension of
@@ -290,6 +312,15 @@ bool clsExcelReport::WriteGroupBasisTensionSteel(platform::Worksheet Sheet, Row&
     line.next(1);
     line.text("B", "Governing Load Combination");
     line.value(std::to_string(GoverningTensionComb));
+    if (const std::string notCarried = notCarriedOf(*Pier, GoverningTensionComb);
+        !notCarried.empty()) {
+        line.next(2);
+        line.text("B", notCarried + ": no anchor resists this tension, and the group has no");
+        line.next(1);
+        line.text("B", "steel, pullout or side-face blowout strength for it");
+        EndRow = CurrentRow;
+        return true;
+    }
     line.heading("Steel Strength");
     // n of the steel and pullout lines: the anchors whose strengths the group's sum.
     // A combination without an anchor in tension sums those of the anchors resisting tension.
@@ -307,9 +338,12 @@ bool clsExcelReport::WriteGroupBasisTensionSteel(platform::Worksheet Sheet, Row&
     // Checked on the most highly stressed anchor where it carries more than the others (ACI 318
     // D.4.1): the group's strength is the group's tension at which that anchor reaches its own.
     const Capacity* governing = groupResultAt(*Pier, GoverningTensionComb);
+    const float steelLoad = governing ? governing->TensileSteelAnchorLoad : 0.0f;
     const std::string share = writeMostStressedAnchor(
-        line, *Pier, GoverningTensionComb, governing ? governing->TensileSteelAnchor : 0,
-        governing ? governing->TensileSteelAnchorLoad : 0.0f, true);
+        line, *Pier, GoverningTensionComb,
+        anchorOfShare(*Pier, GoverningTensionComb,
+                      governing ? governing->TensileSteelAnchor : 0, steelLoad),
+        steelLoad, true);
     line.next(1);
     line.text("C", share.empty() ? "Ns = n*Ase*fut =" : "Ns = Ase*fut*" + share + " =");
     line.value(textOf(governing ? Value(governing->TensileSteelStrength) : Value()));
@@ -863,14 +897,16 @@ void writePulloutLines(BasisLines& line, const grendolt::Main& pier, long govern
                            return require(a.Capacity).SeismicTensilePullOutStrength;
                        }));
     // The anchor of the steel lines above is printed there.
-    const std::int16_t anchor = governing ? governing->TensilePulloutAnchor : 0;
-    const std::int16_t steelAnchor = governing ? governing->TensileSteelAnchor : 0;
+    const float load = governing ? governing->TensilePulloutAnchorLoad : 0.0f;
+    const std::int16_t anchor = anchorOfShare(
+        pier, governingComb, governing ? governing->TensilePulloutAnchor : 0, load);
+    const std::int16_t steelAnchor =
+        anchorOfShare(pier, governingComb, governing ? governing->TensileSteelAnchor : 0,
+                      governing ? governing->TensileSteelAnchorLoad : 0.0f);
     const std::string share =
         anchor != 0 && anchor == steelAnchor
             ? "Nua/Nua," + std::to_string(anchor)
-            : writeMostStressedAnchor(line, pier, governingComb, anchor,
-                                      governing ? governing->TensilePulloutAnchorLoad : 0.0f,
-                                      steelAnchor == 0);
+            : writeMostStressedAnchor(line, pier, governingComb, anchor, load, steelAnchor == 0);
     const DesignStrength npn{governing, &Capacity::PhiTensileConcretePullout,
                              &Capacity::TensilePullOutStrength,
                              &Capacity::GroupTensilePulloutStrength};
@@ -886,6 +922,11 @@ void writePulloutLines(BasisLines& line, const grendolt::Main& pier, long govern
 bool clsExcelReport::WriteGroupBasisPullout(platform::Worksheet Sheet, Row& CurrentRow,
                                             Row& EndRow) {
     const PulloutKind kind = pulloutKindOf(*Pier);
+    // The bond lines stay where the combination is not carried: the pryout's bond reads them.
+    if (kind != PulloutKind::Bond && !notCarriedOf(*Pier, GoverningTensionComb).empty()) {
+        EndRow = CurrentRow;
+        return true;
+    }
     BasisLines line{*this, Sheet, CurrentRow};
     line.next(2);
     if (kind == PulloutKind::Pullout) {
@@ -985,6 +1026,10 @@ void writeSideFaceGroupLines(BasisLines& line, const Capacity& governing) {
 
 bool clsExcelReport::WriteGroupBasisSideFaceBlowout(platform::Worksheet Sheet, Row& CurrentRow,
                                                     Row& EndRow) {
+    if (!notCarriedOf(*Pier, GoverningTensionComb).empty()) {
+        EndRow = CurrentRow;
+        return true;
+    }
     const Capacity* governing = groupResultAt(*Pier, GoverningTensionComb);
     BasisLines line{*this, Sheet, CurrentRow};
     line.heading("Concrete Side-face Blowout Strength");

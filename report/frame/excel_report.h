@@ -317,8 +317,8 @@ private:
     // nominal strength, phi and design strength of each combination; with NotApplicableWhenZero
     // a combination without the nominal strength shows N/A for both strengths. Where a mode is
     // checked on the most highly stressed anchor and some combination loads that anchor more
-    // than the others, two columns name it and its tension ("All" where the anchors in tension
-    // share alike).
+    // than the others or alone, two columns name it and its tension ("All" where several
+    // anchors in tension share alike).
     void WriteGroupCapacityTable(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow,
                                  const std::string& Title, const std::string& Caption,
                                  float grendolt::cAnchorCapacity::*Strength,

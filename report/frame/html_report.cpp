@@ -765,10 +765,16 @@ void clsHTMLReport::WriteInteractionRatioTable(const grendolt::collLoads* loads,
                 line(valueCell(fixed(r.GovernShearCapacityZ)));
                 line(valueCell(fixed(r.ShearInteractionRatioZ)));
             }
+            // A combination not carried has no combined ratio: its remark says why.
+            const std::string notCarried =
+                notes && Pier && Pier->Anchors() ? Pier->Anchors()->NotCarriedText(load->ID) : "";
             const float actual = r.ShearInteractionRatio() + r.TensileInteractionRatio();
-            line(valueCell(fixed(actual)));
+            line(notCarried.empty() ? valueCell(fixed(actual)) : valueCell("Not carried"));
             line(valueCell(fixed(AllowableInteractionRatio)));
-            if (combinationFails(*load))
+            if (!notCarried.empty())
+                line("<TD><FONT COLOR = Red><B><SMALL> " + htmlText(notCarried) +
+                     " </SMALL></B></FONT></TD>");
+            else if (combinationFails(*load))
                 line("<TD><FONT COLOR = Red><B><SMALL> NO GOOD </SMALL></B></FONT></TD>");
             else
                 line(std::string("<TD>") + blank + "</TD>");
@@ -780,7 +786,7 @@ void clsHTMLReport::WriteInteractionRatioTable(const grendolt::collLoads* loads,
     line("<!-- end of table definition -->");
     // Why a combination fails whatever its strengths, or takes none of a moment.
     if (notes && Pier && Pier->Anchors())
-        for (const std::string& note : Pier->Anchors()->LoadSharingNotes())
+        for (const std::string& note : Pier->Anchors()->NumberedLoadSharingNotes())
             line("<P><FONT COLOR = Red><SMALL>" + htmlText(note) + "</SMALL></FONT></P>");
     WriteBackToTop();
 }

@@ -52,8 +52,8 @@ private:
     // combination has one), the group areas and the factors the strengths were computed with.
     void WriteGroupCapacityTable(bool seismic);
     // The combinations whose steel or pullout in tension is checked on an anchor that carries
-    // more than the others (ACI 318 D.4.1), with that anchor and its tension; nothing where the
-    // anchors in tension share alike.
+    // more than the others or alone (ACI 318 D.4.1), with that anchor and its tension; nothing
+    // where several anchors in tension share alike.
     void WriteMostStressedAnchors();
     void WriteGroupAreas();
     void WriteModificationFactors();

@@ -83,7 +83,8 @@ bool anySeismicFactor(const grendolt::Main& pier, float grendolt::cAnchorCapacit
                           [factor](const grendolt::cAnchorCapacity& c) { return c.*factor != 1; });
 }
 
-// Whether some combination checks a mode on one anchor that carries more than the others.
+// Whether some combination checks a mode on one anchor that carries more than the others or
+// alone.
 bool anyCheckedAnchor(const grendolt::Main& pier, std::int16_t grendolt::cAnchorCapacity::*id) {
     return anyCombination(pier, [id](const grendolt::cAnchorCapacity& c) { return c.*id != 0; });
 }

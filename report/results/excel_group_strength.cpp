@@ -36,14 +36,24 @@ void tell(const char* message) {
     platform::msgBox(message, platform::MsgButtons::OK, platform::MsgIcon::None);
 }
 
-// What a strength table shows of one combination: columns 3 to 6 and 8 of its row.
+// What a strength table shows of one combination: columns 3 to 6 and 8 of its row; the remark
+// of a failing row, "No Good" unless given.
 struct StrengthRow {
     std::string demand;
     std::string capacity;
     std::string ratio;
     bool fails = false;
     std::string mode;
+    std::string remark;
 };
+
+// The combined ratio of a combination not carried, which has none.
+constexpr const char* NotCarried = "Not carried";
+
+// "Not carried, see note N" of a combination the anchors do not carry; empty of one they carry.
+std::string notCarriedText(const grendolt::collAnchors* anchors, long id) {
+    return anchors ? anchors->NotCarriedText(id) : std::string();
+}
 
 // The layout the strength tables share. Heading rows are given from the first; the unit row is
 // the last of them.
@@ -118,7 +128,7 @@ void fillStrengthTableBody(const StrengthTable& table, const grendolt::collLoads
                 if (!values.ratio.empty())
                     body(r, 5) = values.ratio;
                 if (values.fails)
-                    body(r, 6) = NoGood;
+                    body(r, 6) = values.remark.empty() ? std::string(NoGood) : values.remark;
                 if (!values.mode.empty())
                     body(r, ModeColumn) = CellInput::literalText(values.mode);
             });
@@ -209,7 +219,8 @@ void writeStrengthBody(clsExcelReport& report, const StrengthTable& table,
     });
     for (int i = d0; i <= d0 + count; ++i)
         run([&] {
-            if (sheet.Range(cellAt("F", i)).Text() == NoGood)
+            const std::string remark = sheet.Range(cellAt("F", i)).Text();
+            if (remark == NoGood || remark.rfind(NotCarried, 0) == 0)
                 report.SetFontColor(sheet, static_cast<clsExcelReport::Row>(i), "F", excel::Red);
         });
 }
@@ -281,14 +292,17 @@ bool clsExcelReport::WriteGroupTensileStrength(const grendolt::collLoads* Loads,
     };
     table.extraRows = 2;
     table.controllingStrength = true;
-    table.row = [](const grendolt::cLoads& load) {
+    const grendolt::collAnchors* anchors = Pier ? Pier->Anchors().get() : nullptr;
+    table.row = [anchors](const grendolt::cLoads& load) {
         const grendolt::cAnchorCapacity& c = require(load.GroupCapacity);
         // Tension is negative; a demand equal to the capacity passes.
         const bool fails =
             load.Axial < 0 && std::fabs(load.Axial) > std::fabs(c.GovernTensileCapacity);
+        // A combination not carried has no controlling strength: the note says why.
+        const std::string notCarried = notCarriedText(anchors, load.ID);
         return StrengthRow{tableNumber(load.Axial), tableNumber(c.GovernTensileCapacity),
                            tableNumber(c.TensileInteractionRatio()), fails,
-                           c.GovernTensileConcStrength};
+                           notCarried.empty() ? c.GovernTensileConcStrength : notCarried, {}};
     };
     const int S = CurrentRow;
     long governing = 0;
@@ -348,7 +362,7 @@ bool clsExcelReport::WriteGroupShearStrengthDirection(const std::string& Directi
         // that gives this direction's strength.
         return StrengthRow{tableNumber(shear), tableNumber(capacity), tableNumber(ratio),
                            std::fabs(shear) > std::fabs(capacity),
-                           alongX ? c.GovernShearModeX : c.GovernShearModeZ};
+                           alongX ? c.GovernShearModeX : c.GovernShearModeZ, {}};
     };
     try {
         // The combined strength closes the section: it goes with the last shear table.
@@ -378,11 +392,16 @@ bool clsExcelReport::WriteCombinedStrength(const grendolt::collLoads* Loads, con
     };
     table.extraRows = 1;
     const float allowable = AllowableInteractionRatio;
-    table.row = [allowable](const grendolt::cLoads& load) {
+    const grendolt::collAnchors* anchors = Pier ? Pier->Anchors().get() : nullptr;
+    table.row = [allowable, anchors](const grendolt::cLoads& load) {
         const grendolt::cAnchorCapacity& c = require(load.GroupCapacity);
-        // ACI 318 D.7: the sum of the ratios against the allowable interaction.
+        // ACI 318 D.7: the sum of the ratios against the allowable interaction. A combination
+        // not carried has none: its remark says why.
         const float sum = c.TensileInteractionRatio() + c.ShearInteractionRatio();
-        return StrengthRow{tableNumber(sum), tableNumber(allowable), {}, sum > allowable, {}};
+        const std::string notCarried = notCarriedText(anchors, load.ID);
+        if (!notCarried.empty())
+            return StrengthRow{NotCarried, tableNumber(allowable), {}, true, {}, notCarried};
+        return StrengthRow{tableNumber(sum), tableNumber(allowable), {}, sum > allowable, {}, {}};
     };
     writeStrengthTable(*this, table, Loads, Sheet, CurrentRow, EndRow, false);
     return true;
@@ -447,7 +466,7 @@ bool clsExcelReport::WriteStrengthNotes(platform::Worksheet Sheet, Row& CurrentR
     // Why a combination fails whatever its strengths, or takes none of a moment: each note in
     // lines no longer than the sentences above.
     std::vector<std::string> notes;
-    step([&] { notes = require(Pier->Anchors()).LoadSharingNotes(); });
+    step([&] { notes = require(Pier->Anchors()).NumberedLoadSharingNotes(); });
     for (const std::string& note : notes)
         for (const std::string& part : wrappedText(note, kNoteLineLength)) {
             next();

@@ -4,6 +4,7 @@
 #include "app/data/program_state.h"
 #include "app/design/run_results.h"
 #include "app/results/sketches/sketch_errors.h"
+#include "engine/model/anchor_group.h"
 #include "platform/errors/errors.h"
 #include "platform/picture/random.h"
 #include "platform/picture/steps.h"
@@ -69,7 +70,7 @@ ElevationContext currentElevationContext(SketchPane pane, const ProjectData& pro
     const auto run = design::lastRun();
     const auto& anchorData = project.AnchorData;
     ElevationContext context{pane, firstAnchorProps(anchorData), run.anchorsOkInTension(),
-                             run.anchorsOkInShear(), anchorData.DesignCodeIndex, false, {}};
+                             run.anchorsOkInShear(), anchorData.DesignCodeIndex, false, {}, {}};
     const auto& group = run.groupCapacity();
     const bool upper = pane == SketchPane::Top;
     const std::int32_t id =
@@ -78,6 +79,8 @@ ElevationContext currentElevationContext(SketchPane pane, const ProjectData& pro
         context.governingCombination =
             "Load Combination " + std::to_string(id) + ": " +
             (upper ? group.GoverningTensionCombination : group.GoverningShearCombination);
+    if (const grendolt::collAnchors* anchors = run.anchors(); upper && id > 0 && anchors)
+        context.notCarried = anchors->NotCarriedText(id);
     return context;
 }
 

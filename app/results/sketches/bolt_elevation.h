@@ -28,6 +28,9 @@ struct ElevationContext {
     // The combination whose mode the pane names ("Load Combination 2: 1.0Earthquake"); empty
     // when no run has named one.
     std::string governingCombination;
+    // Of the upper pane, where no anchor can carry the combination that governs tension:
+    // "Not carried, see note N" (the note of the Interaction Ratios page); empty otherwise.
+    std::string notCarried;
 };
 
 // The context of the project and the last run.

@@ -4,6 +4,9 @@
 #include "app/results/sketches/sketch_errors.h"
 #include "app/results/sketches/sketch_texts.h"
 
+#include <string>
+#include <vector>
+
 namespace kelvarin::results {
 
 using platform::DrawingSurface;
@@ -37,6 +40,26 @@ bool isShearMode(const std::string& mode) {
     return mode == modes::shearSteel || mode == modes::shearBreakout || mode == modes::pryout;
 }
 
+// The tension that governs falls where no anchor can carry it: no mode of failure governs and
+// no failure surface is drawn. The bolt with its load, and beside it what the run found and the
+// note that says why.
+void showNotCarried(DrawingSurface& target, SketchState& state, const ElevationContext& context) {
+    ElevationContext plain = context;
+    plain.boltPasses = true;
+    ignoringErrors([&] { DrawBoltInElev(target, state, plain); });
+    ignoringErrors(
+        [&] { DrawTensileForce(target, state, context.pane, state.rBoltX, state.rNutTop); });
+    const float x = state.rBoltX + 6 * state.rBoltDia;
+    const std::vector<std::string> lines = {tensileModeHeader, context.notCarried,
+                                            notCarriedReason, context.governingCombination};
+    float y = state.rNutTop;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        PrintFormattedText(target, x, y, lines[i], i == 1 ? failureColour : black, i == 1,
+                           pageTextSize);
+        y = static_cast<float>(y + 2.25 * target.TextHeight(lines[i]));
+    }
+}
+
 // The steps both panes' "Failure Mode" pages share; they differ in the side they show.
 void failureModePage(DrawingSurface& target, SketchState& state, const ElevationContext& context,
                      bool ok, const char* kind, const char* procedure) {
@@ -45,6 +68,10 @@ void failureModePage(DrawingSurface& target, SketchState& state, const Elevation
         target.Font.Size = pageTextSize;
         if (ShowAnchorsOK(target, state, context, ok, kind))
             return;
+        if (!context.notCarried.empty()) {
+            showNotCarried(target, state, context);
+            return;
+        }
         state.lFailureColor = failureColour;
         const float x0 = state.rBoltX;
         const float y0 = state.rNutTop;

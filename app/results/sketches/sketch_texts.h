@@ -20,6 +20,9 @@ namespace kelvarin::results {
 inline constexpr platform::Color highlightColour{0, 0, 255};
 
 inline constexpr const char* tensileModeHeader = "Governing Tensile Failure Mode:";
+// Below "Not carried, see note N" where the tension that governs falls where no anchor can carry
+// it.
+inline constexpr const char* notCarriedReason = "No anchor resists this tension";
 inline constexpr const char* shearModeHeader = "Governing Shear Failure Mode:";
 
 // The name a pane gives a governing-mode keyword: the upper pane names the tension modes, the

@@ -16,6 +16,8 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QHash>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <cmath>
@@ -119,6 +121,15 @@ void noGood(results::ResultCells& cells, int row, int column) {
     cells.colour(row, column, kRemarkRed);
 }
 
+// The remark of a combination not carried, "Not carried, see note N", in place of "No Good";
+// none where the text is empty (the combination is carried).
+void remarkNotCarried(results::ResultCells& cells, int row, int column, const std::string& text) {
+    if (text.empty())
+        return;
+    cells.setText(row, column, text);
+    cells.colour(row, column, kRemarkRed);
+}
+
 // |capacity| < |load|, both as stored (single precision); equal is no failure.
 bool exceeds(float load, float capacity) {
     return std::fabs(capacity) < std::fabs(load);
@@ -142,11 +153,16 @@ frmAnchorGroup::frmAnchorGroup(ProjectData& project, QWidget* parent)
     fit(*lblLoadComb[1]);
     vaSpreadComb[kTension] = combinationGrid(tensionColumns, kTensionRowHeaderWidth, this);
     placeTwips(*vaSpreadComb[kTension], 120, 480, 11055, kTensionGridHeight);
-    lblLoadSharing = new platform::Label({}, this);
+    scrLoadSharing = new QScrollArea(this);
+    scrLoadSharing->setFrameShape(QFrame::NoFrame);
+    scrLoadSharing->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrLoadSharing->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    lblLoadSharing = new platform::Label({}, scrLoadSharing);
     lblLoadSharing->setWordWrap(true);
     lblLoadSharing->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblLoadSharing->setForeColor(kRemarkRed);
-    lblLoadSharing->hide();
+    scrLoadSharing->setWidget(lblLoadSharing);
+    scrLoadSharing->hide();
 
     lblInteractionRatio = heading("Shear Capacity and Interaction Ratio", this);
     placeTwips(*lblInteractionRatio, 3990, 4440, 3375, 255);
@@ -235,6 +251,7 @@ void frmAnchorGroup::PopulateTables() {
                 tension.setNumber(i, 4, run.tensionRatio(i));
                 if (load.Axial < 0 && exceeds(load.Axial, r.GovernTensileCapacity))
                     noGood(tension, i, 5);
+                remarkNotCarried(tension, i, 5, results::notCarriedText(run, i));
             }
         }
 
@@ -263,6 +280,11 @@ void frmAnchorGroup::PopulateTables() {
                 shear.setText(i, 9, allowed);
                 if (sum > allowable)
                     noGood(shear, i, 10);
+                // A combination not carried has no combined ratio: its remark says why.
+                const std::string notCarried = results::notCarriedText(run, i);
+                if (!notCarried.empty())
+                    shear.setText(i, 8, kNotCarried);
+                remarkNotCarried(shear, i, 10, notCarried);
             }
         }
         PositionTensionGrid();
@@ -280,16 +302,22 @@ void frmAnchorGroup::ShowLoadSharingNotes() {
     platform::Grid& grid = *vaSpreadComb[kTension];
     const int bottom = platform::twipsToPixels(kTensionGridBottom);
     if (text.empty()) {
-        lblLoadSharing->hide();
+        scrLoadSharing->hide();
         grid.resize(grid.width(), bottom - grid.y());
         return;
     }
-    // The notes take the foot of the tension grid's room, the grid what is left above them.
+    // The notes take the foot of the tension grid's room, at most a third of it; more of them
+    // scroll. The grid keeps what is left above them: its heading and some rows.
     const int width = platform::twipsToPixels(kGridWidth);
-    const int height = lblLoadSharing->heightForWidth(width);
     const int gap = platform::twipsToPixels(kGridGap);
-    lblLoadSharing->setGeometry(grid.x(), bottom - height, width, height);
-    lblLoadSharing->show();
+    const int room = std::max(0, bottom - grid.y());
+    const int wanted = lblLoadSharing->heightForWidth(width);
+    const int height = std::min(wanted, room / 3);
+    const int scrollBar = wanted > height ? scrLoadSharing->verticalScrollBar()->sizeHint().width()
+                                          : 0;
+    lblLoadSharing->resize(width - scrollBar, lblLoadSharing->heightForWidth(width - scrollBar));
+    scrLoadSharing->setGeometry(grid.x(), bottom - height, width, height);
+    scrLoadSharing->show();
     grid.resize(grid.width(), std::max(0, bottom - height - gap - grid.y()));
 }
 

@@ -9,6 +9,8 @@
 
 #include <array>
 
+class QScrollArea;
+
 namespace platform {
 class Grid;
 class Label;
@@ -28,11 +30,15 @@ public:
     platform::Label* lblInteractionRatio;
     std::array<platform::Grid*, 2> vaSpreadComb{};
     // What the run says of how the anchors carry the combinations (a combination no anchor
-    // left can carry, a moment the anchors on one line take none of), under the tension grid,
-    // which gives it room; hidden when there is nothing to say.
+    // left can carry, a moment the anchors on one line take none of), numbered, under the
+    // tension grid, which gives it room; hidden when there is nothing to say. The notes take at
+    // most a third of the grid's room and scroll within it, so that the grid keeps rows in view.
     platform::Label* lblLoadSharing;
+    QScrollArea* scrLoadSharing;
 
     static constexpr const char* kNoGood = "No Good";
+    // The combined ratio of a combination not carried, which has none.
+    static constexpr const char* kNotCarried = "Not carried";
 
 protected:
     void Form_Load() override;

@@ -70,7 +70,8 @@ void setColour(QWidget& w, platform::OleColour colour) {
 }
 
 // The anchor that steel and pullout in tension are checked on, and its tension, where it carries
-// more than the others; "All" where the anchors in tension share alike; nothing without tension.
+// more than the others or alone; "All" where several anchors in tension share alike; nothing
+// without tension.
 void fillMostStressedAnchor(results::ResultCells& cells, int row, const design::RunResults& run,
                             int i) {
     const grendolt::cAnchorCapacity& c = capacityAt(run, i);
@@ -125,7 +126,7 @@ frmAnchorStrength::frmAnchorStrength(ProjectData& project, QWidget* parent)
     vaSpreadGroupTension2 = new platform::Grid(this);
     placeTwips(*vaSpreadGroupTension2, 120, 4680, kGroupTension2Width, 2505);
     // The last two columns name the anchor that steel and pullout are checked on (ACI 318
-    // D.4.1) where it carries more than the others: "All" where the anchors share alike.
+    // D.4.1) where it carries more than the others or alone: "All" where several share alike.
     results::layOutGrid(
         *vaSpreadGroupTension2, {585, 1260, 1080, 975, 1100, 1100, 1100, 900, 900},
         {{"Load ", "", "Group Pullout / Bond Strength ", "", "", "Group Sideface Blowout Strength",

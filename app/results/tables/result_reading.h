@@ -63,11 +63,19 @@ inline float lightweightFactor(const design::RunResults& run) {
     return require(require(run.engine()).Concrete()).LightWeightConcreteModFactor();
 }
 
-// What the run says of how the anchors carry its combinations, a sentence a line; none where the
-// run holds no anchors.
+// What the run says of how the anchors carry its combinations, a numbered sentence a line; none
+// where the run holds no anchors.
 inline std::vector<std::string> loadSharingNotes(const design::RunResults& run) {
     if (const grendolt::collAnchors* anchors = run.anchors())
-        return anchors->LoadSharingNotes();
+        return anchors->NumberedLoadSharingNotes();
+    return {};
+}
+
+// "Not carried, see note N" of factored combination id where the run's anchors do not carry it;
+// empty where they do or the run holds no anchors.
+inline std::string notCarriedText(const design::RunResults& run, long id) {
+    if (const grendolt::collAnchors* anchors = run.anchors())
+        return anchors->NotCarriedText(id);
     return {};
 }
 

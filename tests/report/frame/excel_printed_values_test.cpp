@@ -1067,8 +1067,13 @@ void expectEveryBasisLineReproduces(const xlsxtest::SavedSheet& s, const grendol
     const int tension = rowOf(s, "A", "STRENGTH IN TENSION", groupBasis);
     const int governingTension = std::stoi(s.text(at("G", tension + 1)));
     const grendolt::cAnchorCapacity& gt = resultfixtures::groupCapacity(governingTension);
+    const int breakout = rowOf(s, "B", "Concrete Breakout Strength", tension);
+    // A combination no anchor can carry has no steel, pullout or side-face blowout strength: the
+    // block says so in their place, and its breakout lines, the pryout's basis, follow.
+    const int notCarried = rowOf(s, "B", "Not carried, see note ", tension);
+    const bool carried = notCarried == 0 || notCarried > breakout;
     // n of the anchors in tension, or of all where the combination puts none in tension.
-    const double n = valueBeside(s, "C", "n = Number of anchors", tension);
+    const double n = carried ? valueBeside(s, "C", "n = Number of anchors", tension) : 0;
     // Steel and pullout of the n anchors, or where one anchor carries more than the others of the
     // group's tension on that anchor (ACI 318 D.4.1): "...*Nua/Nua,<anchor>" of the lines printed
     // below n.
@@ -1080,13 +1085,21 @@ void expectEveryBasisLineReproduces(const xlsxtest::SavedSheet& s, const grendol
         return valueBeside(s, "C", "Nua = ", tension) /
                valueBeside(s, "C", symbol + " = ", tension);
     };
-    const int nsRow = rowOf(s, "C", "Ns = ", tension);
-    const std::string nsText = s.text(at("C", nsRow));
-    if (nsText.find("*Nua/") == std::string::npos) {
-        EXPECT_EQ(nsText, "Ns = n*Ase*fut =");
+    if (carried) {
+        const int nsRow = rowOf(s, "C", "Ns = ", tension);
+        const std::string nsText = s.text(at("C", nsRow));
+        if (nsText.find("*Nua/") == std::string::npos) {
+            EXPECT_EQ(nsText, "Ns = n*Ase*fut =");
+        }
+        expectReproduced(valueOfRow(s, nsRow), anchorShare(nsText) * nsOne, nsText);
+    } else {
+        EXPECT_EQ(s.text(at("B", notCarried)),
+                  "Not carried, see note 1: no anchor resists this tension, and the group has no");
+        EXPECT_EQ(s.text(at("B", notCarried + 1)),
+                  "steel, pullout or side-face blowout strength for it");
+        EXPECT_EQ(rowOf(s, "C", "Ns = ", tension), 0) << "no steel line of no strength";
+        EXPECT_EQ(rowOf(s, "B", "Concrete Pullout Strength", tension), 0);
     }
-    expectReproduced(valueOfRow(s, nsRow), anchorShare(nsText) * nsOne, nsText);
-    const int breakout = rowOf(s, "B", "Concrete Breakout Strength", tension);
     const double ano = valueBeside(s, "C", "Ano = ", breakout);
     double psiN = valueBeside(s, "C", "An = ", breakout) / ano;
     for (const char* factor : {"\u03A8ec,N", "\u03A8ed,N", "\u03A8c,N", "\u03A8cp,N"})
@@ -1312,7 +1325,8 @@ TEST_F(PrintedReport, EveryBasisLineReproducesWhereTheAnchorsDiffer) {
         BondedCircleUnderMoments,
         MechanicalOfFourEmbedments,
         BondedCircleOfThinFooting,
-        SingleBondedNearAnEdge
+        SingleBondedNearAnEdge,
+        AnchorAloneInTension
     };
     for (const Case k :
          {Case::PartialTension, Case::BondWithoutTensionAndTwoEmbedments, Case::ProductSteel,
@@ -1322,7 +1336,7 @@ TEST_F(PrintedReport, EveryBasisLineReproducesWhereTheAnchorsDiffer) {
           Case::UnequalTension, Case::MomentsBothWays, Case::BondedLUnderMoments,
           Case::BoltCircleUnderAMoment, Case::BondedCircleUnderMoments,
           Case::MechanicalOfFourEmbedments, Case::BondedCircleOfThinFooting,
-          Case::SingleBondedNearAnEdge}) {
+          Case::SingleBondedNearAnEdge, Case::AnchorAloneInTension}) {
         SCOPED_TRACE(static_cast<int>(k));
         resultfixtures::Connection c;
         if (k == Case::PartialTension) {
@@ -1470,6 +1484,17 @@ TEST_F(PrintedReport, EveryBasisLineReproducesWhereTheAnchorsDiffer) {
             c.height = 24;
             c.concreteCondition = 1;
             c.combinations = {{"1.2D + 1.6L", -2, 0}};
+        } else if (k == Case::AnchorAloneInTension) {
+            // Three headed bolts at X = -6, 0 and 9 in a 96 x 96 x 24 in footing, anchor 1 set
+            // not to resist tension: 9.6 kips of tension and 1.6 kip-ft about Z at X = 1 leave
+            // anchor 2 alone in tension, pulled by 4.8 + (19.2 + 9.6 x 3.5) / 9 = 10.667 kips
+            // (anchor 3 pressed), the one its steel and pullout are checked on.
+            c.pattern = 2;
+            c.anchors = {{-6, 0}, {0, 0}, {9, 0}};
+            c.width = c.length = 96;
+            c.height = 24;
+            c.notResistingTension = {1};
+            c.combinations = {{"1.2D + 1.6L", -9.6f, 1, 0, 0, 1.6f}};
         } else {
             c = resultfixtures::castInGrid();
         }
@@ -1662,6 +1687,17 @@ TEST_F(PrintedReport, EveryBasisLineReproducesWhereTheAnchorsDiffer) {
             EXPECT_EQ(
                 s.text(at("E", rowOf(s, "A", "GROUP ANCHOR CAPACITY IN TENSION - STEEL") + 6)),
                 "24.215");
+        } else if (k == Case::AnchorAloneInTension) {
+            // The capacity tables name anchor 2 and its tension, where they read "All" and
+            // nothing. It carries the whole of the group's tension: the basis keeps n = 1 and
+            // the strength of that one anchor.
+            for (const char* title : {"GROUP ANCHOR CAPACITY IN TENSION - STEEL STRENGTH",
+                                      "GROUP ANCHOR CAPACITY IN TENSION - CONCRETE PULLOUT"}) {
+                const int t = rowOf(s, "A", title);
+                ASSERT_GT(t, 0) << title;
+                EXPECT_EQ(s.text(at("F", t + 6)), "2") << title;
+                EXPECT_EQ(s.text(at("G", t + 6)), "10.667") << title;
+            }
         } else if (k == Case::BondWithMiddleAnchorsOutOfTension) {
             // s is the 12 in between the anchors in tension along X, not the rows' 6 in.
             const int tension = rowOf(s, "A", "STRENGTH IN TENSION", groupBasis);
@@ -1841,6 +1877,43 @@ TEST_F(PrintedReport, EveryBasisLineReproducesOfBondedPryoutWhateverTheTension) 
         }
         testsupport::freshProgram();
     }
+}
+
+TEST_F(PrintedReport, ACombinationNotCarriedShowsNoModeNoCombinedRatioAndItsLinesReproduce) {
+    // The footing whose anchors 3 and 4 resist no tension: combinations 1 and 2 hold the live
+    // load, whose tension no anchor left can carry (notes 1 and 2); combination 3, wind alone,
+    // pulls no anchor. Where a controlling strength or a combined ratio would stand, the table
+    // says the combination is not carried and which note says why; the basis of the governing
+    // combination 1 leaves out the steel and pullout lines of a strength it does not have, and
+    // every line it prints recomputes.
+    const xlsxtest::SavedSheet s(report(resultfixtures::notCarriedGrid(), "not-carried"));
+    const int tensile = rowOf(s, "B", "TENSILE STRENGTH");
+    ASSERT_GT(tensile, 0);
+    for (int id : {1, 2}) {
+        const int row = rowOf(s, "A", std::to_string(id) + " - ", tensile);
+        ASSERT_GT(row, 0) << id;
+        EXPECT_EQ(s.text(at("F", row)), "No Good") << id;
+        EXPECT_EQ(s.text(at("G", row)), "Not carried, see note " + std::to_string(id)) << id;
+    }
+    const int combined = rowOf(s, "B", "COMBINED TENSION AND SHEAR STRENGTH", tensile);
+    ASSERT_GT(combined, 0);
+    for (int id : {1, 2, 3}) {
+        const int row = rowOf(s, "A", std::to_string(id) + " - ", combined);
+        ASSERT_GT(row, 0) << id;
+        if (id == 3) {
+            EXPECT_NO_FATAL_FAILURE(number(s, at("C", row)));
+            EXPECT_EQ(s.text(at("F", row)), "");
+            continue;
+        }
+        EXPECT_EQ(s.text(at("C", row)), "Not carried") << id;
+        EXPECT_EQ(s.text(at("F", row)), "Not carried, see note " + std::to_string(id)) << id;
+    }
+    EXPECT_GT(rowOf(s, "B", "Note 1. Combination 1: the tension of ", combined), 0);
+    EXPECT_GT(rowOf(s, "B", "Note 2. Combination 2: the tension of ", combined), 0);
+    const int groupBasis = rowOf(s, "A", "BASIS - GROUP");
+    const int tension = rowOf(s, "A", "STRENGTH IN TENSION", groupBasis);
+    EXPECT_EQ(s.text(at("G", tension + 1)), "1");
+    expectEveryBasisLineReproduces(s, resultfixtures::engine());
 }
 
 TEST_F(PrintedReport, EveryBasisLineReproducesOfOneBoltAndOfDesignsWithoutShear) {

@@ -82,6 +82,27 @@ TEST(HtmlCapacities, TheMostHighlyStressedAnchorIsNamedWhereTheAnchorsShareUnequ
                                 "</TD>\r\n<TD ALIGN = CENTER >1 </TD>\r\n<TD>7.50 </TD>\r\n"
                                 "<TD>20.00 </TD>"));
     EXPECT_THAT(page, Not(HasSubstr("<TD ALIGN = CENTER >1 </TD>\r\n<TD ALIGN = Left >Steel")));
+
+    // Three headed bolts at X = -6, 0 and 9 in, anchor 1 set not to resist tension, under 9.6
+    // kips of tension and 1.6 kip-ft about Z at their centroid (X = 1): anchors 2 and 3 take 9.6
+    // kips and 19.2 + 9.6 x 3.5 = 52.8 kip-in about theirs (X = 4.5), anchor 2 alone in tension
+    // with 4.8 + 52.8 / 9 = 10.667 kips, anchor 3 pressed. Steel and pullout are checked on
+    // anchor 2, and the report names it, where it had no such section.
+    const std::string alone = capacityTables([](grendolt::Main& main) {
+        grendolt::fixtures::setMember(main, grendolt::cvShape::Rectangular, 96, 96, 24, 4000);
+        grendolt::collAnchors& group = *main.Anchors();
+        group.PatternShape = grendolt::cvShape::Rectangular;
+        group.NumAnchorsX = 3;
+        group.NumAnchorsZ = 1;
+        grendolt::fixtures::addHeadedBolt(group, 1, -6, 0, 8);
+        grendolt::fixtures::addHeadedBolt(group, 2, 0, 0, 8);
+        grendolt::fixtures::addHeadedBolt(group, 3, 9, 0, 8);
+        group.Item(1)->HasTension = false;
+        main.UltimateLoads()->Add(1, -9.6f, 0, 0, 0, 1.6f, "1.2D + 1.6L");
+    });
+    EXPECT_THAT(alone, HasSubstr("<TD ALIGN = CENTER >1 </TD>\r\n<TD ALIGN = Left >Steel, Pullout"
+                                 "</TD>\r\n<TD ALIGN = CENTER >2 </TD>\r\n<TD>10.67 </TD>\r\n"
+                                 "<TD>10.67 </TD>"));
 }
 
 TEST(HtmlCapacities, ABoltCircleUnderAMomentTakesTheEccentricityOfItsTension) {

@@ -335,13 +335,22 @@ TEST(HtmlReport, InteractionRatiosSayWhyACombinationNoAnchorLeftCanCarryFails) {
     w.AllowableInteractionRatio = 1.2f;
     w.IncludeUltimateGroupAnchorStrength = true;
     const auto lines = linesOf(w.Document());
+    // The row has no combined ratio: in its place and in its remark, what the note says.
+    auto at = std::find(lines.begin(), lines.end(), "<TD ALIGN = CENTER >1 </TD>");
+    ASSERT_NE(at, lines.end());
+    ASSERT_GT(lines.end() - at, 10);
+    EXPECT_EQ(at[3], "<TD>999.00 </TD>"); // the tension ratio on no capacity
+    EXPECT_EQ(at[7], "<TD>Not carried </TD>");
+    EXPECT_EQ(at[9],
+              "<TD><FONT COLOR = Red><B><SMALL> Not carried, see note 1 </SMALL></B></FONT></TD>");
     EXPECT_EQ(std::count(lines.begin(), lines.end(),
                          "<TD><FONT COLOR = Red><B><SMALL> NO GOOD </SMALL></B></FONT></TD>"),
-              1);
+              0);
     EXPECT_EQ(std::count(lines.begin(), lines.end(),
-                         "<P><FONT COLOR = Red><SMALL>Combination 1: the tension of the moment "
-                         "about Z falls on anchor 2, which is set not to resist tension, and no "
-                         "other anchor can carry it (no tension capacity).</SMALL></FONT></P>"),
+                         "<P><FONT COLOR = Red><SMALL>Note 1. Combination 1: the tension of the "
+                         "moment about Z falls on anchor 2, which is set not to resist tension, "
+                         "and no other anchor can carry it (no tension capacity).</SMALL></FONT>"
+                         "</P>"),
               1);
 }
 

@@ -194,7 +194,7 @@ TEST_P(PicturesOfAnySize, FailureModesAndReinforcementElevationsOfEachAnchorKind
                     SketchState state;
                     state.sFailureMode = mode;
                     ReinforcementState reinforcement;
-                    const ElevationContext context{pane, anchor, ok, ok, 0, false, {}};
+                    const ElevationContext context{pane, anchor, ok, ok, 0, false, {}, {}};
                     const std::string what =
                         std::string(kind) + ", " + mode + (ok ? " (OK)" : "") +
                         (pane == SketchPane::Top ? ", Failure Mode" : ", Tensile Capacity");
@@ -212,7 +212,7 @@ TEST_P(PicturesOfAnySize, FailureModesAndReinforcementElevationsOfEachAnchorKind
                     SketchState state;
                     state.sFailureMode = mode;
                     const ElevationContext context{
-                        SketchPane::Bottom, anchor, ok, ok, 0, false, {}};
+                        SketchPane::Bottom, anchor, ok, ok, 0, false, {}, {}};
                     const std::string what = std::string(kind) + ", " + mode + (ok ? " (OK)" : "") +
                                              (failurePage ? ", Failure Mode" : ", Shear Capacity");
                     draw(what, picture, [&] {

@@ -2,6 +2,7 @@
 // governing mode, how the picture is placed in the pane, the redraw on resize, the legend and
 // notes cleared on every redraw, and a picture of both panes for a person to look at.
 
+#include "tests/fixtures/result_fixtures.h"
 #include "tests/fixtures/sketch_fixtures.h"
 #include "tests/support/fake_shell.h"
 #include "tests/support/fresh_program.h"
@@ -75,6 +76,32 @@ TEST_F(SketchPanes, FailureModeDrawsEachSidesGoverningModeOnAPictureFillingThePa
     EXPECT_EQ(bottom.sketchState().sFailureMode, "PRYOUT");
     EXPECT_FALSE(top.picLegend->isVisible());
     EXPECT_TRUE(shell.reports.empty());
+}
+
+TEST_F(SketchPanes, TensionNoAnchorCanCarryNamesNoModeAndDrawsNoFailure) {
+    // The footing whose anchors 3 and 4 resist no tension: the live load's tension falls where
+    // no anchor can carry it, in combinations 1 and 2, whose ratio (999) governs. No mode failed
+    // there: the page says the combination is not carried and why, names no mode or equation,
+    // and draws the bolt under its load without a failure surface.
+    ASSERT_TRUE(resultfixtures::run(resultfixtures::notCarriedGrid()));
+    top.Load();
+    const auto& p = *top.Picture1;
+    std::vector<std::string> printed;
+    for (const auto& item : sketchfixtures::itemsOf(p, DrawnKind::Text))
+        printed.push_back(item.text);
+    EXPECT_EQ(printed, (std::vector<std::string>{"Nu", "Governing Tensile Failure Mode:",
+                                                 "Not carried, see note 1",
+                                                 "No anchor resists this tension",
+                                                 "Load Combination 1: 1.2D + 1.6L"}));
+    for (const auto& item : p.displayList()) {
+        if (item.kind != DrawnKind::Text) {
+            EXPECT_NE(item.color, failureColour) << "a failure surface";
+        }
+    }
+    EXPECT_TRUE(sketchfixtures::failureBoxes(p).empty());
+    const QImage picture = top.grab().toImage();
+    const auto path = testsupport::testOutputDir() / "frmGraphicalResults-not-carried.png";
+    EXPECT_TRUE(picture.save(QString::fromStdString(path.string()), "PNG"));
 }
 
 TEST_F(SketchPanes, ResizingRedrawsAtTheNewSize) {

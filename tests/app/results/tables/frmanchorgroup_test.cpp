@@ -12,12 +12,17 @@
 #include "engine/model/loads.h"
 #include "engine/model/main.h"
 #include "platform/grid/grid.h"
+#include "platform/units/twips.h"
 #include "platform/widgets/widgets.h"
 #include "qt_application.h"
 #include "tests/fixtures/result_fixtures.h"
 #include "tests/fixtures/result_page_test.h"
 #include "testsupport.h"
 #include "window_picture.h"
+
+#include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -202,26 +207,31 @@ TEST_F(InteractionPage, SaysWhyACombinationNoAnchorLeftCanCarryFails) {
     // The 2 x 2 grid at 6 in with the row at Z = -3 (anchors 1 and 2) set not to resist tension:
     // every combination pulls all four anchors at the group's centroid, and anchors 3 and 4 on
     // the line Z = 3 cannot carry the axial load's moment about it. Both combinations fail
-    // whatever their strengths; the notes say why, under the tension grid, which makes room.
-    writeProject(castInGrid());
-    for (std::size_t id : {1u, 2u})
-        projectData().AnchorData.Anchors[id].ResistsTension = 0;
-    ASSERT_TRUE(design::RunDesign()) << (shell.messages.empty() ? "" : shell.messages.front());
+    // whatever their strengths: no capacity, and in place of a combined ratio the note that says
+    // why, numbered, under the tension grid, which makes room.
+    Connection c = castInGrid();
+    c.notResistingTension = {1, 2};
+    runOrFail(c);
     auto page = loadedPage<frmAnchorGroup>();
     for (int row : {1, 2}) {
+        const std::string note = "Not carried, see note " + std::to_string(row);
         EXPECT_EQ(tension(*page).Text(3, row), "0.000") << row;
         EXPECT_EQ(tension(*page).Text(4, row), "999.000") << row;
-        EXPECT_EQ(tension(*page).Text(5, row), frmAnchorGroup::kNoGood) << row;
+        EXPECT_EQ(tension(*page).Text(5, row), note) << row;
+        EXPECT_EQ(tension(*page).ForeColor(5, row), kRed) << row;
+        EXPECT_EQ(shear(*page).Text(8, row), frmAnchorGroup::kNotCarried) << row;
+        EXPECT_EQ(shear(*page).Text(10, row), note) << row;
+        EXPECT_EQ(shear(*page).ForeColor(10, row), kRed) << row;
     }
-    EXPECT_FALSE(page->lblLoadSharing->isHidden());
+    EXPECT_FALSE(page->scrLoadSharing->isHidden());
     EXPECT_EQ(page->lblLoadSharing->Caption(),
-              "Combination 1: the tension of the axial load falls on anchors 1 and 2, which are "
-              "set not to resist tension, and no other anchor can carry it (no tension "
-              "capacity).\nCombination 2: the tension of the axial load falls on anchors 1 and "
-              "2, which are set not to resist tension, and no other anchor can carry it (no "
+              "Note 1. Combination 1: the tension of the axial load falls on anchors 1 and 2, "
+              "which are set not to resist tension, and no other anchor can carry it (no tension "
+              "capacity).\nNote 2. Combination 2: the tension of the axial load falls on anchors "
+              "1 and 2, which are set not to resist tension, and no other anchor can carry it (no "
               "tension capacity).");
-    EXPECT_LE(tension(*page).geometry().bottom(), page->lblLoadSharing->geometry().top());
-    EXPECT_LT(page->lblLoadSharing->geometry().bottom(),
+    EXPECT_LE(tension(*page).geometry().bottom(), page->scrLoadSharing->geometry().top());
+    EXPECT_LT(page->scrLoadSharing->geometry().bottom(),
               page->lblInteractionRatio->geometry().top());
     EXPECT_TRUE(testsupport::saveWindowPicture(*page, "frmAnchorGroup-not-carried.png"));
 
@@ -230,8 +240,56 @@ TEST_F(InteractionPage, SaysWhyACombinationNoAnchorLeftCanCarryFails) {
     ASSERT_TRUE(design::RunDesign());
     page->Unload();
     page->Load();
-    EXPECT_TRUE(page->lblLoadSharing->isHidden());
+    EXPECT_TRUE(page->scrLoadSharing->isHidden());
     EXPECT_EQ(tension(*page).Text(5, 1), "");
+    EXPECT_EQ(shear(*page).Text(8, 1), valueText(design::lastRun().interactionSum(1)));
+
+    // The footing whose anchors 3 and 4 resist no tension: the live load's combinations (1 and 2)
+    // are not carried, wind alone (3) pulls no anchor and keeps its ratios.
+    runOrFail(notCarriedGrid());
+    projectData().AnchorData.Criteria.AllowableInteractionRatio = 1.2f;
+    page->Unload();
+    page->Load();
+    EXPECT_EQ(tension(*page).Text(5, 2), "Not carried, see note 2");
+    EXPECT_EQ(shear(*page).Text(8, 2), frmAnchorGroup::kNotCarried);
+    EXPECT_EQ(shear(*page).Text(10, 2), "Not carried, see note 2");
+    EXPECT_EQ(tension(*page).Text(5, 3), "");
+    EXPECT_EQ(shear(*page).Text(8, 3), valueText(design::lastRun().interactionSum(3)));
+    EXPECT_EQ(shear(*page).Text(10, 3), "");
+}
+
+TEST_F(InteractionPage, ManyNotesScrollAndLeaveTheTensionGridItsRows) {
+    // A 10 x 10 grid at 6 in whose top row alone (anchors 91 to 100, on one line along X)
+    // resists tension, under twelve combinations of tension at the centroid: none can be carried,
+    // and twelve notes would cover the tension grid. They take at most a third of its room and
+    // scroll; the grid keeps its heading and rows in view above them.
+    Connection c = castInGrid();
+    c.alongX = c.alongZ = 10;
+    c.width = c.length = 96;
+    c.combinations.clear();
+    for (int k = 1; k <= 12; ++k)
+        c.combinations.push_back({"1.2D + 1.6L " + std::to_string(k), -2.0f * k, 1});
+    for (int id = 1; id <= 90; ++id)
+        c.notResistingTension.push_back(id);
+    runOrFail(c);
+    auto page = loadedPage<frmAnchorGroup>();
+    EXPECT_EQ(tension(*page).Text(5, 12), "Not carried, see note 12");
+    const QRect notes = page->scrLoadSharing->geometry();
+    const QRect grid = tension(*page).geometry();
+    EXPECT_LE(grid.bottom(), notes.top());
+    EXPECT_LT(notes.bottom(), page->lblInteractionRatio->geometry().top());
+    // The heading row and at least four data rows of the grid stay in view.
+    EXPECT_GE(grid.height(), platform::twipsToPixels(tension(*page).RowHeight(0) +
+                                                     4 * tension(*page).RowHeight(1)));
+    EXPECT_LT(notes.height(), grid.height());
+    // The notes run on below what the area shows: shown, it scrolls to the last.
+    page->show();
+    QApplication::processEvents();
+    QScrollBar& bar = *page->scrLoadSharing->verticalScrollBar();
+    EXPECT_GT(bar.maximum(), 0);
+    EXPECT_TRUE(page->lblLoadSharing->Caption().find("Note 12. Combination 12: ") !=
+                std::string::npos);
+    EXPECT_TRUE(testsupport::saveWindowPicture(*page, "frmAnchorGroup-many-not-carried.png"));
 }
 
 } // namespace

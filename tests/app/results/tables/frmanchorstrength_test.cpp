@@ -10,6 +10,7 @@
 #include "app/data/program_state.h"
 #include "app/data/project_data.h"
 #include "app/design/run_results.h"
+#include "app/input/geometry/anchor_coordinates.h"
 #include "app/results/tables/anchor_forces.h"
 #include "app/results/tables/result_grid.h"
 #include "controls/ferloque/cvferloque.h"
@@ -225,6 +226,71 @@ TEST_F(TensionPage, SteelAndPulloutOnTheMostStressedAnchor) {
     EXPECT_EQ(g2.Text(2, kFirst + 1), "83.712");
     EXPECT_EQ(g2.Text(8, kFirst + 1), "All");
     EXPECT_EQ(g2.Text(9, kFirst + 1), "");
+}
+
+TEST_F(TensionPage, TheAnchorAloneInTensionIsNamedWithItsTension) {
+    // Three headed bolts on a line at X = -6, 0 and 9 in the middle of a 96 x 96 x 24 in footing,
+    // anchor 1 set not to resist tension, under 9.6 kips of tension and 1.6 kip-ft about Z at the
+    // group's centroid (X = 1), the moment pulling the -X side. Anchor 1 leaves; anchors 2 and 3
+    // (centroid X = 4.5) take 9.6 kips and 19.2 + 9.6 x 3.5 = 52.8 kip-in: anchor 2 is pulled by
+    // 4.8 + 52.8 / 9 = 10.667, anchor 3 pressed by 1.067. Steel and pullout are checked on anchor
+    // 2 alone (ACI 318 D.4.1), and the page names it and its tension, where it read "All" and
+    // nothing. Without the moment anchors 2 and 3 take 4.8 + 33.6 / 9 = 8.533 and 1.067: anchor 2
+    // carries more than anchor 3, as before.
+    Connection c;
+    c.pattern = 2;
+    c.anchors = {{-6, 0}, {0, 0}, {9, 0}};
+    c.width = c.length = 96;
+    c.height = 24;
+    c.notResistingTension = {1};
+    c.combinations = {{"1.2D + 1.6L", -9.6f, 0, 0, 0, 1.6f}, {"1.2D + 1.6L + 0.5S", -9.6f}};
+    runOrFail(c);
+    const auto page = loadedPage();
+    const Grid& g2 = *page->vaSpreadGroupTension2;
+    EXPECT_EQ(g2.Text(8, kFirst), "2");
+    EXPECT_EQ(g2.Text(9, kFirst), "10.667");
+    EXPECT_EQ(g2.Text(8, kFirst + 1), "2");
+    EXPECT_EQ(g2.Text(9, kFirst + 1), "8.533");
+}
+
+TEST_F(TensionPage, OfAnchorsTiedTheLowerNumberIsTheMostStressedWhereverTheyStand) {
+    // Eight bolts on an 18 in circle (anchor 1 on +X, numbers counterclockwise) in the middle of
+    // a 96 x 96 x 24 in footing, anchor 5 (on -X) set not to resist tension, under 4 kips of
+    // tension and 10 kip-ft about Z. Anchors 4 and 6 stand mirrored about the X axis and carry
+    // the same tension, the most: anchor 4 is named. The coordinates a file holds (the circle's
+    // exact points) and those the Anchor Layout page places (stepping round with 2 pi as 6.28318
+    // in single precision) differ in their last digits; the page names anchor 4 with the same
+    // tension, and the same breakout, from either.
+    Connection c;
+    c.pattern = 1;
+    c.alongX = c.alongZ = 8;
+    c.width = c.length = 96;
+    c.height = 24;
+    c.notResistingTension = {5};
+    c.combinations = {{"1.2D + 1.6L", -6.4f, 0, 0, 0, 16}};
+    runOrFail(c);
+    struct Shown {
+        std::string anchor, tension, breakout;
+    };
+    const auto shown = [&] {
+        const auto page = loadedPage();
+        return Shown{page->vaSpreadGroupTension2->Text(8, kFirst),
+                     page->vaSpreadGroupTension2->Text(9, kFirst),
+                     page->vaSpreadGroupTension1->Text(10, kFirst)};
+    };
+    const Shown fromFile = shown();
+    EXPECT_EQ(fromFile.anchor, "4");
+    EXPECT_EQ(fromFile.tension, "7.533");
+
+    auto& a = projectData().AnchorData;
+    const auto before = a.AnchorCoords;
+    ASSERT_EQ(geometry::ComputeAnchorCoordinates(a, projectData().GroupCentre), 0);
+    EXPECT_NE(a.AnchorCoords[6].Z, before[6].Z) << "the page's placement differs from the file's";
+    ASSERT_TRUE(design::RunDesign());
+    const Shown placed = shown();
+    EXPECT_EQ(placed.anchor, fromFile.anchor);
+    EXPECT_EQ(placed.tension, fromFile.tension);
+    EXPECT_EQ(placed.breakout, fromFile.breakout);
 }
 
 TEST_F(TensionPage, ABoltCircleUnderAMomentShowsTheEccentricityOfItsTension) {
