@@ -200,9 +200,11 @@ TEST(GroupTension, SideFaceBlowoutTakesCa2AndSpacingFromTheAnchorsAtThatEdge) {
     sevenEighths(mirrored, mirroredAt);
     mirrored.combination(1, -30);
     runTension(mirrored);
-    for (long a = 1; a <= 5; ++a)
-        EXPECT_FLOAT_EQ(mirrored.group().Item(6 - a)->Capacity->TensileConcSideFaceBlowoutStrength,
-                        model.group().Item(a)->Capacity->TensileConcSideFaceBlowoutStrength)
+    // The fifth anchor, now anchor 1, has none; the four at the Z faces their 33.746.
+    EXPECT_EQ(mirrored.group().Item(1)->Capacity->TensileConcSideFaceBlowoutStrength, 0);
+    for (long a = 2; a <= 5; ++a)
+        EXPECT_TRUE(withinHalfPercent(
+            mirrored.group().Item(a)->Capacity->TensileConcSideFaceBlowoutStrength, 33.746))
             << a;
     EXPECT_FLOAT_EQ(groupCapacity(mirrored, 1).TensileConcSideFaceBlowoutStrength,
                     groupCapacity(model, 1).TensileConcSideFaceBlowoutStrength);

@@ -2101,7 +2101,7 @@ TEST_F(PrintedReport, EachAnchorsPryoutIsItsOwnWhateverItsTension) {
                          std::min(valueBeside(s, "C", "Nb = Kc*", individual),
                                   valueOfRow(s, rowOf(s, "C", "Nao = ", individual))),
                      "Vcp = Kcp (lesser of Nb and Nao)");
-    expectEveryBasisLineReproduces(s, resultfixtures::engine());
+    expectIndividualTableIsTheBlocks(s, resultfixtures::engine());
 
     const auto rows = htmlIndividualRows();
     ASSERT_EQ(rows.size(), 2u);
