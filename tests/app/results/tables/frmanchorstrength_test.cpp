@@ -353,6 +353,34 @@ TEST_F(TensionPage, EachRowShowsTheSideFaceBlowoutOfItsOwnCombination) {
     EXPECT_EQ(page->vaSpread1->Text(5, kFirst), "58.095");
 }
 
+TEST_F(TensionPage, BasicRowsSplitWhereTheCornerFactorDiffers) {
+    // Five 3/4 in headed bolts (Abrg 0.654 sq in), hef 9.5, f'c 4000, in a row 1.75 in from the
+    // -Z face of a 96 x 48 x 24 in footing, anchor 1 4 in from the -X face: 160 x 1.75 x
+    // sqrt(0.654) x sqrt(4000) / 1000 = 14.321 kips each (D.5.4.1), anchor 1's times its corner
+    // factor (1 + 4/1.75)/4 = 0.8214: 11.764. The others stand beyond 3 x 1.75 from the X faces.
+    // The shear page's breakout of each, parallel to the -Z edge, 2 x 1.3454 = 2.691 (D.6.2.1(c)).
+    Connection c;
+    c.pattern = 2;
+    c.anchors = {{-44, -22.25f}, {-38, -22.25f}, {-26, -22.25f}, {-14, -22.25f}, {-8.75f, -22.25f}};
+    c.width = 96;
+    c.length = 48;
+    c.height = 24;
+    c.embedment = 9.5f;
+    c.combinations = {{"Live", -10, 1}};
+    runOrFail(c);
+    const auto page = loadedPage();
+    const Grid& basic = *page->vaSpread1;
+    EXPECT_EQ(basic.Text(1, kFirst), "1");
+    EXPECT_EQ(basic.Text(5, kFirst), "11.764");
+    EXPECT_EQ(basic.Text(1, kFirst + 1), "2 - 5");
+    EXPECT_EQ(basic.Text(5, kFirst + 1), "14.321");
+    EXPECT_EQ(basic.Text(1, kFirst + 2), "");
+    frmShearCapacity shear(projectData());
+    shear.Load();
+    EXPECT_EQ(shear.vaSpread1->Text(1, kFirst), "1 - 5");
+    EXPECT_EQ(shear.vaSpread1->Text(3, kFirst), "2.691");
+}
+
 TEST_F(TensionPage, EachRowShowsTheGroupAreaOfItsOwnCombination) {
     // Eight headed bolts on an 18 in circle (hef 8: 1.5 hef = 12 in) in the middle of a 96 x 96 x
     // 36 in footing, only anchors 1 and 5, at (9, 0) and (-9, 0), set to resist tension. Pulled
