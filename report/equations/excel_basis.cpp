@@ -605,8 +605,7 @@ bool clsExcelReport::WriteBasisSideFaceBlowout(platform::Worksheet Sheet, Row& C
     const int nsb = applies ? E + 6 : E + 3;
     if (applies) {
         putText(Sheet, cellAt("C", E + 3),
-                "c = Ca1, the least edge distance of anchor " + std::to_string(anchor->ID) +
-                    " = ");
+                "c = Ca1, the least edge distance of anchor " + std::to_string(anchor->ID) + " = ");
         putText(Sheet, cellAt("C", E + 4), "Ca2 = Edge distance square to that edge = ");
         putText(Sheet, cellAt("C", E + 5), excel::sideFaceCornerFactorCaption);
         putText(Sheet, cellAt("G", E + 3), excel::formattedValue(anchor->SideFaceEdgeDistance()));

@@ -326,8 +326,8 @@ void frmAnchorStrength::FillBasicStrengths(int n) {
         // stands 0.4 hef or more from every face.
         ignoringErrors([&] {
             const float blowout = run.anchorCapacities().at(id).SideFaceBlowoutStrength;
-            cells[3] = blowoutApplies && blowout != 0 ? results::valueText(blowout)
-                                                      : kNotApplicable;
+            cells[3] =
+                blowoutApplies && blowout != 0 ? results::valueText(blowout) : kNotApplicable;
         });
         return cells;
     });

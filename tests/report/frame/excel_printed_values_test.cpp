@@ -1042,8 +1042,8 @@ int lastLineOfBlock(const xlsxtest::SavedSheet& s, const std::string& title, int
     const int start = rowOf(s, "B", title, from);
     EXPECT_GT(start, 0) << title;
     int last = 0;
-    for (int r = start + 1; start > 0 && s.text(at("A", r)).empty() && s.text(at("B", r)).empty() &&
-                            r < start + 40;
+    for (int r = start + 1;
+         start > 0 && s.text(at("A", r)).empty() && s.text(at("B", r)).empty() && r < start + 40;
          ++r)
         if (!s.text(at("G", r)).empty())
             last = r;

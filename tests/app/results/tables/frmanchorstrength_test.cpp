@@ -335,10 +335,11 @@ TEST_F(TensionPage, EachRowShowsTheSideFaceBlowoutOfItsOwnCombination) {
     EXPECT_EQ(moments[0], moments[1]);
     // 1 in bolts (Abrg 1.5), hef 9 (0.4 hef = 3.6), f'c 9000: 160 c sqrt(1.5) sqrt(9000) =
     // 18.590 c kips. The moments leave anchor 5 alone in tension, 3.375 in from the +X face:
-    // 18.590 x 3.375 = 62.742, of its own c, as its basic row. The uplift shares 4 kips to each anchor: anchors 1 and 2, 3.125 in from the -X face
-    // and 12 apart (below 6 x 3.125), blow out together, (1 + 12 / 18.75) x 58.095 = 95.275
-    // against their 8 kips; the group's 20 x 95.275 / 8 = 238.188 (ACI 318 RD.5.4.2; anchor 5
-    // alone, 4 kips of 62.742, takes a smaller part of its strength).
+    // 18.590 x 3.375 = 62.742, of its own c, as its basic row. The uplift shares 4 kips to each
+    // anchor: anchors 1 and 2, 3.125 in from the -X face and 12 apart (below 6 x 3.125), blow out
+    // together, (1 + 12 / 18.75) x 58.095 = 95.275 against their 8 kips; the group's 20 x 95.275 /
+    // 8 = 238.188 (ACI 318 RD.5.4.2; anchor 5 alone, 4 kips of 62.742, takes a smaller part of its
+    // strength).
     EXPECT_EQ(moments[0][0], "62.742");
     EXPECT_EQ(uplift[0][0], "238.188");
 
