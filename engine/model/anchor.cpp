@@ -6,6 +6,7 @@
 #include "engine/model/member.h"
 #include "engine/model/post_installed.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace grendolt {
@@ -42,6 +43,33 @@ bool isHeaded(cvAnchorType type) {
 float defaultBearingArea(float diameter) {
     const double da = diameter;
     return toSingle(kPi / 4.0 * (1.6 * da) * (1.6 * da) - kPi / 4.0 * da * da);
+}
+
+// The edge distances of one anchor's own side-face blowout (D.5.4.1). In a rectangular member
+// its distance c to the nearest face and ca2 to the nearer of the two faces square to it: each
+// anchor of a row along an edge has its own corner factor, the one near a corner a smaller one.
+// Of another member, whose faces the run does not place, the group's least edge distance and its
+// ca2.
+struct SideFaceDistances {
+    float c = 0;
+    float ca2 = 0;
+};
+
+SideFaceDistances sideFaceDistancesOf(const cAnchor& anchor, const collAnchors& group) {
+    const SideFaceDistances ofGroup{group.TensileMinEdgeDist(),
+                                    group.TensilePerpendicularEdgeDistance()};
+    const auto& geometry = engineState().gGeometry;
+    if (!geometry || geometry->Shape() != cvShape::Rectangular)
+        return ofGroup;
+    const double halfWidth = geometry->Width() / 2.0;
+    const double halfLength = geometry->Length() / 2.0;
+    const float toX = toSingle(std::min(halfWidth + anchor.X, halfWidth - anchor.X));
+    const float toZ = toSingle(std::min(halfLength + anchor.Z, halfLength - anchor.Z));
+    // An anchor on or outside a face of the member (or a member not yet given) is the data
+    // check's to tell: the group's distances stand.
+    if (!(toX > 0 && toZ > 0))
+        return ofGroup;
+    return toZ < toX ? SideFaceDistances{toZ, toX} : SideFaceDistances{toX, toZ};
 }
 
 } // namespace
@@ -218,9 +246,11 @@ std::int16_t cAnchor::ComputeSideFaceBlowoutStrength() {
     if (BearingArea == 0)
         BearingArea = defaultBearingArea(Diameter);
 
-    const auto& group = require(engineState().gAnchors);
-    const float ca1 = group.TensileMinEdgeDist();
-    const float ca2 = group.TensilePerpendicularEdgeDistance();
+    const SideFaceDistances own = sideFaceDistancesOf(*this, require(engineState().gAnchors));
+    const float ca1 = own.c;
+    const float ca2 = own.ca2;
+    sideFaceC_ = ca1;
+    sideFaceCa2_ = ca2;
 
     // Side-face blowout governs a headed anchor whose ca1 is below 0.4 hef.
     float nsb = 0;
@@ -307,9 +337,16 @@ std::int16_t cAnchor::ComputePryOutStrength() {
     }
     const double kcp = PryoutCoefficientKcp();
     float governing = record.TensileConcBreakOutStrength;
-    if (AnchorType == cvAnchorType::PostInstalledBonded &&
-        record.TensilePullOutStrength < record.TensileConcBreakOutStrength)
-        governing = record.TensilePullOutStrength;
+    // A bonded anchor's pryout takes the lesser of its breakout and its own bond strength Na
+    // (D.6.3.1), the concrete's, whether the anchor resists tension or not.
+    pryoutBond_ = 0;
+    if (AnchorType == cvAnchorType::PostInstalledBonded) {
+        float seismic = 0;
+        if (ComputeNominalPullOutStrengths(pryoutBond_, seismic) != kStatusDone)
+            pryoutBond_ = record.TensilePullOutStrength;
+        if (pryoutBond_ < governing)
+            governing = pryoutBond_;
+    }
     record.ShearConcPryOutStrength = toSingle(kcp * governing);
     return kStatusDone;
 }

@@ -27,6 +27,13 @@ public:
     // Corner factor of the last side-face blowout computation: (1 + ca2/ca1)/4 when applied, else
     // 1; 0 until the cast-in headed path has run.
     float C2CRatioForSideFaceBlowout() const { return c2cRatio_; }
+    // The edge distances of the last side-face blowout computation: the distance c to the edge
+    // its Nsb takes and ca2 to the faces square to that edge (D.5.4.1); 0 until computed.
+    float SideFaceEdgeDistance() const { return sideFaceC_; }
+    float SideFacePerpendicularEdgeDistance() const { return sideFaceCa2_; }
+    // The bond strength Na of a bonded anchor that its last pryout computation took, whatever its
+    // tension flag (D.6.3.1); 0 of another anchor.
+    float PryoutBondStrength() const { return pryoutBond_; }
     // kc of the last basic breakout computation; 0 until computed.
     float BasicConcBreakoutTensionCoeffKc() const { return basicKc_; }
     // Handed in through the group; stored only, no formula reads it.
@@ -78,14 +85,15 @@ public:
     // The same strength and its seismic value whatever the anchor's tension flag: what the
     // anchor's concrete gives its pryout (D.6.3).
     std::int16_t ComputeNominalPullOutStrengths(float& np, float& seismic);
-    // Nsb = 160 ca1 sqrt(Abrg) lambda sqrt(f'c) with the corner factor (D.5.4.1).
+    // Nsb = 160 ca1 sqrt(Abrg) lambda sqrt(f'c) with the corner factor (D.5.4.1), at the
+    // anchor's own distance ca1 to its nearest face and ca2 to the faces square to it.
     std::int16_t ComputeSideFaceBlowoutStrength();
     // 160 ca1 sqrt(Abrg) lambda sqrt(f'c) of this anchor at the edge distance ca1, without the
     // corner factor (D.5.4.1), in kips.
     float BasicSideFaceBlowoutStrength(float ca1) const;
     // Vsa = Ase futa or 0.6 Ase futa (D.6.1.2), 0.8 of it on a built-up grout pad (D.6.1.3).
     std::int16_t ComputeShearSteelStrength();
-    // Vcp = kcp Ncb (D.6.3).
+    // Vcp = kcp Ncb (D.6.3); of a bonded anchor kcp times the lesser of Ncb and its Na.
     std::int16_t ComputePryOutStrength();
     // kcp of the pryout strength: 1 for hef < 2.5 in, else 2 (D.6.3.1).
     double PryoutCoefficientKcp() const { return EmbedmentDepth < 2.5f ? 1.0 : 2.0; }
@@ -98,6 +106,9 @@ private:
     cAnchorCapacity& capacity() const;
 
     float c2cRatio_ = 0;
+    float sideFaceC_ = 0;
+    float sideFaceCa2_ = 0;
+    float pryoutBond_ = 0;
     float basicKc_ = 0;
     float postInstalledKc_ = 0;
     // The last Nb worked out and what it was worked out from: the run asks for it once for every

@@ -82,6 +82,10 @@ public:
     float MaxShearLoadRatio = 0;
     // "X" or "Z".
     std::string ControllingShearDirection;
+    // The combination whose group strip entries (the last of each direction) give every anchor
+    // of a grid its single-anchor breakout: the governing one, or of those whose ratio equals
+    // it the one that gives the least; 0 before a run.
+    std::int16_t AnchorStripsCombination = 0;
 
     std::shared_ptr<clsShearBreakOutLoad> Add(std::int16_t ID,
                                               std::shared_ptr<collStripResults> StripXResults,

@@ -226,12 +226,13 @@ private:
     const GoverningStrips& GoverningStripsOfRun() {
         if (governingStrips_.x)
             return governingStrips_;
-        const collShearBreakOutLoads& loads = require(state_.gShearBreakOutLoads);
+        collShearBreakOutLoads& loads = require(state_.gShearBreakOutLoads);
         const std::string& controlling = loads.ControllingShearDirection;
         const char direction = controlling == "X" ? 'X' : controlling == "Z" ? 'Z' : '\0';
         const clsShearBreakOutLoad& governing = *loads.Item(loads.GoverningLoadCombination);
         GoverningStrips best{&lastEntry(governing.GroupStripXResults),
                              &lastEntry(governing.GroupStripZResults), direction};
+        loads.AnchorStripsCombination = governing.ID;
         if (direction != 0) {
             const auto ratioOf = [direction](const clsShearBreakOutLoad& record) {
                 return direction == 'X' ? record.MaxXShearRatio : record.MaxZShearRatio;
@@ -247,6 +248,7 @@ private:
                 if (own < least) {
                     least = own;
                     best = alike;
+                    loads.AnchorStripsCombination = record->ID;
                 }
             }
         }

@@ -269,6 +269,137 @@ int writeCrackingFactorLines(clsExcelReport& report, const platform::Worksheet& 
     return row + 1;
 }
 
+// The breakout of one anchor in shear that the individual table gives (ACI 318 D.6.2): of a
+// bolt circle anchor 1's at its radial ca1; of a grid the basic strength Vb of the governing
+// strip of the controlling direction (perpendicular to its edge) or, where twice the Vb of the
+// other direction's group strip entry is smaller, that (parallel to the edge, D.6.2.1(c)), as
+// the run gives every anchor of the grid.
+struct AnchorShearBreakout {
+    bool round = false;
+    // Of a grid whose run named a controlling direction: the governing strip, and where the
+    // anchor's breakout is the one parallel to the edge, the strip of the other direction.
+    const grendolt::clsStripResult* governing = nullptr;
+    const grendolt::clsStripResult* parallel = nullptr;
+    std::string direction;
+    std::string parallelDirection;
+};
+
+AnchorShearBreakout anchorShearBreakoutOf(const grendolt::Main& pier) {
+    AnchorShearBreakout b;
+    const grendolt::collAnchors& group = require(pier.Anchors());
+    b.round = group.PatternShape == grendolt::cvShape::Circular ||
+              group.PatternShape == grendolt::cvShape::Octagonal;
+    const auto breakout = group.oShearBreakOutObject();
+    if (b.round || !breakout)
+        return b;
+    b.direction = breakout->ControllingShearDirection;
+    if (b.direction != "X" && b.direction != "Z")
+        return b;
+    const bool alongX = b.direction == "X";
+    const grendolt::clsShearBreakOutLoad& load =
+        require(breakout->Item(breakout->GoverningLoadCombination));
+    b.governing = &require(require(alongX ? load.GroupStripXResults : load.GroupStripZResults)
+                               .Item(breakout->GoverningStrip));
+    // The entries the run gave the anchors their breakout from: the last of each direction.
+    const std::int16_t id = breakout->AnchorStripsCombination > 0
+                                ? breakout->AnchorStripsCombination
+                                : breakout->GoverningLoadCombination;
+    const grendolt::clsShearBreakOutLoad& own = require(breakout->Item(id));
+    const auto lastOf = [](const std::shared_ptr<grendolt::collStripResults>& list) {
+        const grendolt::collStripResults& entries = require(list);
+        return &entries.At(entries.Count());
+    };
+    const grendolt::clsStripResult* perpendicular =
+        lastOf(alongX ? own.GroupStripXResults : own.GroupStripZResults);
+    const grendolt::clsStripResult* other =
+        lastOf(alongX ? own.GroupStripZResults : own.GroupStripXResults);
+    const auto twice = static_cast<float>(2.0 * other->BasicStrengthVb);
+    if (twice < perpendicular->BasicStrengthVb) {
+        b.parallel = other;
+        b.parallelDirection = alongX ? "Z" : "X";
+    }
+    return b;
+}
+
+// ca1 that Vb takes, then ca2 that psi ed,V takes, from row + 3: of a grid the governing strip's
+// edge distances; of a bolt circle its radial edge distance, and its side distance in the words
+// and under the name the group's lines give it.
+void writeShearBreakoutEdgeDistances(clsExcelReport& report, const platform::Worksheet& sheet,
+                                     int row, const grendolt::Main& pier,
+                                     const AnchorShearBreakout& taken) {
+    using Row = clsExcelReport::Row;
+    putText(sheet, cellAt("C", row + 3), report.EdgeC1Symbol);
+    report.FormatSubscriptRun(sheet, static_cast<Row>(row + 3), "C", 2, 2);
+    putText(sheet, cellAt("D", row + 3),
+            taken.round ? "Effective edge distance - Radial Dir = "
+                        : "Governing effective edge distance = ");
+    step([&] {
+        putText(sheet, cellAt("G", row + 3),
+                excel::formattedValue(taken.round
+                                          ? require(pier.Anchors()).LimitingShearEdgeDistanceC1X()
+                                          : require(taken.governing).EffEdgeDistanceCa1));
+    });
+    if (taken.round) {
+        step([&] {
+            const grendolt::collAnchors& group = require(pier.Anchors());
+            putText(sheet, cellAt("C", row + 4),
+                    report.EdgeC2Symbol + " = " + excel::circleSideDistanceCaption(group));
+            putText(sheet, cellAt("G", row + 4),
+                    excel::formattedValue(group.BoltCircleShearSideDistance()));
+        });
+    } else {
+        putText(sheet, cellAt("C", row + 4), report.EdgeC2Symbol);
+        report.FormatSubscriptRun(sheet, static_cast<Row>(row + 4), "C", 2, 2);
+        putText(sheet, cellAt("D", row + 4), "Perpendicular edge distance = ");
+        step([&] {
+            putText(sheet, cellAt("G", row + 4),
+                    excel::formattedValue(require(taken.governing).MinPerpEdgeDistanceCa2Min));
+        });
+    }
+    for (const int r : {row + 3, row + 4})
+        putText(sheet, cellAt("I", r), report.EquationReferences[Equation::ShearEdgeDistance]);
+}
+
+// Where the anchor's breakout is the one parallel to an edge (D.6.2.1(c)), below Vb at row: the
+// strip of the other direction taken perpendicular to its edge, its ca1, the le of its anchor
+// where that is not the one Vb above took, its Vb by the formula above, and twice it, the value
+// of the individual table. Returns the row of the last line.
+int writeAnchorParallelBreakout(clsExcelReport& report, const platform::Worksheet& sheet, int row,
+                                const grendolt::Main& pier, const AnchorShearBreakout& taken,
+                                const grendolt::cAnchor& anchorAbove) {
+    const grendolt::clsStripResult& strip = *taken.parallel;
+    putText(sheet, cellAt("C", row + 1),
+            "Shear along " + taken.direction + " parallel to the edge: the strip of direction " +
+                taken.parallelDirection + ", taken perpendicular to its edge");
+    putText(sheet, cellAt("C", row + 2), report.EdgeC1Symbol);
+    report.FormatSubscriptRun(sheet, static_cast<clsExcelReport::Row>(row + 2), "C", 2, 2);
+    putText(sheet, cellAt("D", row + 2), "Effective edge distance of the strip = ");
+    putText(sheet, cellAt("G", row + 2), excel::formattedValue(strip.EffEdgeDistanceCa1));
+    putText(sheet, cellAt("I", row + 2), report.EquationReferences[Equation::ShearEdgeDistance]);
+    int at = row + 3;
+    const grendolt::collAnchors& group = require(pier.Anchors());
+    const grendolt::cAnchor* own = excel::anchorWithId(group, strip.BasicStrengthAnchorID);
+    if (own && excel::formattedValue(excel::loadBearingLength(*own)) !=
+                   excel::formattedValue(excel::loadBearingLength(anchorAbove))) {
+        putText(sheet, cellAt("C", at),
+                "l = Load bearing length of anchor " + std::to_string(own->ID) +
+                    ", min(hef, 8*do) = ");
+        putText(sheet, cellAt("G", at), excel::formattedValue(excel::loadBearingLength(*own)));
+        ++at;
+    }
+    putText(sheet, cellAt("C", at), "Vb = Basic breakout strength of one anchor = ");
+    putText(sheet, cellAt("G", at), excel::formattedValue(strip.BasicStrengthVb));
+    putText(sheet, cellAt("I", at), report.EquationReferences[Equation::Vb]);
+    ++at;
+    putText(sheet, cellAt("C", at), "Vcb = Parallel to the edge, 2*Vb = ");
+    step([&] {
+        const grendolt::cAnchor& a = excel::loadedAnchor(group, false);
+        putText(sheet, cellAt("G", at),
+                excel::formattedValue(require(a.Capacity).ShearConcBreakOutStrength));
+    });
+    return at;
+}
+
 } // namespace
 
 bool clsExcelReport::WriteIndividualBasis(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow) {
@@ -468,22 +599,20 @@ bool clsExcelReport::WriteBasisSideFaceBlowout(platform::Worksheet Sheet, Row& C
         value = excel::formattedValue(require(anchor->Capacity).TensileConcSideFaceBlowoutStrength);
         notAvailable = found && platform::val(value) == 0;
     });
-    // Where it applies, its c, ca2 and corner factor above it, so that Nsb recomputes.
+    // Where it applies, the anchor's own c, ca2 and corner factor above it, so that Nsb
+    // recomputes: each anchor has its own, as the individual table gives it.
     const bool applies = anchor && !notAvailable && platform::val(value) > 0;
     const int nsb = applies ? E + 6 : E + 3;
     if (applies) {
-        const grendolt::collAnchors* group = Pier->Anchors().get();
-        putText(Sheet, cellAt("C", E + 3), "c = Ca1, the least edge distance = ");
+        putText(Sheet, cellAt("C", E + 3),
+                "c = Ca1, the least edge distance of anchor " + std::to_string(anchor->ID) + " = ");
         putText(Sheet, cellAt("C", E + 4), "Ca2 = Edge distance square to that edge = ");
         putText(Sheet, cellAt("C", E + 5), excel::sideFaceCornerFactorCaption);
-        step([&] {
-            putText(Sheet, cellAt("G", E + 3),
-                    excel::formattedValue(require(group).TensileMinEdgeDist()));
-            putText(Sheet, cellAt("G", E + 4),
-                    excel::formattedValue(require(group).TensilePerpendicularEdgeDistance()));
-            putText(Sheet, cellAt("G", E + 5),
-                    excel::formattedValue(anchor->C2CRatioForSideFaceBlowout()));
-        });
+        putText(Sheet, cellAt("G", E + 3), excel::formattedValue(anchor->SideFaceEdgeDistance()));
+        putText(Sheet, cellAt("G", E + 4),
+                excel::formattedValue(anchor->SideFacePerpendicularEdgeDistance()));
+        putText(Sheet, cellAt("G", E + 5),
+                excel::formattedValue(anchor->C2CRatioForSideFaceBlowout()));
     }
     putLambdaFormula(*this, Sheet, nsb, "C",
                      applies ? excel::sideFaceStrengthCaption
@@ -529,83 +658,31 @@ bool clsExcelReport::WriteBasisShearBreakout(platform::Worksheet Sheet, Row& Cur
     else if (laterEdition(DesignCode))
         closing = "Ca1^1.5)";
     putText(Sheet, cellAt("B", E + 2), "Concrete Breakout Strength");
-
-    std::optional<grendolt::cvShape> pattern;
-    step([&] { pattern = require(Pier->Anchors()).PatternShape; });
-    const bool round =
-        pattern == grendolt::cvShape::Circular || pattern == grendolt::cvShape::Octagonal;
-    // The governing strip of the governing combination in the controlling direction (ACI 318
-    // D.6.2: ca1 and ca2 of that strip); nothing when the run named no direction.
-    auto governingStrip = [&]() -> const grendolt::clsStripResult& {
-        const grendolt::collShearBreakOutLoads& breakout =
-            require(require(Pier->Anchors()).oShearBreakOutObject());
-        const grendolt::clsShearBreakOutLoad& load =
-            require(breakout.Item(breakout.GoverningLoadCombination));
-        std::shared_ptr<grendolt::collStripResults> strips;
-        if (breakout.ControllingShearDirection == "X")
-            strips = load.GroupStripXResults;
-        else if (breakout.ControllingShearDirection == "Z")
-            strips = load.GroupStripZResults;
-        return require(require(strips).Item(breakout.GoverningStrip));
-    };
-    // ca1 that Vb takes, then ca2 that psi ed,V takes: of a grid the governing strip's edge
-    // distances; of a bolt circle its radial edge distance, and its side distance in the words
-    // and under the name the group's lines give it.
-    putText(Sheet, cellAt("C", E + 3), EdgeC1Symbol);
-    FormatSubscriptRun(Sheet, static_cast<Row>(E + 3), "C", 2, 2);
-    putText(Sheet, cellAt("D", E + 3),
-            round ? "Effective edge distance - Radial Dir = "
-                  : "Governing effective edge distance = ");
-    step([&] {
-        putText(Sheet, cellAt("G", E + 3),
-                excel::formattedValue(round
-                                          ? require(Pier->Anchors()).LimitingShearEdgeDistanceC1X()
-                                          : governingStrip().EffEdgeDistanceCa1));
-    });
-    if (round) {
-        step([&] {
-            const grendolt::collAnchors& group = require(Pier->Anchors());
-            putText(Sheet, cellAt("C", E + 4),
-                    EdgeC2Symbol + " = " + excel::circleSideDistanceCaption(group));
-            putText(Sheet, cellAt("G", E + 4),
-                    excel::formattedValue(group.BoltCircleShearSideDistance()));
-        });
-    } else {
-        putText(Sheet, cellAt("C", E + 4), EdgeC2Symbol);
-        FormatSubscriptRun(Sheet, static_cast<Row>(E + 4), "C", 2, 2);
-        putText(Sheet, cellAt("D", E + 4), "Perpendicular edge distance = ");
-        step([&] {
-            putText(Sheet, cellAt("G", E + 4),
-                    excel::formattedValue(governingStrip().MinPerpEdgeDistanceCa2Min));
-        });
-    }
-    for (const int row : {E + 3, E + 4})
-        putText(Sheet, cellAt("I", row), EquationReferences[Equation::ShearEdgeDistance]);
+    AnchorShearBreakout taken;
+    step([&] { taken = anchorShearBreakoutOf(*Pier); });
+    writeShearBreakoutEdgeDistances(*this, Sheet, E, *Pier, taken);
     // Vb of a grid is the governing strip's, of the anchor of least le among its own; of a bolt
     // circle anchor 1's.
     const auto anchorOfVb = [&]() -> const grendolt::cAnchor& {
         const grendolt::collAnchors& group = require(Pier->Anchors());
-        if (round)
+        if (taken.round)
             return require(group.Item(1));
         const grendolt::cAnchor* strip =
-            excel::anchorWithId(group, governingStrip().BasicStrengthAnchorID);
+            excel::anchorWithId(group, require(taken.governing).BasicStrengthAnchorID);
         return strip ? *strip : excel::loadedAnchor(group, false);
     };
-    // Vb at the ca1 above: of a grid the governing strip's own (an anchor's breakout may be the
-    // strength parallel to an edge of the other direction, which this ca1 does not give); of a
-    // bolt circle the anchors' basic strength at its radial ca1.
+    // Vb at the ca1 above: of a grid the governing strip's own; of a bolt circle the anchors'
+    // basic strength at its radial ca1.
     const auto vbValue = [&]() -> double {
+        if (taken.governing)
+            return taken.governing->BasicStrengthVb;
         const grendolt::collAnchors& group = require(Pier->Anchors());
-        const auto breakout = group.oShearBreakOutObject();
-        if (!round && breakout &&
-            (breakout->ControllingShearDirection == "X" ||
-             breakout->ControllingShearDirection == "Z"))
-            return governingStrip().BasicStrengthVb;
         return require(excel::loadedAnchor(group, false).Capacity).ShearConcBreakOutStrength;
     };
-    const int vb =
-        writeBasicShearStrength(*this, Sheet, E + 5, *Pier, closing, anchorOfVb, vbValue);
-    step([&] { CurrentRow = row16(vb); });
+    int last = writeBasicShearStrength(*this, Sheet, E + 5, *Pier, closing, anchorOfVb, vbValue);
+    if (taken.parallel)
+        last = writeAnchorParallelBreakout(*this, Sheet, last, *Pier, taken, anchorOfVb());
+    step([&] { CurrentRow = row16(last); });
     EndRow = CurrentRow;
     return true;
 }

@@ -45,8 +45,11 @@ AnchorTensionStrengths anchorTensionStrengths(const grendolt::Main& pier,
     s.breakout = static_cast<float>(static_cast<double>(s.psiCN) * c.TensileConcBreakOutStrength);
     s.pullout = static_cast<float>(static_cast<double>(s.psiCP) * c.TensilePullOutStrength);
     if (anchor.HasShear) {
-        s.pryoutOfBond = bonded && c.TensilePullOutStrength < s.breakout;
-        const float taken = s.pryoutOfBond ? c.TensilePullOutStrength : s.breakout;
+        // The anchor's own bond strength, which its pryout takes whether it resists tension or
+        // not.
+        const float bond = anchor.PryoutBondStrength();
+        s.pryoutOfBond = bonded && bond < s.breakout;
+        const float taken = s.pryoutOfBond ? bond : s.breakout;
         s.pryout = static_cast<float>(anchor.PryoutCoefficientKcp() * taken);
     }
     return s;

@@ -57,7 +57,8 @@ struct AnchorTensionStrengths {
     float psiCN = 1;
     float psiCP = 1;
     // The pryout strength kcp Ncb (ACI 318-08 D.6.3.1) with Ncb = psi c,N Nb as above; a bonded
-    // anchor's kcp multiplies the lesser of Ncb and its bond strength Nao. 0 without shear.
+    // anchor's kcp multiplies the lesser of Ncb and its own bond strength Nao, whether it
+    // resists tension or not. 0 without shear.
     float pryout = 0;
     // True where the bonded anchor's pryout takes Nao rather than Ncb.
     bool pryoutOfBond = false;

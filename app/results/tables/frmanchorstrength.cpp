@@ -323,9 +323,12 @@ void frmAnchorStrength::FillBasicStrengths(int n) {
             else if (cls == kPostInstalled)
                 cells[2] = pullout > 0 ? results::valueText(pullout) : kNotApplicable;
         });
+        // Each anchor's own Nsb at its own edge distances (D.5.4.1): none for an anchor that
+        // stands 0.4 hef or more from every face.
         ignoringErrors([&] {
             const float blowout = run.anchorCapacities().at(id).SideFaceBlowoutStrength;
-            cells[3] = blowoutApplies ? results::valueText(blowout) : kNotApplicable;
+            cells[3] =
+                blowoutApplies && blowout != 0 ? results::valueText(blowout) : kNotApplicable;
         });
         return cells;
     });
@@ -356,12 +359,12 @@ void frmAnchorStrength::FillGroupTensionTables(int m) {
         ignoringErrors([&] { g1.setNumber(row, 5, cap().TensionEccentricityX); });
         ignoringErrors([&] { g1.setNumber(row, 6, cap().TensionEccentricityZ); });
         ignoringErrors([&] { g1.setNumber(row, 7, cap().Psi1); });
+        // ANc of the row's own combination, the area its breakout takes (D.5.2.1): which anchors
+        // it pulls decides it, of a bolt circle as of a grid.
         ignoringErrors([&] {
-            if (a.AnchorPattern == 0 || a.AnchorPattern == 2) {
+            if (a.AnchorPattern == 0 || a.AnchorPattern == 1 || a.AnchorPattern == 2) {
                 const auto& areas = require(require(run.anchors()).oTensionBreakOutObject());
                 g1.setNumber(row, 8, require(areas.Item(i)).TensileGroupBreakOutArea);
-            } else if (a.AnchorPattern == 1) {
-                g1.setNumber(row, 8, run.tensileGroupArea());
             }
         });
         ignoringErrors([&] { g1.setNumber(row, 9, cap().PhiTensileConcreteBreakout); });

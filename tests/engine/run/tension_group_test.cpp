@@ -178,12 +178,15 @@ TEST(GroupTension, SideFaceBlowoutTakesCa2AndSpacingFromTheAnchorsAtThatEdge) {
 
     EXPECT_NEAR(model.group().TensileMinEdgeDist(), 2.508, 1e-4);
     EXPECT_NEAR(model.group().TensilePerpendicularEdgeDistance(), 11, 1e-4);
-    for (long a = 1; a <= 5; ++a) {
+    // Each anchor's own Nsb at its own distances: the four at the Z faces 33.746 each; the fifth,
+    // 5.75 in from its nearest face, has none (D.5.4.1).
+    for (long a = 1; a <= 4; ++a) {
         EXPECT_TRUE(withinHalfPercent(
             model.group().Item(a)->Capacity->TensileConcSideFaceBlowoutStrength, 33.746))
             << a << " " << model.group().Item(a)->Capacity->TensileConcSideFaceBlowoutStrength;
         EXPECT_EQ(model.group().Item(a)->C2CRatioForSideFaceBlowout(), 1) << a;
     }
+    EXPECT_EQ(model.group().Item(5)->Capacity->TensileConcSideFaceBlowoutStrength, 0);
     EXPECT_TRUE(
         withinHalfPercent(groupCapacity(model, 1).TensileConcSideFaceBlowoutStrength, 129.215))
         << groupCapacity(model, 1).TensileConcSideFaceBlowoutStrength;
@@ -197,8 +200,12 @@ TEST(GroupTension, SideFaceBlowoutTakesCa2AndSpacingFromTheAnchorsAtThatEdge) {
     sevenEighths(mirrored, mirroredAt);
     mirrored.combination(1, -30);
     runTension(mirrored);
-    EXPECT_FLOAT_EQ(mirrored.group().Item(1)->Capacity->TensileConcSideFaceBlowoutStrength,
-                    model.group().Item(1)->Capacity->TensileConcSideFaceBlowoutStrength);
+    // The fifth anchor, now anchor 1, has none; the four at the Z faces their 33.746.
+    EXPECT_EQ(mirrored.group().Item(1)->Capacity->TensileConcSideFaceBlowoutStrength, 0);
+    for (long a = 2; a <= 5; ++a)
+        EXPECT_TRUE(withinHalfPercent(
+            mirrored.group().Item(a)->Capacity->TensileConcSideFaceBlowoutStrength, 33.746))
+            << a;
     EXPECT_FLOAT_EQ(groupCapacity(mirrored, 1).TensileConcSideFaceBlowoutStrength,
                     groupCapacity(model, 1).TensileConcSideFaceBlowoutStrength);
 

@@ -20,7 +20,9 @@
 // them, the pryout of bonded groups whatever the governing combination's tension (a group
 // under shear alone, a bolt circle), and the lines of one uncracked bolt (its psi c,N and psi c,P
 // under their symbols) and of designs without shear; the individual lines' Ncb, Npn, Vb and Vcp
-// recomputed likewise. The reports carry a long project name, which wraps in the header of every
+// recomputed likewise, and the individual table's values the last lines of their blocks, its
+// rows (and the HTML report's) each anchor's own side-face blowout, shear breakout parallel to an
+// edge and pryout. The reports carry a long project name, which wraps in the header of every
 // page.
 
 #include "app/design/design_run.h"
@@ -35,6 +37,7 @@
 #include "fresh_program.h"
 #include "platform/text/text.h"
 #include "platform/workbook/workbook.h"
+#include "report/frame/html_report.h"
 #include "report/frame/report.h"
 #include "report_test_support.h"
 #include "tests/fixtures/result_fixtures.h"
@@ -1018,6 +1021,78 @@ void expectIndividualStrengthsReproduce(const xlsxtest::SavedSheet& s, int indiv
     expectReproduced(valueOfRow(s, vcp), valueOfRow(s, individualRow("Kcp = ")) * taken, equation);
 }
 
+// The row of the individual capacity table that stands for anchor id ("3" or "2 To 5"); 0 when
+// none does.
+int individualRowOf(const xlsxtest::SavedSheet& s, long id) {
+    const int title = rowOf(s, "A", "INDIVIDUAL ANCHOR CAPACITIES");
+    for (int r = title + 6; title > 0 && !s.text(at("A", r)).empty(); ++r) {
+        const std::string ids = s.text(at("A", r));
+        const auto to = ids.find(" To ");
+        const long first = std::stol(ids);
+        const long last = to == std::string::npos ? first : std::stol(ids.substr(to + 4));
+        if (first <= id && id <= last)
+            return r;
+    }
+    return 0;
+}
+
+// The last line of the individual basis block whose title (in B) is the first at or below from:
+// the last row with a value before the next title.
+int lastLineOfBlock(const xlsxtest::SavedSheet& s, const std::string& title, int from) {
+    const int start = rowOf(s, "B", title, from);
+    EXPECT_GT(start, 0) << title;
+    int last = 0;
+    for (int r = start + 1;
+         start > 0 && s.text(at("A", r)).empty() && s.text(at("B", r)).empty() && r < start + 40;
+         ++r)
+        if (!s.text(at("G", r)).empty())
+            last = r;
+    EXPECT_GT(last, 0) << title;
+    return last;
+}
+
+// The individual capacity table's values are the last lines of their basis blocks, in the row of
+// the anchor the blocks are of: the first in tension for the tension strengths, the first in
+// shear for the shear strengths. A row of several anchors stands for anchors of the same values.
+void expectIndividualTableIsTheBlocks(const xlsxtest::SavedSheet& s, const grendolt::Main& main) {
+    const int individual = rowOf(s, "A", "BASIS - INDIVIDUAL");
+    const int shear = rowOf(s, "A", "STRENGTH IN SHEAR", individual);
+    ASSERT_GT(shear, individual);
+    const auto firstWith = [&](bool tension) -> long {
+        for (const auto& a : *main.Anchors())
+            if (tension ? a->HasTension : a->HasShear)
+                return a->ID;
+        return 0;
+    };
+    const int pullout = rowOf(s, "B", "Concrete Pullout Strength", individual);
+    const std::string pulloutTitle =
+        pullout > 0 && pullout < shear ? "Concrete Pullout Strength" : "Bond Strength";
+    const std::tuple<const char*, std::string, int, bool> blocks[] = {
+        {"B", "Steel Strength", individual, true},
+        {"C", "Concrete Breakout Strength", individual, true},
+        {"D", pulloutTitle, individual, true},
+        {"E", "Concrete Side-face Blowout Strength", individual, true},
+        {"F", "Steel Strength", shear, false},
+        {"G", "Concrete Breakout Strength", shear, false},
+        {"H", "Concrete Pryout Strength", shear, false}};
+    for (const auto& [column, title, from, tension] : blocks) {
+        const long id = firstWith(tension);
+        if (id == 0 || (column == std::string("D") && rowOf(s, "B", title, from) == 0))
+            continue;
+        const int row = individualRowOf(s, id);
+        ASSERT_GT(row, 0) << "anchor " << id;
+        const int last = lastLineOfBlock(s, title, from);
+        const std::string line = s.text(at("G", last));
+        const std::string cell = s.text(at(column, row));
+        if (line == "N/A" || cell == "N/A")
+            EXPECT_EQ(cell, line) << title << " of anchor " << id;
+        else
+            EXPECT_NEAR(number(s, at(column, row)), number(s, at("G", last)), 0.0011)
+                << title << " of anchor " << id << ": the table's " << column << row
+                << " and the block's last line " << s.text(at("C", last));
+    }
+}
+
 // Every line of the group basis, and the individual lines they take, recomputed from what the
 // report prints: the counts, areas, factors and basic strengths above each strength.
 void expectEveryBasisLineReproduces(const xlsxtest::SavedSheet& s, const grendolt::Main& main) {
@@ -1062,6 +1137,7 @@ void expectEveryBasisLineReproduces(const xlsxtest::SavedSheet& s, const grendol
                              anchors.front().diameter / 1000,
                          "Np hooked");
     expectIndividualStrengthsReproduce(s, individual, groupBasis, nb);
+    expectIndividualTableIsTheBlocks(s, main);
 
     // Tension: steel of the n anchors in tension, breakout, pullout or bond.
     const int tension = rowOf(s, "A", "STRENGTH IN TENSION", groupBasis);
@@ -1988,6 +2064,123 @@ TEST_F(PrintedReport, EveryBasisLineReproducesOfOneBoltAndOfDesignsWithoutShear)
                                         "shear = 0.50"});
         }
         testsupport::freshProgram();
+    }
+}
+
+// The rows of the HTML report's individual capacity table, each anchor's cells after its ID.
+std::map<long, std::vector<std::string>> htmlIndividualRows() {
+    clsHTMLReport w;
+    w.Pier = kelvarin::design::DesignEngine();
+    w.IncludeSingleAnchorCapacities = true;
+    const std::string page = w.Document();
+    std::map<long, std::vector<std::string>> rows;
+    std::istringstream in(page.substr(page.find("<TH>ID<TH>")));
+    const std::regex id("<TD ALIGN = CENTER >([0-9]+) </TD>");
+    std::vector<std::string>* row = nullptr;
+    for (std::string line; std::getline(in, line) && line.find("</TABLE>") == std::string::npos;) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        std::smatch m;
+        if (std::regex_match(line, m, id))
+            row = &rows[std::stol(m[1])];
+        else if (row && line.rfind("<TD>", 0) == 0)
+            row->push_back(platform::trimmed(line.substr(4, line.find('<', 4) - 4)));
+    }
+    return rows;
+}
+
+TEST_F(PrintedReport, IndividualRowsStandForAnchorsOfTheSameStrengthsOnly) {
+    // Five 3/4 in headed bolts (Abrg 0.654 sq in), hef 9.5 (0.4 hef = 3.8 in), f'c 4000, in a row
+    // 1.75 in from the -Z face of a 96 x 48 x 24 in footing, anchor 1 4 in from the -X face, the
+    // others 10 to 39.25 in from it; 10 kips of tension and 1 of shear along X.
+    // Side-face blowout (D.5.4.1): 160 x 1.75 x sqrt(0.654) x sqrt(4000) / 1000 = 14.321 kips of
+    // each anchor; anchor 1 stands ca2 = 4 < 3 x 1.75 from the -X face: its corner factor (1 +
+    // 4/1.75)/4 = 0.8214, Nsb = 11.764. The others stand beyond 3c = 5.25: 14.321.
+    // Shear breakout of one anchor (D.6.2): far from the +X face across the shear, the smaller is
+    // that parallel to the -Z edge (D.6.2.1(c)), twice Vb at ca1 = 1.75 with le = 8 do = 6 in:
+    // 2 x 7 (6/0.75)^0.2 sqrt(0.75) sqrt(4000) 1.75^1.5 / 1000 = 2 x 1.3454 = 2.691 kips.
+    resultfixtures::Connection c;
+    c.pattern = 2;
+    c.anchors = {{-44, -22.25f}, {-38, -22.25f}, {-26, -22.25f}, {-14, -22.25f}, {-8.75f, -22.25f}};
+    c.width = 96;
+    c.length = 48;
+    c.height = 24;
+    c.embedment = 9.5f;
+    c.combinations = {{"Live", -10, 1}};
+    const xlsxtest::SavedSheet s(report(c, "individual-rows-near-an-edge"));
+    const int title = rowOf(s, "A", "INDIVIDUAL ANCHOR CAPACITIES");
+    ASSERT_GT(title, 0);
+    EXPECT_EQ(s.text(at("A", title + 6)), "1");
+    EXPECT_EQ(s.text(at("E", title + 6)), "11.764");
+    EXPECT_EQ(s.text(at("A", title + 7)), "2 To 5");
+    EXPECT_EQ(s.text(at("E", title + 7)), "14.321");
+    EXPECT_EQ(s.text(at("A", title + 8)), "");
+    for (const int r : {title + 6, title + 7})
+        EXPECT_EQ(s.text(at("G", r)), "2.691") << r;
+
+    // The single-anchor blocks are anchor 1's, and print what the table takes.
+    const int individual = rowOf(s, "A", "BASIS - INDIVIDUAL");
+    const int sideFace = rowOf(s, "B", "Concrete Side-face Blowout Strength", individual);
+    EXPECT_EQ(s.text(at("C", sideFace + 1)), "c = Ca1, the least edge distance of anchor 1 = ");
+    EXPECT_EQ(s.text(at("G", sideFace + 1)), "1.75");
+    EXPECT_EQ(s.text(at("G", sideFace + 2)), "4.00");
+    EXPECT_EQ(s.text(at("G", sideFace + 3)), "0.821");
+    EXPECT_EQ(s.text(at("G", sideFace + 4)), "11.764");
+    const int shear = rowOf(s, "A", "STRENGTH IN SHEAR", individual);
+    const int breakout = rowOf(s, "B", "Concrete Breakout Strength", shear);
+    const int parallel = rowOf(s, "C", "Shear along X parallel to the edge", breakout);
+    ASSERT_GT(parallel, breakout);
+    EXPECT_EQ(s.text(at("G", parallel + 1)), "1.75");
+    EXPECT_EQ(s.text(at("G", parallel + 2)), "1.345");
+    EXPECT_EQ(s.text(at("C", parallel + 3)), "Vcb = Parallel to the edge, 2*Vb = ");
+    EXPECT_EQ(s.text(at("G", parallel + 3)), "2.691");
+    expectEveryBasisLineReproduces(s, resultfixtures::engine());
+
+    // The HTML report's row of each anchor: its own blowout, the same breakout in shear.
+    const auto rows = htmlIndividualRows();
+    ASSERT_EQ(rows.size(), 5u);
+    for (const auto& [id, cells] : rows) {
+        ASSERT_GE(cells.size(), 6u) << id;
+        EXPECT_EQ(cells[3], id == 1 ? "11.76" : "14.32") << "anchor " << id;
+        EXPECT_EQ(cells[5], "2.69") << "anchor " << id;
+    }
+}
+
+TEST_F(PrintedReport, EachAnchorsPryoutIsItsOwnWhateverItsTension) {
+    // Two bonded 3/4 in anchors (tau_cr 1.0 ksi, kc 17, hef 6 in) 10 in apart in the middle of a
+    // 60 x 60 x 36 in member, cracked; anchor 2 set not to resist tension. Each anchor's pryout
+    // takes its own concrete (D.6.3.1): kcp = 2 (hef >= 2.5) times the lesser of Nb = 17 sqrt(4000)
+    // 6^1.5 / 1000 = 15.802 and Nao = 1.0 pi 0.75 6 = 14.137: 28.274, anchor 2's as anchor 1's.
+    resultfixtures::Connection c = resultfixtures::bonded();
+    c.pattern = 2;
+    c.anchors = {{-5, 0}, {5, 0}};
+    c.combinations = {{"1.2D + 1.6L", -4, 2}};
+    resultfixtures::writeProject(c);
+    kelvarin::projectData().AnchorData.Anchors[2].ResistsTension = 0;
+    ASSERT_TRUE(kelvarin::design::RunDesign()) << (shell.messages.empty() ? "" : shell.messages[0]);
+    const xlsxtest::SavedSheet s(reportOfLastRun("pryout-of-an-anchor-out-of-tension"));
+    const int title = rowOf(s, "A", "INDIVIDUAL ANCHOR CAPACITIES");
+    ASSERT_GT(title, 0);
+    EXPECT_EQ(s.text(at("A", title + 6)), "1");
+    EXPECT_EQ(s.text(at("A", title + 7)), "2");
+    EXPECT_EQ(s.text(at("I", title + 7)), "No Tension");
+    for (const int r : {title + 6, title + 7})
+        EXPECT_NEAR(number(s, at("H", r)), 28.274, 0.002) << r;
+    const int individual = rowOf(s, "A", "BASIS - INDIVIDUAL");
+    const int vcp = rowOf(s, "C", "Vcp = Kcp*", individual);
+    EXPECT_EQ(s.text(at("C", vcp)), "Vcp = Kcp*(Lesser of Nb and Nao) = ");
+    expectReproduced(valueOfRow(s, vcp),
+                     valueOfRow(s, rowOf(s, "C", "Kcp = ", individual)) *
+                         std::min(valueBeside(s, "C", "Nb = Kc*", individual),
+                                  valueOfRow(s, rowOf(s, "C", "Nao = ", individual))),
+                     "Vcp = Kcp (lesser of Nb and Nao)");
+    expectIndividualTableIsTheBlocks(s, resultfixtures::engine());
+
+    const auto rows = htmlIndividualRows();
+    ASSERT_EQ(rows.size(), 2u);
+    for (const auto& [id, cells] : rows) {
+        ASSERT_GE(cells.size(), 7u) << id;
+        EXPECT_EQ(cells[6], "28.27") << "anchor " << id;
     }
 }
 

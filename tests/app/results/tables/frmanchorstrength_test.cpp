@@ -1,20 +1,23 @@
 // The anchor tension capacity page over runs of the result fixtures: rows, texts, the governing
 // mark, "N/A" cells, each row's side-face blowout its own combination's, psi cp,N of anchors of
 // different embedments, kc, the seismic factor, the lightweight concrete factor, the ductility
-// messages and the unit captions, a bolt circle's e'N under a moment, and no values at all
-// without results; and the anchor forces export read back from its saved workbook.
+// messages and the unit captions, a bolt circle's e'N under a moment and each combination's own
+// group area, every anchor's own side-face blowout and pryout, and no values at all without
+// results; and the anchor forces export read back from its saved workbook.
 
 #include "app/results/tables/frmanchorstrength.h"
 #include "app/results/tables/frmshearcapacity.h"
 
 #include "app/data/program_state.h"
 #include "app/data/project_data.h"
+#include "app/design/design_run.h"
 #include "app/design/run_results.h"
 #include "app/input/geometry/anchor_coordinates.h"
 #include "app/results/tables/anchor_forces.h"
 #include "app/results/tables/result_grid.h"
 #include "controls/ferloque/cvferloque.h"
 #include "engine/model/anchor_group.h"
+#include "engine/model/breakout.h"
 #include "engine/model/capacity.h"
 #include "engine/model/loads.h"
 #include "engine/model/main.h"
@@ -114,7 +117,9 @@ TEST_F(TensionPage, RowsTextsAndTheGoverningMarkForEachFixture) {
         {"seismic 0.3", seismicGrid(0.3f), "1 - 4", "24", "0.300", true, false},
         {"wind", windGrid(), "1 - 4", "24", "1.000", true, false},
         {"2005 edition", edition2005(), "1 - 4", "24", "1.000", true, false},
-        {"user pattern", userPattern(), "1 - 3", "24", "1.000", true, false},
+        // Only anchor 3, 3 in from the +Z face (below 0.4 hef = 3.2), has a side-face blowout
+        // strength of its own: anchors 1 and 2, 8 in from every face, stand apart from it.
+        {"user pattern", userPattern(), "1 - 2", "24", "1.000", true, false},
         {"bolt circle", boltCircle(), "1 - 6", "24", "1.000", false, false},
         {"one anchor", ductileAnchor(), "1", "24", "1.000", true, false},
         // kc of the product as its shortest text: 21, not 21.000.
@@ -378,9 +383,16 @@ TEST_F(TensionPage, EachRowShowsTheSideFaceBlowoutOfItsOwnCombination) {
             (isUplift ? uplift : moments)
                 .push_back({g2.Text(5, row), g2.Text(6, row), g2.Text(7, row)});
         }
-        // Every anchor's own Nsb in the basic row, whichever combination comes first.
-        EXPECT_EQ(page->vaSpread1->Text(1, kFirst), "1 - 5");
-        EXPECT_EQ(page->vaSpread1->Text(5, kFirst), "58.095");
+        // Every anchor's own Nsb in the basic rows, whichever combination comes first: the pair
+        // at the -X face at its ca1 of 3.125 (ca2 = 19 >= 3 ca1: no corner factor), none for the
+        // pair 9.875 in from it (not below 0.4 hef = 3.6), and anchor 5 at its own 3.375 from the
+        // +X face, 18.590 x 3.375 = 62.742.
+        const std::pair<const char*, const char*> rows[] = {
+            {"1 - 2", "58.095"}, {"3 - 4", "N/A"}, {"5", "62.742"}};
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(page->vaSpread1->Text(1, kFirst + k), rows[k].first);
+            EXPECT_EQ(page->vaSpread1->Text(5, kFirst + k), rows[k].second) << rows[k].first;
+        }
     }
     ASSERT_EQ(uplift.size(), 2u);
     ASSERT_EQ(moments.size(), 2u);
@@ -389,11 +401,11 @@ TEST_F(TensionPage, EachRowShowsTheSideFaceBlowoutOfItsOwnCombination) {
     EXPECT_EQ(moments[0], moments[1]);
     // 1 in bolts (Abrg 1.5), hef 9 (0.4 hef = 3.6), f'c 9000: 160 c sqrt(1.5) sqrt(9000) =
     // 18.590 c kips. The moments leave anchor 5 alone in tension, 3.375 in from the +X face:
-    // 18.590 x 3.375 = 62.742, of its own c (the basic row's 58.095 is of the group's least,
-    // 3.125). The uplift shares 4 kips to each anchor: anchors 1 and 2, 3.125 in from the -X face
-    // and 12 apart (below 6 x 3.125), blow out together, (1 + 12 / 18.75) x 58.095 = 95.275
-    // against their 8 kips; the group's 20 x 95.275 / 8 = 238.188 (ACI 318 RD.5.4.2; anchor 5
-    // alone, 4 kips of 62.742, takes a smaller part of its strength).
+    // 18.590 x 3.375 = 62.742, of its own c, as its basic row. The uplift shares 4 kips to each
+    // anchor: anchors 1 and 2, 3.125 in from the -X face and 12 apart (below 6 x 3.125), blow out
+    // together, (1 + 12 / 18.75) x 58.095 = 95.275 against their 8 kips; the group's 20 x 95.275 /
+    // 8 = 238.188 (ACI 318 RD.5.4.2; anchor 5 alone, 4 kips of 62.742, takes a smaller part of its
+    // strength).
     EXPECT_EQ(moments[0][0], "62.742");
     EXPECT_EQ(uplift[0][0], "238.188");
 
@@ -406,6 +418,64 @@ TEST_F(TensionPage, EachRowShowsTheSideFaceBlowoutOfItsOwnCombination) {
     EXPECT_EQ(page->vaSpreadGroupTension2->Text(5, kFirst), "N/A");
     EXPECT_EQ(page->vaSpreadGroupTension2->Text(5, kFirst + 1), uplift[0][0]);
     EXPECT_EQ(page->vaSpread1->Text(5, kFirst), "58.095");
+}
+
+TEST_F(TensionPage, BasicRowsSplitWhereTheCornerFactorDiffers) {
+    // Five 3/4 in headed bolts (Abrg 0.654 sq in), hef 9.5, f'c 4000, in a row 1.75 in from the
+    // -Z face of a 96 x 48 x 24 in footing, anchor 1 4 in from the -X face: 160 x 1.75 x
+    // sqrt(0.654) x sqrt(4000) / 1000 = 14.321 kips each (D.5.4.1), anchor 1's times its corner
+    // factor (1 + 4/1.75)/4 = 0.8214: 11.764. The others stand beyond 3 x 1.75 from the X faces.
+    // The shear page's breakout of each, parallel to the -Z edge, 2 x 1.3454 = 2.691 (D.6.2.1(c)).
+    Connection c;
+    c.pattern = 2;
+    c.anchors = {{-44, -22.25f}, {-38, -22.25f}, {-26, -22.25f}, {-14, -22.25f}, {-8.75f, -22.25f}};
+    c.width = 96;
+    c.length = 48;
+    c.height = 24;
+    c.embedment = 9.5f;
+    c.combinations = {{"Live", -10, 1}};
+    runOrFail(c);
+    const auto page = loadedPage();
+    const Grid& basic = *page->vaSpread1;
+    EXPECT_EQ(basic.Text(1, kFirst), "1");
+    EXPECT_EQ(basic.Text(5, kFirst), "11.764");
+    EXPECT_EQ(basic.Text(1, kFirst + 1), "2 - 5");
+    EXPECT_EQ(basic.Text(5, kFirst + 1), "14.321");
+    EXPECT_EQ(basic.Text(1, kFirst + 2), "");
+    frmShearCapacity shear(projectData());
+    shear.Load();
+    EXPECT_EQ(shear.vaSpread1->Text(1, kFirst), "1 - 5");
+    EXPECT_EQ(shear.vaSpread1->Text(3, kFirst), "2.691");
+}
+
+TEST_F(TensionPage, EachRowShowsTheGroupAreaOfItsOwnCombination) {
+    // Eight headed bolts on an 18 in circle (hef 8: 1.5 hef = 12 in) in the middle of a 96 x 96 x
+    // 36 in footing, only anchors 1 and 5, at (9, 0) and (-9, 0), set to resist tension. Pulled
+    // alone both take tension: their squares of 24 in overlap 6 in, ANc = 2 x 576 - 6 x 24 = 1008
+    // (D.5.2.1). The moment about Z leaves one of them in tension: no more than its own 576.
+    Connection c;
+    c.pattern = 1;
+    c.alongX = c.alongZ = 8;
+    c.width = c.length = 96;
+    c.concreteCondition = 0;
+    c.combinations = {{"1.2D + 1.6L", -8}, {"0.9D + 1.0W", -2, 0, 0, 0, 6}};
+    writeProject(c);
+    projectData().AnchorData.Concrete.MemberShape = 0; // a square footing
+    for (std::size_t i = 1; i <= 8; ++i)
+        projectData().AnchorData.Anchors[i].ResistsTension = i == 1 || i == 5 ? flagTrue : 0;
+    ASSERT_TRUE(design::RunDesign()) << (shell.messages.empty() ? "" : shell.messages.front());
+    const auto page = loadedPage();
+    const Grid& g1 = *page->vaSpreadGroupTension1;
+    EXPECT_EQ(g1.Text(8, kFirst), "1008.000");
+    const double second = std::stod(g1.Text(8, kFirst + 1));
+    EXPECT_GT(second, 0);
+    EXPECT_LE(second, 576.0005);
+    // Each row's area is the one its combination's breakout took.
+    const auto& areas = *design::DesignEngine()->Anchors()->oTensionBreakOutObject();
+    for (int i = 1; i <= 2; ++i)
+        EXPECT_EQ(g1.Text(8, kFirst + i - 1),
+                  results::valueText(areas.Item(i)->TensileGroupBreakOutArea))
+            << "combination " << i;
 }
 
 TEST_F(TensionPage, PsiCpNOfAnchorsOfFourEmbedmentsIsTheMeanTheBreakoutTakes) {
@@ -505,6 +575,10 @@ TEST_F(TensionPage, BasicStrengthRowsShowNoAnchorAnotherAnchorsValues) {
     projectData().AnchorData.Anchors[5].ResistsShear = 0;
     ASSERT_TRUE(design::RunDesign()) << (shell.messages.empty() ? "" : shell.messages.front());
     ASSERT_NE(anchorResult(1).PullOutStrength, anchorResult(4).PullOutStrength);
+    // Anchor 2's pryout takes its own concrete, out of tension or not (D.6.3.1): that of anchor 1,
+    // of the same embedment.
+    EXPECT_GT(anchorResult(2).PryOutStrength, 0);
+    EXPECT_EQ(anchorResult(2).PryOutStrength, anchorResult(1).PryOutStrength);
 
     using results::valueText;
     const auto own = [](long id) {
