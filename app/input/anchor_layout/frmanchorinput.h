@@ -277,10 +277,11 @@ private:
     PatternKey countedPattern(std::int16_t pattern, std::int16_t allGridNodes) const;
     PatternKey countedPattern(std::int16_t pattern, std::int16_t allGridNodes,
                               const CountTexts& counts) const;
-    // The anchors as the design holds them at a pattern, for a click back to it, and the pattern
-    // a click took the design away to. Held afresh as a pattern is clicked or the page loads,
-    // unless the design still stands at the pattern a click took it to: what the person changed
-    // in the layout otherwise is what a click back gives.
+    // The anchors as the design holds them at a pattern, for a click (or a count typed) back to
+    // it, and the layout a click or a count typed took the design away to. Held afresh as a
+    // pattern is clicked, a count typed or the page loads, unless the design still stands at the
+    // layout it was taken to and the held anchors have values of their own: what the person
+    // changed in the layout otherwise is what a click back gives.
     std::optional<HeldLayout> heldLayout_;
     std::optional<PatternKey> awayFromHeld_;
     // The texts the edge distance boxes showed beside the held anchors.
