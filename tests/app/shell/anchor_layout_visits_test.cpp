@@ -50,6 +50,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -838,24 +839,25 @@ TEST_F(AnchorLayoutPage, TheEditorHoldsABondedSeismicPulloutToTheBondStressesBou
         auto& grid = *editor.SSUltraGrid1;
         ASSERT_EQ(grid.Caption(), "Bonded Table");
         const std::string anchor = grid.cellText(0, "Anchor Description");
-        shell.messages.clear();
-        ASSERT_TRUE(grid.editCell(0, column, "7500"));
-        testsupport::clickOn(*editor.cmdForm[1]); // Apply
-        EXPECT_EQ(shell.messages,
-                  std::vector<std::string>{
-                      "The anchor \"" + anchor +
-                      "\" of the table \"Bonded\" in the anchor database\r\n" + database +
-                      "\r\nholds 7500 in its column \"Seismic Tension Pullout Strength\", too "
-                      "large for the design to use: it needs a number from 0.01 to 10 ksi, the "
-                      "bond stresses adhesives have, so the changes cannot be saved.\r\n\r\n"
-                      "Nothing was saved: the file keeps the row as it was. Correct the value, or "
-                      "press Cancel to leave the table as it is."});
-        EXPECT_EQ(stored(), before);
-        shell.messages.clear();
-        ASSERT_TRUE(grid.editCell(0, column, "10"));
-        testsupport::clickOn(*editor.cmdForm[1]);
-        EXPECT_EQ(shell.messages, std::vector<std::string>{});
-        EXPECT_EQ(stored(), "10");
+        const std::string refused =
+            "The anchor \"" + anchor + "\" of the table \"Bonded\" in the anchor database\r\n" +
+            database +
+            "\r\nholds 7500 in its column \"Seismic Tension Pullout Strength\", too large for the "
+            "design to use: it needs a number from 0.01 to 10 ksi, the bond stresses adhesives "
+            "have, so the changes cannot be saved.\r\n\r\nNothing was saved: the file keeps the "
+            "row as it was. Correct the value, or press Cancel to leave the table as it is.";
+        // Each typed, then Apply: what is told, and what the file holds after it.
+        const std::array<std::array<std::string, 3>, 2> entries = {
+            {{"7500", refused, before}, {"10", "", "10"}}};
+        for (const auto& [typed, told, kept] : entries) {
+            SCOPED_TRACE(typed);
+            shell.messages.clear();
+            ASSERT_TRUE(grid.editCell(0, column, typed));
+            testsupport::clickOn(*editor.cmdForm[1]); // Apply
+            EXPECT_EQ(shell.messages,
+                      told.empty() ? std::vector<std::string>{} : std::vector<std::string>{told});
+            EXPECT_EQ(stored(), kept);
+        }
         testsupport::clickOn(*editor.cmdForm[2]); // Cancel
         shown = true;
     });
