@@ -585,9 +585,6 @@ constexpr Bounds bearingBounds{0.01, 600, " sq in",
                                "the bearing areas of anchor heads, nuts and plates"};
 // 30 sq in of 250 ksi steel, the most any anchor above carries.
 constexpr Bounds strengthBounds{0.01, 7500, " kips", "the strengths anchors have"};
-// A pullout strength in kips, or, of an adhesive anchor, a bond stress in ksi.
-constexpr Bounds seismicPulloutBounds{0.01, 7500, "",
-                                      "a pullout strength in kips or a bond stress in ksi"};
 constexpr Bounds kcBounds{1, 24, "", "as ACI 318-08 D.5.2.2 permits no kc above 24"};
 constexpr Bounds psiCNBounds{1, 1.4, "", "as ACI 318-08 D.5.2.6 permits for psi c,N"};
 // The least cracked stress stands in for a missing one: 0.2 / 0.65 of the uncracked stress, so
@@ -637,23 +634,31 @@ constexpr TakenColumn takenColumns[] = {
     {col::CritEdgeDistanceCac, Need::ZeroOrMore, mechanicalType, false, false, cacBounds},
     {col::CritEdgeDistanceCacMultiplier, Need::ZeroOrMore, bondedType, false, false,
      cacMultiplierBounds},
-    {col::SeismicTensionPullout, Need::AboveZero, postInstalledTypes, false, false,
-     seismicPulloutBounds},
+    // A pullout strength in kips; of an adhesive anchor, a bond stress in ksi.
+    {col::SeismicTensionPullout, Need::AboveZero, mechanicalType, false, false, strengthBounds},
+    {col::SeismicTensionPullout, Need::AboveZero, bondedType, false, false, crackedBondBounds},
     {col::SeismicShearSteelStrength, Need::AboveZero, mechanicalType, false, false, strengthBounds},
     {col::MinEdgeDistance, Need::ZeroOrMore, postInstalledTypes, true, false, edgeDistanceBounds},
     {col::MinEmbedment, Need::ZeroOrMore, postInstalledTypes, true, false, embedmentBounds},
 };
 
-// The bounds of a column by its name.
-const Bounds& boundsOf(const char* column) {
-    for (const TakenColumn& each : takenColumns)
-        if (std::string_view(each.column) == column)
-            return each.bounds;
-    return noBounds;
-}
-
 bool takenBy(const TakenColumn& column, AnchorTypeIndex type) {
     return (column.types & typeBit(type)) != 0;
+}
+
+// The rule of a column by its name, for an adhesive anchor's product or another; none where no
+// rule of the column is that product's.
+const TakenColumn* ruleOf(const char* column, bool bonded) {
+    for (const TakenColumn& each : takenColumns)
+        if (std::string_view(each.column) == column &&
+            (bonded ? (each.types & bondedType) != 0 : each.types != bondedType))
+            return &each;
+    return nullptr;
+}
+
+const Bounds& boundsOf(const char* column, bool bonded) {
+    const TakenColumn* rule = ruleOf(column, bonded);
+    return rule ? rule->bounds : noBounds;
 }
 
 std::string needText(Need need) {
@@ -758,15 +763,20 @@ std::optional<LackingProductValue> unusableEditedValue(const ProductRow& row,
             return platform::equalsNoCase(name, column);
         });
     };
+    // A row that holds a bond stress is an adhesive anchor's: its seismic value is a bond stress.
+    const auto bondStress = row(col::BondUncracked);
+    const bool bonded = bondStress && !bondStress->empty();
     for (const TakenColumn& each : takenColumns) {
-        if (!changed(each.column) || each.need == Need::Text || each.need == Need::Key)
+        const TakenColumn* rule = ruleOf(each.column, bonded);
+        if (!changed(each.column) || each.need == Need::Text || each.need == Need::Key ||
+            (rule && rule != &each))
             continue;
         // A post-installed table holds 0 in the columns only cast-in anchors take.
-        TakenColumn rule = each;
+        TakenColumn edited = each;
         if (each.types == castInTypes)
-            rule.need = Need::ZeroOrMore;
-        rule.tableMust = false;
-        if (auto unusable = checkCell(row, rule, false))
+            edited.need = Need::ZeroOrMore;
+        edited.tableMust = false;
+        if (auto unusable = checkCell(row, edited, false))
             return unusable;
     }
     return std::nullopt;
@@ -883,6 +893,36 @@ std::string productLacksValueMessage(const std::string& file, const std::string&
     return message;
 }
 
+std::optional<AnchorTypeIndex> typeTheRowServes(const ProductRow& row, AnchorTypeIndex type) {
+    // Of the other class only: a post-installed row that lacks a value of its own type (a bond
+    // stress) is no row of another post-installed type.
+    const unsigned otherClass = (typeBit(type) & castInTypes) != 0 ? postInstalledTypes
+                                                                   : castInTypes;
+    for (std::size_t i = 0; i < anchorTypeCaptions.size(); ++i) {
+        const auto other = static_cast<AnchorTypeIndex>(i);
+        if ((typeBit(other) & otherClass) != 0 && !lackingProductValue(row, other))
+            return other;
+    }
+    return std::nullopt;
+}
+
+std::string productOfAnotherTypeMessage(const std::string& file, const std::string& table,
+                                        const ProductRow& row, AnchorTypeIndex type,
+                                        AnchorTypeIndex served, const LackingProductValue& lacking,
+                                        const std::string& keptAnchor) {
+    const auto caption = [](AnchorTypeIndex kind) {
+        return "\"" + std::string(anchorTypeCaptions.at(static_cast<std::size_t>(kind))) + "\"";
+    };
+    std::string reason = rowLackingReason(lacking);
+    reason.pop_back(); // its full stop
+    return "The anchor " + productNamed(row) + " of the table \"" + table +
+           "\" in the anchor database\r\n" + file + "\r\ncannot be chosen for the anchor type " +
+           caption(type) + ": the table serves no " + caption(type) + " but " + caption(served) +
+           " (for a " + caption(type) + ", " + reason + ").\r\n\r\n" +
+           keptAnchorText(keptAnchor) + " Choose the anchor type " + caption(served) +
+           " first, then the anchor.";
+}
+
 std::string editedValueMessage(const std::string& file, const std::string& table,
                                const ProductRow& row, const LackingProductValue& unusable) {
     return "The anchor " + productNamed(row) + " of the table \"" + table +
@@ -978,9 +1018,11 @@ std::vector<StoredValue> storedProductValues(const ProjectData& project) {
 std::optional<UnusableStoredValue> unusableStoredProductValue(const ProjectData& project) {
     if (!holdsAnchorProduct(project.AnchorData))
         return std::nullopt;
+    const bool bonded = isBondedGroup(project.AnchorData);
     for (const StoredValue& each : storedProductValues(project))
         if (auto failed =
-                numberFails(each.need, each.bounded ? boundsOf(each.column) : noBounds, each.value))
+                numberFails(each.need, each.bounded ? boundsOf(each.column, bonded) : noBounds,
+                            each.value))
             return UnusableStoredValue{each.column, each.value, std::move(failed->need),
                                        failed->beyond};
     return std::nullopt;

@@ -5,6 +5,7 @@
 // anchor layout page builds from a product row: the material labels, the diameter list and the
 // diameter filter. The page reads rows through ProductRow and names no column itself.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -152,6 +153,24 @@ std::optional<LackingProductValue> unusableEditedValue(const ProductRow& row,
 std::string productLacksValueMessage(const std::string& file, const std::string& table,
                                      const ProductRow& row, const LackingProductValue& lacking,
                                      const std::string& keptAnchor);
+
+// The anchor types, as their options on Anchor Layout are captioned and the anchor records name
+// them ("Headed Bolt" .. "Post-installed Bonded Anchor").
+inline constexpr std::array<const char*, 5> anchorTypeCaptions = {
+    "Headed Bolt", "Headed Stud", "Hooked Bolt", "Post-installed Mechanical Anchor",
+    "Post-installed Bonded Anchor"};
+
+// The anchor type other than `type` for which the row gives every value the design takes (the
+// type its table serves); none where there is no such type.
+std::optional<AnchorTypeIndex> typeTheRowServes(const ProductRow& row, AnchorTypeIndex type);
+
+// The message that refuses a product of a table that serves no anchor of the design's type
+// `type`, the row lacking `lacking` for it: the file, the table, the product, the type the design
+// has and the one the table serves named, the anchor the design keeps, and what to choose first.
+std::string productOfAnotherTypeMessage(const std::string& file, const std::string& table,
+                                        const ProductRow& row, AnchorTypeIndex type,
+                                        AnchorTypeIndex served, const LackingProductValue& lacking,
+                                        const std::string& keptAnchor);
 
 // The message that refuses to save an edited row of the anchor database holding such a value:
 // the file, the table, the product, the column and the value named; the file keeps the row.

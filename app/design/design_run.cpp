@@ -238,6 +238,9 @@ void setGroupOptions(ProjectData& model) {
 constexpr double largestLength = 1e6;
 constexpr double largestArea = 1e12;
 constexpr const char* adviceMember = "Enter a positive size on the Member Geometry page.";
+constexpr const char* adviceMemberTooLarge =
+    "The largest member size the design takes is 1e+06: enter a size of at most that on the "
+    "Member Geometry page.";
 // No concrete lies outside these (psi); the design limits f'c further by the anchor type.
 constexpr float lowestConcreteStrength = 1000.0f;
 constexpr float highestConcreteStrength = 20000.0f;
@@ -565,14 +568,15 @@ void refuseUnusableInputs(const ProjectData& model, RunSteps& step) {
         if (!within(value, largest))
             refuse(field, value, advice);
     };
-    const auto positive = [&](const std::string& field, float value, const char* advice) {
-        if (!usable(value))
-            refuse(field, value, advice);
-    };
     const auto above = [&](const std::string& field, float value, double largest,
                            const char* advice) {
         if (!inRange(value, largest))
             refuse(field, value, advice);
+    };
+    // A member size above the largest length is told as too large, not as one not positive.
+    const auto memberSize = [&](const std::string& field, float value, float given) {
+        if (!usable(value))
+            refuse(field, given, value > largestLength ? adviceMemberTooLarge : adviceMember);
     };
     const auto unbounded = std::numeric_limits<double>::max();
     const AnchorStruct& a = model.AnchorData;
@@ -582,14 +586,13 @@ void refuseUnusableInputs(const ProjectData& model, RunSteps& step) {
     const auto shape = static_cast<grendolt::cvShape>(c.MemberShape);
     if (shape == grendolt::cvShape::Circular || shape == grendolt::cvShape::Octagonal) {
         const bool circle = shape == grendolt::cvShape::Circular;
-        if (!usable(c.Width) || !usable(c.Length))
-            refuse(circle ? "The member diameter" : "The member side length",
-                   circle ? c.Diameter : c.OctSideLength, adviceMember);
+        memberSize(circle ? "The member diameter" : "The member side length",
+                   usable(c.Width) ? c.Length : c.Width, circle ? c.Diameter : c.OctSideLength);
     } else {
-        positive("The member width", c.Width, adviceMember);
-        positive("The member length", c.Length, adviceMember);
+        memberSize("The member width", c.Width, c.Width);
+        memberSize("The member length", c.Length, c.Length);
     }
-    positive("The member height", c.Height, adviceMember);
+    memberSize("The member height", c.Height, c.Height);
     if (!(c.CompressiveStrength >= lowestConcreteStrength &&
           c.CompressiveStrength <= highestConcreteStrength))
         refuse("The concrete strength", c.CompressiveStrength, adviceConcreteStrength);

@@ -33,14 +33,15 @@ std::int16_t ExitApplication() {
     try {
         if (state.ProjectChanged) {
             auto answer = platform::msgBox(
-                "You have made changes that have not been saved. Do you wish to save this project?",
+                SaveQuestion("You have made changes that have not been saved. Do you wish to save "
+                             "this project?"),
                 platform::MsgButtons::YesNoCancel, platform::MsgIcon::None,
                 platform::applicationTitle);
             // A save that fails or that the person cancels keeps the program running: closing
             // would lose the changes the person just asked to keep.
             if (answer == platform::MsgResult::Cancel ||
                 (answer == platform::MsgResult::Yes &&
-                 FileSaveProc(state.CurrentProjectPath, "Save") != 0)) {
+                 FileSaveProc(state.CurrentProjectPath, "Save", true) != 0)) {
                 processPendingMessages();
                 return exitCancelled;
             }

@@ -32,36 +32,51 @@ void releaseLock() {
         LockFileAccess(path, lockRelease);
 }
 
-// Writes the project into the file. A file written keeps the design as it stands: the values
-// Anchor Layout holds for a choice clicked back are named, since the file does not keep them, and
-// what still gives them back (nothing where the project is `lettingGo`).
-std::int16_t saveTelling(const std::string& path, bool lettingGo) {
-    const std::int16_t written = SaveFile(path);
-    if (written != 0)
-        return written;
+// The values Anchor Layout holds for a click back that a file written now does not keep, as
+// the person is told them: "without these values ...:" and one line each; empty where there are
+// none.
+std::string valuesNotKept() {
+    std::string text;
     try {
         const auto lines = valuesTheFileWillNotKeep(programState().CurrentDesignKey);
         if (lines.empty())
-            return written;
-        std::string message =
-            "The project is saved in the file\r\n" + path +
-            "\r\nas the design stands now, without these values it held before a choice on the "
-            "Anchor Layout page (in brackets what the file, or the anchor's row of the anchor "
-            "database, gives in their place):";
+            return text;
+        text = "without these values it held before a choice on the Anchor Layout page (in "
+               "brackets what the file, or the anchor's row of the anchor database, gives in their "
+               "place):";
         for (const std::string& line : lines)
-            message += "\r\n" + line;
-        platform::msgBox(message + (lettingGo ? "\r\n\r\nThey go as the project is closed."
-                                              : "\r\n\r\nChoosing them again on that page gives "
-                                                "the design back these values while this project "
-                                                "stays open; save it again then to keep them in "
-                                                "the file."));
+            text += "\r\n" + line;
     } catch (...) {
-        RecordError("Kelvarin", "saveTelling", moduleName);
+        RecordError("Kelvarin", "valuesNotKept", moduleName);
     }
+    return text;
+}
+
+// Writes the project into the file. A file written keeps the design as it stands: the values
+// Anchor Layout holds for a click back are named, since the file does not keep them, and what
+// still gives them back. A project `lettingGo` had them named in the save question, before the
+// file was written.
+std::int16_t saveTelling(const std::string& path, bool lettingGo) {
+    const std::int16_t written = SaveFile(path);
+    const std::string notKept = lettingGo || written != 0 ? std::string() : valuesNotKept();
+    if (notKept.empty())
+        return written;
+    platform::msgBox("The project is saved in the file\r\n" + path + "\r\nas the design stands now, " +
+                     notKept +
+                     "\r\n\r\nChoosing them again on that page gives the design back these values "
+                     "while this project stays open; save it again then to keep them in the file.");
     return written;
 }
 
 } // namespace
+
+std::string SaveQuestion(const std::string& question) {
+    const std::string notKept = valuesNotKept();
+    if (notKept.empty())
+        return question;
+    return question + "\r\n\r\nYes saves the design as it stands now, " + notKept +
+           "\r\n\r\nThey go as the project is closed, whichever the answer.";
+}
 
 std::int16_t FileCheckForReadOnly(const std::string& path) {
     if (path.empty())
@@ -98,9 +113,9 @@ std::int16_t AskToSaveProject(std::int16_t& cancelled, std::int16_t& saved) {
             return 0;
         }
         const bool named = !state.CurrentProjectPath.empty();
-        const std::string question =
+        const std::string question = SaveQuestion(
             named ? "Do you wish to save the Project: " + state.CurrentProjectPath + "?"
-                  : "You have not saved this new project. Do you wish to save this project?";
+                  : "You have not saved this new project. Do you wish to save this project?");
         switch (platform::msgBox(question, platform::MsgButtons::YesNoCancel)) {
         case platform::MsgResult::Yes: {
             saved = -1;

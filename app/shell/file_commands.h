@@ -25,7 +25,11 @@ inline constexpr std::int16_t readOnlyCancelled = 2; // Cancel
 // mode changes); readOnlyKept or readOnlyCancelled when the person declined.
 std::int16_t FileCheckForReadOnly(const std::string& path);
 
-// Asks to save a changed project. 0 when the caller may go on and discard the project, -1 when
+// The question that asks to save a project about to be let go, naming after it the values
+// Anchor Layout holds for a click back, which the file a Yes writes does not keep.
+std::string SaveQuestion(const std::string& question);
+
+// Asks to save a changed project (SaveQuestion). 0 when the caller may go on and discard the project, -1 when
 // it must stop (Cancel, or a save that failed). Releases the project file's lock unless the
 // person cancelled.
 std::int16_t AskToSaveProject(std::int16_t& cancelled, std::int16_t& saved);
@@ -34,7 +38,8 @@ std::int16_t AskToSaveProject();
 // Writes the project to the path, or with an empty path to the file the person names in the Save
 // dialog with the title (then the path, CurrentProjectPath and the recent files take the name).
 // 0 when the project was written, -1 otherwise. Values Anchor Layout holds for a click back that
-// the file does not keep are named, as going where the project is `lettingGo` after the save.
+// the file does not keep are named after the save, unless the project is `lettingGo` (the save
+// question named them).
 std::int16_t FileSaveProc(std::string& path, const std::string& title, bool lettingGo = false);
 
 // Appends ".kvN" to a path with no "." anywhere.

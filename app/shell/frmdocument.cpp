@@ -307,7 +307,7 @@ bool frmDocument::InputValid() {
             return false;
         }
         const std::string text = BuildIncompleteInputMessage(check.items, documentInputTexts,
-                                                             emptyGroupAreaLines(check, ""));
+                                                             namedBoxLines(check, "", ""));
         if (text.empty())
             return true;
         platform::msgBox(text, platform::MsgButtons::OK, platform::MsgIcon::Exclamation,

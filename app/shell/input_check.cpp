@@ -72,9 +72,10 @@ MemberAndAnchorCheck checkMemberAndAnchors(const ProjectData& project) {
         items[itemAnchors] = anchors.AnchorsAlongX <= 0 || anchors.AnchorsAlongZ <= 0 ||
                              (anchors.AnchorsAlongX > 1 && notPositive(anchors.SpacingX)) ||
                              (anchors.AnchorsAlongZ > 1 && notPositive(anchors.SpacingZ));
-    else if (anchors.AnchorPattern == 1)
-        items[itemAnchors] =
-            notPositive(anchors.BoltCircleDiameter) || notPositive(anchors.BoltCircleSpacing);
+    else if (anchors.AnchorPattern == 1) {
+        check.noBoltCircleRadius = notPositive(anchors.BoltCircleDiameter);
+        items[itemAnchors] = !check.noBoltCircleRadius && notPositive(anchors.BoltCircleSpacing);
+    }
 
     if (embedmentDeeperThan(anchors, concrete.Height)) {
         check.embedmentTooDeep = true;
@@ -121,6 +122,17 @@ std::vector<std::string> emptyGroupAreaLines(const MemberAndAnchorCheck& check,
     if (check.emptyGroupAreas.empty())
         return {};
     return {" User-specified Group Area (" + check.emptyGroupAreas + ")" + where};
+}
+
+std::vector<std::string> namedBoxLines(const MemberAndAnchorCheck& check,
+                                       const std::string& layoutWhere,
+                                       const std::string& parametersWhere) {
+    std::vector<std::string> lines;
+    if (check.noBoltCircleRadius)
+        lines.push_back(" Radius to Anchors of the bolt circle" + layoutWhere);
+    for (const std::string& line : emptyGroupAreaLines(check, parametersWhere))
+        lines.push_back(line);
+    return lines;
 }
 
 std::string BuildIncompleteInputMessage(const InputItems& items,

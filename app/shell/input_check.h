@@ -28,6 +28,9 @@ struct MemberAndAnchorCheck {
     // The user-specified group areas ticked on the Anchor Parameters page that hold no area
     // above 0, by their boxes' captions ("Tension", "Shear" or "Tension and Shear"); "" when none.
     std::string emptyGroupAreas;
+    // A bolt circle without its radius yet ("Radius to Anchors" of Anchor Layout): told by that
+    // box, not as the anchor properties.
+    bool noBoltCircleRadius = false;
 };
 
 // Items 1 to 4 of the project's member and anchors. Every "not above 0" test is made so that a
@@ -45,6 +48,13 @@ std::string BuildIncompleteInputMessage(const InputItems& items,
 // Anchor Parameters dialog"); none when there are none.
 std::vector<std::string> emptyGroupAreaLines(const MemberAndAnchorCheck& check,
                                              const std::string& where);
+
+// The lines that name what the check found missing by the boxes where it is typed: the bolt
+// circle's radius (with `layoutWhere` after it, " in Anchor Layout dialog") and the empty user
+// group areas (with `parametersWhere`).
+std::vector<std::string> namedBoxLines(const MemberAndAnchorCheck& check,
+                                       const std::string& layoutWhere,
+                                       const std::string& parametersWhere);
 
 // The document window's short list of texts (items 1 to 6).
 extern const std::array<const char*, inputItemCount + 1> documentInputTexts;

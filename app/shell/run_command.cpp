@@ -123,7 +123,8 @@ bool frmMain::InputValid() {
         }
         CheckLoadInput(check.items);
         const std::string text = BuildIncompleteInputMessage(
-            check.items, runInputTexts, emptyGroupAreaLines(check, " in Anchor Parameters dialog"));
+            check.items, runInputTexts,
+            namedBoxLines(check, " in Anchor Layout dialog", " in Anchor Parameters dialog"));
         if (!text.empty()) {
             platform::msgBox(text, platform::MsgButtons::OK, platform::MsgIcon::Exclamation,
                              inputIncompleteTitle);

@@ -830,6 +830,8 @@ bool AnchorDatabaseFrame::SwitchProductValues(const std::string& chosen, const s
     // From the held product, so that the same choice always gives the same values.
     restore(*held_);
     ignoringErrors([&] { tell(copyAnchorProduct(*row, key.type, project_)); });
+    // The row may have been renamed since the page was bound: the box names what the design took.
+    ignoringErrors([&] { showDesignAnchor(); });
     ignoringErrors([&] { lblYieldStrength->setCaption(yieldLabelText(*row)); });
     ignoringErrors([&] { lblDesignation->setCaption(designationLabelText(*row)); });
     valuesFor_ = key;
@@ -987,17 +989,33 @@ void AnchorDatabaseFrame::showDesignAnchor() {
         cvPlovane1->txtDescription->setText(designAnchorName());
 }
 
+namespace {
+
+// The row's key as a cause names it.
+std::string keyText(const ProductRow& row) {
+    const auto key = row(anchorcolumn::AnchorId);
+    return key ? key->display() : std::string();
+}
+
+} // namespace
+
 std::optional<ProductNotice> AnchorDatabaseFrame::productRefusal(const ProductRow& row,
                                                                  AnchorTypeIndex type) const {
     const auto lacking = lackingProductValue(row, type);
     if (!lacking)
         return std::nullopt;
     const std::string table = cvPlovane1->CurrentTableName();
+    // A sound row of another type of anchor: its table serves no anchor of the design's type.
+    if (const auto served = typeTheRowServes(row, type))
+        return ProductNotice{productOfAnotherTypeMessage(cvPlovane1->DataFileName(), table, row,
+                                                         type, *served, *lacking,
+                                                         designAnchorName()),
+                             "another type\n" + table + '\n' + keyText(row) + '\n' +
+                                 std::to_string(static_cast<int>(type))};
     std::string cause = "no column\n" + lacking->column;
     if (!lacking->columnMissing) {
         // Each value the cell comes to hold is a damage of its own, told anew.
-        const auto key = row(anchorcolumn::AnchorId);
-        cause = "no value\n" + (key ? key->display() : std::string()) + '\n' + lacking->column +
+        cause = "no value\n" + keyText(row) + '\n' + lacking->column +
                 '\n' + (lacking->unusable ? lacking->unusable->display() : std::string());
     }
     return ProductNotice{productLacksValueMessage(cvPlovane1->DataFileName(), table, row, *lacking,

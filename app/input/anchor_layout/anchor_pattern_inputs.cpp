@@ -45,13 +45,18 @@ std::string quoted(const std::string& text) {
     return "\"" + text + "\"";
 }
 
-// Options clicked in turn: "\"Rectangular\" and then \"Solid Pattern\"".
+// Steps taken in turn: "\"Rectangular\" and then 2 in \"No. of Anchors X-Dir\"".
 std::string choicesText(const std::vector<std::string>& choices) {
     std::string text;
     for (std::size_t i = 0; i < choices.size(); ++i)
-        text += (i > 0 ? " and then " : "") + quoted(choices[i]);
+        text += (i > 0 ? " and then " : "") + choices[i];
     return text;
 }
+
+// The captions of the count boxes, by their index in cboNumAnchors; the typed coordinates' box
+// is captioned as the bolt circle's.
+constexpr std::array<const char*, 3> countCaptions = {"No. of Anchors X-Dir",
+                                                      "No. of Anchors Z-Dir", "Number of Anchors"};
 
 // A grid's counts along X and along Z as its two boxes give them; the design's where a box holds
 // no count.
@@ -101,10 +106,8 @@ void frmAnchorInput::connectAll() {
         optRectPattern[i]->Click.connect([this, i] { optRectPattern_Click(static_cast<int>(i)); });
     // A count or a length the design cannot hold is taken back where it is typed (takesEntry).
     // The count and spacing wrappers ignore every error of the procedure they call.
-    const std::array<const char*, 3> countCaptions = {"No. of Anchors X-Dir",
-                                                      "No. of Anchors Z-Dir", "Number of Anchors"};
     for (std::size_t i = 0; i < cboNumAnchors.size(); ++i) {
-        const auto count = [this, i, countCaptions] {
+        const auto count = [this, i] {
             auto& box = *cboNumAnchors[i];
             const std::string text = box.Text();
             const auto recount = [this, i] {
@@ -501,8 +504,9 @@ void frmAnchorInput::optAnchorPattern_Click(int Index) {
     showPatternFrame(Index);
     if (Index != customPattern)
         a.AnchorCoordsEdited = flagFalse;
-    if (layOutChosenPattern(optAnchorPattern[static_cast<std::size_t>(Index)]->text().toStdString(),
-                            before) == LaidOut::Failed)
+    if (layOutChosenPattern(
+            quoted(optAnchorPattern[static_cast<std::size_t>(Index)]->text().toStdString()),
+            before) == LaidOut::Failed)
         trapped("optAnchorPattern_Click", [] {
             throw platform::Error(platform::ErrorNumber::InvalidProcedureCall,
                                   "The anchors could not be counted.");
@@ -536,7 +540,7 @@ void frmAnchorInput::optRectPattern_Click(int Index) {
         const HeldLayout before = holdLayout(project_);
         project_.GroupCentre.AllGridNodes = static_cast<std::int16_t>(Index);
         const LaidOut laid = layOutChosenPattern(
-            optRectPattern[static_cast<std::size_t>(Index)]->text().toStdString(), before);
+            quoted(optRectPattern[static_cast<std::size_t>(Index)]->text().toStdString()), before);
         // The refresh and the edge distances follow a re-count, whether it succeeded or not; a
         // layout given back has its own.
         if (laid == LaidOut::Failed)
@@ -552,7 +556,10 @@ void frmAnchorInput::optRectPattern_Click(int Index) {
 // the choice that gives them back.
 void frmAnchorInput::holdLayoutAtItsPattern() {
     ignoringErrors([&] {
-        if (heldLayout_ && awayFromHeld_ && patternKeyOf(project_) == *awayFromHeld_)
+        // A layout with nothing of its own (a new project's before its counts are typed) gives
+        // back nothing a re-count would not: the layout the design stands in is held instead.
+        if (heldLayout_ && holdsValuesOfItsOwn(*heldLayout_) && awayFromHeld_ &&
+            patternKeyOf(project_) == *awayFromHeld_)
             return;
         heldLayout_ = holdLayout(project_);
         awayFromHeld_.reset();
@@ -560,7 +567,7 @@ void frmAnchorInput::holdLayoutAtItsPattern() {
     });
 }
 
-frmAnchorInput::LaidOut frmAnchorInput::layOutChosenPattern(const std::string& chosen,
+frmAnchorInput::LaidOut frmAnchorInput::layOutChosenPattern(const std::string& door,
                                                             const HeldLayout& before) {
     auto& a = project_.AnchorData;
     std::optional<PatternKey> counted;
@@ -588,67 +595,115 @@ frmAnchorInput::LaidOut frmAnchorInput::layOutChosenPattern(const std::string& c
             for (std::size_t i = 0; i < edges.size(); ++i)
                 edges[i]->setText(heldEdgeTexts_[i]);
         }
-    } else {
-        const bool recounted = GetNumberOfAnchors() == 0;
-        awayFromHeld_ = patternKeyOf(project_);
-        if (!recounted)
-            return LaidOut::Failed;
-        UpdateInput();
+        showGridNodesChoice();
+        markProjectChanged();
+        tellLayoutChange(door, true, before, project_);
+        return LaidOut::GivenBack;
     }
+    // The values the re-count replaces are told before it replaces them.
+    ignoringErrors([&] {
+        if (!counted)
+            return;
+        ProjectData recounted = project_;
+        storePatternCounts(recounted, *counted);
+        resizeAnchorRecords(recounted, counted->anchors);
+        tellLayoutChange(door, false, before, recounted);
+    });
+    const bool recounted = GetNumberOfAnchors() == 0;
+    awayFromHeld_ = patternKeyOf(project_);
+    if (!recounted)
+        return LaidOut::Failed;
+    UpdateInput();
     // The design changed, also where the refresh stops short of marking it (a bolt circle
     // without its radius yet): File > New and Open ask before they let it go.
     markProjectChanged();
-    const LaidOut laid = back ? LaidOut::GivenBack : LaidOut::Recounted;
-    // What the choice replaced of the values the anchors were given on their own.
-    const auto replaced = replacedOwnValues(before, project_, "now");
+    return LaidOut::Recounted;
+}
+
+void frmAnchorInput::tellLayoutChange(const std::string& door, bool back,
+                                      const HeldLayout& before, const ProjectData& laidOut) {
+    // What the change replaces of the values the anchors were given on their own.
+    const auto replaced = replacedOwnValues(before, laidOut, "now");
     if (replaced.empty())
-        return laid;
+        return;
     std::string message =
-        back ? quoted(chosen) + " gives the anchors back the values they held with it, in place "
-                                "of those given to anchors on their own since:"
-             : quoted(chosen) + " places the anchors anew, every anchor with the values of "
-                                "anchor 1, in place of those given to anchors on their own on the "
-                                "Anchor Parameters page:";
+        back ? door + " gives the anchors back the values they held with it, in place of those "
+                      "given to anchors on their own since:"
+             : door + " places the anchors anew, every anchor with the values of anchor 1, in "
+                      "place of those given to anchors on their own on the Anchor Parameters "
+                      "page:";
     for (const std::string& line : replaced)
         message += "\r\n" + line;
-    if (const auto choices = choicesGivingBackLayout(); !back && !choices.empty()) {
-        message += "\r\n\r\nChoosing " + choicesText(choices) +
+    if (const auto steps = stepsBackToHeldLayout(patternKeyOf(laidOut)); !back && !steps.empty())
+        message += "\r\n\r\nChoosing " + choicesText(steps) +
                    " again on this page gives the anchors back their own values while this "
                    "project stays open; a file saved in between keeps anchor 1's values for every "
                    "anchor.";
-    }
     ignoringErrors([&] { platform::msgBox(message); });
-    return laid;
 }
 
 std::vector<std::string> frmAnchorInput::choicesGivingBackLayout() const {
-    std::vector<std::string> choices;
+    if (!awayFromHeld_ || patternKeyOf(project_) != *awayFromHeld_)
+        return {};
+    return stepsBackToHeldLayout(*awayFromHeld_);
+}
+
+std::vector<std::string> frmAnchorInput::stepsBackToHeldLayout(const PatternKey& at) const {
+    std::vector<std::string> steps;
     if (!heldLayout_)
-        return choices;
+        return steps;
     const PatternKey& held = heldLayout_->key;
-    const auto& a = project_.AnchorData;
-    if (!awayFromHeld_ || patternKeyOf(project_) != *awayFromHeld_ ||
-        held.pattern < rectangularPattern || held.pattern > customPattern)
-        return choices;
-    // The pattern is chosen first; a grid then takes the edge or solid choice the design has.
-    bool given = false;
-    ignoringErrors([&] {
-        const std::int16_t nodes = held.pattern == rectangularPattern
-                                       ? held.allGridNodes
-                                       : project_.GroupCentre.AllGridNodes;
-        given = countedPattern(held.pattern, nodes) == held;
-    });
-    if (!given)
-        return choices;
-    if (a.AnchorPattern != held.pattern)
-        choices.push_back(
-            optAnchorPattern[static_cast<std::size_t>(held.pattern)]->text().toStdString());
+    if (at == held || held.pattern < rectangularPattern || held.pattern > customPattern)
+        return steps;
+    // The pattern is chosen first; a grid then takes the edge or solid choice the design has;
+    // the counts the boxes show, where they give another layout, are typed back.
+    CountTexts counts = shownCounts();
+    const auto givesHeld = [&] {
+        bool given = false;
+        ignoringErrors(
+            [&] { given = countedPattern(held.pattern, held.allGridNodes, counts) == held; });
+        return given;
+    };
+    std::vector<std::string> typed;
+    if (!givesHeld()) {
+        const auto typeBack = [&](std::string& text, std::int16_t count, const char* caption) {
+            if (countInBox(text) == count)
+                return;
+            text = std::to_string(count);
+            typed.push_back(text + " in " + quoted(caption));
+        };
+        if (held.pattern == rectangularPattern) {
+            typeBack(counts.alongX, held.alongX, countCaptions[0]);
+            typeBack(counts.alongZ, held.alongZ, countCaptions[1]);
+        } else if (held.pattern == circularPattern) {
+            typeBack(counts.circle, held.circleCount, countCaptions[2]);
+        } else {
+            typeBack(counts.typed, held.anchors, countCaptions[2]);
+        }
+        if (!givesHeld())
+            return steps;
+    }
+    if (project_.AnchorData.AnchorPattern != held.pattern || at.pattern != held.pattern)
+        steps.push_back(
+            quoted(optAnchorPattern[static_cast<std::size_t>(held.pattern)]->text().toStdString()));
     if (held.pattern == rectangularPattern &&
         project_.GroupCentre.AllGridNodes != held.allGridNodes &&
         (held.allGridNodes == 0 || held.allGridNodes == 1))
-        choices.push_back(
-            optRectPattern[static_cast<std::size_t>(held.allGridNodes)]->text().toStdString());
-    return choices;
+        steps.push_back(quoted(
+            optRectPattern[static_cast<std::size_t>(held.allGridNodes)]->text().toStdString()));
+    steps.insert(steps.end(), typed.begin(), typed.end());
+    return steps;
+}
+
+// The edge or solid option shows the choice the design holds, whatever pattern it has.
+void frmAnchorInput::showGridNodesChoice() {
+    const std::int16_t nodes = project_.GroupCentre.AllGridNodes;
+    if (nodes != 0 && nodes != 1)
+        return;
+    for (std::size_t i = 0; i < optRectPattern.size(); ++i) {
+        const QSignalBlocker quiet(optRectPattern[i]);
+        optRectPattern[i]->setValue(static_cast<std::int16_t>(i) == nodes);
+    }
 }
 
 std::vector<std::string> frmAnchorInput::ValuesTheFileWillNotKeep() {
@@ -683,15 +738,24 @@ void frmAnchorInput::ForgetHeldValues() {
     fraAnchorDatabase->ForgetHeldProduct();
 }
 
+frmAnchorInput::CountTexts frmAnchorInput::shownCounts() const {
+    return {cboNumAnchors[0]->Text(), cboNumAnchors[1]->Text(), cboNumAnchors[2]->Text(),
+            txtUserNumAnchors->Text()};
+}
+
 PatternKey frmAnchorInput::countedPattern(std::int16_t pattern, std::int16_t allGridNodes) const {
+    return countedPattern(pattern, allGridNodes, shownCounts());
+}
+
+PatternKey frmAnchorInput::countedPattern(std::int16_t pattern, std::int16_t allGridNodes,
+                                          const CountTexts& counts) const {
     const auto& a = project_.AnchorData;
     PatternKey key;
     key.pattern = pattern;
     std::int16_t numAnchors = a.NumAnchors;
     switch (pattern) {
     case rectangularPattern: {
-        const auto [nx, nz] =
-            typedGridCounts(a, cboNumAnchors[0]->Text(), cboNumAnchors[1]->Text());
+        const auto [nx, nz] = typedGridCounts(a, counts.alongX, counts.alongZ);
         const auto grid = gridAnchorCount(nx, nz, allGridNodes, numAnchors);
         if (!grid)
             throw platform::Error(platform::ErrorNumber::InvalidProcedureCall,
@@ -704,13 +768,13 @@ PatternKey frmAnchorInput::countedPattern(std::int16_t pattern, std::int16_t all
     }
     case circularPattern:
         key.circleCount = a.CircularAnchorCount;
-        if (const auto count = countInBox(cboNumAnchors[2]->Text()); count && *count > 0) {
+        if (const auto count = countInBox(counts.circle); count && *count > 0) {
             key.circleCount = *count;
             numAnchors = *count;
         }
         break;
     case customPattern:
-        if (const auto count = countInBox(txtUserNumAnchors->Text()); count && *count > 0)
+        if (const auto count = countInBox(counts.typed); count && *count > 0)
             numAnchors = *count;
         break;
     default:
@@ -770,23 +834,42 @@ void frmAnchorInput::ChangeNumberAnchors(int Index, bool userEdit) {
     // A box takes its text again as it is left (Tab), as a person types a count and back.
     if (a.AnchorCoordsEdited == 0 && countsHeld())
         return;
-    if (a.AnchorCoordsEdited == 0 && GetNumberOfAnchors() != 0) {
+    const std::string text = a.AnchorPattern == customPattern
+                                 ? txtUserNumAnchors->Text()
+                                 : cboNumAnchors[static_cast<std::size_t>(Index)]->Text();
+    if (a.AnchorCoordsEdited != 0) {
+        // Typed coordinates keep their anchors; the refresh follows the count.
+        if (a.AnchorPattern == rectangularPattern)
+            EnableSpacingCombos(Index);
+        if (countInBox(text) == previous)
+            return;
+        UpdateInput();
+        GetInitialEdgeDistances();
+        markProjectChanged();
+        return;
+    }
+    // A count typed lays the anchors out as a pattern click does: held, given back, and told.
+    holdLayoutAtItsPattern();
+    const HeldLayout before = holdLayout(project_);
+    const char* caption = a.AnchorPattern == rectangularPattern
+                              ? countCaptions[static_cast<std::size_t>(Index)]
+                              : countCaptions[2];
+    const LaidOut laid = layOutChosenPattern(text + " in " + quoted(caption), before);
+    if (laid == LaidOut::Failed) {
         trapped("ChangeNumberAnchors", [] {
             throw platform::Error(platform::ErrorNumber::InvalidProcedureCall,
                                   "The anchors could not be counted.");
         });
         return;
     }
-    if (a.AnchorPattern == rectangularPattern)
+    if (a.AnchorPattern == rectangularPattern) {
+        const std::pair spacings{a.SpacingX, a.SpacingZ};
         EnableSpacingCombos(Index);
-    const std::string text = a.AnchorPattern == customPattern
-                                 ? txtUserNumAnchors->Text()
-                                 : cboNumAnchors[static_cast<std::size_t>(Index)]->Text();
-    if (countInBox(text) == previous)
-        return;
-    UpdateInput();
-    GetInitialEdgeDistances();
-    markProjectChanged();
+        if (spacings != std::pair{a.SpacingX, a.SpacingZ})
+            UpdateInput();
+    }
+    if (laid != LaidOut::GivenBack)
+        GetInitialEdgeDistances();
 }
 
 bool frmAnchorInput::countsHeld() const {

@@ -51,9 +51,7 @@ constexpr std::int16_t customPattern = 2;
 
 constexpr int typedDistanceBasis = 1;
 
-const std::array<const char*, 5> anchorKinds = {"Headed Bolt", "Headed Stud", "Hooked Bolt",
-                                                "Post-installed Mechanical Anchor",
-                                                "Post-installed Bonded Anchor"};
+constexpr const auto& anchorKinds = anchorTypeCaptions;
 
 bool isMetric(std::int16_t units) {
     return units == metricUnits || units == siUnits;
@@ -615,6 +613,8 @@ void frmAnchorInput::restoreConflictCriteria() {
 
 void frmAnchorInput::restorePattern(bool& complete) {
     auto& a = project_.AnchorData;
+    // Also away from the grid: a click back to it shows the edge or solid choice it gives back.
+    showGridNodesChoice();
     switch (a.AnchorPattern) {
     case rectangularPattern: {
         optAnchorPattern[0]->setValue(true);
@@ -624,9 +624,6 @@ void frmAnchorInput::restorePattern(bool& complete) {
         complete = x && z && (*x > 0 || *z > 0);
         txtOffset[0]->setText(shown(project_.GroupCentre.CentreX));
         txtOffset[1]->setText(shown(project_.GroupCentre.CentreZ));
-        const std::int16_t nodes = project_.GroupCentre.AllGridNodes;
-        if (nodes == 0 || nodes == 1)
-            optRectPattern[static_cast<std::size_t>(nodes)]->setValue(true);
         break;
     }
     case circularPattern: {

@@ -266,26 +266,44 @@ private:
     void holdShownTexts();
     std::pair<std::int16_t, std::int16_t> gridCounts() const;
     bool gridTooLarge(std::optional<std::int16_t> allGridNodes = std::nullopt) const;
+    // The texts of the count boxes: the grid's along X and Z, the bolt circle's, the typed
+    // coordinates' number.
+    struct CountTexts {
+        std::string alongX, alongZ, circle, typed;
+    };
+    CountTexts shownCounts() const;
     // The layout a re-count would give the pattern and edge or solid choice from the count boxes
-    // (GetNumberOfAnchors); throws platform::Error where the re-count fails.
+    // (GetNumberOfAnchors), or from `counts`; throws platform::Error where the re-count fails.
     PatternKey countedPattern(std::int16_t pattern, std::int16_t allGridNodes) const;
-    // The anchors as the design holds them at a pattern, for a click back to it, and the pattern
-    // a click took the design away to. Held afresh as a pattern is clicked or the page loads,
-    // unless the design still stands at the pattern a click took it to: what the person changed
-    // in the layout otherwise is what a click back gives.
+    PatternKey countedPattern(std::int16_t pattern, std::int16_t allGridNodes,
+                              const CountTexts& counts) const;
+    // The anchors as the design holds them at a pattern, for a click (or a count typed) back to
+    // it, and the layout a click or a count typed took the design away to. Held afresh as a
+    // pattern is clicked, a count typed or the page loads, unless the design still stands at the
+    // layout it was taken to and the held anchors have values of their own: what the person
+    // changed in the layout otherwise is what a click back gives.
     std::optional<HeldLayout> heldLayout_;
     std::optional<PatternKey> awayFromHeld_;
     // The texts the edge distance boxes showed beside the held anchors.
     std::array<std::string, 4> heldEdgeTexts_;
     void holdLayoutAtItsPattern();
-    // The pattern and edge or solid choice the design now has (set by the click, captioned
-    // `chosen`) lays the anchors out: back at the held layout it gives that back, else the
-    // anchors are re-counted; the values given to anchors on their own that the choice replaces
-    // are told.
+    // Every change of the layout's pattern or counts comes here: the pattern and edge or solid
+    // choice the design now has (set by a click) and the counts of the boxes lay the anchors out
+    // (`door` names the click or the count typed: "\"Circular\"", "3 in \"No. of Anchors
+    // X-Dir\""). Back at the held layout it gives that back, else the anchors are re-counted;
+    // the values given to anchors on their own that a re-count replaces are told before it
+    // replaces them, with the steps that give them back.
     enum class LaidOut { Recounted, GivenBack, Kept, Failed };
-    LaidOut layOutChosenPattern(const std::string& chosen, const HeldLayout& before);
-    // The options to click, captioned, that give the held layout back; none when no click does.
+    LaidOut layOutChosenPattern(const std::string& door, const HeldLayout& before);
+    void tellLayoutChange(const std::string& door, bool back, const HeldLayout& before,
+                          const ProjectData& laidOut);
+    // The steps, as the person takes them (an option clicked, captioned in quotes; a count typed,
+    // "2 in \"No. of Anchors X-Dir\""), that give the held layout back from the layout `at`;
+    // none when none do. choicesGivingBackLayout: from the layout the design stands at, when a
+    // change took it away from the held one.
+    std::vector<std::string> stepsBackToHeldLayout(const PatternKey& at) const;
     std::vector<std::string> choicesGivingBackLayout() const;
+    void showGridNodesChoice();
     bool GetAnchorProperties();
     void enableConflictControls(bool enabled);
     std::int16_t modifyCoordinate(std::vector<PlanPoint>& points, std::int16_t& editedFlag,

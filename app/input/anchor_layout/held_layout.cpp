@@ -115,6 +115,24 @@ HeldLayout holdLayout(const ProjectData& project) {
     return held;
 }
 
+bool holdsValuesOfItsOwn(const HeldLayout& held) {
+    if (held.coordsEdited != 0 || held.edgesRevised != 0)
+        return true;
+    const auto count = static_cast<std::size_t>(std::max<std::int16_t>(held.key.anchors, 0));
+    const AnchorRecord group = at(held.anchors, 1);
+    const AnchorPropertyRecord groupProps = at(held.props, 1);
+    for (std::size_t i = 2; i <= count; ++i) {
+        const AnchorRecord anchor = at(held.anchors, i);
+        if (anchor.Embedment != group.Embedment ||
+            anchor.DefaultEmbedment != group.DefaultEmbedment ||
+            anchor.ResistsTension != group.ResistsTension ||
+            anchor.ResistsShear != group.ResistsShear ||
+            !sameProperties(at(held.props, i), groupProps))
+            return true;
+    }
+    return false;
+}
+
 void storePatternCounts(ProjectData& project, const PatternKey& key) {
     auto& a = project.AnchorData;
     if (key.pattern == rectangularPattern) {

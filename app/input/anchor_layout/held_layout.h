@@ -48,6 +48,10 @@ struct HeldLayout {
 
 HeldLayout holdLayout(const ProjectData& project);
 
+// Whether the held layout has anything a re-count would not give again: typed or revised
+// coordinates, or an anchor other than anchor 1 with values or a product of its own.
+bool holdsValuesOfItsOwn(const HeldLayout& held);
+
 // Writes project data: the counts of the key, where its pattern stores them (a grid's counts
 // along X and Z, a bolt circle's count), and the number of anchors. The records are not sized.
 void storePatternCounts(ProjectData& project, const PatternKey& key);

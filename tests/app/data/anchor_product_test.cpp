@@ -830,6 +830,9 @@ TEST(AnchorProduct, EachColumnsBoundsHoldThroughEveryDoor) {
          [](ProjectData&, P& q, float v) { q.CriticalEdgeDistanceCacMultiplier = v; }},
         {col::SeismicTensionPullout, 0.01, 7500, mechanical, false, false,
          [](ProjectData&, P& q, float v) { q.SeismicTensionPullOutStrength = v; }},
+        // Of an adhesive anchor a bond stress, bound as the other bond stresses are.
+        {col::SeismicTensionPullout, 0.01, 10, bonded, false, false,
+         [](ProjectData&, P& q, float v) { q.SeismicTensionPullOutStrength = v; }},
         {col::SeismicShearSteelStrength, 0.01, 7500, mechanical, false, false,
          [](ProjectData&, P& q, float v) { q.SeismicShearSteelStrength = v; }},
         {col::MinEdgeDistance, 0.25, 120, bonded, true, false,

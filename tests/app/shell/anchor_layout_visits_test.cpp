@@ -50,6 +50,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -805,6 +806,58 @@ TEST_F(AnchorLayoutPage, TheEditorsApplyRefusesAValueNoDesignCanUse) {
         testsupport::clickOn(*editor.cmdForm[1]);
         EXPECT_EQ(shell.messages, std::vector<std::string>{});
         EXPECT_EQ(storedArea(), "0.142");
+        testsupport::clickOn(*editor.cmdForm[2]); // Cancel
+        shown = true;
+    });
+    main->mnuOptions->arrayItem(1).click(); // Tools > Edit Anchor Database
+    EXPECT_TRUE(shown);
+}
+
+// Tools > Edit Anchor Database, the table "Bonded" clicked in its list: the person types 7500 into
+// its first anchor's "Seismic Tension Pullout Strength", a bond stress in ksi there, then Apply. It
+// is refused with the bounds of the bond stresses beside it (up to 10 ksi), the file keeping the
+// row; 10 is saved. Once the column took up to 7,500, the mechanical pullout strength's bound in
+// kips, and a bond stress of 7,500 ksi was saved and run without a word.
+TEST_F(AnchorLayoutPage, TheEditorHoldsABondedSeismicPulloutToTheBondStressesBounds) {
+    const std::string database = usersDatabase();
+    const char* column = "Seismic Tension Pullout Strength";
+    const auto stored = [&] {
+        durnixa::Connection connection;
+        connection.DataFile = database;
+        auto rows = connection.GetConnection()->openTable("Bonded");
+        return rows->field(column)->toText();
+    };
+    const std::string before = stored();
+    bool shown = false;
+    shell.prompts.answerModal([&](QWidget& window) {
+        auto& editor = dynamic_cast<tessikor::frmAnchorTable&>(window);
+        QListWidget& tables = *editor.lstTables;
+        const auto found = tables.findItems("Bonded", Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        QTest::mouseClick(tables.viewport(), Qt::LeftButton, {},
+                          tables.visualItemRect(found.front()).center());
+        auto& grid = *editor.SSUltraGrid1;
+        ASSERT_EQ(grid.Caption(), "Bonded Table");
+        const std::string anchor = grid.cellText(0, "Anchor Description");
+        const std::string refused =
+            "The anchor \"" + anchor + "\" of the table \"Bonded\" in the anchor database\r\n" +
+            database +
+            "\r\nholds 7500 in its column \"Seismic Tension Pullout Strength\", too large for the "
+            "design to use: it needs a number from 0.01 to 10 ksi, the bond stresses adhesives "
+            "have, so the changes cannot be saved.\r\n\r\nNothing was saved: the file keeps the "
+            "row as it was. Correct the value, or press Cancel to leave the table as it is.";
+        // Each typed, then Apply: what is told, and what the file holds after it.
+        const std::array<std::array<std::string, 3>, 2> entries = {
+            {{"7500", refused, before}, {"10", "", "10"}}};
+        for (const auto& [typed, told, kept] : entries) {
+            SCOPED_TRACE(typed);
+            shell.messages.clear();
+            ASSERT_TRUE(grid.editCell(0, column, typed));
+            testsupport::clickOn(*editor.cmdForm[1]); // Apply
+            EXPECT_EQ(shell.messages,
+                      told.empty() ? std::vector<std::string>{} : std::vector<std::string>{told});
+            EXPECT_EQ(stored(), kept);
+        }
         testsupport::clickOn(*editor.cmdForm[2]); // Cancel
         shown = true;
     });

@@ -278,6 +278,50 @@ TEST_F(RefusedEntries, TheRunNamesTheDiameterOfARoundMember) {
     EXPECT_EQ(document()->PVExplorer1->upperShown(), member->frame());
 }
 
+// A footing 2.1E+6 wide and long, its anchors at X and Z offsets of 1E+6, typed key by key: the
+// Run refuses the member by its width and names the largest size the design takes. It advised
+// "Enter a positive size" for a size that is positive.
+TEST_F(RefusedEntries, TheRunNamesTheLargestMemberSizeForAMemberTooWide) {
+    completeDesign();
+    visit("Member Geometry");
+    auto member = page<kelvarin::input::frmPierInput>(PageKind::PierInput);
+    testsupport::typeThenTab(*member->cboPierDimX, "2.1E+6");
+    testsupport::typeThenTab(*member->cboPierDimZ, "2.1E+6");
+    visit("Anchor Layout");
+    auto layout = page<kelvarin::input::frmAnchorInput>(PageKind::AnchorInput);
+    testsupport::typeThenTab(*layout->txtOffset[0], "1E+6");
+    testsupport::typeThenTab(*layout->txtOffset[1], "1E+6");
+    shell.messages.clear();
+    pressRun();
+    const std::string told = runMessage();
+    EXPECT_NE(told.find("The member width is 2.1e+06, which the design cannot use"),
+              std::string::npos)
+        << told;
+    EXPECT_NE(told.find("The largest member size the design takes is 1e+06: enter a size of at "
+                        "most that on the Member Geometry page."),
+              std::string::npos)
+        << told;
+    EXPECT_EQ(told.find("positive"), std::string::npos) << told;
+}
+
+// "Circular" clicked on Anchor Layout and Run pressed before the circle's radius is typed: the
+// Run names the "Radius to Anchors" of the bolt circle, not the anchor properties.
+TEST_F(RefusedEntries, ARunBeforeTheBoltCirclesRadiusNamesTheRadius) {
+    completeDesign();
+    projectData().AnchorData.BoltCircleDiameter = 0; // a grid that never was a circle
+    visit("Anchor Layout");
+    auto layout = page<kelvarin::input::frmAnchorInput>(PageKind::AnchorInput);
+    testsupport::clickOn(*layout->optAnchorPattern[1]);
+    ASSERT_EQ(projectData().AnchorData.BoltCircleDiameter, 0.0f);
+    shell.messages.clear();
+    pressRun();
+    EXPECT_EQ(shell.messages,
+              std::vector<std::string>{
+                  "The following input is incomplete: \r\n     \u2022 Radius to Anchors of the "
+                  "bolt circle in Anchor Layout dialog\r\n\r\nAll input fields must be completed "
+                  "before performing the analysis."});
+}
+
 // A Run refused for incomplete input, pressed with an input page on screen: the page writes its
 // entries back, and stays in sight while each message is up and after them (once the explorer
 // filled the window until a click elsewhere).

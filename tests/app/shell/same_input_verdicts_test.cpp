@@ -1275,6 +1275,15 @@ std::vector<std::string> ownValues(const kelvarin::ProjectData& project) {
     return values;
 }
 
+// The lines that name the anchors' own values as a file saved now does not keep them.
+std::string savedLines(std::string lines) {
+    for (const auto& [from, to] :
+         {std::pair<std::string, std::string>{"\r\n", "; "}, {"(now ", "(saved "}})
+        for (auto at = lines.find(from); at != std::string::npos; at = lines.find(from, at))
+            lines.replace(at, from.size(), to);
+    return lines;
+}
+
 // The projects a person gives values anchor by anchor on Anchor Parameters.
 struct OwnValuesCase {
     const char* name;
@@ -1401,8 +1410,8 @@ INSTANTIATE_TEST_SUITE_P(Projects, PatternClicks, ::testing::ValuesIn(ownValuesC
 // Save As between a pattern clicked away and clicked back: the person is told that the file
 // keeps every anchor at anchor 1's values, naming the values it does not keep, which the click
 // back still gives while the project stays open; a Save after it tells nothing and the file holds
-// the anchors' own values. Saved at the question of File > New, the values are told as going with
-// the project. Once Save said nothing and wrote anchor 1's values for every anchor.
+// the anchors' own values. File > New's question names the values as going with the project. Once
+// Save said nothing and wrote anchor 1's values for every anchor.
 TEST_P(PatternClicks, ASaveBetweenThePatternClicksNamesTheValuesTheFileDoesNotKeep) {
     const OwnValuesCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(typeWithOwnValues());
@@ -1411,11 +1420,7 @@ TEST_P(PatternClicks, ASaveBetweenThePatternClicksNamesTheValuesTheFileDoesNotKe
     const fs::path between = testsupport::testHome() / "between.kvN";
     shell.messages.clear();
     saveAs(between);
-    std::string lines = c.replaced;
-    for (const auto& [from, to] :
-         {std::pair<std::string, std::string>{"\r\n", "; "}, {"(now ", "(saved "}})
-        for (auto at = lines.find(from); at != std::string::npos; at = lines.find(from, at))
-            lines.replace(at, from.size(), to);
+    const std::string lines = savedLines(c.replaced);
     EXPECT_EQ(shell.messages,
               std::vector<std::string>{
                   "The project is saved in the file\r\n" + between.string() +
@@ -1438,17 +1443,147 @@ TEST_P(PatternClicks, ASaveBetweenThePatternClicksNamesTheValuesTheFileDoesNotKe
     ASSERT_EQ(kelvarin::ReadProjectCopy(after.string(), saved), kelvarin::fileOpenOk);
     EXPECT_EQ(ownValues(saved), c.values);
 
-    // Saved as the project is let go (File > New, Yes to its question): the values go with it.
+    // Saved as the project is let go (File > New, Yes to its question): the question names the
+    // values, which go with the project; nothing is told after the file is written.
     layout = visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
     shelltest::clickChoice(*layout->optAnchorPattern[1]);
     shell.messages.clear();
     shell.prompts.answer(platform::MsgResult::Yes);
     main->mnuFileNew->click();
-    ASSERT_EQ(shell.messages.size(), 2u);
-    const std::string closing = "\r\n\r\nThey go as the project is closed.";
-    EXPECT_EQ(shell.messages[1].rfind("The project is saved in the file\r\n" + after.string(), 0),
+    ASSERT_EQ(shell.messages.size(), 1u);
+    const std::string closing = "\r\n\r\nThey go as the project is closed, whichever the answer.";
+    EXPECT_EQ(shell.messages[0].rfind("Do you wish to save the Project: " + after.string() +
+                                          "?\r\n\r\nYes saves the design as it stands now",
+                                      0),
               0u);
-    EXPECT_EQ(shell.messages[1].substr(shell.messages[1].size() - closing.size()), closing);
+    EXPECT_EQ(shell.messages[0].substr(shell.messages[0].size() - closing.size()), closing);
+}
+
+// A count typed on Anchor Layout lays the anchors out as a pattern click does. The grid's count
+// along X typed 3: before the anchors are counted anew the person is told which of their own
+// values go (the design still holds them as the message shows) and that typing 2 again gives them
+// back; 2 typed, Run gives every text of the design as typed. The bolt circle's count typed 6
+// between "Circular" and the click back: "Rectangular" gives the anchors back their own values,
+// and Run the design as typed. Once both ran with anchor 1's embedment for every anchor, unseen
+// (the bonded group 20 % stronger than the anchors given).
+TEST_P(PatternClicks, ACountTypedKeepsTheAnchorsOwnValuesAsAClickDoes) {
+    const OwnValuesCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(typeWithOwnValues());
+    const PageTexts typed = runAndRead();
+
+    auto layout = visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
+    std::vector<std::vector<std::string>> heldAsTold;
+    shell.prompts.acknowledgeMessages = false;
+    shell.prompts.onUnanswered = [&](const platform::DialogRequest& request) {
+        if (request.kind == platform::DialogKind::Message)
+            heldAsTold.push_back(ownValues(projectData()));
+    };
+    shell.messages.clear();
+    testsupport::typeThenTab(*layout->cboNumAnchors[0], "3");
+    shell.prompts.acknowledgeMessages = true;
+    shell.prompts.onUnanswered = nullptr;
+    EXPECT_EQ(shell.messages,
+              std::vector<std::string>{
+                  "3 in \"No. of Anchors X-Dir\" places the anchors anew, every anchor with the "
+                  "values of anchor 1, in place of those given to anchors on their own on the "
+                  "Anchor Parameters page:\r\n" +
+                  std::string(c.replaced) +
+                  "\r\n\r\nChoosing 2 in \"No. of Anchors X-Dir\" again on this page gives the "
+                  "anchors back their own values while this project stays open; a file saved in "
+                  "between keeps anchor 1's values for every anchor."});
+    EXPECT_EQ(heldAsTold, std::vector<std::vector<std::string>>{c.values});
+    EXPECT_EQ(projectData().AnchorData.NumAnchors, 6);
+    shell.messages.clear();
+    testsupport::typeThenTab(*layout->cboNumAnchors[0], "2");
+    EXPECT_EQ(shell.messages, std::vector<std::string>{});
+    EXPECT_EQ(ownValues(projectData()), c.values);
+    visit<kelvarin::input::frmAppLoads>("Load Cases", PageKind::AppLoads);
+    EXPECT_EQ(firstDifference(typed, runAndRead()), "");
+
+    layout = visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
+    shelltest::clickChoice(*layout->optAnchorPattern[1]);
+    shell.messages.clear();
+    testsupport::typeThenTab(*layout->cboNumAnchors[2], "6");
+    EXPECT_EQ(shell.messages, std::vector<std::string>{});
+    EXPECT_EQ(projectData().AnchorData.NumAnchors, 6);
+    shelltest::clickChoice(*layout->optAnchorPattern[0]);
+    EXPECT_EQ(shell.messages, std::vector<std::string>{});
+    EXPECT_EQ(ownValues(projectData()), c.values);
+    visit<kelvarin::input::frmAppLoads>("Load Cases", PageKind::AppLoads);
+    EXPECT_EQ(firstDifference(typed, runAndRead()), "");
+}
+
+// The project saved, "Circular" clicked on Anchor Layout: the question of File > New, File >
+// Open, a recent file and closing the program names, before anything is written, the values the
+// file will not keep. Yes to File > New's writes the file without them and tells nothing after.
+// Once the question named none, and a box named them only after the file was written.
+TEST_P(PatternClicks, TheSaveQuestionNamesTheValuesTheFileWillNotKeep) {
+    const OwnValuesCase& c = GetParam();
+    open(otherFile);
+    fileNew();
+    ASSERT_NO_FATAL_FAILURE(typeWithOwnValues());
+    const fs::path file = testsupport::testHome() / "own-values.kvN";
+    saveAs(file);
+    auto layout = visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
+    shelltest::clickChoice(*layout->optAnchorPattern[1]);
+    ASSERT_EQ(main->mnuFileMRU[1]->Caption(), otherFile.string());
+
+    const std::string named =
+        "\r\n\r\nYes saves the design as it stands now, without these values it held before a "
+        "choice on the Anchor Layout page (in brackets what the file, or the anchor's row of the "
+        "anchor database, gives in their place):\r\n\"Rectangular\": " +
+        savedLines(c.replaced) + "\r\n\r\nThey go as the project is closed, whichever the answer.";
+    const std::string question = "Do you wish to save the Project: " + file.string() + "?";
+    const std::string closing =
+        "You have made changes that have not been saved. Do you wish to save this project?";
+    struct Path {
+        const char* name;
+        platform::MenuItem* command;
+        const std::string& asked;
+    };
+    const Path paths[] = {{"File > New", main->mnuFileNew, question},
+                          {"File > Open", main->mnuFileOpen, question},
+                          {"recent file", main->mnuFileMRU[1], question},
+                          {"closing", main->mnuFileExit, closing}};
+    for (const Path& path : paths) {
+        SCOPED_TRACE(path.name);
+        shell.prompts.answer(platform::MsgResult::Cancel);
+        shell.messages.clear();
+        path.command->click();
+        EXPECT_EQ(shell.messages, std::vector<std::string>{path.asked + named});
+        EXPECT_EQ(programState().CurrentProjectPath, file.string());
+    }
+
+    shell.prompts.answer(platform::MsgResult::Yes);
+    shell.messages.clear();
+    main->mnuFileNew->click();
+    EXPECT_EQ(shell.messages, std::vector<std::string>{question + named});
+    kelvarin::ProjectData saved;
+    ASSERT_EQ(kelvarin::ReadProjectCopy(file.string(), saved), kelvarin::fileOpenOk);
+    EXPECT_EQ(saved.AnchorData.AnchorPattern, 1);
+    EXPECT_NE(ownValues(saved), c.values);
+}
+
+// A solid grid: "Circular" clicked, Load Cases shown, Anchor Layout shown again and "Rectangular"
+// clicked. The page shows "Solid Pattern", the choice the design holds again; it showed "Edge
+// Pattern".
+TEST_F(SameInputVerdicts, ASolidGridClickedAwayAndBackAfterAVisitShowsSolidPattern) {
+    ASSERT_TRUE(testsupport::activateWindow(*main));
+    shelltest::TypedProject p = bondedGrid;
+    p.alongX = "3";
+    p.alongZ = "3";
+    shelltest::typeProject(tree(), p);
+    auto layout = visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
+    shelltest::clickChoice(*layout->optRectPattern[1]);
+    ASSERT_EQ(projectData().AnchorData.NumAnchors, 9);
+    shelltest::clickChoice(*layout->optAnchorPattern[1]);
+    visit<kelvarin::input::frmAppLoads>("Load Cases", PageKind::AppLoads);
+    layout = visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
+    shelltest::clickChoice(*layout->optAnchorPattern[0]);
+    EXPECT_EQ(projectData().GroupCentre.AllGridNodes, 1);
+    EXPECT_EQ(projectData().AnchorData.NumAnchors, 9);
+    EXPECT_TRUE(layout->optRectPattern[1]->Value());
+    EXPECT_FALSE(layout->optRectPattern[0]->Value());
 }
 
 // ---- A switch reads the database at the click -----------------------------------------------
@@ -1644,6 +1779,52 @@ TEST_F(SameInputVerdicts, AnAnchorTypeTheTableDoesNotServeIsRefusedByName) {
                       "then the type and the anchor."});
         EXPECT_TRUE(layout->optType[c.kept]->Value());
     }
+}
+
+// File > New; on Anchor Layout the table "Mechanical" chosen, and its "1/2 in. Sample Wedge
+// Anchor" with the anchor type still "Headed Bolt": the anchor is refused naming the type, which
+// the table does not serve, and the type to choose first. Once the refusal named only the 0 the
+// row holds in "Bearing Area", as if the row were damaged.
+TEST_F(SameInputVerdicts, AnAnchorOfATableOfAnotherTypeIsRefusedByTheType) {
+    ASSERT_TRUE(testsupport::activateWindow(*main));
+    auto layout = visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
+    auto& database = *layout->fraAnchorDatabase;
+    auto& picker = *database.cvPlovane1;
+    ASSERT_TRUE(layout->optType[0]->Value());
+    shelltest::chooseRow(*database.cboAnchorTables, shelltest::mechanicalTable);
+    const std::string kept = picker.txtDescription->Text();
+    shell.messages.clear();
+    shelltest::chooseRow(*picker.PVComboBox, 1,
+                         picker.GetColumnIndex(kelvarin::anchorcolumn::AnchorDescription));
+    EXPECT_EQ(shell.messages,
+              std::vector<std::string>{
+                  "The anchor \"1/2 in. Sample Wedge Anchor\" of the table \"Mechanical\" in the "
+                  "anchor database\r\n" +
+                  usersDatabase() +
+                  "\r\ncannot be chosen for the anchor type \"Headed Bolt\": the table serves no "
+                  "\"Headed Bolt\" but \"Post-installed Mechanical Anchor\" (for a \"Headed "
+                  "Bolt\", the anchor's row holds 0 in its column \"Bearing Area\", where the "
+                  "design needs a number above 0).\r\n\r\nThe design is left as it was. Choose "
+                  "the anchor type \"Post-installed Mechanical Anchor\" first, then the anchor."});
+    EXPECT_TRUE(layout->optType[0]->Value());
+}
+
+// The stored-product file opened, Anchor Layout shown; another program renames the anchor's row
+// "5/8 in. Renamed Adhesive Anchor". "Uncracked" takes the row's values, its description among
+// them: the Anchor box shows the new name the design holds. It kept the old one.
+TEST_F(SameInputVerdicts, ASwitchTakingARenamedRowShowsTheNewNameInTheAnchorBox) {
+    ASSERT_TRUE(testsupport::activateWindow(*main));
+    const fs::path file = testsupport::testHome() / "stored-product.kvN";
+    ASSERT_NO_FATAL_FAILURE(openWithStoredSeismicBond(seismicBondedGroup, file));
+    auto layout = visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
+    const std::string renamed = "5/8 in. Renamed Adhesive Anchor";
+    changeRow("Bonded", "5/8 in. Sample Adhesive Anchor", [&](platform::Recordset& row) {
+        row.setValue(kelvarin::anchorcolumn::AnchorDescription, platform::FieldValue(renamed));
+    });
+    shelltest::clickChoice(*layout->optConcCondition[1]);
+    ASSERT_EQ(projectData().ConcreteUncracked, 1);
+    EXPECT_EQ(projectData().AnchorData.AnchorProps.at(1).AnchorDescription, renamed);
+    EXPECT_EQ(layout->fraAnchorDatabase->cvPlovane1->txtDescription->Text(), renamed);
 }
 
 // Another program holds the anchor database locked as the stored-product file's Anchor Layout is
