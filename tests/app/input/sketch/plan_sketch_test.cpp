@@ -73,8 +73,10 @@ TEST_F(PlanSketch, AnchorNumbersGoInsideLargeAnchorsAndBesideSmallOnes) {
 
     const auto one = textItems(s, "1");
     const auto two = textItems(s, "2");
-    ASSERT_EQ(one.size(), 2u); // once by the outline, once with the fills
-    ASSERT_EQ(two.size(), 2u);
+    // Each number once, with the fills: drawn again over the outline's own in another font, it
+    // read as a blot.
+    ASSERT_EQ(one.size(), 1u);
+    ASSERT_EQ(two.size(), 1u);
     const auto font = one.back().font;
     EXPECT_EQ(font.Name, sketchFont().Name);
     EXPECT_EQ(font.Size, 7);
