@@ -309,10 +309,10 @@ TEST_F(SketchPage, PictureOfThePageAfterARunForAPerson) {
 // other numbers by at least a pixel, off every other anchor's mark, off every line (the member's
 // faces, the centre lines, the dimension lines, the shear edges the person gave) and off every
 // other text. A 4 x 3 grid of 1/2 in. studs at 6 in. in a 40 in. footing (before, "9" and "10"
-// touched and the "10" stood on anchor 11's mark: "91" and a blot); eight 2 in. bolts on an
-// 18 in. circle with the person's shear edges, anchor 1 at 0 and at 90 degrees (before, "5" stood
-// at the circle's centre on the centre line, "4" on the C1 line, "2" and "3" on the marks of
-// anchors 1 and 4).
+// touched and the "10", drawn twice in two fonts, read as "1" and a blot); eight 2 in. bolts on
+// an 18 in. circle in footings of 48, 72 and 96 in. with the person's shear edges, anchor 1 at 0
+// and at 90 degrees (before, numbers stood on the centre lines and on the shear edges and their
+// texts, which were drawn after them).
 TEST_F(SketchPage, ReportPlanNumbersStandApartAndClearOfTheDrawing) {
     struct Case {
         const char* picture;

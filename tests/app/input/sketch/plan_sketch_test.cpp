@@ -605,6 +605,10 @@ TEST_F(PlanSketch, TheXOfANarrowMemberStandsBeyondItsDimensionAtTheRight) {
                         std::fabs(s.TextHeight(label.back().text)),
                         std::fabs(s.TextWidth(label.back().text)));
     EXPECT_FALSE(letter.intersects(upward));
+    // The label three pixels right of its dimension line at 0.635 x 18 = 11.43 (a pixel is
+    // 1.4 x 96 / 250 = 0.5376): at 0.64 x 18 = 11.52 the line touched the letters and read as
+    // striking them through.
+    EXPECT_NEAR(label.back().x1, 11.43 + 3 * 0.5376, 1e-3);
     for (const auto& line : drawnLines(s))
         EXPECT_FALSE(crosses(line, letter));
     EXPECT_GT(letter.left(), upward.right());
