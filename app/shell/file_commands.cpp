@@ -14,6 +14,7 @@
 #include "app/input/anchor_layout/stored_product.h"
 #include "app/shell/designs.h"
 #include "app/shell/node_marks.h"
+#include "app/shell/window_utilities.h"
 #include "platform/errors/errors.h"
 #include "platform/explorer/explorer.h"
 #include "platform/prompts/prompts.h"
@@ -229,6 +230,7 @@ std::int16_t FileOpenProc() {
 }
 
 std::int16_t PerformFileAndNodeOperations(const std::string& path) {
+    const BusyPointer busy;
     auto& state = programState();
     auto step = [](auto&& action) {
         try {
@@ -278,6 +280,7 @@ std::int16_t OpenExampleProject(const std::string& path) {
         return -1;
     // Read beside the open project: the project on screen stays as it is when the example
     // cannot be read.
+    const BusyPointer busy;
     ProjectData example;
     std::int16_t status = fileReadError;
     step([&] { status = ReadProjectCopy(path, example); });

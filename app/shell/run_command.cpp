@@ -11,6 +11,7 @@
 #include "app/shell/frmmain.h"
 #include "app/shell/input_check.h"
 #include "app/shell/node_marks.h"
+#include "app/shell/window_utilities.h"
 #include "platform/prompts/prompts.h"
 
 namespace kelvarin::shell {
@@ -206,6 +207,7 @@ bool frmMain::RunAnalysis() {
 }
 
 void frmMain::cmdRun_Click() {
+    const BusyPointer busy;
     // Input the check refused has been told about once: the document's own check would tell it
     // again (the input page refused stays in sight).
     if (!RunAnalysis())

@@ -3,7 +3,10 @@
 #include "platform/forms/forms.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QToolBar>
+
+#include <algorithm>
 
 namespace kelvarin::shell {
 
@@ -48,6 +51,34 @@ void SetWindowClassBrush(QWidget& control, const QBrush& brush, int mode) {
     palette.setBrush(QPalette::Button, brush);
     QApplication::setPalette(palette, className);
     target->setAutoFillBackground(true);
+}
+
+BusyPointer::BusyPointer() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    qApp->installEventFilter(this);
+}
+
+BusyPointer::~BusyPointer() {
+    qApp->removeEventFilter(this);
+    for (std::size_t i = 0; i < asking_.size(); ++i)
+        QApplication::restoreOverrideCursor();
+    QApplication::restoreOverrideCursor();
+}
+
+bool BusyPointer::eventFilter(QObject* watched, QEvent* event) {
+    const auto shown = std::find(asking_.begin(), asking_.end(), watched);
+    if (event->type() == QEvent::Show && shown == asking_.end() && watched->isWidgetType()) {
+        const auto* window = static_cast<QWidget*>(watched);
+        if (window->isWindow() && (window->isModal() || window->testAttribute(Qt::WA_ShowModal))) {
+            QApplication::setOverrideCursor(Qt::ArrowCursor);
+            asking_.push_back(watched);
+        }
+    } else if ((event->type() == QEvent::Hide || event->type() == QEvent::Destroy) &&
+               shown != asking_.end()) {
+        QApplication::restoreOverrideCursor();
+        asking_.erase(shown);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 } // namespace kelvarin::shell

@@ -1,10 +1,12 @@
 #pragma once
-// Utilities of the main window: whether a window with a given caption is loaded, and the
-// background brush of the main toolbar's window class.
+// Utilities of the main window: whether a window with a given caption is loaded, the background
+// brush of the main toolbar's window class, and the busy pointer of a long command.
 
 #include <QBrush>
+#include <QObject>
 
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -29,5 +31,22 @@ void ApplyToolbarBrush(QWidget& tbrToolbar, const QBrush& brush);
 // same for the class of the first toolbar inside the control. Other modes do nothing. The class
 // background applies to every window of that class, not only to the control.
 void SetWindowClassBrush(QWidget& control, const QBrush& brush, int mode);
+
+// The wait pointer over the whole program while it lives (a command that may take more than a
+// moment: Run, Open); the pointer before it comes back however the command ends. A question or
+// message shown meanwhile has the ordinary pointer while it is up.
+class BusyPointer : public QObject {
+public:
+    BusyPointer();
+    ~BusyPointer() override;
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::vector<QObject*> asking_; // the modal windows shown with the ordinary pointer
+};
 
 } // namespace kelvarin::shell

@@ -10,6 +10,7 @@
 #include "app/input/geometry/geometry_support.h"
 #include "app/input/member/member_rules.h"
 #include "app/input/sketch/plan_sketch.h"
+#include "app/input/sketch/sketch_primitives.h"
 #include "app/input/sketch/sketch_support.h"
 #include "platform/errors/errors.h"
 #include "platform/folders/folders.h"
@@ -18,6 +19,7 @@
 #include "platform/text/text.h"
 
 #include <QScopedValueRollback>
+#include <QShowEvent>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -157,7 +159,21 @@ void frmPierInput::reset(platform::ComboBox* box) {
 }
 
 void frmPierInput::redraw() {
-    ignoringErrors([this] { DrawPier(*this, project_); });
+    // A page out of sight (being loaded, or behind another page after a run) is drawn once, as it
+    // is shown: a large design's plan is not drawn for nobody, nor again for each loaded box.
+    drawWhenShown_ = !isVisible();
+    if (!drawWhenShown_)
+        ignoringErrors([this] { DrawPier(*this, project_); });
+    else // the captions of the views at once, as the drawing would set them
+        ignoringErrors([this] { SetSketchCaptions(*this, project_.AnchorLocation); });
+}
+
+void frmPierInput::showEvent(QShowEvent* event) {
+    PageWindow::showEvent(event);
+    if (drawWhenShown_) {
+        drawWhenShown_ = false;
+        ignoringErrors([this] { DrawPier(*this, project_); });
+    }
 }
 
 void frmPierInput::redrawUnlessLoading() {

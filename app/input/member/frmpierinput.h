@@ -137,6 +137,8 @@ public:
 
 protected:
     void Form_Load() override;
+    // A drawing left for the page's next showing is made as it is shown.
+    void showEvent(QShowEvent* event) override;
     void Form_QueryUnload(std::int16_t& Cancel, platform::UnloadMode mode) override;
     void Form_KeyPress(std::int16_t& KeyAscii) override;
     void WriteBackNow() override;
@@ -222,6 +224,7 @@ private:
 
     void ChangeNumberRebars(std::int16_t index);
     void ComputeRebarCoordinates();
+    // Draws the sketches now when the page is in sight, else as it is next shown.
     void redraw();
     void reset(platform::ComboBox* box);
     void redrawUnlessLoading();
@@ -229,6 +232,8 @@ private:
     std::int16_t selectedShape() const;
 
     ProjectData& project_;
+    // The sketches wait for the page to be shown (a redraw while it was out of sight).
+    bool drawWhenShown_ = false;
     std::deque<NumericField> fields_;
     // What the design's values that each number box sets held before the entry now in it began
     // (as the page was filled, or as the box took the focus).

@@ -3,6 +3,7 @@
 #include "app/data/error_reporting.h"
 #include "app/data/program_state.h"
 #include "app/input/geometry/edge_distances.h"
+#include "app/input/sketch/anchor_numbers.h"
 #include "app/input/sketch/elevation_sketch.h"
 #include "app/input/sketch/plan_dimensions.h"
 #include "app/input/sketch/reinforcement_sketch.h"
@@ -30,163 +31,8 @@ constexpr platform::Color tieRingColour{130, 130, 130};
 constexpr platform::Color shearEdgeColour{176, 0, 0};
 
 // An anchor drawn larger than the picture's width over 55 carries its number inside; a smaller
-// one has it beside, two pixels clear of its mark.
+// one has it beside.
 constexpr double numberInsideRatio = 55;
-constexpr double numberGapPixels = 2;
-
-// A box on the plan in its scale units: x across, z up.
-struct PlanBox {
-    double left, bottom, right, top;
-    bool overlaps(const PlanBox& o) const {
-        return left < o.right && o.left < right && bottom < o.top && o.bottom < top;
-    }
-    bool contains(double x, double z) const {
-        return x > left && x < right && z > bottom && z < top;
-    }
-};
-
-// Whether the segment from (x1, z1) to (x2, z2) passes through the box: its part within the
-// box's x span, clipped, reaches the box's z span.
-bool crosses(const PlanBox& b, double x1, double z1, double x2, double z2) {
-    if (b.contains(x1, z1) || b.contains(x2, z2))
-        return true;
-    double from = 0, to = 1;
-    const auto clip = [&](double start, double delta, double low, double high) {
-        if (delta == 0)
-            return start > low && start < high;
-        double t1 = (low - start) / delta, t2 = (high - start) / delta;
-        if (t1 > t2)
-            std::swap(t1, t2);
-        from = std::max(from, t1);
-        to = std::min(to, t2);
-        return from < to;
-    };
-    return clip(x1, x2 - x1, b.left, b.right) && clip(z1, z2 - z1, b.bottom, b.top);
-}
-
-// Whether the outline of a circle passes through the box.
-bool crossesCircle(const PlanBox& b, double x, double z, double r) {
-    const double nearX = std::clamp(x, b.left, b.right) - x;
-    const double nearZ = std::clamp(z, b.bottom, b.top) - z;
-    const double farX = std::max(std::fabs(b.left - x), std::fabs(b.right - x));
-    const double farZ = std::max(std::fabs(b.bottom - z), std::fabs(b.top - z));
-    return std::hypot(nearX, nearZ) < r && r < std::hypot(farX, farZ);
-}
-
-// Whether a number beside anchor i may stand in the box: inside the picture, clear of the
-// other anchors' marks, of what is drawn on the plan before it (the member's edges, the centre
-// lines, the dimension lines and their texts, the bars, a round member's outline) and of the
-// numbers of the anchors before it.
-enum class Keep { Everything, AllButCentreLines, MarksAndNumbers };
-
-bool numberFits(DrawingSurface& s, const AnchorStruct& anchors, std::int16_t i, const PlanBox& b,
-                Keep keep) {
-    const bool markedOnly = keep == Keep::MarksAndNumbers;
-    const double top = std::max(s.ScaleTop(), s.ScaleTop() + s.ScaleHeight());
-    const double bottom = std::min(s.ScaleTop(), s.ScaleTop() + s.ScaleHeight());
-    if (b.left < s.ScaleLeft() || b.right > s.ScaleLeft() + s.ScaleWidth() || b.bottom < bottom ||
-        b.top > top)
-        return false;
-    double largest = 0;
-    for (std::int16_t k = 1; k <= anchors.NumAnchors; ++k) {
-        const double radius = geometry::detail::element(anchors.AnchorProps, k).Diameter / 2;
-        largest = std::max(largest, radius);
-        if (k == i)
-            continue;
-        const PlanPoint other = geometry::detail::element(anchors.AnchorCoords, k);
-        if (b.overlaps({other.X - radius, other.Z - radius, other.X + radius, other.Z + radius}))
-            return false;
-    }
-    const platform::SurfaceFont font = s.Font;
-    const double reach = 10 * (b.top - b.bottom + b.right - b.left);
-    bool clear = true;
-    for (const platform::DrawnItem& item : s.displayList()) {
-        if (!clear)
-            break;
-        switch (item.kind) {
-        case platform::DrawnKind::Line:
-            // The centre lines are drawn dash-dot-dot.
-            clear = markedOnly ||
-                    (keep == Keep::AllButCentreLines &&
-                     item.style == platform::DrawStyle::DashDotDot) ||
-                    !crosses(b, item.x1, item.y1, item.x2, item.y2);
-            break;
-        case platform::DrawnKind::Box:
-        case platform::DrawnKind::FilledBox:
-            clear = markedOnly || !(crosses(b, item.x1, item.y1, item.x2, item.y1) ||
-                                    crosses(b, item.x2, item.y1, item.x2, item.y2) ||
-                                    crosses(b, item.x2, item.y2, item.x1, item.y2) ||
-                                    crosses(b, item.x1, item.y2, item.x1, item.y1));
-            break;
-        case platform::DrawnKind::Circle:
-            // The anchors' marks are the anchors' own; a larger circle is the member's.
-            clear = markedOnly || item.radius <= 2 * largest ||
-                    !crossesCircle(b, item.x1, item.y1, item.radius);
-            break;
-        case platform::DrawnKind::Text: {
-            if (std::fabs(item.x1 - b.left) > reach || std::fabs(item.y1 - b.top) > reach)
-                break;
-            const bool number = !item.text.empty() &&
-                                item.text.find_first_not_of("0123456789") == std::string::npos;
-            if (number && (item.text.size() > 5 || std::stoi(item.text) >= i))
-                break;
-            if (markedOnly && !number)
-                break;
-            // A number measured as the conflict colours print it, bold, wherever it stands now.
-            s.Font = number ? sketchFont(true) : item.font;
-            const double w = std::fabs(s.TextWidth(item.text));
-            const double h = std::fabs(s.TextHeight(item.text));
-            // Upright text hangs below its corner; text turned a quarter runs up from it.
-            const PlanBox text = item.rotation == 0
-                                     ? PlanBox{item.x1, item.y1 - h, item.x1 + w, item.y1}
-                                     : PlanBox{item.x1, item.y1, item.x1 + h, item.y1 + w};
-            clear = !b.overlaps(text);
-            break;
-        }
-        default:
-            break;
-        }
-    }
-    s.Font = font;
-    return clear;
-}
-
-// The top-left corner of a number beside its anchor: in the first of the four quarters around
-// the mark (up and right first), two pixels clear of it, where the number keeps clear of
-// everything numberFits names; else where only a centre line crosses it; else half a text height
-// farther out, likewise; else clear of the marks and numbers alone, near or up to a text height
-// farther out; else up and right.
-PlanPoint numberBeside(DrawingSurface& s, const AnchorStruct& anchors, std::int16_t i,
-                       const PlanPoint& at, float r, const std::string& number) {
-    // The plan drawn over again (the conflict colours over the member's own drawing) keeps each
-    // number where it stands, so that it is never shown twice.
-    for (const platform::DrawnItem& item : s.displayList())
-        if (item.kind == platform::DrawnKind::Text && item.text == number &&
-            item.color == numberBesideColour)
-            return {static_cast<float>(item.x1), static_cast<float>(item.y1)};
-    const double pixel = std::fabs(s.ScaleWidth()) / std::max(1, s.clientSize().width());
-    const double gap = r + numberGapPixels * pixel;
-    const platform::SurfaceFont font = s.Font;
-    s.Font = sketchFont(true);
-    const double w = std::fabs(s.TextWidth(number));
-    const double h = std::fabs(s.TextHeight(number));
-    s.Font = font;
-    const std::pair<double, Keep> tries[] = {
-        {0, Keep::Everything},      {0, Keep::AllButCentreLines},
-        {h / 2, Keep::Everything},  {h / 2, Keep::AllButCentreLines},
-        {0, Keep::MarksAndNumbers}, {h / 2, Keep::MarksAndNumbers},
-        {h, Keep::MarksAndNumbers}};
-    for (const auto& [away, keep] : tries) {
-        for (const auto& [right, up] : {std::pair{true, true}, std::pair{true, false},
-                                        std::pair{false, true}, std::pair{false, false}}) {
-            const double left = right ? at.X + gap + away : at.X - gap - away - w;
-            const double bottom = up ? at.Z + gap + away : at.Z - gap - away - h;
-            if (numberFits(s, anchors, i, {left, bottom, left + w, bottom + h}, keep))
-                return {static_cast<float>(left), static_cast<float>(bottom + h)};
-        }
-    }
-    return {static_cast<float>(at.X + gap), static_cast<float>(at.Z + gap + h)};
-}
 
 SketchPicture planOf(SketchHost& host) {
     return SketchPicture{host.PlanPicture(), host.Caption()};
@@ -319,6 +165,99 @@ void drawUserShearEdges(DrawingSurface& s, const ProjectData& project) {
     s.Font = font;
 }
 
+// What of an anchor is drawn: its mark and its number, or either alone (the sketch page numbers
+// the anchors once everything else is on the plan, so that the numbers keep clear of it).
+enum class AnchorParts { MarkAndNumber, Mark, Number };
+
+// DrawAnchor, its number placed through the places of the drawing it belongs to.
+void drawAnchor(SketchHost& host, const ProjectData& project, std::int16_t i,
+                platform::Color colour, AnchorNumberPlaces& places,
+                AnchorParts parts = AnchorParts::MarkAndNumber) {
+    ignoringErrors([&] {
+        const auto& anchors = project.AnchorData;
+        const PlanPoint at = geometry::detail::element(anchors.AnchorCoords, i);
+        const float r = geometry::detail::element(anchors.AnchorProps, i).Diameter / 2;
+        DrawingSurface& s = host.PlanPicture();
+        const double W = s.ScaleWidth();
+        if (std::sqrt(double{at.X} * at.X + double{at.Z} * at.Z) >= std::fabs(W / 2))
+            return;
+        if (parts != AnchorParts::Number)
+            ignoringErrors([&] { s.Circle({at.X, at.Z}, r); });
+        if (parts == AnchorParts::Mark)
+            return;
+        ignoringErrors([&] {
+            const std::string number = std::to_string(i);
+            if (r > W / numberInsideRatio) {
+                s.ForeColor = numberInsideColour;
+                s.CurrentX = at.X - s.TextWidth(number) / 2;
+                s.CurrentY = at.Z - s.TextHeight(number) / 2;
+            } else {
+                s.ForeColor = numberBesideColour;
+                const PlanPoint corner = places.beside(i, at, r, number);
+                s.CurrentX = corner.X;
+                s.CurrentY = corner.Z;
+            }
+            s.Print(number);
+        });
+        s.ForeColor = colour;
+    });
+}
+
+// DrawRectangularPier, with the anchors or without them.
+std::int16_t drawRectangularPier(SketchHost& host, const ProjectData& project, bool anchors) {
+    return drawnOrReported("DrawRectangularPier", [&]() -> std::int16_t {
+        const auto& concrete = project.AnchorData.Concrete;
+        if (concrete.Width == 0 || concrete.Length == 0 || concrete.Height == 0)
+            return 0;
+        SketchPicture picture = planOf(host);
+        // Scaled on the larger size of the face that carries the anchors. A member type the
+        // sketches do not know gets no scale, outline or reinforcement.
+        if (const auto face = geometry::AnchorFacePlanSize(project.MemberData, concrete,
+                                                           project.AnchorLocation)) {
+            ScalePierPicture(picture.surface, std::max(face->width, face->length));
+            DrawPierOutline(picture, project);
+            drawRectangularReinforcement(picture, project);
+        }
+        SetSketchCaptions(host, project.AnchorLocation);
+        if (anchors) {
+            AnchorNumberPlaces places(picture.surface, project.AnchorData);
+            for (std::int16_t i = 1; i <= project.AnchorData.NumAnchors; ++i)
+                drawAnchor(host, project, i, rectangularAnchorColour, places);
+        } else if (project.AnchorData.NumAnchors > 0) {
+            // Left in the anchors' colour, which outlines the anchors drawn over it.
+            picture.surface.ForeColor = rectangularAnchorColour;
+        }
+        planSketch().MemberSketchDrawn = flagTrue;
+        return 0;
+    });
+}
+
+// DrawPier, a rectangular member with its anchors or without them.
+void drawPier(SketchHost& host, const ProjectData& project, bool anchors) {
+    // The captions belong to the member drawn now, never to an earlier drawing or project: the
+    // round and octagonal plans set the member-size caption, a rectangular plan has none.
+    ignoringErrors([&] {
+        if (QLabel* caption = host.MemberCaption())
+            caption->clear();
+        SetSketchCaptions(host, project.AnchorLocation);
+    });
+    switch (project.AnchorData.Concrete.MemberShape) {
+    case geometry::detail::rectangular:
+        drawRectangularPier(host, project, anchors);
+        break;
+    case geometry::detail::circular:
+        DrawCircularPier(host, project);
+        break;
+    case geometry::detail::octagonal:
+        DrawOctagonalPier(host, project);
+        break;
+    default:
+        ignoringErrors([&] { host.PlanPicture().Cls(); });
+        break;
+    }
+    DrawPierElevation(host, project);
+}
+
 } // namespace
 
 PlanSketchRecord& planSketch() {
@@ -341,50 +280,11 @@ platform::Color anchorFill(std::int16_t state, std::int16_t conflictDistanceSet)
 }
 
 void DrawPier(SketchHost& host, const ProjectData& project) {
-    // The captions belong to the member drawn now, never to an earlier drawing or project: the
-    // round and octagonal plans set the member-size caption, a rectangular plan has none.
-    ignoringErrors([&] {
-        if (QLabel* caption = host.MemberCaption())
-            caption->clear();
-        SetSketchCaptions(host, project.AnchorLocation);
-    });
-    switch (project.AnchorData.Concrete.MemberShape) {
-    case geometry::detail::rectangular:
-        DrawRectangularPier(host, project);
-        break;
-    case geometry::detail::circular:
-        DrawCircularPier(host, project);
-        break;
-    case geometry::detail::octagonal:
-        DrawOctagonalPier(host, project);
-        break;
-    default:
-        ignoringErrors([&] { host.PlanPicture().Cls(); });
-        break;
-    }
-    DrawPierElevation(host, project);
+    drawPier(host, project, true);
 }
 
 std::int16_t DrawRectangularPier(SketchHost& host, const ProjectData& project) {
-    return drawnOrReported("DrawRectangularPier", [&]() -> std::int16_t {
-        const auto& concrete = project.AnchorData.Concrete;
-        if (concrete.Width == 0 || concrete.Length == 0 || concrete.Height == 0)
-            return 0;
-        SketchPicture picture = planOf(host);
-        // Scaled on the larger size of the face that carries the anchors. A member type the
-        // sketches do not know gets no scale, outline or reinforcement.
-        if (const auto face = geometry::AnchorFacePlanSize(project.MemberData, concrete,
-                                                           project.AnchorLocation)) {
-            ScalePierPicture(picture.surface, std::max(face->width, face->length));
-            DrawPierOutline(picture, project);
-            drawRectangularReinforcement(picture, project);
-        }
-        SetSketchCaptions(host, project.AnchorLocation);
-        for (std::int16_t i = 1; i <= project.AnchorData.NumAnchors; ++i)
-            DrawAnchor(host, project, i, rectangularAnchorColour);
-        planSketch().MemberSketchDrawn = flagTrue;
-        return 0;
-    });
+    return drawRectangularPier(host, project, true);
 }
 
 std::int16_t DrawCircularPier(SketchHost& host, const ProjectData& project) {
@@ -432,22 +332,28 @@ std::int16_t DrawOctagonalPier(SketchHost& host, const ProjectData& project) {
 std::int16_t DrawAnchorRebarSketch(SketchHost& host, const ProjectData& project,
                                    const geometry::AnchorConflictRecord& conflicts) {
     drawnOrReported("DrawAnchorRebarSketch", [&]() -> std::int16_t {
-        DrawPier(host, project);
+        drawPier(host, project, false);
         DrawingSurface& s = host.PlanPicture();
         s.FillStyle = platform::FillStyle::Solid;
         s.FillColor = platform::qbColor(10); // light green
         const KeptPlanState kept(s);
         s.Font = sketchFont(true);
-        for (std::int16_t i = 1; i <= project.AnchorData.NumAnchors; ++i) {
+        AnchorNumberPlaces places(s, project.AnchorData);
+        const std::int16_t n = project.AnchorData.NumAnchors;
+        for (std::int16_t i = 1; i <= n; ++i) {
             if (conflicts.ConflictDistanceSet != 0)
                 s.FillColor =
                     anchorFill(geometry::detail::element(conflicts.AnchorConflictStatus, i),
                                conflicts.ConflictDistanceSet);
-            DrawAnchor(host, project, i, kept.colour());
+            drawAnchor(host, project, i, kept.colour(), places, AnchorParts::Mark);
         }
         ignoringErrors([&] { drawUserShearEdges(s, project); });
-        // The sketch page's dimensions of the last run, then the elevation again.
+        // The sketch page's dimensions of the last run; then the numbers, clear of all of it.
         DrawPlanDimensions(host, project);
+        s.Font = sketchFont(true);
+        for (std::int16_t i = 1; i <= n; ++i)
+            drawAnchor(host, project, i, kept.colour(), places, AnchorParts::Number);
+        // The elevation again.
         DrawPierElevation(host, project);
         return 0;
     });
@@ -461,29 +367,8 @@ std::int16_t DrawAnchorRebarSketch(SketchHost& host, const ProjectData& project,
 void DrawAnchor(SketchHost& host, const ProjectData& project, std::int16_t i,
                 platform::Color colour) {
     ignoringErrors([&] {
-        const auto& anchors = project.AnchorData;
-        const PlanPoint at = geometry::detail::element(anchors.AnchorCoords, i);
-        const float r = geometry::detail::element(anchors.AnchorProps, i).Diameter / 2;
-        DrawingSurface& s = host.PlanPicture();
-        const double W = s.ScaleWidth();
-        if (std::sqrt(double{at.X} * at.X + double{at.Z} * at.Z) >= std::fabs(W / 2))
-            return;
-        ignoringErrors([&] { s.Circle({at.X, at.Z}, r); });
-        ignoringErrors([&] {
-            const std::string number = std::to_string(i);
-            if (r > W / numberInsideRatio) {
-                s.ForeColor = numberInsideColour;
-                s.CurrentX = at.X - s.TextWidth(number) / 2;
-                s.CurrentY = at.Z - s.TextHeight(number) / 2;
-            } else {
-                s.ForeColor = numberBesideColour;
-                const PlanPoint corner = numberBeside(s, anchors, i, at, r, number);
-                s.CurrentX = corner.X;
-                s.CurrentY = corner.Z;
-            }
-            s.Print(number);
-        });
-        s.ForeColor = colour;
+        AnchorNumberPlaces places(host.PlanPicture(), project.AnchorData);
+        drawAnchor(host, project, i, colour, places);
     });
 }
 

@@ -50,10 +50,11 @@ std::int16_t DrawRectangularPier(SketchHost& host, const ProjectData& project);
 std::int16_t DrawCircularPier(SketchHost& host, const ProjectData& project);
 std::int16_t DrawOctagonalPier(SketchHost& host, const ProjectData& project);
 
-// The member, then every anchor filled by its conflict state, on the sketch page the dimensions
-// of the last run, the elevation again, then the legend shown while the conflict check is on. The
-// plan picture's font and drawing colour are kept; it is left with bold off and fill none. Errors
-// are reported through RecordError; returns 0.
+// The member, then every anchor's mark filled by its conflict state, a bolt circle's shear edges
+// the person gave, on the sketch page the dimensions of the last run, then the anchors' numbers
+// (placed clear of all of that), the elevation again, then the legend shown while the conflict
+// check is on. The plan picture's font and drawing colour are kept; it is left with bold off and
+// fill none. Errors are reported through RecordError; returns 0.
 std::int16_t DrawAnchorRebarSketch(SketchHost& host, const ProjectData& project,
                                    const geometry::AnchorConflictRecord& conflicts);
 

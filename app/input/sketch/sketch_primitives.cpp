@@ -38,6 +38,9 @@ constexpr float markTop = 0.57f, markBottom = 0.62f;   // marks at the ends of t
 constexpr float markLeft = 0.615f, markRight = 0.655f; // marks at the ends of the vertical line
 constexpr float horizontalLabelBelow = 0.6f;           // top of the horizontal label, of q
 constexpr float verticalLabelRight = 0.64f;            // left of the upward label, of p
+// The upward label stands at least this many pixels right of its line: nearer, the line reads as
+// striking the letters through.
+constexpr double verticalLabelGapPixels = 3;
 
 // The axes run 1.1 times the member size; the letters stand beyond their ends.
 constexpr float axisOvershoot = 1.1f;
@@ -78,6 +81,13 @@ std::string unitText(std::int16_t unitSystem) {
     default:
         return {};
     }
+}
+
+// The left of the upward label: a fraction of p right of the centre, and clear of its line.
+double verticalLabelLeft(const DrawingSurface& s, float p) {
+    const double pixel = std::fabs(s.ScaleWidth()) / std::max(1, s.clientSize().width());
+    return std::max(double{verticalLabelRight * p},
+                    double{verticalLineRight * p} + verticalLabelGapPixels * pixel);
 }
 
 } // namespace
@@ -185,7 +195,8 @@ void DrawDimensionedRectangle(SketchPicture& picture, float p, float q,
         const auto labelDepth =
             static_cast<float>(-verticalTextFontHeight(platform::twipsPerPixel) * pixel);
         DrawPlanAxes(picture, p, q,
-                     std::pair{verticalLineRight * p, verticalLabelRight * p + labelDepth});
+                     std::pair{verticalLineRight * p,
+                               static_cast<float>(verticalLabelLeft(s, p)) + labelDepth});
         PrintDimensionLabels(s, p, q, horizontalLabel, verticalLabel);
         DrawDimensionLines(s, p, q);
     });
@@ -198,8 +209,8 @@ void PrintDimensionLabels(DrawingSurface& s, float p, float q, const std::string
     PrintSketchText(s, static_cast<float>(-horizontalWidth / 2), -horizontalLabelBelow * q,
                     horizontalLabel);
     const double verticalWidth = s.TextWidth(verticalLabel);
-    PrintVerticalText(s, verticalLabelRight * p, static_cast<float>(-verticalWidth / 2),
-                      verticalLabel);
+    PrintVerticalText(s, static_cast<float>(verticalLabelLeft(s, p)),
+                      static_cast<float>(-verticalWidth / 2), verticalLabel);
 }
 
 void DrawDimensionLines(DrawingSurface& s, float p, float q) {

@@ -61,8 +61,9 @@ void DrawDimensionedRectangle(SketchPicture& picture, float p, float q,
                               const std::string& horizontalLabel, const std::string& verticalLabel);
 
 // The labels of a p by q rectangle centred on the origin: the horizontal label centred under it
-// (its top at -0.6 q), the vertical label reading upwards at its right (at 0.64 p), centred on
-// y = 0. Both are measured in the picture's font as it is; the first error ends the labels.
+// (its top at -0.6 q), the vertical label reading upwards at its right (at 0.64 p, and three
+// pixels or more clear of the dimension line at 0.635 p), centred on y = 0. Both are measured in
+// the picture's font as it is; the first error ends the labels.
 void PrintDimensionLabels(platform::DrawingSurface& picture, float p, float q,
                           const std::string& horizontalLabel, const std::string& verticalLabel);
 

@@ -2,9 +2,15 @@
 // start-up work after the splash), and, on a large connection (a 6 x 6 grid of anchors under 500
 // factored combinations), the Run command to the tension page shown, each result page opened
 // anew after a run, and the HTML report written and shown in the report viewer until its page is
-// in (wall time: the browser engine lays the page out in processes of its own). Built, not run by
-// CI (scripts/benchmark runs it).
+// in (wall time: the browser engine lays the page out in processes of its own). Then the largest
+// designs, 1,000 anchors under 200 combinations as a grid and as a bolt circle: the design run
+// alone, the Run command to the tension page shown, and File > Open of the saved design to its
+// member page shown; the Run and the Open should each take no more than twice the design run
+// plus half a second. Built, not run by CI (scripts/benchmark runs it).
 
+#include "app/data/project_file.h"
+#include "app/design/design_run.h"
+#include "app/design/run_results.h"
 #include "app/shell/designs.h"
 #include "app/shell/frmdocument.h"
 #include "app/shell/frmmain.h"
@@ -15,11 +21,14 @@
 #include "report/frame/windows/frmbrowser.h"
 #include "report/frame/windows/report_windows.h"
 #include "responder.h"
+#include "tests/fixtures/large_designs.h"
 #include "tests/fixtures/result_fixtures.h"
 #include "web_page.h"
 
 #include <QApplication>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -124,6 +133,76 @@ void htmlReportShown(benchmark::State& state) {
         state.SkipWithError("the report did not come up");
 }
 
+// The program with one of the largest designs as its project, saved to a file for the Open.
+struct LargeDesign {
+    testsupport::FakeShell shell;
+    std::unique_ptr<frmMain> main;
+    std::string path;
+
+    explicit LargeDesign(const resultfixtures::Connection& c) {
+        testsupport::freshProgram();
+        kelvarin::design::ClearLastRun();
+        main = std::make_unique<frmMain>();
+        main->Show();
+        QApplication::processEvents();
+        largedesigns::write(c);
+        path = (std::filesystem::path(std::getenv("HOME")) / "large.kvN").string();
+        if (kelvarin::SaveFile(path, 0) != 0)
+            path.clear();
+        kelvarin::LockFileAccess({}, kelvarin::lockRelease);
+        kelvarin::programState().ProjectChanged = 0;
+    }
+    ~LargeDesign() {
+        main.reset();
+        ReleaseAllCollections();
+        NewDocumentForm().reset();
+    }
+};
+
+void largeDesignRun(benchmark::State& state, const resultfixtures::Connection& c) {
+    testsupport::FakeShell shell;
+    testsupport::freshProgram();
+    largedesigns::write(c);
+    bool ran = true;
+    for (auto _ : state)
+        ran = kelvarin::design::RunDesign() && ran;
+    if (!ran)
+        state.SkipWithError(shell.messages.empty() ? "the run failed" : shell.messages[0].c_str());
+}
+
+void largeDesignRunCommand(benchmark::State& state, const resultfixtures::Connection& c) {
+    LargeDesign program(c);
+    for (auto _ : state) {
+        testsupport::timedStep([&] {
+            program.main->cmdRun_Click();
+            QApplication::processEvents();
+        });
+    }
+    if (!kelvarin::design::lastRun().available())
+        state.SkipWithError(program.shell.messages.empty() ? "the run gave no results"
+                                                           : program.shell.messages[0].c_str());
+}
+
+void largeDesignOpen(benchmark::State& state, const resultfixtures::Connection& c) {
+    LargeDesign program(c);
+    if (program.path.empty()) {
+        state.SkipWithError("the design could not be saved");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        kelvarin::programState().ProjectChanged = 0;
+        program.shell.prompts.answerFile(program.path);
+        state.ResumeTiming();
+        testsupport::timedStep([&] {
+            program.main->mnuFileOpen->click();
+            QApplication::processEvents();
+        });
+    }
+    if (kelvarin::programState().CurrentProjectPath != program.path)
+        state.SkipWithError("the design did not open");
+}
+
 BENCHMARK(mainWindowShown)->Unit(benchmark::kMillisecond);
 BENCHMARK(runToTensionPage)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(openResultPage, tension, std::string("Anchor Tension Capacity"),
@@ -136,6 +215,17 @@ BENCHMARK_CAPTURE(openResultPage, interaction, std::string("Interaction Ratios")
                   PageKind::AnchorGroup)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(htmlReportShown)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The largest designs: the CPU time of every thread of the program (the design run works on
+// several), one iteration each (a run of the bolt circle took tens of seconds before).
+void largeDesign(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(1);
+}
+BENCHMARK_CAPTURE(largeDesignRun, grid, largedesigns::anchorGrid())->Apply(largeDesign);
+BENCHMARK_CAPTURE(largeDesignRunCommand, grid, largedesigns::anchorGrid())->Apply(largeDesign);
+BENCHMARK_CAPTURE(largeDesignOpen, grid, largedesigns::anchorGrid())->Apply(largeDesign);
+BENCHMARK_CAPTURE(largeDesignRun, circle, largedesigns::boltCircle())->Apply(largeDesign);
+BENCHMARK_CAPTURE(largeDesignRunCommand, circle, largedesigns::boltCircle())->Apply(largeDesign);
+BENCHMARK_CAPTURE(largeDesignOpen, circle, largedesigns::boltCircle())->Apply(largeDesign);
 
 } // namespace
 

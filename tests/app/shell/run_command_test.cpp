@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include <QMouseEvent>
 #include <QTest>
 
@@ -62,6 +64,7 @@ TEST_F(RunCommand, FreshProjectListsWhatIsMissingAndRunsNothing) {
               incompleteList({" Member Geometry", " Reinforcement Input",
                               " Anchor Properties in Anchor Layout dialog", noCombinations}));
     EXPECT_EQ(shell.titles[0], "Input Incomplete");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the busy pointer is gone";
     EXPECT_EQ(programState().ResultsAvailable, 0);
     EXPECT_EQ(projectData().Designs.Items[1].Settings.CodeText, "American");
     EXPECT_EQ(projectData().Designs.Items[1].Settings.CodeEdition, "ACI318-2008");
@@ -197,6 +200,7 @@ TEST_F(RunCommand, CompleteDesignRunsAndOpensTheTensionCapacity) {
     EXPECT_TRUE(tension.Checked());
     EXPECT_EQ(node("Results").Image(), pictureResultsCurrent);
     EXPECT_TRUE(pageOf(PageKind::AnchorStrength, "AD 1")->isLoaded());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the busy pointer is gone";
 }
 
 TEST_F(RunCommand, FailedRunIsToldOnceAndLeavesTheResultsOutOfDate) {

@@ -254,6 +254,9 @@ TEST_F(PierInputTest, SavedProjectShowsItsOwnValuesAndIsWrittenBackWhenLeft) {
     EXPECT_TRUE(page.optAnchLocation[0]->Value());
     EXPECT_EQ(project.AnchorLocation, 0);
     EXPECT_TRUE(page.bDirty) << "the length box's Change marks the page";
+    // Loaded out of sight, the page draws the saved member as it is shown.
+    EXPECT_TRUE(page.Picture1->displayList().empty());
+    page.Show();
     EXPECT_FALSE(page.Picture1->displayList().empty()) << "the saved member is drawn";
     EXPECT_FALSE(page.picElev->displayList().empty());
     EXPECT_EQ(bars().LongBarDiameter, 1.0f) << "the load changes no bar diameter";

@@ -11,6 +11,7 @@
 
 #include "app/design/design_run.h"
 #include "app/input/geometry/anchor_conflicts.h"
+#include "app/input/geometry/anchor_coordinates.h"
 #include "app/input/sketch/frmsketch.h"
 #include "platform/folders/folders.h"
 
@@ -302,4 +303,68 @@ TEST_F(SketchPage, PictureOfThePageAfterARunForAPerson) {
     QApplication::processEvents();
     const auto path = testsupport::testOutputDir() / "frmSketch-pedestal-after-run.png";
     ASSERT_TRUE(page.grab().save(QString::fromStdString(path.string()), "PNG"));
+}
+
+// The report's picture after a run: every number beside its anchor stands whole, apart from the
+// other numbers by at least a pixel, off every other anchor's mark, off every line (the member's
+// faces, the centre lines, the dimension lines, the shear edges the person gave) and off every
+// other text. A 4 x 3 grid of 1/2 in. studs at 6 in. in a 40 in. footing (before, "9" and "10"
+// touched and the "10", drawn twice in two fonts, read as "1" and a blot); eight 2 in. bolts on
+// an 18 in. circle in footings of 48, 72 and 96 in. with the person's shear edges, anchor 1 at 0
+// and at 90 degrees (before, numbers stood on the centre lines and on the shear edges and their
+// texts, which were drawn after them).
+TEST_F(SketchPage, ReportPlanNumbersStandApartAndClearOfTheDrawing) {
+    struct Case {
+        const char* picture;
+        bool circle;
+        float startAngle;
+        float size;
+    } cases[] = {
+        {"footing-40-studs-4x3", false, 0, 40},          {"footing-48-circle-of-8", true, 0, 48},
+        {"footing-48-circle-of-8-turned", true, 90, 48}, {"footing-72-circle-of-8", true, 0, 72},
+        {"footing-72-circle-of-8-turned", true, 90, 72}, {"footing-96-circle-of-8", true, 0, 96},
+        {"footing-96-circle-of-8-turned", true, 90, 96}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        auto& p = projectData();
+        if (c.circle) {
+            designtest::newCastInProject(std::vector<designtest::AnchorSpec>(8, {0, 0}));
+            p.AnchorData.AnchorPattern = 1;
+            p.AnchorData.BoltCircleDiameter = 18;
+            p.AnchorData.BoltCircleStartAngle = c.startAngle;
+            p.AnchorData.UseDefaultShearEdgeDist = 0;
+            p.AnchorData.UserShearEdgeC1 = 5;
+            p.AnchorData.UserShearEdgeC2 = 6;
+            p.AnchorData.UserShearEdgeC4 = 6;
+            for (auto& props : p.AnchorData.AnchorProps)
+                props.Diameter = 2;
+        } else {
+            designtest::newCastInProject(std::vector<designtest::AnchorSpec>(12, {0, 0}));
+            p.AnchorData.AnchorPattern = 0;
+            p.AnchorData.AnchorsAlongX = 4;
+            p.AnchorData.AnchorsAlongZ = 3;
+            p.AnchorData.SpacingX = p.AnchorData.SpacingZ = 6;
+            p.GroupCentre.AllGridNodes = 1;
+            for (auto& props : p.AnchorData.AnchorProps)
+                props.Diameter = 0.5f;
+        }
+        p.MemberData.MemberType = "Footing";
+        p.MemberData.EnableReinfParameters = kelvarin::flagFalse;
+        p.AnchorData.Concrete.Width = p.AnchorData.Concrete.Length = c.size;
+        p.AnchorData.Concrete.Height = 24;
+        designtest::addLoads(-10, 2);
+        // The anchors laid out as the Anchor Layout page lays them out.
+        ASSERT_EQ(kelvarin::geometry::ComputeAnchorCoordinates(p.AnchorData, p.GroupCentre), 0);
+        ASSERT_TRUE(kelvarin::design::RunDesign()) << testing::PrintToString(shell.messages);
+        const auto path = SavePlanSketchPicture(projectData());
+        ASSERT_TRUE(path.has_value());
+        const auto look =
+            testsupport::testOutputDir() / (std::string("frmSketch-report-") + c.picture + ".png");
+        EXPECT_TRUE(QImage(QString::fromStdString(path->string()), "BMP")
+                        .save(QString::fromStdString(look.string()), "PNG"));
+        frmSketch page{projectData()};
+        page.Load();
+        EXPECT_EQ(misplacedAnchorNumbers(*page.Picture1, projectData().AnchorData),
+                  std::vector<std::string>{});
+    }
 }

@@ -73,8 +73,10 @@ TEST_F(PlanSketch, AnchorNumbersGoInsideLargeAnchorsAndBesideSmallOnes) {
 
     const auto one = textItems(s, "1");
     const auto two = textItems(s, "2");
-    ASSERT_EQ(one.size(), 2u); // once by the outline, once with the fills
-    ASSERT_EQ(two.size(), 2u);
+    // Each number once, with the fills: drawn again over the outline's own in another font, it
+    // read as a blot.
+    ASSERT_EQ(one.size(), 1u);
+    ASSERT_EQ(two.size(), 1u);
     const auto font = one.back().font;
     EXPECT_EQ(font.Name, sketchFont().Name);
     EXPECT_EQ(font.Size, 7);
@@ -603,6 +605,10 @@ TEST_F(PlanSketch, TheXOfANarrowMemberStandsBeyondItsDimensionAtTheRight) {
                         std::fabs(s.TextHeight(label.back().text)),
                         std::fabs(s.TextWidth(label.back().text)));
     EXPECT_FALSE(letter.intersects(upward));
+    // The label three pixels right of its dimension line at 0.635 x 18 = 11.43 (a pixel is
+    // 1.4 x 96 / 250 = 0.5376): at 0.64 x 18 = 11.52 the line touched the letters and read as
+    // striking them through.
+    EXPECT_NEAR(label.back().x1, 11.43 + 3 * 0.5376, 1e-3);
     for (const auto& line : drawnLines(s))
         EXPECT_FALSE(crosses(line, letter));
     EXPECT_GT(letter.left(), upward.right());

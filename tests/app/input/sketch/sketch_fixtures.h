@@ -313,4 +313,58 @@ inline std::vector<std::string> unreadableDimensionTexts(DrawingSurface& s) {
     return found;
 }
 
+// A text's box in plan units as a person sees it: upright text hangs below its corner, text
+// turned a quarter runs up from it.
+inline QRectF seenTextBox(DrawingSurface& s, const DrawnItem& text) {
+    const QRectF upright = textBox(s, text);
+    if (text.rotation == 0)
+        return upright;
+    return QRectF(text.x1, text.y1, upright.height(), upright.width());
+}
+
+// Each anchor number a person cannot read whole or cannot tell apart, with why: cut by the
+// picture's edge, crossed by a line, on another anchor's mark, on another text, or nearer another
+// number than a pixel. Each anchor's number is the last drawn with its text.
+inline std::vector<std::string> misplacedAnchorNumbers(DrawingSurface& s,
+                                                       const kelvarin::AnchorStruct& anchors) {
+    const QRectF picture =
+        QRectF(QPointF(s.ScaleLeft(), s.ScaleTop()), QSizeF(s.ScaleWidth(), s.ScaleHeight()))
+            .normalized();
+    const double pixel = std::fabs(s.ScaleWidth()) / s.clientSize().width();
+    std::vector<QRectF> numbers;
+    std::vector<std::string> found;
+    for (std::int16_t k = 1; k <= anchors.NumAnchors; ++k) {
+        const auto drawn = textItems(s, std::to_string(k));
+        if (drawn.empty()) {
+            found.push_back(std::to_string(k) + " is not drawn");
+            continue;
+        }
+        numbers.push_back(seenTextBox(s, drawn.back()));
+    }
+    for (std::size_t k = 0; k < numbers.size(); ++k) {
+        const QRectF& box = numbers[k];
+        const std::string name = "\"" + std::to_string(k + 1) + "\"";
+        if (!picture.contains(box))
+            found.push_back(name + " is cut by the picture's edge");
+        for (const auto& line : drawnLines(s))
+            if (crosses(line, box))
+                found.push_back(name + " is crossed by a line");
+        for (std::int16_t other = 1; other <= anchors.NumAnchors; ++other) {
+            const auto at = anchors.AnchorCoords[static_cast<std::size_t>(other)];
+            const double r = anchors.AnchorProps[static_cast<std::size_t>(other)].Diameter / 2;
+            if (other != static_cast<std::int16_t>(k + 1) &&
+                box.intersects(QRectF(at.X - r, at.Z - r, 2 * r, 2 * r)))
+                found.push_back(name + " is on the mark of anchor " + std::to_string(other));
+        }
+        for (std::size_t other = 0; other < numbers.size(); ++other)
+            if (other != k && box.adjusted(-pixel, -pixel, pixel, pixel).intersects(numbers[other]))
+                found.push_back(name + " touches \"" + std::to_string(other + 1) + "\"");
+        for (const auto& t : itemsOf(s, DrawnKind::Text))
+            if (t.text.find_first_not_of("0123456789") != std::string::npos &&
+                box.intersects(seenTextBox(s, t)))
+                found.push_back(name + " is on \"" + t.text + "\"");
+    }
+    return found;
+}
+
 } // namespace sketch_fixtures

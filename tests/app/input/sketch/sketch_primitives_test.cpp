@@ -110,7 +110,9 @@ TEST(SketchOutline, PedestalIsADimensionedGreyRectangle) {
     EXPECT_EQ(boxes[0].width, 2);
 
     // The width under the member, its left edge half its width left of the centre, its top at
-    // 0.6 q = 21.6 below; the length reading upwards at 0.64 p = 15.36, centred on y = 0.
+    // 0.6 q = 21.6 below; the length reading upwards, centred on y = 0, three pixels right of its
+    // line at 0.635 p = 15.24 (a pixel is 1.4 x 36 / 265 = 0.190189): 15.8106, not 0.64 p =
+    // 15.36, where the line touched the letters.
     const auto width = textItems(s, "W= 24 in");
     ASSERT_EQ(width.size(), 1u);
     EXPECT_NEAR(width[0].y1, -21.6, tolerance);
@@ -120,7 +122,7 @@ TEST(SketchOutline, PedestalIsADimensionedGreyRectangle) {
     EXPECT_EQ(width[0].font.Size, 7);
     const auto length = textItems(s, "L= 36 in");
     ASSERT_EQ(length.size(), 1u);
-    EXPECT_NEAR(length[0].x1, 15.36, tolerance);
+    EXPECT_NEAR(length[0].x1, 15.24 + 3 * 50.4 / 265, tolerance);
     EXPECT_LT(length[0].y1, 0);
     EXPECT_EQ(length[0].rotation, 90);
     EXPECT_EQ(length[0].font.Name, platform::mappedFamily("Arial"));
