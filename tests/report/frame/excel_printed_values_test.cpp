@@ -1170,7 +1170,8 @@ void expectEveryBasisLineReproduces(const xlsxtest::SavedSheet& s, const grendol
         expectReproduced(valueOfRow(s, nsRow), anchorShare(nsText) * nsOne, nsText);
     } else {
         EXPECT_EQ(s.text(at("B", notCarried)),
-                  "Not carried, see note 1: no anchor resists this tension, and the group has no");
+                  group.NotCarriedText(governingTension) +
+                      ": no anchor resists this tension, and the group has no");
         EXPECT_EQ(s.text(at("B", notCarried + 1)),
                   "steel, pullout or side-face blowout strength for it");
         EXPECT_EQ(rowOf(s, "C", "Ns = ", tension), 0) << "no steel line of no strength";
@@ -1658,7 +1659,8 @@ TEST_F(PrintedReport, EveryBasisLineReproducesWhereTheAnchorsDiffer) {
                                             "bonded-circle-under-moments",
                                             "mechanical-of-four-embedments",
                                             "bonded-circle-of-thin-footing",
-                                            "single-bonded-near-an-edge"};
+                                            "single-bonded-near-an-edge",
+                                            "anchor-alone-in-tension"};
         const xlsxtest::SavedSheet s(
             reportOfLastRun(std::string("every-line-") + names[static_cast<int>(k)]));
         expectEveryBasisLineReproduces(s, resultfixtures::engine());
@@ -1988,7 +1990,7 @@ TEST_F(PrintedReport, ACombinationNotCarriedShowsNoModeNoCombinedRatioAndItsLine
     EXPECT_GT(rowOf(s, "B", "Note 2. Combination 2: the tension of ", combined), 0);
     const int groupBasis = rowOf(s, "A", "BASIS - GROUP");
     const int tension = rowOf(s, "A", "STRENGTH IN TENSION", groupBasis);
-    EXPECT_EQ(s.text(at("G", tension + 1)), "1");
+    EXPECT_NE(rowOf(s, "B", "Not carried, see note ", tension), 0);
     expectEveryBasisLineReproduces(s, resultfixtures::engine());
 }
 

@@ -288,13 +288,16 @@ TEST_F(GroupStrength, NotesSayWhyACombinationNoAnchorLeftCanCarryFails) {
     Row current = 120;
     Row end = 120;
     EXPECT_TRUE(w.WriteStrengthNotes(*sheet, current, end));
-    const std::string tail = "which are set not to resist tension, and no";
-    expectCells(
-        {{"B122", "Combination 1: the tension of the axial load falls on anchors 1 and 2, " + tail},
-         {"B123", "other anchor can carry it (no tension capacity)."},
-         {"B124", "Combination 2: the tension of the axial load falls on anchors 1 and 2, " + tail},
-         {"B125", "other anchor can carry it (no tension capacity)."},
-         {"A126", "***"}});
+    const std::string tail = "which are set not to resist";
+    expectCells({{"B122", "Note 1. Combination 1: the tension of the axial load falls on anchors 1 "
+                          "and 2, " +
+                              tail},
+                 {"B123", "tension, and no other anchor can carry it (no tension capacity)."},
+                 {"B124", "Note 2. Combination 2: the tension of the axial load falls on anchors 1 "
+                          "and 2, " +
+                              tail},
+                 {"B125", "tension, and no other anchor can carry it (no tension capacity)."},
+                 {"A126", "***"}});
     EXPECT_EQ(current, 127);
 }
 
