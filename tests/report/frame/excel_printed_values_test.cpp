@@ -1381,501 +1381,497 @@ int expectEccentricityPrinted(const xlsxtest::SavedSheet& s, int groupBasis, dou
     return row;
 }
 
-TEST_F(PrintedReport, EveryBasisLineReproducesWhereTheAnchorsDiffer) {
+enum class AnchorsDiffer {
+    PartialTension,
+    BondWithoutTensionAndTwoEmbedments,
+    ProductSteel,
+    Hooked,
+    SeismicProduct,
+    BondNearAnEdge,
+    UncrackedMechanicalNearAnEdge,
+    UncrackedBondNearTheEdges,
+    BondWithMiddleAnchorsOutOfTension,
+    ShallowerAnchorAtTheEdge,
+    UnequalTension,
+    MomentsBothWays,
+    BondedLUnderMoments,
+    BoltCircleUnderAMoment,
+    BondedCircleUnderMoments,
+    MechanicalOfFourEmbedments,
+    BondedCircleOfThinFooting,
+    SingleBondedNearAnEdge,
+    AnchorAloneInTension
+};
+
+class EveryBasisLine : public PrintedReport, public ::testing::WithParamInterface<AnchorsDiffer> {};
+
+TEST_P(EveryBasisLine, ReproducesWhereTheAnchorsDiffer) {
     // Each report's lines recomputed from what it prints, where the run takes values that an
     // anchor or the product gives rather than the formula of one anchor.
-    enum class Case {
-        PartialTension,
-        BondWithoutTensionAndTwoEmbedments,
-        ProductSteel,
-        Hooked,
-        SeismicProduct,
-        BondNearAnEdge,
-        UncrackedMechanicalNearAnEdge,
-        UncrackedBondNearTheEdges,
-        BondWithMiddleAnchorsOutOfTension,
-        ShallowerAnchorAtTheEdge,
-        UnequalTension,
-        MomentsBothWays,
-        BondedLUnderMoments,
-        BoltCircleUnderAMoment,
-        BondedCircleUnderMoments,
-        MechanicalOfFourEmbedments,
-        BondedCircleOfThinFooting,
-        SingleBondedNearAnEdge,
-        AnchorAloneInTension
-    };
-    for (const Case k :
-         {Case::PartialTension, Case::BondWithoutTensionAndTwoEmbedments, Case::ProductSteel,
-          Case::Hooked, Case::SeismicProduct, Case::BondNearAnEdge,
-          Case::UncrackedMechanicalNearAnEdge, Case::UncrackedBondNearTheEdges,
-          Case::BondWithMiddleAnchorsOutOfTension, Case::ShallowerAnchorAtTheEdge,
-          Case::UnequalTension, Case::MomentsBothWays, Case::BondedLUnderMoments,
-          Case::BoltCircleUnderAMoment, Case::BondedCircleUnderMoments,
-          Case::MechanicalOfFourEmbedments, Case::BondedCircleOfThinFooting,
-          Case::SingleBondedNearAnEdge, Case::AnchorAloneInTension}) {
-        SCOPED_TRACE(static_cast<int>(k));
-        resultfixtures::Connection c;
-        if (k == Case::PartialTension) {
-            // 2 x 2 headed studs at 6 in: 2 kips of tension, 1 of shear along X and a moment of
-            // 4 kip-ft about Z that leaves two anchors in tension; all four take the shear.
-            c.combinations = {{"1.2D + 1.6L", -2, 1, 0, 0, 4}};
-        } else if (k == Case::BondWithoutTensionAndTwoEmbedments) {
-            // Six bonded anchors, 3 x 2 at 6 in: two resist no tension, the row along Z = +3
-            // is embedded 8 in against the others' 6 in.
+    using Case = AnchorsDiffer;
+    const Case k = GetParam();
+    resultfixtures::Connection c;
+    if (k == Case::PartialTension) {
+        // 2 x 2 headed studs at 6 in: 2 kips of tension, 1 of shear along X and a moment of
+        // 4 kip-ft about Z that leaves two anchors in tension; all four take the shear.
+        c.combinations = {{"1.2D + 1.6L", -2, 1, 0, 0, 4}};
+    } else if (k == Case::BondWithoutTensionAndTwoEmbedments) {
+        // Six bonded anchors, 3 x 2 at 6 in: two resist no tension, the row along Z = +3
+        // is embedded 8 in against the others' 6 in.
+        c = resultfixtures::bonded();
+        c.alongX = 3;
+        c.combinations = {{"1.2D + 1.6L", -12, 2}};
+    } else if (k == Case::ProductSteel) {
+        // A mechanical product giving its own steel strength in shear, 7.5 kips.
+        c = resultfixtures::mechanical();
+    } else if (k == Case::SeismicProduct) {
+        // Two wedge anchors of a product giving its own steel strength in shear, static and
+        // seismic, and its own pullout strength, static and seismic; ACI 318-05, seismic
+        // risk High, the seismic combination governing in tension and in shear.
+        c = resultfixtures::mechanical();
+        c.alongZ = 1;
+        c.edition = 2005;
+        c.seismicRisk = 2;
+        c.pullout = 8;
+        c.combinations = {{"1.2D + 1.0EQ", -4, 3}};
+    } else if (k == Case::BondNearAnEdge) {
+        // The bonded 2 x 2 group in an 18 in square pedestal: 6 in from every edge, within
+        // 1.5 hef of the breakout and ccr,Na of the bond, whose psi ed differ.
+        c = resultfixtures::bonded();
+        c.width = c.length = 18;
+        c.combinations = {{"1.2D + 1.6L", -12, 3}};
+    } else if (k == Case::UncrackedMechanicalNearAnEdge) {
+        // Two wedge anchors, hef 4 in, 6 in apart and 5 in from the edge at Z = 30 of a 60 in
+        // square member in uncracked concrete; the product's cac is 10 in.
+        c = resultfixtures::mechanical();
+        c.pattern = 2;
+        c.anchors = {{-3, 25}, {3, 25}};
+        c.width = c.length = 60;
+        c.embedment = 4;
+        c.concreteCondition = 1;
+        c.combinations = {{"1.2D + 1.6L", -4, 1}};
+    } else if (k == Case::UncrackedBondNearTheEdges) {
+        // The bonded 2 x 2 group in the 18 in square pedestal in uncracked concrete, the
+        // product's cac 2.0 hef.
+        c = resultfixtures::bonded();
+        c.width = c.length = 18;
+        c.concreteCondition = 1;
+        c.combinations = {{"1.2D + 1.6L", -12, 3}};
+    } else if (k == Case::UnequalTension) {
+        // The 2 x 2 grid of headed bolts at 6 in under 6.4 kips of tension and 1.6 kip-ft
+        // about each axis: anchor 1 takes 1.6 + 1.6 + 1.6 = 4.8 of the three anchors' 8.0.
+        c.combinations = {{"1.2D + 1.6L", -6.4f, 1, 1.6f, 1.6f, 1.6f}};
+    } else if (k == Case::BondWithMiddleAnchorsOutOfTension) {
+        // Six bonded anchors, 3 x 2 at 6 in, the middle ones (2 and 5) resisting no tension:
+        // the four in tension stand 12 in apart along X and 6 in along Z.
+        c = resultfixtures::bonded();
+        c.alongX = 3;
+        c.combinations = {{"1.2D + 1.6L", -12, 2}};
+    } else if (k == Case::ShallowerAnchorAtTheEdge) {
+        // The 5/8 in. wedge anchors of the factory table (da 0.625 in, kc 24 and Np 8 kips
+        // uncracked, cac 10 in) in a row of three 10 in apart along X, 4 in deep, the third
+        // 3.25 in and 6 in from the edge at X = 30 of a 60 x 60 x 12 in member, uncracked;
+        // 3 kips of shear toward that edge.
+        c = resultfixtures::mechanical();
+        c.pattern = 2;
+        c.anchors = {{4, 0}, {14, 0}, {24, 0}};
+        c.width = c.length = 60;
+        c.height = 12;
+        c.embedment = 4;
+        c.concreteCondition = 1;
+        c.pullout = 8;
+        c.combinations = {{"1.2D + 1.6L", 0, 3}};
+    } else if (k == Case::MomentsBothWays) {
+        // The 2 x 2 at 6 in, hef 8, in an 18 in wide, 96 in long, 12 in deep footing, 40 in
+        // along Z from its centre, cracked: 6.4 kips of tension, 1.6 of shear along Z and
+        // 1.6 kip-ft about each axis press one anchor and leave three in tension in an L.
+        c.pattern = 2;
+        c.anchors = {{-3, 37}, {3, 37}, {-3, 43}, {3, 43}};
+        c.width = 18;
+        c.length = 96;
+        c.height = 12;
+        c.concreteCondition = 0;
+        c.combinations = {{"1.2D + 1.6L", -6.4f, 0, 1.6f, 1.6f, 1.6f}};
+    } else if (k == Case::BondedLUnderMoments) {
+        // Bonded anchors, 2 along X at 6 in and 3 along Z at 5 in about (10, 7) in a 36 x 36
+        // x 18 in pedestal, hef 5, cracked: 4.8 kips of tension, 2.4 kip-ft about X and 1.6
+        // about Z leave four in tension in an L.
+        c = resultfixtures::bonded();
+        c.pattern = 2;
+        c.anchors = {{7, 2}, {13, 2}, {7, 7}, {13, 7}, {7, 12}, {13, 12}};
+        c.width = c.length = 36;
+        c.height = 18;
+        c.embedment = 5;
+        c.concreteCondition = 0;
+        c.combinations = {{"1.2D + 1.6L", -4.8f, 1.28f, 0, 2.4f, 1.6f}};
+    } else if (k == Case::BoltCircleUnderAMoment || k == Case::BondedCircleUnderMoments) {
+        // Eight anchors on an 18 in circle in the middle of a 96 x 96 x 36 in footing,
+        // cracked: headed bolts (hef 8) under 16 kips of tension and 6 kip-ft about Z, or the
+        // bonded anchors (hef 6) with 6 kip-ft about X as well.
+        const bool bonded = k == Case::BondedCircleUnderMoments;
+        if (bonded)
             c = resultfixtures::bonded();
-            c.alongX = 3;
-            c.combinations = {{"1.2D + 1.6L", -12, 2}};
-        } else if (k == Case::ProductSteel) {
-            // A mechanical product giving its own steel strength in shear, 7.5 kips.
-            c = resultfixtures::mechanical();
-        } else if (k == Case::SeismicProduct) {
-            // Two wedge anchors of a product giving its own steel strength in shear, static and
-            // seismic, and its own pullout strength, static and seismic; ACI 318-05, seismic
-            // risk High, the seismic combination governing in tension and in shear.
-            c = resultfixtures::mechanical();
-            c.alongZ = 1;
-            c.edition = 2005;
-            c.seismicRisk = 2;
-            c.pullout = 8;
-            c.combinations = {{"1.2D + 1.0EQ", -4, 3}};
-        } else if (k == Case::BondNearAnEdge) {
-            // The bonded 2 x 2 group in an 18 in square pedestal: 6 in from every edge, within
-            // 1.5 hef of the breakout and ccr,Na of the bond, whose psi ed differ.
-            c = resultfixtures::bonded();
-            c.width = c.length = 18;
-            c.combinations = {{"1.2D + 1.6L", -12, 3}};
-        } else if (k == Case::UncrackedMechanicalNearAnEdge) {
-            // Two wedge anchors, hef 4 in, 6 in apart and 5 in from the edge at Z = 30 of a 60 in
-            // square member in uncracked concrete; the product's cac is 10 in.
-            c = resultfixtures::mechanical();
-            c.pattern = 2;
-            c.anchors = {{-3, 25}, {3, 25}};
-            c.width = c.length = 60;
-            c.embedment = 4;
-            c.concreteCondition = 1;
-            c.combinations = {{"1.2D + 1.6L", -4, 1}};
-        } else if (k == Case::UncrackedBondNearTheEdges) {
-            // The bonded 2 x 2 group in the 18 in square pedestal in uncracked concrete, the
-            // product's cac 2.0 hef.
-            c = resultfixtures::bonded();
-            c.width = c.length = 18;
-            c.concreteCondition = 1;
-            c.combinations = {{"1.2D + 1.6L", -12, 3}};
-        } else if (k == Case::UnequalTension) {
-            // The 2 x 2 grid of headed bolts at 6 in under 6.4 kips of tension and 1.6 kip-ft
-            // about each axis: anchor 1 takes 1.6 + 1.6 + 1.6 = 4.8 of the three anchors' 8.0.
-            c.combinations = {{"1.2D + 1.6L", -6.4f, 1, 1.6f, 1.6f, 1.6f}};
-        } else if (k == Case::BondWithMiddleAnchorsOutOfTension) {
-            // Six bonded anchors, 3 x 2 at 6 in, the middle ones (2 and 5) resisting no tension:
-            // the four in tension stand 12 in apart along X and 6 in along Z.
-            c = resultfixtures::bonded();
-            c.alongX = 3;
-            c.combinations = {{"1.2D + 1.6L", -12, 2}};
-        } else if (k == Case::ShallowerAnchorAtTheEdge) {
-            // The 5/8 in. wedge anchors of the factory table (da 0.625 in, kc 24 and Np 8 kips
-            // uncracked, cac 10 in) in a row of three 10 in apart along X, 4 in deep, the third
-            // 3.25 in and 6 in from the edge at X = 30 of a 60 x 60 x 12 in member, uncracked;
-            // 3 kips of shear toward that edge.
-            c = resultfixtures::mechanical();
-            c.pattern = 2;
-            c.anchors = {{4, 0}, {14, 0}, {24, 0}};
-            c.width = c.length = 60;
-            c.height = 12;
-            c.embedment = 4;
-            c.concreteCondition = 1;
-            c.pullout = 8;
-            c.combinations = {{"1.2D + 1.6L", 0, 3}};
-        } else if (k == Case::MomentsBothWays) {
-            // The 2 x 2 at 6 in, hef 8, in an 18 in wide, 96 in long, 12 in deep footing, 40 in
-            // along Z from its centre, cracked: 6.4 kips of tension, 1.6 of shear along Z and
-            // 1.6 kip-ft about each axis press one anchor and leave three in tension in an L.
-            c.pattern = 2;
-            c.anchors = {{-3, 37}, {3, 37}, {-3, 43}, {3, 43}};
-            c.width = 18;
-            c.length = 96;
-            c.height = 12;
-            c.concreteCondition = 0;
-            c.combinations = {{"1.2D + 1.6L", -6.4f, 0, 1.6f, 1.6f, 1.6f}};
-        } else if (k == Case::BondedLUnderMoments) {
-            // Bonded anchors, 2 along X at 6 in and 3 along Z at 5 in about (10, 7) in a 36 x 36
-            // x 18 in pedestal, hef 5, cracked: 4.8 kips of tension, 2.4 kip-ft about X and 1.6
-            // about Z leave four in tension in an L.
-            c = resultfixtures::bonded();
-            c.pattern = 2;
-            c.anchors = {{7, 2}, {13, 2}, {7, 7}, {13, 7}, {7, 12}, {13, 12}};
-            c.width = c.length = 36;
-            c.height = 18;
-            c.embedment = 5;
-            c.concreteCondition = 0;
-            c.combinations = {{"1.2D + 1.6L", -4.8f, 1.28f, 0, 2.4f, 1.6f}};
-        } else if (k == Case::BoltCircleUnderAMoment || k == Case::BondedCircleUnderMoments) {
-            // Eight anchors on an 18 in circle in the middle of a 96 x 96 x 36 in footing,
-            // cracked: headed bolts (hef 8) under 16 kips of tension and 6 kip-ft about Z, or the
-            // bonded anchors (hef 6) with 6 kip-ft about X as well.
-            const bool bonded = k == Case::BondedCircleUnderMoments;
-            if (bonded)
-                c = resultfixtures::bonded();
-            c.pattern = 1;
-            c.alongX = c.alongZ = 8;
-            c.boltCircle = 18;
-            c.width = c.length = 96;
-            c.height = 36;
-            c.concreteCondition = 0;
-            c.combinations = {{"1.2D + 1.6L", -16, 2, 0, bonded ? 6.0f : 0.0f, 6}};
-        } else if (k == Case::MechanicalOfFourEmbedments) {
-            // Wedge anchors, a 2 x 2 at 6 in whose anchors are embedded 4, 3.25, 4 and 3.5 in,
-            // 5 in from the edge at Z = 30 of a 60 x 60 x 24 in member, uncracked; the product's
-            // cac 10 in.
-            c = resultfixtures::mechanical();
-            c.pattern = 2;
-            c.anchors = {{-3, 19}, {3, 19}, {-3, 25}, {3, 25}};
-            c.width = c.length = 60;
-            c.height = 24;
-            c.embedment = 4;
-            c.concreteCondition = 1;
-            c.combinations = {{"1.2D + 1.6L", -4, 2}};
-        } else if (k == Case::BondedCircleOfThinFooting) {
-            // Four 5/8 in bonded anchors on an 18 in circle (hef 6) in the middle of a 48 x 48 x
-            // 18 in footing, cracked: 4 kips of shear along X.
-            c = resultfixtures::bonded();
-            c.pattern = 1;
-            c.alongX = c.alongZ = 4;
-            c.boltCircle = 18;
-            c.width = c.length = 48;
-            c.height = 18;
-            c.concreteCondition = 0;
-            c.combinations = {{"1.2D + 1.6L", -4, 4}};
-        } else if (k == Case::SingleBondedNearAnEdge) {
-            // One 1 in bonded anchor (tau 1.65 ksi, kc 24, cac 2 hef) at (0, -3) in a 48 x 12 x
-            // 24 in pedestal, hef 6, uncracked: 3 in from the face at Z = -6. scr,Na = 20 x 1 x
-            // sqrt(1650 / 1450) = 21.33, limited to 3 hef = 18: ccr,Na 9; cac = 2 x 6 = 12.
-            // psi ed,Na = 0.7 + 0.3 x 3 / 9 = 0.8, psi p,Na = max(3, 9) / 12 = 0.75 as for a
-            // group. ANa = 18 x 12 = 216, ANao 324, Nao = 1.65 x pi x 1 x 6 = 31.102: Na =
-            // 216 / 324 x 0.8 x 0.75 x 31.102 = 12.441.
-            c = resultfixtures::bonded();
-            c.pattern = 2;
-            c.anchors = {{0, -3}};
-            c.width = 48;
-            c.length = 12;
-            c.height = 24;
-            c.concreteCondition = 1;
-            c.combinations = {{"1.2D + 1.6L", -2, 0}};
-        } else if (k == Case::AnchorAloneInTension) {
-            // Three headed bolts at X = -6, 0 and 9 in a 96 x 96 x 24 in footing, anchor 1 set
-            // not to resist tension: 9.6 kips of tension and 1.6 kip-ft about Z at X = 1 leave
-            // anchor 2 alone in tension, pulled by 4.8 + (19.2 + 9.6 x 3.5) / 9 = 10.667 kips
-            // (anchor 3 pressed), the one its steel and pullout are checked on.
-            c.pattern = 2;
-            c.anchors = {{-6, 0}, {0, 0}, {9, 0}};
-            c.width = c.length = 96;
-            c.height = 24;
-            c.notResistingTension = {1};
-            c.combinations = {{"1.2D + 1.6L", -9.6f, 1, 0, 0, 1.6f}};
-        } else {
-            c = resultfixtures::castInGrid();
-        }
-        resultfixtures::writeProject(c);
-        if (k == Case::BondedCircleOfThinFooting) {
-            kelvarin::projectData().AnchorData.Concrete.MemberShape = 0; // a square footing
-            for (std::size_t i = 1; i <= 4; ++i)
-                kelvarin::projectData().AnchorData.AnchorProps[i].Diameter = 0.625f;
-        }
-        if (k == Case::MechanicalOfFourEmbedments) {
-            kelvarin::projectData().PostInstalledAnchorData->CritEdgeDistanceCac = 10;
-            const float embedments[] = {4, 3.25f, 4, 3.5f};
-            for (std::size_t i = 1; i <= 4; ++i)
-                kelvarin::projectData().AnchorData.Anchors[i].Embedment = embedments[i - 1];
-        }
-        if (k == Case::BoltCircleUnderAMoment || k == Case::BondedCircleUnderMoments)
-            kelvarin::projectData().AnchorData.Concrete.MemberShape = 0; // a square footing
-        if (k == Case::SingleBondedNearAnEdge) {
-            auto& one = *kelvarin::projectData().PostInstalledAnchorData;
-            one.PullOutStrength = one.UncrackedBondStrength = 1.65f;
-            one.EffectivenessFactorK = 24;
-            one.ComputeCritEdgeDistCac = false;
-            one.CriticalEdgeDistanceCacMultiplier = 2;
-            one.MinEmbedment = 4;
-            kelvarin::projectData().AnchorData.AnchorProps[1].Diameter = 1;
-            kelvarin::projectData().AnchorData.AnchorProps[1].Area = 0.6057f;
-        }
-        auto& product = kelvarin::projectData().PostInstalledAnchorData;
-        if (k == Case::UncrackedMechanicalNearAnEdge) {
-            product->CritEdgeDistanceCac = 10;
-        } else if (k == Case::UncrackedBondNearTheEdges) {
-            product->ComputeCritEdgeDistCac = false;
-            product->CriticalEdgeDistanceCacMultiplier = 2;
-        } else if (k == Case::BondWithMiddleAnchorsOutOfTension) {
-            kelvarin::projectData().AnchorData.Anchors[2].ResistsTension = 0;
-            kelvarin::projectData().AnchorData.Anchors[5].ResistsTension = 0;
-        } else if (k == Case::ShallowerAnchorAtTheEdge) {
-            product->CritEdgeDistanceCac = 10;
-            product->EffectivenessFactorK = 24;
-            auto& a = kelvarin::projectData().AnchorData;
-            a.Anchors[3].Embedment = 3.25f;
-            for (std::size_t i = 1; i <= 3; ++i) {
-                a.AnchorProps[i].Diameter = 0.625f;
-                a.AnchorProps[i].Area = 0.1619f;
-            }
-        }
-        auto& a = kelvarin::projectData().AnchorData;
-        if (k == Case::PartialTension) {
-            for (std::size_t i = 1; i <= 4; ++i)
-                a.AnchorProps[i].AnchorKind = "Headed Stud";
-        } else if (k == Case::BondWithoutTensionAndTwoEmbedments) {
-            a.Anchors[2].ResistsTension = 0;
-            a.Anchors[6].ResistsTension = 0;
-            for (std::size_t i = 4; i <= 6; ++i)
-                a.Anchors[i].Embedment = 8;
-        } else if (k == Case::ProductSteel || k == Case::SeismicProduct) {
-            auto& product = *kelvarin::projectData().PostInstalledAnchorData;
-            product.ComputeShearSteelStrength = false;
-            product.ShearSteelStrength = 7.5f;
-            product.SeismicShearSteelStrength = 6;
-            product.SeismicTensionPullOutStrength = 5;
-        } else if (k == Case::Hooked) {
-            // Hooked bolts of 0.75 in with a 4 in hook: eh counts to 4.5 x 0.75 = 3.375 in.
-            for (std::size_t i = 1; i <= 4; ++i) {
-                a.AnchorProps[i].AnchorKind = "Hooked Bolt";
-                a.AnchorProps[i].HookLength = 4;
-            }
-        }
-        ASSERT_TRUE(kelvarin::design::RunDesign())
-            << (shell.messages.empty() ? "" : shell.messages[0]);
-        static const char* const names[] = {"partial-tension",
-                                            "bond-two-embedments",
-                                            "product-steel",
-                                            "hooked",
-                                            "seismic-product",
-                                            "bond-near-an-edge",
-                                            "uncracked-mechanical",
-                                            "uncracked-bond",
-                                            "bond-middle-out-of-tension",
-                                            "shallower-anchor-at-the-edge",
-                                            "unequal-tension",
-                                            "moments-both-ways",
-                                            "bonded-l-under-moments",
-                                            "circle-under-a-moment",
-                                            "bonded-circle-under-moments",
-                                            "mechanical-of-four-embedments",
-                                            "bonded-circle-of-thin-footing",
-                                            "single-bonded-near-an-edge",
-                                            "anchor-alone-in-tension"};
-        const xlsxtest::SavedSheet s(
-            reportOfLastRun(std::string("every-line-") + names[static_cast<int>(k)]));
-        expectEveryBasisLineReproduces(s, resultfixtures::engine());
-        const int groupBasis = rowOf(s, "A", "BASIS - GROUP");
-        if (k == Case::PartialTension) {
-            EXPECT_EQ(valueOfRow(s, rowOf(s, "C", "n = Number of anchors in tension", groupBasis)),
-                      2);
-            EXPECT_EQ(valueOfRow(s, rowOf(s, "C", "n = Number of anchors in shear", groupBasis)),
-                      4);
-        } else if (k == Case::BondWithoutTensionAndTwoEmbedments) {
-            // Sum hef of every anchor, those resisting no tension too (they leave the bond of
-            // the others as it is): 3 x 6 + 3 x 8 = 42 in; the mean line stands where n hef
-            // (6 x 6 = 36 in) is not it.
-            EXPECT_NEAR(valueOfRow(s, rowOf(s, "C", "\u03A3hef = ", groupBasis)), 42, 0.0005);
-        } else if (k == Case::ProductSteel) {
-            const int individual = rowOf(s, "A", "BASIS - INDIVIDUAL");
-            const int vs = rowOf(s, "C", "Vs = ", individual);
-            EXPECT_EQ(s.text(at("C", vs)), "Vs = Steel strength in shear, the product's value = ");
-            EXPECT_EQ(s.text(at("G", vs)), "7.50");
-        } else if (k == Case::SeismicProduct) {
-            // The product's own values, each under its name: the static ones of one anchor, the
-            // seismic ones where the seismic combination takes them.
-            const int individual = rowOf(s, "A", "BASIS - INDIVIDUAL");
-            const int np = rowOf(s, "C", "Np = ", individual);
-            EXPECT_EQ(s.text(at("C", np)), "Np = Pullout strength, the product's value = ");
-            EXPECT_EQ(s.text(at("G", np)), "8.00");
-            const int tension = rowOf(s, "A", "STRENGTH IN TENSION", groupBasis);
-            const int npEq = rowOf(s, "C", "Np,eq = ", tension);
-            EXPECT_EQ(s.text(at("C", npEq)), "Np,eq = Product's seismic pullout strength = ");
-            EXPECT_EQ(s.text(at("G", npEq)), "5.00");
-            EXPECT_EQ(s.text(at("C", rowOf(s, "C", "Npn = ", tension))), "Npn = \u03C6*Np,eq*n");
-            const int vsa = rowOf(s, "C", "Vsa", rowOf(s, "A", "STRENGTH IN SHEAR", groupBasis));
-            EXPECT_EQ(s.text(at("C", vsa)),
-                      "Vsa,eq = Product's seismic steel strength in shear = ");
-            EXPECT_EQ(s.text(at("G", vsa)), "6.00");
-            EXPECT_EQ(s.text(at("G", vsa + 1)), "12.00");
-        } else if (k == Case::BondNearAnEdge) {
-            // The pryout's bond takes the bond's psi ed,Na, not the breakout's psi ed,N.
-            const int pryout = rowOf(s, "B", "Concrete Pryout Strength",
-                                     rowOf(s, "A", "STRENGTH IN SHEAR", groupBasis));
-            const double psiEdNa = valueBeside(s, "C", "\u03A8ed,Na", pryout);
-            EXPECT_LT(psiEdNa, 1);
-            EXPECT_NE(valueBeside(s, "C", "\u03A8ed,N", pryout), psiEdNa);
-        } else if (k == Case::UncrackedMechanicalNearAnEdge ||
-                   k == Case::UncrackedBondNearTheEdges) {
-            // psi cp,N = max(ca,min, 1.5 hef)/cac: max(5, 6)/10 = 0.60 of the product's cac, and
-            // max(6, 9)/12 = 0.75 of cac = 2.0 x 6 in (the anchors' own hef, under the 4 in of
-            // the breakout near three edges or more).
-            const bool mechanical = k == Case::UncrackedMechanicalNearAnEdge;
-            const int tension = rowOf(s, "A", "STRENGTH IN TENSION", groupBasis);
-            const int cac = rowOf(s, "C", "cac = ", tension);
-            EXPECT_EQ(s.text(at("C", cac)), mechanical
-                                                ? "cac = Critical edge distance, product's value = "
-                                                : "cac = 2.00*hef, the product's multiplier = ");
-            EXPECT_EQ(s.text(at("G", cac)), mechanical ? "10.00" : "12.00");
-            EXPECT_EQ(s.text(at("G", labelRow(s, "C", "\u03A8cp,N", tension))),
-                      mechanical ? "0.60" : "0.75");
-            if (!mechanical) {
-                // psi p,Na = max(6, Scr/2)/12 with Scr = 20 x 0.75 x sqrt(2 / 1.45) = 17.617 in
-                const double psiP =
-                    valueBeside(s, "C", "\u03A8p,Na", rowOf(s, "B", "Bond Strength", tension));
-                EXPECT_NEAR(psiP, 17.617 / 2 / 12, 0.0005);
-            }
-        } else if (k == Case::ShallowerAnchorAtTheEdge) {
-            // The breakout toward the edge is the edge anchor's: its le = hef = 3.25 in (D.6.2.2,
-            // not over 8 da = 5 in), Vb = 7 (3.25 / 0.625)^0.2 sqrt(0.625) sqrt(4000) 6^1.5 = 7 x
-            // 1.39061 x 0.790569 x 63.2456 x 14.6969 = 7.153 kips, not the 7.456 of anchor 1's
-            // 4 in. The group's hef 3.25 is the shallowest anchor's; psi cp,N names the anchor
-            // whose embedment it takes.
-            const int individual = rowOf(s, "A", "BASIS - INDIVIDUAL");
-            EXPECT_EQ(s.text(at("C", rowOf(s, "C", "hef = ", individual))),
-                      "hef = Effective embedment depth, the shallowest anchor's = ");
-            EXPECT_EQ(s.text(at("G", rowOf(s, "C", "Vb = ", individual))), "7.153");
-            EXPECT_EQ(rowOf(s, "C", "l = Load bearing length", individual), 0)
-                << "le is the hef printed";
-            EXPECT_EQ(s.text(at("C", rowOf(s, "C", "hef = Embedment of", groupBasis))),
-                      "hef = Embedment of anchor 1 = ");
-        } else if (k == Case::UnequalTension) {
-            // Steel and pullout on anchor 1 (ACI 318 D.4.1): Ns = Nsa x 8.0 / 4.8 = 19.372 x
-            // 1.6667 = 32.287, Npn = 0.70 x 20.928 x 1.6667 = 24.416; the capacity tables name the
-            // anchor and its tension beside the group's strengths.
-            const int tension = rowOf(s, "A", "STRENGTH IN TENSION", groupBasis);
-            const int nua = rowOf(s, "C", "Nua = ", tension);
-            EXPECT_EQ(s.text(at("C", nua)), "Nua = Tension of the anchors in tension = ");
-            EXPECT_EQ(s.text(at("G", nua)), "8.00");
-            EXPECT_EQ(s.text(at("C", nua + 1)),
-                      "Nua,1 = Tension of anchor 1, the most stressed = ");
-            EXPECT_EQ(s.text(at("G", nua + 1)), "4.80");
-            EXPECT_EQ(s.text(at("C", nua + 2)), "Ns = Ase*fut*Nua/Nua,1 =");
-            EXPECT_EQ(s.text(at("G", nua + 2)), "32.287");
-            EXPECT_EQ(s.text(at("C", rowOf(s, "C", "Npn = ", tension))),
-                      "Npn = \u03C6*Np*Nua/Nua,1");
-            for (const char* title : {"GROUP ANCHOR CAPACITY IN TENSION - STEEL STRENGTH",
-                                      "GROUP ANCHOR CAPACITY IN TENSION - CONCRETE PULLOUT"}) {
-                const int t = rowOf(s, "A", title);
-                ASSERT_GT(t, 0) << title;
-                EXPECT_EQ(s.text(at("F", t + 2)), "Anchor") << title;
-                EXPECT_EQ(s.text(at("G", t + 3)), "Nua") << title;
-                EXPECT_EQ(s.text(at("F", t + 6)), "1") << title;
-                EXPECT_EQ(s.text(at("G", t + 6)), "4.8") << title;
-            }
-            EXPECT_EQ(
-                s.text(at("E", rowOf(s, "A", "GROUP ANCHOR CAPACITY IN TENSION - STEEL") + 6)),
-                "24.215");
-        } else if (k == Case::AnchorAloneInTension) {
-            // The capacity tables name anchor 2 and its tension, where they read "All" and
-            // nothing. It carries the whole of the group's tension: the basis keeps n = 1 and
-            // the strength of that one anchor.
-            for (const char* title : {"GROUP ANCHOR CAPACITY IN TENSION - STEEL STRENGTH",
-                                      "GROUP ANCHOR CAPACITY IN TENSION - CONCRETE PULLOUT"}) {
-                const int t = rowOf(s, "A", title);
-                ASSERT_GT(t, 0) << title;
-                EXPECT_EQ(s.text(at("F", t + 6)), "2") << title;
-                EXPECT_EQ(s.text(at("G", t + 6)), "10.667") << title;
-            }
-        } else if (k == Case::BondWithMiddleAnchorsOutOfTension) {
-            // s is the 12 in between the anchors in tension along X, not the rows' 6 in.
-            const int tension = rowOf(s, "A", "STRENGTH IN TENSION", groupBasis);
-            EXPECT_EQ(s.text(at("G", rowOf(s, "C", "s = Spacing", tension))), "12.00");
-            EXPECT_EQ(s.text(at("G", rowOf(s, "C", "n = Number of anchors in tension",
-                                           rowOf(s, "B", "Bond Strength", tension)))),
-                      "4");
-        } else if (k == Case::MomentsBothWays || k == Case::BondedLUnderMoments) {
-            // The concrete breakout table's row: e'N along X and Z and psi ec,N (D.5.2.4), ANc
-            // (D.5.2.1); and the area's basis line, An of the breakout or Ana of the bond.
-            // Footing: the anchors take 4.8, 1.6 and 1.6 kips, the fourth +1.6; hef' = 4 (three
-            // edges within 1.5 hef, D.5.2.3). e'N = 0.8 each way, psi ec,N = (1 / (1 + 1.6 /
-            // 12))^2 = 0.779; ANc = 216 + 60 = 276, the union of the three squares of side 12 cut
-            // by the footing's faces.
-            // Bonded: tension in (7, 2), (13, 2), (7, 7) and (7, 12): e'N 0.461 and 1.742, psi
-            // ec,N 0.942 x 0.812 = 0.765. ANc: the squares of side 15 about the column at X = 7
-            // reach Z -5.5 to the face at 18, 15 x 23.5 = 352.5, and (13, 2) adds 3.5 x 15 to the
-            // +X face: 405. The product's Scr = 20 x 0.75 sqrt(2 / 1.45) = 17.6 in is above 3 hef
-            // = 15: ccr,Na = 7.5 and ANa = 405 as well.
-            const bool footing = k == Case::MomentsBothWays;
-            const int row =
-                expectEccentricityPrinted(s, groupBasis, footing ? 0.8 : 0.461,
-                                          footing ? 0.8 : 1.742, footing ? 0.779 : 0.765);
-            EXPECT_NEAR(number(s, at("F", row)), footing ? 276 : 405, 0.0005);
-            const int tension = rowOf(s, "A", "STRENGTH IN TENSION", groupBasis);
-            const int breakout = rowOf(s, "B", "Concrete Breakout Strength", tension);
-            EXPECT_NEAR(valueBeside(s, "C", "An = ", breakout), footing ? 276 : 405, 0.0005);
-            if (!footing) {
-                const int bond = rowOf(s, "B", "Bond Strength", tension);
-                EXPECT_NEAR(valueBeside(s, "C", "Ana = ", bond), 405, 0.0005);
-            }
-        } else if (k == Case::BoltCircleUnderAMoment || k == Case::BondedCircleUnderMoments) {
-            // The circle's forces: 16 / 8 = 2 kips on each anchor and 4 M / (n D) = 4 x 6 / (8 x
-            // 1.5) = 2 kips more on each anchor on a moment's tension side (sqrt(2^2 + 2^2) where
-            // both take one; those on its axis take none), all in tension. Anchor 1 on +X, c = 9 /
-            // sqrt(2):
-            // - about Z: 2 on 1, 2, 3, 7, 8, 4 on 4 to 6 (the -X side); of 22 kips the resultant
-            //   stands at X = -2 (9 + 2c) / 22 = -1.975, Z = -2 (c + 0 - c) / 22 = 0 from the
-            //   centre, the anchors' centroid: e'N 1.975 and 0 (D.5.2.4), psi ec,N = 1 / (1 + 2 x
-            //   1.975 / 24) = 0.859;
-            // - about both (X pulls the -Z side, 6 to 8): 6 takes 2 + 2.828, 4, 5, 7 and 8 take
-            //   4; of 26.828 kips X = -(2 (9 + c - c) + 2.828 c) / 26.828 = -36 / 26.828 =
-            //   -1.342, Z alike -1.342; hef 6: psi ec,N = (1 / (1 + 2 x 1.342 / 18))^2 = 0.757,
-            //   the bond's psi ec,N as well.
-            // Before, a circle read e'N 0 and psi ec,N 1 under any moment.
-            const bool bonded = k == Case::BondedCircleUnderMoments;
-            expectEccentricityPrinted(s, groupBasis, bonded ? 1.342 : 1.975, bonded ? 1.342 : 0,
-                                      bonded ? 0.757 : 0.859);
-        } else if (k == Case::MechanicalOfFourEmbedments) {
-            // Each anchor's Ncb takes psi cp,N of its own hef, max(ca,min, 1.5 hef)/cac (D.5.2.7)
-            // with ca,min 5 and cac 10: max(5, 6)/10 = 0.60 of the two at 4 in, max(5, 4.875)/10
-            // = 0.50 at 3.25 and max(5, 5.25)/10 = 0.525 at 3.5; Ncbg takes their mean, (0.60 +
-            // 0.50 + 0.60 + 0.525)/4 = 0.556, in the breakout and in the pryout lines alike
-            // (before, anchor 1's 0.60).
-            for (const char* block : {"STRENGTH IN TENSION", "STRENGTH IN SHEAR"}) {
-                const int from = rowOf(s, "A", block, groupBasis);
-                const int psiCp = labelRow(s, "C", "\u03A8cp,N", from);
-                EXPECT_EQ(s.text(at("G", psiCp)), "0.556") << block;
-                EXPECT_EQ(s.text(at("D", psiCp)), " \u03A3(max(Ca,min, 1.5hef)/cac <= 1)/n")
-                    << block;
-            }
-        } else if (k == Case::BondedCircleOfThinFooting) {
-            // ca1 = 24 - 9 = 15 in, limited to ha / 1.5 = 12 in (D.6.2.4); the faces either side
-            // across the shear stand 24 - 9 = 15 in from the circle: psi ed,V = 0.7 + 0.3 x 15 /
-            // (1.5 x 12) = 0.95 (D.6.2.6), of a side distance printed above it (before, only the
-            // tangential 22.249 was, which gives 1.00).
-            const int shear = rowOf(s, "A", "STRENGTH IN SHEAR", groupBasis);
-            const int side = rowOf(s, "C", "Ca2 = Side distance", shear);
-            ASSERT_GT(side, 0);
-            EXPECT_EQ(s.text(at("C", side)),
-                      "Ca2 = Side distance, the nearer face across the shear = ");
-            EXPECT_EQ(s.text(at("G", side)), "15.00");
-            EXPECT_EQ(s.text(at("G", labelRow(s, "C", "\u03A8ed,V", side))), "0.95");
-            const int individual = rowOf(s, "A", "BASIS - INDIVIDUAL");
-            EXPECT_EQ(
-                s.text(at("G", rowOf(s, "D", "Effective edge distance - Radial Dir", individual))),
-                "12.00");
-            // One name and one value: the individual lines' Ca2 is that side distance too (before,
-            // the tangential edge distance 22.249 of the other direction, also named Ca2).
-            const int individualSide = rowOf(s, "C", "Ca2 = Side distance", individual);
-            EXPECT_LT(individualSide, groupBasis);
-            EXPECT_EQ(s.text(at("G", individualSide)), "15.00");
-        } else if (k == Case::SingleBondedNearAnEdge) {
-            // The one anchor's psi p,Na is printed with its formula and its cac, as a group's.
-            const int tension = rowOf(s, "A", "STRENGTH IN TENSION", groupBasis);
-            const int psiP =
-                labelRow(s, "C", "\u03A8p,Na", rowOf(s, "B", "Bond Strength", tension));
-            EXPECT_EQ(s.text(at("D", psiP)), " max(Ca,min, Scr/2)/cac <= 1");
-            EXPECT_EQ(s.text(at("G", psiP)), "0.75");
-            EXPECT_EQ(s.text(at("G", rowOf(s, "C", "cac = ", tension))), "12.00");
-            // The pryout's Na of the one anchor, 216 / 324 x 0.8 x 0.75 x 31.102.
-            EXPECT_EQ(s.text(at("G", rowOf(s, "C", "Nag = (Ana/Anao)Nao", tension))), "12.441");
-        } else {
-            EXPECT_NEAR(valueBeside(s, "C", "eh = ", rowOf(s, "A", "BASIS - INDIVIDUAL")), 3.375,
-                        0.0005);
-            EXPECT_EQ(rowOf(s, "C", "Abrg = "), 0) << "a hooked bolt bears on no head";
-        }
-        testsupport::freshProgram();
+        c.pattern = 1;
+        c.alongX = c.alongZ = 8;
+        c.boltCircle = 18;
+        c.width = c.length = 96;
+        c.height = 36;
+        c.concreteCondition = 0;
+        c.combinations = {{"1.2D + 1.6L", -16, 2, 0, bonded ? 6.0f : 0.0f, 6}};
+    } else if (k == Case::MechanicalOfFourEmbedments) {
+        // Wedge anchors, a 2 x 2 at 6 in whose anchors are embedded 4, 3.25, 4 and 3.5 in,
+        // 5 in from the edge at Z = 30 of a 60 x 60 x 24 in member, uncracked; the product's
+        // cac 10 in.
+        c = resultfixtures::mechanical();
+        c.pattern = 2;
+        c.anchors = {{-3, 19}, {3, 19}, {-3, 25}, {3, 25}};
+        c.width = c.length = 60;
+        c.height = 24;
+        c.embedment = 4;
+        c.concreteCondition = 1;
+        c.combinations = {{"1.2D + 1.6L", -4, 2}};
+    } else if (k == Case::BondedCircleOfThinFooting) {
+        // Four 5/8 in bonded anchors on an 18 in circle (hef 6) in the middle of a 48 x 48 x
+        // 18 in footing, cracked: 4 kips of shear along X.
+        c = resultfixtures::bonded();
+        c.pattern = 1;
+        c.alongX = c.alongZ = 4;
+        c.boltCircle = 18;
+        c.width = c.length = 48;
+        c.height = 18;
+        c.concreteCondition = 0;
+        c.combinations = {{"1.2D + 1.6L", -4, 4}};
+    } else if (k == Case::SingleBondedNearAnEdge) {
+        // One 1 in bonded anchor (tau 1.65 ksi, kc 24, cac 2 hef) at (0, -3) in a 48 x 12 x
+        // 24 in pedestal, hef 6, uncracked: 3 in from the face at Z = -6. scr,Na = 20 x 1 x
+        // sqrt(1650 / 1450) = 21.33, limited to 3 hef = 18: ccr,Na 9; cac = 2 x 6 = 12.
+        // psi ed,Na = 0.7 + 0.3 x 3 / 9 = 0.8, psi p,Na = max(3, 9) / 12 = 0.75 as for a
+        // group. ANa = 18 x 12 = 216, ANao 324, Nao = 1.65 x pi x 1 x 6 = 31.102: Na =
+        // 216 / 324 x 0.8 x 0.75 x 31.102 = 12.441.
+        c = resultfixtures::bonded();
+        c.pattern = 2;
+        c.anchors = {{0, -3}};
+        c.width = 48;
+        c.length = 12;
+        c.height = 24;
+        c.concreteCondition = 1;
+        c.combinations = {{"1.2D + 1.6L", -2, 0}};
+    } else if (k == Case::AnchorAloneInTension) {
+        // Three headed bolts at X = -6, 0 and 9 in a 96 x 96 x 24 in footing, anchor 1 set
+        // not to resist tension: 9.6 kips of tension and 1.6 kip-ft about Z at X = 1 leave
+        // anchor 2 alone in tension, pulled by 4.8 + (19.2 + 9.6 x 3.5) / 9 = 10.667 kips
+        // (anchor 3 pressed), the one its steel and pullout are checked on.
+        c.pattern = 2;
+        c.anchors = {{-6, 0}, {0, 0}, {9, 0}};
+        c.width = c.length = 96;
+        c.height = 24;
+        c.notResistingTension = {1};
+        c.combinations = {{"1.2D + 1.6L", -9.6f, 1, 0, 0, 1.6f}};
+    } else {
+        c = resultfixtures::castInGrid();
     }
+    resultfixtures::writeProject(c);
+    if (k == Case::BondedCircleOfThinFooting) {
+        kelvarin::projectData().AnchorData.Concrete.MemberShape = 0; // a square footing
+        for (std::size_t i = 1; i <= 4; ++i)
+            kelvarin::projectData().AnchorData.AnchorProps[i].Diameter = 0.625f;
+    }
+    if (k == Case::MechanicalOfFourEmbedments) {
+        kelvarin::projectData().PostInstalledAnchorData->CritEdgeDistanceCac = 10;
+        const float embedments[] = {4, 3.25f, 4, 3.5f};
+        for (std::size_t i = 1; i <= 4; ++i)
+            kelvarin::projectData().AnchorData.Anchors[i].Embedment = embedments[i - 1];
+    }
+    if (k == Case::BoltCircleUnderAMoment || k == Case::BondedCircleUnderMoments)
+        kelvarin::projectData().AnchorData.Concrete.MemberShape = 0; // a square footing
+    if (k == Case::SingleBondedNearAnEdge) {
+        auto& one = *kelvarin::projectData().PostInstalledAnchorData;
+        one.PullOutStrength = one.UncrackedBondStrength = 1.65f;
+        one.EffectivenessFactorK = 24;
+        one.ComputeCritEdgeDistCac = false;
+        one.CriticalEdgeDistanceCacMultiplier = 2;
+        one.MinEmbedment = 4;
+        kelvarin::projectData().AnchorData.AnchorProps[1].Diameter = 1;
+        kelvarin::projectData().AnchorData.AnchorProps[1].Area = 0.6057f;
+    }
+    auto& product = kelvarin::projectData().PostInstalledAnchorData;
+    if (k == Case::UncrackedMechanicalNearAnEdge) {
+        product->CritEdgeDistanceCac = 10;
+    } else if (k == Case::UncrackedBondNearTheEdges) {
+        product->ComputeCritEdgeDistCac = false;
+        product->CriticalEdgeDistanceCacMultiplier = 2;
+    } else if (k == Case::BondWithMiddleAnchorsOutOfTension) {
+        kelvarin::projectData().AnchorData.Anchors[2].ResistsTension = 0;
+        kelvarin::projectData().AnchorData.Anchors[5].ResistsTension = 0;
+    } else if (k == Case::ShallowerAnchorAtTheEdge) {
+        product->CritEdgeDistanceCac = 10;
+        product->EffectivenessFactorK = 24;
+        auto& a = kelvarin::projectData().AnchorData;
+        a.Anchors[3].Embedment = 3.25f;
+        for (std::size_t i = 1; i <= 3; ++i) {
+            a.AnchorProps[i].Diameter = 0.625f;
+            a.AnchorProps[i].Area = 0.1619f;
+        }
+    }
+    auto& a = kelvarin::projectData().AnchorData;
+    if (k == Case::PartialTension) {
+        for (std::size_t i = 1; i <= 4; ++i)
+            a.AnchorProps[i].AnchorKind = "Headed Stud";
+    } else if (k == Case::BondWithoutTensionAndTwoEmbedments) {
+        a.Anchors[2].ResistsTension = 0;
+        a.Anchors[6].ResistsTension = 0;
+        for (std::size_t i = 4; i <= 6; ++i)
+            a.Anchors[i].Embedment = 8;
+    } else if (k == Case::ProductSteel || k == Case::SeismicProduct) {
+        auto& product = *kelvarin::projectData().PostInstalledAnchorData;
+        product.ComputeShearSteelStrength = false;
+        product.ShearSteelStrength = 7.5f;
+        product.SeismicShearSteelStrength = 6;
+        product.SeismicTensionPullOutStrength = 5;
+    } else if (k == Case::Hooked) {
+        // Hooked bolts of 0.75 in with a 4 in hook: eh counts to 4.5 x 0.75 = 3.375 in.
+        for (std::size_t i = 1; i <= 4; ++i) {
+            a.AnchorProps[i].AnchorKind = "Hooked Bolt";
+            a.AnchorProps[i].HookLength = 4;
+        }
+    }
+    ASSERT_TRUE(kelvarin::design::RunDesign()) << (shell.messages.empty() ? "" : shell.messages[0]);
+    static const char* const names[] = {"partial-tension",
+                                        "bond-two-embedments",
+                                        "product-steel",
+                                        "hooked",
+                                        "seismic-product",
+                                        "bond-near-an-edge",
+                                        "uncracked-mechanical",
+                                        "uncracked-bond",
+                                        "bond-middle-out-of-tension",
+                                        "shallower-anchor-at-the-edge",
+                                        "unequal-tension",
+                                        "moments-both-ways",
+                                        "bonded-l-under-moments",
+                                        "circle-under-a-moment",
+                                        "bonded-circle-under-moments",
+                                        "mechanical-of-four-embedments",
+                                        "bonded-circle-of-thin-footing",
+                                        "single-bonded-near-an-edge",
+                                        "anchor-alone-in-tension"};
+    const xlsxtest::SavedSheet s(
+        reportOfLastRun(std::string("every-line-") + names[static_cast<int>(k)]));
+    expectEveryBasisLineReproduces(s, resultfixtures::engine());
+    const int groupBasis = rowOf(s, "A", "BASIS - GROUP");
+    if (k == Case::PartialTension) {
+        EXPECT_EQ(valueOfRow(s, rowOf(s, "C", "n = Number of anchors in tension", groupBasis)), 2);
+        EXPECT_EQ(valueOfRow(s, rowOf(s, "C", "n = Number of anchors in shear", groupBasis)), 4);
+    } else if (k == Case::BondWithoutTensionAndTwoEmbedments) {
+        // Sum hef of every anchor, those resisting no tension too (they leave the bond of
+        // the others as it is): 3 x 6 + 3 x 8 = 42 in; the mean line stands where n hef
+        // (6 x 6 = 36 in) is not it.
+        EXPECT_NEAR(valueOfRow(s, rowOf(s, "C", "\u03A3hef = ", groupBasis)), 42, 0.0005);
+    } else if (k == Case::ProductSteel) {
+        const int individual = rowOf(s, "A", "BASIS - INDIVIDUAL");
+        const int vs = rowOf(s, "C", "Vs = ", individual);
+        EXPECT_EQ(s.text(at("C", vs)), "Vs = Steel strength in shear, the product's value = ");
+        EXPECT_EQ(s.text(at("G", vs)), "7.50");
+    } else if (k == Case::SeismicProduct) {
+        // The product's own values, each under its name: the static ones of one anchor, the
+        // seismic ones where the seismic combination takes them.
+        const int individual = rowOf(s, "A", "BASIS - INDIVIDUAL");
+        const int np = rowOf(s, "C", "Np = ", individual);
+        EXPECT_EQ(s.text(at("C", np)), "Np = Pullout strength, the product's value = ");
+        EXPECT_EQ(s.text(at("G", np)), "8.00");
+        const int tension = rowOf(s, "A", "STRENGTH IN TENSION", groupBasis);
+        const int npEq = rowOf(s, "C", "Np,eq = ", tension);
+        EXPECT_EQ(s.text(at("C", npEq)), "Np,eq = Product's seismic pullout strength = ");
+        EXPECT_EQ(s.text(at("G", npEq)), "5.00");
+        EXPECT_EQ(s.text(at("C", rowOf(s, "C", "Npn = ", tension))), "Npn = \u03C6*Np,eq*n");
+        const int vsa = rowOf(s, "C", "Vsa", rowOf(s, "A", "STRENGTH IN SHEAR", groupBasis));
+        EXPECT_EQ(s.text(at("C", vsa)), "Vsa,eq = Product's seismic steel strength in shear = ");
+        EXPECT_EQ(s.text(at("G", vsa)), "6.00");
+        EXPECT_EQ(s.text(at("G", vsa + 1)), "12.00");
+    } else if (k == Case::BondNearAnEdge) {
+        // The pryout's bond takes the bond's psi ed,Na, not the breakout's psi ed,N.
+        const int pryout = rowOf(s, "B", "Concrete Pryout Strength",
+                                 rowOf(s, "A", "STRENGTH IN SHEAR", groupBasis));
+        const double psiEdNa = valueBeside(s, "C", "\u03A8ed,Na", pryout);
+        EXPECT_LT(psiEdNa, 1);
+        EXPECT_NE(valueBeside(s, "C", "\u03A8ed,N", pryout), psiEdNa);
+    } else if (k == Case::UncrackedMechanicalNearAnEdge || k == Case::UncrackedBondNearTheEdges) {
+        // psi cp,N = max(ca,min, 1.5 hef)/cac: max(5, 6)/10 = 0.60 of the product's cac, and
+        // max(6, 9)/12 = 0.75 of cac = 2.0 x 6 in (the anchors' own hef, under the 4 in of
+        // the breakout near three edges or more).
+        const bool mechanical = k == Case::UncrackedMechanicalNearAnEdge;
+        const int tension = rowOf(s, "A", "STRENGTH IN TENSION", groupBasis);
+        const int cac = rowOf(s, "C", "cac = ", tension);
+        EXPECT_EQ(s.text(at("C", cac)), mechanical
+                                            ? "cac = Critical edge distance, product's value = "
+                                            : "cac = 2.00*hef, the product's multiplier = ");
+        EXPECT_EQ(s.text(at("G", cac)), mechanical ? "10.00" : "12.00");
+        EXPECT_EQ(s.text(at("G", labelRow(s, "C", "\u03A8cp,N", tension))),
+                  mechanical ? "0.60" : "0.75");
+        if (!mechanical) {
+            // psi p,Na = max(6, Scr/2)/12 with Scr = 20 x 0.75 x sqrt(2 / 1.45) = 17.617 in
+            const double psiP =
+                valueBeside(s, "C", "\u03A8p,Na", rowOf(s, "B", "Bond Strength", tension));
+            EXPECT_NEAR(psiP, 17.617 / 2 / 12, 0.0005);
+        }
+    } else if (k == Case::ShallowerAnchorAtTheEdge) {
+        // The breakout toward the edge is the edge anchor's: its le = hef = 3.25 in (D.6.2.2,
+        // not over 8 da = 5 in), Vb = 7 (3.25 / 0.625)^0.2 sqrt(0.625) sqrt(4000) 6^1.5 = 7 x
+        // 1.39061 x 0.790569 x 63.2456 x 14.6969 = 7.153 kips, not the 7.456 of anchor 1's
+        // 4 in. The group's hef 3.25 is the shallowest anchor's; psi cp,N names the anchor
+        // whose embedment it takes.
+        const int individual = rowOf(s, "A", "BASIS - INDIVIDUAL");
+        EXPECT_EQ(s.text(at("C", rowOf(s, "C", "hef = ", individual))),
+                  "hef = Effective embedment depth, the shallowest anchor's = ");
+        EXPECT_EQ(s.text(at("G", rowOf(s, "C", "Vb = ", individual))), "7.153");
+        EXPECT_EQ(rowOf(s, "C", "l = Load bearing length", individual), 0)
+            << "le is the hef printed";
+        EXPECT_EQ(s.text(at("C", rowOf(s, "C", "hef = Embedment of", groupBasis))),
+                  "hef = Embedment of anchor 1 = ");
+    } else if (k == Case::UnequalTension) {
+        // Steel and pullout on anchor 1 (ACI 318 D.4.1): Ns = Nsa x 8.0 / 4.8 = 19.372 x
+        // 1.6667 = 32.287, Npn = 0.70 x 20.928 x 1.6667 = 24.416; the capacity tables name the
+        // anchor and its tension beside the group's strengths.
+        const int tension = rowOf(s, "A", "STRENGTH IN TENSION", groupBasis);
+        const int nua = rowOf(s, "C", "Nua = ", tension);
+        EXPECT_EQ(s.text(at("C", nua)), "Nua = Tension of the anchors in tension = ");
+        EXPECT_EQ(s.text(at("G", nua)), "8.00");
+        EXPECT_EQ(s.text(at("C", nua + 1)), "Nua,1 = Tension of anchor 1, the most stressed = ");
+        EXPECT_EQ(s.text(at("G", nua + 1)), "4.80");
+        EXPECT_EQ(s.text(at("C", nua + 2)), "Ns = Ase*fut*Nua/Nua,1 =");
+        EXPECT_EQ(s.text(at("G", nua + 2)), "32.287");
+        EXPECT_EQ(s.text(at("C", rowOf(s, "C", "Npn = ", tension))), "Npn = \u03C6*Np*Nua/Nua,1");
+        for (const char* title : {"GROUP ANCHOR CAPACITY IN TENSION - STEEL STRENGTH",
+                                  "GROUP ANCHOR CAPACITY IN TENSION - CONCRETE PULLOUT"}) {
+            const int t = rowOf(s, "A", title);
+            ASSERT_GT(t, 0) << title;
+            EXPECT_EQ(s.text(at("F", t + 2)), "Anchor") << title;
+            EXPECT_EQ(s.text(at("G", t + 3)), "Nua") << title;
+            EXPECT_EQ(s.text(at("F", t + 6)), "1") << title;
+            EXPECT_EQ(s.text(at("G", t + 6)), "4.8") << title;
+        }
+        EXPECT_EQ(s.text(at("E", rowOf(s, "A", "GROUP ANCHOR CAPACITY IN TENSION - STEEL") + 6)),
+                  "24.215");
+    } else if (k == Case::AnchorAloneInTension) {
+        // The capacity tables name anchor 2 and its tension, where they read "All" and
+        // nothing. It carries the whole of the group's tension: the basis keeps n = 1 and
+        // the strength of that one anchor.
+        for (const char* title : {"GROUP ANCHOR CAPACITY IN TENSION - STEEL STRENGTH",
+                                  "GROUP ANCHOR CAPACITY IN TENSION - CONCRETE PULLOUT"}) {
+            const int t = rowOf(s, "A", title);
+            ASSERT_GT(t, 0) << title;
+            EXPECT_EQ(s.text(at("F", t + 6)), "2") << title;
+            EXPECT_EQ(s.text(at("G", t + 6)), "10.667") << title;
+        }
+    } else if (k == Case::BondWithMiddleAnchorsOutOfTension) {
+        // s is the 12 in between the anchors in tension along X, not the rows' 6 in.
+        const int tension = rowOf(s, "A", "STRENGTH IN TENSION", groupBasis);
+        EXPECT_EQ(s.text(at("G", rowOf(s, "C", "s = Spacing", tension))), "12.00");
+        EXPECT_EQ(s.text(at("G", rowOf(s, "C", "n = Number of anchors in tension",
+                                       rowOf(s, "B", "Bond Strength", tension)))),
+                  "4");
+    } else if (k == Case::MomentsBothWays || k == Case::BondedLUnderMoments) {
+        // The concrete breakout table's row: e'N along X and Z and psi ec,N (D.5.2.4), ANc
+        // (D.5.2.1); and the area's basis line, An of the breakout or Ana of the bond.
+        // Footing: the anchors take 4.8, 1.6 and 1.6 kips, the fourth +1.6; hef' = 4 (three
+        // edges within 1.5 hef, D.5.2.3). e'N = 0.8 each way, psi ec,N = (1 / (1 + 1.6 /
+        // 12))^2 = 0.779; ANc = 216 + 60 = 276, the union of the three squares of side 12 cut
+        // by the footing's faces.
+        // Bonded: tension in (7, 2), (13, 2), (7, 7) and (7, 12): e'N 0.461 and 1.742, psi
+        // ec,N 0.942 x 0.812 = 0.765. ANc: the squares of side 15 about the column at X = 7
+        // reach Z -5.5 to the face at 18, 15 x 23.5 = 352.5, and (13, 2) adds 3.5 x 15 to the
+        // +X face: 405. The product's Scr = 20 x 0.75 sqrt(2 / 1.45) = 17.6 in is above 3 hef
+        // = 15: ccr,Na = 7.5 and ANa = 405 as well.
+        const bool footing = k == Case::MomentsBothWays;
+        const int row = expectEccentricityPrinted(s, groupBasis, footing ? 0.8 : 0.461,
+                                                  footing ? 0.8 : 1.742, footing ? 0.779 : 0.765);
+        EXPECT_NEAR(number(s, at("F", row)), footing ? 276 : 405, 0.0005);
+        const int tension = rowOf(s, "A", "STRENGTH IN TENSION", groupBasis);
+        const int breakout = rowOf(s, "B", "Concrete Breakout Strength", tension);
+        EXPECT_NEAR(valueBeside(s, "C", "An = ", breakout), footing ? 276 : 405, 0.0005);
+        if (!footing) {
+            const int bond = rowOf(s, "B", "Bond Strength", tension);
+            EXPECT_NEAR(valueBeside(s, "C", "Ana = ", bond), 405, 0.0005);
+        }
+    } else if (k == Case::BoltCircleUnderAMoment || k == Case::BondedCircleUnderMoments) {
+        // The circle's forces: 16 / 8 = 2 kips on each anchor and 4 M / (n D) = 4 x 6 / (8 x
+        // 1.5) = 2 kips more on each anchor on a moment's tension side (sqrt(2^2 + 2^2) where
+        // both take one; those on its axis take none), all in tension. Anchor 1 on +X, c = 9 /
+        // sqrt(2):
+        // - about Z: 2 on 1, 2, 3, 7, 8, 4 on 4 to 6 (the -X side); of 22 kips the resultant
+        //   stands at X = -2 (9 + 2c) / 22 = -1.975, Z = -2 (c + 0 - c) / 22 = 0 from the
+        //   centre, the anchors' centroid: e'N 1.975 and 0 (D.5.2.4), psi ec,N = 1 / (1 + 2 x
+        //   1.975 / 24) = 0.859;
+        // - about both (X pulls the -Z side, 6 to 8): 6 takes 2 + 2.828, 4, 5, 7 and 8 take
+        //   4; of 26.828 kips X = -(2 (9 + c - c) + 2.828 c) / 26.828 = -36 / 26.828 =
+        //   -1.342, Z alike -1.342; hef 6: psi ec,N = (1 / (1 + 2 x 1.342 / 18))^2 = 0.757,
+        //   the bond's psi ec,N as well.
+        // Before, a circle read e'N 0 and psi ec,N 1 under any moment.
+        const bool bonded = k == Case::BondedCircleUnderMoments;
+        expectEccentricityPrinted(s, groupBasis, bonded ? 1.342 : 1.975, bonded ? 1.342 : 0,
+                                  bonded ? 0.757 : 0.859);
+    } else if (k == Case::MechanicalOfFourEmbedments) {
+        // Each anchor's Ncb takes psi cp,N of its own hef, max(ca,min, 1.5 hef)/cac (D.5.2.7)
+        // with ca,min 5 and cac 10: max(5, 6)/10 = 0.60 of the two at 4 in, max(5, 4.875)/10
+        // = 0.50 at 3.25 and max(5, 5.25)/10 = 0.525 at 3.5; Ncbg takes their mean, (0.60 +
+        // 0.50 + 0.60 + 0.525)/4 = 0.556, in the breakout and in the pryout lines alike
+        // (before, anchor 1's 0.60).
+        for (const char* block : {"STRENGTH IN TENSION", "STRENGTH IN SHEAR"}) {
+            const int from = rowOf(s, "A", block, groupBasis);
+            const int psiCp = labelRow(s, "C", "\u03A8cp,N", from);
+            EXPECT_EQ(s.text(at("G", psiCp)), "0.556") << block;
+            EXPECT_EQ(s.text(at("D", psiCp)), " \u03A3(max(Ca,min, 1.5hef)/cac <= 1)/n") << block;
+        }
+    } else if (k == Case::BondedCircleOfThinFooting) {
+        // ca1 = 24 - 9 = 15 in, limited to ha / 1.5 = 12 in (D.6.2.4); the faces either side
+        // across the shear stand 24 - 9 = 15 in from the circle: psi ed,V = 0.7 + 0.3 x 15 /
+        // (1.5 x 12) = 0.95 (D.6.2.6), of a side distance printed above it (before, only the
+        // tangential 22.249 was, which gives 1.00).
+        const int shear = rowOf(s, "A", "STRENGTH IN SHEAR", groupBasis);
+        const int side = rowOf(s, "C", "Ca2 = Side distance", shear);
+        ASSERT_GT(side, 0);
+        EXPECT_EQ(s.text(at("C", side)),
+                  "Ca2 = Side distance, the nearer face across the shear = ");
+        EXPECT_EQ(s.text(at("G", side)), "15.00");
+        EXPECT_EQ(s.text(at("G", labelRow(s, "C", "\u03A8ed,V", side))), "0.95");
+        const int individual = rowOf(s, "A", "BASIS - INDIVIDUAL");
+        EXPECT_EQ(
+            s.text(at("G", rowOf(s, "D", "Effective edge distance - Radial Dir", individual))),
+            "12.00");
+        // One name and one value: the individual lines' Ca2 is that side distance too (before,
+        // the tangential edge distance 22.249 of the other direction, also named Ca2).
+        const int individualSide = rowOf(s, "C", "Ca2 = Side distance", individual);
+        EXPECT_LT(individualSide, groupBasis);
+        EXPECT_EQ(s.text(at("G", individualSide)), "15.00");
+    } else if (k == Case::SingleBondedNearAnEdge) {
+        // The one anchor's psi p,Na is printed with its formula and its cac, as a group's.
+        const int tension = rowOf(s, "A", "STRENGTH IN TENSION", groupBasis);
+        const int psiP = labelRow(s, "C", "\u03A8p,Na", rowOf(s, "B", "Bond Strength", tension));
+        EXPECT_EQ(s.text(at("D", psiP)), " max(Ca,min, Scr/2)/cac <= 1");
+        EXPECT_EQ(s.text(at("G", psiP)), "0.75");
+        EXPECT_EQ(s.text(at("G", rowOf(s, "C", "cac = ", tension))), "12.00");
+        // The pryout's Na of the one anchor, 216 / 324 x 0.8 x 0.75 x 31.102.
+        EXPECT_EQ(s.text(at("G", rowOf(s, "C", "Nag = (Ana/Anao)Nao", tension))), "12.441");
+    } else {
+        EXPECT_NEAR(valueBeside(s, "C", "eh = ", rowOf(s, "A", "BASIS - INDIVIDUAL")), 3.375,
+                    0.0005);
+        EXPECT_EQ(rowOf(s, "C", "Abrg = "), 0) << "a hooked bolt bears on no head";
+    }
+    testsupport::freshProgram();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    PrintedReport, EveryBasisLine,
+    ::testing::Values(
+        AnchorsDiffer::PartialTension, AnchorsDiffer::BondWithoutTensionAndTwoEmbedments,
+        AnchorsDiffer::ProductSteel, AnchorsDiffer::Hooked, AnchorsDiffer::SeismicProduct,
+        AnchorsDiffer::BondNearAnEdge, AnchorsDiffer::UncrackedMechanicalNearAnEdge,
+        AnchorsDiffer::UncrackedBondNearTheEdges, AnchorsDiffer::BondWithMiddleAnchorsOutOfTension,
+        AnchorsDiffer::ShallowerAnchorAtTheEdge, AnchorsDiffer::UnequalTension,
+        AnchorsDiffer::MomentsBothWays, AnchorsDiffer::BondedLUnderMoments,
+        AnchorsDiffer::BoltCircleUnderAMoment, AnchorsDiffer::BondedCircleUnderMoments,
+        AnchorsDiffer::MechanicalOfFourEmbedments, AnchorsDiffer::BondedCircleOfThinFooting,
+        AnchorsDiffer::SingleBondedNearAnEdge, AnchorsDiffer::AnchorAloneInTension));
 
 TEST_F(PrintedReport, EveryBasisLineReproducesOfBondedPryoutWhateverTheTension) {
     // The pryout's bond strength takes the group factor psi g,Na of every anchor, whatever the
