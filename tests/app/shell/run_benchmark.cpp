@@ -216,7 +216,7 @@ BENCHMARK_CAPTURE(openResultPage, interaction, std::string("Interaction Ratios")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(htmlReportShown)->Unit(benchmark::kMillisecond)->UseRealTime();
 // The largest designs: the CPU time of every thread of the program (the design run works on
-// several), one iteration each (a run of the bolt circle took tens of seconds before).
+// several), one iteration each (opening the bolt circle took tens of seconds before).
 void largeDesign(benchmark::internal::Benchmark* b) {
     b->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(1);
 }
