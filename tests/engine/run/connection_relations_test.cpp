@@ -1202,9 +1202,9 @@ double handSideFace(const Connection& c, const std::vector<float>& forces) {
     return strength;
 }
 
-// The anchors nearest the -X face (acrossX) or the -Z face moved to `edge` from it, the opposite
-// face where it stood.
-void placeFromMinusFace(Connection& c, bool acrossX, double edge) {
+// The anchors nearest the -X or +X face (acrossX), or the -Z or +Z face, moved to `edge` from
+// it, the opposite face where it stood.
+void placeFromFace(Connection& c, bool acrossX, bool minus, double edge) {
     auto coordinate = [&](Point& p) -> float& { return acrossX ? p.x : p.z; };
     float least = coordinate(c.anchors[0]), most = least;
     for (Point& p : c.anchors) {
@@ -1212,16 +1212,47 @@ void placeFromMinusFace(Connection& c, bool acrossX, double edge) {
         most = std::max(most, coordinate(p));
     }
     float& size = acrossX ? c.width : c.length;
-    const double opposite = size / 2.0 - most;
+    const double opposite = minus ? size / 2.0 - most : size / 2.0 + least;
     size = static_cast<float>((most - least) + edge + opposite);
     for (Point& p : c.anchors)
-        coordinate(p) = static_cast<float>(coordinate(p) - least - size / 2.0 + edge);
+        coordinate(p) = static_cast<float>(minus ? coordinate(p) - least - size / 2.0 + edge
+                                                 : coordinate(p) - most + size / 2.0 - edge);
 }
 
-// Headed anchors under the combinations' tension alone, those nearest the -X face just under and
-// just over 0.4 hef from it, the other faces where they stood; and just over it with the anchors
-// nearest the -Z face just under, so that the step at the -X face is that face's own: the
-// side-face blowout the run reads is the one worked above in each.
+// The run of the connection with each combination's tension tilted by a moment about Z toward
+// the -X side, every anchor still in tension (none where no such tilt is found).
+std::optional<Seen> tiltedToMinusX(Connection& c) {
+    float least = c.anchors[0].x, most = least;
+    for (const Point& p : c.anchors) {
+        least = std::min(least, p.x);
+        most = std::max(most, p.x);
+    }
+    const Connection upright = c;
+    // About a third of N / n more or less on the outer anchors of two columns: M = 0.3 N x half
+    // the spread, in kip-ft.
+    for (const float scale : {0.3f, -0.3f, 0.1f, -0.1f}) {
+        for (std::size_t i = 0; i < c.loads.size(); ++i)
+            c.loads[i].momentZ =
+                scale * std::fabs(upright.loads[i].axial) * (most - least) / 2 / 12;
+        Seen seen = run(c);
+        bool tilted = true;
+        for (const CombinationSeen& s : seen.combinations)
+            for (std::size_t k = 0; k < s.forces.size(); ++k)
+                tilted = tilted && s.forces[k] < 0 &&
+                         (c.anchors[k].x != least ||
+                          s.forces[k] <= *std::min_element(s.forces.begin(), s.forces.end()));
+        if (tilted)
+            return seen;
+    }
+    c = upright;
+    return std::nullopt;
+}
+
+// Headed anchors under the combinations' tension, those nearest the -X face just under and just
+// over 0.4 hef from it, the other faces where they stood; and just over it with the anchors
+// nearest the +X face just under and the tension tilted toward -X, so that the step at the -X
+// face is that face's own and its anchors would govern: the side-face blowout the run reads is
+// the one worked above in each.
 std::optional<std::string> checkSideFaceThreshold(const Connection& c) {
     Connection headed = c;
     headed.kind = Kind::CastIn;
@@ -1231,23 +1262,23 @@ std::optional<std::string> checkSideFaceThreshold(const Connection& c) {
     for (Load& l : headed.loads)
         l = {l.axial, 0, 0, 0, 0};
     const double close = 0.4 * double(c.hef);
-    struct Placing {
-        double minusX;
-        std::optional<double> minusZ;
-    };
     std::ostringstream out;
-    for (const Placing& at : {Placing{close - 0.01, {}}, Placing{close + 0.01, {}},
-                              Placing{close + 0.01, close - 0.01}}) {
+    for (const int placing : {0, 1, 2}) {
         Connection s = headed;
-        placeFromMinusFace(s, true, at.minusX);
-        if (at.minusZ)
-            placeFromMinusFace(s, false, *at.minusZ);
-        const Seen seen = run(s);
-        for (std::size_t i = 0; i < seen.combinations.size(); ++i) {
-            const double expected = handSideFace(s, seen.combinations[i].forces);
-            const double got = seen.combinations[i].sideFace;
+        const double minusX = placing == 0 ? close - 0.01 : close + 0.01;
+        placeFromFace(s, true, true, minusX);
+        std::optional<Seen> seen;
+        if (placing == 2) {
+            placeFromFace(s, true, false, close - 0.01);
+            seen = tiltedToMinusX(s);
+        } else {
+            seen = run(s);
+        }
+        for (std::size_t i = 0; seen && i < seen->combinations.size(); ++i) {
+            const double expected = handSideFace(s, seen->combinations[i].forces);
+            const double got = seen->combinations[i].sideFace;
             if (std::fabs(got - expected) > 5e-3 * std::max(1.0, expected))
-                out << "  -X face at " << at.minusX << " in. (0.4 hef " << close
+                out << "  -X face at " << minusX << " in. (0.4 hef " << close
                     << "), combination " << i + 1 << ": Nsbg " << expected << " by hand, " << got
                     << " in the run\n    " << describe(s) << "\n";
         }
