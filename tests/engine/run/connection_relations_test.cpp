@@ -8,7 +8,8 @@
 // ticked off the anchors' forces still add up to the combination's axial load and moments and no
 // such anchor carries tension (a combination the anchors cannot carry fails). A member 0.01 in.
 // larger, the anchors 0.005 in. over or loads 0.1 % larger move no ratio by more than 2 %, but at
-// the steps of ACI 318's text.
+// the steps of ACI 318's text. Headed anchors just under and just over 0.4 hef from a face read
+// the side-face blowout of D.5.4 as worked in the test, on both sides of the step.
 // Half the connections stand at coordinates that are no binary fractions, as typed (7.88) or
 // converted from millimetres.
 // Each family of layouts and each relation is a test of its own; the connections come from fixed
