@@ -8,7 +8,8 @@
 // ticked off the anchors' forces still add up to the combination's axial load and moments and no
 // such anchor carries tension (a combination the anchors cannot carry fails). A member 0.01 in.
 // larger, the anchors 0.005 in. over or loads 0.1 % larger move no ratio by more than 2 %, but at
-// the steps of ACI 318's text.
+// the steps of ACI 318's text. Headed anchors just under and just over 0.4 hef from a face read
+// the side-face blowout of D.5.4 as worked in the test, on both sides of the step.
 // Half the connections stand at coordinates that are no binary fractions, as typed (7.88) or
 // converted from millimetres.
 // Each family of layouts and each relation is a test of its own; the connections come from fixed
@@ -59,7 +60,8 @@ enum class Relation {
     Continuity,
     OneLineTyped,
     RigidPlate,
-    SlantedLineTyped
+    SlantedLineTyped,
+    SideFaceThreshold
 };
 
 struct Load {
@@ -1128,6 +1130,165 @@ std::optional<std::string> checkSlantedLine(const Connection& c) {
            describe(typed) + "\n" + out.str();
 }
 
+// ---- Side-face blowout across its distance ----
+
+// D.5.4 worked here apart from the program, for headed anchors of a rectangular member in f'c
+// 4000 normal-weight concrete (Abrg 0.654 sq in): an anchor in tension closer to a face than
+// 0.4 hef (hef > 2.5 ca1) blows out, Nsb = 160 ca1 sqrt(Abrg) lambda sqrt(f'c), of a single
+// anchor times (1 + ca2/ca1)/4 where ca2 < 3 ca1 (D.5.4.1); neighbours along the face less than
+// 6 ca1 apart blow out together, Nsbg = (1 + s/(6 ca1)) Nsb, s between the outer two, never more
+// than the anchors alone (D.5.4.2). A group carrying part of the tension N stands against it as
+// Nsbg N / (its anchors' tension). Distances are compared as the run holds them, in floats.
+struct NearFace {
+    float c, ca2, along, tension;
+};
+
+double handNsbGroup(const std::vector<NearFace>& g) {
+    float c = g.front().c, ca2 = g.front().ca2;
+    for (const NearFace& a : g) {
+        c = std::min(c, a.c);
+        ca2 = std::min(ca2, a.ca2);
+    }
+    const double nsb = 160 * double(c) * std::sqrt(0.654) * std::sqrt(4000.0) / 1000;
+    const double ratio = std::max(double(ca2), double(c)) / c;
+    const double corner = ratio < 3 ? (1 + ratio) / 4 : 1;
+    if (g.size() == 1)
+        return corner * nsb;
+    const double s = double(g.back().along) - g.front().along;
+    return std::min((1 + s / (6 * double(c))) * nsb, double(g.size()) * corner * nsb);
+}
+
+// The side-face strength the combination reads (0: no anchor close to a face).
+double handSideFace(const Connection& c, const std::vector<float>& forces) {
+    const float close = static_cast<float>(0.4 * double(c.hef));
+    double total = 0, strength = 0;
+    for (const float f : forces)
+        total += std::max(0.0, -double(f));
+    for (int face = 0; face < 4; ++face) {
+        const bool acrossX = face < 2; // the -X and +X faces
+        const double half = (acrossX ? c.width : c.length) / 2.0;
+        const double otherHalf = (acrossX ? c.length : c.width) / 2.0;
+        std::vector<NearFace> near;
+        for (std::size_t i = 0; i < c.anchors.size(); ++i) {
+            const double u = acrossX ? c.anchors[i].x : c.anchors[i].z;
+            const float v = acrossX ? c.anchors[i].z : c.anchors[i].x;
+            const float distance = static_cast<float>(face % 2 == 0 ? half + u : half - u);
+            if (distance > 0 && distance < close)
+                near.push_back({distance,
+                                static_cast<float>(std::min(otherHalf + v, otherHalf - v)), v,
+                                std::max(0.0f, -forces[i])});
+        }
+        std::sort(near.begin(), near.end(),
+                  [](const NearFace& a, const NearFace& b) { return a.along < b.along; });
+        std::vector<std::vector<NearFace>> groups;
+        for (std::size_t i = 0; i < near.size(); ++i) {
+            const bool together =
+                i > 0 && double(near[i].along) - near[i - 1].along <
+                             static_cast<float>(6.0 * std::min(near[i].c, near[i - 1].c));
+            if (!together)
+                groups.emplace_back();
+            groups.back().push_back(near[i]);
+        }
+        for (const auto& g : groups) {
+            double load = 0;
+            for (const NearFace& a : g)
+                load += a.tension;
+            if (!(load > 0))
+                continue;
+            const double against = handNsbGroup(g) * total / load;
+            if (strength == 0 || against < strength)
+                strength = against;
+        }
+    }
+    return strength;
+}
+
+// The anchors nearest the -X or +X face (acrossX), or the -Z or +Z face, moved to `edge` from
+// it, the opposite face where it stood.
+void placeFromFace(Connection& c, bool acrossX, bool minus, double edge) {
+    auto coordinate = [&](Point& p) -> float& { return acrossX ? p.x : p.z; };
+    float least = coordinate(c.anchors[0]), most = least;
+    for (Point& p : c.anchors) {
+        least = std::min(least, coordinate(p));
+        most = std::max(most, coordinate(p));
+    }
+    float& size = acrossX ? c.width : c.length;
+    const double opposite = minus ? size / 2.0 - most : size / 2.0 + least;
+    size = static_cast<float>((most - least) + edge + opposite);
+    for (Point& p : c.anchors)
+        coordinate(p) = static_cast<float>(minus ? coordinate(p) - least - size / 2.0 + edge
+                                                 : coordinate(p) - most + size / 2.0 - edge);
+}
+
+// The run of the connection with each combination's tension tilted by a moment about Z toward
+// the -X side, every anchor still in tension (none where no such tilt is found).
+std::optional<Seen> tiltedToMinusX(Connection& c) {
+    float least = c.anchors[0].x, most = least;
+    for (const Point& p : c.anchors) {
+        least = std::min(least, p.x);
+        most = std::max(most, p.x);
+    }
+    const Connection upright = c;
+    // About a third of N / n more or less on the outer anchors of two columns: M = 0.3 N x half
+    // the spread, in kip-ft.
+    for (const float scale : {0.3f, -0.3f, 0.1f, -0.1f}) {
+        for (std::size_t i = 0; i < c.loads.size(); ++i)
+            c.loads[i].momentZ =
+                scale * std::fabs(upright.loads[i].axial) * (most - least) / 2 / 12;
+        Seen seen = run(c);
+        bool tilted = true;
+        for (const CombinationSeen& s : seen.combinations)
+            for (std::size_t k = 0; k < s.forces.size(); ++k)
+                tilted = tilted && s.forces[k] < 0 &&
+                         (c.anchors[k].x != least ||
+                          s.forces[k] <= *std::min_element(s.forces.begin(), s.forces.end()));
+        if (tilted)
+            return seen;
+    }
+    c = upright;
+    return std::nullopt;
+}
+
+// Headed anchors under the combinations' tension, those nearest the -X face just under and just
+// over 0.4 hef from it, the other faces where they stood; and just over it with the anchors
+// nearest the +X face just under and the tension tilted toward -X, so that the step at the -X
+// face is that face's own and its anchors would govern: the side-face blowout the run reads is
+// the one worked above in each.
+std::optional<std::string> checkSideFaceThreshold(const Connection& c) {
+    Connection headed = c;
+    headed.kind = Kind::CastIn;
+    if (headed.castInType == cvAnchorType::HookedBolt)
+        headed.castInType = cvAnchorType::HeadedBolt;
+    headed.notResisting.clear();
+    for (Load& l : headed.loads)
+        l = {l.axial, 0, 0, 0, 0};
+    const double close = 0.4 * double(c.hef);
+    std::ostringstream out;
+    for (const int placing : {0, 1, 2}) {
+        Connection s = headed;
+        const double minusX = placing == 0 ? close - 0.01 : close + 0.01;
+        placeFromFace(s, true, true, minusX);
+        std::optional<Seen> seen;
+        if (placing == 2) {
+            placeFromFace(s, true, false, close - 0.01);
+            seen = tiltedToMinusX(s);
+        } else {
+            seen = run(s);
+        }
+        for (std::size_t i = 0; seen && i < seen->combinations.size(); ++i) {
+            const double expected = handSideFace(s, seen->combinations[i].forces);
+            const double got = seen->combinations[i].sideFace;
+            if (std::fabs(got - expected) > 5e-3 * std::max(1.0, expected))
+                out << "  -X face at " << minusX << " in. (0.4 hef " << close
+                    << "), combination " << i + 1 << ": Nsbg " << expected << " by hand, " << got
+                    << " in the run\n    " << describe(s) << "\n";
+        }
+    }
+    if (out.str().empty())
+        return std::nullopt;
+    return "the side-face blowout across 0.4 hef from the -X face\n" + out.str();
+}
+
 // The first failure of the relation on the connection, if any.
 std::optional<std::string> failure(const Connection& c, Relation relation) {
     std::mt19937 random(7);
@@ -1139,6 +1300,8 @@ std::optional<std::string> failure(const Connection& c, Relation relation) {
         return checkPlate(c, random);
     if (relation == Relation::SlantedLineTyped)
         return checkSlantedLine(c);
+    if (relation == Relation::SideFaceThreshold)
+        return checkSideFaceThreshold(c);
     const Seen original = run(c);
     if (relation == Relation::AreaWithinSquares || relation == Relation::EccentricityWithinSpan)
         return checkBounds(c, original, relation);
@@ -1377,7 +1540,7 @@ std::string nameOf(const RelationCase& c) {
         "Mirror",        "QuarterTurn",     "AnchorOrder",       "CombinationOrder",
         "StartAngle",    "LoadsTimesK",     "AreaWithinSquares", "EccentricityWithinSpan",
         "UntickPressed", "StaticsUnticked", "Continuity",        "OneLineTyped",
-        "RigidPlate",    "SlantedLineTyped"};
+        "RigidPlate",    "SlantedLineTyped", "SideFaceThreshold"};
     return std::string(families[static_cast<int>(c.family)]) + "_" +
            relations[static_cast<int>(c.relation)];
 }
@@ -1426,7 +1589,8 @@ std::vector<RelationCase> relationCases() {
               Relation::CombinationOrder, Relation::StartAngle, Relation::LoadsTimesK,
               Relation::AreaWithinSquares, Relation::EccentricityWithinSpan,
               Relation::UntickPressed, Relation::StaticsUnticked, Relation::Continuity,
-              Relation::OneLineTyped, Relation::RigidPlate, Relation::SlantedLineTyped}) {
+              Relation::OneLineTyped, Relation::RigidPlate, Relation::SlantedLineTyped,
+              Relation::SideFaceThreshold}) {
             // A grid is numbered row by row and a circle around from its start angle: another
             // order of their anchors is the mirror, the quarter turn or the start angle.
             if (relation == Relation::AnchorOrder &&
@@ -1436,6 +1600,11 @@ std::vector<RelationCase> relationCases() {
                 continue;
             if ((relation == Relation::OneLineTyped || relation == Relation::SlantedLineTyped) &&
                 family == Family::BoltCircles)
+                continue;
+            // The faces of a rectangular member, about which the generated grids and layouts
+            // stand.
+            if (relation == Relation::SideFaceThreshold &&
+                family != Family::Grids && family != Family::UserLayouts)
                 continue;
             cases.push_back({family, relation});
         }
