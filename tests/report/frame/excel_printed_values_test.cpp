@@ -2097,14 +2097,7 @@ TEST_F(PrintedReport, IndividualRowsStandForAnchorsOfTheSameStrengthsOnly) {
     // Shear breakout of one anchor (D.6.2): far from the +X face across the shear, the smaller is
     // that parallel to the -Z edge (D.6.2.1(c)), twice Vb at ca1 = 1.75 with le = 8 do = 6 in:
     // 2 x 7 (6/0.75)^0.2 sqrt(0.75) sqrt(4000) 1.75^1.5 / 1000 = 2 x 1.3454 = 2.691 kips.
-    resultfixtures::Connection c;
-    c.pattern = 2;
-    c.anchors = {{-44, -22.25f}, {-38, -22.25f}, {-26, -22.25f}, {-14, -22.25f}, {-8.75f, -22.25f}};
-    c.width = 96;
-    c.length = 48;
-    c.height = 24;
-    c.embedment = 9.5f;
-    c.combinations = {{"Live", -10, 1}};
+    const resultfixtures::Connection c = resultfixtures::studRowNearAnEdge();
     const xlsxtest::SavedSheet s(report(c, "individual-rows-near-an-edge"));
     const int title = rowOf(s, "A", "INDIVIDUAL ANCHOR CAPACITIES");
     ASSERT_GT(title, 0);

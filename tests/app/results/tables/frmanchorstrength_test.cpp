@@ -426,14 +426,7 @@ TEST_F(TensionPage, BasicRowsSplitWhereTheCornerFactorDiffers) {
     // sqrt(0.654) x sqrt(4000) / 1000 = 14.321 kips each (D.5.4.1), anchor 1's times its corner
     // factor (1 + 4/1.75)/4 = 0.8214: 11.764. The others stand beyond 3 x 1.75 from the X faces.
     // The shear page's breakout of each, parallel to the -Z edge, 2 x 1.3454 = 2.691 (D.6.2.1(c)).
-    Connection c;
-    c.pattern = 2;
-    c.anchors = {{-44, -22.25f}, {-38, -22.25f}, {-26, -22.25f}, {-14, -22.25f}, {-8.75f, -22.25f}};
-    c.width = 96;
-    c.length = 48;
-    c.height = 24;
-    c.embedment = 9.5f;
-    c.combinations = {{"Live", -10, 1}};
+    Connection c = studRowNearAnEdge();
     runOrFail(c);
     const auto page = loadedPage();
     const Grid& basic = *page->vaSpread1;
