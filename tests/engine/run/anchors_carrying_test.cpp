@@ -87,9 +87,9 @@ TEST(LoadSharing, AnchorsTypedOnASlantedLineStandOnIt) {
     // squares 75.6225); the moment's part along the line, 63.288 x -0.5 = -31.644, gives
     // -0.418446 per inch: -2.449333 + 2.5733 = +0.124, -2.450, -5.023 (the plate's lever arms of
     // thousandths of an inch once gave -4,010 / +8,022 / -4,018). Exactly on the line, at
-    // (0.5, 0), (-2.5, 5), (-5.5, 10) (121.0 degrees, s = -+5.831, sum 68, along part 63.288 x
-    // -3 / 5.831): +0.343, -2.449, -5.241. The part of the moment about the line is held by no
-    // anchor.
+    // (0.5, 0), (-2.5, 5), (-5.5, 10) (121.0 degrees, s = -+5.831, sum 68, the moment along
+    // it 63.288 x -3 / 5.831): +0.343, -2.449, -5.241. The share of the moment about the line is
+    // held by no anchor.
     const struct {
         std::vector<AnchorSupport> anchors;
         double expected[3];
