@@ -1244,24 +1244,12 @@ TEST_F(SameInputVerdicts, AStoredAnchorTheTableLacksIsToldAtEachVisitAndNotByRun
 // ---- A pattern clicked and clicked back -----------------------------------------------------
 
 // Anchor Parameters as a person gives anchors values of their own: an embedment typed key by key
-// into the anchor's cell, then Tab; its "Resists Tension?" box clicked and ticked or cleared with
-// the space bar.
+// into the anchor's cell, then Tab; its "Resists Tension?" box (shelltest::toggleResistsTension).
 void typeOwnEmbedment(kelvarin::input::frmInput& page, int anchor, const char* depth) {
     page.SSTab1->setTab(0);
     QApplication::processEvents(); // the page lays out its grid before the click
     testsupport::typeIntoCell(*page.vaSpreadAB, 1, anchor, depth);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-}
-
-void toggleResistsTension(kelvarin::input::frmInput& page, int anchor) {
-    constexpr int tension = 2;
-    platform::Grid& grid = *page.vaSpreadAB;
-    page.SSTab1->setTab(0);
-    QApplication::processEvents();
-    grid.scrollTo(grid.model()->index(anchor, tension));
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
-                      testsupport::cellCentre(grid, tension, anchor));
-    QTest::keyClick(grid.viewport(), Qt::Key_Space);
 }
 
 // The embedment of each anchor, and whether it resists tension, as the design holds them.
@@ -1323,7 +1311,7 @@ const OwnValuesCase ownValuesCases[] = {
          typeOwnEmbedment(page, 3, "12");
          typeOwnEmbedment(page, 4, "12");
          for (int anchor = 1; anchor <= 3; ++anchor)
-             toggleResistsTension(page, anchor);
+             shelltest::toggleResistsTension(page, anchor);
      },
      {"8 -", "8 -", "12 -", "12 T"},
      "\"Embedment Depth\" of anchors 3 and 4: 12 (now 8)\r\n\"Resists Tension?\" of anchor 4: "

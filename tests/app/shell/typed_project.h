@@ -174,6 +174,19 @@ inline void typeParameters(QTreeWidget& tree, const TypedProject& p) {
     clickChoice(*parameters->optSeisRisk[static_cast<std::size_t>(p.seismicRisk)]);
 }
 
+// Anchor Parameters: the anchor's "Resists Tension?" box clicked, then ticked or cleared with the
+// space bar.
+inline void toggleResistsTension(kelvarin::input::frmInput& page, int anchor) {
+    constexpr int tension = 2;
+    platform::Grid& grid = *page.vaSpreadAB;
+    page.SSTab1->setTab(0);
+    QApplication::processEvents();
+    grid.scrollTo(grid.model()->index(anchor, tension));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                      testsupport::cellCentre(grid, tension, anchor));
+    QTest::keyClick(grid.viewport(), Qt::Key_Space);
+}
+
 inline void typeLoads(QTreeWidget& tree, const TypedProject& p) {
     using kelvarin::input::frmAppLoads;
     auto loads = showPage<frmAppLoads>(tree, "Load Cases", kelvarin::shell::PageKind::AppLoads);
