@@ -413,6 +413,8 @@ CombinationSharing LoadSharing::settle(CombinationSharing overEveryAnchor, float
                                                           tolerance));
     if (t.holds())
         return momentTension ? t.sharing : overEveryAnchor;
+    if (std::optional<CombinationSharing> found = settleAtOnce(inSet, axial, momentX, momentZ))
+        return *found;
     const Trial whole = t;
     // Leave out one anchor at a time, the one pulled most; take back one left out that the
     // plate presses. A set met again, or one that cannot carry the loads, ends these rounds.
@@ -431,6 +433,35 @@ CombinationSharing LoadSharing::settle(CombinationSharing overEveryAnchor, float
     if (std::optional<CombinationSharing> found = tryEverySet(axial, momentX, momentZ))
         return *found;
     return notCarried(whole, axial, momentX, momentZ);
+}
+
+// Rounds that leave out every anchor of the set that the sharing pulls and take back every one
+// left out that the plate presses, all at once, until the set stays: the set that holds, or none
+// where the rounds do not settle or meet a set that cannot carry the loads.
+std::optional<CombinationSharing> LoadSharing::settleAtOnce(std::vector<char> inSet, double axial,
+                                                            double momentX,
+                                                            double momentZ) const {
+    for (int round = 0; round < kRoundsAtOnce; ++round) {
+        const Trial t = trial(inSet, axial, momentX, momentZ);
+        if (!t.field.carried)
+            return std::nullopt;
+        if (t.holds())
+            return t.sharing;
+        const float tolerance = t.sharing.tolerance();
+        std::vector<char> next = inSet;
+        for (std::size_t i = 0; i < anchors_.size(); ++i) {
+            if (anchors_[i].resistsTension)
+                continue;
+            if (inSet[i])
+                next[i] = !isAnchorTension(t.sharing.force(i), tolerance);
+            else
+                next[i] = t.field.at(anchors_[i].x - centreX_, anchors_[i].z - centreZ_) > tolerance;
+        }
+        if (next == inSet)
+            return std::nullopt;
+        inSet = std::move(next);
+    }
+    return std::nullopt;
 }
 
 std::optional<CombinationSharing> LoadSharing::tryEverySet(float axial, float momentX,

@@ -110,9 +110,11 @@ struct CombinationSharing {
 // the moments (with the axial load's moment about that centroid) by each anchor's distance from
 // it, so that the forces add up to the combination's axial load and moments; every anchor of the
 // set that does not resist tension is pressed or unloaded, and every anchor left out would be
-// pulled where it stands. That set is found leaving out one anchor at a time (the one pulled
-// most) and taking back one left out that the plate presses, and where such rounds do not
-// settle, trying every set in turn. A combination no set carries is not carried.
+// pulled where it stands. That set is found leaving out at once every anchor the sharing pulls
+// and taking back every one left out that the plate presses (a few rounds, however many the
+// anchors); where that does not settle, leaving out one anchor at a time (the one pulled most)
+// and taking back one left out that the plate presses; and where such rounds do not settle
+// either, trying every set in turn. A combination no set carries is not carried.
 class LoadSharing {
 public:
     explicit LoadSharing(std::vector<AnchorSupport> anchors);
@@ -132,6 +134,8 @@ public:
 private:
     // The most anchors set not to resist tension whose sets are tried in turn (2^12 sets).
     static constexpr std::size_t kSetsTriedInTurn = 12;
+    // The most rounds that leave out and take back every such anchor at once.
+    static constexpr int kRoundsAtOnce = 40;
 
     struct Field;
     struct Trial;
@@ -142,6 +146,8 @@ private:
     std::size_t mostPressed(const Field& field, const std::vector<char>& inSet,
                             double tolerance) const;
     bool canTurnOff(const Field& field, const std::vector<char>& inSet, double tolerance) const;
+    std::optional<CombinationSharing> settleAtOnce(std::vector<char> inSet, double axial,
+                                                   double momentX, double momentZ) const;
     std::optional<CombinationSharing> tryEverySet(float axial, float momentX, float momentZ) const;
     CombinationSharing notCarried(const Trial& whole, float axial, float momentX,
                                   float momentZ) const;

@@ -61,6 +61,26 @@ TEST(LoadSharing, AnAnchorLeftOutComesBackWhereTheOthersWouldPressIt) {
     EXPECT_EQ(s.leftOut, (std::vector<char>{0, 0, 1, 0}));
 }
 
+TEST(LoadSharing, ManyAnchorsLeftOutAtOnceLeaveTheOuterRowsTheLoads) {
+    // 1,000 anchors, 40 along X and 25 rows along Z at 6 in (Z 0 to 144); only the first and the
+    // last rows resist tension. N -80 kips, Mx 240 kip-ft (2,880 kip-in). The 80 anchors of the
+    // outer rows about their centroid (Z 72): -80 / 80 = -1 each, and 2,880 z / (80 x 72^2) =
+    // 0.0069444 z: -1.5 at Z 0, -0.5 at Z 144. Every anchor between would take -1 + 0.0069444 z,
+    // -1.458 to -0.542: pulled, left out.
+    std::vector<AnchorSupport> anchors;
+    for (int i = 0; i < 1000; ++i) {
+        const int row = i / 40;
+        anchors.push_back({6.0 * (i % 40), 6.0 * row, row == 0 || row == 24});
+    }
+    const CombinationSharing s = LoadSharing(anchors).share(-80, 240, 0);
+    ASSERT_TRUE(s.carried);
+    for (std::size_t i = 0; i < anchors.size(); ++i) {
+        const double expected = i < 40 ? -1.5 : i >= 960 ? -0.5 : 0;
+        ASSERT_NEAR(s.force(i), expected, 1e-5) << i;
+        ASSERT_EQ(s.leftOut[i] != 0, i >= 40 && i < 960) << i;
+    }
+}
+
 TEST(LoadSharing, NoAnchorSetToResistTensionCarriesOnlyWhatThePlatePresses) {
     // Two anchors at X -3.25 and +3.25, neither set to resist tension. N +25.6 (compression)
     // with Mz -12.8 kip-ft: the resultant 153.6 / 25.6 = 6 in off the centroid, beyond either
