@@ -1,7 +1,8 @@
 #pragma once
 // A square grid of side x side 3/4 in headed bolts, 6 in apart, centred on a 48 x 48 in pedestal
 // 36 in deep, with combinations of tension, moments and shear in both directions; every seventh
-// combination is seismic. The model of the run's timing and of its repeat checks.
+// combination is seismic. The model of the run's timing and of its repeat checks; with
+// everyOtherResists, only the odd-numbered anchors resist tension.
 
 #include "engine/model/anchor_group.h"
 #include "engine/model/loads.h"
@@ -13,7 +14,8 @@
 
 namespace grendolt::testing {
 
-inline void buildGridModel(Main& main, int side, int combinations) {
+inline void buildGridModel(Main& main, int side, int combinations,
+                           bool everyOtherResists = false) {
     cGeometry& geometry = *main.Geometry();
     geometry.setShape(cvShape::Rectangular);
     geometry.setWidth(48);
@@ -31,11 +33,11 @@ inline void buildGridModel(Main& main, int side, int combinations) {
     const double offset = (side - 1) * 6 / 2.0;
     std::int16_t id = 1;
     for (int row = 0; row < side; ++row)
-        for (int column = 0; column < side; ++column)
-            group.Add(id++, static_cast<float>(column * 6 - offset),
+        for (int column = 0; column < side; ++column, ++id)
+            group.Add(id, static_cast<float>(column * 6 - offset),
                       static_cast<float>(row * 6 - offset), 58, 36, 1, 10, "F1554", 0.334f,
-                      cvInstallMethod::CastIn, 0, true, true, 12, 0.75f, 0.5f,
-                      cvAnchorType::HeadedBolt);
+                      cvInstallMethod::CastIn, 0, !everyOtherResists || id % 2 == 1, true, 12,
+                      0.75f, 0.5f, cvAnchorType::HeadedBolt);
     for (int c = 1; c <= combinations; ++c) {
         const float phase = static_cast<float>(c) * 0.37f;
         main.UltimateLoads()->Add(c, -20.0f * std::cos(phase), 5.0f * std::sin(phase),

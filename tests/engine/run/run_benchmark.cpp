@@ -1,5 +1,6 @@
 // Timing of the whole design run (ComputeGroupCapacity) for square grids of anchors under many
-// factored combinations: 4 anchors with 10 combinations, 16 with 100 and 36 with 50, 500 and 1000.
+// factored combinations: 4 anchors with 10 combinations, 16 with 100 and 36 with 50, 500 and 1000,
+// and 1,024 with 200, every anchor resisting tension or every other one (the third argument).
 // Built, not run by CI; the cost should grow about linearly with the number of combinations.
 // Then the sharing of one combination over grids of 100 to 1,000 anchors of which some do not
 // resist tension (every other anchor, or all but the two outer rows), which should grow about
@@ -19,7 +20,8 @@ using grendolt::testing::buildGridModel;
 
 void computeGroupCapacity(benchmark::State& state) {
     Main main;
-    buildGridModel(main, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    buildGridModel(main, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                   state.range(2) != 0);
     for (auto _ : state) {
         float shearArea = 0;
         float tensileArea = 0;
@@ -31,11 +33,13 @@ void computeGroupCapacity(benchmark::State& state) {
 }
 
 BENCHMARK(computeGroupCapacity)
-    ->Args({2, 10})
-    ->Args({4, 100})
-    ->Args({6, 50})
-    ->Args({6, 500})
-    ->Args({6, 1000})
+    ->Args({2, 10, 0})
+    ->Args({4, 100, 0})
+    ->Args({6, 50, 0})
+    ->Args({6, 500, 0})
+    ->Args({6, 1000, 0})
+    ->Args({32, 200, 0})
+    ->Args({32, 200, 1})
     ->Unit(benchmark::kMillisecond);
 
 // A grid of 40 anchors along X at 6 in, as many rows along Z as the anchors need; pattern 0
