@@ -1,8 +1,8 @@
 // How a rigid plate shares the loads among the anchors of a bolt circle, some set not to resist
 // tension, as a person reads it: each design typed from File > New through the pages, key by key,
-// its anchors' "Resists Tension?" boxes clicked on Anchor Parameters, and run; the most stressed
-// anchor and its tension, the projected area ANc and the design strengths read from the Anchor
-// Tension Capacity page, the tensile load, capacity, ratio and remark from Interaction Ratios.
+// its anchors' "Resists Tension?" boxes clicked on Anchor Parameters, and run; the projected area
+// ANc, the most stressed anchor and its tension read from the Anchor Tension Capacity page, the
+// tensile load, governing capacity, ratio, remark and notes from Interaction Ratios.
 
 #include "app/data/project_data.h"
 #include "app/input/anchor_layout/frmanchorinput.h"
@@ -72,7 +72,8 @@ std::ostream& operator<<(std::ostream& out, const Reading& r) {
 
 class CircleSharingVerdicts : public shelltest::ActiveMainWindowTest {
 protected:
-    // An octagonal pedestal on Member Geometry: its shape chosen in the list, its side typed.
+    // An octagonal pedestal on Member Geometry: its shape chosen in the list, its side typed (the
+    // rectangle's sides typed before it stay unused).
     void typeOctagon(const CircleDesign& d) {
         auto member = visit<kelvarin::input::frmPierInput>("Member Geometry", PageKind::PierInput);
         ASSERT_TRUE(member && member->isLoaded());
@@ -122,15 +123,15 @@ protected:
         return r;
     }
 
-    // The notes under the tension grid, none where nothing is hidden.
+    // The notes under the tension grid; none where the run has nothing to say.
     std::string notes() {
         auto ratios = visit<kelvarin::frmAnchorGroup>("Interaction Ratios", PageKind::AnchorGroup);
         return ratios->scrLoadSharing->isHidden() ? "" : ratios->lblLoadSharing->Caption();
     }
 };
 
-// A 96 x 96 x 24 in footing of the program's new project (4,000 psi; the concrete condition not
-// chosen: cracked), an English-table headed bolt.
+// A 96 x 96 x 24 in footing, f'c 4,000 psi typed, the concrete condition left as a new project
+// has it (not chosen: cracked); headed bolts of the English table on a circle.
 shelltest::TypedProject circleInAFooting(const char* name, int product, const char* anchors,
                                          const char* radius, const char* hef, const char* axial,
                                          const char* momentZ) {
