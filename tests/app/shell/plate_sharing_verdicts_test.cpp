@@ -116,7 +116,8 @@ protected:
         shelltest::typeLoads(tree(), p);
     }
 
-    // Anchor Layout: "Modify", the count typed, then each anchor's X and Z typed into its row.
+    // Anchor Layout: "Modify", the count typed, then each anchor's X and Z typed into its row of
+    // the grid (columns 6 and 7, anchor 1 on row 4).
     void typeCoordinates(const std::vector<Typed>& anchors) {
         auto layout =
             visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
@@ -125,21 +126,20 @@ protected:
         testsupport::typeThenTab(*layout->txtUserNumAnchors,
                                  std::to_string(anchors.size()).c_str());
         QCoreApplication::processEvents(); // the page lays out its grid before the clicks
-        for (std::size_t i = 0; i < anchors.size(); ++i)
-            typeCoordinate(*layout, static_cast<int>(i) + 1, anchors[i].x, anchors[i].z);
-    }
-
-    // One anchor's coordinates typed into its row of Anchor Layout's grid (columns 6 and 7).
-    static void typeCoordinate(kelvarin::input::frmAnchorInput& layout, int anchor, const char* x,
-                               const char* z) {
-        constexpr int columnX = 6, firstRow = 3;
-        int column = columnX;
-        for (const char* value : {x, z}) {
-            if (value) {
-                testsupport::typeIntoCell(*layout.vaSpread1, column, firstRow + anchor, value);
+        constexpr int columnX = 6, columnZ = 7, firstRow = 4;
+        for (std::size_t i = 0; i < anchors.size(); ++i) {
+            const int row = firstRow + static_cast<int>(i);
+            for (const auto& [column, value] :
+                 {std::pair{columnX, anchors[i].x}, std::pair{columnZ, anchors[i].z}}) {
+                testsupport::typeIntoCell(*layout->vaSpread1, column, row, value);
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             }
-            ++column;
+        }
+        // The design holds what was typed.
+        const auto& stored = projectData().AnchorData.AnchorCoords;
+        for (std::size_t i = 0; i < anchors.size(); ++i) {
+            ASSERT_EQ(stored.at(i + 1).X, std::stof(anchors[i].x)) << "anchor " << i + 1;
+            ASSERT_EQ(stored.at(i + 1).Z, std::stof(anchors[i].z)) << "anchor " << i + 1;
         }
     }
 
@@ -346,26 +346,51 @@ TEST_F(PlateSharingVerdicts, StudsTypedOnASlantedLineCarryThePartOfTheMomentAlon
         .embedment = "7.25",
         .loads = {{"Dead", {"-7.348"}}, {"Live", {nullptr, nullptr, "5.274"}}}};
     typeDesign(pedestal);
-    typeCoordinates({{"0.53", "0"}, {"-2.54", "5.33"}, {"-5.62", "10.65"}});
     typeFactors(1, {"1", "1"});
-    runTyped();
-    EXPECT_EQ(forces(1), (std::vector<std::string>{"0.124", "-2.450", "-5.023"}));
-    EXPECT_EQ(tension(1), (Tension{"3", "5.023", "43.612", "24.654", "29.460"}));
-    EXPECT_EQ(verdict(1),
-              (Verdict{"-7.472", "0.303", "",
-                       "Note 1. The anchors stand on one line at 120.0 degrees to X and take none "
-                       "of the moments about that line: 0.500 of the moment about X and 0.866 of "
-                       "the moment about Z (combinations 1, 2, 3 and 5)."}));
+    struct Line {
+        std::vector<Typed> studs;
+        std::vector<std::string> forces;
+        Tension tension;
+        Verdict verdict;
+    };
+    const Line lines[] = {
+        {{{"0.53", "0"}, {"-2.54", "5.33"}, {"-5.62", "10.65"}},
+         {"0.124", "-2.450", "-5.023"},
+         {"3", "5.023", "43.612", "24.654", "29.460"},
+         {"-7.472", "0.303", "",
+          "Note 1. The anchors stand on one line at 120.0 degrees to X and take none of the "
+          "moments about that line: 0.500 of the moment about X and 0.866 of the moment about Z "
+          "(combinations 1, 2, 3 and 5)."}},
+        {{{"0.5", "0"}, {"-2.5", "5"}, {"-5.5", "10"}},
+         {"0.343", "-2.449", "-5.241"},
+         {"3", "5.241", "43.012", "24.359", "29.055"},
+         {"-7.691", "0.316", "",
+          "Note 1. The anchors stand on one line at 121.0 degrees to X and take none of the "
+          "moments about that line: 0.514 of the moment about X and 0.857 of the moment about Z "
+          "(combinations 1, 2, 3 and 5)."}},
+    };
+    for (const Line& line : lines) {
+        SCOPED_TRACE(line.studs.front().x);
+        typeCoordinates(line.studs);
+        runTyped();
+        EXPECT_EQ(forces(1), line.forces);
+        EXPECT_EQ(tension(1), line.tension);
+        EXPECT_EQ(verdict(1), line.verdict);
+    }
+}
 
-    typeCoordinates({{"0.5", "0"}, {"-2.5", "5"}, {"-5.5", "10"}});
-    runTyped();
-    EXPECT_EQ(forces(1), (std::vector<std::string>{"0.343", "-2.449", "-5.241"}));
-    EXPECT_EQ(tension(1), (Tension{"3", "5.241", "43.012", "24.359", "29.055"}));
-    EXPECT_EQ(verdict(1),
-              (Verdict{"-7.691", "0.316", "",
-                       "Note 1. The anchors stand on one line at 121.0 degrees to X and take none "
-                       "of the moments about that line: 0.514 of the moment about X and 0.857 of "
-                       "the moment about Z (combinations 1, 2, 3 and 5)."}));
+// 1/2 in. headed studs, hef 8, in a 96 x 96 x 24 footing of cracked 4,000 psi concrete, with
+// the Live load given.
+shelltest::TypedProject halfInchStuds(shelltest::TypedLoadCase live) {
+    return {.name = "HalfInchStuds",
+            .height = "24",
+            .width = "96",
+            .length = "96",
+            .table = studTable,
+            .product = halfInchStud,
+            .concreteCondition = 0,
+            .embedment = "8",
+            .loads = {std::move(live)}};
 }
 
 // Three 1/2 in. headed studs (Ase 0.1963, futa 65 ksi, Abrg 0.589) typed at X 7.875, Z -6, 0, 6
@@ -378,36 +403,21 @@ TEST_F(PlateSharingVerdicts, StudsTypedOnASlantedLineCarryThePartOfTheMomentAlon
 // combinations with L, 2, 3 and 5.
 // Stud 2 typed at X 7.88: 0.005 in off the line of the others, their spread across it 0.002 in
 // against 4.9 along it: the same line (the studs are symmetric about Z = 0, so it runs along Z),
-// the same forces and verdict (it read -970.6, +1,909.3, -970.6 kips, 95.09).
+// the same forces and verdict (it read -970.6, +1,909.3, -970.6 kips, 95.09). Its square reaches
+// 0.005 in beyond the others' at X 19.88 over its 24 in: ANc 864.12, phi Ncbg 36.068.
 TEST_F(PlateSharingVerdicts, StudsAHairOffALineAreOnItAndTakeNoThousandsOfKips) {
-    const shelltest::TypedProject footing = {.name = "Studs",
-                                             .height = "24",
-                                             .width = "96",
-                                             .length = "96",
-                                             .table = studTable,
-                                             .product = halfInchStud,
-                                             .concreteCondition = 0,
-                                             .embedment = "8",
-                                             .loads = {{"Live", {"-20", nullptr, "0.5"}}}};
-    typeDesign(footing);
-    typeCoordinates({{"7.875", "-6"}, {"7.875", "0"}, {"7.875", "6"}});
-    runTyped();
-    const std::vector<std::string> each = {"-10.667", "-10.667", "-10.667"};
-    const Tension strengths = {"All", "", "28.709", "36.063", "39.581"};
-    const Verdict noGood = {"-32.000", "1.115", kelvarin::frmAnchorGroup::kNoGood,
-                            "Note 1. The anchors stand on one line across the moment about Z and "
-                            "take none of it (combinations 2, 3 and 5)."};
-    EXPECT_EQ(forces(factored), each);
-    EXPECT_EQ(tension(factored), strengths);
-    EXPECT_EQ(verdict(factored), noGood);
-
-    auto layout = visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
-    ASSERT_TRUE(layout);
-    typeCoordinate(*layout, 2, "7.88", nullptr);
-    runTyped();
-    EXPECT_EQ(forces(factored), each);
-    EXPECT_EQ(tension(factored), strengths);
-    EXPECT_EQ(verdict(factored), noGood);
+    typeDesign(halfInchStuds({"Live", {"-20", nullptr, "0.5"}}));
+    for (const auto& [x, breakout] : {std::pair{"7.875", "36.063"}, std::pair{"7.88", "36.068"}}) {
+        SCOPED_TRACE(x);
+        typeCoordinates({{"7.875", "-6"}, {x, "0"}, {"7.875", "6"}});
+        runTyped();
+        EXPECT_EQ(forces(factored), (std::vector<std::string>{"-10.667", "-10.667", "-10.667"}));
+        EXPECT_EQ(tension(factored), (Tension{"All", "", "28.709", breakout, "39.581"}));
+        EXPECT_EQ(verdict(factored),
+                  (Verdict{"-32.000", "1.115", kelvarin::frmAnchorGroup::kNoGood,
+                           "Note 1. The anchors stand on one line across the moment about Z and "
+                           "take none of it (combinations 2, 3 and 5)."}));
+    }
 }
 
 // ---- No anchor set to resist tension --------------------------------------------------------
@@ -420,18 +430,9 @@ TEST_F(PlateSharingVerdicts, StudsAHairOffALineAreOnItAndTakeNoThousandsOfKips) 
 // (it read 10.831 kips on stud 2 with a ratio of 999 and no note). So for combinations 3 and 5
 // (1.0 L: N 16, Mz -96, the resultant again 6 in off): 8 - 96 x 3.25 / 21.125 = -6.769.
 TEST_F(PlateSharingVerdicts, NoAnchorSetToResistTensionCarriesNoMomentThatPullsOne) {
-    const shelltest::TypedProject pair = {.name = "Pair",
-                                          .height = "24",
-                                          .width = "96",
-                                          .length = "96",
-                                          .table = studTable,
-                                          .product = halfInchStud,
-                                          .concreteCondition = 0,
-                                          .alongX = "2",
-                                          .alongZ = "1",
-                                          .spacing = "6.5",
-                                          .embedment = "8",
-                                          .loads = {{"Live", {"16", nullptr, "-8"}}}};
+    shelltest::TypedProject pair = halfInchStuds({"Live", {"16", nullptr, "-8"}});
+    pair.alongZ = "1";
+    pair.spacing = "6.5";
     typeDesign(pair);
     untick({1, 2});
     runTyped();
