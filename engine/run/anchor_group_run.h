@@ -126,6 +126,8 @@ public:
     // Each area no larger than that union: of the anchors that take tension (HasTension), and of
     // every anchor for allArea.
     void LimitToAnchorSquares(float& area, float hef, float& allArea);
+    // allArea no larger than the union of every anchor's square.
+    void LimitToEveryAnchorsSquares(float hef, float& allArea);
     bool AllAnchorsTakeShear();
     float GetStripSpacing(const skelmar::collStrips& strips);
     float GetStripSpread(const skelmar::collStrips& strips);

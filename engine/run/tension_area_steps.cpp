@@ -100,19 +100,20 @@ void AnchorGroupRun::ComputeBoltCircleTensionArea(float& area, const float& hef,
     allArea = cappedArea(segment, n, memberArea);
     // The segments reach the member's edge and ignore where the anchors' squares overlap: beyond
     // a pedestal barely larger than the circle, the squares' union is the smaller area.
-    carryOn([&] {
-        allArea =
-            std::min(allArea, AnchorSquaresArea(hef, std::vector<bool>(group_.Count() + 1, true)));
-    });
+    LimitToEveryAnchorsSquares(hef, allArea);
     area = allArea;
 }
 
 void AnchorGroupRun::LimitToAnchorSquares(float& area, float hef, float& allArea) {
+    LimitToEveryAnchorsSquares(hef, allArea);
+    carryOn([&] { area = std::min(area, AnchorSquaresArea(hef, IsAnchorInTension())); });
+}
+
+void AnchorGroupRun::LimitToEveryAnchorsSquares(float hef, float& allArea) {
     carryOn([&] {
         allArea =
             std::min(allArea, AnchorSquaresArea(hef, std::vector<bool>(group_.Count() + 1, true)));
     });
-    carryOn([&] { area = std::min(area, AnchorSquaresArea(hef, IsAnchorInTension())); });
 }
 
 float AnchorGroupRun::AnchorSquaresArea(float hef, const std::vector<bool>& flagsById) {
