@@ -117,21 +117,15 @@ MemberAndAnchorCheck checkMemberAndAnchors(const ProjectData& project) {
     return check;
 }
 
-std::vector<std::string> emptyGroupAreaLines(const MemberAndAnchorCheck& check,
-                                             const std::string& where) {
-    if (check.emptyGroupAreas.empty())
-        return {};
-    return {" User-specified Group Area (" + check.emptyGroupAreas + ")" + where};
-}
-
 std::vector<std::string> namedBoxLines(const MemberAndAnchorCheck& check,
                                        const std::string& layoutWhere,
                                        const std::string& parametersWhere) {
     std::vector<std::string> lines;
     if (check.noBoltCircleRadius)
         lines.push_back(" Radius to Anchors of the bolt circle" + layoutWhere);
-    for (const std::string& line : emptyGroupAreaLines(check, parametersWhere))
-        lines.push_back(line);
+    if (!check.emptyGroupAreas.empty())
+        lines.push_back(" User-specified Group Area (" + check.emptyGroupAreas + ")" +
+                        parametersWhere);
     return lines;
 }
 

@@ -44,11 +44,6 @@ std::string BuildIncompleteInputMessage(const InputItems& items,
                                         const std::array<const char*, inputItemCount + 1>& texts,
                                         const std::vector<std::string>& more = {});
 
-// The line that names the empty user group areas of the check, with `where` after it (" in
-// Anchor Parameters dialog"); none when there are none.
-std::vector<std::string> emptyGroupAreaLines(const MemberAndAnchorCheck& check,
-                                             const std::string& where);
-
 // The lines that name what the check found missing by the boxes where it is typed: the bolt
 // circle's radius (with `layoutWhere` after it, " in Anchor Layout dialog") and the empty user
 // group areas (with `parametersWhere`).

@@ -75,7 +75,7 @@ AnchorNumberPlaces::AnchorNumberPlaces(platform::DrawingSurface& s, const Anchor
     picture_ = {std::min(x1, x2), std::min(z1, z2), std::max(x1, x2), std::max(z1, z2)};
     const double width = picture_.right - picture_.left;
     const double height = picture_.top - picture_.bottom;
-    gap_ = numberGapPixels * std::fabs(s.ScaleWidth()) / std::max(1, s.clientSize().width());
+    gap_ = numberGapPixels * pixelWidth(s);
     const double textHeight = measure("0", sketchFont(true)).second;
     cell_ = std::max(2 * textHeight, std::max(width, height) / mostCellsAlong);
     if (!std::isfinite(cell_) || cell_ <= 0 || !std::isfinite(width) || !std::isfinite(height))

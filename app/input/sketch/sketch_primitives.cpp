@@ -85,15 +85,18 @@ std::string unitText(std::int16_t unitSystem) {
 
 // The left of the upward label: a fraction of p right of the centre, and clear of its line.
 double verticalLabelLeft(const DrawingSurface& s, float p) {
-    const double pixel = std::fabs(s.ScaleWidth()) / std::max(1, s.clientSize().width());
     return std::max(double{verticalLabelRight * p},
-                    double{verticalLineRight * p} + verticalLabelGapPixels * pixel);
+                    double{verticalLineRight * p} + verticalLabelGapPixels * pixelWidth(s));
 }
 
 } // namespace
 
 std::string captionNumber(float value) {
     return platform::floatText(static_cast<float>(std::nearbyint(double{value} * 1000) / 1000));
+}
+
+double pixelWidth(const DrawingSurface& picture) {
+    return std::fabs(picture.ScaleX(1, platform::ScaleMode::Pixels, picture.ScaleMode()));
 }
 
 platform::SurfaceFont sketchFont(bool bold) {
@@ -191,9 +194,8 @@ void DrawDimensionedRectangle(SketchPicture& picture, float p, float q,
     ignoringErrors([&] {
         s.Line({-p / 2, -q / 2}, {p / 2, q / 2}, inkBlack, platform::BoxStyle::Box);
         // The upward label is one vertical text height deep, in scale units.
-        const double pixel = std::fabs(s.ScaleWidth()) / std::max(1, s.clientSize().width());
         const auto labelDepth =
-            static_cast<float>(-verticalTextFontHeight(platform::twipsPerPixel) * pixel);
+            static_cast<float>(-verticalTextFontHeight(platform::twipsPerPixel) * pixelWidth(s));
         DrawPlanAxes(picture, p, q,
                      std::pair{verticalLineRight * p,
                                static_cast<float>(verticalLabelLeft(s, p)) + labelDepth});

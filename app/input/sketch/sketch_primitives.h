@@ -30,6 +30,9 @@ inline constexpr platform::Color inkBlack{0, 0, 0};
 // The font of sketch texts ("Small Fonts" 7 through the font table).
 platform::SurfaceFont sketchFont(bool bold = false);
 
+// The width of one pixel of the picture in its scale units.
+double pixelWidth(const platform::DrawingSurface& picture);
+
 // Clears the picture and scales it for a member of size s: x from -0.7 s to 0.7 s, y from 0.7 s
 // at the top downwards with the unit of x, so the member keeps a margin of 0.2 s on a square
 // picture. Ends at the first error (a picture without pixels keeps its old scale).

@@ -4,7 +4,7 @@
 #include "app/data/program_state.h"
 #include "app/design/run_results.h"
 #include "app/results/sketches/sketch_errors.h"
-#include "engine/model/anchor_group.h"
+#include "app/results/tables/result_reading.h"
 #include "platform/errors/errors.h"
 #include "platform/picture/random.h"
 #include "platform/picture/steps.h"
@@ -79,8 +79,8 @@ ElevationContext currentElevationContext(SketchPane pane, const ProjectData& pro
         context.governingCombination =
             "Load Combination " + std::to_string(id) + ": " +
             (upper ? group.GoverningTensionCombination : group.GoverningShearCombination);
-    if (const grendolt::collAnchors* anchors = run.anchors(); upper && id > 0 && anchors)
-        context.notCarried = anchors->NotCarriedText(id);
+    if (upper && id > 0)
+        context.notCarried = notCarriedText(run, id);
     return context;
 }
 

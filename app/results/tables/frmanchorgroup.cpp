@@ -115,18 +115,11 @@ int widestText(const QFont& font, const std::vector<LoadCombinationRecord>& reco
     return widest;
 }
 
-// The remark of a check that fails.
-void noGood(results::ResultCells& cells, int row, int column) {
-    cells.setText(row, column, frmAnchorGroup::kNoGood);
-    cells.colour(row, column, kRemarkRed);
-}
-
-// The remark of a combination not carried, "Not carried, see note N", in place of "No Good";
-// none where the text is empty (the combination is carried).
-void remarkNotCarried(results::ResultCells& cells, int row, int column, const std::string& text) {
-    if (text.empty())
-        return;
-    cells.setText(row, column, text);
+// The remark of a check that fails: "No Good", or of a combination not carried "Not carried,
+// see note N".
+void noGood(results::ResultCells& cells, int row, int column,
+            const std::string& remark = frmAnchorGroup::kNoGood) {
+    cells.setText(row, column, remark);
     cells.colour(row, column, kRemarkRed);
 }
 
@@ -251,7 +244,9 @@ void frmAnchorGroup::PopulateTables() {
                 tension.setNumber(i, 4, run.tensionRatio(i));
                 if (load.Axial < 0 && exceeds(load.Axial, r.GovernTensileCapacity))
                     noGood(tension, i, 5);
-                remarkNotCarried(tension, i, 5, results::notCarriedText(run, i));
+                if (const std::string notCarried = results::notCarriedText(run, i);
+                    !notCarried.empty())
+                    noGood(tension, i, 5, notCarried);
             }
         }
 
@@ -281,10 +276,11 @@ void frmAnchorGroup::PopulateTables() {
                 if (sum > allowable)
                     noGood(shear, i, 10);
                 // A combination not carried has no combined ratio: its remark says why.
-                const std::string notCarried = results::notCarriedText(run, i);
-                if (!notCarried.empty())
+                if (const std::string notCarried = results::notCarriedText(run, i);
+                    !notCarried.empty()) {
                     shear.setText(i, 8, kNotCarried);
-                remarkNotCarried(shear, i, 10, notCarried);
+                    noGood(shear, i, 10, notCarried);
+                }
             }
         }
         PositionTensionGrid();
