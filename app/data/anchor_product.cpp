@@ -764,8 +764,10 @@ std::optional<LackingProductValue> unusableEditedValue(const ProductRow& row,
         });
     };
     // A row that holds a bond stress is an adhesive anchor's: its seismic value is a bond stress.
+    // A 0 there (a column added to a table of other anchors fills it) is none.
     const auto bondStress = row(col::BondUncracked);
-    const bool bonded = bondStress && !bondStress->empty();
+    const std::optional<float> bond = bondStress ? bondStress->single() : std::nullopt;
+    const bool bonded = bondStress && !bondStress->empty() && !(bond && *bond == 0);
     for (const TakenColumn& each : takenColumns) {
         const TakenColumn* rule = ruleOf(each.column, bonded);
         if (!changed(each.column) || each.need == Need::Text || each.need == Need::Key ||

@@ -631,6 +631,16 @@ TEST(AnchorProduct, EditedValuesAreHeldToTheirColumnsRule) {
          wedgeAnchor().with(col::KcCracked, 0).with(col::MinEdgeDistance, 0),
          {col::KcCracked, col::MinEdgeDistance},
          nullptr},
+        // A mechanical row holding 0 where an adhesive anchor's bond stress stands (as a column
+        // added to the table fills it): its seismic pullout is a strength in kips.
+        {"seismic pullout 12 kips, bond 0",
+         wedgeAnchor().with(col::BondUncracked, 0).with(col::SeismicTensionPullout, 12),
+         {col::SeismicTensionPullout},
+         nullptr},
+        {"seismic bond stress 12 ksi",
+         bondedAnchor().with(col::SeismicTensionPullout, 12),
+         {col::SeismicTensionPullout},
+         col::SeismicTensionPullout},
         {"a new row, uncracked bond -0.2, the key and texts aside",
          bondedAnchor().with(col::BondUncracked, -0.2).with(col::AnchorDescription, "0"),
          {col::AnchorId, col::AnchorDescription, col::ASTM, col::BondUncracked},
