@@ -241,6 +241,10 @@ constexpr const char* adviceMember = "Enter a positive size on the Member Geomet
 constexpr const char* adviceMemberTooLarge =
     "The largest member size the design takes is 1e+06: enter a size of at most that on the "
     "Member Geometry page.";
+// An octagon's width across its flats is its side / tan(22.5 degrees).
+constexpr const char* adviceOctagonTooLarge =
+    "The largest octagon side the design takes is 414,213 (a member 1e+06 across its flats): "
+    "enter a side of at most that on the Member Geometry page.";
 // No concrete lies outside these (psi); the design limits f'c further by the anchor type.
 constexpr float lowestConcreteStrength = 1000.0f;
 constexpr float highestConcreteStrength = 20000.0f;
@@ -574,9 +578,10 @@ void refuseUnusableInputs(const ProjectData& model, RunSteps& step) {
             refuse(field, value, advice);
     };
     // A member size above the largest length is told as too large, not as one not positive.
-    const auto memberSize = [&](const std::string& field, float value, float given) {
+    const auto memberSize = [&](const std::string& field, float value, float given,
+                                const char* tooLarge = adviceMemberTooLarge) {
         if (!usable(value))
-            refuse(field, given, value > largestLength ? adviceMemberTooLarge : adviceMember);
+            refuse(field, given, value > largestLength ? tooLarge : adviceMember);
     };
     const auto unbounded = std::numeric_limits<double>::max();
     const AnchorStruct& a = model.AnchorData;
@@ -587,7 +592,8 @@ void refuseUnusableInputs(const ProjectData& model, RunSteps& step) {
     if (shape == grendolt::cvShape::Circular || shape == grendolt::cvShape::Octagonal) {
         const bool circle = shape == grendolt::cvShape::Circular;
         memberSize(circle ? "The member diameter" : "The member side length",
-                   usable(c.Width) ? c.Length : c.Width, circle ? c.Diameter : c.OctSideLength);
+                   usable(c.Width) ? c.Length : c.Width, circle ? c.Diameter : c.OctSideLength,
+                   circle ? adviceMemberTooLarge : adviceOctagonTooLarge);
     } else {
         memberSize("The member width", c.Width, c.Width);
         memberSize("The member length", c.Length, c.Length);

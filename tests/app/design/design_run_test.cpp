@@ -1091,17 +1091,29 @@ TEST_F(DesignRunTest, AnInputOfManyAnchorsIsRefusedOnceNamingTheFirstAndCounting
 
 // A round member is entered by its diameter and an octagonal one by its side; the member page
 // works out the width and length from them and shows neither. A size the design cannot use is
-// told by the one the page asks for. Octagon: width across flats = side / tan(22.5 deg) =
-// 2.41421 x 10^12.
+// told by the one the page asks for, with the largest of it the design takes. Octagon: width
+// across flats = side / tan(22.5 deg) = 2.41421 side, so the largest side is 10^6 x tan(22.5
+// deg) = 414,213.6; a side of 500,000 is 1,207,107 across the flats.
 TEST_F(DesignRunTest, ARoundOrOctagonalMemberIsToldByTheSizeItsPageAsksFor) {
     struct Case {
         std::int16_t shape;
+        float size; // the diameter or the side
         float width;
         const char* told;
+        const char* advice;
     };
+    const char* largestSize = "The largest member size the design takes is 1e+06: enter a size "
+                              "of at most that on the Member Geometry page.";
+    const char* largestSide = "The largest octagon side the design takes is 414,213 (a member "
+                              "1e+06 across its flats): enter a side of at most that on the "
+                              "Member Geometry page.";
     const Case cases[] = {
-        {1, 1e12f, "The member diameter is 1e+12, which the design cannot use"},
-        {2, 2.41421e12f, "The member side length is 1e+12, which the design cannot use"}};
+        {1, 1e12f, 1e12f, "The member diameter is 1e+12, which the design cannot use",
+         largestSize},
+        {2, 1e12f, 2.41421e12f, "The member side length is 1e+12, which the design cannot use",
+         largestSide},
+        {2, 5e5f, 1207107, "The member side length is 500000, which the design cannot use",
+         largestSide}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.told);
         newCastInProject(fourAnchors);
@@ -1109,14 +1121,15 @@ TEST_F(DesignRunTest, ARoundOrOctagonalMemberIsToldByTheSizeItsPageAsksFor) {
         shell.messages.clear();
         auto& concrete = model().AnchorData.Concrete;
         concrete.MemberShape = c.shape;
-        concrete.Diameter = 1e12f;
-        concrete.OctSideLength = 1e12f;
+        concrete.Diameter = c.size;
+        concrete.OctSideLength = c.size;
         concrete.Width = c.width;
         concrete.Length = c.width;
         EXPECT_FALSE(RunDesign());
         ASSERT_EQ(shell.messages.size(), 1u);
         const std::string& text = shell.messages[0];
         EXPECT_NE(text.find(c.told), std::string::npos) << text;
+        EXPECT_NE(text.find(c.advice), std::string::npos) << text;
         EXPECT_EQ(text.find("member width"), std::string::npos) << text;
         EXPECT_EQ(text.find("member length"), std::string::npos) << text;
     }
