@@ -56,11 +56,13 @@ bool isNumber(const std::string& text) {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
 }
 
-// The cells from `from` to `to` along one side of the grid, kept within its `count` cells.
+// The cells from `from` to `to` along one side of the grid, kept within its `count` cells; a
+// place that is no number (an anchor a file holds at one) in the first.
 std::pair<std::size_t, std::size_t> cellSpan(double from, double to, double origin, double cell,
                                              std::size_t count) {
     const auto at = [&](double v) {
-        const double k = std::floor((v - origin) / cell);
+        const double found = std::floor((v - origin) / cell);
+        const double k = std::isnan(found) ? 0 : found;
         return static_cast<std::size_t>(std::clamp(k, 0.0, static_cast<double>(count - 1)));
     };
     return {at(from), at(to)};
