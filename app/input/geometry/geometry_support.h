@@ -25,7 +25,11 @@ inline constexpr double degreesToRadians = pi / 180.0;
 
 // Concrete.MemberShape and AnchorPattern values.
 enum MemberShape : std::int16_t { rectangular = 0, circular = 1, octagonal = 2 };
-enum AnchorPatternKind : std::int16_t { rectangularPattern = 0, circularPattern = 1 };
+enum AnchorPatternKind : std::int16_t {
+    rectangularPattern = 0,
+    circularPattern = 1,
+    userPattern = 2
+};
 
 // A result of 16-bit integer arithmetic; a value outside the range raises Overflow.
 inline std::int16_t int16Result(long value) {

@@ -7,8 +7,10 @@
 #include "platform/text/text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <optional>
 
 namespace kelvarin::input {
@@ -100,6 +102,24 @@ void drawHook(DrawingSurface& s, float x, float y, float d, Orientation orientat
     ignoringErrors([&] { s.Line(at(reach, 0), at(reach, height)); });
 }
 
+// The user's own coordinates seen from the side: each X that an anchor takes once, from left to
+// right, with the Z of the first anchor there; anchors that share an X stand behind one another.
+template <class Anchor> ElevationPositions eachColumnOnce(long n, Anchor&& anchor) {
+    std::map<float, float> columns;
+    for (long i = 1; i <= n; ++i) {
+        const PlanPoint at = anchor(i);
+        if (!std::isfinite(at.X))
+            return {};
+        columns.try_emplace(at.X, at.Z);
+    }
+    ElevationPositions positions;
+    for (const auto& [x, z] : columns) {
+        positions.X.push_back(x);
+        positions.Z.push_back(z);
+    }
+    return positions;
+}
+
 bool isHookedBolt(const ProjectData& project) {
     return geometry::detail::element(project.AnchorData.AnchorProps, 1).AnchorKind ==
            hookedBoltKind;
@@ -156,9 +176,13 @@ ElevationPositions GetElevationAnchorPositions(const AnchorStruct& a) {
             positions = {{-r, r}, {0, 0}};
             return;
         }
+        const auto anchor = [&](long i) { return element(a.AnchorCoords, i); };
+        if (a.AnchorPattern == geometry::detail::userPattern) {
+            positions = eachColumnOnce(n, anchor);
+            return;
+        }
         if (a.AnchorPattern != geometry::detail::rectangularPattern)
             return;
-        const auto anchor = [&](long i) { return element(a.AnchorCoords, i); };
         if (n == 1) {
             positions = {{anchor(1).X}, {anchor(1).Z}};
             return;

@@ -39,7 +39,8 @@ void DrawDimensionedElevation(platform::DrawingSurface& picture, const ProjectDa
 // The horizontal places of the anchors seen in the elevation, with the plan Z of each. A
 // rectangular pattern gives the first anchor of the bottom row (of anchor 1 for a single row)
 // and every anchor after the first of each row, so each column is seen at least once; a bolt
-// circle gives its two ends, -D/2 and D/2; a pattern of the user's own gives none.
+// circle gives its two ends, -D/2 and D/2; a pattern of the user's own gives each X its anchors
+// take once, from left to right (a coordinate that is no number ends the list empty).
 struct ElevationPositions {
     std::vector<float> X;
     std::vector<float> Z;

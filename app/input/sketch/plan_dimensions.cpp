@@ -47,9 +47,6 @@ constexpr float wideTextStart = 0.975f;
 // How many lines, ticks and texts a moved text steps past before it gives that way up.
 constexpr int placeTries = 8;
 
-// AnchorPattern values that get dimensions: a rectangular grid or the user's own coordinates.
-constexpr std::int16_t userPattern = 2;
-
 constexpr const char* planCaption = "PLAN";
 constexpr const char* elevationCaption = "ELEVATION";
 
@@ -531,7 +528,8 @@ void DrawPlanDimensions(SketchHost& host, const ProjectData& project) {
         const auto run = design::lastRun();
         const auto* group = run.anchors();
         const auto* strips = run.strips();
-        if ((pattern == geometry::detail::rectangularPattern || pattern == userPattern) &&
+        if ((pattern == geometry::detail::rectangularPattern ||
+             pattern == geometry::detail::userPattern) &&
             run.lastRunCompleted() && group && strips) {
             PlanDimensions dimensions(s, project, hX, hZ);
             dimensions.read(*group, *strips);

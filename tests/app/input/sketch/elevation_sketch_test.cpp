@@ -228,10 +228,22 @@ TEST(ElevationSketch, AnchorPositionsSeenFromTheSide) {
     EXPECT_EQ(ends.X, (std::vector<float>{-10, 10}));
     EXPECT_EQ(ends.Z, (std::vector<float>{0, 0}));
 
-    // The user's own coordinates, and no anchors: none.
-    auto user = rectangularMember("Pedestal", 30, 30, 48);
-    placeAnchors(user, {{-5, 5}, {5, 5}});
-    EXPECT_TRUE(GetElevationAnchorPositions(user.AnchorData).X.empty());
+    // The user's own coordinates: each X once, left to right, with the Z of the first anchor
+    // there (before, none, and the report's elevation of such a layout showed no anchor).
+    struct UserCase {
+        std::vector<kelvarin::PlanPoint> anchors;
+        std::vector<float> X, Z;
+    } users[] = {{{{-5, 5}, {5, 5}}, {-5, 5}, {5, 5}},
+                 {{{4, 6}, {4, 0}, {-3, -6}, {9, 2}}, {-3, 4, 9}, {-6, 6, 2}},
+                 {{{std::nanf(""), 0}, {2, 0}}, {}, {}}};
+    for (const auto& u : users) {
+        auto user = rectangularMember("Pedestal", 30, 30, 48);
+        placeAnchors(user, u.anchors);
+        const auto seenOfUser = GetElevationAnchorPositions(user.AnchorData);
+        EXPECT_EQ(seenOfUser.X, u.X);
+        EXPECT_EQ(seenOfUser.Z, u.Z);
+    }
+    // No anchors: none.
     circle.AnchorData.NumAnchors = 0;
     EXPECT_TRUE(GetElevationAnchorPositions(circle.AnchorData).X.empty());
     // A count beyond the coordinates: nothing rather than a partial row.
@@ -254,14 +266,16 @@ TEST(ElevationSketch, AnchorPositionsSeenFromTheSide) {
     for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_NEAR(shankCentres[i], expected[i], tolerance);
 
-    // User coordinates: no anchors, the dimension lines all the same.
-    anchorRecord(user, "Headed Bolt", 12);
+    // No anchor seen (a coordinate that is no number): the member alone, the dimension lines
+    // all the same, with the member's pen width that no anchor set back.
+    auto unseen = rectangularMember("Pedestal", 30, 30, 48);
+    placeAnchors(unseen, {{std::nanf(""), 0}});
+    anchorRecord(unseen, "Headed Bolt", 12);
     TestHost none;
     none.withElevation();
-    DrawPierElevation(none, user);
+    DrawPierElevation(none, unseen);
     EXPECT_EQ(boxes(none.elevation()).size(), 1u); // the member alone
     EXPECT_TRUE(hasLineBetween(none.elevation(), -15, -0.59 * 48, 15, -0.59 * 48));
-    // With no anchor drawn the dimension lines keep the member's pen width.
     EXPECT_EQ(linesIn(none.elevation(), black).back().width, 2);
 }
 
