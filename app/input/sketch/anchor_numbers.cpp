@@ -15,6 +15,9 @@ namespace {
 
 // A number stands two pixels clear of its mark.
 constexpr double numberGapPixels = 2;
+// A number is its own anchor's where every other mark stands farther from it by half as much again
+// as its own, and by two pixels at least.
+constexpr double clearlyNearer = 1.5;
 // The grid: cells of two text heights, no more than this many along a side.
 constexpr double mostCellsAlong = 256;
 // An item spanning more cells than this is filed only in the cells it passes through.
@@ -68,10 +71,91 @@ std::pair<std::size_t, std::size_t> cellSpan(double from, double to, double orig
     return {at(from), at(to)};
 }
 
+// The distance from a point to a box, 0 within it.
+double distanceTo(const Box& b, double x, double z) {
+    const double dx = std::max({b.left - x, 0.0, x - b.right});
+    const double dz = std::max({b.bottom - z, 0.0, z - b.top});
+    return std::hypot(dx, dz);
+}
+
+// The mean of the points that are numbers: the centre a bolt circle's numbers stand away from.
+PlanPoint centroidOf(const std::vector<PlanPoint>& points) {
+    double x = 0, z = 0;
+    std::size_t count = 0;
+    for (const auto& p : points)
+        if (std::isfinite(p.X) && std::isfinite(p.Z)) {
+            x += p.X;
+            z += p.Z;
+            ++count;
+        }
+    if (count == 0)
+        return {};
+    return {static_cast<float>(x / static_cast<double>(count)),
+            static_cast<float>(z / static_cast<double>(count))};
+}
+
+// Where each point stands in the group's outline (its convex hull): 0 at a corner, 1 on a side
+// within `tolerance`, 2 within (and a point that is no number).
+std::vector<int> outlineRanks(const std::vector<PlanPoint>& points, double tolerance) {
+    std::vector<int> rank(points.size(), 2);
+    std::vector<std::size_t> order;
+    for (std::size_t k = 0; k < points.size(); ++k)
+        if (std::isfinite(points[k].X) && std::isfinite(points[k].Z))
+            order.push_back(k);
+    const auto x = [&](std::size_t k) { return double{points[k].X}; };
+    const auto z = [&](std::size_t k) { return double{points[k].Z}; };
+    std::sort(order.begin(), order.end(), [&](std::size_t p, std::size_t q) {
+        return x(p) < x(q) || (x(p) == x(q) && z(p) < z(q));
+    });
+    order.erase(
+        std::unique(order.begin(), order.end(),
+                    [&](std::size_t p, std::size_t q) { return x(p) == x(q) && z(p) == z(q); }),
+        order.end());
+    if (order.size() <= 2) {
+        for (const std::size_t k : order)
+            rank[k] = 0;
+    } else {
+        // Andrew's monotone chain: the lower hull, then the upper, turning left at every corner.
+        const auto turn = [&](std::size_t o, std::size_t a, std::size_t b) {
+            return (x(a) - x(o)) * (z(b) - z(o)) - (z(a) - z(o)) * (x(b) - x(o));
+        };
+        std::vector<std::size_t> hull;
+        for (int pass = 0; pass < 2; ++pass) {
+            const std::size_t start = hull.size();
+            for (std::size_t j = 0; j < order.size(); ++j) {
+                const std::size_t k = pass == 0 ? order[j] : order[order.size() - 1 - j];
+                while (hull.size() >= start + 2 && turn(hull[hull.size() - 2], hull.back(), k) <= 0)
+                    hull.pop_back();
+                hull.push_back(k);
+            }
+            hull.pop_back(); // the last point starts the other half
+        }
+        for (const std::size_t k : hull)
+            rank[k] = 0;
+        for (const std::size_t k : order) {
+            if (rank[k] == 0)
+                continue;
+            for (std::size_t j = 0; j < hull.size(); ++j) {
+                const std::size_t a = hull[j], b = hull[(j + 1) % hull.size()];
+                const double length = std::hypot(x(b) - x(a), z(b) - z(a));
+                const double along =
+                    ((x(k) - x(a)) * (x(b) - x(a)) + (z(k) - z(a)) * (z(b) - z(a))) / length;
+                if (length > 0 && along >= 0 && along <= length &&
+                    std::fabs(turn(a, b, k)) / length <= tolerance) {
+                    rank[k] = 1;
+                    break;
+                }
+            }
+        }
+    }
+    return rank;
+}
+
 } // namespace
 
-AnchorNumberPlaces::AnchorNumberPlaces(platform::DrawingSurface& s, const AnchorStruct& anchors)
-    : s_(s), anchors_(anchors) {
+AnchorNumberPlaces::AnchorNumberPlaces(platform::DrawingSurface& s, const AnchorStruct& anchors,
+                                       std::function<bool(std::int16_t)> numberedBeside)
+    : s_(s), anchors_(anchors), numberedBeside_(std::move(numberedBeside)) {
     const double x1 = s.ScaleLeft(), x2 = s.ScaleLeft() + s.ScaleWidth();
     const double z1 = s.ScaleTop(), z2 = s.ScaleTop() + s.ScaleHeight();
     picture_ = {std::min(x1, x2), std::min(z1, z2), std::max(x1, x2), std::max(z1, z2)};
@@ -159,9 +243,7 @@ void AnchorNumberPlaces::fileItem(const platform::DrawnItem& item) {
     };
     switch (item.kind) {
     case platform::DrawnKind::Line:
-        // The centre lines are drawn dash-dot-dot.
-        segment(item.style == platform::DrawStyle::DashDotDot ? Kind::CentreLine : Kind::Segment,
-                item.x1, item.y1, item.x2, item.y2);
+        segment(Kind::Segment, item.x1, item.y1, item.x2, item.y2);
         break;
     case platform::DrawnKind::Box:
     case platform::DrawnKind::FilledBox:
@@ -194,94 +276,202 @@ void AnchorNumberPlaces::fileNewItems() {
         cells_.assign(columns_ * rows_, {});
         filed_ = 0;
         for (std::int16_t k = 1; k <= anchors_.NumAnchors; ++k) {
-            const PlanPoint at = geometry::detail::element(anchors_.AnchorCoords, k);
-            const double r = geometry::detail::element(anchors_.AnchorProps, k).Diameter / 2;
-            const Box mark{at.X - r, at.Z - r, at.X + r, at.Z + r};
-            file({Kind::Mark, mark.left, mark.bottom, mark.right, mark.top, k}, mark);
+            try {
+                const PlanPoint at = geometry::detail::element(anchors_.AnchorCoords, k);
+                const double r = geometry::detail::element(anchors_.AnchorProps, k).Diameter / 2;
+                const Box mark{at.X - r, at.Z - r, at.X + r, at.Z + r};
+                file({Kind::Mark, mark.left, mark.bottom, mark.right, mark.top, k}, mark);
+            } catch (...) {
+                // An anchor without its record has no mark.
+            }
         }
     }
     for (; filed_ < items.size(); ++filed_)
         fileItem(items[filed_]);
 }
 
-bool AnchorNumberPlaces::blocks(const Entry& e, std::int16_t i, const Box& box, Keep keep,
-                                bool spaced) const {
-    const double pad = spaced && e.kind == Kind::Text ? gap_ : 0;
-    const Box entryBox{e.a - pad, e.b - pad, e.c + pad, e.d + pad};
+bool AnchorNumberPlaces::blocks(const Entry& e, std::int16_t i, const Box& box) const {
     switch (e.kind) {
     case Kind::Mark:
-        return e.owner != i && box.overlaps(entryBox);
+        return e.owner != i && box.overlaps({e.a, e.b, e.c, e.d});
     case Kind::Text:
-        // The numbers of the anchors after this one are those of an earlier drawing.
-        if (e.owner >= 0 ? e.owner >= i : keep == Keep::MarksAndNumbers)
-            return false;
-        return box.overlaps(entryBox);
-    case Kind::CentreLine:
-        if (keep != Keep::Everything)
-            return false;
-        return crosses(box, e.a, e.b, e.c, e.d);
+        return e.owner != i && box.overlaps({e.a - gap_, e.b - gap_, e.c + gap_, e.d + gap_});
     case Kind::Segment:
-        return keep != Keep::MarksAndNumbers && crosses(box, e.a, e.b, e.c, e.d);
+        return crosses(box, e.a, e.b, e.c, e.d);
     case Kind::Circle:
-        return keep != Keep::MarksAndNumbers && crossesCircle(box, e.a, e.b, e.c);
+        return crossesCircle(box, e.a, e.b, e.c);
     }
     return false;
 }
 
-bool AnchorNumberPlaces::fits(std::int16_t i, const Box& box, Keep keep, bool spaced) const {
-    if (box.left < picture_.left || box.right > picture_.right || box.bottom < picture_.bottom ||
-        box.top > picture_.top)
-        return false;
-    // The cells within a gap of the box: a text there may stand too near.
+template <class Visit>
+void AnchorNumberPlaces::eachEntryNear(const Box& box, double reach, Visit&& visit) const {
     const auto [c0, c1] =
-        cellSpan(box.left - gap_, box.right + gap_, picture_.left, cell_, columns_);
+        cellSpan(box.left - reach, box.right + reach, picture_.left, cell_, columns_);
     const auto [r0, r1] =
-        cellSpan(box.bottom - gap_, box.top + gap_, picture_.bottom, cell_, rows_);
+        cellSpan(box.bottom - reach, box.top + reach, picture_.bottom, cell_, rows_);
     for (std::size_t c = c0; c <= c1; ++c)
         for (std::size_t r = r0; r <= r1; ++r)
             for (const std::size_t at : cells_[r * columns_ + c])
-                if (blocks(entries_[at], i, box, keep, spaced))
-                    return false;
-    return true;
+                if (visit(entries_[at]))
+                    return;
 }
 
-PlanPoint AnchorNumberPlaces::beside(std::int16_t i, const PlanPoint& at, float r,
-                                     const std::string& number) {
-    fileNewItems();
-    // The plan drawn over again (the conflict colours over the member's own drawing) keeps each
-    // number where it stands, so that it is never shown twice.
-    if (const auto kept = drawnNumbers_.find(number); kept != drawnNumbers_.end())
-        return kept->second;
-    const double gap = r + gap_;
-    const auto [w, h] = measure(number, sketchFont(true));
-    struct Try {
-        double away;
-        Keep keep;
-        bool spaced; // two pixels clear of the texts, which it would touch else
+bool AnchorNumberPlaces::clear(std::int16_t i, const Box& box) const {
+    if (!std::isfinite(box.left) || !std::isfinite(box.right) || !std::isfinite(box.bottom) ||
+        !std::isfinite(box.top))
+        return false;
+    if (box.left < picture_.left || box.right > picture_.right || box.bottom < picture_.bottom ||
+        box.top > picture_.top)
+        return false;
+    bool blocked = false;
+    // The cells within a gap of the box: a text there may stand too near.
+    eachEntryNear(box, gap_, [&](const Entry& e) { return blocked = blocks(e, i, box); });
+    return !blocked;
+}
+
+bool AnchorNumberPlaces::clearlyItsOwn(std::int16_t i, const Box& box) const {
+    const PlanPoint at = geometry::detail::element(anchors_.AnchorCoords, i);
+    const double r = geometry::detail::element(anchors_.AnchorProps, i).Diameter / 2;
+    const double own = distanceTo(box, at.X, at.Z) - r;
+    const double enough = std::max(own + gap_, clearlyNearer * own);
+    bool taken = false;
+    eachEntryNear(box, enough + largestRadius_, [&](const Entry& e) {
+        if (e.kind != Kind::Mark || e.owner == i)
+            return false;
+        const double radius = (e.c - e.a) / 2;
+        return taken = distanceTo(box, (e.a + e.c) / 2, (e.b + e.d) / 2) - radius < enough;
+    });
+    return !taken;
+}
+
+std::optional<Box> AnchorNumberPlaces::firstPlace(std::int16_t i, const PlanPoint& centre) {
+    const PlanPoint at = geometry::detail::element(anchors_.AnchorCoords, i);
+    const double r = geometry::detail::element(anchors_.AnchorProps, i).Diameter / 2;
+    const auto [w, h] = measure(std::to_string(i), sketchFont(true));
+    const double clearOfMark = r + gap_;
+    // Beside the mark: sx and sz are -1, 0 or 1 for left of it, across it or right of it, and
+    // below it, across it or above it.
+    // Beside the mark, one way along each axis: 1 clear past the mark, 0 centred on it, and a half
+    // just past its centre line (a number that keeps off a centre line through the mark); the
+    // negatives on the other side.
+    const auto along = [&](double way, double centre, double size, double away) {
+        if (way == 1)
+            return centre + clearOfMark + away;
+        if (way == -1)
+            return centre - clearOfMark - away - size;
+        if (way == 0)
+            return centre - size / 2;
+        return way > 0 ? centre + gap_ / 2 : centre - gap_ / 2 - size;
     };
-    const Try tries[] = {{0, Keep::Everything, true},
-                         {0, Keep::Everything, false},
-                         {0, Keep::AllButCentreLines, true},
-                         {0, Keep::AllButCentreLines, false},
-                         {h / 2, Keep::Everything, true},
-                         {h / 2, Keep::Everything, false},
-                         {h / 2, Keep::AllButCentreLines, true},
-                         {h / 2, Keep::AllButCentreLines, false},
-                         {0, Keep::MarksAndNumbers, true},
-                         {h / 2, Keep::MarksAndNumbers, true},
-                         {h, Keep::MarksAndNumbers, true},
-                         {1.5 * h, Keep::MarksAndNumbers, true},
-                         {2 * h, Keep::MarksAndNumbers, true}};
-    for (const auto& [away, keep, spaced] : tries) {
-        for (const auto& [right, up] : {std::pair{true, true}, std::pair{true, false},
-                                        std::pair{false, true}, std::pair{false, false}}) {
-            const double left = right ? at.X + gap + away : at.X - gap - away - w;
-            const double bottom = up ? at.Z + gap + away : at.Z - gap - away - h;
-            if (fits(i, {left, bottom, left + w, bottom + h}, keep, spaced))
-                return {static_cast<float>(left), static_cast<float>(bottom + h)};
+    const auto around = [&](const std::pair<double, double>& way, double away) {
+        const double left = along(way.first, at.X, w, away);
+        const double bottom = along(way.second, at.Z, h, away);
+        return Box{left, bottom, left + w, bottom + h};
+    };
+    // The four quarters (up and right first), the four sides, then the sides just off the
+    // mark's centre lines.
+    std::vector<std::pair<double, double>> ways = {
+        {1, 1},   {1, -1},  {-1, 1},   {-1, -1},  {0, 1},    {1, 0},    {0, -1},    {-1, 0},
+        {0.5, 1}, {1, 0.5}, {0.5, -1}, {1, -0.5}, {-0.5, 1}, {-1, 0.5}, {-0.5, -1}, {-1, -0.5}};
+    // Away from the middle of the group first, where a number is least taken for a neighbour's:
+    // on a bolt circle the ray from its centre through the mark, outside the circle, then the
+    // places nearest that ray; elsewhere the quarters, then the sides, then the sides off the
+    // centre lines, each kind from the farthest out.
+    const double outX = at.X - centre.X, outZ = at.Z - centre.Z;
+    const double out = std::hypot(outX, outZ);
+    const bool outward = std::isfinite(out) && out > gap_;
+    const bool ray = outward && anchors_.AnchorPattern == geometry::detail::circularPattern;
+    const double ux = outward ? outX / out : 0, uz = outward ? outZ / out : 0;
+    const auto outwardOf = [&](const std::pair<double, double>& way) {
+        const Box box = around(way, 0);
+        const double x = (box.left + box.right) / 2 - at.X;
+        const double z = (box.bottom + box.top) / 2 - at.Z;
+        return (x * ux + z * uz) / std::hypot(x, z);
+    };
+    const auto kindOf = [&](const std::pair<double, double>& way) {
+        if (ray)
+            return 0;
+        const double a = std::fabs(way.first), b = std::fabs(way.second);
+        return a == 1 && b == 1 ? 0 : a == 0 || b == 0 ? 1 : 2;
+    };
+    if (outward)
+        std::stable_sort(ways.begin(), ways.end(), [&](const auto& p, const auto& q) {
+            if (kindOf(p) != kindOf(q))
+                return kindOf(p) < kindOf(q);
+            return outwardOf(p) > outwardOf(q);
+        });
+    for (const double away : {0.0, h / 2, h}) {
+        if (ray) {
+            // The box's centre on the ray, the box just clear of the mark.
+            const double reach = clearOfMark + away + w / 2 * std::fabs(ux) + h / 2 * std::fabs(uz);
+            const double x = at.X + ux * reach, z = at.Z + uz * reach;
+            const Box onRay{x - w / 2, z - h / 2, x + w / 2, z + h / 2};
+            if (clear(i, onRay) && clearlyItsOwn(i, onRay))
+                return onRay;
+        }
+        for (const auto& way : ways) {
+            const Box box = around(way, away);
+            if (clear(i, box) && clearlyItsOwn(i, box))
+                return box;
         }
     }
-    return {static_cast<float>(at.X + gap), static_cast<float>(at.Z + gap + h)};
+    return std::nullopt;
+}
+
+void AnchorNumberPlaces::placeAll() {
+    placed_ = true;
+    fileNewItems();
+    const std::int16_t n = std::max<std::int16_t>(anchors_.NumAnchors, 0);
+    places_.assign(static_cast<std::size_t>(n) + 1, std::nullopt);
+    std::vector<PlanPoint> points;
+    std::vector<std::int16_t> numbered;
+    for (std::int16_t k = 1; k <= n; ++k) {
+        // An anchor without its record stands nowhere and gets no number.
+        const auto at = [&]() -> PlanPoint {
+            try {
+                return geometry::detail::element(anchors_.AnchorCoords, k);
+            } catch (...) {
+                return {std::nanf(""), std::nanf("")};
+            }
+        }();
+        points.push_back(at);
+        if (!std::isfinite(at.X) || !std::isfinite(at.Z) || !numberedBeside_(k))
+            continue;
+        // The plan drawn over again keeps each number where it stands, so that it is never
+        // shown twice.
+        if (const auto kept = drawnNumbers_.find(std::to_string(k)); kept != drawnNumbers_.end())
+            places_[static_cast<std::size_t>(k)] = kept->second;
+        else
+            numbered.push_back(k);
+    }
+    const std::vector<int> rank = outlineRanks(points, gap_ / 8);
+    std::stable_sort(numbered.begin(), numbered.end(), [&](std::int16_t p, std::int16_t q) {
+        return rank[static_cast<std::size_t>(p - 1)] < rank[static_cast<std::size_t>(q - 1)];
+    });
+    const PlanPoint centre = centroidOf(points);
+    for (const std::int16_t k : numbered) {
+        const auto box = [&]() -> std::optional<Box> {
+            try {
+                return firstPlace(k, centre);
+            } catch (...) {
+                return std::nullopt;
+            }
+        }();
+        if (!box)
+            continue;
+        places_[static_cast<std::size_t>(k)] =
+            PlanPoint{static_cast<float>(box->left), static_cast<float>(box->top)};
+        file({Kind::Text, box->left, box->bottom, box->right, box->top, k}, *box);
+    }
+}
+
+std::optional<PlanPoint> AnchorNumberPlaces::beside(std::int16_t i) {
+    if (!placed_)
+        placeAll();
+    if (i < 1 || static_cast<std::size_t>(i) >= places_.size())
+        return std::nullopt;
+    return places_[static_cast<std::size_t>(i)];
 }
 
 } // namespace kelvarin::input

@@ -1,19 +1,27 @@
 #pragma once
-// Where the plan puts an anchor's number beside its mark: clear of the picture's edges, of the
-// other anchors' marks, of what is drawn on the plan before it (the member's edges, the centre
-// lines, the dimension lines and their texts, the bars, a round member's outline) and of the
-// numbers of the anchors before it.
+// Where the plan puts an anchor's number beside its mark, so that a person reads each number as
+// its own anchor's: nearer that anchor's mark than any other mark, clearly, and clear of the
+// picture's edges, the other anchors' marks, everything drawn on the plan before it (the member's
+// edges, the centre lines, the shear edges, the dimension lines and their texts, the bars, a
+// round member's outline) and the other numbers. Where the anchors stand too close for every
+// number, an anchor whose number could be taken for a neighbour's gets none: the corners of the
+// group are numbered first, then the rest of its outline, then the anchors within, each where it
+// still fits, so that a dense grid shows its rows and columns numbered along its outline and a
+// dense circle every few anchors.
 //
 // One AnchorNumberPlaces serves one drawing of the anchors: it files what the picture holds in a
-// grid of cells as it is drawn, and measures each text once, so that numbering every anchor
-// takes time in proportion to the anchors and the items drawn, not to their product.
+// grid of cells, places every number once when the first is asked for, and measures each text
+// once, so that numbering every anchor takes time in proportion to the anchors and the items
+// drawn, not to their product.
 
 #include "app/data/project_data.h"
 #include "platform/picture/picture.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -23,18 +31,21 @@ namespace kelvarin::input {
 
 class AnchorNumberPlaces {
 public:
-    // The places on the picture as it stands, for the anchors given; the picture's scale is
-    // set and stays while the places are in use.
-    AnchorNumberPlaces(platform::DrawingSurface& s, const AnchorStruct& anchors);
+    // The places on the picture as it stands, for the anchors given, of which those that
+    // `numberedBeside` names carry their numbers beside their marks (the others are not drawn or
+    // hold their numbers inside); the picture's scale is set and stays while the places are in
+    // use.
+    AnchorNumberPlaces(platform::DrawingSurface& s, const AnchorStruct& anchors,
+                       std::function<bool(std::int16_t)> numberedBeside);
 
-    // The top-left corner of the number of anchor i, drawn at `at` with radius r: in the first of
-    // the four quarters around the mark (up and right first), two pixels clear of it, where the
-    // number keeps clear of everything above, two pixels clear of the texts or else nearer them;
-    // else where only a centre line crosses it, likewise; else half a text height farther out,
-    // likewise; else clear of the marks and numbers alone, near or up to two text heights farther
-    // out; else up and right. A number already drawn beside its mark on this picture (the plan
-    // drawn over again) keeps its place.
-    PlanPoint beside(std::int16_t i, const PlanPoint& at, float r, const std::string& number);
+    // The top-left corner of the number of anchor i, or none where no place keeps it clearly its
+    // own. The places of all the numbers are found together, on the picture as it stands when
+    // the first is asked for. Each number tries, nearest its mark first: on a bolt circle, the
+    // ray from the centre through its mark, outside the circle; the four quarters around the
+    // mark (up and right first); above, right of, below and left of it; then the same half a
+    // text height and a text height farther out. A number already drawn beside its mark on this
+    // picture (the plan drawn over again) keeps its place.
+    std::optional<PlanPoint> beside(std::int16_t i);
 
     // A text's width and height in the picture's scale units, in the given font: measured once.
     std::pair<double, double> measure(const std::string& text, const platform::SurfaceFont& font);
@@ -48,8 +59,7 @@ public:
     };
 
 private:
-    enum class Keep { Everything, AllButCentreLines, MarksAndNumbers };
-    enum class Kind { Segment, CentreLine, Circle, Text, Mark };
+    enum class Kind { Segment, Circle, Text, Mark };
     // An item of the picture as the places see it: a segment from (a, b) to (c, d); a circle
     // about (a, b) of radius c; a text's or an anchor mark's box; `owner` is a number's value or
     // a mark's anchor (-1 for a text that is no number).
@@ -59,8 +69,12 @@ private:
         long owner;
     };
 
-    bool fits(std::int16_t i, const Box& box, Keep keep, bool spaced) const;
-    bool blocks(const Entry& e, std::int16_t i, const Box& box, Keep keep, bool spaced) const;
+    void placeAll();
+    std::optional<Box> firstPlace(std::int16_t i, const PlanPoint& centre);
+    bool clear(std::int16_t i, const Box& box) const;
+    bool clearlyItsOwn(std::int16_t i, const Box& box) const;
+    bool blocks(const Entry& e, std::int16_t i, const Box& box) const;
+    template <class Visit> void eachEntryNear(const Box& box, double reach, Visit&& visit) const;
     void fileNewItems();
     void fileItem(const platform::DrawnItem& item);
     void fileText(const platform::DrawnItem& item);
@@ -69,6 +83,7 @@ private:
 
     platform::DrawingSurface& s_;
     const AnchorStruct& anchors_;
+    std::function<bool(std::int16_t)> numberedBeside_;
     Box picture_{};
     double largestRadius_ = 0;
     double gap_ = 0; // two pixels: between a number and its mark, and between it and a text
@@ -80,6 +95,8 @@ private:
     // The numbers drawn beside their marks, by text: where the first of each stands.
     std::unordered_map<std::string, PlanPoint> drawnNumbers_;
     std::map<std::string, std::pair<double, double>> measured_;
+    bool placed_ = false;
+    std::vector<std::optional<PlanPoint>> places_; // by anchor, from 1
 };
 
 } // namespace kelvarin::input

@@ -169,7 +169,34 @@ void drawUserShearEdges(DrawingSurface& s, const ProjectData& project) {
 // the anchors once everything else is on the plan, so that the numbers keep clear of it).
 enum class AnchorParts { MarkAndNumber, Mark, Number };
 
-// DrawAnchor, its number placed through the places of the drawing it belongs to.
+// Where anchor i's number stands on the picture: none where the anchor is not drawn (at least half
+// the picture's width from the member centre), inside an anchor drawn large enough to hold it,
+// else beside it.
+enum class NumberAt { None, Inside, Beside };
+
+NumberAt numberAt(const DrawingSurface& s, const AnchorStruct& anchors, std::int16_t i) {
+    const PlanPoint at = geometry::detail::element(anchors.AnchorCoords, i);
+    const float r = geometry::detail::element(anchors.AnchorProps, i).Diameter / 2;
+    const double W = s.ScaleWidth();
+    if (std::sqrt(double{at.X} * at.X + double{at.Z} * at.Z) >= std::fabs(W / 2))
+        return NumberAt::None;
+    return r > W / numberInsideRatio ? NumberAt::Inside : NumberAt::Beside;
+}
+
+// The number places of one drawing of the project's anchors on its plan picture.
+AnchorNumberPlaces numberPlaces(DrawingSurface& s, const ProjectData& project) {
+    const AnchorStruct& anchors = project.AnchorData;
+    return AnchorNumberPlaces(s, anchors, [&s, &anchors](std::int16_t i) {
+        try {
+            return numberAt(s, anchors, i) == NumberAt::Beside;
+        } catch (...) {
+            return false;
+        }
+    });
+}
+
+// DrawAnchor, its number placed through the places of the drawing it belongs to; a number that
+// no place keeps clearly its own is left out.
 void drawAnchor(SketchHost& host, const ProjectData& project, std::int16_t i,
                 platform::Color colour, AnchorNumberPlaces& places,
                 AnchorParts parts = AnchorParts::MarkAndNumber) {
@@ -178,26 +205,26 @@ void drawAnchor(SketchHost& host, const ProjectData& project, std::int16_t i,
         const PlanPoint at = geometry::detail::element(anchors.AnchorCoords, i);
         const float r = geometry::detail::element(anchors.AnchorProps, i).Diameter / 2;
         DrawingSurface& s = host.PlanPicture();
-        const double W = s.ScaleWidth();
-        if (std::sqrt(double{at.X} * at.X + double{at.Z} * at.Z) >= std::fabs(W / 2))
+        const NumberAt number = numberAt(s, anchors, i);
+        if (number == NumberAt::None)
             return;
         if (parts != AnchorParts::Number)
             ignoringErrors([&] { s.Circle({at.X, at.Z}, r); });
         if (parts == AnchorParts::Mark)
             return;
         ignoringErrors([&] {
-            const std::string number = std::to_string(i);
-            if (r > W / numberInsideRatio) {
+            const std::string text = std::to_string(i);
+            if (number == NumberAt::Inside) {
                 s.ForeColor = numberInsideColour;
-                s.CurrentX = at.X - s.TextWidth(number) / 2;
-                s.CurrentY = at.Z - s.TextHeight(number) / 2;
-            } else {
+                s.CurrentX = at.X - s.TextWidth(text) / 2;
+                s.CurrentY = at.Z - s.TextHeight(text) / 2;
+                s.Print(text);
+            } else if (const auto corner = places.beside(i)) {
                 s.ForeColor = numberBesideColour;
-                const PlanPoint corner = places.beside(i, at, r, number);
-                s.CurrentX = corner.X;
-                s.CurrentY = corner.Z;
+                s.CurrentX = corner->X;
+                s.CurrentY = corner->Z;
+                s.Print(text);
             }
-            s.Print(number);
         });
         s.ForeColor = colour;
     });
@@ -220,7 +247,7 @@ std::int16_t drawRectangularPier(SketchHost& host, const ProjectData& project, b
         }
         SetSketchCaptions(host, project.AnchorLocation);
         if (anchors) {
-            AnchorNumberPlaces places(picture.surface, project.AnchorData);
+            AnchorNumberPlaces places = numberPlaces(picture.surface, project);
             for (std::int16_t i = 1; i <= project.AnchorData.NumAnchors; ++i)
                 drawAnchor(host, project, i, rectangularAnchorColour, places);
         } else if (project.AnchorData.NumAnchors > 0) {
@@ -338,7 +365,7 @@ std::int16_t DrawAnchorRebarSketch(SketchHost& host, const ProjectData& project,
         s.FillColor = platform::qbColor(10); // light green
         const KeptPlanState kept(s);
         s.Font = sketchFont(true);
-        AnchorNumberPlaces places(s, project.AnchorData);
+        AnchorNumberPlaces places = numberPlaces(s, project);
         const std::int16_t n = project.AnchorData.NumAnchors;
         for (std::int16_t i = 1; i <= n; ++i) {
             if (conflicts.ConflictDistanceSet != 0)
@@ -367,7 +394,7 @@ std::int16_t DrawAnchorRebarSketch(SketchHost& host, const ProjectData& project,
 void DrawAnchor(SketchHost& host, const ProjectData& project, std::int16_t i,
                 platform::Color colour) {
     ignoringErrors([&] {
-        AnchorNumberPlaces places(host.PlanPicture(), project.AnchorData);
+        AnchorNumberPlaces places = numberPlaces(host.PlanPicture(), project);
         drawAnchor(host, project, i, colour, places);
     });
 }

@@ -59,8 +59,8 @@ std::int16_t DrawAnchorRebarSketch(SketchHost& host, const ProjectData& project,
                                    const geometry::AnchorConflictRecord& conflicts);
 
 // Anchor i as a circle of its diameter in the current colour and fill, with its number inside
-// when the anchor is large enough on the picture, else beside it up and to the right; then the
-// drawing colour becomes `colour`. An anchor at least half the picture's width from the member
+// when the anchor is large enough on the picture, else beside it where the number reads as its
+// own (none where no such place is clear); then the drawing colour becomes `colour`. An anchor at least half the picture's width from the member
 // centre is not drawn, and the colour is not touched.
 void DrawAnchor(SketchHost& host, const ProjectData& project, std::int16_t i,
                 platform::Color colour);

@@ -59,7 +59,8 @@ void wallWidthKeystroke(benchmark::State& state) {
 
 BENCHMARK(wallWidthKeystroke)->Arg(100)->Arg(100000000)->Unit(benchmark::kMillisecond);
 
-// The member page's plan of the design: the footing and every anchor with its number.
+// The member page's plan of the design: the footing and every anchor, with the numbers that read
+// as their own anchors'.
 void memberPagePlan(benchmark::State& state, const resultfixtures::Connection& c) {
     testsupport::FakeShell shell;
     largedesigns::write(c);
@@ -73,7 +74,7 @@ void memberPagePlan(benchmark::State& state, const resultfixtures::Connection& c
 }
 
 // The sketch page's plan, as the report's picture takes it: the member, the anchors coloured by
-// their conflict state with their numbers, and the elevation.
+// their conflict state with the numbers that read as their own, and the elevation.
 void sketchPagePlan(benchmark::State& state, const resultfixtures::Connection& c) {
     testsupport::FakeShell shell;
     largedesigns::write(c);

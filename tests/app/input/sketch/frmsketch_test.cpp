@@ -23,6 +23,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 using namespace sketch_fixtures;
 using kelvarin::projectData;
@@ -307,54 +308,81 @@ TEST_F(SketchPage, PictureOfThePageAfterARunForAPerson) {
 
 // The report's picture after a run: every number beside its anchor stands whole, apart from the
 // other numbers by at least a pixel, off every other anchor's mark, off every line (the member's
-// faces, the centre lines, the dimension lines, the shear edges the person gave) and off every
-// other text. A 4 x 3 grid of 1/2 in. studs at 6 in. in a 40 in. footing (before, "9" and "10"
-// touched and the "10", drawn twice in two fonts, read as "1" and a blot); eight 2 in. bolts on
-// an 18 in. circle in footings of 48, 72 and 96 in. with the person's shear edges, anchor 1 at 0
-// and at 90 degrees (before, numbers stood on the centre lines and on the shear edges and their
-// texts, which were drawn after them).
-TEST_F(SketchPage, ReportPlanNumbersStandApartAndClearOfTheDrawing) {
+// faces, the centre lines, the dimension lines, the shear edges the person gave), off every other
+// text, and nearer its own anchor's mark than any other mark by a pixel at least. A 4 x 3 grid of
+// 1/2 in. studs at 6 in. in a 40 in. footing (before, "9" and "10" touched and the "10", drawn
+// twice in two fonts, read as "1" and a blot); eight 2 in. bolts on an 18 in. circle in footings
+// of 48, 72 and 96 in. with the person's shear edges, anchor 1 at 0 and at 90 degrees, anchor 5
+// set not to resist tension (before, in the 48 in. footing "3" stood 4 px from anchor 2's mark
+// and 11 px from its own, "1" and "5" half-way between two marks); six 3/4 in. bolts on a 6 in.
+// radius in a 96 in. footing with the person's edges C1 5, C2 and C4 20, and the same turned a
+// quarter (before, "5" stood at the circle's centre across both centre lines, "4" on the C1 line,
+// and turned, "2" and "3" touched anchors 1's and 4's marks). A 10 x 10 grid of 3/4 in. bolts at
+// 4 in. in a 60 in. footing has no room for every number (a two-figure number is wider than the
+// 4 in. between marks less their gaps): the numbers shown are each its own anchor's, its four
+// corners are numbered, and every row and every column carries a number, so that a person counts
+// to any anchor (before, numbers piled into one another and stood away from any mark). In the
+// 96 in. footing the circle of eight stands 13 px across its anchors between the centre lines and
+// the shear edges: a number with no place of its own is left out, never two neighbours' alike.
+TEST_F(SketchPage, ReportPlanNumbersStandApartClearOfTheDrawingAndBesideTheirOwnMarks) {
+    enum class Layout { Grid, Circle };
+    enum class Shown { Every, EveryOther, RowsAndColumns };
     struct Case {
         const char* picture;
-        bool circle;
+        Layout layout;
+        std::int16_t alongX, alongZ; // a grid's anchors, or a circle's count in alongX
+        float spacing;               // a grid's spacing, or a circle's diameter
         float startAngle;
+        float anchorDiameter;
         float size;
+        float c1, c24; // the person's shear edges on a circle, C2 and C4 alike
+        Shown shown;
     } cases[] = {
-        {"footing-40-studs-4x3", false, 0, 40},          {"footing-48-circle-of-8", true, 0, 48},
-        {"footing-48-circle-of-8-turned", true, 90, 48}, {"footing-72-circle-of-8", true, 0, 72},
-        {"footing-72-circle-of-8-turned", true, 90, 72}, {"footing-96-circle-of-8", true, 0, 96},
-        {"footing-96-circle-of-8-turned", true, 90, 96}};
+        {"footing-40-studs-4x3", Layout::Grid, 4, 3, 6, 0, 0.5f, 40, 0, 0, Shown::Every},
+        {"footing-48-circle-of-8", Layout::Circle, 8, 0, 18, 0, 2, 48, 5, 6, Shown::Every},
+        {"footing-48-circle-of-8-turned", Layout::Circle, 8, 0, 18, 90, 2, 48, 5, 6, Shown::Every},
+        {"footing-72-circle-of-8", Layout::Circle, 8, 0, 18, 0, 2, 72, 5, 6, Shown::Every},
+        {"footing-72-circle-of-8-turned", Layout::Circle, 8, 0, 18, 90, 2, 72, 5, 6, Shown::Every},
+        {"footing-96-circle-of-8", Layout::Circle, 8, 0, 18, 0, 2, 96, 5, 6, Shown::EveryOther},
+        {"footing-96-circle-of-8-turned", Layout::Circle, 8, 0, 18, 90, 2, 96, 5, 6,
+         Shown::EveryOther},
+        {"footing-96-circle-of-6", Layout::Circle, 6, 0, 12, 0, 0.75f, 96, 5, 20, Shown::Every},
+        {"footing-96-circle-of-6-turned", Layout::Circle, 6, 0, 12, 90, 0.75f, 96, 5, 20,
+         Shown::Every},
+        {"footing-60-grid-10x10", Layout::Grid, 10, 10, 4, 0, 0.75f, 60, 0, 0,
+         Shown::RowsAndColumns}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.picture);
         auto& p = projectData();
-        if (c.circle) {
-            designtest::newCastInProject(std::vector<designtest::AnchorSpec>(8, {0, 0}));
-            p.AnchorData.AnchorPattern = 1;
-            p.AnchorData.BoltCircleDiameter = 18;
-            p.AnchorData.BoltCircleStartAngle = c.startAngle;
-            p.AnchorData.UseDefaultShearEdgeDist = 0;
-            p.AnchorData.UserShearEdgeC1 = 5;
-            p.AnchorData.UserShearEdgeC2 = 6;
-            p.AnchorData.UserShearEdgeC4 = 6;
-            for (auto& props : p.AnchorData.AnchorProps)
-                props.Diameter = 2;
+        const bool circle = c.layout == Layout::Circle;
+        const std::int16_t n = circle ? c.alongX : static_cast<std::int16_t>(c.alongX * c.alongZ);
+        designtest::newCastInProject(std::vector<designtest::AnchorSpec>(n, {0, 0}));
+        auto& a = p.AnchorData;
+        if (circle) {
+            a.AnchorPattern = 1;
+            a.BoltCircleDiameter = c.spacing;
+            a.BoltCircleStartAngle = c.startAngle;
+            a.UseDefaultShearEdgeDist = 0;
+            a.UserShearEdgeC1 = c.c1;
+            a.UserShearEdgeC2 = a.UserShearEdgeC4 = c.c24;
         } else {
-            designtest::newCastInProject(std::vector<designtest::AnchorSpec>(12, {0, 0}));
-            p.AnchorData.AnchorPattern = 0;
-            p.AnchorData.AnchorsAlongX = 4;
-            p.AnchorData.AnchorsAlongZ = 3;
-            p.AnchorData.SpacingX = p.AnchorData.SpacingZ = 6;
+            a.AnchorPattern = 0;
+            a.AnchorsAlongX = c.alongX;
+            a.AnchorsAlongZ = c.alongZ;
+            a.SpacingX = a.SpacingZ = c.spacing;
             p.GroupCentre.AllGridNodes = 1;
-            for (auto& props : p.AnchorData.AnchorProps)
-                props.Diameter = 0.5f;
         }
+        for (auto& props : a.AnchorProps)
+            props.Diameter = c.anchorDiameter;
+        if (n == 8)
+            a.Anchors[5].ResistsTension = kelvarin::flagFalse;
         p.MemberData.MemberType = "Footing";
         p.MemberData.EnableReinfParameters = kelvarin::flagFalse;
-        p.AnchorData.Concrete.Width = p.AnchorData.Concrete.Length = c.size;
-        p.AnchorData.Concrete.Height = 24;
+        a.Concrete.Width = a.Concrete.Length = c.size;
+        a.Concrete.Height = 24;
         designtest::addLoads(-10, 2);
         // The anchors laid out as the Anchor Layout page lays them out.
-        ASSERT_EQ(kelvarin::geometry::ComputeAnchorCoordinates(p.AnchorData, p.GroupCentre), 0);
+        ASSERT_EQ(kelvarin::geometry::ComputeAnchorCoordinates(a, p.GroupCentre), 0);
         ASSERT_TRUE(kelvarin::design::RunDesign()) << testing::PrintToString(shell.messages);
         const auto path = SavePlanSketchPicture(projectData());
         ASSERT_TRUE(path.has_value());
@@ -364,7 +392,55 @@ TEST_F(SketchPage, ReportPlanNumbersStandApartAndClearOfTheDrawing) {
                         .save(QString::fromStdString(look.string()), "PNG"));
         frmSketch page{projectData()};
         page.Load();
-        EXPECT_EQ(misplacedAnchorNumbers(*page.Picture1, projectData().AnchorData),
+        EXPECT_EQ(misplacedAnchorNumbers(*page.Picture1, a, c.shown == Shown::Every),
                   std::vector<std::string>{});
+        const auto numbered = [&](int k) {
+            return !textItems(*page.Picture1, std::to_string(k)).empty();
+        };
+        if (c.shown == Shown::EveryOther) {
+            for (int k = 1; k <= n; ++k)
+                EXPECT_TRUE(numbered(k) || numbered(k % n + 1)) << k << " and the next";
+        }
+        if (c.shown != Shown::RowsAndColumns)
+            continue;
+        // Anchor 1 top left, rows downwards: anchor k in row (k - 1) / 10, column (k - 1) % 10.
+        std::set<int> rows, columns;
+        for (int k = 1; k <= n; ++k)
+            if (numbered(k)) {
+                rows.insert((k - 1) / c.alongX);
+                columns.insert((k - 1) % c.alongX);
+            }
+        EXPECT_EQ(rows.size(), 10u);
+        EXPECT_EQ(columns.size(), 10u);
+        for (const int corner : {1, 10, 91, 100})
+            EXPECT_TRUE(numbered(corner)) << corner;
     }
+}
+
+// The report's elevation of the person's own layout (four 3/4 in. bolts at X -5 and 5, 12 in.
+// embedment in the 20 in. pedestal) draws its anchors beside the caption "... with 12 in
+// embedment depth", as a grid's and a circle's do: one shank for each X, seen from the side,
+// hanging 12 in. from the top face (before, the member stood empty).
+TEST_F(SketchPage, ReportElevationOfAUserLayoutDrawsItsAnchors) {
+    auto& a = projectData().AnchorData;
+    ASSERT_EQ(a.AnchorPattern, 2);
+    ASSERT_TRUE(kelvarin::design::RunDesign()) << testing::PrintToString(shell.messages);
+    ASSERT_TRUE(SavePlanSketchPicture(projectData()).has_value());
+    frmSketch page{projectData()};
+    page.Load();
+    EXPECT_NE(page.lblEmbedment->Caption().find("with 12 in embedment depth"), std::string::npos);
+    const float d = a.AnchorProps[1].Diameter;
+    const float top = a.Concrete.Height / 2; // the elevation's q is the pedestal's height
+    std::vector<double> shanks;
+    for (const auto& b : page.picElev->displayList())
+        if ((b.kind == DrawnKind::Box || b.kind == DrawnKind::FilledBox) &&
+            std::fabs(std::fabs(b.x2 - b.x1) - d) < 1e-4 && std::fabs(b.y1 - top) < 1e-4 &&
+            std::fabs(b.y2 - (top - 12)) < 1e-4)
+            shanks.push_back((b.x1 + b.x2) / 2);
+    std::sort(shanks.begin(), shanks.end());
+    ASSERT_EQ(shanks.size(), 2u);
+    EXPECT_NEAR(shanks[0], -5, 1e-4);
+    EXPECT_NEAR(shanks[1], 5, 1e-4);
+    const auto look = testsupport::testOutputDir() / "frmSketch-report-user-layout-elevation.png";
+    EXPECT_TRUE(page.grab().save(QString::fromStdString(look.string()), "PNG"));
 }

@@ -418,7 +418,7 @@ TEST_F(PlanSketch, PicturesOfEachKindOfMember) {
 
 TEST_F(PlanSketch, AnchorNumbersStayOffTheNeighboursMarks) {
     // Anchors 6 in apart in members 18 in wide, 3/4 in anchors numbered beside their marks: no
-    // number's box reaches another anchor's circle.
+    // number's box reaches another anchor's circle, and every corner of the grid is numbered.
     struct Case {
         const char* name;
         const char* type;
@@ -448,7 +448,15 @@ TEST_F(PlanSketch, AnchorNumbersStayOffTheNeighboursMarks) {
             testsupport::savePicture(s.image(), std::string("DrawAnchor-") + c.name + ".png"));
         for (std::size_t k = 0; k < at.size(); ++k) {
             const auto numbers = textItems(s, std::to_string(k + 1));
-            ASSERT_FALSE(numbers.empty());
+            // In the narrow footing, scaled on its 96 in, anchors 6 in apart stand 12 px apart:
+            // a number that would stand as near a neighbour's mark as its own is left out, never
+            // a corner's (before, each was drawn, the middle one's as near anchor 6 as its own).
+            const bool corner = (k % c.n == 0 || k % c.n == static_cast<std::size_t>(c.n - 1)) &&
+                                (k < static_cast<std::size_t>(c.n) || k >= at.size() - c.n);
+            if (numbers.empty()) {
+                EXPECT_FALSE(corner) << "number " << k + 1;
+                continue;
+            }
             const QRectF box = textBox(s, numbers.back());
             for (std::size_t other = 0; other < at.size(); ++other) {
                 if (other == k)

@@ -322,43 +322,61 @@ inline QRectF seenTextBox(DrawingSurface& s, const DrawnItem& text) {
     return QRectF(text.x1, text.y1, upright.height(), upright.width());
 }
 
-// Each anchor number a person cannot read whole or cannot tell apart, with why: cut by the
-// picture's edge, crossed by a line, on another anchor's mark, on another text, or nearer another
-// number than a pixel. Each anchor's number is the last drawn with its text.
+// The distance from a plan point to a box, 0 within it.
+inline double distanceToBox(const QRectF& box, double x, double y) {
+    const double dx = std::max({box.left() - x, 0.0, x - box.right()});
+    const double dy = std::max({box.top() - y, 0.0, y - box.bottom()});
+    return std::hypot(dx, dy);
+}
+
+// Each anchor number a person cannot read whole, cannot tell apart or could take for another
+// anchor's, with why: cut by the picture's edge, crossed by a line, on another anchor's mark, on
+// another text, nearer another number than a pixel, or not a pixel nearer its own anchor's mark
+// than every other mark (the gap from the number's box to a mark's circle). Each anchor's number
+// is the last drawn with its text; where `everyAnchor` is set, an anchor without one is told too.
 inline std::vector<std::string> misplacedAnchorNumbers(DrawingSurface& s,
-                                                       const kelvarin::AnchorStruct& anchors) {
+                                                       const kelvarin::AnchorStruct& anchors,
+                                                       bool everyAnchor = true) {
     const QRectF picture =
         QRectF(QPointF(s.ScaleLeft(), s.ScaleTop()), QSizeF(s.ScaleWidth(), s.ScaleHeight()))
             .normalized();
     const double pixel = std::fabs(s.ScaleWidth()) / s.clientSize().width();
-    std::vector<QRectF> numbers;
+    const auto markGap = [&](const QRectF& box, std::int16_t k) {
+        const auto at = anchors.AnchorCoords[static_cast<std::size_t>(k)];
+        const double r = anchors.AnchorProps[static_cast<std::size_t>(k)].Diameter / 2;
+        return distanceToBox(box, at.X, at.Z) - r;
+    };
+    std::vector<std::pair<std::int16_t, QRectF>> numbers;
     std::vector<std::string> found;
     for (std::int16_t k = 1; k <= anchors.NumAnchors; ++k) {
         const auto drawn = textItems(s, std::to_string(k));
-        if (drawn.empty()) {
+        if (!drawn.empty())
+            numbers.emplace_back(k, seenTextBox(s, drawn.back()));
+        else if (everyAnchor)
             found.push_back(std::to_string(k) + " is not drawn");
-            continue;
-        }
-        numbers.push_back(seenTextBox(s, drawn.back()));
     }
-    for (std::size_t k = 0; k < numbers.size(); ++k) {
-        const QRectF& box = numbers[k];
-        const std::string name = "\"" + std::to_string(k + 1) + "\"";
+    for (const auto& [k, box] : numbers) {
+        const std::string name = "\"" + std::to_string(k) + "\"";
         if (!picture.contains(box))
             found.push_back(name + " is cut by the picture's edge");
         for (const auto& line : drawnLines(s))
             if (crosses(line, box))
                 found.push_back(name + " is crossed by a line");
+        const double own = markGap(box, k);
         for (std::int16_t other = 1; other <= anchors.NumAnchors; ++other) {
+            if (other == k)
+                continue;
             const auto at = anchors.AnchorCoords[static_cast<std::size_t>(other)];
             const double r = anchors.AnchorProps[static_cast<std::size_t>(other)].Diameter / 2;
-            if (other != static_cast<std::int16_t>(k + 1) &&
-                box.intersects(QRectF(at.X - r, at.Z - r, 2 * r, 2 * r)))
+            if (box.intersects(QRectF(at.X - r, at.Z - r, 2 * r, 2 * r)))
                 found.push_back(name + " is on the mark of anchor " + std::to_string(other));
+            if (markGap(box, other) < own + pixel)
+                found.push_back(name + " stands as near the mark of anchor " +
+                                std::to_string(other) + " as its own");
         }
-        for (std::size_t other = 0; other < numbers.size(); ++other)
-            if (other != k && box.adjusted(-pixel, -pixel, pixel, pixel).intersects(numbers[other]))
-                found.push_back(name + " touches \"" + std::to_string(other + 1) + "\"");
+        for (const auto& [other, otherBox] : numbers)
+            if (other != k && box.adjusted(-pixel, -pixel, pixel, pixel).intersects(otherBox))
+                found.push_back(name + " touches \"" + std::to_string(other) + "\"");
         for (const auto& t : itemsOf(s, DrawnKind::Text))
             if (t.text.find_first_not_of("0123456789") != std::string::npos &&
                 box.intersects(seenTextBox(s, t)))
