@@ -18,6 +18,8 @@ constexpr double numberGapPixels = 2;
 // A number is its own anchor's where every other mark stands farther from it by half as much again
 // as its own, and by two pixels at least.
 constexpr double clearlyNearer = 1.5;
+// How many of the marks nearest an anchor's are tried first against each place for its number.
+constexpr std::size_t nearestMarksFirst = 8;
 // The grid: cells of two text heights, no more than this many along a side.
 constexpr double mostCellsAlong = 256;
 // An item spanning more cells than this is filed only in the cells it passes through.
@@ -348,32 +350,69 @@ bool AnchorNumberPlaces::clearlyItsOwn(std::int16_t i, const Box& box) const {
 std::optional<Box> AnchorNumberPlaces::firstPlace(std::int16_t i, const PlanPoint& centre) {
     const PlanPoint at = geometry::detail::element(anchors_.AnchorCoords, i);
     const double r = geometry::detail::element(anchors_.AnchorProps, i).Diameter / 2;
-    const auto [w, h] = measure(std::to_string(i), sketchFont(true));
     const double clearOfMark = r + gap_;
-    // Beside the mark: sx and sz are -1, 0 or 1 for left of it, across it or right of it, and
-    // below it, across it or above it.
+    // A number stands a gap from its mark at the nearest, so a mark whose centre is nearer this
+    // one's than a gap (and its own radius less this one's) stands no farther from any place
+    // beside this mark than this mark does.
+    bool crowded = false;
+    eachEntryNear({at.X, at.Z, at.X, at.Z}, gap_ + largestRadius_, [&](const Entry& e) {
+        const double radius = (e.c - e.a) / 2;
+        return crowded =
+                   e.kind == Kind::Mark && e.owner != i &&
+                   std::hypot((e.a + e.c) / 2 - at.X, (e.b + e.d) / 2 - at.Z) < gap_ + radius - r;
+    });
+    if (crowded)
+        return std::nullopt;
+    // Every number is one text height high and at least one figure wide.
+    const auto [figure, h] = measure("0", sketchFont(true));
+    // The other marks about this one, nearest first: most places beside a mark among others
+    // are refused for the nearest few, before the whole picture about the place is searched.
+    struct NearMark {
+        double distance, x, z, radius;
+    };
+    std::vector<NearMark> near;
+    eachEntryNear({at.X, at.Z, at.X, at.Z}, clearOfMark + h, [&](const Entry& e) {
+        if (e.kind == Kind::Mark && e.owner != i) {
+            const double x = (e.a + e.c) / 2, z = (e.b + e.d) / 2;
+            near.push_back({std::hypot(x - at.X, z - at.Z), x, z, (e.c - e.a) / 2});
+        }
+        return false;
+    });
+    const auto nearest =
+        near.begin() + static_cast<std::ptrdiff_t>(std::min(near.size(), nearestMarksFirst));
+    std::partial_sort(near.begin(), nearest, near.end(),
+                      [](const auto& p, const auto& q) { return p.distance < q.distance; });
+    near.erase(nearest, near.end());
+    const auto refusedNear = [&](const Box& box) {
+        const double own = distanceTo(box, at.X, at.Z) - r;
+        const double enough = std::max(own + gap_, clearlyNearer * own);
+        return std::any_of(near.begin(), near.end(), [&](const NearMark& m) {
+            return distanceTo(box, m.x, m.z) - m.radius < enough;
+        });
+    };
     // Beside the mark, one way along each axis: 1 clear past the mark, 0 centred on it, and a half
     // just past its centre line (a number that keeps off a centre line through the mark); the
     // negatives on the other side.
-    const auto along = [&](double way, double centre, double size, double away) {
+    const auto along = [&](double way, double middle, double size, double away) {
         if (way == 1)
-            return centre + clearOfMark + away;
+            return middle + clearOfMark + away;
         if (way == -1)
-            return centre - clearOfMark - away - size;
+            return middle - clearOfMark - away - size;
         if (way == 0)
-            return centre - size / 2;
-        return way > 0 ? centre + gap_ / 2 : centre - gap_ / 2 - size;
+            return middle - size / 2;
+        return way > 0 ? middle + gap_ / 2 : middle - gap_ / 2 - size;
     };
-    const auto around = [&](const std::pair<double, double>& way, double away) {
-        const double left = along(way.first, at.X, w, away);
+    const auto around = [&](const std::pair<double, double>& way, double away, double width) {
+        const double left = along(way.first, at.X, width, away);
         const double bottom = along(way.second, at.Z, h, away);
-        return Box{left, bottom, left + w, bottom + h};
+        return Box{left, bottom, left + width, bottom + h};
     };
     // The four quarters (up and right first), the four sides, then the sides just off the
     // mark's centre lines.
     std::vector<std::pair<double, double>> ways = {
         {1, 1},   {1, -1},  {-1, 1},   {-1, -1},  {0, 1},    {1, 0},    {0, -1},    {-1, 0},
         {0.5, 1}, {1, 0.5}, {0.5, -1}, {1, -0.5}, {-0.5, 1}, {-1, 0.5}, {-0.5, -1}, {-1, -0.5}};
+    const double aways[] = {0, h / 2, h};
     // Away from the middle of the group first, where a number is least taken for a neighbour's:
     // on a bolt circle the ray from its centre through the mark, outside the circle, then the
     // places nearest that ray; elsewhere the quarters, then the sides, then the sides off the
@@ -383,8 +422,18 @@ std::optional<Box> AnchorNumberPlaces::firstPlace(std::int16_t i, const PlanPoin
     const bool outward = std::isfinite(out) && out > gap_;
     const bool ray = outward && anchors_.AnchorPattern == geometry::detail::circularPattern;
     const double ux = outward ? outX / out : 0, uz = outward ? outZ / out : 0;
+    // A place beside the mark holds the place of a narrower number of the same way and as far
+    // out, and stands as near its mark: where a mark refuses every place of one figure, it
+    // refuses this number's too, which is then not measured (a text measured is slow).
+    if (!ray && std::none_of(ways.begin(), ways.end(), [&](const auto& way) {
+            return std::any_of(std::begin(aways), std::end(aways), [&](double away) {
+                return !refusedNear(around(way, away, figure));
+            });
+        }))
+        return std::nullopt;
+    const double w = measure(std::to_string(i), sketchFont(true)).first;
     const auto outwardOf = [&](const std::pair<double, double>& way) {
-        const Box box = around(way, 0);
+        const Box box = around(way, 0, w);
         const double x = (box.left + box.right) / 2 - at.X;
         const double z = (box.bottom + box.top) / 2 - at.Z;
         return (x * ux + z * uz) / std::hypot(x, z);
@@ -401,18 +450,21 @@ std::optional<Box> AnchorNumberPlaces::firstPlace(std::int16_t i, const PlanPoin
                 return kindOf(p) < kindOf(q);
             return outwardOf(p) > outwardOf(q);
         });
-    for (const double away : {0.0, h / 2, h}) {
+    const auto fits = [&](const Box& box) {
+        return !refusedNear(box) && clear(i, box) && clearlyItsOwn(i, box);
+    };
+    for (const double away : aways) {
         if (ray) {
             // The box's centre on the ray, the box just clear of the mark.
             const double reach = clearOfMark + away + w / 2 * std::fabs(ux) + h / 2 * std::fabs(uz);
             const double x = at.X + ux * reach, z = at.Z + uz * reach;
             const Box onRay{x - w / 2, z - h / 2, x + w / 2, z + h / 2};
-            if (clear(i, onRay) && clearlyItsOwn(i, onRay))
+            if (fits(onRay))
                 return onRay;
         }
         for (const auto& way : ways) {
-            const Box box = around(way, away);
-            if (clear(i, box) && clearlyItsOwn(i, box))
+            const Box box = around(way, away, w);
+            if (fits(box))
                 return box;
         }
     }

@@ -41,10 +41,12 @@ public:
     // The top-left corner of the number of anchor i, or none where no place keeps it clearly its
     // own. The places of all the numbers are found together, on the picture as it stands when
     // the first is asked for. Each number tries, nearest its mark first: on a bolt circle, the
-    // ray from the centre through its mark, outside the circle; the four quarters around the
-    // mark (up and right first); above, right of, below and left of it; then the same half a
-    // text height and a text height farther out. A number already drawn beside its mark on this
-    // picture (the plan drawn over again) keeps its place.
+    // ray from the centre through its mark, outside the circle, then the places nearest that
+    // ray; elsewhere the four quarters around the mark, then above, right of, below and left of
+    // it, then those sides just off the mark's centre lines, each kind from the one farthest
+    // from the middle of the group (up and right first); then the same half a text height and a
+    // text height farther out. A number already drawn beside its mark on this picture (the plan
+    // drawn over again) keeps its place.
     std::optional<PlanPoint> beside(std::int16_t i);
 
     // A text's width and height in the picture's scale units, in the given font: measured once.
