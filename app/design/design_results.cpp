@@ -42,7 +42,9 @@ template <class Record> void copyCapacities(const grendolt::cAnchorCapacity& fro
 
 // The group's strengths are those of the first combination; each side's governing mode is that
 // of the combination that governs the side, the one with the largest ratio, since the remedy a
-// person chooses (reinforcement, a deeper anchor) answers the mode that fails.
+// person chooses (reinforcement, a deeper anchor) answers the mode that fails. Of equal ratios
+// the last governs, as in the run (and so in the reports' basis): combinations not carried all
+// read 999.
 void copyGroupCapacities(const grendolt::collLoads& resolved, GroupCapacityRecord& to) {
     copyCapacities(require(require(resolved.Item(1)).GroupCapacity), to);
     const grendolt::cLoads* tension = nullptr;
@@ -53,11 +55,11 @@ void copyGroupCapacities(const grendolt::collLoads& resolved, GroupCapacityRecor
         const auto& capacity = require(require(combination).GroupCapacity);
         const float t = std::fabs(capacity.TensileInteractionRatio());
         const float v = std::fabs(capacity.ShearInteractionRatio());
-        if (!tension || t > tensionRatio) {
+        if (!tension || t >= tensionRatio) {
             tension = combination.get();
             tensionRatio = t;
         }
-        if (!shear || v > shearRatio) {
+        if (!shear || v >= shearRatio) {
             shear = combination.get();
             shearRatio = v;
         }

@@ -230,6 +230,16 @@ std::string collAnchors::NotCarriedText(long id) const {
     return note > 0 ? "Not carried, see note " + std::to_string(note) : std::string();
 }
 
+float collAnchors::AxialLoadShown(const cLoads& resolved) const {
+    if (CombinationCarried(resolved.ID))
+        return resolved.Axial;
+    if (const auto& given = engineState().gUltimateLoads)
+        for (const auto& combination : *given)
+            if (combination && combination->ID == resolved.ID)
+                return combination->Axial;
+    return resolved.Axial;
+}
+
 BondGroupFactor collAnchors::BondGroupOfCombination(long id) const {
     return ofCombination(run_.CombBondGroup, id);
 }

@@ -20,6 +20,7 @@ class clsStripInfo;
 namespace grendolt {
 
 class collAnchorLoads;
+class cLoads;
 class collShearBreakOutLoads;
 class collTensionBreakOutLoads;
 
@@ -64,6 +65,11 @@ public:
     // carried, shown in place of a governing mode, a controlling strength or a combined ratio,
     // which it has none of; empty where it is carried.
     std::string NotCarriedText(long id) const;
+    // Result: the axial load (kips, tension negative) a row of the resolved combination given
+    // shows: the tension its anchors carry, or of a combination not carried its own axial load
+    // as the person gave it (the sharing that pulled anchors set not to resist tension was
+    // refused, and its tension is no load of the connection).
+    float AxialLoadShown(const cLoads& resolved) const;
     // Result: the projected breakout area ANc of the whole group with every anchor in tension
     // (D.5.2.1), the area of the breakout strength that pryout multiplies (D.6.3.1); 0 before a
     // run.

@@ -105,8 +105,10 @@ public:
     // strength of the mode, and that load (kips, tension negative as loads are); of anchors that
     // tie, the lower number. Set where that anchor carries more than the others, or alone: the
     // group's strength of the mode is then the group's tension at which that anchor reaches its
-    // own, so that the group's ratio is the anchor's. 0 where several anchors in tension share
-    // alike, where none takes tension, and for bond, a mode of the group.
+    // own, so that the group's ratio is the anchor's. The anchor is 0 where several anchors in
+    // tension share alike (the load is then the largest tension of them, each one's), where none
+    // takes tension or the combination is not carried, and for bond, a mode of the group (the
+    // load 0 with them).
     std::int16_t TensileSteelAnchor = 0;
     float TensileSteelAnchorLoad = 0;
     std::int16_t TensilePulloutAnchor = 0;

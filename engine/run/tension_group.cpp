@@ -93,10 +93,13 @@ struct MostStressed {
     double highest = 0;
     double lowest = 0;
     long count = 0;
+    // The largest tension of any of the anchors (negative).
+    float largest = 0;
 
     void take(std::int16_t id, float tension, float strength) {
         const double share = -static_cast<double>(tension) / strength;
         lowest = count == 0 ? share : std::min(lowest, share);
+        largest = std::min(largest, tension);
         ++count;
         const bool tie = anchor != 0 && alike(share, highest);
         if (anchor == 0 || (!tie && share > highest) || (tie && id < anchor)) {
@@ -193,6 +196,10 @@ public:
         gc.TensileConcSideFaceBlowoutStrength = 0;
 
         FindAnchorsInTension(id);
+        // Nor has the tension of a combination not carried an eccentricity on the anchors
+        // resisting it (D.5.2.4): they stand for it alike.
+        if (!g_.CombinationCarried(id))
+            gc.TensionEccentricityX = gc.TensionEccentricityZ = 0;
         LimitToSquaresInTension(id);
         // ANc (and ANa) never exceed the single-anchor areas of the anchors in tension; with none
         // in tension the combination stands for the anchors resisting tension.
@@ -327,8 +334,8 @@ private:
 
     // The anchors in tension of the combination by position and by ID, and their count t; the
     // anchors the combination's strengths stand for and their count: those in tension, or
-    // where none is, those resisting tension (as the design of any other combination counts
-    // them).
+    // where none is or the combination is not carried, those resisting tension (as the design
+    // of any other combination counts them).
     void FindAnchorsInTension(long id) {
         // Combinations may share one list of tension anchors: each list is read once.
         const cCombWithAnchors& withAnchors = *require(fields_.CombsWithAnchors).Item(id);
@@ -350,6 +357,11 @@ private:
             }
         }
         counted_ = t_;
+        // A combination no set of anchors carries has no anchors in tension of its own: the
+        // sharing that pulled anchors set not to resist tension was refused. Its strengths, the
+        // breakout and bond its pryout reads among them, stand for the anchors resisting tension.
+        if (!g_.CombinationCarried(id))
+            t_ = 0;
         if (t_ == 0) {
             inTension_ = &resistingByPosition_;
             tensionById_ = resistingById_;
@@ -408,8 +420,12 @@ private:
                 most.take(static_cast<std::int16_t>(anchor->ID),
                           loads[static_cast<std::size_t>(anchor->ID)], *strength);
             }
-            if (!most.named())
+            if (!most.named()) {
+                // Anchors sharing alike name none, and show the tension each of them takes.
+                if (most.highest > 0)
+                    anchorLoad = most.largest;
                 return;
+            }
             anchorId = most.anchor;
             anchorLoad = most.load;
             // An anchor alone keeps its own strength where it carries the group's tension.

@@ -751,7 +751,9 @@ void clsHTMLReport::WriteInteractionRatioTable(const grendolt::collLoads* loads,
             line("<TR ALIGN = RIGHT >");
             line("<!-- start of row definition -->");
             line("<TD ALIGN = CENTER >" + std::to_string(load->ID) + " </TD>");
-            line(valueCell(fixed(load->Axial)));
+            // The factored combinations' carriage is the run's; the service loads have none.
+            const bool factored = notes && Pier && Pier->Anchors();
+            line(valueCell(fixed(factored ? Pier->Anchors()->AxialLoadShown(*load) : load->Axial)));
             // Written with the sign of a tensile load, like the load beside it.
             line(valueCell(fixed(-static_cast<double>(r.GovernTensileCapacity))));
             line(valueCell(fixed(r.TensileInteractionRatio())));

@@ -167,6 +167,7 @@ void clsExcelReport::WriteGroupCapacityTable(
         putValue(Sheet, cellAt(tension, T + 3), "Nua");
         putValue(Sheet, cellAt(tension, T + 4), force);
     }
+    const grendolt::collAnchors* anchors = Pier ? Pier->Anchors().get() : nullptr;
     WriteCapacityRows(Sheet, CurrentRow, EndRow, T, Anchor ? anchorColumn + 1 : anchorColumn - 1,
                       [&](const grendolt::cLoads& load, CellArray& values, int row) {
                           const grendolt::cAnchorCapacity& c = require(load.GroupCapacity);
@@ -181,15 +182,19 @@ void clsExcelReport::WriteGroupCapacityTable(
                           values(row, 5) = applies ? tableNumber(c.*GroupStrength) : NotApplicable;
                           if (seismic)
                               values(row, 6) = tableNumber(c.*SeismicFactor);
-                          if (!Anchor)
+                          // No anchor is most stressed by a tension no anchor carries.
+                          if (!Anchor || (anchors && !anchors->CombinationCarried(load.ID)))
                               return;
-                          if (const std::int16_t id = c.*(Anchor->id); id != 0) {
+                          if (const std::int16_t id = c.*(Anchor->id); id != 0)
                               values(row, anchorColumn) = std::to_string(id);
+                          else if (load.Axial < 0)
+                              values(row, anchorColumn) = CellInput::literalText(AllAnchors);
+                          else
+                              return;
+                          // Of anchors sharing alike ("All"), the tension each takes.
+                          if (c.*(Anchor->load) != 0)
                               values(row, anchorColumn + 1) =
                                   tableNumber(std::fabs(c.*(Anchor->load)));
-                          } else if (load.Axial < 0) {
-                              values(row, anchorColumn) = CellInput::literalText(AllAnchors);
-                          }
                       });
 }
 

@@ -295,14 +295,17 @@ bool clsExcelReport::WriteGroupTensileStrength(const grendolt::collLoads* Loads,
     const grendolt::collAnchors* anchors = Pier ? Pier->Anchors().get() : nullptr;
     table.row = [anchors](const grendolt::cLoads& load) {
         const grendolt::cAnchorCapacity& c = require(load.GroupCapacity);
-        // Tension is negative; a demand equal to the capacity passes.
-        const bool fails =
-            load.Axial < 0 && std::fabs(load.Axial) > std::fabs(c.GovernTensileCapacity);
-        // A combination not carried has no controlling strength: the note says why.
+        const float axial = anchors ? anchors->AxialLoadShown(load) : load.Axial;
+        // A combination not carried has no controlling strength: its remark, as the page's,
+        // says so and which note says why.
         const std::string notCarried = notCarriedText(anchors, load.ID);
-        return StrengthRow{tableNumber(load.Axial), tableNumber(c.GovernTensileCapacity),
+        // Tension is negative; a demand equal to the capacity passes.
+        const bool fails = !notCarried.empty() ||
+                           (axial < 0 && std::fabs(axial) > std::fabs(c.GovernTensileCapacity));
+        return StrengthRow{tableNumber(axial), tableNumber(c.GovernTensileCapacity),
                            tableNumber(c.TensileInteractionRatio()), fails,
-                           notCarried.empty() ? c.GovernTensileConcStrength : notCarried, {}};
+                           notCarried.empty() ? c.GovernTensileConcStrength : std::string(),
+                           notCarried};
     };
     const int S = CurrentRow;
     long governing = 0;

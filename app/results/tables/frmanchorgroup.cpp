@@ -5,6 +5,7 @@
 #include "app/design/run_results.h"
 #include "app/results/tables/result_grid.h"
 #include "app/results/tables/result_reading.h"
+#include "engine/model/anchor_group.h"
 #include "engine/model/capacity.h"
 #include "engine/model/loads.h"
 #include "platform/fonts/fonts.h"
@@ -39,6 +40,7 @@ constexpr int kGridWidth = 11055;
 constexpr int kTensionGridHeight = 3855;
 constexpr int kTensionGridBottom = 480 + kTensionGridHeight;
 constexpr int kNamePadding = 7; // a cell's text margins and its grid line, in pixels
+constexpr int kLeastNameWidth = 1200; // the names' room the remarks leave at least, twips
 
 constexpr int kTension = 1;
 constexpr int kShear = 0;
@@ -115,6 +117,17 @@ int widestText(const QFont& font, const std::vector<LoadCombinationRecord>& reco
     return widest;
 }
 
+// The width of the widest remark of the grid (its last column).
+int widestRemark(const platform::Grid& grid) {
+    const int column = grid.MaxCols();
+    int widest = 0;
+    for (int row = 1; row <= grid.MaxRows(); ++row)
+        if (const std::string text = grid.Text(column, row); !text.empty())
+            widest = std::max(widest, QFontMetrics(grid.cellFont(column, row))
+                                          .horizontalAdvance(QString::fromStdString(text)));
+    return widest;
+}
+
 // The remark of a check that fails: "No Good", or of a combination not carried "Not carried,
 // see note N".
 void noGood(results::ResultCells& cells, int row, int column,
@@ -182,8 +195,10 @@ void frmAnchorGroup::Form_Resize() {
     ignoringErrors([&] { placeGrids(); });
 }
 
-// The verdicts come first: each grid takes the room the page has for its columns, and the
-// combination names what room is left, up to the widest of them.
+// The verdicts come first: each grid takes the room the page has for its columns, its remarks
+// whole (a note's number is what the person looks up, taken from the names' room where the
+// remarks need more than designed), and the combination names what room is left, up to the
+// widest of them.
 void frmAnchorGroup::placeGrids() {
     const std::vector<Column>* columns[2];
     columns[kTension] = &tensionColumns;
@@ -191,6 +206,14 @@ void frmAnchorGroup::placeGrids() {
     for (int k : {kTension, kShear}) {
         platform::Grid& grid = *vaSpreadComb[static_cast<std::size_t>(k)];
         grid.setColumnWidth(1, platform::twipsToPixels(columns[k]->front().width));
+        const int remarks = grid.MaxCols();
+        grid.setColumnWidth(remarks, platform::twipsToPixels(columns[k]->back().width));
+        if (const int missing = widestRemark(grid) + kNamePadding - grid.columnWidth(remarks);
+            missing > 0) {
+            grid.setColumnWidth(remarks, grid.columnWidth(remarks) + missing);
+            grid.setColumnWidth(1, std::max(platform::twipsToPixels(kLeastNameWidth),
+                                            grid.columnWidth(1) - missing));
+        }
         grid.fitCaptions();
         const int room = width() - 2 * grid.x();
         const int wanted = widestName_ + kNamePadding - grid.columnWidth(1);
@@ -238,11 +261,13 @@ void frmAnchorGroup::PopulateTables() {
                 tension.setText(i, 1, design.UltimateCombs.at(static_cast<std::size_t>(i)).Name);
                 const grendolt::cLoads& load = combination(i);
                 const grendolt::cAnchorCapacity& r = results::capacityAt(run, i);
-                tension.setNumber(i, 2, load.Axial);
+                const float axial =
+                    run.anchors() ? run.anchors()->AxialLoadShown(load) : load.Axial;
+                tension.setNumber(i, 2, axial);
                 // The capacity with the sign of a tensile load, beside the load.
                 tension.setNumber(i, 3, -r.GovernTensileCapacity);
                 tension.setNumber(i, 4, run.tensionRatio(i));
-                if (load.Axial < 0 && exceeds(load.Axial, r.GovernTensileCapacity))
+                if (axial < 0 && exceeds(axial, r.GovernTensileCapacity))
                     noGood(tension, i, 5);
                 if (const std::string notCarried = results::notCarriedText(run, i);
                     !notCarried.empty())

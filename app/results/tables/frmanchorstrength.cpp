@@ -70,20 +70,24 @@ void setColour(QWidget& w, platform::OleColour colour) {
 }
 
 // The anchor that steel and pullout in tension are checked on, and its tension, where it carries
-// more than the others or alone; "All" where several anchors in tension share alike; nothing
-// without tension.
+// more than the others or alone; "All" and the tension each takes where several anchors in
+// tension share alike; nothing without tension, nor where no anchor carries it.
 void fillMostStressedAnchor(results::ResultCells& cells, int row, const design::RunResults& run,
                             int i) {
+    if (!results::notCarriedText(run, i).empty())
+        return;
     const grendolt::cAnchorCapacity& c = capacityAt(run, i);
     const bool one = c.TensileSteelAnchor != 0 || c.TensilePulloutAnchor != 0;
-    if (one) {
-        const bool steel = c.TensileSteelAnchor != 0;
+    const bool steel = one ? c.TensileSteelAnchor != 0 : c.TensileSteelAnchorLoad != 0;
+    const float load = steel ? c.TensileSteelAnchorLoad : c.TensilePulloutAnchorLoad;
+    if (one)
         cells.setWhole(row, 8, steel ? c.TensileSteelAnchor : c.TensilePulloutAnchor);
-        cells.setNumber(row, 9,
-                        std::fabs(steel ? c.TensileSteelAnchorLoad : c.TensilePulloutAnchorLoad));
-    } else if (require(require(run.resolvedCombinations()).Item(i)).Axial < 0) {
+    else if (require(require(run.resolvedCombinations()).Item(i)).Axial < 0)
         cells.setText(row, 8, kAllAnchors);
-    }
+    else
+        return;
+    if (load != 0)
+        cells.setNumber(row, 9, std::fabs(load));
 }
 
 } // namespace

@@ -53,7 +53,8 @@ struct CircleDesign {
 };
 
 // What a person reads of a combination: on Anchor Tension Capacity the group's ANc, the most
-// stressed anchor and its tension ("All" and no tension where the anchors in tension share alike);
+// stressed anchor and its tension ("All" and the tension each takes where the anchors in tension
+// share alike);
 // on Interaction Ratios the tensile load, the group's governing tensile capacity, the ratio and the
 // remark. The page works ANc in single precision: it stands within 0.005 of the hand working.
 struct Reading {
@@ -297,11 +298,12 @@ const Case cases[] = {
     // chord 5.834 < 3 hef: 4 x (20.125^2 pi / 4 - 4.125^2 sin 45) = 1224.267, under ACI's
     // 1246.24 for anchors 2 and 4 (their squares of side 35.25, X +-17.625 and Z +-21.75, cut
     // by the octagon) and the same with anchor 1 unticked too (it read 918.2, then 612.1).
+    // Anchors 2 and 4 share alike: "All", 1.891 each (it read no tension).
     {{octagonalPedestal("OctagonTheThirdUnticked"), "0", "16.6721", {3}},
-     {1224.267, "All", "", "-3.782", "-25.508", "0.148", ""},
+     {1224.267, "All", "1.891", "-3.782", "-25.508", "0.148", ""},
      ""},
     {{octagonalPedestal("OctagonTheFirstAndThirdUnticked"), "0", "16.6721", {3, 1}},
-     {1224.267, "All", "", "-3.782", "-25.508", "0.148", ""},
+     {1224.267, "All", "1.891", "-3.782", "-25.508", "0.148", ""},
      ""},
 };
 

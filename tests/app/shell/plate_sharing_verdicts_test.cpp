@@ -399,7 +399,8 @@ shelltest::TypedProject halfInchStuds(shelltest::TypedLoadCase live) {
 // the moment held by no anchor. Steel 10.667 / (0.75 x 0.1963 x 65) = 10.667 / 9.570 = 1.115
 // "No Good"; breakout: ANc = 24 x (24 + 12) = 864, phi Ncbg = 0.70 x 864 / 576 x 34.346 = 36.063
 // (0.887); pullout 10.667 / (0.70 x 8 x 0.589 x 4) = 10.667 / 13.194 = 0.808. The three share
-// alike: the group's steel 3 x 9.570 = 28.709, pullout 3 x 13.194 = 39.581. The note names the
+// alike, "All" with the 10.667 each takes (it read no tension): the group's steel 3 x 9.570 =
+// 28.709, pullout 3 x 13.194 = 39.581. The note names the
 // combinations with L, 2, 3 and 5.
 // Stud 2 typed at X 7.88: 0.005 in off the line of the others, their spread across it 0.002 in
 // against 4.9 along it: the same line (the studs are symmetric about Z = 0, so it runs along Z),
@@ -412,7 +413,7 @@ TEST_F(PlateSharingVerdicts, StudsAHairOffALineAreOnItAndTakeNoThousandsOfKips) 
         typeCoordinates({{"7.875", "-6"}, {x, "0"}, {"7.875", "6"}});
         runTyped();
         EXPECT_EQ(forces(factored), (std::vector<std::string>{"-10.667", "-10.667", "-10.667"}));
-        EXPECT_EQ(tension(factored), (Tension{"All", "", "28.709", breakout, "39.581"}));
+        EXPECT_EQ(tension(factored), (Tension{"All", "10.667", "28.709", breakout, "39.581"}));
         EXPECT_EQ(verdict(factored),
                   (Verdict{"-32.000", "1.115", kelvarin::frmAnchorGroup::kNoGood,
                            "Note 1. The anchors stand on one line across the moment about Z and "
@@ -428,7 +429,9 @@ TEST_F(PlateSharingVerdicts, StudsAHairOffALineAreOnItAndTakeNoThousandsOfKips) 
 // / 25.6 = 6 in off the centroid, beyond stud 2, which the plate pulls: 12.8 - 153.6 x 3.25 /
 // 21.125 = -10.831. No stud may take it and none is left to resist the moment: not carried
 // (it read 10.831 kips on stud 2 with a ratio of 999 and no note). So for combinations 3 and 5
-// (1.0 L: N 16, Mz -96, the resultant again 6 in off): 8 - 96 x 3.25 / 21.125 = -6.769.
+// (1.0 L: N 16, Mz -96, the resultant again 6 in off): 8 - 96 x 3.25 / 21.125 = -6.769. The
+// axial load each row shows is the combination's own, 25.6 and 16 (it read -10.831 and -6.769,
+// the tension of the sharing refused).
 TEST_F(PlateSharingVerdicts, NoAnchorSetToResistTensionCarriesNoMomentThatPullsOne) {
     shelltest::TypedProject pair = halfInchStuds({"Live", {"16", nullptr, "-8"}});
     pair.alongZ = "1";
@@ -441,7 +444,7 @@ TEST_F(PlateSharingVerdicts, NoAnchorSetToResistTensionCarriesNoMomentThatPullsO
                                "tension capacity).";
     const std::string notes = "Note 1. Combination 2" + reason + "\nNote 2. Combination 3" +
                               reason + "\nNote 3. Combination 5" + reason;
-    EXPECT_EQ(verdict(factored), (Verdict{"-10.831", "999.000", "Not carried, see note 1", notes}));
-    EXPECT_EQ(verdict(3), (Verdict{"-6.769", "999.000", "Not carried, see note 2", notes}));
-    EXPECT_EQ(verdict(5), (Verdict{"-6.769", "999.000", "Not carried, see note 3", notes}));
+    EXPECT_EQ(verdict(factored), (Verdict{"25.600", "999.000", "Not carried, see note 1", notes}));
+    EXPECT_EQ(verdict(3), (Verdict{"16.000", "999.000", "Not carried, see note 2", notes}));
+    EXPECT_EQ(verdict(5), (Verdict{"16.000", "999.000", "Not carried, see note 3", notes}));
 }

@@ -325,7 +325,8 @@ TEST(EndToEnd, SteelAndPulloutInTensionOnTheMostHighlyStressedAnchor) {
     // of three, 39.324 and 29.493, gave 8 / 29.493 = 0.271). Np = 8 x 0.671 x 4000 = 21.472,
     // psi c,P 1 (cracked), phi 0.70: 15.0304; 4.8 / 15.0304 = 0.31935; group 21.472 x 8.0 / 4.8
     // = 35.7867, x 0.70 = 25.0507. With the tension alone (1.6 each) the sums stand: 4 x 13.108 =
-    // 52.432 (39.324) and 4 x 21.472 = 85.888 (60.1216).
+    // 52.432 (39.324) and 4 x 21.472 = 85.888 (60.1216), no anchor named, and the 1.6 kips
+    // each anchor takes kept as the tension shown beside them.
     // The bolt circle of the 30 in round pier (Np = 8 x 0.654 x 5000 = 26.16, Nsa 19.372) under
     // 16 kips and 5 kip-ft about Z: 2 kips each and 4 x 60 / (8 x 18) = 1.6667 on the anchors on
     // the -X side, 4 to 6 (3 and 7 lie on the axis): anchor 4, the first of the three, takes
@@ -344,7 +345,7 @@ TEST(EndToEnd, SteelAndPulloutInTensionOnTheMostHighlyStressedAnchor) {
         {"footing 18 x 96 x 12, moments", [](Main& m) { gridUnderMoments(m, 18, 96, 12); }, 1, 1,
          -4.8, 21.8467, 16.3850, 35.7867, 25.0507, "TENSILECONCBREAKOUT", 0},
         {"footing 18 x 96 x 12, tension alone", [](Main& m) { gridUnderMoments(m, 18, 96, 12); }, 2,
-         0, 0, 52.432, 39.324, 85.888, 60.1216, "TENSILECONCBREAKOUT", 0},
+         0, -1.6, 52.432, 39.324, 85.888, 60.1216, "TENSILECONCBREAKOUT", 0},
         // A deep footing whose breakout is far above: the steel governs with the anchor's ratio.
         {"footing 96 x 120 x 36, moments", [](Main& m) { gridUnderMoments(m, 96, 120, 36); }, 1, 1,
          -4.8, 21.8467, 16.3850, 35.7867, 25.0507, "TENSILESTEEL", 0.48825},

@@ -22,7 +22,8 @@
 // under their symbols) and of designs without shear; the individual lines' Ncb, Npn, Vb and Vcp
 // recomputed likewise, and the individual table's values the last lines of their blocks, its
 // rows (and the HTML report's) each anchor's own side-face blowout, shear breakout parallel to an
-// edge and pryout. The reports carry a long project name, which wraps in the header of every
+// edge and pryout; every cell of a combination not carried read for the anchors resisting
+// tension alone. The reports carry a long project name, which wraps in the header of every
 // page.
 
 #include "app/design/design_run.h"
@@ -1966,8 +1967,9 @@ TEST_F(PrintedReport, ACombinationNotCarriedShowsNoModeNoCombinedRatioAndItsLine
     for (int id : {1, 2}) {
         const int row = rowOf(s, "A", std::to_string(id) + " - ", tensile);
         ASSERT_GT(row, 0) << id;
-        EXPECT_EQ(s.text(at("F", row)), "No Good") << id;
-        EXPECT_EQ(s.text(at("G", row)), "Not carried, see note " + std::to_string(id)) << id;
+        // The remark the Interaction Ratios page gives the row, and no controlling strength.
+        EXPECT_EQ(s.text(at("F", row)), "Not carried, see note " + std::to_string(id)) << id;
+        EXPECT_EQ(s.text(at("G", row)), "") << id;
     }
     const int combined = rowOf(s, "B", "COMBINED TENSION AND SHEAR STRENGTH", tensile);
     ASSERT_GT(combined, 0);
@@ -1988,6 +1990,100 @@ TEST_F(PrintedReport, ACombinationNotCarriedShowsNoModeNoCombinedRatioAndItsLine
     const int tension = rowOf(s, "A", "STRENGTH IN TENSION", groupBasis);
     EXPECT_NE(rowOf(s, "B", "Not carried, see note ", tension), 0);
     expectEveryBasisLineReproduces(s, resultfixtures::engine());
+}
+
+TEST_F(PrintedReport, ARowNotCarriedCountsOnlyTheAnchorsResistingTension) {
+    // Combination 1 of each design is not carried: the sharing the run refused pulls anchors set
+    // not to resist tension. Every cell of its rows reads the anchors resisting tension alone (as
+    // those of a combination without tension do): their steel, the union of their breakout
+    // squares with no eccentricity (psi ec,N 1), no anchor named most stressed, the axial load
+    // the combination's own, and the Interaction Ratios page's remark. Steel Nsa = 0.334 x 58 =
+    // 19.372 kips an anchor.
+    struct Case {
+        const char* name;
+        resultfixtures::Connection c;
+        double axial, steel, area;
+    };
+    const Case cases[] = {
+        // Anchors 1 and 2 at Z = +3 resist (3 and 4 were counted: steel 0.000 of theirs, the
+        // area of their squares): 2 x 19.372 = 38.744; hef 8, (6 + 24) x 24 = 720.
+        {"grid", resultfixtures::notCarriedGrid(), -12.8, 38.744, 720},
+        // Bonded 3/4 in at X -5 and +5, hef 5, anchor 2 not resisting (both were counted: two
+        // anchors' squares, 25 x 15 = 375): anchor 1's steel and square, 15 x 15 = 225.
+        {"bonded-pair", resultfixtures::notCarriedBondedPair(), -3.2, 19.372, 225},
+        // Four headed bolts on an 18 in circle in a 48 in round pier, anchor 1 at (9, 0) alone
+        // resisting: its steel and its square of hef 8, 24 x 24 = 576, but for its corners
+        // (21, +-12) beyond the pier's radius of 24: each cut from x = sqrt(24^2 - 12^2) =
+        // 20.785 to 21, the integral of 12 - sqrt(576 - x^2), 0.0407: 575.919.
+        {"circle", resultfixtures::notCarriedCircle(), -8, 19.372, 575.919},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        testsupport::freshProgram();
+        const xlsxtest::SavedSheet s(report(k.c, std::string("not-carried-") + k.name));
+        ASSERT_FALSE(resultfixtures::engine().Anchors()->CombinationCarried(1));
+        // The row of combination 1 in the table titled in column A (B) at or below from.
+        const auto rowIn = [&](const char* column, const std::string& title) {
+            const int table = rowOf(s, column, title);
+            EXPECT_GT(table, 0) << title;
+            const int row = table > 0 ? rowOf(s, "A", "1 - ", table) : 0;
+            EXPECT_GT(row, 0) << title;
+            return row;
+        };
+        const auto empty = [&](int row, const std::string& columns, const std::string& what) {
+            for (const char column : columns)
+                EXPECT_EQ(s.text(std::string(1, column) + std::to_string(row)), "")
+                    << what << " " << column;
+        };
+
+        const int tensile = rowIn("B", "TENSILE STRENGTH");
+        ASSERT_GT(tensile, 0);
+        EXPECT_NEAR(number(s, at("C", tensile)), k.axial, 0.0005);
+        EXPECT_EQ(number(s, at("D", tensile)), 0.0);
+        EXPECT_EQ(number(s, at("E", tensile)), 999.0);
+        EXPECT_EQ(s.text(at("F", tensile)), "Not carried, see note 1");
+        empty(tensile, "GHIJ", "tensile");
+
+        const int steel = rowIn("A", "GROUP ANCHOR CAPACITY IN TENSION - STEEL STRENGTH");
+        ASSERT_GT(steel, 0);
+        EXPECT_NEAR(number(s, at("C", steel)), k.steel, 0.0005);
+        EXPECT_NEAR(number(s, at("D", steel)), 0.75, 1e-9);
+        EXPECT_NEAR(number(s, at("E", steel)), 0.75 * k.steel, 0.0005);
+        empty(steel, "FGHIJ", "steel: no anchor named");
+
+        const int breakout = rowIn("A", "GROUP ANCHOR CAPACITY IN TENSION - CONCRETE BREAKOUT");
+        ASSERT_GT(breakout, 0);
+        EXPECT_EQ(number(s, at("C", breakout)), 0.0);
+        EXPECT_EQ(number(s, at("D", breakout)), 0.0);
+        EXPECT_EQ(number(s, at("E", breakout)), 1.0);
+        EXPECT_NEAR(number(s, at("F", breakout)), k.area, 0.005);
+
+        if (k.c.kind == resultfixtures::AnchorKind::Bonded) {
+            // scr = 20 x 0.75 sqrt(2.0 / 1.45) = 17.617 in, anchor 1's square 19 in from the
+            // edges: ANa = ANao, psi ed,Na 1, psi g,Na 1 of n = 1; Nag = Nao = 1.0 pi 0.75 x 5 =
+            // 11.781 kips (two anchors' 1.568 ANao and psi g,Na of s = 10 before).
+            const int bond = rowIn("A", "GROUP ANCHOR CAPACITY IN TENSION - BOND STRENGTH");
+            ASSERT_GT(bond, 0);
+            EXPECT_NEAR(number(s, at("C", bond)), 11.781, 0.002);
+            const int basis = rowOf(s, "B", "Bond Strength", rowOf(s, "A", "BASIS - GROUP"));
+            ASSERT_GT(basis, 0);
+            const int n = rowOf(s, "C", "n = Number of anchors", basis);
+            ASSERT_GT(n, 0);
+            EXPECT_EQ(s.text(at("C", n)), "n = Number of anchors resisting tension = ");
+            EXPECT_EQ(s.text(at("G", n)), "1");
+            const int spacing = rowOf(s, "C", "s = Spacing", basis);
+            ASSERT_GT(spacing, 0);
+            EXPECT_EQ(s.text(at("C", spacing)), "s = Spacing of the anchors resisting tension = ");
+            EXPECT_NE(s.text(at("G", spacing)), "10.00");
+        } else {
+            const int pullout =
+                rowIn("A", "GROUP ANCHOR CAPACITY IN TENSION - CONCRETE PULLOUT STRENGTH");
+            ASSERT_GT(pullout, 0);
+            // Np = 8 x 0.654 x 4000 / 1000 = 20.928 kips an anchor resisting, psi c,P 1.
+            EXPECT_NEAR(number(s, at("C", pullout)), k.steel / 19.372 * 20.928, 0.002);
+            empty(pullout, "FGHIJ", "pullout: no anchor named");
+        }
+    }
 }
 
 TEST_F(PrintedReport, EveryBasisLineReproducesOfOneBoltAndOfDesignsWithoutShear) {

@@ -339,6 +339,9 @@ TEST(HtmlReport, InteractionRatiosSayWhyACombinationNoAnchorLeftCanCarryFails) {
     auto at = std::find(lines.begin(), lines.end(), "<TD ALIGN = CENTER >1 </TD>");
     ASSERT_NE(at, lines.end());
     ASSERT_GT(lines.end() - at, 10);
+    // The combination's own axial load, 25.6 kips of compression (it read the tension of the
+    // sharing refused).
+    EXPECT_EQ(at[1], "<TD>25.60 </TD>");
     EXPECT_EQ(at[3], "<TD>999.00 </TD>"); // the tension ratio on no capacity
     EXPECT_EQ(at[7], "<TD>Not carried </TD>");
     EXPECT_EQ(at[9],

@@ -10,6 +10,7 @@
 #include "tests/support/testsupport.h"
 
 #include "app/results/sketches/sketch_panes.h"
+#include "engine/model/anchor_group.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +81,8 @@ TEST_F(SketchPanes, FailureModeDrawsEachSidesGoverningModeOnAPictureFillingThePa
 
 TEST_F(SketchPanes, TensionNoAnchorCanCarryNamesNoModeAndDrawsNoFailure) {
     // The footing whose anchors 3 and 4 resist no tension: the live load's tension falls where
-    // no anchor can carry it, in combinations 1 and 2, whose ratio (999) governs. No mode failed
+    // no anchor can carry it, in combinations 1 and 2, whose ratio (999) governs: the last of
+    // them, as in the workbook's basis (it read combination 1 and note 1 here). No mode failed
     // there: the page says the combination is not carried and why, names no mode or equation,
     // and draws the bolt under its load without a failure surface.
     ASSERT_TRUE(resultfixtures::run(resultfixtures::notCarriedGrid()));
@@ -90,9 +92,10 @@ TEST_F(SketchPanes, TensionNoAnchorCanCarryNamesNoModeAndDrawsNoFailure) {
     for (const auto& item : sketchfixtures::itemsOf(p, DrawnKind::Text))
         printed.push_back(item.text);
     EXPECT_EQ(printed, (std::vector<std::string>{"Nu", "Governing Tensile Failure Mode:",
-                                                 "Not carried, see note 1",
+                                                 "Not carried, see note 2",
                                                  "No anchor resists this tension",
-                                                 "Load Combination 1: 1.2D + 1.6L"}));
+                                                 "Load Combination 2: 1.2D + 1.0L + 1.6W"}));
+    EXPECT_EQ(resultfixtures::engine().Anchors()->GoverningTensileLoadComb(), 2);
     for (const auto& item : p.displayList()) {
         if (item.kind != DrawnKind::Text) {
             EXPECT_NE(item.color, failureColour) << "a failure surface";

@@ -21,6 +21,7 @@
 #include "window_picture.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -39,6 +40,8 @@ using platform::Grid;
 using results::valueText;
 
 constexpr platform::OleColour kRed = platform::rgb(255, 0, 0);
+// A cell's text margins and grid line, in pixels.
+constexpr int kCellMargins = 7;
 
 class InteractionPage : public ResultPageTest {
 protected:
@@ -222,6 +225,14 @@ TEST_F(InteractionPage, SaysWhyACombinationNoAnchorLeftCanCarryFails) {
         EXPECT_EQ(shear(*page).Text(8, row), frmAnchorGroup::kNotCarried) << row;
         EXPECT_EQ(shear(*page).Text(10, row), note) << row;
         EXPECT_EQ(shear(*page).ForeColor(10, row), kRed) << row;
+        // Whole in both grids, the note's number in view (the shear grid's read "see no...").
+        for (Grid* grid : {&tension(*page), &shear(*page)}) {
+            const int column = grid->MaxCols();
+            EXPECT_LE(QFontMetrics(grid->cellFont(column, row))
+                              .horizontalAdvance(QString::fromStdString(note)),
+                      grid->columnWidth(column) - kCellMargins)
+                << row;
+        }
     }
     EXPECT_FALSE(page->scrLoadSharing->isHidden());
     EXPECT_EQ(page->lblLoadSharing->Caption(),
@@ -250,6 +261,11 @@ TEST_F(InteractionPage, SaysWhyACombinationNoAnchorLeftCanCarryFails) {
     projectData().AnchorData.Criteria.AllowableInteractionRatio = 1.2f;
     page->Unload();
     page->Load();
+    // The axial load of a row not carried is the combination's own, -12.8 kips (it read -19.2,
+    // the tension of the sharing refused); wind alone has none.
+    EXPECT_EQ(tension(*page).Text(2, 1), "-12.800");
+    EXPECT_EQ(tension(*page).Text(2, 2), "-8.000");
+    EXPECT_EQ(tension(*page).Text(2, 3), "0.000");
     EXPECT_EQ(tension(*page).Text(5, 2), "Not carried, see note 2");
     EXPECT_EQ(shear(*page).Text(8, 2), frmAnchorGroup::kNotCarried);
     EXPECT_EQ(shear(*page).Text(10, 2), "Not carried, see note 2");

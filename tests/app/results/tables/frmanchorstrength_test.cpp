@@ -211,7 +211,8 @@ TEST_F(TensionPage, SteelAndPulloutOnTheMostStressedAnchor) {
     // anchors 2 and 3 take 1.6 and anchor 4 none; 8.0 kips in all. Steel and pullout are checked
     // on anchor 1 (ACI 318 D.4.1): Nsa 19.372 x 8.0 / 4.8 = 32.287, x 0.75 = 24.215 (4.8 /
     // 14.529 = 8.0 / 24.215 = 0.330); Np 20.928 x 8.0 / 4.8 = 34.880, x 0.70 = 24.416. The
-    // tension alone loads the anchors alike: the sums stand, 77.488 and 83.712, and "All".
+    // tension alone loads the anchors alike: the sums stand, 77.488 and 83.712, and "All" with
+    // the 1.6 kips each anchor takes (it read nothing).
     Connection c = castInGrid();
     c.combinations = {{"1.2D + 1.6L", -6.4f, 0, 1.6f, 1.6f, 1.6f}, {"1.2D + 1.6L + 0.5S", -6.4f}};
     runOrFail(c);
@@ -230,7 +231,35 @@ TEST_F(TensionPage, SteelAndPulloutOnTheMostStressedAnchor) {
     EXPECT_EQ(g1.Text(2, kFirst + 1), "77.488");
     EXPECT_EQ(g2.Text(2, kFirst + 1), "83.712");
     EXPECT_EQ(g2.Text(8, kFirst + 1), "All");
-    EXPECT_EQ(g2.Text(9, kFirst + 1), "");
+    EXPECT_EQ(g2.Text(9, kFirst + 1), "1.600");
+}
+
+TEST_F(TensionPage, ARowNotCarriedNamesNoAnchorAndCountsOnlyTheAnchorsResisting) {
+    // The sharing refused for a combination not carried pulls anchors set not to resist tension.
+    // Its row names no anchor most stressed and reads the steel and pullout of the anchors
+    // resisting tension alone, Nsa = 0.334 x 58 = 19.372 and Np = 8 x 0.654 x 4000 = 20.928
+    // kips an anchor, as the not-carried remark of the Interaction Ratios page stands for them.
+    // The 2 x 2 grid's anchors 1 and 2 resist (it read 0.000, the strengths of anchors 3 and 4);
+    // the bolt circle's anchor 1 alone (it read all four's, and named one of them).
+    struct Case {
+        const char* name;
+        Connection c;
+        const char* steel;
+        const char* pullout;
+    };
+    const Case cases[] = {{"grid", notCarriedGrid(), "38.744", "41.856"},
+                          {"circle", notCarriedCircle(), "19.372", "20.928"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        runOrFail(k.c);
+        const auto page = loadedPage();
+        const Grid& g1 = *page->vaSpreadGroupTension1;
+        const Grid& g2 = *page->vaSpreadGroupTension2;
+        EXPECT_EQ(g1.Text(2, kFirst), k.steel);
+        EXPECT_EQ(g2.Text(2, kFirst), k.pullout);
+        EXPECT_EQ(g2.Text(8, kFirst), "");
+        EXPECT_EQ(g2.Text(9, kFirst), "");
+    }
 }
 
 TEST_F(TensionPage, TheAnchorAloneInTensionIsNamedWithItsTension) {
