@@ -1448,12 +1448,12 @@ TEST_P(PatternClicks, ASaveBetweenThePatternClicksNamesTheValuesTheFileDoesNotKe
 }
 
 // A count typed on Anchor Layout lays the anchors out as a pattern click does. The grid's count
-// along X typed 3: before the anchors are counted anew the person is told which of their own
-// values go (the design still holds them as the message shows) and that typing 2 again gives them
-// back; 2 typed, Run gives every text of the design as typed. The bolt circle's count typed 6
-// between "Circular" and the click back: "Rectangular" gives the anchors back their own values,
-// and Run the design as typed. Once both ran with anchor 1's embedment for every anchor, unseen
-// (the bonded group 20 % stronger than the anchors given).
+// along X typed 3, Return: once, before the anchors are counted anew, the person is told which of
+// their own values go (the design still holds them as the message shows) and that typing 2 again
+// gives them back; 2 typed, Run gives every text of the design as typed. The bolt circle's count
+// typed 6 between "Circular" and the click back: "Rectangular" gives the anchors back their own
+// values, and Run the design as typed. Once both ran with anchor 1's embedment for every anchor,
+// unseen (the bonded group 20 % stronger than the anchors given).
 TEST_P(PatternClicks, ACountTypedKeepsTheAnchorsOwnValuesAsAClickDoes) {
     const OwnValuesCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(typeWithOwnValues());
@@ -1462,12 +1462,18 @@ TEST_P(PatternClicks, ACountTypedKeepsTheAnchorsOwnValuesAsAClickDoes) {
     auto layout = visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
     std::vector<std::vector<std::string>> heldAsTold;
     shell.prompts.acknowledgeMessages = false;
+    // The message box takes the focus from the count box as it shows (once a second copy of the
+    // message stood under the first).
     shell.prompts.onUnanswered = [&](const platform::DialogRequest& request) {
-        if (request.kind == platform::DialogKind::Message)
-            heldAsTold.push_back(ownValues(projectData()));
+        if (request.kind != platform::DialogKind::Message)
+            return;
+        heldAsTold.push_back(ownValues(projectData()));
+        layout->txtOffset[0]->setFocus();
     };
     shell.messages.clear();
-    testsupport::typeThenTab(*layout->cboNumAnchors[0], "3");
+    // Typed and ended with Return, as the box is left.
+    testsupport::typeInto(*layout->cboNumAnchors[0], "3");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     shell.prompts.acknowledgeMessages = true;
     shell.prompts.onUnanswered = nullptr;
     EXPECT_EQ(shell.messages,
