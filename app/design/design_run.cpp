@@ -253,12 +253,23 @@ constexpr const char* adviceFactors =
 constexpr const char* adviceConcreteStrength =
     "Enter a concrete strength from 1,000 to 20,000 psi on the Member Geometry page.";
 
+// The value as typed: the fewest significant digits that read back as the same float, so that a
+// member of 1,000,001 is not told as the 1e+06 its limit names.
 std::string shownValue(float value) {
     if (std::isnan(value))
         return "not a number";
-    std::ostringstream text;
-    text << value;
-    return text.str();
+    std::string shown;
+    for (int digits = 6; digits <= std::numeric_limits<float>::max_digits10; ++digits) {
+        std::ostringstream text;
+        text.precision(digits);
+        text << value;
+        shown = text.str();
+        float read = 0;
+        std::istringstream back(shown);
+        if (back >> read && read == value)
+            break;
+    }
+    return shown;
 }
 
 // The rest of the anchors that a refusal names by its first one: ", as does 1 other anchor",

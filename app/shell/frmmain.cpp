@@ -498,14 +498,28 @@ void frmMain::mnuFileNew_Click() {
     auto& state = programState();
     auto document = currentDocument();
     // The open page writes its data back as the document closes, before the save prompt.
+    std::string shownPage;
     guarded(procedure, [&] {
-        if (document)
-            document->Unload();
+        if (!document)
+            return;
+        if (const auto* node = document->PVExplorer1->SelectedNode())
+            shownPage = node->Caption();
+        document->Unload();
     });
     std::int16_t stop = 0;
     guarded(procedure, [&] { stop = AskToSaveProject(); });
-    if (stop != 0)
+    if (stop != 0) {
+        // The project stays open: its window shows again, on the page it showed. Once the
+        // workspace stayed grey under the project's title.
+        guarded(procedure, [&] {
+            if (!document)
+                return;
+            reshowDocument(false, programState().ProjectChanged != 0);
+            if (auto* node = document->PVExplorer1->findNode(shownPage))
+                node->setSelected(true);
+        });
         return;
+    }
     guarded(procedure, [] { closePagesOfTheProjectLetGo(); });
     guarded(procedure, [&] { InitializeStructures(); });
     guarded(procedure, [] { loadBarTablesFromSettings(); });

@@ -15,6 +15,7 @@
 #include "platform/text/text.h"
 #include "platform/units/twips.h"
 
+#include <QApplication>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -58,16 +59,22 @@ std::string choicesText(const std::vector<std::string>& choices) {
 constexpr std::array<const char*, 3> countCaptions = {"No. of Anchors X-Dir",
                                                       "No. of Anchors Z-Dir", "Number of Anchors"};
 
+// Whether the person is typing into the box: the focus is in it.
+bool typingInto(const QWidget& box) {
+    const QWidget* focused = QApplication::focusWidget();
+    return focused && (focused == &box || box.isAncestorOf(focused));
+}
+
 // A grid's counts along X and along Z as its two boxes give them; the design's where a box holds
-// no count.
+// no count the design can use (a marked entry such as 0 or 2.5 is no count of the layout).
 std::pair<std::int16_t, std::int16_t> typedGridCounts(const AnchorStruct& a,
                                                       const std::string& alongX,
                                                       const std::string& alongZ) {
     std::int16_t nx = a.AnchorsAlongX;
     std::int16_t nz = a.AnchorsAlongZ;
-    if (const auto x = countInBox(alongX); x && *x >= 0)
+    if (const auto x = wholeCount(alongX); x && *x >= 1)
         nx = *x;
-    if (const auto z = countInBox(alongZ); z && *z >= 0)
+    if (const auto z = wholeCount(alongZ); z && *z >= 1)
         nz = *z;
     return {nx, nz};
 }
@@ -104,29 +111,27 @@ void frmAnchorInput::connectAll() {
             [this, i] { optAnchorPattern_Click(static_cast<int>(i)); });
     for (std::size_t i = 0; i < optRectPattern.size(); ++i)
         optRectPattern[i]->Click.connect([this, i] { optRectPattern_Click(static_cast<int>(i)); });
-    // A count or a length the design cannot hold is taken back where it is typed (takesEntry).
-    // The count and spacing wrappers ignore every error of the procedure they call.
-    for (std::size_t i = 0; i < cboNumAnchors.size(); ++i) {
-        const auto count = [this, i] {
-            auto& box = *cboNumAnchors[i];
-            const std::string text = box.Text();
-            const auto recount = [this, i] {
-                ignoringErrors([&] { ChangeNumberAnchors(static_cast<int>(i), false); });
-            };
-            if (takesEntry(box, beyondCount(text) || (i < 2 && gridTooLarge()),
-                           unusableCount(text, countCaptions[i], i < 2 ? 0 : 1), recount))
-                recount();
+    // A count acts on the text left in its box (Tab, Return, a click elsewhere, an entry picked
+    // from its list), through takeCountEntry alone; never on a key's partial value: the "1" of
+    // "12" set the spacing to 0, the "3276" of "32768" became the count. A text set while the
+    // box is not being typed into (a test, the page's own fill) is taken at once.
+    // (Return reaches the page's own key handler first: takeCountEntryAtReturn.)
+    for (std::size_t i = 0; i < countBoxes().size(); ++i) {
+        QWidget* box = countBoxes()[i];
+        const auto change = [this, i, box] {
+            if (!typingInto(*box))
+                takeCountEntry(i);
         };
-        cboNumAnchors[i]->Change.connect(count);
-        cboNumAnchors[i]->Click.connect(count);
+        const auto left = [this, i](bool&) { takeCountEntry(i); };
+        if (auto* combo = dynamic_cast<platform::ComboBox*>(box)) {
+            combo->Change.connect(change);
+            combo->Click.connect([this, i] { takeCountEntry(i); });
+            combo->Validate.connect(left);
+        } else if (auto* text = dynamic_cast<platform::TextBox*>(box)) {
+            text->Change.connect(change);
+            text->Validate.connect(left);
+        }
     }
-    txtUserNumAnchors->Change.connect([this] {
-        const std::string text = txtUserNumAnchors->Text();
-        const auto recount = [this] { ignoringErrors([&] { ChangeNumberAnchors(0, true); }); };
-        if (takesEntry(*txtUserNumAnchors, beyondCount(text),
-                       unusableCount(text, "Number of Anchors", 1), recount))
-            recount();
-    });
     // An entry begins as its box takes the focus, from the text the design took last.
     for (QWidget* box : patternBoxes())
         if (auto* combo = dynamic_cast<platform::ComboBox*>(box))
@@ -483,7 +488,9 @@ void frmAnchorInput::optAnchorPattern_Click(int Index) {
     auto& a = project_.AnchorData;
     holdLayoutAtItsPattern();
     const HeldLayout before = holdLayout(project_);
-    if (a.AnchorPattern == customPattern && a.AnchorCoordsEdited != 0) {
+    // Coordinates of the person's own are asked about whatever their mark: a file of an earlier
+    // build holds them with the mark clear, and a click lost them without a word.
+    if (a.AnchorPattern == customPattern && holdsTypedCoordinates(before)) {
         if (Index == customPattern)
             return;
         const auto answer = platform::msgBox(
@@ -607,9 +614,12 @@ frmAnchorInput::LaidOut frmAnchorInput::layOutChosenPattern(const std::string& d
         ProjectData recounted = project_;
         storePatternCounts(recounted, *counted);
         resizeAnchorRecords(recounted, counted->anchors);
+        keepTypedAnchors(recounted, before);
         tellLayoutChange(door, false, before, recounted);
     });
     const bool recounted = GetNumberOfAnchors() == 0;
+    if (recounted)
+        keepTypedAnchors(project_, before);
     awayFromHeld_ = patternKeyOf(project_);
     if (!recounted)
         return LaidOut::Failed;
@@ -622,23 +632,34 @@ frmAnchorInput::LaidOut frmAnchorInput::layOutChosenPattern(const std::string& d
 
 void frmAnchorInput::tellLayoutChange(const std::string& door, bool back,
                                       const HeldLayout& before, const ProjectData& laidOut) {
-    // What the change replaces of the values the anchors were given on their own.
-    const auto replaced = replacedOwnValues(before, laidOut, "now");
+    // What the change replaces of the values the anchors were given on their own; a count typed
+    // on a layout of typed coordinates keeps the anchors it still places as they are.
+    auto replaced = replacedOwnValues(before, laidOut, "now");
+    const auto dropped = droppedTypedCoordinates(before, laidOut);
+    const bool typedLayout =
+        !dropped.empty() ||
+        (before.key.pattern == customPattern && laidOut.AnchorData.AnchorPattern == customPattern);
+    replaced.insert(replaced.begin(), dropped.begin(), dropped.end());
     if (replaced.empty())
         return;
     std::string message =
-        back ? door + " gives the anchors back the values they held with it, in place of those "
-                      "given to anchors on their own since:"
-             : door + " places the anchors anew, every anchor with the values of anchor 1, in "
-                      "place of those given to anchors on their own on the Anchor Parameters "
-                      "page:";
+        back          ? door + " gives the anchors back the values they held with it, in place of "
+                               "those given to anchors on their own since:"
+        : typedLayout ? door + " keeps the typed anchors it still places as they are and no "
+                               "longer places the others, with these values of their own:"
+                      : door + " places the anchors anew, every anchor with the values of anchor "
+                               "1, in place of those given to anchors on their own on the Anchor "
+                               "Parameters page:";
     for (const std::string& line : replaced)
         message += "\r\n" + line;
     if (const auto steps = stepsBackToHeldLayout(patternKeyOf(laidOut)); !back && !steps.empty())
         message += "\r\n\r\nChoosing " + choicesText(steps) +
-                   " again on this page gives the anchors back their own values while this "
-                   "project stays open; a file saved in between keeps anchor 1's values for every "
-                   "anchor.";
+                   (typedLayout ? " again on this page gives those anchors back while this "
+                                  "project stays open; a file saved in between does not keep "
+                                  "them."
+                                : " again on this page gives the anchors back their own values "
+                                  "while this project stays open; a file saved in between keeps "
+                                  "anchor 1's values for every anchor.");
     ignoringErrors([&] { platform::msgBox(message); });
 }
 
@@ -667,7 +688,7 @@ std::vector<std::string> frmAnchorInput::stepsBackToHeldLayout(const PatternKey&
     std::vector<std::string> typed;
     if (!givesHeld()) {
         const auto typeBack = [&](std::string& text, std::int16_t count, const char* caption) {
-            if (countInBox(text) == count)
+            if (wholeCount(text) == count)
                 return;
             text = std::to_string(count);
             typed.push_back(text + " in " + quoted(caption));
@@ -717,9 +738,11 @@ std::vector<std::string> frmAnchorInput::ValuesTheFileWillNotKeep() {
         giveBackLayout(givenBack, *heldLayout_);
         // Typed coordinates the person let go with the custom pattern's question come back too.
         std::string own =
-            heldLayout_->coordsEdited != 0 && project_.AnchorData.AnchorCoordsEdited == 0
+            holdsTypedCoordinates(*heldLayout_) && !holdsTypedCoordinates(holdLayout(project_))
                 ? "the anchors' typed coordinates"
                 : "";
+        for (const std::string& line : droppedTypedCoordinates(*heldLayout_, project_))
+            own += (own.empty() ? "" : "; ") + line;
         for (const std::string& line : replacedOwnValues(holdLayout(givenBack), project_, "saved"))
             own += (own.empty() ? "" : "; ") + line;
         if (!own.empty())
@@ -768,13 +791,13 @@ PatternKey frmAnchorInput::countedPattern(std::int16_t pattern, std::int16_t all
     }
     case circularPattern:
         key.circleCount = a.CircularAnchorCount;
-        if (const auto count = countInBox(counts.circle); count && *count > 0) {
+        if (const auto count = wholeCount(counts.circle); count && *count > 0) {
             key.circleCount = *count;
             numAnchors = *count;
         }
         break;
     case customPattern:
-        if (const auto count = countInBox(counts.typed); count && *count > 0)
+        if (const auto count = wholeCount(counts.typed); count && *count > 0)
             numAnchors = *count;
         break;
     default:
@@ -832,12 +855,14 @@ void frmAnchorInput::ChangeNumberAnchors(int Index, bool userEdit) {
     // A count the design already holds changes nothing: a re-count places the anchors anew
     // (their coordinates cleared until the refresh), and with the same count no refresh follows.
     // A box takes its text again as it is left (Tab), as a person types a count and back.
-    if (a.AnchorCoordsEdited == 0 && countsHeld())
+    const bool typedLayout = a.AnchorPattern == customPattern;
+    if ((a.AnchorCoordsEdited == 0 || typedLayout) && countsHeld())
         return;
-    const std::string text = a.AnchorPattern == customPattern
-                                 ? txtUserNumAnchors->Text()
-                                 : cboNumAnchors[static_cast<std::size_t>(Index)]->Text();
-    if (a.AnchorCoordsEdited != 0) {
+    const std::string text = typedLayout ? txtUserNumAnchors->Text()
+                                         : cboNumAnchors[static_cast<std::size_t>(Index)]->Text();
+    // A layout of typed coordinates takes its count as any layout does: it once showed the count
+    // typed while the design kept its anchors (the box read 4, the plan, the file and Run five).
+    if (a.AnchorCoordsEdited != 0 && !typedLayout) {
         // Typed coordinates keep their anchors; the refresh follows the count.
         if (a.AnchorPattern == rectangularPattern)
             EnableSpacingCombos(Index);
@@ -894,11 +919,11 @@ bool frmAnchorInput::countsHeld() const {
         }
     }
     case circularPattern: {
-        const auto count = countInBox(cboNumAnchors[2]->Text());
+        const auto count = wholeCount(cboNumAnchors[2]->Text());
         return count && *count == a.CircularAnchorCount && *count == a.NumAnchors;
     }
     case customPattern: {
-        const auto count = countInBox(txtUserNumAnchors->Text());
+        const auto count = wholeCount(txtUserNumAnchors->Text());
         return count && *count == a.NumAnchors;
     }
     default:
@@ -906,30 +931,38 @@ bool frmAnchorInput::countsHeld() const {
     }
 }
 
+// A direction of one anchor has no spacing: its box shows 0, disabled, while the design keeps the
+// spacing it had, which the box shows again once the direction has anchors to space. Once the 0
+// became the design's spacing, and a count typed back stood every anchor of the row on one point.
 void frmAnchorInput::EnableSpacingCombos(int Index) {
     auto& a = project_.AnchorData;
     ignoringErrors([&] {
         if (a.AnchorPattern != rectangularPattern)
             return;
-        cboSpacing[0]->setEnabled(true);
-        cboSpacing[1]->setEnabled(true);
-        if (a.AnchorsAlongX <= 1) {
-            cboSpacing[0]->setText("0");
-            cboSpacing[0]->setEnabled(false);
-        }
-        if (a.AnchorsAlongZ <= 1) {
-            cboSpacing[1]->setText("0");
-            cboSpacing[1]->setEnabled(false);
+        for (std::size_t k = 0; k < cboSpacing.size(); ++k) {
+            auto& box = *cboSpacing[k];
+            const bool spaced = (k == 0 ? a.AnchorsAlongX : a.AnchorsAlongZ) > 1;
+            const float spacing = k == 0 ? a.SpacingX : a.SpacingZ;
+            const std::string text =
+                spaced ? (box.isEnabled() ? box.Text() : platform::floatText(spacing)) : "0";
+            if (text != box.Text()) {
+                const QSignalBlocker quiet(&box);
+                box.setText(text);
+                heldTexts_[&box] = text;
+                unusableEntries_.forget(box);
+                box.setBackColor(white);
+            }
+            box.setEnabled(spaced);
         }
     });
     ignoringErrors([&] {
-        if (Index == 0) {
-            if (const auto spacing = numberInBox(cboSpacing[0]->Text()))
-                a.SpacingX = *spacing;
-        } else if (Index == 1) {
-            if (const auto spacing = numberInBox(cboSpacing[1]->Text()))
-                a.SpacingZ = *spacing;
-        }
+        if (Index != 0 && Index != 1)
+            return;
+        const auto k = static_cast<std::size_t>(Index);
+        if (!cboSpacing[k]->isEnabled())
+            return;
+        if (const auto spacing = numberInBox(cboSpacing[k]->Text()); spacing && *spacing > 0.5f)
+            (Index == 0 ? a.SpacingX : a.SpacingZ) = *spacing;
     });
 }
 
@@ -999,18 +1032,71 @@ void frmAnchorInput::beginEntry(const QWidget& box) {
         entryTexts_[&box] = heldTexts_[&box];
 }
 
+std::array<QWidget*, 4> frmAnchorInput::countBoxes() const {
+    return {cboNumAnchors[0], cboNumAnchors[1], cboNumAnchors[2], txtUserNumAnchors};
+}
+
+void frmAnchorInput::takeCountEntry(std::size_t index) {
+    if (bLoading || takingCount_ || index >= countBoxes().size())
+        return;
+    // Only the boxes of the design's pattern are shown, and counted.
+    const std::int16_t pattern = project_.AnchorData.AnchorPattern;
+    if (pattern != (index < 2 ? rectangularPattern : index == 2 ? circularPattern : customPattern))
+        return;
+    const bool typed = index == 3;
+    const std::string text = typed ? txtUserNumAnchors->Text() : cboNumAnchors[index]->Text();
+    // A text the design took, or the page showed it with (a bolt circle's count of 0 in a grid's
+    // design), is no entry to judge; a marked one is judged again.
+    QWidget* box = countBoxes()[index];
+    const bool marked = typed ? txtUserNumAnchors->BackColor() == refusedField
+                              : cboNumAnchors[index]->BackColor() == refusedField;
+    if (const auto held = heldTexts_.find(box);
+        held != heldTexts_.end() && held->second == text && !marked)
+        return;
+    const char* caption = typed ? countCaptions[2] : countCaptions[index];
+    // A count is a whole number from 1 that a count holds (an anchor along X with none along Z
+    // left the design with no group Run could take); a grid's counts also give no more anchors
+    // than a count holds. The box keeps such an entry in sight, marked, named as the page is
+    // left, and the design keeps its count.
+    std::optional<std::string> unusable;
+    if (!text.empty()) {
+        const auto count = wholeCount(text);
+        if (!count || *count < 1)
+            unusable = unusableEntryText(caption, text, "enter a whole number from 1 to 32767.");
+        else if (index < 2 && gridTooLarge()) {
+            const auto [nx, nz] = gridCounts();
+            unusable = unusableEntryText(
+                caption, text,
+                "a" + std::string(project_.GroupCentre.AllGridNodes == 1 ? " solid" : "n edge") +
+                    " pattern of " + std::to_string(nx) + " by " + std::to_string(nz) +
+                    " anchors has more anchors than the design can hold (32767).");
+        }
+    }
+    const auto entered = [&](auto& box) { return unusableEntries_.enter(box, unusable); };
+    const bool usable = typed ? entered(*txtUserNumAnchors) : entered(*cboNumAnchors[index]);
+    // An empty box is being retyped: the design keeps its count.
+    if (!usable || text.empty())
+        return;
+    heldTexts_[box] = text;
+    takingCount_ = true;
+    ignoringErrors([&] { ChangeNumberAnchors(typed ? 0 : static_cast<int>(index), typed); });
+    takingCount_ = false;
+}
+
+void frmAnchorInput::takeCountEntryAtReturn() {
+    for (std::size_t i = 0; i < countBoxes().size(); ++i)
+        if (typingInto(*countBoxes()[i]))
+            takeCountEntry(i);
+}
+
+void frmAnchorInput::takeCountEntries() {
+    for (std::size_t i = 0; i < countBoxes().size(); ++i)
+        takeCountEntry(i);
+}
+
 std::vector<QWidget*> frmAnchorInput::patternBoxes() const {
     return {cboNumAnchors[0], cboNumAnchors[1],  cboNumAnchors[2],        cboSpacing[0],
             cboSpacing[1],    txtUserNumAnchors, cboPostInstalledCategory};
-}
-
-// A count of anchors is a whole number from `fewest`: "2.5" is none. A grid direction may hold
-// 0 (one line of anchors along the other); a bolt circle or a layout of typed anchors needs 1.
-std::optional<std::string> frmAnchorInput::unusableCount(const std::string& text,
-                                                         const char* caption, int fewest) {
-    const auto count = wholeCount(text);
-    return unusableEntry(!text.empty() && !(count && *count >= fewest), caption, text,
-                         "enter a whole number from " + std::to_string(fewest) + ".");
 }
 
 // The texts the boxes show now are the ones the design holds (the page as designed, or loaded).
@@ -1036,14 +1122,7 @@ void frmAnchorInput::holdShownTexts() {
 // The counts along X and Z of the rectangular pattern: the boxes' whole counts, else the
 // design's.
 std::pair<std::int16_t, std::int16_t> frmAnchorInput::gridCounts() const {
-    const auto& a = project_.AnchorData;
-    std::int16_t nx = a.AnchorsAlongX;
-    std::int16_t nz = a.AnchorsAlongZ;
-    if (const auto x = wholeCount(cboNumAnchors[0]->Text()); x && *x >= 0)
-        nx = *x;
-    if (const auto z = wholeCount(cboNumAnchors[1]->Text()); z && *z >= 0)
-        nz = *z;
-    return {nx, nz};
+    return typedGridCounts(project_.AnchorData, cboNumAnchors[0]->Text(), cboNumAnchors[1]->Text());
 }
 
 // Whether the counts of the rectangular pattern's boxes would give more anchors than a count

@@ -460,6 +460,10 @@ void frmAnchorInput::Form_Load() {
     });
     bLoading = false;
     UpdateSpreadSheet();
+    // The counts the page shows are the design's: no entry of the person's.
+    for (auto* box : cboNumAnchors)
+        heldTexts_[box] = box->Text();
+    heldTexts_[txtUserNumAnchors] = txtUserNumAnchors->Text();
     // The anchors as the design holds them at its pattern, for a pattern clicked away and back.
     holdLayoutAtItsPattern();
 }
@@ -710,6 +714,8 @@ void frmAnchorInput::ApplySettings(bool quiet) {
     // cell refuses is told as the edit ends, also written back quietly (a save), since the file
     // then keeps the coordinate the cell shows again.
     step([&] { vaSpread1->commitPendingEdit(); });
+    // A count still in its box is taken as it is left.
+    step([&] { takeCountEntries(); });
     step([&] { AnchorDatabaseFrame::SaveDatabaseSettings(); });
     // The frame keeps the design's table as the person changes it; the picker may show another
     // one when the file cannot give the design's, which the design keeps.
@@ -778,7 +784,9 @@ void frmAnchorInput::ApplySettings(bool quiet) {
             for (int k = 0; k < 2; ++k) {
                 std::int16_t& count = k == 0 ? a.AnchorsAlongX : a.AnchorsAlongZ;
                 const std::string text = cboNumAnchors[static_cast<std::size_t>(k)]->Text();
-                // A marked entry that is no count keeps the count the design holds.
+                // A marked entry keeps the count the design holds.
+                if (cboNumAnchors[static_cast<std::size_t>(k)]->BackColor() == refusedField)
+                    continue;
                 if (text.empty())
                     count = 1;
                 else if (const auto value = wholeCount(text); value && *value >= 0)
@@ -786,7 +794,8 @@ void frmAnchorInput::ApplySettings(bool quiet) {
             }
             break;
         case circularPattern:
-            if (const auto count = wholeCount(cboNumAnchors[2]->Text()); count && *count > 0)
+            if (const auto count = wholeCount(cboNumAnchors[2]->Text());
+                count && *count > 0 && cboNumAnchors[2]->BackColor() != refusedField)
                 a.CircularAnchorCount = *count;
             if (const auto radius = numberInBox(txtRadiusToAnchors->Text()); radius && *radius > 0)
                 a.BoltCircleDiameter = 2 * *radius;
@@ -829,6 +838,8 @@ void frmAnchorInput::ApplySettings(bool quiet) {
 // around it ("1x3" into 13), and a table's name is letters. A number box marks a text that is no
 // number, a coordinate cell refuses it as it is left, the table box marks a name of no table.
 void frmAnchorInput::Form_KeyPress(std::int16_t& KeyAscii) {
+    if (KeyAscii == keys::enter)
+        ignoringErrors([&] { takeCountEntryAtReturn(); });
     numberTextKeys(KeyAscii);
 }
 

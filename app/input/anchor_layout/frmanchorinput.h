@@ -259,10 +259,20 @@ private:
     bool takesEntry(Box& box, bool refused, std::optional<std::string> unusable = std::nullopt,
                     const std::function<void()>& take = {});
     void beginEntry(const QWidget& box);
+    // The count boxes: the grid's along X and Z, the bolt circle's, the typed coordinates'.
+    std::array<QWidget*, 4> countBoxes() const;
+    // The one door of a count: the text left in the box, taken (the anchors laid out, told and
+    // given back as a pattern click lays them out) or, where the design cannot use it, kept in
+    // sight, marked and named as the page is left. A door opened while the count it takes is at
+    // work (its message shown) does nothing: the message is told once.
+    void takeCountEntry(std::size_t index);
+    // Return typed into a count box ends its entry as leaving the box does.
+    void takeCountEntryAtReturn();
+    // Each count box's text as it is left: before the page is written back.
+    void takeCountEntries();
+    bool takingCount_ = false;
     // The count, spacing and category boxes of the pattern, whose entries takesEntry takes.
     std::vector<QWidget*> patternBoxes() const;
-    static std::optional<std::string> unusableCount(const std::string& text, const char* caption,
-                                                    int fewest);
     void holdShownTexts();
     std::pair<std::int16_t, std::int16_t> gridCounts() const;
     bool gridTooLarge(std::optional<std::int16_t> allGridNodes = std::nullopt) const;

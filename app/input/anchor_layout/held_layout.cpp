@@ -115,8 +115,20 @@ HeldLayout holdLayout(const ProjectData& project) {
     return held;
 }
 
+bool holdsTypedCoordinates(const HeldLayout& held) {
+    if (held.coordsEdited != 0)
+        return true;
+    if (held.key.pattern != customPattern)
+        return false;
+    const auto count = static_cast<std::size_t>(std::max<std::int16_t>(held.key.anchors, 0));
+    for (std::size_t i = 1; i <= count && i < held.coords.size(); ++i)
+        if (held.coords[i].X != 0 || held.coords[i].Z != 0)
+            return true;
+    return false;
+}
+
 bool holdsValuesOfItsOwn(const HeldLayout& held) {
-    if (held.coordsEdited != 0 || held.edgesRevised != 0)
+    if (holdsTypedCoordinates(held) || held.edgesRevised != 0)
         return true;
     const auto count = static_cast<std::size_t>(std::max<std::int16_t>(held.key.anchors, 0));
     const AnchorRecord group = at(held.anchors, 1);
@@ -205,6 +217,44 @@ bool giveBackLayout(ProjectData& project, const HeldLayout& held) {
     else
         redimPreserve(project.AnchorAuxValues, n);
     return placed;
+}
+
+void keepTypedAnchors(ProjectData& project, const HeldLayout& before) {
+    auto& a = project.AnchorData;
+    if (before.key.pattern != customPattern || a.AnchorPattern != customPattern)
+        return;
+    const std::size_t kept =
+        std::min({static_cast<std::size_t>(std::max<std::int16_t>(a.NumAnchors, 0)),
+                  static_cast<std::size_t>(std::max<std::int16_t>(before.key.anchors, 0)),
+                  before.anchors.empty() ? 0 : before.anchors.size() - 1,
+                  before.coords.empty() ? 0 : before.coords.size() - 1});
+    for (std::size_t i = 1; i <= kept && i < a.Anchors.size() && i < a.AnchorCoords.size(); ++i) {
+        a.Anchors[i] = before.anchors[i];
+        a.AnchorCoords[i] = before.coords[i];
+    }
+    a.AnchorCoordsEdited = before.coordsEdited;
+}
+
+std::vector<std::string> droppedTypedCoordinates(const HeldLayout& before,
+                                                 const ProjectData& design) {
+    const auto& a = design.AnchorData;
+    if (!holdsTypedCoordinates(before) || a.AnchorPattern != customPattern)
+        return {};
+    const auto placed = static_cast<std::size_t>(std::max<std::int16_t>(a.NumAnchors, 0));
+    const std::size_t held =
+        std::min<std::size_t>(std::max<std::int16_t>(before.key.anchors, 0),
+                              before.coords.empty() ? 0 : before.coords.size() - 1);
+    std::vector<std::size_t> dropped;
+    for (std::size_t i = placed + 1; i <= held; ++i)
+        dropped.push_back(i);
+    if (dropped.empty())
+        return {};
+    std::string line = "The typed coordinates of " + anchorsText(dropped);
+    if (dropped.size() == 1) {
+        const PlanPoint& at = before.coords[dropped.front()];
+        line += ": " + platform::floatText(at.X) + ", " + platform::floatText(at.Z);
+    }
+    return {line + " (no longer placed)"};
 }
 
 bool placesAnchorsAsTheyStand(const ProjectData& project, const PatternKey& key) {

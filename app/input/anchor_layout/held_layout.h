@@ -48,9 +48,24 @@ struct HeldLayout {
 
 HeldLayout holdLayout(const ProjectData& project);
 
+// Whether the held layout's coordinates are the person's own: marked as typed, or a layout of
+// typed coordinates that places an anchor off the origin (a file of an earlier build may hold
+// such coordinates with the mark clear; no pattern placed them).
+bool holdsTypedCoordinates(const HeldLayout& held);
+
 // Whether the held layout has anything a re-count would not give again: typed or revised
 // coordinates, or an anchor other than anchor 1 with values or a product of its own.
 bool holdsValuesOfItsOwn(const HeldLayout& held);
+
+// Writes project data: after a count typed on a layout of typed coordinates, the anchors the
+// design still places are those of `before` as they were (their coordinates and the values given
+// to them on their own); new anchors stand at the origin with anchor 1's values.
+void keepTypedAnchors(ProjectData& project, const HeldLayout& before);
+
+// The typed coordinates of `before`'s anchors that a layout of typed coordinates no longer places,
+// one line: "The typed coordinates of anchor 3: 9, 0 (no longer placed)"; none otherwise.
+std::vector<std::string> droppedTypedCoordinates(const HeldLayout& before,
+                                                 const ProjectData& design);
 
 // Writes project data: the counts of the key, where its pattern stores them (a grid's counts
 // along X and Z, a bolt circle's count), and the number of anchors. The records are not sized.

@@ -27,9 +27,18 @@ std::int16_t placeOnBoltCircle(AnchorStruct& a) {
     a.BoltCircleSpacing = static_cast<float>(diameter / 2 * std::sin(twoPi / n));
     const auto step = static_cast<float>(twoPi / n);
     auto angle = static_cast<float>(degreesToRadians * a.BoltCircleStartAngle);
+    // The angles step in single precision, so that an anchor placed again from the same circle
+    // lands a last digit away from where it was placed (or where a file of another build holds
+    // it): an anchor already within that of its place keeps it, and showing the page changes no
+    // number (a group area read 1,086.552 for the file's 1,086.551).
+    const double tolerance = 1e-5 * diameter * 0.5;
     for (long i = 1; i <= n; ++i) {
-        element(a.AnchorCoords, i) = {static_cast<float>(diameter * 0.5 * std::cos(double{angle})),
-                                      static_cast<float>(diameter * 0.5 * std::sin(double{angle}))};
+        const PlanPoint placed = {static_cast<float>(diameter * 0.5 * std::cos(double{angle})),
+                                  static_cast<float>(diameter * 0.5 * std::sin(double{angle}))};
+        PlanPoint& stored = element(a.AnchorCoords, i);
+        if (!(std::fabs(double{stored.X} - placed.X) <= tolerance &&
+              std::fabs(double{stored.Z} - placed.Z) <= tolerance))
+            stored = placed;
         angle = angle + step;
     }
     return 0;

@@ -1091,9 +1091,10 @@ TEST_F(DesignRunTest, AnInputOfManyAnchorsIsRefusedOnceNamingTheFirstAndCounting
 
 // A round member is entered by its diameter and an octagonal one by its side; the member page
 // works out the width and length from them and shows neither. A size the design cannot use is
-// told by the one the page asks for, with the largest of it the design takes. Octagon: width
-// across flats = side / tan(22.5 deg) = 2.41421 side, so the largest side is 10^6 x tan(22.5
-// deg) = 414,213.6; a side of 500,000 is 1,207,107 across the flats.
+// told by the one the page asks for, with the largest of it the design takes; a rectangle by its
+// width as typed. Octagon: width across flats = side / tan(22.5 deg) = 2.41421 side, so the
+// largest side is 10^6 x tan(22.5 deg) = 414,213.6; a side of 500,000 is 1,207,107 across the
+// flats.
 TEST_F(DesignRunTest, ARoundOrOctagonalMemberIsToldByTheSizeItsPageAsksFor) {
     struct Case {
         std::int16_t shape;
@@ -1108,12 +1109,15 @@ TEST_F(DesignRunTest, ARoundOrOctagonalMemberIsToldByTheSizeItsPageAsksFor) {
                               "1e+06 across its flats): enter a side of at most that on the "
                               "Member Geometry page.";
     const Case cases[] = {
-        {1, 1e12f, 1e12f, "The member diameter is 1e+12, which the design cannot use",
-         largestSize},
+        {1, 1e12f, 1e12f, "The member diameter is 1e+12, which the design cannot use", largestSize},
         {2, 1e12f, 2.41421e12f, "The member side length is 1e+12, which the design cannot use",
          largestSide},
         {2, 5e5f, 1207107, "The member side length is 500000, which the design cannot use",
-         largestSide}};
+         largestSide},
+        // A rectangle one inch wider than the largest size is told as typed, not as the 1e+06
+        // of six digits that the limit also reads.
+        {0, 1000001, 1000001, "The member width is 1000001, which the design cannot use",
+         largestSize}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.told);
         newCastInProject(fourAnchors);
@@ -1130,8 +1134,10 @@ TEST_F(DesignRunTest, ARoundOrOctagonalMemberIsToldByTheSizeItsPageAsksFor) {
         const std::string& text = shell.messages[0];
         EXPECT_NE(text.find(c.told), std::string::npos) << text;
         EXPECT_NE(text.find(c.advice), std::string::npos) << text;
-        EXPECT_EQ(text.find("member width"), std::string::npos) << text;
-        EXPECT_EQ(text.find("member length"), std::string::npos) << text;
+        if (c.shape != 0) {
+            EXPECT_EQ(text.find("member width"), std::string::npos) << text;
+            EXPECT_EQ(text.find("member length"), std::string::npos) << text;
+        }
     }
 }
 

@@ -126,14 +126,16 @@ protected:
 
 } // namespace
 
-TEST_F(FileCommands, NewResetsTheProjectAndCancelKeepsItWithTheDocumentClosed) {
+// Cancel at File > New's question keeps the project, its window shown (once it stayed closed,
+// the workspace grey under the project's title).
+TEST_F(FileCommands, NewResetsTheProjectAndCancelKeepsItShown) {
     height() = 30;
     programState().ProjectChanged = -1;
     shell.prompts.answer(MsgResult::Cancel);
     main->mnuFileNew->click();
     EXPECT_EQ(shell.prompts.last().text, newProjectPrompt);
     EXPECT_EQ(height(), 30);
-    EXPECT_FALSE(document()->isLoaded());
+    EXPECT_TRUE(document()->isLoaded());
     EXPECT_EQ(programState().ProjectChanged, -1);
 
     // The toolbar's New is the same command.

@@ -158,7 +158,8 @@ TEST_F(RefusedEntries, AnAnchorSpacingIsKeptAsShownAndTheRunNamesWhatItCannotUse
     EXPECT_TRUE(testsupport::saveWindowPicture(*main, "frmAnchorInput-spacing-42-digits.png"));
     shell.messages.clear();
     pressRun();
-    EXPECT_NE(runMessage().find("The anchor spacing along X is 1.23457e+38"), std::string::npos)
+    // Told with the digits that read back as the float the design holds.
+    EXPECT_NE(runMessage().find("The anchor spacing along X is 1.234568e+38"), std::string::npos)
         << runMessage();
     // Typed again as a spacing the design takes, the box is no longer marked.
     testsupport::typeThenTab(spacing, "6");

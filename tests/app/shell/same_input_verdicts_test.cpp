@@ -1448,12 +1448,12 @@ TEST_P(PatternClicks, ASaveBetweenThePatternClicksNamesTheValuesTheFileDoesNotKe
 }
 
 // A count typed on Anchor Layout lays the anchors out as a pattern click does. The grid's count
-// along X typed 3: before the anchors are counted anew the person is told which of their own
-// values go (the design still holds them as the message shows) and that typing 2 again gives them
-// back; 2 typed, Run gives every text of the design as typed. The bolt circle's count typed 6
-// between "Circular" and the click back: "Rectangular" gives the anchors back their own values,
-// and Run the design as typed. Once both ran with anchor 1's embedment for every anchor, unseen
-// (the bonded group 20 % stronger than the anchors given).
+// along X typed 3, Return: once, before the anchors are counted anew, the person is told which of
+// their own values go (the design still holds them as the message shows) and that typing 2 again
+// gives them back; 2 typed, Run gives every text of the design as typed. The bolt circle's count
+// typed 6 between "Circular" and the click back: "Rectangular" gives the anchors back their own
+// values, and Run the design as typed. Once both ran with anchor 1's embedment for every anchor,
+// unseen (the bonded group 20 % stronger than the anchors given).
 TEST_P(PatternClicks, ACountTypedKeepsTheAnchorsOwnValuesAsAClickDoes) {
     const OwnValuesCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(typeWithOwnValues());
@@ -1462,12 +1462,18 @@ TEST_P(PatternClicks, ACountTypedKeepsTheAnchorsOwnValuesAsAClickDoes) {
     auto layout = visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
     std::vector<std::vector<std::string>> heldAsTold;
     shell.prompts.acknowledgeMessages = false;
+    // The message box takes the focus from the count box as it shows (once a second copy of the
+    // message stood under the first).
     shell.prompts.onUnanswered = [&](const platform::DialogRequest& request) {
-        if (request.kind == platform::DialogKind::Message)
-            heldAsTold.push_back(ownValues(projectData()));
+        if (request.kind != platform::DialogKind::Message)
+            return;
+        heldAsTold.push_back(ownValues(projectData()));
+        layout->txtOffset[0]->setFocus();
     };
     shell.messages.clear();
-    testsupport::typeThenTab(*layout->cboNumAnchors[0], "3");
+    // Typed and ended with Return, as the box is left.
+    testsupport::typeInto(*layout->cboNumAnchors[0], "3");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     shell.prompts.acknowledgeMessages = true;
     shell.prompts.onUnanswered = nullptr;
     EXPECT_EQ(shell.messages,
@@ -1572,6 +1578,269 @@ TEST_F(SameInputVerdicts, ASolidGridClickedAwayAndBackAfterAVisitShowsSolidPatte
     EXPECT_EQ(projectData().AnchorData.NumAnchors, 9);
     EXPECT_TRUE(layout->optRectPattern[1]->Value());
     EXPECT_FALSE(layout->optRectPattern[0]->Value());
+}
+
+// ---- The count boxes of Anchor Layout ------------------------------------------------------
+
+// The anchors' plan coordinates as the design holds them.
+std::vector<std::pair<float, float>> placed(const kelvarin::ProjectData& project) {
+    std::vector<std::pair<float, float>> points;
+    const auto& a = project.AnchorData;
+    for (long i = 1; i <= a.NumAnchors; ++i)
+        points.emplace_back(a.AnchorCoords.at(static_cast<std::size_t>(i)).X,
+                            a.AnchorCoords.at(static_cast<std::size_t>(i)).Z);
+    return points;
+}
+
+// Three 3/4 in headed bolts typed as a layout of their own at X = -6, 0 and 9 in (Z 0) in the
+// 24 x 24 x 36 in pedestal, hef 8 in from Anchor Layout and 6 in for anchor 3 on Anchor
+// Parameters, anchor 1 not resisting tension; Live N -6 kips and Mz -1. Opened from the file the
+// program saved (its coordinates marked as typed), or from that file with the mark clear as
+// earlier builds wrote such layouts.
+struct TypedLayoutCase {
+    const char* name;
+    bool markCleared;
+};
+
+void PrintTo(const TypedLayoutCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class TypedLayouts : public SameInputVerdicts,
+                     public ::testing::WithParamInterface<TypedLayoutCase> {
+protected:
+    void SetUp() override {
+        SameInputVerdicts::SetUp();
+        ASSERT_TRUE(testsupport::activateWindow(*main));
+    }
+
+    void openTypedLayout() {
+        shelltest::TypedProject p = headedBoltGrid;
+        p.loads = {{"Live", {"-6", nullptr, "-1", nullptr, nullptr}}};
+        shelltest::typeProject(tree(), p);
+        auto layout =
+            visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
+        shelltest::clickChoice(*layout->optAnchorPattern[2]);
+        testsupport::typeThenTab(*layout->txtUserNumAnchors, "3");
+        QCoreApplication::processEvents();
+        constexpr int columnX = 6, firstRow = 4;
+        const char* xs[] = {"-6", "0", "9"};
+        for (int i = 0; i < 3; ++i) {
+            testsupport::typeIntoCell(*layout->vaSpread1, columnX, firstRow + i, xs[i]);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        auto parameters = visit<kelvarin::input::frmInput>("Anchor Parameters", PageKind::Input);
+        typeOwnEmbedment(*parameters, 3, "6");
+        shelltest::toggleResistsTension(*parameters, 1);
+        visit<kelvarin::input::frmAppLoads>("Load Cases", PageKind::AppLoads);
+        ASSERT_EQ(ownValues(projectData()), (std::vector<std::string>{"8 -", "8 T", "6 T"}));
+        const fs::path typed = testsupport::testHome() / "typed.kvN";
+        saveAs(typed);
+        ASSERT_NE(projectData().AnchorData.AnchorCoordsEdited, 0);
+        fs::path file = typed;
+        if (GetParam().markCleared) {
+            kelvarin::ProjectData saved;
+            ASSERT_EQ(kelvarin::ReadProjectCopy(typed.string(), saved), kelvarin::fileOpenOk);
+            saved.AnchorData.AnchorCoordsEdited = 0;
+            file = testsupport::testHome() / "mark-clear.kvN";
+            writeFile(saved, file);
+        }
+        fileNew();
+        open(file);
+        ASSERT_EQ(placed(projectData()),
+                  (std::vector<std::pair<float, float>>{{-6, 0}, {0, 0}, {9, 0}}));
+    }
+};
+
+// "Number of Anchors" typed 2, Tab: the message names anchor 3's coordinates and values as going,
+// before they go, and that 3 gives them back; anchors 1 and 2 stay where they were typed, with
+// their own values (once both stood at 0, 0, and on a layout the program saved the count was
+// not taken while the box read it). A Save As then names what the file does not keep and writes
+// two anchors. 3 typed: Run gives every text as typed (once anchor 3 came back at hef 8, unseen).
+TEST_P(TypedLayouts, ACountTypedLowerAndBackGivesBackWhatItsMessageNames) {
+    ASSERT_NO_FATAL_FAILURE(openTypedLayout());
+    const PageTexts typed = runAndRead();
+    auto layout = visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
+    shell.messages.clear();
+    testsupport::typeThenTab(*layout->txtUserNumAnchors, "2");
+    const std::string lines = "The typed coordinates of anchor 3: 9, 0 (no longer placed)\r\n"
+                              "\"Embedment Depth\" of anchor 3: 6 (no longer placed)\r\n"
+                              "\"Resists Tension?\" of anchor 3: Yes (no longer placed)";
+    EXPECT_EQ(shell.messages,
+              std::vector<std::string>{
+                  "2 in \"Number of Anchors\" keeps the typed anchors it still places as they "
+                  "are and no longer places the others, with these values of their own:\r\n" +
+                  lines +
+                  "\r\n\r\nChoosing 3 in \"Number of Anchors\" again on this page gives those "
+                  "anchors back while this project stays open; a file saved in between does not "
+                  "keep them."});
+    EXPECT_EQ(placed(projectData()), (std::vector<std::pair<float, float>>{{-6, 0}, {0, 0}}));
+    EXPECT_EQ(ownValues(projectData()), (std::vector<std::string>{"8 -", "8 T"}));
+    EXPECT_EQ(layout->txtUserNumAnchors->Text(), "2");
+
+    const fs::path between = testsupport::testHome() / "between.kvN";
+    shell.messages.clear();
+    saveAs(between);
+    ASSERT_EQ(shell.messages.size(), 1u);
+    std::string savedLines = lines;
+    for (auto at = savedLines.find("\r\n"); at != std::string::npos; at = savedLines.find("\r\n"))
+        savedLines.replace(at, 2, "; ");
+    EXPECT_NE(shell.messages[0].find("\r\n3 in \"Number of Anchors\": " + savedLines),
+              std::string::npos)
+        << shell.messages[0];
+    kelvarin::ProjectData saved;
+    ASSERT_EQ(kelvarin::ReadProjectCopy(between.string(), saved), kelvarin::fileOpenOk);
+    EXPECT_EQ(placed(saved), (std::vector<std::pair<float, float>>{{-6, 0}, {0, 0}}));
+
+    layout = visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
+    shell.messages.clear();
+    testsupport::typeThenTab(*layout->txtUserNumAnchors, "3");
+    EXPECT_EQ(shell.messages, std::vector<std::string>{});
+    EXPECT_EQ(ownValues(projectData()), (std::vector<std::string>{"8 -", "8 T", "6 T"}));
+    visit<kelvarin::input::frmAppLoads>("Load Cases", PageKind::AppLoads);
+    EXPECT_EQ(firstDifference(typed, runAndRead()), "");
+}
+
+// "Rectangular" asks before it lets the typed coordinates go, whatever their mark (once a file
+// with the mark clear was re-counted without a word); "Modify" then gives them back and Run every
+// text as typed (it refused two anchors 0 in apart).
+TEST_P(TypedLayouts, APatternClickAndBackAsksAndGivesTheCoordinatesBack) {
+    ASSERT_NO_FATAL_FAILURE(openTypedLayout());
+    const PageTexts typed = runAndRead();
+    auto layout = visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
+    shell.messages.clear();
+    shell.prompts.answer(platform::MsgResult::Yes);
+    shelltest::clickChoice(*layout->optAnchorPattern[0]);
+    ASSERT_FALSE(shell.messages.empty());
+    EXPECT_EQ(shell.messages[0].rfind("If you change to another anchor layout pattern", 0), 0u);
+    EXPECT_EQ(projectData().AnchorData.AnchorPattern, 0);
+    shelltest::clickChoice(*layout->optAnchorPattern[2]);
+    EXPECT_EQ(placed(projectData()),
+              (std::vector<std::pair<float, float>>{{-6, 0}, {0, 0}, {9, 0}}));
+    visit<kelvarin::input::frmAppLoads>("Load Cases", PageKind::AppLoads);
+    EXPECT_EQ(firstDifference(typed, runAndRead()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, TypedLayouts,
+                         ::testing::Values(TypedLayoutCase{"SavedByTheProgram", false},
+                                           TypedLayoutCase{"MarkCleared", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The Examples menu's four headed studs in tension (a 2 x 2 at 6 in). "12" typed key by key into
+// "No. of Anchors X-Dir", Tab: 24 anchors on 12 columns 6 in apart (once the "1" set the spacing
+// to 0 and the 24 stood on two points). "1": the spacing box shows 0, the design keeps 6 in; "2"
+// gives it back and Run every text as opened.
+TEST_F(SameInputVerdicts, AGridCountActsOnTheValueLeftInTheBox) {
+    ASSERT_TRUE(testsupport::activateWindow(*main));
+    const fs::path example = testsupport::testHome() / "studs.kvN";
+    fs::copy_file(platform::programFolder() / "Examples" / exampleFiles[1], example);
+    open(example);
+    const PageTexts opened = runAndRead();
+    const auto& a = projectData().AnchorData;
+    auto layout = visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
+    testsupport::typeThenTab(*layout->cboNumAnchors[0], "12");
+    EXPECT_EQ(a.NumAnchors, 24);
+    EXPECT_EQ(a.SpacingX, 6);
+    std::vector<float> columns;
+    for (const auto& point : placed(projectData()))
+        columns.push_back(point.first);
+    std::sort(columns.begin(), columns.end());
+    columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
+    EXPECT_EQ(columns.size(), 12u);
+    EXPECT_EQ(columns.back() - columns.front(), 66);
+
+    testsupport::typeThenTab(*layout->cboNumAnchors[0], "1");
+    EXPECT_EQ(layout->cboSpacing[0]->Text(), "0");
+    EXPECT_EQ(a.SpacingX, 6);
+    testsupport::typeThenTab(*layout->cboNumAnchors[0], "2");
+    EXPECT_EQ(layout->cboSpacing[0]->Text(), "6");
+    visit<kelvarin::input::frmAppLoads>("Load Cases", PageKind::AppLoads);
+    EXPECT_EQ(firstDifference(opened, runAndRead()), "");
+}
+
+// A count the design cannot use, typed and left (Tab): 0 (a grid of one line was taken, and Run
+// then refused the anchor properties), 32768 and 1E+30 (beyond a count: "3276" and "1" were
+// taken of their keys). The box keeps it in sight, marked; the design keeps its 2 x 2, and
+// leaving the page names it.
+TEST_F(SameInputVerdicts, ACountTheDesignCannotUseIsNamedAndTheDesignKeepsItsCount) {
+    ASSERT_TRUE(testsupport::activateWindow(*main));
+    const fs::path example = testsupport::testHome() / "studs.kvN";
+    fs::copy_file(platform::programFolder() / "Examples" / exampleFiles[1], example);
+    open(example);
+    const auto& a = projectData().AnchorData;
+    struct Entry {
+        int box;
+        const char* text;
+        const char* caption;
+    };
+    const Entry entries[] = {{0, "0", "No. of Anchors X-Dir"},
+                             {1, "0", "No. of Anchors Z-Dir"},
+                             {0, "32768", "No. of Anchors X-Dir"},
+                             {1, "1E+30", "No. of Anchors Z-Dir"}};
+    for (const Entry& entry : entries) {
+        SCOPED_TRACE(entry.text);
+        auto layout =
+            visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
+        auto& box = *layout->cboNumAnchors[static_cast<std::size_t>(entry.box)];
+        testsupport::typeThenTab(box, entry.text);
+        EXPECT_EQ(box.Text(), entry.text);
+        EXPECT_EQ(box.BackColor(), kelvarin::refusedField);
+        EXPECT_EQ(a.NumAnchors, 4);
+        EXPECT_EQ(a.AnchorsAlongX, 2);
+        EXPECT_EQ(a.AnchorsAlongZ, 2);
+        shell.messages.clear();
+        visit<kelvarin::input::frmAppLoads>("Load Cases", PageKind::AppLoads);
+        ASSERT_EQ(shell.messages.size(), 1u);
+        EXPECT_NE(shell.messages[0].find(std::string(entry.caption) + " is " + entry.text +
+                                         ", which the design cannot use: enter a whole number "
+                                         "from 1 to 32767."),
+                  std::string::npos)
+            << shell.messages[0];
+        EXPECT_EQ(a.NumAnchors, 4);
+    }
+}
+
+// File > New after "Circular" on Anchor Layout, Cancel at the save question: the project's
+// window shows again on Anchor Layout, the design as it was (once the workspace stayed grey).
+TEST_F(SameInputVerdicts, CancelAtFileNewsQuestionLeavesTheProjectShown) {
+    ASSERT_TRUE(testsupport::activateWindow(*main));
+    const fs::path example = testsupport::testHome() / "studs.kvN";
+    fs::copy_file(platform::programFolder() / "Examples" / exampleFiles[1], example);
+    open(example);
+    auto layout = visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
+    shelltest::clickChoice(*layout->optAnchorPattern[1]);
+    const auto circle = placed(projectData());
+    shell.prompts.answer(platform::MsgResult::Cancel);
+    main->mnuFileNew->click();
+    auto document = DocumentForms().Item("AD 1");
+    EXPECT_TRUE(document->isVisible());
+    ASSERT_NE(explorer().SelectedNode(), nullptr);
+    EXPECT_EQ(explorer().SelectedNode()->Caption(), "Anchor Layout");
+    EXPECT_EQ(programState().CurrentProjectPath, example.string());
+    EXPECT_EQ(projectData().AnchorData.AnchorPattern, 1);
+    EXPECT_EQ(placed(projectData()), circle);
+}
+
+// A bolt circle whose file holds its anchors a last digit from where the program would place
+// them (as another build wrote it): Anchor Layout shown and left, Run gives every text it gave
+// before, and the design keeps the file's coordinates (the page placed them anew: a group area
+// of 1,086.552 for 1,086.551).
+TEST_F(SameInputVerdicts, ShowingABoltCirclesPageChangesNoNumber) {
+    ASSERT_TRUE(testsupport::activateWindow(*main));
+    kelvarin::ProjectData circle;
+    ASSERT_EQ(kelvarin::ReadProjectCopy(tickedFile.string(), circle), kelvarin::fileOpenOk);
+    ASSERT_EQ(circle.AnchorData.AnchorPattern, 1);
+    for (auto& point : circle.AnchorData.AnchorCoords)
+        point.X = std::nextafter(std::nextafter(point.X, 100.0f), 100.0f);
+    const fs::path file = testsupport::testHome() / "circle-other-build.kvN";
+    writeFile(circle, file);
+    open(file);
+    const auto stored = placed(projectData());
+    const PageTexts opened = runAndRead();
+    visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
+    visit<kelvarin::input::frmAppLoads>("Load Cases", PageKind::AppLoads);
+    EXPECT_EQ(placed(projectData()), stored);
+    EXPECT_EQ(firstDifference(opened, runAndRead()), "");
 }
 
 // ---- A switch reads the database at the click -----------------------------------------------

@@ -136,23 +136,22 @@ TEST_F(AnchorLayoutPage, CountChangesRecountThroughTheRefresh) {
     p.cboNumAnchors[0]->setText("2");
     EXPECT_TRUE(p.cboSpacing[0]->isEnabled());
 
-    // 0 along X with 4 along Z: 4 anchors in one column, X stored as 1 while the box shows 0.
+    // A count of 0 or below along either direction is refused, marked: the design keeps its
+    // 2 by 4 edge pattern (0 along X once stood the anchors in one column, and Run refused it).
     p.optRectPattern[0]->setValue(true);
-    p.cboNumAnchors[0]->setText("0");
-    EXPECT_EQ(a.NumAnchors, 4);
-    EXPECT_EQ(a.AnchorsAlongX, 1);
-    EXPECT_EQ(p.cboNumAnchors[0]->Text(), "0");
-    // Then 0 along Z as well: refused, nothing changes.
-    p.cboNumAnchors[1]->setText("0");
-    EXPECT_EQ(a.NumAnchors, 4);
-    EXPECT_EQ(a.AnchorsAlongX, 1);
-    EXPECT_EQ(a.AnchorsAlongZ, 4);
-    EXPECT_FALSE(shell.reports.empty());
-    EXPECT_EQ(shell.reports.back().procedureName, "ChangeNumberAnchors");
+    ASSERT_EQ(a.NumAnchors, 8);
+    for (const auto& [box, text] : {std::pair{0, "0"}, {1, "0"}, {1, "-3"}}) {
+        SCOPED_TRACE(text);
+        p.cboNumAnchors[static_cast<std::size_t>(box)]->setText(text);
+        EXPECT_EQ(p.cboNumAnchors[static_cast<std::size_t>(box)]->BackColor(), refusedField);
+        EXPECT_EQ(a.NumAnchors, 8);
+        EXPECT_EQ(a.AnchorsAlongX, 2);
+        EXPECT_EQ(a.AnchorsAlongZ, 4);
+    }
+    p.cboNumAnchors[0]->setText("2");
+    EXPECT_EQ(p.cboNumAnchors[0]->BackColor(), white);
 
-    // A negative count keeps the stored one; a spacing of at most half a unit is ignored.
-    p.cboNumAnchors[1]->setText("-3");
-    EXPECT_EQ(a.AnchorsAlongZ, 4);
+    // A spacing of at most half a unit is ignored.
     p.cboSpacing[1]->setText("0.5");
     EXPECT_EQ(a.SpacingZ, 6);
     p.cboSpacing[1]->setText("0.51");
@@ -628,10 +627,11 @@ TEST_F(AnchorLayoutPage, ARefusedPickLeavesANewDesignWithTheAnchorChosenBefore) 
 
 // An entry that makes a count or a length one the design cannot hold (a count beyond 16 bits or
 // a grid of more anchors than a count holds, a length beyond a 32-bit float), pasted or typed, is
-// taken back where it is entered: the box shows again what the design keeps, in the refused
-// colour until an entry is taken. Once the box kept the entry while the design went on with the
-// count or length before it, without a word.
-TEST_F(AnchorLayoutPage, ACountOrLengthTheDesignCannotHoldIsTakenBackWhereItIsEntered) {
+// refused: a spacing is taken back where it is entered, the box showing again what the design
+// keeps in the refused colour until an entry is taken; a count, or a length of one value, stays
+// in sight, marked, once its box is left. Once the box kept the entry while the design went on
+// with the count or length before it, without a word.
+TEST_F(AnchorLayoutPage, ACountOrLengthTheDesignCannotHoldIsRefusedWhereItIsEntered) {
     auto& a = anchors();
     auto& p = open();
     p.Show();
@@ -658,23 +658,23 @@ TEST_F(AnchorLayoutPage, ACountOrLengthTheDesignCannotHoldIsTakenBackWhereItIsEn
         std::function<QLineEdit&()> box;
         std::string entry;
         std::function<double()> kept; // what the design keeps, read as the box shows it
-        // A length of one value stays in sight, marked, and is named as the page is left,
-        // rather than taken back.
+        // A count, or a length of one value, stays in sight, marked, and is named as the page
+        // is left, rather than taken back.
         bool staysInSight = false;
     };
     const std::vector<Case> cases = {
         {"anchors along X", [] {}, [&]() -> QLineEdit& { return *p.cboNumAnchors[0]->lineEdit(); },
-         trillion, [&] { return a.AnchorsAlongX; }},
+         trillion, [&] { return a.AnchorsAlongX; }, true},
         {"spacing along Z", [] {}, [&]() -> QLineEdit& { return *p.cboSpacing[1]->lineEdit(); },
          std::string(42, '9'), [&] { return a.SpacingZ; }},
         {"anchors on the circle", [&] { choose(*p.optAnchorPattern[1]); },
          [&]() -> QLineEdit& { return *p.cboNumAnchors[2]->lineEdit(); }, trillion,
-         [&] { return a.CircularAnchorCount; }},
+         [&] { return a.CircularAnchorCount; }, true},
         {"radius to the anchors", [] {}, [&]() -> QLineEdit& { return *p.txtRadiusToAnchors; },
          std::string(42, '9'), [&] { return a.BoltCircleDiameter / 2; }, true},
         {"anchors of the modified pattern", [&] { choose(*p.optAnchorPattern[2]); },
          [&]() -> QLineEdit& { return *p.txtUserNumAnchors; }, trillion,
-         [&] { return a.NumAnchors; }},
+         [&] { return a.NumAnchors; }, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -684,6 +684,9 @@ TEST_F(AnchorLayoutPage, ACountOrLengthTheDesignCannotHoldIsTakenBackWhereItIsEn
         const double kept = c.kept();
         ASSERT_EQ(platform::parseNumber(shown.toStdString()), kept);
         paste(box, c.entry);
+        // A count is read as its box is left.
+        if (std::string(c.what).rfind("anchors", 0) == 0)
+            QTest::keyClick(&box, Qt::Key_Tab);
         EXPECT_EQ(box.text(), c.staysInSight ? QString::fromStdString(c.entry) : shown);
         EXPECT_TRUE(refused(box));
         EXPECT_EQ(c.kept(), kept);
@@ -694,14 +697,18 @@ TEST_F(AnchorLayoutPage, ACountOrLengthTheDesignCannotHoldIsTakenBackWhereItIsEn
     choose(*p.optRectPattern[1]);
     QLineEdit& alongZ = *p.cboNumAnchors[1]->lineEdit();
     paste(alongZ, "16384");
-    EXPECT_EQ(alongZ.text(), "2");
+    QTest::keyClick(&alongZ, Qt::Key_Tab);
+    EXPECT_EQ(alongZ.text(), "16384");
     EXPECT_TRUE(refused(alongZ));
     EXPECT_EQ(a.AnchorsAlongZ, 2);
     EXPECT_EQ(a.NumAnchors, 4);
-    EXPECT_TRUE(testsupport::saveWindowPicture(p, "frmAnchorInput-count-taken-back.png"));
-    // An entry taken clears the mark: 2 by 3.
+    EXPECT_TRUE(testsupport::saveWindowPicture(p, "frmAnchorInput-count-refused.png"));
+    // An entry taken as Return ends it clears the mark: 2 by 3; the key alone takes nothing.
+    testsupport::clickOn(alongZ);
     QTest::keyClick(&alongZ, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(&alongZ, "3");
+    EXPECT_EQ(a.NumAnchors, 4);
+    QTest::keyClick(&alongZ, Qt::Key_Return);
     EXPECT_EQ(a.NumAnchors, 6);
     EXPECT_FALSE(refused(alongZ));
     p.Unload();

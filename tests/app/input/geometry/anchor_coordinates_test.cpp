@@ -166,6 +166,28 @@ TEST(ComputeAnchorCoordinates, BoltCircles) {
     EXPECT_NEAR(a.AnchorCoords[2].Z, 4.330127, 1e-4);
 }
 
+// A circle placed again from the same inputs keeps each anchor that stands within a last digit
+// of its place: a file of another build holds anchor 3 of a 1 in. circle of four at x = -0.5
+// plus two single-precision steps (about 1.2e-7), which the page shown again must not move.
+// An anchor a real length away (0.01 in.) is placed anew at 0.5 cos(180 deg) = -0.5.
+TEST(ComputeAnchorCoordinates, ACirclePlacedAgainKeepsAnchorsWithinALastDigit) {
+    AnchorStruct a;
+    a.AnchorPattern = 1;
+    a.NumAnchors = 4;
+    a.BoltCircleDiameter = 1;
+    redim(a.AnchorCoords, 4);
+    ASSERT_EQ(ComputeAnchorCoordinates(a, {}), 0);
+    const float placed = a.AnchorCoords[3].X;
+    ASSERT_NEAR(placed, -0.5, 1e-6);
+    const float nearby = std::nextafter(std::nextafter(placed, 0.0f), 0.0f);
+    const std::vector<float> stored = {nearby, placed - 0.01f};
+    for (float x : stored) {
+        a.AnchorCoords[3].X = x;
+        ASSERT_EQ(ComputeAnchorCoordinates(a, {}), 0);
+        EXPECT_EQ(a.AnchorCoords[3].X, x == nearby ? nearby : placed) << x;
+    }
+}
+
 // One anchor on a circle: sin(6.28318) is slightly below 0, so the stored spacing is negative
 // and the input check keeps counting the circular layout as incomplete; two give a spacing just
 // above 0.
