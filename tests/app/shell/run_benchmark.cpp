@@ -6,7 +6,7 @@
 // designs, 1,000 anchors under 200 combinations as a grid and as a bolt circle: the design run
 // alone, the Run command to the tension page shown, and File > Open of the saved design to its
 // member page shown; the Run and the Open should each take no more than twice the design run
-// plus half a second. Built, not run by CI (scripts/benchmark runs it).
+// plus half a second. Last, user layouts of 100 to 2,000 anchors beside grids of as many. Built, not run by CI (scripts/benchmark runs it).
 
 #include "app/data/project_file.h"
 #include "app/design/design_run.h"
@@ -226,6 +226,23 @@ BENCHMARK_CAPTURE(largeDesignOpen, grid, largedesigns::anchorGrid())->Apply(larg
 BENCHMARK_CAPTURE(largeDesignRun, circle, largedesigns::boltCircle())->Apply(largeDesign);
 BENCHMARK_CAPTURE(largeDesignRunCommand, circle, largedesigns::boltCircle())->Apply(largeDesign);
 BENCHMARK_CAPTURE(largeDesignOpen, circle, largedesigns::boltCircle())->Apply(largeDesign);
+// User layouts (a grid's positions moved by up to 1.5 in.) of 100 to 2,000 anchors beside the
+// grids of as many anchors: the design run of each layout should take no more than twice its
+// grid's.
+BENCHMARK_CAPTURE(largeDesignRun, grid_100, largedesigns::gridOf(10, 10))->Apply(largeDesign);
+BENCHMARK_CAPTURE(largeDesignRun, user_100, largedesigns::userLayoutOf(10, 10))
+    ->Apply(largeDesign);
+BENCHMARK_CAPTURE(largeDesignRun, grid_500, largedesigns::gridOf(25, 20))->Apply(largeDesign);
+BENCHMARK_CAPTURE(largeDesignRun, user_500, largedesigns::userLayoutOf(25, 20))
+    ->Apply(largeDesign);
+BENCHMARK_CAPTURE(largeDesignRun, grid_1000, largedesigns::gridOf(40, 25))->Apply(largeDesign);
+BENCHMARK_CAPTURE(largeDesignRun, user_1000, largedesigns::userLayoutOf(40, 25))
+    ->Apply(largeDesign);
+BENCHMARK_CAPTURE(largeDesignRun, grid_2000, largedesigns::gridOf(50, 40))->Apply(largeDesign);
+BENCHMARK_CAPTURE(largeDesignRun, user_2000, largedesigns::userLayoutOf(50, 40))
+    ->Apply(largeDesign);
+BENCHMARK_CAPTURE(largeDesignRunCommand, user_2000, largedesigns::userLayoutOf(50, 40))
+    ->Apply(largeDesign);
 
 } // namespace
 
