@@ -27,6 +27,7 @@
 
 #include <QApplication>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -228,21 +229,25 @@ BENCHMARK_CAPTURE(largeDesignRunCommand, circle, largedesigns::boltCircle())->Ap
 BENCHMARK_CAPTURE(largeDesignOpen, circle, largedesigns::boltCircle())->Apply(largeDesign);
 // User layouts (a grid's positions moved by up to 1.5 in.) of 100 to 2,000 anchors beside the
 // grids of as many anchors: the design run of each layout should take no more than twice its
-// grid's.
-BENCHMARK_CAPTURE(largeDesignRun, grid_100, largedesigns::gridOf(10, 10))->Apply(largeDesign);
-BENCHMARK_CAPTURE(largeDesignRun, user_100, largedesigns::userLayoutOf(10, 10))
-    ->Apply(largeDesign);
-BENCHMARK_CAPTURE(largeDesignRun, grid_500, largedesigns::gridOf(25, 20))->Apply(largeDesign);
-BENCHMARK_CAPTURE(largeDesignRun, user_500, largedesigns::userLayoutOf(25, 20))
-    ->Apply(largeDesign);
-BENCHMARK_CAPTURE(largeDesignRun, grid_1000, largedesigns::gridOf(40, 25))->Apply(largeDesign);
-BENCHMARK_CAPTURE(largeDesignRun, user_1000, largedesigns::userLayoutOf(40, 25))
-    ->Apply(largeDesign);
-BENCHMARK_CAPTURE(largeDesignRun, grid_2000, largedesigns::gridOf(50, 40))->Apply(largeDesign);
-BENCHMARK_CAPTURE(largeDesignRun, user_2000, largedesigns::userLayoutOf(50, 40))
-    ->Apply(largeDesign);
-BENCHMARK_CAPTURE(largeDesignRunCommand, user_2000, largedesigns::userLayoutOf(50, 40))
-    ->Apply(largeDesign);
+// grid's. Then the Run command of the largest layout.
+const bool userLayoutsRegistered = [] {
+    struct Size {
+        std::int16_t alongX, alongZ;
+    };
+    for (const Size size : {Size{10, 10}, Size{25, 20}, Size{40, 25}, Size{50, 40}}) {
+        const std::string anchors = std::to_string(size.alongX * size.alongZ);
+        benchmark::RegisterBenchmark(("largeDesignRun/grid_" + anchors).c_str(), largeDesignRun,
+                                     largedesigns::gridOf(size.alongX, size.alongZ))
+            ->Apply(largeDesign);
+        benchmark::RegisterBenchmark(("largeDesignRun/user_" + anchors).c_str(), largeDesignRun,
+                                     largedesigns::userLayoutOf(size.alongX, size.alongZ))
+            ->Apply(largeDesign);
+    }
+    benchmark::RegisterBenchmark("largeDesignRunCommand/user_2000", largeDesignRunCommand,
+                                 largedesigns::userLayoutOf(50, 40))
+        ->Apply(largeDesign);
+    return true;
+}();
 
 } // namespace
 
