@@ -9,6 +9,7 @@
 #include "app/shell/designs.h"
 #include "app/shell/frmdocument.h"
 #include "app/shell/frmmain.h"
+#include "app/shell/frmrunprogress.h"
 #include "app/shell/input_check.h"
 #include "app/shell/node_marks.h"
 #include "app/shell/window_utilities.h"
@@ -173,8 +174,12 @@ bool frmMain::RunAnalysis() {
         if (shownAgain && !design::RunRefusesInput())
             shownAgain->finishUnload();
     });
-    // The run tells the person itself what failed and what to do.
-    ignoringErrors([] { design::RunDesign(); });
+    // The run tells the person itself what failed and what to do. A long run shows its progress
+    // and keeps the windows painted, the design out of reach until it ends.
+    ignoringErrors([&] {
+        const RunProgressShown progress(this);
+        design::RunDesign();
+    });
     // The marks follow the results view: current only after a run that produced results.
     const auto run = design::lastRun();
     if (!run.current()) {

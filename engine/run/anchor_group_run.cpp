@@ -6,6 +6,7 @@
 #include "engine/model/breakout.h"
 #include "engine/model/engine_state.h"
 #include "engine/model/loads.h"
+#include "engine/model/run_progress.h"
 #include "engine/run/carry_on.h"
 #include "engine/run/list_search.h"
 #include "engine/run/shear_run.h"
@@ -25,6 +26,9 @@ void AnchorGroupRun::ComputeGroupCapacity(float& ShearGroupArea, float& TensileG
         if (group_.Item(1)->AnchorType == cvAnchorType::PostInstalledBonded)
             AnchorGroupTensionRun(group_).ComputeBondedAnchorParameters();
     });
+    // Load sharing, the group tensile strengths, the shear breakout and the other group shear
+    // strengths, and the design tensile and shear strengths each count their combinations.
+    carryOn([&] { startRunProgress(6 * require(state.gUltimateLoads).Count()); });
     carryOn([&] {
         ResolveAnchorLoads(require(state.gUltimateLoads), require(state.gResolvedUltimateLoads));
     });

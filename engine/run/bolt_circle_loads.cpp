@@ -8,6 +8,7 @@
 #include "engine/model/engine_state.h"
 #include "engine/model/loads.h"
 #include "engine/model/member.h"
+#include "engine/model/run_progress.h"
 #include "engine/run/anchor_group_run.h"
 #include "engine/run/carry_on.h"
 #include "engine/run/load_distribution.h"
@@ -245,6 +246,7 @@ void AnchorGroupRun::ResolveBoltCirclePatternLoads(const collLoads& combinations
     const long n = g.Count();
 
     for (const auto& combination : combinations) {
+        advanceRunProgress();
         const long id = combination->ID;
         float tolerance = 0;
         // Every anchor takes the share of the axial load in the hand-out: where all of them

@@ -9,6 +9,7 @@
 #include "engine/model/loads.h"
 #include "engine/model/member.h"
 #include "engine/model/post_installed.h"
+#include "engine/model/run_progress.h"
 #include "engine/run/anchor_group_run.h"
 #include "engine/run/carry_on.h"
 #include "engine/run/load_distribution.h"
@@ -241,6 +242,7 @@ AnchorGroupRun::GridSharings(const collAnchorLoads& anchorLoads, const collLoads
     run.CombCarriage.assign(static_cast<std::size_t>(combinations.Count() + 1), {});
     std::size_t i = 0;
     for (const auto& combination : combinations) {
+        advanceRunProgress();
         std::optional<CombinationSharing>& shared = sharings[i++];
         carryOn([&] {
             shared = sharing.share(combination->Axial, combination->MomentX, combination->MomentZ);

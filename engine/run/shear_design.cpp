@@ -8,6 +8,7 @@
 #include "engine/model/engine_state.h"
 #include "engine/model/governing_modes.h"
 #include "engine/model/loads.h"
+#include "engine/model/run_progress.h"
 #include "engine/run/carry_on.h"
 #include "engine/run/list_search.h"
 #include "engine/run/shear_run.h"
@@ -178,6 +179,7 @@ void AnchorGroupShearRun::ComputeDesignShearStrengths(collLoads& combinations) {
     carryOn([&] { SetPhiFactorContext(group_.ConsiderShearReinf); });
     DesignShearSteps steps(*this);
     for (const auto& combination : combinations) {
+        advanceRunProgress();
         // A combination without a capacity record is passed over.
         const std::shared_ptr<cAnchorCapacity> record = combination->GroupCapacity;
         if (record)

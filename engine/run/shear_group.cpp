@@ -7,6 +7,7 @@
 #include "engine/model/breakout.h"
 #include "engine/model/engine_state.h"
 #include "engine/model/loads.h"
+#include "engine/model/run_progress.h"
 #include "engine/run/carry_on.h"
 #include "engine/run/list_search.h"
 #include "engine/run/shear_run.h"
@@ -115,6 +116,7 @@ public:
         const long xStrips = f_.XStrips ? f_.XStrips->Count() : 0;
         const long zStrips = f_.ZStrips ? f_.ZStrips->Count() : 0;
         for (const auto& combination : combinations_) {
+            advanceRunProgress();
             auto singleX = spare.list();
             auto singleZ = spare.list();
             auto groupX = spare.list();
@@ -149,6 +151,7 @@ public:
     // Concrete breakout of a bolt circle (D.6.2): every combination's, then the governing one's.
     void ComputeCircleBreakout() {
         for (const auto& combination : combinations_) {
+            advanceRunProgress();
             carryOn(
                 [&] { run_.ComputeCircularShearBreakout(*combination, avc_, avcZ_, circlePsi6_); });
             require(combination->GroupCapacity).Psi8 = group_.ThicknessModificationFactor;
@@ -372,8 +375,10 @@ void AnchorGroupShearRun::ComputeGroupShearStrengths(collLoads& combinations) {
     else if (shape == cvShape::Circular)
         steps.ComputeCircleBreakout();
 
-    for (const auto& combination : combinations)
+    for (const auto& combination : combinations) {
+        advanceRunProgress();
         steps.ComputeCombination(*combination);
+    }
 }
 
 } // namespace grendolt

@@ -79,6 +79,10 @@ public:
     // load bearing lengths le differ where their embedments do. anchorId is that anchor's.
     static float StripBasicShearStrength(const skelmar::clsStrip& strip, const AnchorValues& basic,
                                          std::int16_t& anchorId);
+    // The same from the strip's own anchors alone, Vb worked out for ca1 (D.6.2.2) for each: a
+    // strip of a user layout holds few of many anchors.
+    float StripMembersBasicShearStrength(const skelmar::clsStrip& strip, float ca1,
+                                         std::int16_t& anchorId) const;
     float ComputeStripGroupShearStrength(cLoads& combination, float ca1, float ca2, float& psi6,
                                          float& psi8, float avc, float avco, float basic,
                                          AnchorValues& breakout);
@@ -178,6 +182,10 @@ private:
     struct StripGeometry {
         bool known = false;
         float ca1 = 0, ca2a = 0, ca2b = 0, ca2max = 0, ca1e = 0, avco = 0, avc = 0, ca2min = 0;
+        // The strip's Vb for ca1e and whose it is, once worked out from its own anchors.
+        bool basicKnown = false;
+        float basic = 0;
+        std::int16_t basicAnchor = 0;
     };
     // The geometry of a bolt circle's breakout for shear along one axis (D.6.2): ca1 to the X
     // faces and the side distances (the same for both axes), ca1e limited in a narrow, thin
@@ -246,6 +254,9 @@ private:
 
     collAnchors& group_;
     std::optional<StepMemo> memo_;
+    // The psi_ed,V a strip hands to every anchor, written to them once the direction's strips are
+    // done: nothing reads the anchors' factor in between, and a strip need not visit them all.
+    std::optional<float> everyAnchorPsi6_;
 };
 
 // The diagnostic worksheets are written only when this is switched on in the source.

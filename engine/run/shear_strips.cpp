@@ -157,10 +157,22 @@ void AnchorGroupShearRun::ComputeStripShearBreakout(cLoads& combination, ShearAx
         const float ca1e = geometry.ca1e, ca2min = geometry.ca2min, ca2max = geometry.ca2max;
         const float avco = geometry.avco, avc = geometry.avc;
         carryOn([&] { ComputeShearEccentricityFactor(combination, axis, ca1e); });
-        carryOn([&] {
-            ComputeStripBasicShearStrength(ca1e, basics);
-            basic = StripBasicShearStrength(*strip, basics, basicAnchor);
-        });
+        if (kept && (*kept)[index].basicKnown) {
+            basic = (*kept)[index].basic;
+            basicAnchor = (*kept)[index].basicAnchor;
+        } else if (kept) {
+            carryOn([&] {
+                basic = StripMembersBasicShearStrength(*strip, ca1e, basicAnchor);
+                (*kept)[index].basicKnown = true;
+                (*kept)[index].basic = basic;
+                (*kept)[index].basicAnchor = basicAnchor;
+            });
+        } else {
+            carryOn([&] {
+                ComputeStripBasicShearStrength(ca1e, basics);
+                basic = StripBasicShearStrength(*strip, basics, basicAnchor);
+            });
+        }
         carryOn([&] {
             strength = ComputeStripGroupShearStrength(combination, ca1e, ca2min, psi6, psi8, avc,
                                                       avco, basic, breakouts);
@@ -175,6 +187,11 @@ void AnchorGroupShearRun::ComputeStripShearBreakout(cLoads& combination, ShearAx
                      share, ratio, ca1e, ca2min, ca2max, 0, std::to_string(strip->ID))
                 ->BasicStrengthAnchorID = basicAnchor;
         });
+    }
+    if (everyAnchorPsi6_) {
+        for (const auto& anchor : group_)
+            anchor->Psi6 = *everyAnchorPsi6_;
+        everyAnchorPsi6_.reset();
     }
 }
 
@@ -413,11 +430,49 @@ float AnchorGroupShearRun::StripBasicShearStrength(const skelmar::clsStrip& stri
     return least;
 }
 
+float AnchorGroupShearRun::StripMembersBasicShearStrength(const skelmar::clsStrip& strip,
+                                                          float ca1, std::int16_t& anchorId) const {
+    const long n = group_.Count();
+    if (n < 1)
+        platform::raiseError(platform::ErrorNumber::SubscriptOutOfRange, "grendolt");
+    // An anchor whose Vb cannot be worked out counts 0, as in the table of every anchor's.
+    const auto basicOf = [&](long id) {
+        float value = 0;
+        carryOn([&] {
+            value =
+                toSingle(basicShearStrength(anchorWithId(id), group_.AnchorsRigidlyConnected, ca1));
+        });
+        return value;
+    };
+    float least = 0;
+    anchorId = 0;
+    for (const auto& member : require(strip.oMembers)) {
+        if (member->OriginalID < 1 || member->OriginalID > n)
+            continue;
+        const float value = basicOf(member->OriginalID);
+        if (anchorId == 0 || value < least) {
+            least = value;
+            anchorId = member->OriginalID;
+        }
+    }
+    if (anchorId == 0) { // no member known: anchor 1's, as ever
+        anchorId = 1;
+        least = basicOf(1);
+    }
+    return least;
+}
+
 float AnchorGroupShearRun::ComputeStripGroupShearStrength(cLoads& combination, float ca1, float ca2,
                                                           float& psi6, float& psi8, float avc,
                                                           float avco, float basic,
                                                           AnchorValues& breakout) {
-    breakout.assign(static_cast<std::size_t>(group_.Count() + 1), 0.0f);
+    // Only anchor 1's strength is ever written: a table already of the group's size keeps 0
+    // everywhere else.
+    const auto size = static_cast<std::size_t>(group_.Count() + 1);
+    if (breakout.size() != size)
+        breakout.assign(size, 0.0f);
+    else if (size > 1)
+        breakout[1] = 0;
     cAnchorCapacity& gc = require(combination.GroupCapacity);
     const float psi7 = gc.Psi7;
     const float psi5 = gc.Psi5;
@@ -442,26 +497,22 @@ float AnchorGroupShearRun::ComputeStripGroupShearStrength(cLoads& combination, f
         areaRatioKnown = true;
     });
     const double sharedFactors = areaRatio * psi5 * edgeFactor * psi7 * psi8;
-    // The strip's psi_ed,V goes to every anchor; the one handed back is that of the last anchor.
-    const cAnchor* last = nullptr;
-    for (const auto& anchor : group_) {
-        cAnchor& each = *anchor;
-        if (computed)
-            each.Psi6 = edgeFactor;
-        last = &each;
-        // Vcbg = Avc / Avco psi_ec,V psi_ed,V psi_c,V psi_h,V Vb (D.6.2.1), the factors taken in
-        // this order; with one psi_ed,V for the strip, all but Vb are the same for every anchor.
-        // Avco = 0 gives no strength. Only the strength of anchor 1 is handed back; the others'
-        // would be thrown away.
-        if (each.ID != 1 || !areaRatioKnown)
-            continue;
+    // The strip's psi_ed,V goes to every anchor (once the direction's strips are done); the one
+    // handed back is that of the last anchor.
+    if (computed)
+        everyAnchorPsi6_ = edgeFactor;
+    const cAnchor* last = group_.Count() > 0 ? group_.Item(group_.Count()).get() : nullptr;
+    // Vcbg = Avc / Avco psi_ec,V psi_ed,V psi_c,V psi_h,V Vb (D.6.2.1), the factors taken in this
+    // order; with one psi_ed,V for the strip, all but Vb are the same for every anchor. Avco = 0
+    // gives no strength. Only the strength of anchor 1 is handed back; the others' would be
+    // thrown away.
+    if (areaRatioKnown)
         carryOn([&] {
-            const auto id = static_cast<std::size_t>(each.ID);
+            const cAnchor& first = anchorWithId(1);
             const double factors =
-                computed ? sharedFactors : areaRatio * psi5 * each.Psi6 * psi7 * psi8;
-            breakout.at(id) = toSingle(factors * basic);
+                computed ? sharedFactors : areaRatio * psi5 * first.Psi6 * psi7 * psi8;
+            breakout.at(1) = toSingle(factors * basic);
         });
-    }
     if (last) {
         if (!computed)
             psi6 = last->Psi6;

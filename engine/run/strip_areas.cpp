@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace grendolt {
 
@@ -102,18 +105,24 @@ void setStripExtents(skelmar::collStrips& strips, float hef, float hostSize, Str
 
 float sumStripMemberAreas(const skelmar::collStrips& withXExtents,
                           const skelmar::collStrips& withZExtents) {
+    // The second set's members by anchor, in the order of its strips, so that each anchor of
+    // the first meets its own at once and the sum adds in the same order as a walk of both.
+    std::unordered_map<std::int16_t, std::vector<const skelmar::clsMember*>> byAnchor;
+    for (const auto& stripB : withZExtents)
+        if (stripB->oMembers)
+            for (const auto& b : *stripB->oMembers)
+                byAnchor[b->OriginalID].push_back(b.get());
     float sum = 0;
     for (const auto& stripA : withXExtents) {
         if (!stripA->oMembers)
             continue;
-        for (const auto& a : *stripA->oMembers)
-            for (const auto& stripB : withZExtents) {
-                if (!stripB->oMembers)
-                    continue;
-                for (const auto& b : *stripB->oMembers)
-                    if (b->OriginalID == a->OriginalID)
-                        sum = toSingle(sum + double(b->ZLengthArea) * a->XLengthArea);
-            }
+        for (const auto& a : *stripA->oMembers) {
+            const auto same = byAnchor.find(a->OriginalID);
+            if (same == byAnchor.end())
+                continue;
+            for (const skelmar::clsMember* b : same->second)
+                sum = toSingle(sum + double(b->ZLengthArea) * a->XLengthArea);
+        }
     }
     return sum;
 }
@@ -197,16 +206,40 @@ float squaresUnionArea(const std::vector<PlanPoint>& centres, double reach,
     }
     std::sort(edges.begin(), edges.end());
     edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    // A square spans the slab [x1, x2] between neighbouring edges when its left edge is at or
+    // before x1 and its right edge at or beyond x2: swept from the left, the squares come in at
+    // their left edges and leave once their right edges are passed, their Z spans kept in order.
+    std::vector<std::size_t> byLeft(centres.size());
+    std::vector<std::size_t> byRight(centres.size());
+    for (std::size_t k = 0; k < centres.size(); ++k)
+        byLeft[k] = byRight[k] = k;
+    std::sort(byLeft.begin(), byLeft.end(), [&](std::size_t a, std::size_t b) {
+        return centres[a].x - reach < centres[b].x - reach;
+    });
+    std::sort(byRight.begin(), byRight.end(), [&](std::size_t a, std::size_t b) {
+        return centres[a].x + reach < centres[b].x + reach;
+    });
+    std::multiset<std::pair<double, double>> active;
+    std::vector<std::multiset<std::pair<double, double>>::iterator> at(centres.size());
+    std::vector<bool> in(centres.size(), false);
+    std::size_t entering = 0;
+    std::size_t leaving = 0;
     double area = 0;
     std::vector<std::pair<double, double>> spans;
     for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
         const double x1 = edges[i];
         const double x2 = edges[i + 1];
-        spans.clear();
-        for (const PlanPoint& c : centres)
-            if (c.x - reach <= x1 && c.x + reach >= x2)
-                spans.emplace_back(c.z - reach, c.z + reach);
-        std::sort(spans.begin(), spans.end());
+        for (; entering < byLeft.size() && centres[byLeft[entering]].x - reach <= x1; ++entering) {
+            const PlanPoint& c = centres[byLeft[entering]];
+            at[byLeft[entering]] = active.emplace(c.z - reach, c.z + reach);
+            in[byLeft[entering]] = true;
+        }
+        for (; leaving < byRight.size() && centres[byRight[leaving]].x + reach < x2; ++leaving)
+            if (in[byRight[leaving]]) {
+                active.erase(at[byRight[leaving]]);
+                in[byRight[leaving]] = false;
+            }
+        spans.assign(active.begin(), active.end());
         for (std::size_t j = 0; j < spans.size();) {
             double z1 = spans[j].first;
             double z2 = spans[j].second;

@@ -10,6 +10,7 @@
 #include "engine/model/governing_modes.h"
 #include "engine/model/loads.h"
 #include "engine/model/member.h"
+#include "engine/model/run_progress.h"
 #include "engine/model/strength_reduction.h"
 #include "engine/run/carry_on.h"
 #include "engine/run/combination_kind.h"
@@ -372,8 +373,10 @@ void AnchorGroupTensionRun::ComputeDesignTensileStrengths(collLoads& combination
     fields.CombDesignConcreteTension.assign(size, 0.0f);
     SetPhiFactorContext(group_.ConsiderTensileReinf);
     DesignTensileSteps steps(*this);
-    for (const auto& combination : combinations)
+    for (const auto& combination : combinations) {
+        advanceRunProgress();
         steps.ComputeCombination(*combination);
+    }
 }
 
 } // namespace grendolt

@@ -9,6 +9,7 @@
 #include "engine/model/engine_state.h"
 #include "engine/model/loads.h"
 #include "engine/model/post_installed.h"
+#include "engine/model/run_progress.h"
 #include "engine/run/anchor_group_run.h"
 #include "engine/run/carry_on.h"
 #include "engine/run/run_fields.h"
@@ -563,8 +564,10 @@ private:
 void AnchorGroupTensionRun::ComputeGroupTensileStrengths(collLoads& combinations) {
     GroupTensileSteps steps(*this, combinations);
     steps.ComputeOncePerRun();
-    for (const auto& combination : combinations)
+    for (const auto& combination : combinations) {
+        advanceRunProgress();
         steps.ComputeCombination(*combination);
+    }
     steps.FillRecords();
 }
 

@@ -6,7 +6,7 @@
 // designs, 1,000 anchors under 200 combinations as a grid and as a bolt circle: the design run
 // alone, the Run command to the tension page shown, and File > Open of the saved design to its
 // member page shown; the Run and the Open should each take no more than twice the design run
-// plus half a second. Built, not run by CI (scripts/benchmark runs it).
+// plus half a second. Last, user layouts of 100 to 2,000 anchors beside grids of as many. Built, not run by CI (scripts/benchmark runs it).
 
 #include "app/data/project_file.h"
 #include "app/design/design_run.h"
@@ -27,6 +27,7 @@
 
 #include <QApplication>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -226,6 +227,27 @@ BENCHMARK_CAPTURE(largeDesignOpen, grid, largedesigns::anchorGrid())->Apply(larg
 BENCHMARK_CAPTURE(largeDesignRun, circle, largedesigns::boltCircle())->Apply(largeDesign);
 BENCHMARK_CAPTURE(largeDesignRunCommand, circle, largedesigns::boltCircle())->Apply(largeDesign);
 BENCHMARK_CAPTURE(largeDesignOpen, circle, largedesigns::boltCircle())->Apply(largeDesign);
+// User layouts (a grid's positions moved by up to 1.5 in.) of 100 to 2,000 anchors beside the
+// grids of as many anchors: the design run of each layout should take no more than twice its
+// grid's. Then the Run command of the largest layout.
+const bool userLayoutsRegistered = [] {
+    struct Size {
+        std::int16_t alongX, alongZ;
+    };
+    for (const Size size : {Size{10, 10}, Size{25, 20}, Size{40, 25}, Size{50, 40}}) {
+        const std::string anchors = std::to_string(size.alongX * size.alongZ);
+        benchmark::RegisterBenchmark(("largeDesignRun/grid_" + anchors).c_str(), largeDesignRun,
+                                     largedesigns::gridOf(size.alongX, size.alongZ))
+            ->Apply(largeDesign);
+        benchmark::RegisterBenchmark(("largeDesignRun/user_" + anchors).c_str(), largeDesignRun,
+                                     largedesigns::userLayoutOf(size.alongX, size.alongZ))
+            ->Apply(largeDesign);
+    }
+    benchmark::RegisterBenchmark("largeDesignRunCommand/user_2000", largeDesignRunCommand,
+                                 largedesigns::userLayoutOf(50, 40))
+        ->Apply(largeDesign);
+    return true;
+}();
 
 } // namespace
 

@@ -4,10 +4,13 @@
 
 #include "app/data/program_state.h"
 #include "app/data/project_data.h"
+#include "app/design/design_results.h"
+#include "app/design/design_run.h"
 #include "app/design/run_results.h"
 #include "app/shell/designs.h"
 #include "app/shell/frmdocument.h"
 #include "app/shell/frmmain.h"
+#include "app/shell/frmrunprogress.h"
 #include "app/shell/input_check.h"
 #include "app/shell/node_marks.h"
 #include "controls/nappelo/cvnappelo.h"
@@ -15,6 +18,7 @@
 #include "engine/model/capacity.h"
 #include "main_window_fixture.h"
 #include "qt_application.h"
+#include "tests/fixtures/large_designs.h"
 #include "tests/fixtures/result_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +26,12 @@
 #include <QApplication>
 
 #include <QMouseEvent>
+#include <QProgressBar>
 #include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
 
 using namespace kelvarin::shell;
 using kelvarin::programState;
@@ -234,4 +243,52 @@ TEST_F(RunCommand, AnEditedDatabaseRefreshesAnOpenAnchorLayoutPage) {
     programState().AnchorDatabaseFolder = "stale";
     main->EditDB_DatabaseUpdated();
     EXPECT_NE(programState().AnchorDatabaseFolder, "stale"); // read again from the settings
+}
+
+// A Run of a large user layout keeps the program answering and shows how far it has gone: a
+// timer fires while the run works, the progress window stands over the main window (modal, so
+// that the Run button pressed again reaches nothing) and moves on; it is gone once the run ends,
+// and the results equal those of the same run without a window.
+TEST_F(RunCommand, ALongRunShowsItsProgressAndKeepsTheProgramAnswering) {
+    auto layout = largedesigns::userLayoutOf(20, 15);
+    layout.combinations.resize(40);
+    largedesigns::write(layout);
+    const auto delay = runProgressDelay();
+    runProgressDelay() = std::chrono::milliseconds(0);
+
+    int ticks = 0;
+    int largest = -1;
+    bool modal = true;
+    bool pressedAgain = false;
+    QTimer timer;
+    timer.setInterval(1);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* window = dynamic_cast<frmRunProgress*>(QApplication::activeModalWidget());
+        if (!window || !window->isVisible())
+            return;
+        ++ticks;
+        largest = std::max(largest, window->prgRun->value());
+        modal = modal && window->isModal();
+        if (!pressedAgain) {
+            pressedAgain = true;
+            pressRun(); // the main window is out of reach
+        }
+    });
+    timer.start();
+    pressRun();
+    timer.stop();
+    runProgressDelay() = delay;
+
+    EXPECT_GT(ticks, 0);
+    EXPECT_GT(largest, 0);
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    ASSERT_EQ(programState().ResultsAvailable, -1);
+    EXPECT_EQ(node("Anchor Tension Capacity").Image(), pictureResultsCurrent);
+    const auto& results = kelvarin::designResults();
+    const auto sums = results.UltimateInteractionSums;
+    const auto tension = results.UltimateTensionRatios;
+    ASSERT_TRUE(kelvarin::design::RunDesign());
+    EXPECT_EQ(results.UltimateInteractionSums, sums);
+    EXPECT_EQ(results.UltimateTensionRatios, tension);
 }

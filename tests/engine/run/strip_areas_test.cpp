@@ -7,9 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace grendolt;
@@ -200,4 +204,100 @@ TEST(SquaresUnionArea, OverlapsCountOnceAndTheMemberCutsThem) {
     member.setLength(48);
     EXPECT_EQ(squaresUnionArea({}, 9, member), 0);
     EXPECT_EQ(squaresUnionArea({{0, 0}}, 0, member), 0);
+}
+
+// Layouts of many anchors that share few rows or columns (a grid's positions moved by up to
+// 1.5 in., anchors on one line, -0 and 0 as one coordinate): each strip holds the anchors of
+// exactly one coordinate, ordered along it; the sum of the anchors' rectangles and the union of
+// their squares equal the pairwise workings written out here, to the last bit.
+TEST(StripAreas, ScatteredLayoutsWorkedAnchorByAnchor) {
+    struct Case {
+        const char* name;
+        std::vector<Anchor> anchors;
+    };
+    std::vector<Anchor> moved;
+    std::uint32_t state = 7;
+    const auto move = [&state] {
+        state = static_cast<std::uint32_t>((std::uint64_t{state} * 48271u) % 2147483647u);
+        return 1.5f * (2.0f * static_cast<float>(state) / 2147483647.0f - 1.0f);
+    };
+    for (int row = 0; row < 9; ++row)
+        for (int column = 0; column < 11; ++column) {
+            const float dx = column % 3 == 0 ? 0 : move(); // every third column stays a column
+            moved.push_back({6.0f * static_cast<float>(column - 5) + dx,
+                             6.0f * static_cast<float>(row - 4) + move()});
+        }
+    const std::vector<Case> cases = {
+        {"moved grid", moved},
+        {"one slanted line", {{-9, -6}, {-3, -2}, {3, 2}, {9, 6}, {0.0f, 0}}},
+        {"zero and minus zero", {{0.0f, 3}, {-0.0f, -3}, {4, 3}, {4, -0.0f}}},
+    };
+    const float hef = 8, width = 96, length = 84;
+    for (const Case& c : cases) {
+        auto info = stripsOf(c.anchors, width, length);
+        // X-strips hold the anchors of one X, ordered by Z, the strips in order of X.
+        for (const auto* strips : {info->oXStripsInfo().get(), info->oZStripsInfo().get()}) {
+            const bool byX = strips == info->oXStripsInfo().get();
+            std::map<float, std::vector<float>> expected; // offset -> coordinates along
+            for (const Anchor& a : c.anchors)
+                expected[(byX ? a.x : a.z) + (byX ? width : length) / 2].push_back(
+                    (byX ? a.z : a.x) + (byX ? length : width) / 2);
+            ASSERT_EQ(strips->Count(), static_cast<long>(expected.size())) << c.name;
+            auto strip = expected.begin();
+            for (const auto& s : *strips) {
+                EXPECT_EQ(s->OffsetFromAxis, strip->first) << c.name;
+                std::sort(strip->second.begin(), strip->second.end());
+                std::vector<float> along;
+                for (const auto& m : *s->oMembers)
+                    along.push_back(byX ? m->ZCoord : m->XCoord);
+                EXPECT_EQ(along, strip->second) << c.name;
+                ++strip;
+            }
+        }
+        // The rectangles: every pair of members of the two strip sets, matched by anchor.
+        const float area = areaOf(*info, hef, width, length);
+        float pairwise = 0;
+        for (const auto& a : *info->oZStripsInfo())
+            for (const auto& ma : *a->oMembers)
+                for (const auto& b : *info->oXStripsInfo())
+                    for (const auto& mb : *b->oMembers)
+                        if (ma->OriginalID == mb->OriginalID)
+                            pairwise = static_cast<float>(pairwise + double(mb->ZLengthArea) *
+                                                                         ma->XLengthArea);
+        EXPECT_EQ(area, pairwise) << c.name;
+
+        // The squares: slab by slab between neighbouring edges, every square tried in each.
+        cGeometry member;
+        member.setWidth(width);
+        member.setLength(length);
+        std::vector<PlanPoint> centres;
+        for (const Anchor& a : c.anchors)
+            centres.push_back({a.x, a.z});
+        const double reach = 1.5 * hef;
+        std::vector<double> edges;
+        for (const PlanPoint& p : centres) {
+            edges.push_back(p.x - reach);
+            edges.push_back(p.x + reach);
+        }
+        std::sort(edges.begin(), edges.end());
+        edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+        const auto clip = [](double v, double half) { return std::clamp(v, -half, half); };
+        double union_ = 0;
+        for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
+            std::vector<std::pair<double, double>> spans;
+            for (const PlanPoint& p : centres)
+                if (p.x - reach <= edges[i] && p.x + reach >= edges[i + 1])
+                    spans.emplace_back(p.z - reach, p.z + reach);
+            std::sort(spans.begin(), spans.end());
+            const double w = clip(edges[i + 1], width / 2.0) - clip(edges[i], width / 2.0);
+            for (std::size_t j = 0; j < spans.size();) {
+                double z1 = spans[j].first, z2 = spans[j].second;
+                for (++j; j < spans.size() && spans[j].first <= z2; ++j)
+                    z2 = std::max(z2, spans[j].second);
+                union_ += w * (clip(z2, length / 2.0) - clip(z1, length / 2.0));
+            }
+        }
+        EXPECT_TRUE(withinHalfPercent(squaresUnionArea(centres, reach, member), union_))
+            << c.name;
+    }
 }

@@ -1,0 +1,73 @@
+#include "app/shell/frmrunprogress.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace kelvarin::shell {
+
+namespace {
+
+// Between two turns of the event loop the run works this long at most, so that repaints and
+// timers wait no longer than a person notices.
+constexpr std::chrono::milliseconds answerEvery{40};
+
+} // namespace
+
+frmRunProgress::frmRunProgress(QWidget* owner) : QDialog(owner) {
+    setObjectName("frmRunProgress");
+    setWindowTitle("Run");
+    setWindowModality(Qt::ApplicationModal);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    auto* layout = new QVBoxLayout(this);
+    lblRunning = new QLabel("Running the design...", this);
+    lblRunning->setObjectName("lblRunning");
+    prgRun = new QProgressBar(this);
+    prgRun->setObjectName("prgRun");
+    prgRun->setRange(0, 100);
+    prgRun->setValue(0);
+    prgRun->setMinimumWidth(300);
+    layout->addWidget(lblRunning);
+    layout->addWidget(prgRun);
+}
+
+void frmRunProgress::closeEvent(QCloseEvent* event) {
+    event->ignore();
+}
+
+void frmRunProgress::reject() {}
+
+std::chrono::milliseconds& runProgressDelay() {
+    static std::chrono::milliseconds delay{500};
+    return delay;
+}
+
+RunProgressShown::RunProgressShown(QWidget* owner)
+    : owner_(owner), started_(std::chrono::steady_clock::now()), answered_(started_),
+      watch_([this](double done) { advance(done); }) {}
+
+RunProgressShown::~RunProgressShown() {
+    if (window_)
+        window_->hide();
+}
+
+void RunProgressShown::advance(double done) {
+    const auto now = std::chrono::steady_clock::now();
+    if (!window_) {
+        if (now - started_ < runProgressDelay())
+            return;
+        window_ = std::make_unique<frmRunProgress>(owner_);
+        window_->show();
+    } else if (now - answered_ < answerEvery) {
+        return;
+    }
+    window_->prgRun->setValue(static_cast<int>(std::lround(100 * done)));
+    answered_ = now;
+    QCoreApplication::processEvents();
+}
+
+} // namespace kelvarin::shell

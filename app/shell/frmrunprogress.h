@@ -1,0 +1,54 @@
+#pragma once
+// The window a Run shows while a long design run works: how far it has gone, the program's
+// windows repainted meanwhile, and nothing of the design to change until the run ends (modal,
+// with no button: a run is not stopped half-way).
+
+#include "engine/model/run_progress.h"
+
+#include <QDialog>
+
+#include <chrono>
+#include <memory>
+
+class QLabel;
+class QProgressBar;
+class QWidget;
+
+namespace kelvarin::shell {
+
+class frmRunProgress : public QDialog {
+public:
+    explicit frmRunProgress(QWidget* owner);
+
+    QLabel* lblRunning = nullptr;
+    QProgressBar* prgRun = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override; // Escape leaves the run to end
+};
+
+// How long a run goes before its progress window comes up (half a second).
+std::chrono::milliseconds& runProgressDelay();
+
+// For as long as it lives, the design run on this thread tells its progress here: once the run
+// has taken longer than runProgressDelay, the progress window comes up over `owner` and the
+// program answers its repaints and timers between the run's combinations.
+class RunProgressShown {
+public:
+    explicit RunProgressShown(QWidget* owner);
+    ~RunProgressShown();
+    RunProgressShown(const RunProgressShown&) = delete;
+    RunProgressShown& operator=(const RunProgressShown&) = delete;
+
+private:
+    void advance(double done);
+
+    QWidget* owner_;
+    std::chrono::steady_clock::time_point started_;
+    std::chrono::steady_clock::time_point answered_;
+    std::unique_ptr<frmRunProgress> window_;
+    grendolt::RunProgressWatch watch_;
+};
+
+} // namespace kelvarin::shell

@@ -1,0 +1,31 @@
+#pragma once
+// How far the design run has gone, told as it goes to whoever shows it (the Run command's
+// progress window), on the run's own thread. The run counts its combinations through each of
+// its steps: load sharing, the group strengths, the design strengths.
+
+#include <functional>
+
+namespace grendolt {
+
+// Receives the share of the run done, from 0 to 1, after each combination of each step.
+using RunProgressReceiver = std::function<void(double done)>;
+
+// Makes the receiver the calling thread's for as long as it lives, then puts back the one
+// before.
+class RunProgressWatch {
+public:
+    explicit RunProgressWatch(RunProgressReceiver receiver);
+    ~RunProgressWatch();
+    RunProgressWatch(const RunProgressWatch&) = delete;
+    RunProgressWatch& operator=(const RunProgressWatch&) = delete;
+
+private:
+    RunProgressReceiver previous_;
+};
+
+// The run starts with this many combinations steps of work ahead (combinations times steps).
+void startRunProgress(long steps);
+// One combination of one step done.
+void advanceRunProgress();
+
+} // namespace grendolt
