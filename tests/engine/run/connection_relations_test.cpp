@@ -6,7 +6,10 @@
 // of the anchors in tension (D.5.2.1) and e'N never their span (D.5.2.4). Anchors set not to
 // resist tension: ticking off one that the loads only press changes nothing, and with any of them
 // ticked off the anchors' forces still add up to the combination's axial load and moments and no
-// such anchor carries tension (a combination the anchors cannot carry fails). A member 0.01 in.
+// such anchor carries tension (a combination the anchors cannot carry fails); the forces are those
+// of a rigid plate worked here over every set of up to 16 unticked anchors, and a bolt circle
+// whose unticked anchors the plate presses reads as with every anchor ticked; a bolt circle's ANc
+// is its segments, squares and member worked here apart. A member 0.01 in.
 // larger, the anchors 0.005 in. over or loads 0.1 % larger move no ratio by more than 2 %, but at
 // the steps of ACI 318's text. Headed anchors just under and just over 0.4 hef from a face read
 // the side-face blowout of D.5.4 as worked in the test, on both sides of the step.
@@ -390,6 +393,22 @@ std::optional<std::string> compare(const Connection& connection, const Seen& ori
     return out.str();
 }
 
+// The box about the points: least and most X, least and most Z.
+struct Box {
+    float minX, maxX, minZ, maxZ;
+};
+
+Box boxOf(const std::vector<Point>& points) {
+    Box b{points[0].x, points[0].x, points[0].z, points[0].z};
+    for (const Point& p : points) {
+        b.minX = std::min(b.minX, p.x);
+        b.maxX = std::max(b.maxX, p.x);
+        b.minZ = std::min(b.minZ, p.z);
+        b.maxZ = std::max(b.maxZ, p.z);
+    }
+    return b;
+}
+
 // The union of squares of half side `reach` about the points, cut by the box about the centre.
 double squaresUnion(const std::vector<Point>& points, double reach, double halfX, double halfZ) {
     std::vector<double> xs, zs;
@@ -432,13 +451,7 @@ std::optional<std::string> checkBounds(const Connection& c, const Seen& seen, Re
                     << " above the union of the squares of the anchors in tension " << bound
                     << " (hef' " << s.hef << ")\n";
         } else {
-            float minX = s.inTension[0].x, maxX = minX, minZ = s.inTension[0].z, maxZ = minZ;
-            for (const Point& p : s.inTension) {
-                minX = std::min(minX, p.x);
-                maxX = std::max(maxX, p.x);
-                minZ = std::min(minZ, p.z);
-                maxZ = std::max(maxZ, p.z);
-            }
+            const auto [minX, maxX, minZ, maxZ] = boxOf(s.inTension);
             if (s.eX > (maxX - minX) + 1e-3f || s.eZ > (maxZ - minZ) + 1e-3f)
                 out << "  combination " << i + 1 << ": e'N " << s.eX << ", " << s.eZ
                     << " beyond the span of the anchors in tension " << maxX - minX << ", "
@@ -1551,13 +1564,7 @@ struct Generator {
     // the member centred.
     void rectangleAbout(Connection& c) {
         c.member = cvShape::Rectangular;
-        float minX = c.anchors[0].x, maxX = minX, minZ = c.anchors[0].z, maxZ = minZ;
-        for (const Point& p : c.anchors) {
-            minX = std::min(minX, p.x);
-            maxX = std::max(maxX, p.x);
-            minZ = std::min(minZ, p.z);
-            maxZ = std::max(maxZ, p.z);
-        }
+        const auto [minX, maxX, minZ, maxZ] = boxOf(c.anchors);
         float edge[4];
         for (float& e : edge)
             e = pick(0, 1) == 0 ? length(1.5f, 4) : length(2, 20);

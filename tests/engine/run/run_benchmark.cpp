@@ -78,13 +78,7 @@ BENCHMARK(shareOverUntickedAnchors)
 // than twice the same design with every anchor ticked.
 void rowBesideUntickedAnchors(benchmark::State& state) {
     Main main;
-    cGeometry& geometry = *main.Geometry();
-    geometry.setShape(cvShape::Rectangular);
-    geometry.setWidth(96);
-    geometry.setLength(96);
-    geometry.Height = 24;
-    main.Concrete()->AnchorDesignCode = kAci318Edition2008;
-    main.Concrete()->CompressiveStrength = 4000;
+    grendolt::testing::setRectangularMember(main, 96, 96, 24);
     collAnchors& group = *main.Anchors();
     group.PatternShape = cvShape::Other;
     const int anchors = 4 + static_cast<int>(state.range(0));
