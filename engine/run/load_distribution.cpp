@@ -64,6 +64,12 @@ constexpr double kPointRounding = 1e-6;
 // A line whose direction is within this (of its direction cosines) of an axis runs along it.
 constexpr double kLineSpread = 1e-2;
 constexpr double kAxisRounding = 1e-3;
+// The plate's least energy: the most rounds, the imbalance of the loads left (of the forces
+// summed) at which it stands, and the least stiffness (of the largest) against a turn of the
+// plate, below which the anchors taking a force cannot make that turn.
+constexpr int kEnergyRounds = 200;
+constexpr double kEnergyRounding = 1e-11;
+constexpr double kEnergyFlat = 1e-10;
 
 } // namespace
 
@@ -399,39 +405,26 @@ CombinationSharing LoadSharing::settle(CombinationSharing overEveryAnchor, float
     const std::size_t n = anchors_.size();
     if (everyAnchorResists_ || n == 0)
         return overEveryAnchor;
-    // Whether an anchor is pulled is the plate's statics over every anchor: where they pull
-    // none that does not resist tension, the sharing over every anchor stands, unless it hands
-    // such an anchor a moment's tension beyond its share of the axial load.
-    std::vector<char> inSet(n, 1);
-    Trial t = trial(inSet, axial, momentX, momentZ);
-    const float tolerance = overEveryAnchor.tolerance();
-    bool momentTension = false;
-    for (std::size_t i = 0; i < n; ++i)
-        momentTension = momentTension || (!anchors_[i].resistsTension &&
-                                          isAnchorTension(overEveryAnchor.dueToMomentX[i] +
-                                                              overEveryAnchor.dueToMomentZ[i],
-                                                          tolerance));
-    if (t.holds())
-        return momentTension ? t.sharing : overEveryAnchor;
-    if (std::optional<CombinationSharing> found = settleAtOnce(inSet, axial, momentX, momentZ))
+    // Whether an anchor is pulled is the plate's statics over every anchor: where they pull none
+    // that does not resist tension, the sharing over every anchor stands, whatever it hands such
+    // an anchor.
+    const std::vector<char> every(n, 1);
+    const Trial whole = trial(every, axial, momentX, momentZ);
+    if (whole.holds())
+        return overEveryAnchor;
+    if (std::optional<CombinationSharing> found = settleAtOnce(every, axial, momentX, momentZ))
         return *found;
-    const Trial whole = t;
-    // Leave out one anchor at a time, the one pulled most; take back one left out that the
-    // plate presses. A set met again, or one that cannot carry the loads, ends these rounds.
-    std::set<std::vector<char>> seen{inSet};
-    for (std::size_t round = 0; round < 4 * n + 8 && t.field.carried; ++round) {
-        if (t.mostPulled != Trial::npos)
-            inSet[t.mostPulled] = 0;
-        else if (t.mostPressed != Trial::npos)
-            inSet[t.mostPressed] = 1;
-        else
+    // The plate's least energy gives the set exactly; the forces are that set's sharing.
+    if (const std::optional<std::vector<char>> least = leastEnergySet(axial, momentX, momentZ)) {
+        const Trial t = trial(*least, axial, momentX, momentZ);
+        if (t.holds())
             return t.sharing;
-        if (!seen.insert(inSet).second)
-            break;
-        t = trial(inSet, axial, momentX, momentZ);
+        // Anchors within rounding of unloaded, or a set that stands on one line by the 1 %
+        // rule: a few rounds from there.
+        if (std::optional<CombinationSharing> found =
+                settleAtOnce(*least, axial, momentX, momentZ))
+            return *found;
     }
-    if (std::optional<CombinationSharing> found = tryEverySet(axial, momentX, momentZ))
-        return *found;
     return notCarried(whole, axial, momentX, momentZ);
 }
 
@@ -464,23 +457,180 @@ std::optional<CombinationSharing> LoadSharing::settleAtOnce(std::vector<char> in
     return std::nullopt;
 }
 
-std::optional<CombinationSharing> LoadSharing::tryEverySet(float axial, float momentX,
-                                                           float momentZ) const {
-    std::vector<std::size_t> unticked;
-    for (std::size_t i = 0; i < anchors_.size(); ++i)
-        if (!anchors_[i].resistsTension)
-            unticked.push_back(i);
-    if (unticked.size() > kSetsTriedInTurn)
-        return std::nullopt;
-    std::vector<char> inSet(anchors_.size(), 1);
-    for (std::size_t mask = 0; mask < (std::size_t{1} << unticked.size()); ++mask) {
-        for (std::size_t k = 0; k < unticked.size(); ++k)
-            inSet[unticked[k]] = static_cast<char>((mask >> k) & 1);
-        const Trial t = trial(inSet, axial, momentX, momentZ);
-        if (t.holds())
-            return t.sharing;
+namespace {
+
+// The eigenvalues and unit eigenvectors (columns of v) of a symmetric 3 x 3 matrix, by Jacobi
+// rotations.
+void symmetricEigen(double a[3][3], double value[3], double v[3][3]) {
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            v[i][j] = i == j ? 1 : 0;
+    for (int sweep = 0; sweep < 50; ++sweep) {
+        const double off = a[0][1] * a[0][1] + a[0][2] * a[0][2] + a[1][2] * a[1][2];
+        const double diagonal = a[0][0] * a[0][0] + a[1][1] * a[1][1] + a[2][2] * a[2][2];
+        if (off <= 1e-30 * diagonal || off == 0)
+            break;
+        for (int p = 0; p < 2; ++p)
+            for (int q = p + 1; q < 3; ++q) {
+                if (a[p][q] == 0)
+                    continue;
+                const double theta = (a[q][q] - a[p][p]) / (2 * a[p][q]);
+                const double t = (theta >= 0 ? 1 : -1) /
+                                 (std::fabs(theta) + std::sqrt(theta * theta + 1));
+                const double c = 1 / std::sqrt(t * t + 1), s = t * c;
+                for (int k = 0; k < 3; ++k) {
+                    const double kp = a[k][p], kq = a[k][q];
+                    a[k][p] = c * kp - s * kq;
+                    a[k][q] = s * kp + c * kq;
+                }
+                for (int k = 0; k < 3; ++k) {
+                    const double pk = a[p][k], qk = a[q][k];
+                    a[p][k] = c * pk - s * qk;
+                    a[q][k] = s * pk + c * qk;
+                }
+                for (int k = 0; k < 3; ++k) {
+                    const double kp = v[k][p], kq = v[k][q];
+                    v[k][p] = c * kp - s * kq;
+                    v[k][q] = s * kp + c * kq;
+                }
+            }
     }
-    return std::nullopt;
+    for (int i = 0; i < 3; ++i)
+        value[i] = a[i][i];
+}
+
+} // namespace
+
+// The plate settles by w at the group's centroid and turns by p and q (per unit of the anchors'
+// reach along X and Z): an anchor at (x, z) moves d = w + p x + q z (into the concrete positive)
+// and, a spring of unit stiffness, takes d, or max(d, 0) where it does not resist tension. The
+// plate's answer is the least of the energy sum of d^2 / 2 (of max(d, 0) for those) less the
+// work of the loads, convex in (w, p, q): Newton steps over the anchors that take a force, each
+// followed by the least of the energy along the step (a few rounds, each in proportion to the
+// anchors). Where the energy falls without end along a direction that presses no anchor, the
+// loads do work that no anchor resists: no set carries them.
+std::optional<std::vector<char>> LoadSharing::leastEnergySet(double axial, double momentX,
+                                                             double momentZ) const {
+    const std::size_t n = anchors_.size();
+    const double reach = reach_;
+    // The moments no anchor of the group can take (all on one line, or at one point) stay out.
+    const LeverSolution whole =
+        solveLevers(groupXX_, groupZZ_, groupXZ_, 12 * momentZ, 12 * momentX,
+                    static_cast<double>(n) * atPoint_ * atPoint_);
+    const double load[3] = {axial, (12 * momentZ - whole.unheldZ) / reach,
+                            (12 * momentX - whole.unheldX) / reach};
+    const double scale = std::fabs(load[0]) + std::fabs(load[1]) + std::fabs(load[2]);
+    if (scale == 0)
+        return std::nullopt;
+    std::vector<double> x(n), z(n), d(n, 0.0), s(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        x[i] = (anchors_[i].x - centreX_) / reach;
+        z[i] = (anchors_[i].z - centreZ_) / reach;
+    }
+    const auto force = [&](std::size_t i, double moved) {
+        return anchors_[i].resistsTension ? moved : std::max(moved, 0.0);
+    };
+    double u[3] = {0, 0, 0};
+    // The first step takes every anchor as it would over the whole group.
+    bool first = true;
+    for (int round = 0; round < kEnergyRounds; ++round) {
+        double h[3][3] = {}, g[3] = {-load[0], -load[1], -load[2]};
+        double carriedForce = scale;
+        for (std::size_t i = 0; i < n; ++i) {
+            const double a[3] = {1, x[i], z[i]};
+            const double f = force(i, d[i]);
+            carriedForce += std::fabs(f);
+            if (first || anchors_[i].resistsTension || d[i] > 0)
+                for (int r = 0; r < 3; ++r)
+                    for (int c = 0; c < 3; ++c)
+                        h[r][c] += a[r] * a[c];
+            for (int r = 0; r < 3; ++r)
+                g[r] += f * a[r];
+        }
+        first = false;
+        const double residue = kEnergyRounding * carriedForce;
+        if (std::fabs(g[0]) + std::fabs(g[1]) + std::fabs(g[2]) <= residue)
+            break;
+        double value[3], v[3][3];
+        symmetricEigen(h, value, v);
+        const double largest = std::max({value[0], value[1], value[2], 0.0});
+        // Where the anchors that take a force cannot turn the plate (a line, a point, or none),
+        // the energy falls along that turn as far as it presses no other anchor: go along it.
+        // Else the Newton step.
+        double step[3] = {0, 0, 0}, nullPart[3] = {0, 0, 0};
+        double nullSize = 0;
+        for (int k = 0; k < 3; ++k) {
+            const double along = g[0] * v[0][k] + g[1] * v[1][k] + g[2] * v[2][k];
+            if (value[k] <= kEnergyFlat * largest) {
+                for (int r = 0; r < 3; ++r)
+                    nullPart[r] -= along * v[r][k];
+                nullSize += std::fabs(along);
+            } else {
+                for (int r = 0; r < 3; ++r)
+                    step[r] -= along / value[k] * v[r][k];
+            }
+        }
+        if (nullSize > residue)
+            std::copy(nullPart, nullPart + 3, step);
+        // The least of the energy along the step: its slope, piecewise linear in t, rises by
+        // s_i^2 over each anchor taking a force; an anchor that does not resist tension starts
+        // or stops taking one where it passes d = 0.
+        double slope = -(load[0] * step[0] + load[1] * step[1] + load[2] * step[2]);
+        double rise = 0, motion = 0;
+        std::vector<std::pair<double, std::size_t>> passes;
+        for (std::size_t i = 0; i < n; ++i) {
+            s[i] = step[0] + step[1] * x[i] + step[2] * z[i];
+            motion += s[i] * s[i];
+            const bool taking =
+                anchors_[i].resistsTension || d[i] > 0 || (d[i] == 0 && s[i] > 0);
+            if (taking) {
+                slope += d[i] * s[i];
+                rise += s[i] * s[i];
+            }
+            if (!anchors_[i].resistsTension && s[i] != 0 && -d[i] / s[i] > 0)
+                passes.push_back({-d[i] / s[i], i});
+        }
+        if (slope >= 0)
+            break; // no step lowers the energy any more
+        std::sort(passes.begin(), passes.end());
+        double t = std::numeric_limits<double>::infinity();
+        double from = 0;
+        for (const auto& [at, i] : passes) {
+            if (rise > 0 && from - slope / rise <= at) {
+                t = from - slope / rise;
+                break;
+            }
+            // Up to the anchor's pass, then it starts (s > 0) or stops (s < 0) taking a force.
+            slope += rise * (at - from);
+            from = at;
+            const double moved = d[i] + at * s[i];
+            if (s[i] > 0) {
+                slope += moved * s[i];
+                rise += s[i] * s[i];
+            } else {
+                slope -= moved * s[i];
+                rise -= s[i] * s[i];
+            }
+            if (slope >= 0) {
+                t = at;
+                break;
+            }
+        }
+        if (std::isinf(t)) {
+            // Past every pass: the energy falls without end where nothing rises against it.
+            if (rise <= kEnergyFlat * motion || !std::isfinite(from - slope / rise))
+                return std::nullopt;
+            t = from - slope / rise;
+        }
+        for (int r = 0; r < 3; ++r)
+            u[r] += t * step[r];
+        for (std::size_t i = 0; i < n; ++i)
+            d[i] = u[0] + u[1] * x[i] + u[2] * z[i];
+    }
+    std::vector<char> inSet(n, 1);
+    for (std::size_t i = 0; i < n; ++i)
+        inSet[i] = anchors_[i].resistsTension || d[i] > 0;
+    return inSet;
 }
 
 CombinationSharing LoadSharing::notCarried(const Trial& whole, float axial, float momentX,

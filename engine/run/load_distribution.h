@@ -112,9 +112,8 @@ struct CombinationSharing {
 // set that does not resist tension is pressed or unloaded, and every anchor left out would be
 // pulled where it stands. That set is found leaving out at once every anchor the sharing pulls
 // and taking back every one left out that the plate presses (a few rounds, however many the
-// anchors); where that does not settle, leaving out one anchor at a time (the one pulled most)
-// and taking back one left out that the plate presses; and where such rounds do not settle
-// either, trying every set in turn. A combination no set carries is not carried.
+// anchors); where that does not settle, from the plate's least energy over every anchor, exact
+// for any number of anchors not resisting tension. A combination no set carries is not carried.
 class LoadSharing {
 public:
     explicit LoadSharing(std::vector<AnchorSupport> anchors);
@@ -125,15 +124,12 @@ public:
     // Axial load (kips, negative in tension) and moments (kip-ft) at the anchors' centroid.
     CombinationSharing share(float axial, float momentX, float momentZ) const;
     // The same, where a sharing over every anchor is made another way (the hand-out of a bolt
-    // circle): it stands unless the plate's statics over every anchor pull an anchor set not to
-    // resist tension, or it hands such an anchor a moment's tension (then the plate's statics
-    // over every anchor stand).
+    // circle): it stands wherever the plate's statics over every anchor press or leave unloaded
+    // every anchor set not to resist tension, whatever it hands such an anchor.
     CombinationSharing settle(CombinationSharing overEveryAnchor, float axial, float momentX,
                               float momentZ) const;
 
 private:
-    // The most anchors set not to resist tension whose sets are tried in turn (2^12 sets).
-    static constexpr std::size_t kSetsTriedInTurn = 12;
     // The most rounds that leave out and take back every such anchor at once.
     static constexpr int kRoundsAtOnce = 40;
 
@@ -148,7 +144,8 @@ private:
     bool canTurnOff(const Field& field, const std::vector<char>& inSet, double tolerance) const;
     std::optional<CombinationSharing> settleAtOnce(std::vector<char> inSet, double axial,
                                                    double momentX, double momentZ) const;
-    std::optional<CombinationSharing> tryEverySet(float axial, float momentX, float momentZ) const;
+    std::optional<std::vector<char>> leastEnergySet(double axial, double momentX,
+                                                    double momentZ) const;
     CombinationSharing notCarried(const Trial& whole, float axial, float momentX,
                                   float momentZ) const;
 

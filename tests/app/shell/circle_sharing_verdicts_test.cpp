@@ -35,6 +35,7 @@ namespace {
 
 // Rows of the factory tables' lists.
 constexpr int threeQuarterInchBolt = 2;    // "3/4 in. F1554 Gr. 36 Bolt"
+constexpr int oneInchBolt = 4;             // "1 in. F1554 Gr. 36 Bolt"
 constexpr int twoInchBolt = 10;            // "2 in. F1554 Gr. 36 Bolt"
 constexpr int fiveEighthsInchAdhesive = 2; // "5/8 in. Sample Adhesive Anchor"
 
@@ -179,6 +180,20 @@ shelltest::TypedProject octagonalPedestal(const char* name) {
             .loads = {{"Live", {"2", nullptr, "1.5", nullptr, nullptr}}}};
 }
 
+// Four 1 in. bolts on a 12 in circle from 45 degrees, hef 8, in a 96 x 96 x 24 footing, cracked;
+// Live N +41.25 kips (compression), Mx 10 and Mz -20.625 kip-ft.
+shelltest::TypedProject pressedOnTheMomentsSide(const char* name) {
+    return {.name = name,
+            .height = "24",
+            .width = "96",
+            .length = "96",
+            .product = oneInchBolt,
+            .circleAnchors = "4",
+            .radius = "6",
+            .embedment = "8",
+            .loads = {{"Live", {"41.25", nullptr, "-20.625", nullptr, "10"}}}};
+}
+
 // A design, what a person reads of its combination 2 and the notes under the ratios.
 struct Case {
     CircleDesign design;
@@ -286,6 +301,27 @@ const Case cases[] = {
      ""},
     {{adhesiveCircle("EightAdhesiveTheFifthUnticked"), "0", nullptr, {5}},
      {1244.0, "1", "2.408", "-8.944", "-8.610", "1.039", "No Good"},
+     ""},
+    // Four 1 in. bolts (Ase 0.6057, Abrg 1.501) on a 12 in circle from 45 degrees, hef 8:
+    // anchors 1 (4.243, 4.243), 2 (-4.243, 4.243), 3 (-4.243, -4.243), 4 (4.243, -4.243);
+    // 1.6 x (N 41.25, Mx 10, Mz -20.625) = +66 kips, 192 and -396 kip-in. Statics over every
+    // anchor (sum x^2 = sum z^2 = 72): 16.5 - 5.5 x + 2.6667 z, anchor 1 +4.479: pressed,
+    // though it stands on the tension side of Mz. Unticked, the circle reads as ticked (it read
+    // the statics: anchor 4 alone in tension, -18.148). Hand-out: N / n = +16.5 each; Mz's
+    // 4 x 33 / (4 x 1) = 33 to anchors 1 and 4 (X > 0), Mx's 4 x 16 / 4 = 16 to anchors 3 and 4
+    // (Z < 0), anchor 4 both, sqrt(33^2 + 16^2) = 36.674: anchors 1 -16.500, 4 -20.174, 3 +0.5,
+    // 2 +16.5; 36.674 in all.
+    // Breakout governs: ANc the squares of side 24 of anchors 1 and 4, 8.485 apart: 24 x
+    // 32.485 = 779.647; e'N along Z (16.5 - 20.174) x 4.243 / 36.674 = 0.425 in, psi ec,N = 1 /
+    // (1 + 2 x 0.425 / 24) = 0.96579; Nb = 24 sqrt(4000) 8^1.5 = 34.346, faces 43.8 in away:
+    // Ncbg = 779.647 / 576 x 0.96579 x 34.346 = 44.899, phi 0.70: 31.429; ratio 36.674 / 31.429
+    // = 1.167, "No Good" (steel 20.174 / (0.75 x 0.6057 x 58 = 26.348) = 0.766, pullout 20.174 /
+    // (0.70 x 8 x 1.501 x 4 = 33.622) = 0.600). Unticking the pressed anchor lowers no ratio.
+    {{pressedOnTheMomentsSide("OneInchBoltsEveryAnchorTicked"), "45", nullptr, {}},
+     {779.647, "4", "20.174", "-36.674", "-31.429", "1.167", "No Good"},
+     ""},
+    {{pressedOnTheMomentsSide("OneInchBoltsTheFirstUnticked"), "45", nullptr, {1}},
+     {779.647, "4", "20.174", "-36.674", "-31.429", "1.167", "No Good"},
      ""},
     // Four 3/4 in. bolts on an 8.25 in circle from 0 degrees in an octagonal pedestal of side
     // 16.6721 (40.250 across flats); 1.6 x (N +2, Mz 1.5) = +3.2 kips, 28.8 kip-in. Over all

@@ -81,6 +81,31 @@ TEST(LoadSharing, ManyAnchorsLeftOutAtOnceLeaveTheOuterRowsTheLoads) {
     }
 }
 
+TEST(LoadSharing, SixteenUntickedAnchorsBesideARowCarryOnlyWhatThePlateCarries) {
+    // A row of 4 resisting anchors at X -9, -3, 3, 9 on Z 0, and 16 not resisting in four rows
+    // above it (Z 6 to 24); the loads at the centroid of the 20, (0, 12).
+    //   N -8 alone: the row cannot turn about its own line, and the anchors above can only push
+    //   down where the tension lifts the plate: no set carries it.
+    //   N -8 with Mx 8 kip-ft (96 kip-in; about the row 96 - (-8)(-12) = 0): the row alone, -2
+    //   each, every anchor above unloaded.
+    //   N +40 at the centroid: every anchor pressed, +2 each.
+    std::vector<AnchorSupport> anchors;
+    for (int i = 0; i < 20; ++i)
+        anchors.push_back({6.0 * (i % 4) - 9, 6.0 * (i / 4), i < 4});
+    const LoadSharing sharing(anchors);
+    const CombinationSharing lifted = sharing.share(-8, 0, 0);
+    EXPECT_FALSE(lifted.carried);
+    EXPECT_TRUE(lifted.notCarriedAboutX);
+    const CombinationSharing row = sharing.share(-8, 8, 0);
+    ASSERT_TRUE(row.carried);
+    const CombinationSharing pressed = sharing.share(40, 0, 0);
+    ASSERT_TRUE(pressed.carried);
+    for (std::size_t i = 0; i < anchors.size(); ++i) {
+        EXPECT_NEAR(row.force(i), i < 4 ? -2 : 0, 1e-5) << i;
+        EXPECT_NEAR(pressed.force(i), 2, 1e-5) << i;
+    }
+}
+
 TEST(LoadSharing, NoAnchorSetToResistTensionCarriesOnlyWhatThePlatePresses) {
     // Two anchors at X -3.25 and +3.25, neither set to resist tension. N +25.6 (compression)
     // with Mz -12.8 kip-ft: the resultant 153.6 / 25.6 = 6 in off the centroid, beyond either

@@ -6,7 +6,10 @@
 // of the anchors in tension (D.5.2.1) and e'N never their span (D.5.2.4). Anchors set not to
 // resist tension: ticking off one that the loads only press changes nothing, and with any of them
 // ticked off the anchors' forces still add up to the combination's axial load and moments and no
-// such anchor carries tension (a combination the anchors cannot carry fails). A member 0.01 in.
+// such anchor carries tension (a combination the anchors cannot carry fails); the forces are those
+// of a rigid plate worked here over every set of up to 16 unticked anchors, and a bolt circle
+// whose unticked anchors the plate presses reads as with every anchor ticked; a bolt circle's ANc
+// is its segments, squares and member worked here apart. A member 0.01 in.
 // larger, the anchors 0.005 in. over or loads 0.1 % larger move no ratio by more than 2 %, but at
 // the steps of ACI 318's text. Headed anchors just under and just over 0.4 hef from a face read
 // the side-face blowout of D.5.4 as worked in the test, on both sides of the step.
@@ -45,7 +48,19 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 enum class Kind { CastIn, Mechanical, Bonded };
-enum class Family { Grids, UserLayouts, RoundMembers, BoltCircles };
+// Besides the four families of layouts, three aimed at the anchors set not to resist tension:
+// grids and layouts of up to 20 anchors with up to 16 of them unticked under combinations that
+// press as well as pull (anchors left out must come back), bolt circles with unticked anchors
+// likewise, and anchors across a line at 0.1 % to 10 % of their spread along it.
+enum class Family {
+    Grids,
+    UserLayouts,
+    RoundMembers,
+    BoltCircles,
+    ManyUnticked,
+    CirclesUnticked,
+    NearLines
+};
 enum class Relation {
     Mirror,
     QuarterTurn,
@@ -61,7 +76,8 @@ enum class Relation {
     OneLineTyped,
     RigidPlate,
     SlantedLineTyped,
-    SideFaceThreshold
+    SideFaceThreshold,
+    CircleArea
 };
 
 struct Load {
@@ -296,6 +312,15 @@ bool near(float a, float b) {
            2e-4 * std::max({1.0, std::fabs(double(a)), std::fabs(double(b))});
 }
 
+bool samePoints(const std::vector<Point>& a, const std::vector<Point>& b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].x != b[i].x || a[i].z != b[i].z)
+            return false;
+    return true;
+}
+
 // The same connection seen another way: its strengths are those of the original, with the X and
 // Z values swapped for a quarter turn and the ratios times k.
 struct Image {
@@ -303,6 +328,7 @@ struct Image {
     std::vector<std::size_t> order; // image combination i is original combination order[i]
     bool swapsAxes = false;
     float k = 1;
+    bool tensionOnly = false;
 };
 
 std::optional<std::string> compare(const Connection& connection, const Seen& original,
@@ -318,6 +344,10 @@ std::optional<std::string> compare(const Connection& connection, const Seen& ori
         const CombinationSeen& b = image.combinations[i];
         // The shear breakout of a direction without shear faces no edge in particular: the
         // mirror may turn it toward another one.
+        // A combination without tension stands for the anchors resisting tension, whichever
+        // they are.
+        if (how.tensionOnly && a.inTension.empty() && b.inTension.empty())
+            continue;
         const Load& load = connection.loads[how.order[i]];
         const bool shearAlongImageX = (how.swapsAxes ? load.shearZ : load.shearX) != 0;
         const bool shearAlongImageZ = (how.swapsAxes ? load.shearX : load.shearZ) != 0;
@@ -363,6 +393,22 @@ std::optional<std::string> compare(const Connection& connection, const Seen& ori
     return out.str();
 }
 
+// The box about the points: least and most X, least and most Z.
+struct Box {
+    float minX, maxX, minZ, maxZ;
+};
+
+Box boxOf(const std::vector<Point>& points) {
+    Box b{points[0].x, points[0].x, points[0].z, points[0].z};
+    for (const Point& p : points) {
+        b.minX = std::min(b.minX, p.x);
+        b.maxX = std::max(b.maxX, p.x);
+        b.minZ = std::min(b.minZ, p.z);
+        b.maxZ = std::max(b.maxZ, p.z);
+    }
+    return b;
+}
+
 // The union of squares of half side `reach` about the points, cut by the box about the centre.
 double squaresUnion(const std::vector<Point>& points, double reach, double halfX, double halfZ) {
     std::vector<double> xs, zs;
@@ -405,13 +451,7 @@ std::optional<std::string> checkBounds(const Connection& c, const Seen& seen, Re
                     << " above the union of the squares of the anchors in tension " << bound
                     << " (hef' " << s.hef << ")\n";
         } else {
-            float minX = s.inTension[0].x, maxX = minX, minZ = s.inTension[0].z, maxZ = minZ;
-            for (const Point& p : s.inTension) {
-                minX = std::min(minX, p.x);
-                maxX = std::max(maxX, p.x);
-                minZ = std::min(minZ, p.z);
-                maxZ = std::max(maxZ, p.z);
-            }
+            const auto [minX, maxX, minZ, maxZ] = boxOf(s.inTension);
             if (s.eX > (maxX - minX) + 1e-3f || s.eZ > (maxZ - minZ) + 1e-3f)
                 out << "  combination " << i + 1 << ": e'N " << s.eX << ", " << s.eZ
                     << " beyond the span of the anchors in tension " << maxX - minX << ", "
@@ -538,140 +578,6 @@ std::vector<Image> imagesOf(const Connection& c, Relation relation, std::mt19937
         break;
     }
     return images;
-}
-
-// ---- Anchors set not to resist tension ----
-
-// The anchors that every combination presses (beyond rounding), by position.
-std::vector<char> pressedAnchors(const Seen& seen, std::size_t count) {
-    std::vector<char> pressed(count, 1);
-    for (const CombinationSeen& s : seen.combinations) {
-        float largest = 0;
-        for (const float f : s.forces)
-            largest = std::max(largest, std::fabs(f));
-        for (std::size_t i = 0; i < count; ++i)
-            if (i >= s.forces.size() || !(s.forces[i] > 1e-4f * largest))
-                pressed[i] = 0;
-    }
-    return pressed;
-}
-
-// Statics of the anchors' forces: they add up to the axial load, and about the group's centroid
-// to the moments the anchors hold (of anchors all on one line, those along it: ACI 318 gives a
-// moment across the line no lever arm). Each anchor set not to resist tension carries none; a
-// combination the anchors cannot carry fails.
-// The connection with about a third of its anchors, at least one, set not to resist tension,
-// and one at least resisting it; none where it has a single anchor.
-std::optional<Connection> someUnticked(const Connection& c, std::mt19937& random) {
-    Connection u = c;
-    const std::size_t n = c.anchors.size();
-    u.notResisting.assign(n, 0);
-    for (char& flag : u.notResisting)
-        flag = random() % 3 == 0;
-    u.notResisting[random() % n] = 1;
-    u.notResisting[random() % n] = 0;
-    if (std::count(u.notResisting.begin(), u.notResisting.end(), 1) == 0)
-        return std::nullopt;
-    return u;
-}
-
-std::optional<std::string> checkStatics(const Connection& c, std::mt19937& random) {
-    const std::optional<Connection> unticked = someUnticked(c, random);
-    if (!unticked)
-        return std::nullopt; // a single anchor, which must resist
-    const Connection& u = *unticked;
-    const std::size_t n = c.anchors.size();
-    const Seen seen = run(u);
-    double cx = 0, cz = 0;
-    for (const Point& p : u.anchors) {
-        cx += p.x / double(n);
-        cz += p.z / double(n);
-    }
-    double xx = 0, zz = 0, xz = 0, reach = 1e-9;
-    for (const Point& p : u.anchors) {
-        xx += (p.x - cx) * (p.x - cx);
-        zz += (p.z - cz) * (p.z - cz);
-        xz += (p.x - cx) * (p.z - cz);
-        reach = std::max(reach, std::hypot(p.x - cx, p.z - cz));
-    }
-    // The direction across which the anchors stand on one line, if they do: the eigenvector of
-    // the smaller principal sum.
-    const double half = (xx - zz) / 2, spread = std::hypot(half, xz);
-    const double smaller = (xx + zz) / 2 - spread;
-    const bool onLine = smaller <= 1e-8 * (xx + zz) + 1e-12;
-    double ux = 0, uz = 0;
-    if (onLine) {
-        if (xx + zz <= 1e-12) {
-            ux = uz = 0; // one point: no moment at all
-        } else if (std::fabs(xz) < 1e-12) {
-            ux = xx <= zz ? 1 : 0;
-            uz = 1 - ux;
-        } else {
-            ux = xz;
-            uz = smaller - xx;
-            const double length = std::hypot(ux, uz);
-            ux /= length;
-            uz /= length;
-        }
-    }
-    std::ostringstream out;
-    for (std::size_t i = 0; i < seen.combinations.size(); ++i) {
-        const CombinationSeen& s = seen.combinations[i];
-        const Load& l = u.loads[i];
-        // A bolt circle that reads as with every anchor ticked gives each its share of the
-        // axial load.
-        bool asTicked = u.pattern == cvShape::Circular;
-        for (std::size_t a = 0; a < n && a < s.forces.size(); ++a)
-            asTicked = asTicked && !(!u.resists(a) && s.forces[a] == 0);
-        const double share = asTicked ? std::min(0.0, double(l.axial) / double(n)) : 0.0;
-        if (!s.carried) {
-            if (s.tensionRatio < 1)
-                out << "  combination " << i + 1 << " is not carried, yet its tension ratio is "
-                    << s.tensionRatio << "\n";
-            continue;
-        }
-        bool leftOut = false;
-        double sum = 0, sumX = 0, sumZ = 0, largest = 0;
-        for (std::size_t a = 0; a < n && a < s.forces.size(); ++a) {
-            const double f = s.forces[a];
-            sum += f;
-            sumX += f * (u.anchors[a].x - cx);
-            sumZ += f * (u.anchors[a].z - cz);
-            largest = std::max(largest, std::fabs(f));
-            if (!u.resists(a)) {
-                leftOut = leftOut || f == 0;
-                if (f < share - 1e-4 * largest - 1e-6)
-                    out << "  combination " << i + 1 << ": anchor " << a + 1
-                        << ", set not to resist tension, carries " << f << "\n";
-            }
-        }
-        // A bolt circle's hand-out of 4 M / (n D) to every anchor on a moment's tension side is
-        // the rule of the whole circle; the anchors left after one leaves share elastically.
-        if (u.pattern == cvShape::Circular && !leftOut)
-            continue;
-        double mz = 12.0 * l.momentZ, mx = 12.0 * l.momentX;
-        if (onLine) {
-            if (ux == 0 && uz == 0) {
-                mz = mx = 0;
-            } else {
-                const double across = mz * ux + mx * uz;
-                mz -= across * ux;
-                mx -= across * uz;
-            }
-        }
-        const double scale = std::fabs(l.axial) + largest + (std::fabs(mz) + std::fabs(mx)) / reach;
-        auto check = [&](const char* what, double got, double expected, double unit) {
-            if (std::fabs(got - expected) > 1e-3 * scale * unit)
-                out << "  combination " << i + 1 << ": " << what << " of the anchors' forces "
-                    << got << ", of the loads " << expected << "\n";
-        };
-        check("sum", sum, l.axial, 1);
-        check("moment about Z", sumX, mz, reach);
-        check("moment about X", sumZ, mx, reach);
-    }
-    if (out.str().empty())
-        return std::nullopt;
-    return "with anchors ticked off\n  " + describe(u) + "\n" + out.str();
 }
 
 // ---- An independent rigid plate ----
@@ -890,29 +796,147 @@ private:
     std::vector<std::pair<double, double>> at_;
 };
 
-// Whether a bolt circle's hand-out (the forces of the circle with every anchor ticked) gives an
-// anchor of the connection set not to resist tension more tension than its share of the axial
-// load.
-bool handsOutMomentTension(const Connection& c, const Load& l, const std::vector<float>& ticked) {
-    const double share = double(l.axial) / double(c.anchors.size());
-    double largest = 0;
-    for (const float f : ticked)
-        largest = std::max(largest, std::fabs(double(f)));
-    for (std::size_t i = 0; i < ticked.size() && i < c.anchors.size(); ++i)
-        if (!c.resists(i) && ticked[i] < share - 1e-4 * largest - 1e-6)
-            return true;
-    return false;
+// ---- Anchors set not to resist tension ----
+
+// The anchors that every combination presses (beyond rounding), by position.
+std::vector<char> pressedAnchors(const Seen& seen, std::size_t count) {
+    std::vector<char> pressed(count, 1);
+    for (const CombinationSeen& s : seen.combinations) {
+        float largest = 0;
+        for (const float f : s.forces)
+            largest = std::max(largest, std::fabs(f));
+        for (std::size_t i = 0; i < count; ++i)
+            if (i >= s.forces.size() || !(s.forces[i] > 1e-4f * largest))
+                pressed[i] = 0;
+    }
+    return pressed;
+}
+
+// Statics of the anchors' forces: they add up to the axial load, and about the group's centroid
+// to the moments the anchors hold (of anchors all on one line, those along it: ACI 318 gives a
+// moment across the line no lever arm). Each anchor set not to resist tension carries none; a
+// combination the anchors cannot carry fails.
+// The connection with about a third of its anchors, at least one, set not to resist tension,
+// and one at least resisting it; none where it has a single anchor.
+std::optional<Connection> someUnticked(const Connection& c, std::mt19937& random) {
+    if (!c.notResisting.empty())
+        return c; // flags of its own, as generated
+    Connection u = c;
+    const std::size_t n = c.anchors.size();
+    u.notResisting.assign(n, 0);
+    for (char& flag : u.notResisting)
+        flag = random() % 3 == 0;
+    u.notResisting[random() % n] = 1;
+    u.notResisting[random() % n] = 0;
+    if (std::count(u.notResisting.begin(), u.notResisting.end(), 1) == 0)
+        return std::nullopt;
+    return u;
+}
+
+std::optional<std::string> checkStatics(const Connection& c, std::mt19937& random) {
+    const std::optional<Connection> unticked = someUnticked(c, random);
+    if (!unticked)
+        return std::nullopt; // a single anchor, which must resist
+    const Connection& u = *unticked;
+    const std::size_t n = c.anchors.size();
+    const Seen seen = run(u);
+    double cx = 0, cz = 0;
+    for (const Point& p : u.anchors) {
+        cx += p.x / double(n);
+        cz += p.z / double(n);
+    }
+    double xx = 0, zz = 0, xz = 0, reach = 1e-9;
+    for (const Point& p : u.anchors) {
+        xx += (p.x - cx) * (p.x - cx);
+        zz += (p.z - cz) * (p.z - cz);
+        xz += (p.x - cx) * (p.z - cz);
+        reach = std::max(reach, std::hypot(p.x - cx, p.z - cz));
+    }
+    // The direction across which the anchors stand on one line, if they do: the eigenvector of
+    // the smaller principal sum.
+    const double half = (xx - zz) / 2, spread = std::hypot(half, xz);
+    const double smaller = (xx + zz) / 2 - spread;
+    // ACI 318 gives anchors within 1 % (of radius of gyration) of a line no lever arm across it.
+    const bool onLine = smaller < 1e-4 * ((xx + zz) / 2 + spread) || xx + zz <= 1e-12;
+    double ux = 0, uz = 0;
+    if (onLine) {
+        if (xx + zz <= 1e-12) {
+            ux = uz = 0; // one point: no moment at all
+        } else if (std::fabs(xz) < 1e-12) {
+            ux = xx <= zz ? 1 : 0;
+            uz = 1 - ux;
+        } else {
+            ux = xz;
+            uz = smaller - xx;
+            const double length = std::hypot(ux, uz);
+            ux /= length;
+            uz /= length;
+        }
+    }
+    std::ostringstream out;
+    for (std::size_t i = 0; i < seen.combinations.size(); ++i) {
+        const CombinationSeen& s = seen.combinations[i];
+        const Load& l = u.loads[i];
+        // A bolt circle whose unticked anchors the plate over every anchor presses reads as with
+        // every anchor ticked (the relation RigidPlate): its hand-out stands for the whole circle.
+        if (u.pattern == cvShape::Circular && !Plate(u, l).pullsUnticked())
+            continue;
+        if (!s.carried) {
+            if (s.tensionRatio < 1)
+                out << "  combination " << i + 1 << " is not carried, yet its tension ratio is "
+                    << s.tensionRatio << "\n";
+            continue;
+        }
+        double sum = 0, sumX = 0, sumZ = 0, largest = 0;
+        for (std::size_t a = 0; a < n && a < s.forces.size(); ++a) {
+            const double f = s.forces[a];
+            sum += f;
+            // On one line, each anchor where it stands along it.
+            const double off = (u.anchors[a].x - cx) * ux + (u.anchors[a].z - cz) * uz;
+            sumX += f * (u.anchors[a].x - cx - off * ux);
+            sumZ += f * (u.anchors[a].z - cz - off * uz);
+            largest = std::max(largest, std::fabs(f));
+            if (!u.resists(a)) {
+                if (f < -1e-4 * largest - 1e-6)
+                    out << "  combination " << i + 1 << ": anchor " << a + 1
+                        << ", set not to resist tension, carries " << f << "\n";
+            }
+        }
+        double mz = 12.0 * l.momentZ, mx = 12.0 * l.momentX;
+        if (onLine) {
+            if (ux == 0 && uz == 0) {
+                mz = mx = 0;
+            } else {
+                const double across = mz * ux + mx * uz;
+                mz -= across * ux;
+                mx -= across * uz;
+            }
+        }
+        // The tolerance follows the moments as given, the part across a line included.
+        const double scale =
+            std::fabs(l.axial) + largest + 12 * (std::fabs(l.momentZ) + std::fabs(l.momentX)) / reach;
+        auto check = [&](const char* what, double got, double expected, double unit) {
+            if (std::fabs(got - expected) > 1e-3 * scale * unit)
+                out << "  combination " << i + 1 << ": " << what << " of the anchors' forces "
+                    << got << ", of the loads " << expected << "\n";
+        };
+        check("sum", sum, l.axial, 1);
+        check("moment about Z", sumX, mz, reach);
+        check("moment about X", sumZ, mx, reach);
+    }
+    if (out.str().empty())
+        return std::nullopt;
+    return "with anchors ticked off\n  " + describe(u) + "\n" + out.str();
 }
 
 // The program's sharing against the plate's, anchors set not to resist tension among them (up to
-// eight anchors, every set of them tried): the same forces, and not carried exactly where no set
-// carries the loads. A bolt circle whose unticked anchors the plate over every anchor presses
-// reads as with every anchor ticked.
+// 16 of them, every set tried): the same forces, and not carried exactly where no set carries the
+// loads. A bolt circle whose unticked anchors the plate over every anchor presses or leaves
+// unloaded reads as the same circle with every anchor ticked, on whichever side of the moment
+// they stand.
 std::optional<std::string> checkPlate(const Connection& c, std::mt19937& random) {
-    if (c.anchors.size() > 8)
-        return std::nullopt;
     const std::optional<Connection> unticked = someUnticked(c, random);
-    if (!unticked)
+    if (!unticked || std::count(unticked->notResisting.begin(), unticked->notResisting.end(), 1) > 16)
         return std::nullopt;
     const Connection& u = *unticked;
     const Seen seen = run(u);
@@ -923,14 +947,13 @@ std::optional<std::string> checkPlate(const Connection& c, std::mt19937& random)
         const Plate plate(u, u.loads[i]);
         std::optional<std::vector<double>> expected;
         if (u.pattern == cvShape::Circular && !plate.pullsUnticked()) {
-            if (!ticked)
-                ticked = run(c);
+            if (!ticked) {
+                Connection every = u;
+                every.notResisting.clear();
+                ticked = run(every);
+            }
             const std::vector<float>& f = ticked->combinations[i].forces;
             expected = std::vector<double>(f.begin(), f.end());
-            // Where the hand-out gives an unticked anchor a moment's tension, the plate's
-            // statics over every anchor.
-            if (handsOutMomentTension(u, u.loads[i], f))
-                expected = plate.forces();
         } else {
             expected = plate.forces();
         }
@@ -954,25 +977,82 @@ std::optional<std::string> checkPlate(const Connection& c, std::mt19937& random)
 }
 
 // The anchors of a bolt circle that every combination presses, by the plate's statics over every
-// anchor, and to which the hand-out gives no moment's tension: the hand-out gives every anchor
-// its share of the axial load, pressed or not.
-std::vector<char> pressedByThePlate(const Connection& c, const Seen& seen) {
+// anchor: unticked, they leave the circle as it was, the hand-out's share included.
+std::vector<char> pressedByThePlate(const Connection& c) {
     std::vector<char> pressed(c.anchors.size(), 1);
-    for (std::size_t k = 0; k < c.loads.size(); ++k) {
-        const std::vector<double> f = Plate(c, c.loads[k]).overEveryAnchor();
+    for (const Load& load : c.loads) {
+        const std::vector<double> f = Plate(c, load).overEveryAnchor();
         double largest = 0;
         for (const double v : f)
             largest = std::max(largest, std::fabs(v));
-        for (std::size_t i = 0; i < f.size(); ++i) {
-            Connection alone = c;
-            alone.notResisting.assign(c.anchors.size(), 0);
-            alone.notResisting[i] = 1;
-            if (!(f[i] > 1e-4 * largest) ||
-                handsOutMomentTension(alone, c.loads[k], seen.combinations[k].forces))
+        for (std::size_t i = 0; i < f.size(); ++i)
+            if (!(f[i] > 1e-4 * largest))
                 pressed[i] = 0;
-        }
     }
     return pressed;
+}
+
+// ---- A bolt circle's projected area ----
+
+// ANc of a bolt circle of n anchors on radius R worked here apart from the program: each anchor's
+// share is the segment of the member (of size m: the smaller side, or across) between the rays
+// to its neighbours, cut inside at R - 1.5 hef (the circle where that is negative), or a strip 3
+// hef wide where the cones stand apart (3 hef under the chord 2 R sin(pi / n)); n shares, no more
+// than the member, no more than the union of every anchor's square of side 3 hef, and no more
+// than that of the combination's anchors in tension. Every anchor counts in the segments,
+// whatever its flag and whether it is in tension: ticking them all moves no ANc of a combination
+// whose anchors in tension stay.
+std::optional<std::string> checkCircleArea(const Connection& c, std::mt19937& random) {
+    const std::optional<Connection> unticked = someUnticked(c, random);
+    if (!unticked)
+        return std::nullopt;
+    const Connection& u = *unticked;
+    Connection every = u;
+    every.notResisting.clear();
+    const Seen seen = run(u);
+    const Seen ticked = run(every);
+    const double n = double(u.anchors.size()), radius = u.circleDiameter / 2.0;
+    const double size = u.member == cvShape::Rectangular ? std::min(u.width, u.length) : u.width;
+    const double memberArea = u.member == cvShape::Rectangular ? double(u.width) * u.length
+                              : u.member == cvShape::Circular  ? kPi * u.width * u.width / 4
+                                                               : 2 * (std::sqrt(2.0) - 1) * u.width * u.width;
+    std::ostringstream out;
+    for (std::size_t i = 0; i < seen.combinations.size(); ++i) {
+        const CombinationSeen& s = seen.combinations[i];
+        if (s.inTension.empty())
+            continue;
+        const double hef = s.hef, theta = 2 * kPi / n;
+        const double inner = radius - 1.5 * hef < 0 ? radius : radius - 1.5 * hef;
+        const double share = 3 * hef < 2 * radius * std::sin(theta / 2)
+                                 ? 3 * hef * (size / 2 - inner)
+                                 : size * size / 4 * theta / 2 - inner * inner * std::sin(theta / 2);
+        double expected = std::min(n * share, memberArea);
+        // The squares' unions cut by the rectangle, or where a round member cuts none of them.
+        bool exact = true;
+        double halfX = u.width / 2.0, halfZ = u.length / 2.0;
+        if (u.member != cvShape::Rectangular) {
+            for (const Point& p : u.anchors)
+                exact = exact && std::hypot(std::fabs(p.x) + 1.5 * hef,
+                                            std::fabs(p.z) + 1.5 * hef) <= u.width / 2.0;
+            halfX = halfZ = 1e9;
+        }
+        if (exact)
+            expected = std::min({expected, squaresUnion(u.anchors, 1.5 * hef, halfX, halfZ),
+                                 squaresUnion(s.inTension, 1.5 * hef, halfX, halfZ)});
+        const bool off = exact ? std::fabs(s.area - expected) > 2e-3 * expected
+                               : s.area > expected * (1 + 2e-3);
+        if (off)
+            out << "  combination " << i + 1 << ": ANc " << s.area << ", by hand " << expected
+                << (exact ? "" : " at most") << "\n";
+        if (i < ticked.combinations.size() &&
+            samePoints(s.inTension, ticked.combinations[i].inTension) &&
+            !near(s.area, ticked.combinations[i].area))
+            out << "  combination " << i + 1 << ": ANc " << s.area << ", with every anchor ticked "
+                << ticked.combinations[i].area << "\n";
+    }
+    if (out.str().empty())
+        return std::nullopt;
+    return "the circle's area\n  " + describe(u) + "\n" + out.str();
 }
 
 // ---- Continuity ----
@@ -1012,14 +1092,6 @@ std::optional<std::string> checkContinuity(const Connection& c, const Seen& orig
                  l.momentZ * 1.001f};
         variants.push_back(heavier);
     }
-    auto samePoints = [](const std::vector<Point>& a, const std::vector<Point>& b) {
-        if (a.size() != b.size())
-            return false;
-        for (std::size_t i = 0; i < a.size(); ++i)
-            if (a[i].x != b[i].x || a[i].z != b[i].z)
-                return false;
-        return true;
-    };
     auto jumps = [](double expected, double got) {
         return std::fabs(got - expected) >
                0.02 * std::max(std::fabs(expected), std::fabs(got)) + 1e-3;
@@ -1292,6 +1364,11 @@ std::optional<std::string> checkSideFaceThreshold(const Connection& c) {
 // The first failure of the relation on the connection, if any.
 std::optional<std::string> failure(const Connection& c, Relation relation) {
     std::mt19937 random(7);
+    if (relation == Relation::UntickPressed && !c.notResisting.empty()) {
+        Connection every = c; // the anchors to untick are the relation's own
+        every.notResisting.clear();
+        return failure(every, relation);
+    }
     if (relation == Relation::StaticsUnticked)
         return checkStatics(c, random);
     if (relation == Relation::OneLineTyped)
@@ -1302,6 +1379,8 @@ std::optional<std::string> failure(const Connection& c, Relation relation) {
         return checkSlantedLine(c);
     if (relation == Relation::SideFaceThreshold)
         return checkSideFaceThreshold(c);
+    if (relation == Relation::CircleArea)
+        return checkCircleArea(c, random);
     const Seen original = run(c);
     if (relation == Relation::AreaWithinSquares || relation == Relation::EccentricityWithinSpan)
         return checkBounds(c, original, relation);
@@ -1310,8 +1389,9 @@ std::optional<std::string> failure(const Connection& c, Relation relation) {
     if (relation == Relation::UntickPressed) {
         // Every anchor that the loads only press, ticked off: nothing moves.
         Image image{c, sameOrder(c)};
+        image.tensionOnly = true;
         image.connection.notResisting = c.pattern == cvShape::Circular
-                                            ? pressedByThePlate(c, original)
+                                            ? pressedByThePlate(c)
                                             : pressedAnchors(original, c.anchors.size());
         if (std::count(image.connection.notResisting.begin(), image.connection.notResisting.end(),
                        1) == 0)
@@ -1387,6 +1467,25 @@ std::vector<Connection> simpler(const Connection& c) {
         s.uncracked = false;
         out.push_back(s);
     }
+    // Each anchor left keeps its flag (a circle of fewer, those of its first anchors).
+    if (!c.notResisting.empty())
+        for (Connection& s : out) {
+            if (s.anchors.size() == c.anchors.size())
+                continue;
+            if (s.pattern == cvShape::Circular) {
+                s.notResisting.resize(s.anchors.size());
+                continue;
+            }
+            std::vector<char> used(c.anchors.size(), 0);
+            s.notResisting.clear();
+            for (const Point& p : s.anchors)
+                for (std::size_t i = 0; i < c.anchors.size(); ++i)
+                    if (!used[i] && c.anchors[i].x == p.x && c.anchors[i].z == p.z) {
+                        used[i] = 1;
+                        s.notResisting.push_back(c.notResisting[i]);
+                        break;
+                    }
+        }
     return out;
 }
 
@@ -1435,20 +1534,90 @@ struct Generator {
         c.height = step(c.hef + 2, 36, 1);
     }
 
-    void loads(Connection& c) {
+    // Tension in every combination, or (pressing) compression in about a third of them;
+    // moments about both axes, of either sign and never nil; shear either way or none.
+    void loads(Connection& c, bool pressing = false) {
         const int count = pick(1, 3);
         for (int i = 0; i < count; ++i)
-            // Tension in every combination; moments about both axes, of either sign and never
-            // nil; shear either way or none.
-            c.loads.push_back({-step(1, 30, 0.25f), step(-8, 8, 0.5f), step(-8, 8, 0.5f),
-                               step(-20, 20, 0.5f) + 0.25f, step(-20, 20, 0.5f) + 0.25f});
+            c.loads.push_back({pressing && pick(0, 2) == 0 ? step(1, 40, 0.25f) : -step(1, 30, 0.25f),
+                               step(-8, 8, 0.5f), step(-8, 8, 0.5f), step(-20, 20, 0.5f) + 0.25f,
+                               step(-20, 20, 0.5f) + 0.25f});
     }
 
-    // A grid of the program or a user layout of anchors on half-inch points.
-    void gridOrLayout(Connection& c, bool grid, float centreX, float centreZ) {
+    // Between `from` and `to` anchors, one at least resisting, set not to resist tension.
+    void untick(Connection& c, std::size_t from, std::size_t to) {
+        const std::size_t n = c.anchors.size();
+        to = std::min(to, n - 1);
+        from = std::min(from, to);
+        std::vector<std::size_t> order(n);
+        for (std::size_t i = 0; i < n; ++i)
+            order[i] = i;
+        std::shuffle(order.begin(), order.end(), random);
+        c.notResisting.assign(n, 0);
+        const std::size_t count = from + random() % (to - from + 1);
+        for (std::size_t k = 0; k < count; ++k)
+            c.notResisting[order[k]] = 1;
+    }
+
+    // A rectangular member about the anchors, each face at its own distance, half the time close
+    // (three or four faces within the cones of a narrow pedestal), else up to beyond the cones;
+    // the member centred.
+    void rectangleAbout(Connection& c) {
+        c.member = cvShape::Rectangular;
+        const auto [minX, maxX, minZ, maxZ] = boxOf(c.anchors);
+        float edge[4];
+        for (float& e : edge)
+            e = pick(0, 1) == 0 ? length(1.5f, 4) : length(2, 20);
+        c.width = (maxX - minX) + edge[0] + edge[2];
+        c.length = (maxZ - minZ) + edge[1] + edge[3];
+        const float shiftX = c.width / 2 - (maxX + edge[2]);
+        const float shiftZ = c.length / 2 - (maxZ + edge[3]);
+        for (Point& p : c.anchors)
+            p = {p.x + shiftX, p.z + shiftZ};
+    }
+
+    // 3 to 6 anchors along a line (along X, along Z or slanted), each moved across it by up to
+    // 0.1 % to 10 % of their spread along it: their smaller radius of gyration off the 1 % that
+    // makes a line by a margin either way.
+    void nearLine(Connection& c) {
+        c.pattern = cvShape::Other;
+        const int count = pick(3, 6);
+        const double degrees = pick(0, 2) == 0 ? 0 : pick(0, 1) == 0 ? 90 : step(10, 80, 5);
+        const double vx = std::cos(degrees * kPi / 180), vz = std::sin(degrees * kPi / 180);
+        const double spacing = length(3, 8);
+        for (double ratio = 0; ratio == 0 || (ratio > 0.008 && ratio < 0.0125);) {
+            const double spread = spacing * (count - 1);
+            const double across =
+                spread * std::pow(10.0, -3 + 2 * double(pick(0, 100)) / 100);
+            c.anchors.clear();
+            for (int k = 0; k < count; ++k) {
+                const double along = spacing * k, off = across * double(pick(-100, 100)) / 100;
+                c.anchors.push_back({static_cast<float>(along * vx - off * vz),
+                                     static_cast<float>(along * vz + off * vx)});
+            }
+            double cx = 0, cz = 0;
+            for (const Point& p : c.anchors) {
+                cx += p.x / double(count);
+                cz += p.z / double(count);
+            }
+            double xx = 0, zz = 0, xz = 0;
+            for (const Point& p : c.anchors) {
+                xx += (p.x - cx) * (p.x - cx);
+                zz += (p.z - cz) * (p.z - cz);
+                xz += (p.x - cx) * (p.z - cz);
+            }
+            const double radius = std::hypot((xx - zz) / 2, xz);
+            ratio = std::sqrt(std::max(0.0, (xx + zz) / 2 - radius) / ((xx + zz) / 2 + radius));
+            ratio = ratio == 0 ? 1e-9 : ratio;
+        }
+    }
+
+    // A grid of the program or a user layout of anchors on half-inch points, up to `most` along
+    // each axis.
+    void gridOrLayout(Connection& c, bool grid, float centreX, float centreZ, int most = 3) {
         c.pattern = grid ? cvShape::Rectangular : cvShape::Other;
-        c.alongX = static_cast<std::int16_t>(pick(1, 3));
-        c.alongZ = static_cast<std::int16_t>(pick(1, 3));
+        c.alongX = static_cast<std::int16_t>(pick(1, most));
+        c.alongZ = static_cast<std::int16_t>(pick(1, most));
         const float sx = length(3, 12), sz = length(3, 12);
         for (int row = 0; row < c.alongZ; ++row)
             for (int column = 0; column < c.alongX; ++column)
@@ -1477,29 +1646,27 @@ struct Generator {
         kindAndDepth(c);
         switch (family) {
         case Family::Grids:
-        case Family::UserLayouts: {
-            c.member = cvShape::Rectangular;
+        case Family::UserLayouts:
             gridOrLayout(c, family == Family::Grids, 0, 0);
-            float minX = c.anchors[0].x, maxX = minX, minZ = c.anchors[0].z, maxZ = minZ;
-            for (const Point& p : c.anchors) {
-                minX = std::min(minX, p.x);
-                maxX = std::max(maxX, p.x);
-                minZ = std::min(minZ, p.z);
-                maxZ = std::max(maxZ, p.z);
-            }
-            // Each face at its own distance, half the time close (three or four faces within the
-            // cones of a narrow pedestal), else up to beyond the cones; the member centred.
-            float edge[4];
-            for (float& e : edge)
-                e = pick(0, 1) == 0 ? length(1.5f, 4) : length(2, 20);
-            c.width = (maxX - minX) + edge[0] + edge[2];
-            c.length = (maxZ - minZ) + edge[1] + edge[3];
-            const float shiftX = c.width / 2 - (maxX + edge[2]);
-            const float shiftZ = c.length / 2 - (maxZ + edge[3]);
-            for (Point& p : c.anchors)
-                p = {p.x + shiftX, p.z + shiftZ};
+            rectangleAbout(c);
             break;
-        }
+        case Family::ManyUnticked:
+            // Up to 20 anchors, half of them to all but one set not to resist tension (16 at
+            // most).
+            do {
+                c.anchors.clear();
+                gridOrLayout(c, pick(0, 1) == 0, 0, 0, 5);
+            } while (c.anchors.size() < 4 || c.anchors.size() > 20);
+            rectangleAbout(c);
+            untick(c, c.anchors.size() / 2, 16);
+            loads(c, true);
+            return c;
+        case Family::NearLines:
+            nearLine(c);
+            rectangleAbout(c);
+            untick(c, 0, c.anchors.size() / 2);
+            loads(c, true);
+            return c;
         case Family::RoundMembers: {
             c.member = pick(0, 1) == 0 ? cvShape::Circular : cvShape::Octagonal;
             gridOrLayout(c, pick(0, 1) == 0, 0, 0);
@@ -1509,7 +1676,8 @@ struct Generator {
             c.width = c.length = 2 * std::ceil(farthest + step(2, 12, 0.5f));
             break;
         }
-        case Family::BoltCircles: {
+        case Family::BoltCircles:
+        case Family::CirclesUnticked: {
             const cvShape members[] = {cvShape::Rectangular, cvShape::Circular, cvShape::Octagonal};
             c.member = members[pick(0, 2)];
             c.pattern = cvShape::Circular;
@@ -1519,6 +1687,11 @@ struct Generator {
             placeCircle(c);
             c.width = c.circleDiameter + 2 * step(2, 12, 0.5f);
             c.length = c.member == cvShape::Rectangular ? c.width + step(0, 12, 1) : c.width;
+            if (family == Family::CirclesUnticked) {
+                untick(c, 1, c.anchors.size() / 2);
+                loads(c, true);
+                return c;
+            }
             break;
         }
         }
@@ -1535,12 +1708,13 @@ struct RelationCase {
 };
 
 std::string nameOf(const RelationCase& c) {
-    const char* families[] = {"Grids", "UserLayouts", "RoundMembers", "BoltCircles"};
+    const char* families[] = {"Grids",        "UserLayouts",     "RoundMembers", "BoltCircles",
+                              "ManyUnticked", "CirclesUnticked", "NearLines"};
     const char* relations[] = {
         "Mirror",        "QuarterTurn",     "AnchorOrder",       "CombinationOrder",
         "StartAngle",    "LoadsTimesK",     "AreaWithinSquares", "EccentricityWithinSpan",
         "UntickPressed", "StaticsUnticked", "Continuity",        "OneLineTyped",
-        "RigidPlate",    "SlantedLineTyped", "SideFaceThreshold"};
+        "RigidPlate",    "SlantedLineTyped", "SideFaceThreshold", "CircleArea"};
     return std::string(families[static_cast<int>(c.family)]) + "_" +
            relations[static_cast<int>(c.relation)];
 }
@@ -1583,14 +1757,27 @@ TEST_P(ConnectionRelations, HoldOverGeneratedConnections) {
 std::vector<RelationCase> relationCases() {
     std::vector<RelationCase> cases;
     for (Family family :
-         {Family::Grids, Family::UserLayouts, Family::RoundMembers, Family::BoltCircles})
+         {Family::Grids, Family::UserLayouts, Family::RoundMembers, Family::BoltCircles,
+          Family::ManyUnticked, Family::CirclesUnticked, Family::NearLines})
         for (Relation relation :
              {Relation::Mirror, Relation::QuarterTurn, Relation::AnchorOrder,
               Relation::CombinationOrder, Relation::StartAngle, Relation::LoadsTimesK,
               Relation::AreaWithinSquares, Relation::EccentricityWithinSpan,
               Relation::UntickPressed, Relation::StaticsUnticked, Relation::Continuity,
               Relation::OneLineTyped, Relation::RigidPlate, Relation::SlantedLineTyped,
-              Relation::SideFaceThreshold}) {
+              Relation::SideFaceThreshold, Relation::CircleArea}) {
+            // The families aimed at unticked anchors meet the relations of the sharing.
+            const bool circle =
+                family == Family::BoltCircles || family == Family::CirclesUnticked;
+            if (relation == Relation::CircleArea && !circle)
+                continue;
+            if ((family == Family::ManyUnticked || family == Family::NearLines) &&
+                relation != Relation::RigidPlate && relation != Relation::StaticsUnticked)
+                continue;
+            if (family == Family::CirclesUnticked && relation != Relation::RigidPlate &&
+                relation != Relation::StaticsUnticked && relation != Relation::UntickPressed &&
+                relation != Relation::CircleArea)
+                continue;
             // A grid is numbered row by row and a circle around from its start angle: another
             // order of their anchors is the mirror, the quarter turn or the start angle.
             if (relation == Relation::AnchorOrder &&

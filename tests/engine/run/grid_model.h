@@ -14,15 +14,20 @@
 
 namespace grendolt::testing {
 
-inline void buildGridModel(Main& main, int side, int combinations,
-                           bool everyOtherResists = false) {
+// A rectangular member of 4,000 psi concrete designed to ACI 318-08.
+inline void setRectangularMember(Main& main, float width, float length, float height) {
     cGeometry& geometry = *main.Geometry();
     geometry.setShape(cvShape::Rectangular);
-    geometry.setWidth(48);
-    geometry.setLength(48);
-    geometry.Height = 36;
+    geometry.setWidth(width);
+    geometry.setLength(length);
+    geometry.Height = height;
     main.Concrete()->AnchorDesignCode = kAci318Edition2008;
     main.Concrete()->CompressiveStrength = 4000;
+}
+
+inline void buildGridModel(Main& main, int side, int combinations,
+                           bool everyOtherResists = false) {
+    setRectangularMember(main, 48, 48, 36);
     collAnchors& group = *main.Anchors();
     group.NumAnchorsX = static_cast<std::int16_t>(side);
     group.NumAnchorsZ = static_cast<std::int16_t>(side);

@@ -4,9 +4,14 @@
 // Built, not run by CI; the cost should grow about linearly with the number of combinations.
 // Then the sharing of one combination over grids of 100 to 1,000 anchors of which some do not
 // resist tension (every other anchor, or all but the two outer rows), which should grow about
-// linearly with the anchors.
+// linearly with the anchors; and the run of a row of 4 anchors beside 12 or 16 that do not
+// resist tension, against the same with every anchor resisting.
 
 #include "engine/run/load_distribution.h"
+#include "engine/model/anchor_group.h"
+#include "engine/model/loads.h"
+#include "engine/model/main.h"
+#include "engine/model/member.h"
 #include "grid_model.h"
 
 #include <benchmark/benchmark.h>
@@ -65,6 +70,37 @@ void shareOverUntickedAnchors(benchmark::State& state) {
 BENCHMARK(shareOverUntickedAnchors)
     ->ArgsProduct({{120, 400, 1000}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
+
+// A row of 4 resisting anchors at 6 in along X with rows of 4 more above it (Z 6, 12, ...), none
+// of which resists tension (the second argument 0) or every one of them (1), in a 96 x 96 in
+// footing, under 200 combinations of tension at the centroid, above the row, and a moment that
+// pulls the far rows: no set of the anchors carries any of them, and the run should take no more
+// than twice the same design with every anchor ticked.
+void rowBesideUntickedAnchors(benchmark::State& state) {
+    Main main;
+    grendolt::testing::setRectangularMember(main, 96, 96, 24);
+    collAnchors& group = *main.Anchors();
+    group.PatternShape = cvShape::Other;
+    const int anchors = 4 + static_cast<int>(state.range(0));
+    for (int i = 0; i < anchors; ++i)
+        group.Add(static_cast<std::int16_t>(i + 1), static_cast<float>(6 * (i % 4) - 9),
+                  static_cast<float>(6 * (i / 4)), 58, 36, 1, 10, "F1554", 0.334f,
+                  cvInstallMethod::CastIn, 0, i < 4 || state.range(1) != 0, true, 8, 0.75f, 0.5f,
+                  cvAnchorType::HeadedBolt);
+    for (int c = 1; c <= 200; ++c)
+        main.UltimateLoads()->Add(c, -5.0f - 0.1f * static_cast<float>(c), 0, 0,
+                                  -1.0f - 0.02f * static_cast<float>(c), 0, "1.2D + 1.6L");
+    for (auto _ : state) {
+        float shearArea = 0;
+        float tensileArea = 0;
+        group.ComputeGroupCapacity(shearArea, tensileArea);
+        benchmark::DoNotOptimize(tensileArea);
+    }
+}
+
+BENCHMARK(rowBesideUntickedAnchors)
+    ->ArgsProduct({{12, 16}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
