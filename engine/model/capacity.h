@@ -79,6 +79,10 @@ public:
     std::string GovernShearModeZ;
     std::string GovernTensileConcStrength;
     float Psi1 = 0;
+    // The eccentricity factor of a bonded group's bond strength, psi ec,Na = 1 / (1 + e'N /
+    // ccr,Na) each way, the bond's own critical edge distance in place of the breakout's 1.5 hef;
+    // the person's psi ec,N where they gave one. 1 for anchors that are not bonded.
+    float PsiEcNa = 1;
     float Psi4 = 1;
     float Psi5 = 1;
     float Psi7 = 1;

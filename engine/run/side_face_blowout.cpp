@@ -56,8 +56,8 @@ std::vector<AtEdge> anchorsAt(SideFaceEdge edge, const collAnchors& group,
     std::vector<AtEdge> at;
     for (const SideFaceAnchor& a : anchors) {
         const cAnchor& anchor = *a.anchor;
-        if (!(require(anchor.Capacity).TensileConcSideFaceBlowoutStrength > 0))
-            continue; // no headed anchor near an edge, or not resisting tension
+        if (!(a.strength > 0))
+            continue; // no headed anchor near an edge
         const double x = anchor.X;
         const double z = anchor.Z;
         AtEdge e{&anchor, a.tension};

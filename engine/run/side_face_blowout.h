@@ -15,14 +15,15 @@ class cGeometry;
 class collAnchors;
 
 // An anchor that takes tension in a combination, with its part of the combination's tension
-// (positive).
+// (positive) and its own Nsb as it counts in tension (0 where side-face blowout does not concern
+// it).
 struct SideFaceAnchor {
     const cAnchor* anchor = nullptr;
     double tension = 0;
+    float strength = 0;
 };
 
-// The side-face blowout of the anchors given, each with its own single-anchor strength Nsb already
-// worked out (0 where side-face blowout does not concern it). An anchor is close to an edge where
+// The side-face blowout of the anchors given, each with its own single-anchor strength Nsb. An anchor is close to an edge where
 // its distance c to it is below 0.4 of its hef (D.5.4.1). Along each edge, anchors closer together
 // than 6 c make one group whose strength is Nsbg = (1 + s/6c) Nsb, s the distance between its
 // outer anchors and Nsb without the corner factor (D.5.4.2), never more than n times the Nsb of

@@ -76,44 +76,82 @@ std::vector<bool> anchorsInTension(const collAnchors& group, const cCombWithAnch
 }
 
 // The most highly stressed of the anchors in tension (D.4.1), by the share of its own strength
-// that its tension takes (Nua,i / Ni), taken anchor by anchor. The shares come from coordinates
-// that the same layout may hold a little apart: a bolt circle placed by the Anchor Layout page
-// steps round with 2 pi as 6.28318 in single precision, which leaves an anchor up to some 1e-5
-// of the circle's size off its mirror place, where a file may hold it exactly. A share is a
-// force over the layout's lengths, so the part by which it moves follows the part of the
-// layout's size by which an anchor moves: shares that differ by no more than kEqualShare of the
-// larger are alike, and of anchors alike the lower number is the most stressed.
+// that its tension takes (Nua,i / Ni). The shares come from coordinates that the same layout may
+// hold a little apart: a bolt circle placed by the Anchor Layout page steps round with 2 pi as
+// 6.28318 in single precision, which leaves an anchor up to some 1e-5 of the circle's size off
+// its mirror place, where a file may hold it exactly. A share is a force over the layout's
+// lengths, so the part by which it moves follows the part of the layout's size by which an
+// anchor moves: shares that differ by no more than kEqualShare of the larger are alike. Of
+// anchors alike to the largest share the lower number is named, so that a mirrored or renumbered
+// layout names the same anchor, while the check takes the largest share and its tension, never a
+// smaller one of the tie.
 struct MostStressed {
     static constexpr double kEqualShare = 1e-4;
     static bool alike(double a, double b) {
         return std::fabs(a - b) <= kEqualShare * std::max(std::fabs(a), std::fabs(b));
     }
 
+    void take(std::int16_t id, float tension, float strength) {
+        shares_.push_back({id, tension, -static_cast<double>(tension) / strength});
+    }
+    // The anchor named and the largest share with its tension, once every anchor is taken.
+    void settle() {
+        if (shares_.empty())
+            return;
+        const Share* largest = &shares_.front();
+        lowest = largest->share;
+        for (const Share& s : shares_) {
+            lowest = std::min(lowest, s.share);
+            largestTension = std::min(largestTension, s.tension);
+            if (s.share > largest->share)
+                largest = &s;
+        }
+        highest = largest->share;
+        load = largest->tension;
+        anchor = largest->id;
+        for (const Share& s : shares_)
+            if (s.id < anchor && alike(s.share, highest))
+                anchor = s.id;
+    }
+    // Whether the anchors carry unequal shares of their strengths.
+    bool unequal() const { return shares_.size() > 1 && !alike(lowest, highest); }
+    // Whether the check names one anchor: one alone in tension, or one carrying more.
+    bool named() const {
+        return anchor != 0 && highest > 0 && (shares_.size() == 1 || unequal());
+    }
+
     std::int16_t anchor = 0;
     float load = 0;
     double highest = 0;
     double lowest = 0;
-    long count = 0;
     // The largest tension of any of the anchors (negative).
-    float largest = 0;
+    float largestTension = 0;
 
-    void take(std::int16_t id, float tension, float strength) {
-        const double share = -static_cast<double>(tension) / strength;
-        lowest = count == 0 ? share : std::min(lowest, share);
-        largest = std::min(largest, tension);
-        ++count;
-        const bool tie = anchor != 0 && alike(share, highest);
-        if (anchor == 0 || (!tie && share > highest) || (tie && id < anchor)) {
-            anchor = id;
-            load = tension;
-            highest = share;
-        }
-    }
-    // Whether the anchors carry unequal shares of their strengths.
-    bool unequal() const { return count > 1 && !alike(lowest, highest); }
-    // Whether the check names one anchor: one alone in tension, or one carrying more.
-    bool named() const { return anchor != 0 && highest > 0 && (count == 1 || unequal()); }
+private:
+    struct Share {
+        std::int16_t id;
+        float tension;
+        double share;
+    };
+    std::vector<Share> shares_;
 };
+
+// The eccentricity factor of both directions, the product of each one's psi(e) where the tension
+// is eccentric both ways; a negative eccentricity counts as none.
+template <class Factor> double ofBothDirections(double ex, double ez, Factor psi) {
+    if (ex > 0 && ez > 0)
+        return psi(ex) * psi(ez);
+    if (ex > 0 && ez == 0)
+        return psi(ex);
+    if (ex == 0 && ez > 0)
+        return psi(ez);
+    return psi(0);
+}
+
+// A factor that is not between 0 and 1 counts as 1.
+float asFactor(float factor) {
+    return factor > 1 || !(factor > 0) ? 1.0f : factor;
+}
 
 } // namespace
 
@@ -221,8 +259,16 @@ public:
         const float breakoutSum = SumAnchorStrengths(gc, seismic, bondStrengths);
         if (t_ > 0)
             CheckMostStressedAnchor(gc, combination, seismic);
-        if (g_.UseComputedPsiValues || g_.UseComputedPsi1)
+        const bool computedPsi1 = g_.UseComputedPsiValues || g_.UseComputedPsi1;
+        if (computedPsi1)
             run_.ComputeTensionEccentricityFactor(combination);
+        // The bond's own eccentricity factor; where the person gave psi ec,N, theirs.
+        gc.PsiEcNa = 1;
+        if (bonded_) {
+            gc.PsiEcNa = gc.Psi1;
+            if (computedPsi1)
+                run_.ComputeBondEccentricityFactor(combination);
+        }
         ComputeBreakout(gc, breakoutSum);
         ComputePulloutOrBond(gc, id);
         ComputeSideFaceBlowout(gc, combination);
@@ -238,7 +284,7 @@ public:
             auto bondRecords = std::make_shared<collTensionBreakOutLoads>();
             state_.gTensionBondStrengthLoads = bondRecords;
             run_.FillTensionBreakOutLoads(combinations_, *bondRecords, fields_.CombBondGroupArea,
-                                          "TensilePullOutStrength");
+                                          "TensilePullOutStrength", &cAnchorCapacity::PsiEcNa);
         }
     }
 
@@ -307,7 +353,8 @@ private:
 
     // A bolt circle whose hand-out stands reads as with every anchor ticked: an anchor set not to
     // resist tension that the plate presses may still take its share of the axial load, and it
-    // counts with the steel and pullout strengths it has when it resists tension.
+    // counts with the steel, pullout and side-face blowout strengths it has when it resists
+    // tension.
     void CapacitiesAsResisting() {
         asResisting_.clear();
         if (g_.PatternShape != cvShape::Circular)
@@ -320,6 +367,7 @@ private:
             carryOn([&] {
                 anchor->ComputeTensileSteelStrength();
                 anchor->ComputePullOutStrength();
+                anchor->ComputeSideFaceBlowoutStrength();
             });
             asResisting_.insert_or_assign(anchor.get(), *anchor->Capacity);
             *anchor->Capacity = kept;
@@ -421,10 +469,11 @@ private:
                 most.take(static_cast<std::int16_t>(anchor->ID),
                           loads[static_cast<std::size_t>(anchor->ID)], *strength);
             }
+            most.settle();
             if (!most.named()) {
                 // Anchors sharing alike name none, and show the tension each of them takes.
                 if (most.highest > 0)
-                    anchorLoad = most.largest;
+                    anchorLoad = most.largestTension;
                 return;
             }
             anchorId = most.anchor;
@@ -462,9 +511,9 @@ private:
         return f;
     }
 
-    // Pullout psi_c,P Npn (D.5.3.1), or the group's bond strength Nag with psi_g,Na (D.5.5.1) of
-    // the combination's anchors in tension (with none in tension, of those resisting tension,
-    // whose bond area the combination takes).
+    // Pullout psi_c,P Npn (D.5.3.1), or the group's bond strength Nag with psi ec,Na and psi_g,Na
+    // (D.5.5.1) of the combination's anchors in tension (with none in tension, of those resisting
+    // tension, whose bond area the combination takes).
     void ComputePulloutOrBond(cAnchorCapacity& gc, long id) {
         if (!bonded_) {
             gc.TensilePullOutStrength =
@@ -474,7 +523,7 @@ private:
         const BondGroupFactor f = GroupFactorOf(tensionById_);
         elementAt(fields_.CombBondGroup, id) = f;
         gc.TensilePullOutStrength =
-            toSingle(divide(static_cast<double>(gc.TensilePullOutStrength) * f.factor * gc.Psi1,
+            toSingle(divide(static_cast<double>(gc.TensilePullOutStrength) * f.factor * gc.PsiEcNa,
                             static_cast<double>(n_)));
     }
 
@@ -504,7 +553,8 @@ private:
                                                     (*loads)[static_cast<std::size_t>(anchor->ID)]))
                                 : 0.0;
             }
-            anchors.push_back({anchor.get(), tension});
+            anchors.push_back({anchor.get(), tension,
+                               inTensionCapacity(*anchor).TensileConcSideFaceBlowoutStrength});
             carried += tension;
         }
         // Tensions the run did not share out count alike.
@@ -577,27 +627,35 @@ void AnchorGroupTensionRun::ComputeTensionEccentricityFactor(cLoads& combination
         const double ex = gc.TensionEccentricityX;
         const double ez = gc.TensionEccentricityZ;
         const double hef = run().EmbedmentDepthInUse;
-        double factor = 0;
-        if (ex > 0 && ez > 0)
-            factor = eccentricityFactor(ex, hef) * eccentricityFactor(ez, hef);
-        else if (ex > 0 && ez == 0)
-            factor = eccentricityFactor(ex, hef);
-        else if (ex == 0 && ez > 0)
-            factor = eccentricityFactor(ez, hef);
-        else
-            factor = eccentricityFactor(0, hef);
-        gc.Psi1 = toSingle(factor);
+        gc.Psi1 = toSingle(
+            ofBothDirections(ex, ez, [hef](double e) { return eccentricityFactor(e, hef); }));
     });
-    if (gc.Psi1 > 1)
-        gc.Psi1 = 1;
-    if (!(gc.Psi1 > 0))
-        gc.Psi1 = 1;
+    gc.Psi1 = asFactor(gc.Psi1);
+}
+
+void AnchorGroupTensionRun::ComputeBondEccentricityFactor(cLoads& combination) {
+    cAnchorCapacity& gc = require(combination.GroupCapacity);
+    // Without a critical edge distance of the bond the breakout's factor stands.
+    gc.PsiEcNa = gc.Psi1;
+    carryOn([&] {
+        const double ccr = require(engineState().gPostInstalledAnchors)
+                               .CriticalBondedAnchorEdgeDistance;
+        if (!(ccr > 0))
+            return;
+        // psi ec,Na = 1 / (1 + e'N / ccr,Na), ccr,Na = scr,Na / 2 (the bond's own critical edge
+        // distance, no more than the breakout's 1.5 hef).
+        gc.PsiEcNa = toSingle(ofBothDirections(
+            gc.TensionEccentricityX, gc.TensionEccentricityZ,
+            [ccr](double e) { return 1.0 / (1.0 + divide(e, ccr)); }));
+    });
+    gc.PsiEcNa = asFactor(gc.PsiEcNa);
 }
 
 void AnchorGroupTensionRun::FillTensionBreakOutLoads(const collLoads& combinations,
                                                      collTensionBreakOutLoads& records,
                                                      const std::vector<float>& areas,
-                                                     std::string_view strengthName) {
+                                                     std::string_view strengthName,
+                                                     float cAnchorCapacity::*factor) {
     if (combinations.Count() == 0)
         return;
     // A strength that cannot be read leaves the one read for the combination before.
@@ -610,8 +668,8 @@ void AnchorGroupTensionRun::FillTensionBreakOutLoads(const collLoads& combinatio
         carryOn([&] {
             const cAnchorCapacity& gc = require(combination->GroupCapacity);
             const long id = combination->ID;
-            records.Add(toInteger16(id), gc.TensionEccentricityX, gc.TensionEccentricityZ, gc.Psi1,
-                        elementAt(areas, id), strength);
+            records.Add(toInteger16(id), gc.TensionEccentricityX, gc.TensionEccentricityZ,
+                        gc.*factor, elementAt(areas, id), strength);
         });
     }
 }

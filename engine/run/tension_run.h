@@ -6,6 +6,7 @@
 // Private procedures of collAnchors, internal to the engine; tests reach them through this header.
 // Lengths in inches, areas in square inches, strengths in kips.
 
+#include "engine/model/capacity.h"
 #include "engine/model/enums.h"
 
 #include <cstdint>
@@ -67,10 +68,15 @@ public:
     void ComputeGroupTensileStrengths(collLoads& combinations);
     // psi_ec,N (D.5.2.4) of one combination into its GroupCapacity.Psi1.
     void ComputeTensionEccentricityFactor(cLoads& combination);
-    // One record per combination with its area (by combination ID) and the GroupCapacity strength
-    // of the given name.
+    // psi ec,Na of a bonded group's bond strength (1 / (1 + e'N / ccr,Na) each way) of one
+    // combination into its GroupCapacity.PsiEcNa.
+    void ComputeBondEccentricityFactor(cLoads& combination);
+    // One record per combination with its area (by combination ID), the GroupCapacity strength
+    // of the given name and its eccentricity factor (the breakout's psi ec,N, or the bond's psi
+    // ec,Na in the bond records).
     void FillTensionBreakOutLoads(const collLoads& combinations, collTensionBreakOutLoads& records,
-                                  const std::vector<float>& areas, std::string_view strengthName);
+                                  const std::vector<float>& areas, std::string_view strengthName,
+                                  float cAnchorCapacity::*factor = &cAnchorCapacity::Psi1);
 
     // --- Design tensile strengths, phi and the seismic factor ---
 

@@ -146,10 +146,10 @@ struct BasisLines {
             at = static_cast<clsExcelReport::Row>(at + length);
         }
     }
-    // The factor labels of a bond strength line: psi ec,N and psi ed,Na in E, psi p,Na and psi
-    // g,Na in F.
-    void bondLabels() const {
-        psiLabels("E", {report.PsiEcN, report.PsiEdNa});
+    // The factor labels of a bond strength line: its eccentricity factor (the bond's psi ec,Na in
+    // tension, the breakout's psi ec,N in pryout) and psi ed,Na in E, psi p,Na and psi g,Na in F.
+    void bondLabels(const std::string& eccentricity) const {
+        psiLabels("E", {eccentricity, report.PsiEdNa});
         psiLabels("F", {report.PsiPNa, report.PsiGNa});
     }
     void mark(bool user) const {
@@ -724,19 +724,37 @@ void writeCombinationGroupFactor(BasisLines& line, const grendolt::collAnchors* 
                          resisting ? BondGroupOf::ResistingTension : BondGroupOf::InTension, true);
 }
 
+// The bond's own eccentricity factor of the governing combination, psi ec,Na = 1 / (1 + e'N /
+// ccr,Na) each way with ccr,Na = Scr/2 (where the breakout's psi ec,N takes 1.5 hef), printed with
+// the eccentricities and ccr,Na it is worked from; the person's value where they gave psi ec,N.
+void writeBondEccentricityFactor(BasisLines& line, const BondSource& source) {
+    clsExcelReport& report = line.report;
+    const bool given = userFactor(source.group, &grendolt::collAnchors::UseComputedPsi1);
+    const Capacity* governing = source.governing;
+    if (!given) {
+        line.valueLine("eN'x = Eccentricity of the tension along X = ",
+                       governing ? Value(governing->TensionEccentricityX) : Value());
+        line.valueLine("eN'z = Eccentricity of the tension along Z = ",
+                       governing ? Value(governing->TensionEccentricityZ) : Value());
+        line.valueLine("Ccr,Na = Scr/2 = ", source.fromProduct([](const Product& p) {
+            return p.CriticalBondedAnchorEdgeDistance;
+        }));
+    }
+    line.next(1);
+    line.psi("C", report.PsiEcNa);
+    line.mark(given);
+    if (!given)
+        line.text("D", " 1/(1 + eN'x/Ccr,Na)*1/(1 + eN'z/Ccr,Na)");
+    line.value(textOf(governing ? Value(governing->PsiEcNa) : Value()));
+}
+
 // The modification factors of the governing combination, each as the run multiplied it: psi
-// ed,Na only where the run computes it (else 1), psi p,Na always the product's, psi g,Na of the
-// combination's own anchors in tension.
+// ec,Na of the bond, psi ed,Na only where the run computes it (else 1), psi p,Na always the
+// product's, psi g,Na of the combination's own anchors in tension.
 void writeBondFactors(BasisLines& line, const BondSource& source) {
     clsExcelReport& report = line.report;
     const grendolt::collAnchors* group = source.group;
-    line.next(1);
-    line.psi("C", report.PsiEcN);
-    line.mark(userFactor(group, &grendolt::collAnchors::UseComputedPsi1));
-    // The breakout's psi ec,N, which the run multiplies the bond strength by as well.
-    line.text("D", " 1/(1 + 2*eN'/3hef)");
-    line.value(textOf(source.governing ? Value(source.governing->Psi1) : Value()));
-    line.reference(report.EquationReferences[Equation::PsiEcN]);
+    writeBondEccentricityFactor(line, source);
     // The cac of psi p,Na, where the breakout lines above did not print it for psi cp,N.
     const Product* product = source.product.get();
     if (product && product->CritEdgeDistanceCac > 0) {
@@ -858,7 +876,7 @@ void writeGroupBondStrength(BasisLines& line, const BondSource& source,
                              &Capacity::GroupTensilePulloutStrength};
     line.designStrength(nag, "Nag", [&] {
         line.phiEquation("Nag = ", "(Ana/Anao)" + strength);
-        line.bondLabels();
+        line.bondLabels(line.report.PsiEcNa);
     });
 }
 
@@ -1700,7 +1718,7 @@ std::string writePryoutBond(BasisLines& line, const BondedPryout& b,
     if (b.classes.size() == 1) {
         line.next(1);
         line.text("C", "Nag = (Ana/Anao)" + na);
-        line.bondLabels();
+        line.bondLabels(line.report.PsiEcN);
         line.value(textOf(b.classes.front().bond));
         return "Ncpg = Lesser of Ncbg and " + nag + " = ";
     }
@@ -1709,7 +1727,7 @@ std::string writePryoutBond(BasisLines& line, const BondedPryout& b,
     line.value(std::to_string(b.n));
     line.next(1);
     line.text("C", "Na = (Ana/Anao)" + na + "*k");
-    line.bondLabels();
+    line.bondLabels(line.report.PsiEcN);
     line.next(1);
     line.text("C", "k = (da*hef)/(da*hef of anchor " + std::to_string(b.basicOf) + ")");
     for (const PryoutClass& c : b.classes) {

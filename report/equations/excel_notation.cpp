@@ -70,6 +70,7 @@ void clsExcelReport::SetPsiLabels() {
     for (std::size_t i = 0; i < labels.size(); ++i)
         *labels[i] = texts[i];
     // The bond's factors are the product's, named alike in every edition.
+    PsiEcNa = "Yec,Na";
     PsiEdNa = "Yed,Na";
     PsiPNa = "Yp,Na";
     PsiGNa = "Yg,Na";

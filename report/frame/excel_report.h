@@ -86,7 +86,7 @@ public:
     // The psi labels of the modification factors, the letter Y shown as psi in the Symbol font;
     // the bond's own (psi ed,Na, psi p,Na, psi g,Na) as the bonded anchor window names them.
     std::string PsiEcN, PsiEdN, PsiCN, PsiCP, PsiEcV, PsiEdV, PsiCV, PsiHV, PsiCpN, PsiPNa, PsiGNa,
-        PsiEdNa;
+        PsiEdNa, PsiEcNa;
     // The code equation or section printed beside each basis equation.
     EquationReferenceTable EquationReferences;
     Row GoverningTensionComb = 0;

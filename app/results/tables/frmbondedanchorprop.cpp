@@ -40,6 +40,9 @@ constexpr const char* kHefCaption = "Effective Embedment Depth hef";
 constexpr const char* kMeanHefCaption = "Mean Embedment Depth hef";
 constexpr const char* kNaoCaption = "Basic tension strength of bonded anchor    Nao";
 constexpr const char* kMeanNaoCaption = "Mean basic tension strength of anchors   Nam";
+constexpr const char* kGroupFactorCaption = "Bond Strength Group Factor";
+// The table's last column: each combination's psi g,Na.
+constexpr int kGroupFactorColumn = 9;
 
 } // namespace
 
@@ -61,12 +64,16 @@ frmBondedAnchorProp::frmBondedAnchorProp(ProjectData& project, QWidget* owner)
 
     vaSpreadGroupTension1 = new platform::Grid(this);
     placeTwips(*vaSpreadGroupTension1, 240, 240, 10575, 2595);
+    // Each combination's own eccentricity factor psi ec,Na and group factor psi g,Na: the
+    // anchors in tension, and so both factors, differ from one combination to the next.
     results::layOutGrid(
-        *vaSpreadGroupTension1, {585, 3165, 1140, 1020, 860, 1100, 1100, 1155},
+        *vaSpreadGroupTension1, {585, 2265, 1140, 1020, 860, 1100, 1100, 1155, 900},
         {{"Load ", "Load Combination", "", "", "Group Bond Strength Capacity"},
-         {"Comb", "", "Tensile Ecc", "Tensile Ecc", "Ecc Mod", "Group Area", "Reduction", "Group"},
-         {" No", "", "eNx", "eNz", "Factor", "Ana", "Factor", "Capacity"},
-         {"", "", "(ft)", "(ft)", std::string(kPsi) + "1", "", kPhi}},
+         {"Comb", "", "Tensile Ecc", "Tensile Ecc", "Ecc Mod", "Group Area", "Reduction", "Group",
+          "Group"},
+         {" No", "", "eNx", "eNz", "Factor", "Ana", "Factor", "Capacity", "Factor"},
+         {"", "", "(ft)", "(ft)", std::string(kPsi) + "ec,Na", "", kPhi, "",
+          std::string(kPsi) + "g,Na"}},
         1);
     // The load number's heading is blue like the titles.
     vaSpreadGroupTension1->setForeColor({1, 2, 1, 3}, results::kTitleBlue);
@@ -97,7 +104,7 @@ frmBondedAnchorProp::frmBondedAnchorProp(ProjectData& project, QWidget* owner)
     // moved up.
     lblInstallationFactorPsi3 = caption("Tension Cracking Modification Factor", 4200, 1080, 7200);
     lblPostInstalledCrackingFactor = caption("PostInstalled Cracking Factor", 4200, 1080, 7200);
-    lblBondStrengthFactorPsiG = caption("Bond Strength Group Factor", 4200, 1440, 7200);
+    lblBondStrengthFactorPsiG = caption(kGroupFactorCaption, 4200, 1440, 7200);
     lblBreakoutHef = caption("Breakout Embedment Depth hef'", 4200, 1800, 7800);
     lblBondHefvalue = value(kDesignedLeft, 3240, 360);
     lblBondAnaValue = value(kDesignedLeft, 3240, 720);
@@ -140,6 +147,9 @@ void frmBondedAnchorProp::Form_Load() {
         label->setCaption(kDesignedRight);
     const int m = currentDesign(project_).UltimateCombCount;
     results::FormatTable(*vaSpreadGroupTension1, 8, m, kWindow);
+    // The group factor's column, which the table's format leaves as it is.
+    for (int row = results::kHeaderRows + 1; row <= vaSpreadGroupTension1->MaxRows(); ++row)
+        vaSpreadGroupTension1->setText(kGroupFactorColumn, row, "");
     FillBondStrengthTable(m);
     FillBondParameters();
 }
@@ -148,7 +158,8 @@ void frmBondedAnchorProp::FillBondStrengthTable(int m) {
     using results::require;
     const auto run = design::lastRun();
     const DesignRecord& design = currentDesign(project_);
-    results::ResultCells grid(*vaSpreadGroupTension1, results::kHeaderRows + 1, 8, m);
+    results::ResultCells grid(*vaSpreadGroupTension1, results::kHeaderRows + 1,
+                              kGroupFactorColumn, m);
     for (int i = 1; i <= m; ++i) {
         const int row = results::kHeaderRows + i;
         results::RowCapacity cap(run, i);
@@ -158,7 +169,8 @@ void frmBondedAnchorProp::FillBondStrengthTable(int m) {
         });
         ignoringErrors([&] { grid.setNumber(row, 3, cap().TensionEccentricityX); });
         ignoringErrors([&] { grid.setNumber(row, 4, cap().TensionEccentricityZ); });
-        ignoringErrors([&] { grid.setNumber(row, 5, cap().Psi1); });
+        // The bond's own psi ec,Na, with its ccr,Na where the breakout's psi ec,N takes 1.5 hef.
+        ignoringErrors([&] { grid.setNumber(row, 5, cap().PsiEcNa); });
         // The bond area ANa the combination's bond strength takes, of a grid or a bolt circle
         // alike (a bolt circle's breakout area is smaller: 1.5 hef reaches less than ccr,Na).
         ignoringErrors([&] {
@@ -171,6 +183,13 @@ void frmBondedAnchorProp::FillBondStrengthTable(int m) {
             grid.setNumber(row, 8, cap().GroupTensilePulloutStrength);
             results::highlightStrength(grid, row, 8, cap().GovernTensileConcStrength,
                                        modes::pullout);
+        });
+        // psi g,Na of the combination's own anchors in tension (of those resisting tension where
+        // none is).
+        ignoringErrors([&] {
+            const float factor = require(run.anchors()).BondGroupOfCombination(i).factor;
+            if (factor > 0)
+                grid.setNumber(row, kGroupFactorColumn, factor);
         });
     }
 }
@@ -265,13 +284,18 @@ void frmBondedAnchorProp::FillBondParameters() {
         lblYcpN->setCaption(valueText(product().BondStrengthCrackingModificationFactorPsipNa()));
     });
     // psi g,Na as the design used it: that of the combination governing in tension, whose anchors
-    // in tension give it (the last one worked out where none governs).
+    // in tension give it, its number in the caption (the table gives every combination's own);
+    // the last one worked out where none governs.
+    lblBondStrengthFactorPsiG->setCaption(kGroupFactorCaption);
     ignoringErrors([&] {
         const auto& anchors = group();
-        const float governing =
-            anchors.BondGroupOfCombination(anchors.GoverningTensileLoadComb()).factor;
+        const long comb = anchors.GoverningTensileLoadComb();
+        const float governing = anchors.BondGroupOfCombination(comb).factor;
         lblYgN->setCaption(valueText(
             governing > 0 ? governing : anchors.BondStrengthGroupModificationFactorPsiG));
+        if (governing > 0)
+            lblBondStrengthFactorPsiG->setCaption(std::string(kGroupFactorCaption) + ", Comb " +
+                                                  std::to_string(comb));
     });
     AlignParameterLabels();
 }

@@ -37,7 +37,6 @@ namespace {
 constexpr int threeQuarterInchBolt = 2;    // "3/4 in. F1554 Gr. 36 Bolt"
 constexpr int oneInchBolt = 4;             // "1 in. F1554 Gr. 36 Bolt"
 constexpr int twoInchBolt = 10;            // "2 in. F1554 Gr. 36 Bolt"
-constexpr int fiveEighthsInchAdhesive = 2; // "5/8 in. Sample Adhesive Anchor"
 
 // The program's factored combination of the Live case read here: 1.2D + 1.6L, the second it
 // proposes.
@@ -151,18 +150,7 @@ shelltest::TypedProject circleInAFooting(const char* name, int product, const ch
 // Eight "5/8 in. Sample Adhesive Anchor" on a 20 in circle from 0 degrees, hef 6 in, in a 60 x
 // 60 x 24 in footing, cracked, no seismic risk; Live N -1.72 kips, Mz -4.3 kip-ft.
 shelltest::TypedProject adhesiveCircle(const char* name) {
-    return {.name = name,
-            .height = "24",
-            .width = "60",
-            .length = "60",
-            .table = shelltest::bondedTable,
-            .product = fiveEighthsInchAdhesive,
-            .anchorType = 4,
-            .concreteCondition = 0,
-            .circleAnchors = "8",
-            .radius = "10",
-            .embedment = "6",
-            .loads = {{"Live", {"-1.72", nullptr, "-4.3", nullptr, nullptr}}}};
+    return shelltest::adhesiveCircle(name, {{"Live", {"-1.72", nullptr, "-4.3", nullptr, nullptr}}});
 }
 
 // Four 3/4 in. bolts on an 8.25 in circle, hef 11.75 in, in a 24 in deep pedestal of 2,500 psi
@@ -287,20 +275,22 @@ const Case cases[] = {
     // circle from 0 degrees; 1.6 x (N -1.72, Mz -4.3) = -2.752 kips, -82.56 kip-in. Statics
     // press anchor 5 (180 degrees): -0.344 + 82.56 x 10 / 400 = +1.72. Hand-out 4 x 82.56 /
     // (8 x 20) = 2.064 to anchors 1, 2 and 8 (X > 0): -2.408, the others -0.344; 8.944 in all;
-    // e'N = 2.064 x 24.142 / 8.944 = 5.571 in, psi ec,N = 1 / (1 + 2 x 5.571 / 18) = 0.61765.
+    // e'N = 2.064 x 24.142 / 8.944 = 5.571 in.
     // Bond governs, with the program's bond method: scr,Na = 20 x 0.625 sqrt(1650 / 1450) =
     // 13.334 (< 3 hef), ANa the union of the eight squares of side 13.334, 901.05 (the circle's
     // segments 8 x 349.2 are larger), ANao 177.80: 5.0677; Nba = 0.75 pi 0.625 x 6 = 8.8357;
     // tau k,max = 17 sqrt(4000 x 6) / (pi 0.625) = 1341.3 psi, psi g,Na0 = sqrt 8 - (sqrt 8 - 1)
     // (750 / 1341.3)^1.5 = 2.0639, s = 2 x 10 sin 22.5 = 7.654, psi g,Na = 2.0639 + (7.654 /
-    // 13.334)^0.5 (1 - 2.0639) = 1.2579; Nag = 5.0677 x 8.8357 x 1.2579 x 0.61765 = 34.789;
-    // phi 0.55 x 0.45 (condition B and the water condition's kappa) = 0.2475: 8.610; ratio
-    // 8.944 / 8.610 = 1.039, "No Good". Anchor 5 unticked reads the same.
+    // 13.334)^0.5 (1 - 2.0639) = 1.2579; the bond's psi ec,Na = 1 / (1 + 5.571 / ccr,Na 6.667) =
+    // 0.54477 (the breakout's 1 / (1 + 2 x 5.571 / 18) = 0.61765 gave 8.610 and 1.039); Nag =
+    // 5.0677 x 8.8357 x 1.2579 x 0.54477 = 30.684; phi 0.55 x 0.45 (condition B and the water
+    // condition's kappa) = 0.2475: 7.594; ratio 8.944 / 7.594 = 1.178, "No Good". Anchor 5
+    // unticked reads the same.
     {{adhesiveCircle("EightAdhesiveEveryAnchorTicked"), "0", nullptr, {}},
-     {1244.0, "1", "2.408", "-8.944", "-8.610", "1.039", "No Good"},
+     {1244.0, "1", "2.408", "-8.944", "-7.594", "1.178", "No Good"},
      ""},
     {{adhesiveCircle("EightAdhesiveTheFifthUnticked"), "0", nullptr, {5}},
-     {1244.0, "1", "2.408", "-8.944", "-8.610", "1.039", "No Good"},
+     {1244.0, "1", "2.408", "-8.944", "-7.594", "1.178", "No Good"},
      ""},
     // Four 1 in. bolts (Ase 0.6057, Abrg 1.501) on a 12 in circle from 45 degrees, hef 8:
     // anchors 1 (4.243, 4.243), 2 (-4.243, 4.243), 3 (-4.243, -4.243), 4 (4.243, -4.243);

@@ -28,6 +28,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace shelltest {
@@ -74,6 +75,25 @@ struct TypedProject {
 
 inline void PrintTo(const TypedProject& p, std::ostream* out) {
     *out << p.name;
+}
+
+// Eight "5/8 in. Sample Adhesive Anchor" (the bonded table's third row) on a 20 in circle, hef 6,
+// in a 60 x 60 x 24 in footing, cracked; the seismic risk and load cases given.
+inline TypedProject adhesiveCircle(const char* name, std::vector<TypedLoadCase> loads,
+                                   int seismicRisk = 0) {
+    return {.name = name,
+            .height = "24",
+            .width = "60",
+            .length = "60",
+            .table = bondedTable,
+            .product = 2,
+            .anchorType = 4,
+            .concreteCondition = 0,
+            .circleAnchors = "8",
+            .radius = "10",
+            .embedment = "6",
+            .seismicRisk = seismicRisk,
+            .loads = std::move(loads)};
 }
 
 // A click on the explorer's node: the page it shows.

@@ -417,6 +417,36 @@ TEST(EndToEnd, AnchorsSharingTensionAlikeKeepTheSumOfTheirStrengths) {
     }
 }
 
+TEST(EndToEnd, MostStressedAnchorsThatTieNameTheLowerAndCheckTheLargerTension) {
+    // The diamond above with r = 6 in under 20 kips of tension, 2 kip-ft about Z and 2.0002
+    // kip-ft about X: every anchor takes 20 / 4 = 5 kips, anchor 3 (-X) 24 x 6 / 72 = 2 more
+    // from Mz, anchor 4 (-Z) 24.0024 x 6 / 72 = 2.0002 more from Mx, anchors 1 and 2 as much
+    // less: 7.0 and 7.0002 kips, alike to 3e-5. Anchor 3, the lower number, is named; the check
+    // takes the larger tension, 7.0002 (ACI 318 D.4.1): steel 19.372 x 20 / 7.0002 = 55.3470
+    // (7.0 would give 55.3486), pullout 20.928 x 20 / 7.0002 = 59.7926.
+    FixtureRun run([](Main& m) {
+        fixtures::setMember(m, cvShape::Rectangular, 96, 96, 36, 4000);
+        collAnchors& group = *m.Anchors();
+        group.PatternShape = cvShape::Other;
+        fixtures::addHeadedBolt(group, 1, 6, 0, 8);
+        fixtures::addHeadedBolt(group, 2, 0, 6, 8);
+        fixtures::addHeadedBolt(group, 3, -6, 0, 8);
+        fixtures::addHeadedBolt(group, 4, 0, -6, 8);
+        m.UltimateLoads()->Add(1, -20, 0, 0, 2.0002f, 2, "1.2D + 1.6L");
+    });
+    const auto& loads = AnchorGroupRun(*run.main.Anchors()).fields().CombAnchorAxialLoads.at(1);
+    ASSERT_NEAR(loads.at(3), -7.0, 1e-4);
+    ASSERT_NEAR(loads.at(4), -7.0002, 1e-4);
+    ASSERT_LT(loads.at(4), loads.at(3)) << "anchor 4 carries the larger tension";
+    const cAnchorCapacity& r = run.result(1);
+    EXPECT_EQ(r.TensileSteelAnchor, 3);
+    EXPECT_EQ(r.TensilePulloutAnchor, 3);
+    EXPECT_EQ(r.TensileSteelAnchorLoad, loads.at(4));
+    EXPECT_EQ(r.TensilePulloutAnchorLoad, loads.at(4));
+    EXPECT_NEAR(r.TensileSteelStrength, 55.3470, 3e-4);
+    EXPECT_NEAR(r.TensilePullOutStrength, 59.7926, 3e-4);
+}
+
 TEST(EndToEnd, BondedGrid) {
     FixtureRun run(fixtures::bondedGrid);
     const cAnchorCapacity& r = run.result(1);

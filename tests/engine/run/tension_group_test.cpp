@@ -710,6 +710,39 @@ TEST(GroupTension, EccentricityFactor) {
     EXPECT_FLOAT_EQ(combination.GroupCapacity->Psi1, 0.9f);
 }
 
+TEST(GroupTension, BondEccentricityFactorTakesTheBondsCriticalEdgeDistance) {
+    // psi ec,Na = 1 / (1 + e'N / ccr,Na) each way, ccr,Na = scr,Na / 2; the breakout's psi ec,N
+    // stays 1 / (1 + 2 e'N / (3 hef)). With ccr,Na 6.667 and hef 6 (1.5 hef = 9):
+    //   e 5.571:       1 / (1 + 5.571 / 6.667) = 0.54478     (breakout 1 / (1 + 11.142 / 18)
+    //                  = 0.61767)
+    //   e 2.4 and 2.4: (1 / (1 + 2.4 / 6.667))^2 = 0.54067   (breakout (1 / (1 + 4.8 / 18))^2
+    //                  = 0.62327)
+    //   e 0 each way:  1
+    //   ccr,Na 9 = 1.5 hef: the two alike, 1 / (1 + 3 / 9) = 0.75
+    RunModel model(cvShape::Rectangular, 100, 100);
+    auto& product = bondedProduct(model);
+    model.fields().EmbedmentDepthInUse = 6;
+    AnchorGroupTensionRun tension(model.group());
+    const struct {
+        float ccr, ex, ez;
+        double bond, breakout;
+    } cases[] = {{6.667f, 5.571f, 0, 0.54478, 0.61767},
+                 {6.667f, 2.4f, 2.4f, 0.54067, 0.62327},
+                 {6.667f, 0, 0, 1, 1},
+                 {9, 3, 0, 0.75, 0.75}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.ccr << ": " << c.ex << ", " << c.ez);
+        product.CriticalBondedAnchorEdgeDistance = c.ccr;
+        cLoads combination;
+        combination.GroupCapacity->TensionEccentricityX = c.ex;
+        combination.GroupCapacity->TensionEccentricityZ = c.ez;
+        tension.ComputeTensionEccentricityFactor(combination);
+        tension.ComputeBondEccentricityFactor(combination);
+        EXPECT_NEAR(combination.GroupCapacity->PsiEcNa, c.bond, 1e-5);
+        EXPECT_NEAR(combination.GroupCapacity->Psi1, c.breakout, 1e-5);
+    }
+}
+
 TEST(GroupTension, SeismicCombinationThroughTheRun) {
     // The run classifies each combination and reduces the concrete strengths of the seismic one:
     // seismic risk 1, 0.75 x 0.7 x 12.143 = 6.375; the other keeps 8.500.

@@ -128,9 +128,11 @@ void narrowPedestalThreeByTwo(RunModel& model) {
 //   gave 375.31). psi ed,Na = 0.7 + 0.3 x 5 / 6.6672 = 0.92497; psi cp,Na = 1 (cracked);
 //   tau k,max = 17 sqrt(4000 x 5) / (pi 0.625) = 1224.4 psi, psi g,Na0 = 2 - (750 / 1224.4)^1.5
 //   = 1.5206 (four anchors in tension), s = 6 (the larger spacing of their rows and columns),
-//   psi g,Na = 1.5206 - sqrt(6 / 13.3344) x 0.5206 = 1.1714; Nba = 0.75 pi 0.625 x 5 = 7.3631.
-//   Nag = 360.03 / 177.81 x 0.92497 x 1.1714 x 0.76455 x 7.3631 = 12.350 kips (was 375.31 and
-//   0.86364: 14.543).
+//   psi g,Na = 1.5206 - sqrt(6 / 13.3344) x 0.5206 = 1.1714; Nba = 0.75 pi 0.625 x 5 = 7.3631;
+//   the bond's own psi ec,Na = 1 / (1 + 0.4606 / 6.6672) x 1 / (1 + 1.7421 / 6.6672) = 0.93538 x
+//   0.79284 = 0.74160 (ccr,Na for the breakout's 1.5 hef).
+//   Nag = 360.03 / 177.81 x 0.92497 x 1.1714 x 0.74160 x 7.3631 = 11.980 kips (was 12.350 with
+//   the breakout's 0.76455, and before that 375.31 and 0.86364: 14.543).
 //
 // Narrow pedestal 3 x 2: anchors at X -6, 0, 6 and Z -8.25, 8.25; the X faces 1.5 in from the
 // outer columns, the Z faces 59.1 in away: hef stays 10.75, squares of side 32.25.
@@ -149,7 +151,7 @@ TEST(TensionUnderMoments, EccentricityAndAreasOfTheAnchorsInTension) {
         {"footing 2 x 2", footingTwoByTwo, {0.8f, 0.8f, 0.77855f, 276, 17.214f, 0, 0}},
         {"bonded 2 x 3",
          bondedTwoByThree,
-         {0.4606f, 1.7421f, 0.76455f, 405, 14.888f, 360.03f, 12.350f}},
+         {0.4606f, 1.7421f, 0.76455f, 405, 14.888f, 360.03f, 11.980f}},
         {"narrow pedestal 3 x 2",
          narrowPedestalThreeByTwo,
          {0.6154f, 1.6923f, 0.87175f, 731.25f, 23.869f, 0, 0}},

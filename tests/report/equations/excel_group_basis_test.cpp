@@ -418,27 +418,32 @@ TEST_F(GroupBasis, BondLinesByTheKindOfTheGoverningCombination) {
         const auto at = [&](const char* column, int offset) {
             return column + std::to_string(start + offset);
         };
-        // Scr and psi g,Na follow the values they are worked out from; psi p,Na of cracked
-        // concrete is 1, without cac.
+        // Scr and psi g,Na follow the values they are worked out from; the bond's own psi ec,Na
+        // follows the eccentricities and ccr,Na = Scr/2 it is worked out from; psi p,Na of
+        // cracked concrete is 1, without cac.
         expectCells({{at("B", 0), "Bond Strength"},
                      {at("C", 1), "Ana = Projected group area for bond strength = "},
                      {at("C", 2), "Tk,uncr = Uncracked bond stress (ksi) = "},
                      {at("C", 3), "Scr = 20*da*sqr(Tk,uncr/1.45) <= 3*hef = "},
                      {at("C", 4), "Anao = (Scr^2) = "},
-                     {at("C", 5), "Yec,N"},
-                     {at("C", 6), "Yed,Na"},
-                     {at("C", 7), "Yp,Na"},
-                     {at("D", 7), ""},
-                     {at("C", 8), "kc = Product's effectiveness factor = "},
-                     {at("C", 9), "Tk,max = kc*sqr(fc'*hef)/(1000*pi*da) = "},
-                     {at("C", 10), "n = Number of anchors in tension = "},
-                     {at("C", 11), "Yg,Na0"},
-                     {at("D", 11), " sqr(n) - (sqr(n) - 1)*(Tk/Tk,max)^1.5"},
-                     {at("C", 12), "s = Spacing of the anchors in tension = "},
-                     {at("C", 13), "Yg,Na"},
-                     {at("D", 13), " Yg,Na0+min(s/Scr,1)^0.5*(1-Yg,Na0)>=1"},
-                     {at("C", 14), "Nao = Tk*pi*da*hef = "},
-                     {at("I", 14), ""}});
+                     {at("C", 5), "eN'x = Eccentricity of the tension along X = "},
+                     {at("C", 6), "eN'z = Eccentricity of the tension along Z = "},
+                     {at("C", 7), "Ccr,Na = Scr/2 = "},
+                     {at("C", 8), "Yec,Na"},
+                     {at("D", 8), " 1/(1 + eN'x/Ccr,Na)*1/(1 + eN'z/Ccr,Na)"},
+                     {at("C", 9), "Yed,Na"},
+                     {at("C", 10), "Yp,Na"},
+                     {at("D", 10), ""},
+                     {at("C", 11), "kc = Product's effectiveness factor = "},
+                     {at("C", 12), "Tk,max = kc*sqr(fc'*hef)/(1000*pi*da) = "},
+                     {at("C", 13), "n = Number of anchors in tension = "},
+                     {at("C", 14), "Yg,Na0"},
+                     {at("D", 14), " sqr(n) - (sqr(n) - 1)*(Tk/Tk,max)^1.5"},
+                     {at("C", 15), "s = Spacing of the anchors in tension = "},
+                     {at("C", 16), "Yg,Na"},
+                     {at("D", 16), " Yg,Na0+min(s/Scr,1)^0.5*(1-Yg,Na0)>=1"},
+                     {at("C", 17), "Nao = Tk*pi*da*hef = "},
+                     {at("I", 17), ""}});
         // Anao is Scr squared, within the printed Scr's half unit: 2 x Scr x 0.0005.
         const double scr = std::stod(shown(at("G", 3)));
         EXPECT_NEAR(std::stod(shown(at("G", 4))), scr * scr, 2 * scr * 0.0005 + 0.0005);
@@ -446,11 +451,14 @@ TEST_F(GroupBasis, BondLinesByTheKindOfTheGoverningCombination) {
         // anchors 6 in apart.
         EXPECT_EQ(shown(at("G", 2)), "2.00");
         EXPECT_EQ(shown(at("G", 3)), formatted(20 * 0.75 * std::sqrt(2 / 1.45)));
-        EXPECT_EQ(shown(at("G", 10)), "4");
-        EXPECT_EQ(shown(at("G", 12)), "6.00");
+        // The tension is eccentric along neither axis: psi ec,Na 1.
+        EXPECT_EQ(shown(at("G", 7)), formatted(20 * 0.75 * std::sqrt(2 / 1.45) / 2));
+        EXPECT_EQ(shown(at("G", 8)), formatted(1.0));
+        EXPECT_EQ(shown(at("G", 13)), "4");
+        EXPECT_EQ(shown(at("G", 15)), "6.00");
         // tau 1 ksi x 3.14159 x 0.75 in x hef 6 in
-        EXPECT_EQ(shown(at("G", 14)), formatted(1.0 * 3.14159 * 0.75 * 6));
-        int row = start + 15;
+        EXPECT_EQ(shown(at("G", 17)), formatted(1.0 * 3.14159 * 0.75 * 6));
+        int row = start + 18;
         if (k.percent) {
             EXPECT_EQ(shown("C" + std::to_string(row++)), "Percent increase in bond strength = ");
         }
@@ -470,7 +478,7 @@ TEST_F(GroupBasis, BondLinesByTheKindOfTheGoverningCombination) {
                   loaded ? "Nag = f(Ana/Anao)Nao'" : "Nag = f(Ana/Anao)Nao");
         // The factors in the symbols of the lines above.
         EXPECT_EQ(shown("D" + std::to_string(row)), "");
-        EXPECT_EQ(shown("E" + std::to_string(row)), "Yec,NYed,Na");
+        EXPECT_EQ(shown("E" + std::to_string(row)), "Yec,NaYed,Na");
         EXPECT_EQ(shown("F" + std::to_string(row)), "Yp,NaYg,Na");
         EXPECT_EQ(shown("I" + std::to_string(row)), "");
     }

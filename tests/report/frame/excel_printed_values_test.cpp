@@ -550,7 +550,7 @@ TEST_F(PrintedReport, SeismicTensionLinesReproduceFromTheirPrintedInputs) {
     const int start = rowOf(sb, "B", "Bond Strength", tensionB);
     ASSERT_GT(start, 0);
     double factors = valueBeside(sb, "C", "Ana = ", start) / valueBeside(sb, "C", "Anao = ", start);
-    for (const char* factor : {"\u03A8ec,N", "\u03A8ed,Na", "\u03A8p,Na", "\u03A8g,Na"})
+    for (const char* factor : {"\u03A8ec,Na", "\u03A8ed,Na", "\u03A8p,Na", "\u03A8g,Na"})
         factors *= valueBeside(sb, "C", factor, start);
     const double strength =
         valueBeside(sb, "C", "Percent increase in bond strength for concrete", start);
@@ -570,10 +570,10 @@ TEST_F(PrintedReport, SeismicTensionLinesReproduceFromTheirPrintedInputs) {
     const int nagRow = rowOf(sb, "C", "Nag = ", start);
     EXPECT_EQ(sb.text(at("C", nagRow)), "Nag = \u03C6(Ana/Anao)Nao'");
     EXPECT_EQ(sb.text(at("E", nagRow)) + sb.text(at("F", nagRow)),
-              "\u03A8ec,N\u03A8ed,Na\u03A8p,Na\u03A8g,Na");
+              "\u03A8ec,Na\u03A8ed,Na\u03A8p,Na\u03A8g,Na");
     const DesignLines n = readDesignLines(sb, "Nag = ", "Nag", start, true);
     expectReproduced(n.strength, n.phi * factors * loaded,
-                     "Nag = phi (Ana/Anao) psi ec,N psi ed,Na psi p,Na psi g,Na Nao'");
+                     "Nag = phi (Ana/Anao) psi ec,Na psi ed,Na psi p,Na psi g,Na Nao'");
     expectReproduced(n.group, n.strength * n.seismic, "Group Nag = Nag x seismic");
     expectReproduced(bond.GroupTensilePulloutStrength, n.group, "the capacity table's");
 
@@ -634,7 +634,7 @@ TEST_F(PrintedReport, BondLineTakesTheGoverningCombinationsOwnFactors) {
                             rowOf(s, "A", "STRENGTH IN TENSION", rowOf(s, "A", "BASIS - GROUP")));
     ASSERT_GT(start, 0);
     double factors = valueBeside(s, "C", "Ana = ", start) / valueBeside(s, "C", "Anao = ", start);
-    for (const char* factor : {"\u03A8ec,N", "\u03A8ed,Na", "\u03A8p,Na", "\u03A8g,Na"})
+    for (const char* factor : {"\u03A8ec,Na", "\u03A8ed,Na", "\u03A8p,Na", "\u03A8g,Na"})
         factors *= valueBeside(s, "C", factor, start);
     // tau 1 ksi x 3.14159 x 0.75 in x 6 in
     EXPECT_NEAR(valueBeside(s, "C", "Nao = ", start), 1.0 * 3.14159 * 0.75 * 6, 0.0005);
@@ -746,7 +746,7 @@ TEST_F(PrintedReport, SeismicBondLinesGiveTheReductionTheRunTook) {
     const double loaded = valueBeside(s, "C", "Nao' = Nao*(1 + Percent/100)*Reduction", start);
     expectReproduced(loaded, nao * (1 + increase / 100) * reduction, "Nao' with the reduction");
     double factors = valueBeside(s, "C", "Ana = ", start) / valueBeside(s, "C", "Anao = ", start);
-    for (const char* factor : {"\u03A8ec,N", "\u03A8ed,Na", "\u03A8p,Na", "\u03A8g,Na"})
+    for (const char* factor : {"\u03A8ec,Na", "\u03A8ed,Na", "\u03A8p,Na", "\u03A8g,Na"})
         factors *= valueBeside(s, "C", factor, start);
     const DesignLines n = readDesignLines(s, "Nag = ", "Nag", start, true);
     expectReproduced(n.strength, n.phi * factors * loaded, "Nag = phi (Ana/Anao) psi Nao'");
@@ -944,15 +944,27 @@ void expectBondFactorsReproduce(const xlsxtest::SavedSheet& s, int tension, int 
     const double scr = valueOfRow(s, scrRow);
     expectReproduced(scr, std::min(3 * hef, 20 * da * std::sqrt(tau / 1.45)),
                      "Scr = 20 da sqrt(Tk,uncr/1.45) <= 3 hef");
-    // psi ec,N and psi ed,Na with their formulas and equations; psi ed,Na = 0.7 + 0.3 ca,min /
-    // ccr,Na with ccr,Na = Scr/2, at most 1, where ca,min is printed above it and the factor is
-    // not the person's.
-    const int psiEc = labelRow(s, "C", "\u03A8ec,N", bond);
-    EXPECT_EQ(s.text(at("D", psiEc)), " 1/(1 + 2*eN'/3hef)");
+    // The bond's own psi ec,Na = 1 / (1 + e'N / ccr,Na) each way, recomputed from the
+    // eccentricities and ccr,Na = Scr/2 printed above it where the factor is not the person's
+    // (with ccr,Na no more than 1.5 hef it is never above the breakout's psi ec,N); psi ed,Na
+    // with its formula and equation, 0.7 + 0.3 ca,min / ccr,Na, at most 1, where ca,min is
+    // printed above it and the factor is not the person's.
+    const int psiEc = labelRow(s, "C", "\u03A8ec,Na", bond);
+    ASSERT_GT(psiEc, 0);
+    if (s.text(at("H", psiEc)).empty()) {
+        EXPECT_EQ(s.text(at("D", psiEc)), " 1/(1 + eN'x/Ccr,Na)*1/(1 + eN'z/Ccr,Na)");
+        const double ccr = valueBeside(s, "C", "Ccr,Na = Scr/2 = ", bond);
+        expectReproduced(ccr, scr / 2, "ccr,Na = Scr/2");
+        const double eX = valueBeside(s, "C", "eN'x = ", bond);
+        const double eZ = valueBeside(s, "C", "eN'z = ", bond);
+        expectReproduced(valueOfRow(s, psiEc), 1 / (1 + eX / ccr) / (1 + eZ / ccr),
+                         "psi ec,Na = 1/(1 + eN'x/ccr,Na) x 1/(1 + eN'z/ccr,Na)");
+        const int breakout = rowOf(s, "B", "Concrete Breakout Strength", tension);
+        EXPECT_LE(valueOfRow(s, psiEc), valueBeside(s, "C", "\u03A8ec,N", breakout) + 0.0005);
+    }
     const int psiEd = labelRow(s, "C", "\u03A8ed,Na", bond);
     EXPECT_EQ(s.text(at("D", psiEd)), " 0.7 + 0.3*(Ca,min/(Scr/2)) <= 1");
-    for (const int row : {psiEc, psiEd})
-        EXPECT_FALSE(s.text(at("I", row)).empty()) << s.text(at("C", row)) << ": its equation";
+    EXPECT_FALSE(s.text(at("I", psiEd)).empty()) << s.text(at("C", psiEd)) << ": its equation";
     if (const int caMin = rowOf(s, "C", "Ca,min = ", tension);
         caMin > 0 && caMin < psiEd && s.text(at("H", psiEd)).empty())
         expectReproduced(valueOfRow(s, psiEd),
@@ -1244,7 +1256,7 @@ void expectEveryBasisLineReproduces(const xlsxtest::SavedSheet& s, const grendol
         const double anao = valueBeside(s, "C", "Anao = ", bond);
         expectReproduced(anao, scr * scr, "Anao = Scr^2");
         double factors = valueBeside(s, "C", "Ana = ", bond) / anao;
-        for (const char* factor : {"\u03A8ec,N", "\u03A8ed,Na", "\u03A8p,Na", "\u03A8g,Na"})
+        for (const char* factor : {"\u03A8ec,Na", "\u03A8ed,Na", "\u03A8p,Na", "\u03A8g,Na"})
             factors *= valueBeside(s, "C", factor, bond);
         // One anchor's Nao = tau k pi da hef: hef the embedment of that anchor where it is
         // printed apart from the breakout's hef, pi as 3.14159.
@@ -1362,8 +1374,8 @@ void expectEveryBasisLineReproduces(const xlsxtest::SavedSheet& s, const grendol
 }
 
 // e'N along X and Z and psi ec,N (D.5.2.4) of combination 1 as the concrete breakout table
-// prints them, and psi ec,N of the breakout's basis line and of the bond's where there is one;
-// returns the table's row.
+// prints them, psi ec,N of the breakout's basis line and the bond's own psi ec,Na where there is
+// one; returns the table's row.
 int expectEccentricityPrinted(const xlsxtest::SavedSheet& s, int groupBasis, double eX, double eZ,
                               double psiEc) {
     const int table =
@@ -1377,7 +1389,10 @@ int expectEccentricityPrinted(const xlsxtest::SavedSheet& s, int groupBasis, dou
         valueBeside(s, "C", "\u03A8ec,N", rowOf(s, "B", "Concrete Breakout Strength", tension)),
         psiEc, 0.0005);
     if (const int bond = rowOf(s, "B", "Bond Strength", tension); bond > 0) {
-        EXPECT_NEAR(valueBeside(s, "C", "\u03A8ec,N", bond), psiEc, 0.0005);
+        // The bond's own, psi ec,Na = 1 / (1 + e'N / ccr,Na) each way.
+        const double ccr = valueBeside(s, "C", "Ccr,Na = ", bond);
+        EXPECT_NEAR(valueBeside(s, "C", "\u03A8ec,Na", bond), 1 / (1 + eX / ccr) / (1 + eZ / ccr),
+                    0.0005);
     }
     return row;
 }

@@ -61,8 +61,11 @@ TEST_F(BondWindow, RowsAndParametersOfABondedGroup) {
     EXPECT_EQ(grid.Text(4, head), "(in)");
     EXPECT_EQ(grid.Text(6, head), "(sq in)");
     EXPECT_EQ(grid.Text(8, head), "(kip)");
+    // The bond's own eccentricity factor and each combination's group factor.
     EXPECT_EQ(grid.Text(5, head), "\xCE\xA8"
-                                  "1");
+                                      "ec,Na");
+    EXPECT_EQ(grid.Text(9, head), "\xCE\xA8"
+                                      "g,Na");
     EXPECT_EQ(grid.ForeColor(1, 2), results::kTitleBlue);
 
     const auto& bond = *engine().Anchors()->oTensionBondStrengthObject();
@@ -75,7 +78,9 @@ TEST_F(BondWindow, RowsAndParametersOfABondedGroup) {
         EXPECT_EQ(grid.Text(2, row),
                   projectData().Designs.Items[1].UltimateCombs[static_cast<std::size_t>(i)].Name);
         EXPECT_EQ(grid.Text(3, row), valueText(r.TensionEccentricityX));
-        EXPECT_EQ(grid.Text(5, row), valueText(r.Psi1));
+        EXPECT_EQ(grid.Text(5, row), valueText(r.PsiEcNa));
+        EXPECT_EQ(grid.Text(9, row),
+                  valueText(engine().Anchors()->BondGroupOfCombination(i).factor));
         EXPECT_EQ(grid.Text(6, row), valueText(bond.Item(i)->TensileGroupBreakOutArea));
         EXPECT_EQ(grid.Text(7, row), valueText(r.PhiTensileConcretePullout));
         EXPECT_EQ(grid.Text(8, row), valueText(r.GroupTensilePulloutStrength));
