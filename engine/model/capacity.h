@@ -53,6 +53,17 @@ struct SideFaceBlowoutCheck {
     bool PartOfTheTension = false;
 };
 
+// The edge distances of one anchor's own breakout in shear (ACI 318 D.6.2) toward the face of a
+// shear direction, in inches. Empty (no Direction) where none was worked out.
+struct OwnShearEdge {
+    std::string Direction; // "X", "-X", "Z" or "-Z"
+    float Ca1 = 0;         // to that face
+    float Ca1Used = 0;     // as D.6.2.4 limits it in a narrow, thin member
+    float Ca2Max = 0;      // the larger and the smaller distance to the faces across the shear
+    float Ca2Min = 0;
+    bool Limited() const { return Ca1Used != Ca1; }
+};
+
 class cAnchorCapacity {
 public:
     // Always 0: nothing sets it.
@@ -117,6 +128,11 @@ public:
     float TensileSteelAnchorLoad = 0;
     std::int16_t TensilePulloutAnchor = 0;
     float TensilePulloutAnchorLoad = 0;
+
+    // Of a grid anchor: the edge distances its own breakout in shear took, for shear along X
+    // (ShearEdgeX, of ShearConcBreakOutStrengthX) and along Z (ShearEdgeZ).
+    OwnShearEdge ShearEdgeX;
+    OwnShearEdge ShearEdgeZ;
 
     // Of a combination: how its side-face blowout strength TensileConcSideFaceBlowoutStrength
     // was found.

@@ -13,6 +13,7 @@
 #include "engine/run/shear_run.h"
 #include "strips/stripinfo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -259,6 +260,32 @@ private:
         return governingStrips_;
     }
 
+    // Where the strips place each anchor, from the member's corner, by anchor ID; null for an
+    // anchor no strip holds.
+    struct MemberPosition {
+        float x = 0, z = 0;
+        bool known = false;
+    };
+    const MemberPosition* positionOf(long id) {
+        if (!positionsKnown_) {
+            positionsKnown_ = true;
+            if (f_.XStrips)
+                for (const auto& strip : *f_.XStrips)
+                    for (const auto& member : require(strip->oMembers)) {
+                        if (member->OriginalID < 1)
+                            continue;
+                        const auto at = static_cast<std::size_t>(member->OriginalID);
+                        if (positions_.size() <= at)
+                            positions_.resize(at + 1);
+                        positions_[at] = {member->XCoord, member->ZCoord, true};
+                    }
+        }
+        if (id < 1 || id >= static_cast<long>(positions_.size()))
+            return nullptr;
+        const MemberPosition& p = positions_[static_cast<std::size_t>(id)];
+        return p.known ? &p : nullptr;
+    }
+
     // Steel (D.6.1); a post-installed anchor brings its seismic value in seismic combinations.
     void AddSteel(cAnchorCapacity& g, const cAnchor& anchor, const cAnchorCapacity& ac,
                   bool seismic, Sums& sums) {
@@ -279,12 +306,28 @@ private:
             const GoverningStrips& known = GoverningStripsOfRun();
             const clsStripResult& lastX = *known.x;
             const clsStripResult& lastZ = *known.z;
-            ac.ShearConcBreakOutStrengthX = lastX.BasicStrengthVb;
-            ac.ShearParallelConcBreakOutStrengthX = toSingle(2.0 * lastZ.BasicStrengthVb);
-            ac.ShearConcBreakOutStrengthZ = lastZ.BasicStrengthVb;
-            ac.ShearParallelConcBreakOutStrengthZ = toSingle(2.0 * lastX.BasicStrengthVb);
-            if (known.direction != 0)
-                ac.ShearConcBreakOutStrength = anchorBreakoutOf(known);
+            float vbX = lastX.BasicStrengthVb;
+            float vbZ = lastZ.BasicStrengthVb;
+            ac.ShearEdgeX = {};
+            ac.ShearEdgeZ = {};
+            // Each anchor's own single-anchor breakout, from its own edge distances toward the
+            // faces of the governing combination's directions (D.6.2.2, D.6.2.4).
+            if (const MemberPosition* at = positionOf(anchor.ID)) {
+                vbX = run_.AnchorBasicShearStrength(anchor, at->x, at->z, lastX.ShearDirection,
+                                                    ac.ShearEdgeX);
+                vbZ = run_.AnchorBasicShearStrength(anchor, at->x, at->z, lastZ.ShearDirection,
+                                                    ac.ShearEdgeZ);
+            }
+            ac.ShearConcBreakOutStrengthX = vbX;
+            ac.ShearParallelConcBreakOutStrengthX = toSingle(2.0 * vbZ);
+            ac.ShearConcBreakOutStrengthZ = vbZ;
+            ac.ShearParallelConcBreakOutStrengthZ = toSingle(2.0 * vbX);
+            // Perpendicular to the edge, or parallel to it (twice the other direction's Vb,
+            // D.6.2.1(c)) where that is smaller.
+            if (known.direction == 'X')
+                ac.ShearConcBreakOutStrength = std::min(vbX, ac.ShearParallelConcBreakOutStrengthX);
+            else if (known.direction == 'Z')
+                ac.ShearConcBreakOutStrength = std::min(vbZ, ac.ShearParallelConcBreakOutStrengthZ);
         } else if (shape_ == cvShape::Circular) {
             sums.circle += at(f_.AnchorShearBreakoutStrengths, anchor.ID);
             g.ShearConcBreakOutStrengthX = toSingle(sums.circle);
@@ -356,6 +399,8 @@ private:
     // Which anchors (by position) have their own pryout strength worked out in this step.
     std::vector<char> pryoutDone_;
     GoverningStrips governingStrips_;
+    std::vector<MemberPosition> positions_;
+    bool positionsKnown_ = false;
 };
 
 void AnchorGroupShearRun::ComputeGroupShearStrengths(collLoads& combinations) {

@@ -24,6 +24,7 @@ namespace grendolt {
 
 class cAnchor;
 class cAnchorCapacity;
+struct OwnShearEdge;
 class collAnchors;
 class collLoads;
 class cLoads;
@@ -75,6 +76,12 @@ public:
     static float ComputeSingleAnchorShearArea(float ca1);
     // Vb of every anchor for the edge distance ca1 (D.6.2.2), by ID; returns anchor 1's.
     float ComputeStripBasicShearStrength(float ca1, AnchorValues& basic);
+    // One anchor's own basic breakout strength Vb in shear toward the face of direction (D.6.2.2),
+    // the anchor standing at (x, z) from the member's corner: its own ca1 to that face, limited
+    // as a single anchor's in a narrow, thin member (D.6.2.4), or the person's edge distances
+    // where given. edge receives the distances taken.
+    float AnchorBasicShearStrength(const cAnchor& anchor, float x, float z,
+                                   const std::string& direction, OwnShearEdge& edge);
     // Vb of a strip: the least of its anchors' Vb (basic, by ID), whose breakout it is; their
     // load bearing lengths le differ where their embedments do. anchorId is that anchor's.
     static float StripBasicShearStrength(const skelmar::clsStrip& strip, const AnchorValues& basic,

@@ -409,6 +409,37 @@ float AnchorGroupShearRun::ComputeStripBasicShearStrength(float ca1, AnchorValue
     return basic.at(1);
 }
 
+float AnchorGroupShearRun::AnchorBasicShearStrength(const cAnchor& anchor, float x, float z,
+                                                    const std::string& direction,
+                                                    OwnShearEdge& edge) {
+    edge = OwnShearEdge{};
+    edge.Direction = direction;
+    const cGeometry& geometry = require(engineState().gGeometry);
+    const bool alongX = direction == "X" || direction == "-X";
+    if (direction == "X")
+        edge.Ca1 = toSingle(double(geometry.Width()) - x);
+    else if (direction == "-X")
+        edge.Ca1 = x;
+    else if (direction == "Z")
+        edge.Ca1 = toSingle(double(geometry.Length()) - z);
+    else if (direction == "-Z")
+        edge.Ca1 = z;
+    float side1 = alongX ? z : x;
+    float side2 = toSingle((alongX ? double(geometry.Length()) : double(geometry.Width())) -
+                           (alongX ? z : x));
+    if (group_.considerUserShearEdgeDistances_) {
+        // The person's edge distances stand for every anchor, as for every strip.
+        side1 = run().ShearEdgeDistX1;
+        side2 = run().ShearEdgeDistX2;
+        edge.Ca1 = run().ShearEdgeDistMinX;
+    }
+    edge.Ca2Max = LargerOf(side1, side2);
+    edge.Ca2Min = SmallerOf(side1, side2);
+    // One anchor has no spacing for the limit to take.
+    edge.Ca1Used = GetEffectiveStripEdgeDistance(edge.Ca1, side1, side2, edge.Ca2Max, 0);
+    return toSingle(basicShearStrength(anchor, group_.AnchorsRigidlyConnected, edge.Ca1Used));
+}
+
 float AnchorGroupShearRun::StripBasicShearStrength(const skelmar::clsStrip& strip,
                                                    const AnchorValues& basic,
                                                    std::int16_t& anchorId) {

@@ -400,6 +400,120 @@ int writeAnchorParallelBreakout(clsExcelReport& report, const platform::Workshee
     return at;
 }
 
+// One anchor's own edge distances toward the face of a shear direction (ACI 318 D.6.2), from
+// row: ca1 to that face and ca2, and where ca1 is limited in a narrow, thin member (D.6.2.4) the
+// larger ca2, the thickness ha and the ca1 taken. Returns the last row written.
+int writeOwnEdgeDistances(clsExcelReport& report, const platform::Worksheet& sheet, int row,
+                          const grendolt::Main& pier, long id, const grendolt::OwnShearEdge& edge) {
+    using Row = clsExcelReport::Row;
+    const auto symbolLine = [&](int r, const std::string& symbol, const std::string& words,
+                                double value) {
+        putText(sheet, cellAt("C", r), symbol);
+        report.FormatSubscriptRun(sheet, static_cast<Row>(r), "C", 2, 2);
+        putText(sheet, cellAt("D", r), words);
+        putText(sheet, cellAt("G", r), excel::formattedValue(value));
+        putText(sheet, cellAt("I", r), report.EquationReferences[Equation::ShearEdgeDistance]);
+    };
+    bool given = false;
+    step([&] { given = require(pier.Anchors()).ConsiderUserShearEdgeDistances(); });
+    symbolLine(row, report.EdgeC1Symbol,
+               given ? "Edge distance given, for anchor " + std::to_string(id) + " = "
+                     : "Edge distance of anchor " + std::to_string(id) + " toward " +
+                           edge.Direction + " = ",
+               edge.Ca1);
+    symbolLine(row + 1, report.EdgeC2Symbol, "Perpendicular edge distance = ", edge.Ca2Min);
+    if (!edge.Limited())
+        return row + 1;
+    // All three under 1.5 ca1: ca1 is taken as the larger of ca2,max / 1.5 and ha / 1.5 (ha / 1.5
+    // under the 2002 edition).
+    const bool thicknessOnly = report.DesignCode == Aci2002;
+    const auto captionLine = [&](int r, const std::string& text, double value, bool symbol) {
+        putText(sheet, cellAt("C", r), text);
+        if (symbol)
+            report.FormatSubscriptRun(sheet, static_cast<Row>(r), "C", 2, 2);
+        putText(sheet, cellAt("G", r), excel::formattedValue(value));
+        putText(sheet, cellAt("I", r), report.EquationReferences[Equation::ShearEdgeDistance]);
+    };
+    captionLine(row + 2,
+                report.EdgeC2Symbol + "max = Larger perpendicular distance = ", edge.Ca2Max, true);
+    float ha = 0;
+    step([&] { ha = require(pier.Geometry()).Height; });
+    captionLine(row + 3, "ha = Member thickness = ", ha, false);
+    captionLine(row + 4,
+                report.EdgeC1Symbol +
+                    (thicknessOnly ? " = Limited, ha/1.5 = "
+                                   : " = Limited, max(" + report.EdgeC2Symbol + "max, ha)/1.5 = "),
+                edge.Ca1Used, true);
+    return row + 4;
+}
+
+// The single-anchor shear breakout of a grid as the individual table gives it, one block for each
+// of its rows: the row's first anchor's own edge distances and Vb perpendicular to the edge of the
+// controlling direction, and where twice its Vb toward the face across is smaller, that
+// (parallel to the edge, D.6.2.1(c)). Empty where the run gave no anchor its own.
+struct OwnBreakoutRow {
+    excel::IndividualRow row;
+    const grendolt::cAnchor* anchor = nullptr;
+    bool alongX = true;
+};
+
+std::vector<OwnBreakoutRow> ownBreakoutRows(const grendolt::Main& pier) {
+    const grendolt::collAnchors& group = require(pier.Anchors());
+    if (group.PatternShape != grendolt::cvShape::Rectangular &&
+        group.PatternShape != grendolt::cvShape::Other)
+        return {};
+    const auto breakout = group.oShearBreakOutObject();
+    if (!breakout)
+        return {};
+    const std::string& direction = breakout->ControllingShearDirection;
+    if (direction != "X" && direction != "Z")
+        return {};
+    std::vector<OwnBreakoutRow> rows;
+    for (const excel::IndividualRow& r : excel::individualRows(pier)) {
+        if (r.cells[excel::ShearBreakoutCell] == "N/A")
+            continue; // no shear: nothing to work out
+        const grendolt::cAnchor* a = excel::anchorWithId(group, r.first);
+        if (!a)
+            return {};
+        const grendolt::cAnchorCapacity& c = require(a->Capacity);
+        if (c.ShearEdgeX.Direction.empty() || c.ShearEdgeZ.Direction.empty())
+            return {};
+        rows.push_back({r, a, direction == "X"});
+    }
+    return rows;
+}
+
+// One row's block from E; returns its last row.
+int writeOwnBreakoutBlock(clsExcelReport& report, const platform::Worksheet& sheet, int E,
+                          const grendolt::Main& pier, const std::string& closing,
+                          const OwnBreakoutRow& own) {
+    const grendolt::cAnchor& a = *own.anchor;
+    const grendolt::cAnchorCapacity& c = require(a.Capacity);
+    putText(sheet, cellAt("B", E + 2), "Concrete Breakout Strength, " + own.row.anchorsText());
+    const grendolt::OwnShearEdge& perpendicular = own.alongX ? c.ShearEdgeX : c.ShearEdgeZ;
+    const grendolt::OwnShearEdge& across = own.alongX ? c.ShearEdgeZ : c.ShearEdgeX;
+    const float vb = own.alongX ? c.ShearConcBreakOutStrengthX : c.ShearConcBreakOutStrengthZ;
+    const float vbAcross = own.alongX ? c.ShearConcBreakOutStrengthZ : c.ShearConcBreakOutStrengthX;
+    const int edges = writeOwnEdgeDistances(report, sheet, E + 3, pier, a.ID, perpendicular);
+    int last = writeBasicShearStrength(
+        report, sheet, edges + 1, pier, closing, [&]() -> const grendolt::cAnchor& { return a; },
+        [&] { return double(vb); });
+    if (!(c.ShearConcBreakOutStrength < vb))
+        return last;
+    putText(sheet, cellAt("C", last + 1),
+            "Shear along " + std::string(own.alongX ? "X" : "Z") +
+                " parallel to the edge: toward " + across.Direction +
+                ", taken perpendicular to that edge");
+    last = writeOwnEdgeDistances(report, sheet, last + 2, pier, a.ID, across) + 1;
+    putText(sheet, cellAt("C", last), "Vb = Basic breakout strength of one anchor = ");
+    putText(sheet, cellAt("G", last), excel::formattedValue(vbAcross));
+    putText(sheet, cellAt("I", last), report.EquationReferences[Equation::Vb]);
+    ++last;
+    putText(sheet, cellAt("C", last), "Vcb = Parallel to the edge, 2*Vb = ");
+    putText(sheet, cellAt("G", last), excel::formattedValue(c.ShearConcBreakOutStrength));
+    return last;
+}
+
 } // namespace
 
 bool clsExcelReport::WriteIndividualBasis(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow) {
@@ -657,6 +771,18 @@ bool clsExcelReport::WriteBasisShearBreakout(platform::Worksheet Sheet, Row& Cur
         closing = "C1 ^1.5)";
     else if (laterEdition(DesignCode))
         closing = "Ca1^1.5)";
+    std::vector<OwnBreakoutRow> own;
+    step([&] { own = ownBreakoutRows(*Pier); });
+    if (!own.empty()) {
+        // A block of its own for each row of the individual table, each anchor's breakout
+        // worked from its own edge distances.
+        for (const OwnBreakoutRow& row : own) {
+            const int last = writeOwnBreakoutBlock(*this, Sheet, CurrentRow, *Pier, closing, row);
+            step([&] { CurrentRow = row16(last); });
+            EndRow = CurrentRow;
+        }
+        return true;
+    }
     putText(Sheet, cellAt("B", E + 2), "Concrete Breakout Strength");
     AnchorShearBreakout taken;
     step([&] { taken = anchorShearBreakoutOf(*Pier); });

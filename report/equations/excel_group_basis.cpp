@@ -1164,6 +1164,9 @@ struct ShearBreakoutBasis {
     Value parallel;
     // The anchor of the governing strip whose Vb it is (of least le among the strip's).
     long vbAnchor = 0;
+    // Of a grid, the governing strip's effective edge distance ca1 that its Avo and Vb take, and
+    // that anchor's load bearing length le where it is not the hef of the individual lines.
+    Value stripCa1, stripLe;
     // Whether the governing combination carries no shear in the governing direction, and the
     // number of anchors that take shear, which then share the run's shear alike.
     bool noShear = false;
@@ -1296,6 +1299,11 @@ void readStripBasis(const grendolt::Main& pier, const grendolt::collAnchors& gro
     const grendolt::clsStripResult& s = require(list.Item(breakout.GoverningStrip));
     std::tie(b.psiEcV, b.psiEdV, b.psiCV, b.psiHV, b.av, b.avo, b.vb) = stripValues(group, s);
     b.vbAnchor = s.BasicStrengthAnchorID;
+    b.stripCa1 = roundedToPattern(s.EffEdgeDistanceCa1);
+    if (const grendolt::cAnchor* own = excel::anchorWithId(group, b.vbAnchor);
+        own && excel::formattedValue(excel::loadBearingLength(*own)) !=
+                   excel::formattedValue(group.EffEmbedmentDepthUsed()))
+        b.stripLe = excel::loadBearingLength(*own);
     const grendolt::cAnchorCapacity* c = groupResultAt(pier, k);
     if (!c)
         return;
@@ -1475,6 +1483,19 @@ void writeParallelLines(BasisLines& line, const ShearBreakoutBasis& b) {
 void writeBreakoutStrengthLines(BasisLines& line, const ShearBreakoutBasis& b) {
     clsExcelReport& report = line.report;
     const platform::Worksheet& sheet = line.sheet;
+    if (b.strips) {
+        // The governing strip's own ca1, which its Avo and Vb take.
+        line.next(1);
+        line.text("C", report.EdgeC1Symbol);
+        report.FormatSubscriptRun(sheet, line.row, "C", 2, 2);
+        line.text("D", "Governing effective edge distance = ");
+        line.value(textOf(b.stripCa1));
+        line.reference(report.EquationReferences[Equation::ShearEdgeDistance]);
+        if (b.stripLe)
+            line.valueLine("l = Load bearing length of anchor " + std::to_string(b.vbAnchor) +
+                               ", min(hef, 8*do) = ",
+                           b.stripLe);
+    }
     line.next(1);
     line.text("C", "Av = Projected group shear concrete failure area ");
     line.value(textOf(b.av));

@@ -7,11 +7,13 @@
 #include "platform/errors/require.h"
 #include "platform/workbook/workbook.h"
 
+#include <array>
 #include <cstdint>
 #include <exception>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace grendolt {
 class Main;
@@ -74,6 +76,20 @@ inline constexpr long Blue = 0xFF0000;
 inline constexpr long Red = 0x0000FF; // RGB(255, 0, 0)
 inline constexpr const char* TableFormat = "##0.###";
 inline constexpr int TableColumns = 9;
+
+// The rows of the individual capacity table: each a run of neighbouring anchors whose printed
+// cells, from the steel strength in tension to the remark, are all alike ("2 To 5"); an anchor
+// that cannot be read is left out.
+struct IndividualRow {
+    long first = 0;
+    long last = 0;
+    std::array<std::string, TableColumns - 1> cells;
+    // "anchor 2" or "anchors 2 To 5".
+    std::string anchorsText() const;
+};
+std::vector<IndividualRow> individualRows(const grendolt::Main& pier);
+// The column of the single-anchor shear breakout among an individual row's cells.
+inline constexpr std::size_t ShearBreakoutCell = 5;
 
 // The widths of the report's columns in characters (FormatPage), and how they print: Arial 8's
 // digits are 6 pixels wide, a column is its characters' pixels and 5 more, at 0.75 points a

@@ -23,14 +23,6 @@ using platform::CellInput;
 
 namespace {
 
-// The printed cells of an anchor's row from the steel strength in tension to the remark, and the
-// anchors that share them.
-struct AnchorRow {
-    long first = 0;
-    long last = 0;
-    std::array<std::string, excel::TableColumns - 1> cells;
-};
-
 std::array<std::string, excel::TableColumns - 1>
 anchorCells(const grendolt::Main& pier, const grendolt::cAnchor& anchor, bool pulloutFromProduct) {
     std::array<std::string, excel::TableColumns - 1> cells;
@@ -44,7 +36,7 @@ anchorCells(const grendolt::Main& pier, const grendolt::cAnchor& anchor, bool pu
                    ? std::string("N/A")
                    : tableNumber(c.TensileConcSideFaceBlowoutStrength);
     cells[4] = tableNumber(c.ShearSteelStrength);
-    cells[5] = tableNumber(c.ShearConcBreakOutStrength);
+    cells[ShearBreakoutCell] = tableNumber(c.ShearConcBreakOutStrength);
     cells[6] = tableNumber(taken.pryout);
     // An anchor has no strength for a load it does not resist: "N/A", as the HTML report shows.
     for (std::size_t k = 0; k < 7; ++k)
@@ -54,14 +46,23 @@ anchorCells(const grendolt::Main& pier, const grendolt::cAnchor& anchor, bool pu
     return cells;
 }
 
-// The rows of the group in anchor order; an anchor that cannot be read is left out.
-std::vector<AnchorRow> anchorRows(const grendolt::Main& pier, const grendolt::collAnchors& group,
-                                  bool pulloutFromProduct) {
-    std::vector<AnchorRow> rows;
-    for (const auto& anchor : group) {
+} // namespace
+
+namespace excel {
+
+std::string IndividualRow::anchorsText() const {
+    if (first == last)
+        return "anchor " + std::to_string(first);
+    return "anchors " + std::to_string(first) + " To " + std::to_string(last);
+}
+
+std::vector<IndividualRow> individualRows(const grendolt::Main& pier) {
+    const bool fromProduct = pulloutFromProduct(pier);
+    std::vector<IndividualRow> rows;
+    for (const auto& anchor : require(pier.Anchors())) {
         step([&] {
             const grendolt::cAnchor& a = require(anchor);
-            const auto cells = anchorCells(pier, a, pulloutFromProduct);
+            const auto cells = anchorCells(pier, a, fromProduct);
             if (!rows.empty() && rows.back().cells == cells && rows.back().last + 1 == a.ID)
                 rows.back().last = a.ID;
             else
@@ -71,7 +72,7 @@ std::vector<AnchorRow> anchorRows(const grendolt::Main& pier, const grendolt::co
     return rows;
 }
 
-} // namespace
+} // namespace excel
 
 bool clsExcelReport::WriteIndividualCapacities(platform::Worksheet Sheet, Row& CurrentRow,
                                                Row& EndRow) {
@@ -108,12 +109,12 @@ bool clsExcelReport::WriteIndividualCapacities(platform::Worksheet Sheet, Row& C
 
     // One row per run of neighbouring anchors whose printed values are all the same ("1 To 4"
     // when every anchor is alike), so that no anchor is shown with another's strengths.
-    std::vector<AnchorRow> rows;
-    step([&] { rows = anchorRows(*Pier, require(Pier->Anchors()), pulloutFromProduct(*Pier)); });
+    std::vector<IndividualRow> rows;
+    step([&] { rows = individualRows(*Pier); });
     const int count = std::max<int>(1, static_cast<int>(rows.size()));
     platform::CellArray values(count, excel::TableColumns);
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
-        const AnchorRow& r = rows[static_cast<std::size_t>(i)];
+        const IndividualRow& r = rows[static_cast<std::size_t>(i)];
         if (r.first == r.last)
             values(i + 1, 1) = r.first;
         else

@@ -171,10 +171,12 @@ TEST(EndToEnd, FourAnchorPedestal) {
     EXPECT_FALSE(run.group().IsConnectionDuctileInShear());
     EXPECT_EQ(run.group().GoverningTensileLoadComb(), 1);
     EXPECT_EQ(run.group().GoverningShearLoadComb(), 1);
-    // Every anchor carries the governing group strip's basic strengths.
+    // Every anchor carries its own basic strengths: anchor 3, 18 in from the +X face and 6 from
+    // the +Z face, Vb = 44.3798 toward +X and, parallel to the Z faces, twice its 8.5409 toward
+    // +Z (before, twice the governing X strip's 44.3798 = 88.7596).
     const cAnchorCapacity& anchor = *run.group().Item(3)->Capacity;
     EXPECT_TRUE(withinHalfPercent(anchor.ShearConcBreakOutStrengthX, 44.3798));
-    EXPECT_TRUE(withinHalfPercent(anchor.ShearParallelConcBreakOutStrengthX, 88.7596));
+    EXPECT_TRUE(withinHalfPercent(anchor.ShearParallelConcBreakOutStrengthX, 17.0818));
 }
 
 TEST(EndToEnd, EightAnchorBoltCircle) {

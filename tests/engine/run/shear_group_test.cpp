@@ -118,7 +118,7 @@ TEST(GroupShear, SteelBySeismicCombination) {
     }
 }
 
-TEST(GroupShear, GridAnchorsTakeTheGoverningCombinationsValues) {
+TEST(GroupShear, GridAnchorsTakeTheirOwnEdgeDistancesInTheGoverningDirections) {
     // 2 x 2 anchors 6 in apart in a 30 x 40 in member at X' = 18, 24 and Z' = 17, 23.
     // Combination 1: 2 kips along X; combination 2: 10 kips along Z, which governs.
     RunModel model(cvShape::Rectangular, 30, 40);
@@ -140,14 +140,25 @@ TEST(GroupShear, GridAnchorsTakeTheGoverningCombinationsValues) {
     const auto& loads = *engineState().gShearBreakOutLoads;
     EXPECT_EQ(loads.ControllingShearDirection, "Z");
     EXPECT_EQ(loads.GoverningLoadCombination, 2);
-    // Every anchor takes combination 2's group strip values: X 7.87545 (parallel 2 x 59.1072),
-    // Z 59.1072 (parallel 2 x 7.87545 = 15.7509, the smaller, for the controlling Z).
+    // Each anchor takes its own edge distances toward the faces of combination 2's directions:
+    // +X (no shear along X, the nearer face) at 12 in (anchors 1, 3) or 6 in (2, 4), +Z at 23 in
+    // (1, 2) or 17 in (3, 4): Vb 22.2754, 7.87545, 59.1072 and 0.535857 x 70.0928 = 37.5598. The
+    // controlling Z takes the smaller of Vb along Z and twice Vb along X (parallel to the X
+    // faces). Before, every anchor took the governing strips' 7.87545 and 59.1072.
+    const struct {
+        double x, z, parallelX, taken;
+    } expected[] = {{22.2754, 59.1072, 118.214, 44.5508},
+                    {7.87545, 59.1072, 118.214, 15.7509},
+                    {22.2754, 37.5598, 75.1196, 37.5598},
+                    {7.87545, 37.5598, 75.1196, 15.7509}};
     for (long position = 1; position <= 4; ++position) {
         const cAnchorCapacity& a = *model.group().Item(position)->Capacity;
-        EXPECT_TRUE(withinHalfPercent(a.ShearConcBreakOutStrengthX, 7.87545)) << position;
-        EXPECT_TRUE(withinHalfPercent(a.ShearParallelConcBreakOutStrengthX, 118.214)) << position;
-        EXPECT_TRUE(withinHalfPercent(a.ShearConcBreakOutStrengthZ, 59.1072)) << position;
-        EXPECT_TRUE(withinHalfPercent(a.ShearConcBreakOutStrength, 15.7509)) << position;
+        const auto& e = expected[position - 1];
+        EXPECT_TRUE(withinHalfPercent(a.ShearConcBreakOutStrengthX, e.x)) << position;
+        EXPECT_TRUE(withinHalfPercent(a.ShearParallelConcBreakOutStrengthX, e.parallelX))
+            << position;
+        EXPECT_TRUE(withinHalfPercent(a.ShearConcBreakOutStrengthZ, e.z)) << position;
+        EXPECT_TRUE(withinHalfPercent(a.ShearConcBreakOutStrength, e.taken)) << position;
     }
     // Combination 1 is judged in the run's controlling direction Z too: its own Z strips (no
     // shear along Z) give the back strip's nominal 19.3298; neither Consider flag: the

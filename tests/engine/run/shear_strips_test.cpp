@@ -208,6 +208,52 @@ TEST(StripShear, NarrowMemberLimitNeverRaisesCa1) {
     EXPECT_FLOAT_EQ(shear.GetEffectiveStripEdgeDistance(10, 6, 6, 6, 0), 20);
 }
 
+TEST(StripShear, EachAnchorsOwnBreakoutTakesItsOwnEdgeDistances) {
+    // Vb = 0.535857 ca1^1.5 kips of each anchor (above), from its own distance to the loaded face.
+    // Of the 2 x 2 near the +X face: anchors 2 and 4 at 6 in, 7.87545; anchors 1 and 3 at 12 in
+    // (sides 17 and 23, not both under 18): 0.535857 x 41.5692 = 22.2754. Parallel to the Z
+    // faces, 2 Vb at 17 or 23 in is larger: the perpendicular values stand.
+    {
+        TwoByTwoNearEdge model;
+        const double expected[] = {22.2754, 7.87545, 22.2754, 7.87545};
+        for (long id = 1; id <= 4; ++id) {
+            const cAnchorCapacity& c = *model.group().Item(id)->Capacity;
+            EXPECT_EQ(c.ShearEdgeX.Direction, "X") << id;
+            EXPECT_TRUE(withinHalfPercent(c.ShearConcBreakOutStrengthX, expected[id - 1])) << id;
+            EXPECT_TRUE(withinHalfPercent(c.ShearConcBreakOutStrength, expected[id - 1])) << id;
+        }
+    }
+    // Two anchors 10 in from both Z faces of a 30 x 20 x 9 in member, 6 and 24 in from the +X
+    // face the shear goes to. Anchor 2 at 6 in: 1.5 ca1 = 9 is below the sides, Vb = 7.87545.
+    // Anchor 1 at 24 in: sides 10, 10 and ha 9 all under 36, so ca1 is limited (D.6.2.4) to
+    // max(10 / 1.5, 9 / 1.5) = 6.667 (2008, 2005): 0.535857 x 17.213 = 9.2237; to ha / 1.5 = 6
+    // under 2002: 7.87545.
+    struct Case {
+        const char* code;
+        float ca1;
+        double vb;
+    };
+    for (const Case& c :
+         {Case{kAci318Edition2008, 6.6667f, 9.2237}, Case{kAci318Edition2005, 6.6667f, 9.2237},
+          Case{kAci318Edition2002, 6.0f, 7.87545}}) {
+        RunModel model(cvShape::Rectangular, 30, 20, c.code);
+        model.geometry().Height = 9;
+        model.group().NumAnchorsX = 2;
+        model.group().NumAnchorsZ = 1;
+        model.anchor(1, -9, 0);
+        model.anchor(2, 9, 0);
+        model.combinations().Add(1, 0, 10, 0, 0, 0, "1.2D + 1.6L");
+        model.compute();
+        const cAnchorCapacity& far = *model.group().Item(1)->Capacity;
+        const cAnchorCapacity& near = *model.group().Item(2)->Capacity;
+        EXPECT_TRUE(withinHalfPercent(far.ShearEdgeX.Ca1, 24)) << c.code;
+        EXPECT_TRUE(withinHalfPercent(far.ShearEdgeX.Ca1Used, c.ca1)) << c.code;
+        EXPECT_TRUE(withinHalfPercent(far.ShearConcBreakOutStrengthX, c.vb)) << c.code;
+        EXPECT_FALSE(near.ShearEdgeX.Limited()) << c.code;
+        EXPECT_TRUE(withinHalfPercent(near.ShearConcBreakOutStrengthX, 7.87545)) << c.code;
+    }
+}
+
 TEST(StripShear, BasicStrengthCoefficientAndBearingLength) {
     // le = hef at most 8 da: hef 10 in with da 1 in gives le = 8; (8 / 1)^0.2 = 1.515717.
     // Vb = k 1.515717 x 1 x 63.2456 x 10^1.5 / 1000 = k x 3.03143: 7 -> 21.2200, 8 -> 24.2514

@@ -248,29 +248,33 @@ TEST_F(GroupBasis, ShearBlocksOfAGridUnder2008) {
         {at("C", 138 + shift), "Yc,V"},
         {at("C", 139 + shift), "Yh,V"},
         {at("I", 139 + shift), "(D-29)"},
-        {at("C", 140 + shift), "Av = Projected group shear concrete failure area "},
-        {at("C", 141 + shift), "Avo = "},
-        {at("D", 141 + shift), "4.5 * ("}, // from the right, against E
-        {at("E", 141 + shift), "Ca1 ^2)"},
-        {at("I", 141 + shift), "(D-23)"},
+        // The governing strip's own ca1, which its Avo and Vb take.
+        {at("C", 140 + shift), "Ca1"},
+        {at("D", 140 + shift), "Governing effective edge distance = "},
+        {at("I", 140 + shift), "(D.6.2.4)"},
+        {at("C", 141 + shift), "Av = Projected group shear concrete failure area "},
+        {at("C", 142 + shift), "Avo = "},
+        {at("D", 142 + shift), "4.5 * ("}, // from the right, against E
+        {at("E", 142 + shift), "Ca1 ^2)"},
+        {at("I", 142 + shift), "(D-23)"},
         // The inputs of the strip's strength printed with it: Vb and phi.
-        {at("C", 142 + shift), "Vb = Basic breakout strength of one anchor = "},
-        {at("I", 142 + shift), "(D-21)"},
-        {at("C", 143 + shift), "f"},
-        {at("D", 143 + shift), "= Strength reduction factor = "},
-        {at("C", 144 + shift), "Vcbg = f(Av/Avo)*Vb"},
-        {at("E", 144 + shift), "Yec,VYed,V"},
-        {at("F", 144 + shift), "Yc,VYh,V"},
-        {at("I", 144 + shift), "(D-22)"},
+        {at("C", 143 + shift), "Vb = Basic breakout strength of one anchor = "},
+        {at("I", 143 + shift), "(D-21)"},
+        {at("C", 144 + shift), "f"},
+        {at("D", 144 + shift), "= Strength reduction factor = "},
+        {at("C", 145 + shift), "Vcbg = f(Av/Avo)*Vb"},
+        {at("E", 145 + shift), "Yec,VYed,V"},
+        {at("F", 145 + shift), "Yc,VYh,V"},
+        {at("I", 145 + shift), "(D-22)"},
     });
     if (!sameCombination) {
         EXPECT_EQ(shown("G136"), std::to_string(breakout.GoverningLoadCombination));
     }
-    EXPECT_TRUE(runFont(at("E", 141 + shift), 2).Subscript());
-    EXPECT_EQ(runFont(at("C", 144 + shift), 8).Name(), "Symbol");
+    EXPECT_TRUE(runFont(at("E", 142 + shift), 2).Subscript());
+    EXPECT_EQ(runFont(at("C", 145 + shift), 8).Name(), "Symbol");
     // The strip's share and the group line where the strip takes part of the shear.
     const int parallel = rowOf("C", "Vcbg (Parallel capacity) = Vp = ");
-    EXPECT_GE(parallel, 145 + shift);
+    EXPECT_GE(parallel, 146 + shift);
     EXPECT_NE(shown(at("G", parallel)), "N/A");
     const grendolt::cAnchorCapacity& governing = resultfixtures::groupCapacity(2);
     expectCells({
@@ -305,7 +309,8 @@ TEST_F(GroupBasis, EditionOf2002And2005Lines) {
     EXPECT_EQ(runFont("E116", 6).Name(), "Symbol");
     const int vcbg = rowOf("C", "Vcbg = f(Av/Avo)*Vb");
     EXPECT_EQ(shown("E" + std::to_string(vcbg)), "Y5   Y6   Y7   ");
-    EXPECT_EQ(shown("C" + std::to_string(vcbg - 5)), "Y7"); // no psi h,V line
+    EXPECT_EQ(shown("C" + std::to_string(vcbg - 6)), "Y7"); // no psi h,V line
+    EXPECT_EQ(shown("C" + std::to_string(vcbg - 5)), "C1"); // the governing strip's
     EXPECT_EQ(shown("E" + std::to_string(vcbg - 3)), "C1 ^2)");
 
     freshSheet();

@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(IndividualBasis, CastInAnchorUnderTheEditionOf2008) {
-    EXPECT_EQ(write(resultfixtures::castInGrid(), "ACI 318 - 2008"), 142);
+    EXPECT_EQ(write(resultfixtures::castInGrid(), "ACI 318 - 2008"), 165);
     const grendolt::cAnchorCapacity& c = firstAnchor();
     expectCells({
         {"A100", "BASIS - INDIVIDUAL ANCHOR CAPACITIES"},
@@ -77,12 +77,16 @@ TEST_F(IndividualBasis, CastInAnchorUnderTheEditionOf2008) {
         {"C124", "Vs = (Ase*fut) or (0.6*Ase*fut)="},
         {"G124", "11.623"}, // 0.6 x 0.334 x 58 = 11.6232
         {"I124", "(D-19) / (D-20)"},
-        {"B126", "Concrete Breakout Strength"},
+        // A block for each anchor, whose own edge distances its breakout takes: anchor 1 is 15
+        // in from the +X face the shear goes to, 9 from the -Z face.
+        {"B126", "Concrete Breakout Strength, anchor 1"},
         {"C127", "Ca1"},
-        {"D127", "Governing effective edge distance = "},
+        {"D127", "Edge distance of anchor 1 toward X = "},
+        {"G127", "15.00"},
         {"I127", "(D.6.2.4)"},
         {"C128", "Ca2"},
         {"D128", "Perpendicular edge distance = "},
+        {"G128", "9.00"},
         {"C129", "l"},
         {"G129", "1.00"},
         {"C130", "Vb = 7*(l/do)^0.2*sqr(do)*l*sqr(fc')*("}, // over D and E to F
@@ -90,13 +94,24 @@ TEST_F(IndividualBasis, CastInAnchorUnderTheEditionOf2008) {
         {"F130", "Ca1^1.5)"},
         {"G130", platform::formatNumber(c.ShearConcBreakOutStrength, "##0.00#")},
         {"I130", "(D-21)"},
-        {"B132", "Concrete Pryout Strength"},
-        {"C133", "Kcp = Coefficient for pryout strength = "},
-        {"G133", "2.00"}, // hef 8 in, not under 2.5 in (D.6.3.1)
-        {"C134", "Vcp = Kcp*Nb = "},
-        {"G134", platform::formatNumber(c.ShearConcPryOutStrength, "##0.00#")},
-        {"I134", "(D-30)"},
-        {"A135", ""},
+        // Anchor 2, 9 in from the +X face; anchor 3, 15 in from it but 9 from the +Z face, whose
+        // breakout parallel to that edge, twice its Vb toward it, is the smaller; anchor 4.
+        {"B132", "Concrete Breakout Strength, anchor 2"},
+        {"G133", "9.00"},
+        {"B138", "Concrete Breakout Strength, anchor 3"},
+        {"G139", "15.00"},
+        {"C143", "Shear along X parallel to the edge: toward Z, taken perpendicular to that edge"},
+        {"D144", "Edge distance of anchor 3 toward Z = "},
+        {"G144", "9.00"},
+        {"C147", "Vcb = Parallel to the edge, 2*Vb = "},
+        {"B149", "Concrete Breakout Strength, anchor 4"},
+        {"B155", "Concrete Pryout Strength"},
+        {"C156", "Kcp = Coefficient for pryout strength = "},
+        {"G156", "2.00"}, // hef 8 in, not under 2.5 in (D.6.3.1)
+        {"C157", "Vcp = Kcp*Nb = "},
+        {"G157", platform::formatNumber(c.ShearConcPryOutStrength, "##0.00#")},
+        {"I157", "(D-30)"},
+        {"A158", ""},
     });
     EXPECT_TRUE(sheet->Range("A102").Font().Bold());
     // N/A stands where the values do, not at the column's right edge.
@@ -115,34 +130,31 @@ TEST_F(IndividualBasis, CastInAnchorUnderTheEditionOf2008) {
           std::pair{"C129", 1}, std::pair{"C130", 27}})
         EXPECT_EQ(runFont(cell, at).Name(), "Symbol") << cell << " " << at;
     EXPECT_NE(runFont("C130", 9).Name(), "Symbol");
-    // The edge distances are those of the governing strip, both present.
-    EXPECT_FALSE(shown("G127").empty());
-    EXPECT_FALSE(shown("G128").empty());
-    // Column I from 101 to 134: right, size 8, blue; the heading keeps its own.
-    for (const char* cell : {"I101", "I119", "I134"}) {
+    // Column I from 101 to 157: right, size 8, blue; the heading keeps its own.
+    for (const char* cell : {"I101", "I119", "I157"}) {
         EXPECT_EQ(sheet->Range(cell).HorizontalAlignment(), platform::CellAlignment::Right);
         EXPECT_EQ(sheet->Range(cell).Font().Size(), 8);
         EXPECT_EQ(sheet->Range(cell).Font().Color(), 0xFF0000);
     }
     EXPECT_EQ(sheet->Range("I100").Font().Size(), 10);
     EXPECT_TRUE(sheet->Range("I100").Font().Bold());
-    EXPECT_EQ(sheet->Range("I135").Font().Color(), 0);
+    EXPECT_EQ(sheet->Range("I158").Font().Color(), 0);
 }
 
 TEST_F(IndividualBasis, PostInstalledAnchorsChangeThePulloutBlock) {
     // Mechanical: one Np line, every later row one higher.
-    EXPECT_EQ(write(resultfixtures::mechanical(), "ACI 318 - 2008"), 141);
+    EXPECT_EQ(write(resultfixtures::mechanical(), "ACI 318 - 2008"), 164);
     expectCells({{"B114", "Concrete Pullout Strength"},
                  {"C115", "Np = Pullout strength, the product's value = "},
                  {"I115", "(D-14) / (D-15) / (D-16)"},
                  {"B117", "Concrete Side-face Blowout Strength"},
-                 {"C133", "Vcp = Kcp*Nb = "}});
+                 {"C156", "Vcp = Kcp*Nb = "}});
 
     freshSheet();
     testsupport::freshProgram();
     // Bonded: the bond strength, tau k of the product and Nao, no equation numbers; pryout
     // takes the lesser of Nb and Nao.
-    EXPECT_EQ(write(resultfixtures::bonded(), "ACI 318 - 2008"), 143);
+    EXPECT_EQ(write(resultfixtures::bonded(), "ACI 318 - 2008"), 146);
     expectCells({{"B114", "Bond Strength"},
                  {"C115", ""},
                  {"C116", "Tk"},
@@ -151,7 +163,7 @@ TEST_F(IndividualBasis, PostInstalledAnchorsChangeThePulloutBlock) {
                  {"I116", ""},
                  {"I117", ""},
                  {"B119", "Concrete Side-face Blowout Strength"},
-                 {"C135", "Vcp = Kcp*(Lesser of Nb and Nao) = "}});
+                 {"C138", "Vcp = Kcp*(Lesser of Nb and Nao) = "}});
     EXPECT_EQ(runFont("C116", 1).Name(), "Symbol"); // T shows as tau
     EXPECT_TRUE(runFont("C116", 2).Subscript());
     EXPECT_NE(shown("G117"), "");
@@ -159,8 +171,13 @@ TEST_F(IndividualBasis, PostInstalledAnchorsChangeThePulloutBlock) {
 
 TEST_F(IndividualBasis, EditionsOf2005And2002) {
     write(resultfixtures::edition2005(), "ACI 318 - 2005");
-    expectCells(
-        {{"C127", "Ca1"}, {"F130", "Ca1^1.5)"}, {"I134", "(D-29)"}, {"I124", "(D-19) / (D-20)"}});
+    expectCells({{"C127", "Ca1"}, {"F130", "Ca1^1.5)"}, {"I124", "(D-19) / (D-20)"}});
+    // The pryout's equation, below the breakout block of each anchor.
+    int vcp = 0;
+    for (int r = 131; r < 260 && vcp == 0; ++r)
+        if (shown("C" + std::to_string(r)).rfind("Vcp = Kcp*", 0) == 0)
+            vcp = r;
+    EXPECT_EQ(shown("I" + std::to_string(vcp)), "(D-29)");
 
     freshSheet();
     testsupport::freshProgram();
@@ -171,7 +188,7 @@ TEST_F(IndividualBasis, EditionsOf2005And2002) {
                  {"F130", "C1 ^1.5)"},
                  {"I116", "(D-13) / (D-14)"},
                  {"I119", "(D-15) / (D.5.4.1)"},
-                 {"I134", "(D-28)"}});
+                 {"I157", "(D-28)"}});
     EXPECT_TRUE(runFont("F130", 3).Subscript()); // the blank after the 1
 
     freshSheet();

@@ -667,7 +667,10 @@ TEST_F(PrintedReport, LightweightConcreteFactorStandsInTheLinesThatUseIt) {
             EXPECT_EQ(s.text(at("C", r)), "\u03BB");
             p.lambdas.push_back(number(s, at("G", r)));
         }
-        ASSERT_EQ(p.lambdas.size(), 2u) << "in the tension and the shear breakout blocks";
+        // In the tension block and in each anchor's shear breakout block.
+        ASSERT_GE(p.lambdas.size(), 2u) << "in the tension and the shear breakout blocks";
+        for (const double each : p.lambdas)
+            EXPECT_EQ(each, p.lambdas[0]);
         const int nbRow = rowOf(s, "C", "Nb = ", individual);
         EXPECT_EQ(s.text(at("C", nbRow)),
                   "Nb = Kc*\u03BB*sqr(fc')*(hef^1.5) or 16*\u03BB*sqr(fc')*(hef^5/3) = ");
@@ -702,8 +705,8 @@ TEST_F(PrintedReport, LightweightConcreteFactorStandsInTheLinesThatUseIt) {
     report(1.0f, normal);
     report(0.75f, light);
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(normal.lambdas, (std::vector<double>{1, 1}));
-    EXPECT_EQ(light.lambdas, (std::vector<double>{0.75, 0.75}));
+    EXPECT_EQ(normal.lambdas.front(), 1);
+    EXPECT_EQ(light.lambdas.front(), 0.75);
     expectReproduced(light.vb, light.lambdas[1] * normal.vb, "Vb of lambda 0.75");
 }
 
@@ -823,12 +826,15 @@ TEST_F(PrintedReport, IndividualRowsGroupAnchorsWithTheSameStrengths) {
                 EXPECT_NEAR(number(s, at("D", r)), a.TensilePullOutStrength, 0.001) << id;
             }
             EXPECT_NEAR(number(s, at("F", r)), a.ShearSteelStrength, 0.001) << id;
+            EXPECT_NEAR(number(s, at("G", r)), a.ShearConcBreakOutStrength, 0.001) << id;
         }
     }
     EXPECT_EQ(expectedNext, group.Count() + 1) << "every anchor has its row";
     EXPECT_EQ(s.text(at("A", title + 6)), "1");
     EXPECT_EQ(s.text(at("I", title + 6)), "No Tension");
-    EXPECT_EQ(s.text(at("A", title + 7)), "2 To 4");
+    // Anchors 2 to 4 share their tension strengths but not their shear breakout, which each
+    // takes from its own edge distances (ACI 318 D.6.2): anchor 2 stands alone in its row.
+    EXPECT_EQ(s.text(at("A", title + 7)), "2");
 }
 
 // ---------------------------------------------------------------- every line
@@ -1062,6 +1068,65 @@ int lastLineOfBlock(const xlsxtest::SavedSheet& s, const std::string& title, int
             last = r;
     EXPECT_GT(last, 0) << title;
     return last;
+}
+
+// The single-anchor shear breakout blocks of a grid, one for each row of the individual table
+// that takes shear, each recomputed from its own lines: the anchor's Ca1 toward the loaded face,
+// where both side distances and ha are under 1.5 Ca1 the Ca1 taken = max(Ca2max, ha)/1.5 (ACI
+// 318-08 D.6.2.4), Vb = k (l/do)^0.2 sqrt(do) lambda sqrt(f'c) Ca1^1.5 (D-24), and parallel to an
+// edge 2 Vb of the Ca1 toward the face across (D.6.2.1(c)); its last line the table's value in
+// the row of the anchors it names.
+void expectOwnBreakoutBlocksReproduce(
+    const xlsxtest::SavedSheet& s, int individual, int groupBasis,
+    const std::function<double(double, std::optional<double>)>& vb, double hefUsed) {
+    const int shear = rowOf(s, "A", "STRENGTH IN SHEAR", individual);
+    const int pryout = rowOf(s, "B", "Concrete Pryout Strength", shear);
+    const std::regex title("Concrete Breakout Strength, anchors? ([0-9]+)( To ([0-9]+))?");
+    int blocks = 0;
+    for (int b = rowOf(s, "B", "Concrete Breakout Strength", shear); b > 0 && b < pryout;
+         b = rowOf(s, "B", "Concrete Breakout Strength", b + 1)) {
+        ++blocks;
+        std::smatch m;
+        const std::string text = s.text(at("B", b));
+        ASSERT_TRUE(std::regex_match(text, m, title)) << text;
+        const std::string ids = m[2].matched ? m[1].str() + " To " + m[3].str() : m[1].str();
+        int r = b + 1;
+        std::optional<double> le;
+        std::optional<double> ca1;
+        double ca2max = 0, ha = 0;
+        double value = 0;
+        for (; s.text(at("B", r)).empty() && r < b + 25; ++r) {
+            const std::string c = s.text(at("C", r)), d = s.text(at("D", r));
+            if (d.rfind("Edge distance", 0) == 0)
+                ca1 = valueOfRow(s, r);
+            else if (c.rfind("Ca2max = ", 0) == 0)
+                ca2max = valueOfRow(s, r);
+            else if (c.rfind("ha = ", 0) == 0)
+                ha = valueOfRow(s, r);
+            else if (c.rfind("Ca1 = Limited, max(Ca2max, ha)/1.5", 0) == 0) {
+                expectReproduced(valueOfRow(s, r), std::max(ca2max, ha) / 1.5,
+                                 "Ca1 = max(Ca2max, ha)/1.5 of " + ids);
+                ca1 = valueOfRow(s, r);
+            } else if (c.rfind("l = Load bearing length", 0) == 0)
+                le = valueOfRow(s, r);
+            else if (c.rfind("Vb = ", 0) == 0) {
+                ASSERT_TRUE(ca1.has_value()) << ids;
+                value = valueOfRow(s, r);
+                expectReproduced(value, vb(*ca1, le.value_or(hefUsed)), "Vb of " + ids);
+                ca1.reset();
+            } else if (c.rfind("Vcb = Parallel to the edge, 2*Vb", 0) == 0) {
+                expectReproduced(valueOfRow(s, r), 2 * value, "Vcb = 2 Vb of " + ids);
+                value = valueOfRow(s, r);
+            }
+        }
+        const int row = rowOf(s, "A", ids, rowOf(s, "A", "INDIVIDUAL ANCHOR CAPACITIES"));
+        ASSERT_GT(row, 0) << ids;
+        ASSERT_LT(row, individual) << ids;
+        EXPECT_EQ(s.text(at("A", row)), ids);
+        EXPECT_NEAR(number(s, at("G", row)), value, 0.0011) << "the table's breakout of " << ids;
+    }
+    EXPECT_GT(blocks, 0);
+    EXPECT_LT(pryout, groupBasis);
 }
 
 // The individual capacity table's values are the last lines of their basis blocks, in the row of
@@ -1315,16 +1380,25 @@ void expectEveryBasisLineReproduces(const xlsxtest::SavedSheet& s, const grendol
         expectReproduced(valueOfRow(s, vs), ns * vsOne, "Vs = n Ase fut");
     }
     const BreakoutLines v = readBreakoutLines(s);
-    // The governing strip's ca1 of the individual lines (a bolt circle's radial one) gives its
-    // Avo and Vb.
+    // The bolt circle's radial ca1 of the individual lines, or the governing strip's ca1 of the
+    // group's own lines (with its anchor's le where printed), gives its Avo and Vb.
     const bool circle = rowOf(s, "D", "Effective edge distance - Radial Dir", individual) > 0;
-    const double ca1 = valueBeside(s, "D",
-                                   circle ? "Effective edge distance - Radial Dir"
-                                          : "Governing effective edge distance",
-                                   vbRow - 5);
+    const int groupBreakout = rowOf(s, "B", "Concrete Breakout Strength", shear);
+    const double ca1 =
+        circle ? valueBeside(s, "D", "Effective edge distance - Radial Dir", vbRow - 5)
+               : valueBeside(s, "D", "Governing effective edge distance", groupBreakout);
+    std::optional<double> stripLe;
+    if (const int own = rowOf(s, "C", "l = Load bearing length", groupBreakout);
+        !circle && own > 0 && own < rowOf(s, "C", "Vb = ", groupBreakout))
+        stripLe = valueOfRow(s, own);
+    else if (!circle)
+        stripLe = hefUsed;
     expectReproduced(v.avo, 4.5 * ca1 * ca1, "Avo = 4.5 ca1^2");
-    expectReproduced(v.vb, vb(ca1), "Vb = k (l/do)^0.2 sqrt(do) lambda sqrt(f'c) ca1^1.5");
-    expectReproduced(valueOfRow(s, vbRow), vb(ca1), "the individual Vb of the Ca1 above it");
+    expectReproduced(v.vb, vb(ca1, stripLe), "Vb = k (l/do)^0.2 sqrt(do) lambda sqrt(f'c) ca1^1.5");
+    if (!circle)
+        expectOwnBreakoutBlocksReproduce(s, individual, groupBasis, vb, hefUsed);
+    else
+        expectReproduced(valueOfRow(s, vbRow), vb(ca1), "the individual Vb of the Ca1 above it");
     if (circle) {
         // psi ed,V = 0.7 + 0.3 ca2 / (1.5 ca1), 1 where ca2 >= 1.5 ca1 (D.6.2.6), of the radial
         // ca1 above and the side distance ca2 of the individual lines, which the group's line
@@ -1352,7 +1426,11 @@ void expectEveryBasisLineReproduces(const xlsxtest::SavedSheet& s, const grendol
         const std::string direction = s.text(at("G", rowOf(s, "C", "Governing Direction", shear)));
         expectLinesReproduce(v, direction == "Z" ? gv.ShearConcBreakOutStrengthZ
                                                  : gv.ShearConcBreakOutStrengthX);
-        expectParallelReproduces(s, shear, direction, gv, vb);
+        // The parallel strip's Vb takes the le of the governing strip's Vb unless it prints its
+        // own.
+        expectParallelReproduces(
+            s, shear, direction, gv,
+            [&](double edge, std::optional<double> le) { return vb(edge, le ? le : stripLe); });
     }
 
     const int pryout = rowOf(s, "B", "Concrete Pryout Strength", shear);
@@ -1739,9 +1817,19 @@ TEST_P(EveryBasisLine, ReproducesWhereTheAnchorsDiffer) {
         const int individual = rowOf(s, "A", "BASIS - INDIVIDUAL");
         EXPECT_EQ(s.text(at("C", rowOf(s, "C", "hef = ", individual))),
                   "hef = Effective embedment depth, the shallowest anchor's = ");
-        EXPECT_EQ(s.text(at("G", rowOf(s, "C", "Vb = ", individual))), "7.153");
-        EXPECT_EQ(rowOf(s, "C", "l = Load bearing length", individual), 0)
-            << "le is the hef printed";
+        // The edge anchor's own block, and the governing strip's Vb in the group's lines.
+        const int own = rowOf(s, "B", "Concrete Breakout Strength, anchor 3", individual);
+        ASSERT_GT(own, 0);
+        EXPECT_EQ(s.text(at("G", rowOf(s, "C", "Vb = ", own))), "7.153");
+        const int next = rowOf(s, "B", "Concrete Pryout Strength", own);
+        const int bearing = rowOf(s, "C", "l = Load bearing length", own);
+        EXPECT_TRUE(bearing == 0 || bearing > next) << "le is the hef printed";
+        const int group = rowOf(s, "B", "Concrete Breakout Strength",
+                                rowOf(s, "A", "STRENGTH IN SHEAR", groupBasis));
+        const int groupVb = rowOf(s, "C", "Vb = Basic breakout", group);
+        EXPECT_EQ(s.text(at("G", groupVb)), "7.153");
+        const int groupBearing = rowOf(s, "C", "l = Load bearing length", group);
+        EXPECT_TRUE(groupBearing == 0 || groupBearing > groupVb) << "le is the hef printed";
         EXPECT_EQ(s.text(at("C", rowOf(s, "C", "hef = Embedment of", groupBasis))),
                   "hef = Embedment of anchor 1 = ");
     } else if (k == Case::UnequalTension) {
@@ -2232,10 +2320,12 @@ TEST_F(PrintedReport, IndividualRowsStandForAnchorsOfTheSameStrengthsOnly) {
     const int breakout = rowOf(s, "B", "Concrete Breakout Strength", shear);
     const int parallel = rowOf(s, "C", "Shear along X parallel to the edge", breakout);
     ASSERT_GT(parallel, breakout);
+    EXPECT_EQ(s.text(at("D", parallel + 1)), "Edge distance of anchor 1 toward -Z = ");
     EXPECT_EQ(s.text(at("G", parallel + 1)), "1.75");
-    EXPECT_EQ(s.text(at("G", parallel + 2)), "1.345");
-    EXPECT_EQ(s.text(at("C", parallel + 3)), "Vcb = Parallel to the edge, 2*Vb = ");
-    EXPECT_EQ(s.text(at("G", parallel + 3)), "2.691");
+    EXPECT_EQ(s.text(at("G", parallel + 2)), "4.00"); // Ca2, to the -X face
+    EXPECT_EQ(s.text(at("G", parallel + 3)), "1.345");
+    EXPECT_EQ(s.text(at("C", parallel + 4)), "Vcb = Parallel to the edge, 2*Vb = ");
+    EXPECT_EQ(s.text(at("G", parallel + 4)), "2.691");
     expectEveryBasisLineReproduces(s, resultfixtures::engine());
 
     // The HTML report's row of each anchor: its own blowout, the same breakout in shear.
@@ -2245,6 +2335,89 @@ TEST_F(PrintedReport, IndividualRowsStandForAnchorsOfTheSameStrengthsOnly) {
         ASSERT_GE(cells.size(), 6u) << id;
         EXPECT_EQ(cells[3], id == 1 ? "11.76" : "14.32") << "anchor " << id;
         EXPECT_EQ(cells[5], "2.69") << "anchor " << id;
+    }
+}
+
+TEST_F(PrintedReport, EachAnchorsShearBreakoutIsWorkedFromItsOwnEdgeDistances) {
+    // Three 1/2 in headed studs (Abrg 0.589 sq in), hef 9.5, f'c 4000, in a row along X at Z 0 of
+    // a 96 x 48 x 24 in footing, 3.5, 10 and 18 in from the -X face; 10 kips of tension and 2 of
+    // shear toward -X. Vb = 7 (le/da)^0.2 sqrt(da) sqrt(f'c) ca1^1.5 (D-24), le = min(hef, 8 da)
+    // = 4: 7 x 8^0.2 x sqrt(0.5) x sqrt(4000) / 1000 = 0.474496 kips per in^1.5, so
+    //   anchor 1, ca1 3.5: 0.474496 x 6.5479 = 3.107;
+    //   anchor 2, ca1 10 (1.5 ca1 = 15 below the side distances of 24): 0.474496 x 31.623 = 15.005;
+    //   anchor 3, ca1 18: both side distances (24) and ha (24) are under 1.5 ca1 = 27, so ca1 is
+    //   limited to max(24/1.5, 24/1.5) = 16 (D.6.2.4): 0.474496 x 64 = 30.368.
+    // Parallel to the Z faces, 2 Vb at ca1 = 24 is far larger: the perpendicular values stand.
+    // Before, every anchor printed anchor 1's 3.107.
+    const auto handVb = [](double ca1) {
+        return 7 * std::pow(4.0 / 0.5, 0.2) * std::sqrt(0.5) * std::sqrt(4000.0) *
+               std::pow(ca1, 1.5) / 1000;
+    };
+    resultfixtures::Connection c;
+    c.pattern = 2;
+    c.anchors = {{-44.5f, 0}, {-38, 0}, {-30, 0}};
+    c.width = 96;
+    c.length = 48;
+    c.height = 24;
+    c.embedment = 9.5f;
+    c.combinations = {{"Live", -10, -2}};
+    resultfixtures::writeProject(c);
+    auto& data = kelvarin::projectData();
+    for (int i = 1; i <= 3; ++i) {
+        auto& p = data.AnchorData.AnchorProps[i];
+        p.Diameter = 0.5f;
+        p.BearingArea = 0.589f;
+        p.Area = 0.142f;
+        p.AnchorDescription = "1/2 in headed stud";
+    }
+    data.DatabaseBearingArea = 0.589f;
+    ASSERT_TRUE(kelvarin::design::RunDesign()) << (shell.messages.empty() ? "" : shell.messages[0]);
+    const xlsxtest::SavedSheet s(reportOfLastRun("shear-breakout-of-each-anchor"));
+
+    const struct {
+        const char* ids;
+        double ca1, taken;
+        const char* printed;
+    } anchors[] = {{"1", 3.5, 3.5, "3.107"}, {"2", 10, 10, "15.005"}, {"3", 18, 16, "30.368"}};
+    const int title = rowOf(s, "A", "INDIVIDUAL ANCHOR CAPACITIES");
+    ASSERT_GT(title, 0);
+    const int individual = rowOf(s, "A", "BASIS - INDIVIDUAL");
+    int block = rowOf(s, "A", "STRENGTH IN SHEAR", individual);
+    for (std::size_t k = 0; k < std::size(anchors); ++k) {
+        const auto& a = anchors[k];
+        SCOPED_TRACE(std::string("anchor ") + a.ids);
+        const int row = title + 6 + static_cast<int>(k);
+        EXPECT_EQ(s.text(at("A", row)), a.ids);
+        EXPECT_EQ(s.text(at("G", row)), a.printed);
+        EXPECT_NEAR(number(s, at("G", row)), handVb(a.taken), 0.0011);
+        // Its own block, naming it, with its own ca1 and (anchor 3) the ca1 taken.
+        block = rowOf(s, "B", "Concrete Breakout Strength", block + 1);
+        EXPECT_EQ(s.text(at("B", block)),
+                  std::string("Concrete Breakout Strength, anchor ") + a.ids);
+        EXPECT_EQ(s.text(at("D", block + 1)),
+                  std::string("Edge distance of anchor ") + a.ids + " toward -X = ");
+        EXPECT_NEAR(number(s, at("G", block + 1)), a.ca1, 0.005);
+        const int taken = rowOf(s, "C", "Ca1 = Limited, max(Ca2max, ha)/1.5 = ", block);
+        const int vb = rowOf(s, "C", "Vb = 7*", block);
+        if (a.taken != a.ca1) {
+            ASSERT_GT(taken, block);
+            ASSERT_LT(taken, vb);
+            EXPECT_NEAR(number(s, at("G", taken)), a.taken, 0.005);
+        } else {
+            EXPECT_TRUE(taken == 0 || taken > vb);
+        }
+        EXPECT_EQ(s.text(at("G", vb)), a.printed);
+    }
+    expectEveryBasisLineReproduces(s, resultfixtures::engine());
+
+    // The HTML report's rows, each anchor its own.
+    const auto rows = htmlIndividualRows();
+    ASSERT_EQ(rows.size(), 3u);
+    for (const auto& a : anchors) {
+        const auto& cells = rows.at(std::stol(a.ids));
+        ASSERT_GE(cells.size(), 6u) << a.ids;
+        EXPECT_NEAR(platform::parseNumber(cells[5]).value_or(-1), handVb(a.taken), 0.0051)
+            << "anchor " << a.ids;
     }
 }
 
