@@ -640,26 +640,36 @@ void frmAnchorInput::tellLayoutChange(const std::string& door, bool back,
         !dropped.empty() ||
         (before.key.pattern == customPattern && laidOut.AnchorData.AnchorPattern == customPattern);
     replaced.insert(replaced.begin(), dropped.begin(), dropped.end());
+    // A count typed on a grid or bolt circle whose coordinates were typed places every anchor on
+    // the pattern anew.
+    const bool typedPlacedAnew = !back && before.key.pattern != customPattern &&
+                                 before.key.pattern == laidOut.AnchorData.AnchorPattern &&
+                                 before.coordsEdited != 0 &&
+                                 laidOut.AnchorData.AnchorCoordsEdited == 0;
+    if (typedPlacedAnew)
+        replaced.insert(replaced.begin(), "The anchors' typed coordinates (placed anew)");
     if (replaced.empty())
         return;
     std::string message =
-        back          ? door + " gives the anchors back the values they held with it, in place of "
-                               "those given to anchors on their own since:"
-        : typedLayout ? door + " keeps the typed anchors it still places as they are and no "
-                               "longer places the others, with these values of their own:"
-                      : door + " places the anchors anew, every anchor with the values of anchor "
-                               "1, in place of those given to anchors on their own on the Anchor "
-                               "Parameters page:";
+        back              ? door + " gives the anchors back the values they held with it, in "
+                                   "place of those given to anchors on their own since:"
+        : typedLayout     ? door + " keeps the typed anchors it still places as they are and no "
+                                   "longer places the others, with these values of their own:"
+        : typedPlacedAnew ? door + " places the anchors anew on the pattern, every anchor with "
+                                   "the values of anchor 1, in place of these of their own:"
+                          : door + " places the anchors anew, every anchor with the values of "
+                                   "anchor 1, in place of those given to anchors on their own on "
+                                   "the Anchor Parameters page:";
     for (const std::string& line : replaced)
         message += "\r\n" + line;
     if (const auto steps = stepsBackToHeldLayout(patternKeyOf(laidOut)); !back && !steps.empty())
         message += "\r\n\r\nChoosing " + choicesText(steps) +
-                   (typedLayout ? " again on this page gives those anchors back while this "
-                                  "project stays open; a file saved in between does not keep "
-                                  "them."
-                                : " again on this page gives the anchors back their own values "
-                                  "while this project stays open; a file saved in between keeps "
-                                  "anchor 1's values for every anchor.");
+                   (typedLayout || typedPlacedAnew
+                        ? " again on this page gives those anchors back while this project "
+                          "stays open; a file saved in between does not keep them."
+                        : " again on this page gives the anchors back their own values while "
+                          "this project stays open; a file saved in between keeps anchor 1's "
+                          "values for every anchor.");
     ignoringErrors([&] { platform::msgBox(message); });
 }
 
@@ -832,22 +842,16 @@ void frmAnchorInput::ChangeNumberAnchors(int Index, bool userEdit) {
     if (bLoading)
         return;
     auto& a = project_.AnchorData;
-    std::int16_t previous = 0;
     switch (a.AnchorPattern) {
     case rectangularPattern:
-    case circularPattern: {
+    case circularPattern:
         if (Index < 0 || Index > 2 ||
             cboNumAnchors[static_cast<std::size_t>(Index)]->Text().empty())
             return;
-        const std::array<std::int16_t, 3> counts = {a.AnchorsAlongX, a.AnchorsAlongZ,
-                                                    a.CircularAnchorCount};
-        previous = counts[static_cast<std::size_t>(Index)];
         break;
-    }
     case customPattern:
         if (platform::parseInt16(txtUserNumAnchors->Text()).value_or(0) <= 0 || !userEdit)
             return;
-        previous = a.NumAnchors;
         break;
     default:
         break;
@@ -855,24 +859,15 @@ void frmAnchorInput::ChangeNumberAnchors(int Index, bool userEdit) {
     // A count the design already holds changes nothing: a re-count places the anchors anew
     // (their coordinates cleared until the refresh), and with the same count no refresh follows.
     // A box takes its text again as it is left (Tab), as a person types a count and back.
-    const bool typedLayout = a.AnchorPattern == customPattern;
-    if ((a.AnchorCoordsEdited == 0 || typedLayout) && countsHeld())
+    if (countsHeld())
         return;
-    const std::string text = typedLayout ? txtUserNumAnchors->Text()
-                                         : cboNumAnchors[static_cast<std::size_t>(Index)]->Text();
-    // A layout of typed coordinates takes its count as any layout does: it once showed the count
-    // typed while the design kept its anchors (the box read 4, the plan, the file and Run five).
-    if (a.AnchorCoordsEdited != 0 && !typedLayout) {
-        // Typed coordinates keep their anchors; the refresh follows the count.
-        if (a.AnchorPattern == rectangularPattern)
-            EnableSpacingCombos(Index);
-        if (countInBox(text) == previous)
-            return;
-        UpdateInput();
-        GetInitialEdgeDistances();
-        markProjectChanged();
-        return;
-    }
+    const std::string text = a.AnchorPattern == customPattern
+                                 ? txtUserNumAnchors->Text()
+                                 : cboNumAnchors[static_cast<std::size_t>(Index)]->Text();
+    // A layout whose coordinates were typed takes its count as any layout does, its message
+    // naming the typed coordinates it replaces: it once showed the count typed while the design
+    // kept its anchors (a typed layout's box read 4, the plan, the file and Run five; a bolt
+    // circle's box 6 while the design kept its four anchors).
     // A count typed lays the anchors out as a pattern click does: held, given back, and told.
     holdLayoutAtItsPattern();
     const HeldLayout before = holdLayout(project_);
@@ -1058,24 +1053,23 @@ void frmAnchorInput::takeCountEntry(std::size_t index) {
     // left the design with no group Run could take); a grid's counts also give no more anchors
     // than a count holds. The box keeps such an entry in sight, marked, named as the page is
     // left, and the design keeps its count.
+    // An empty box left is no count either: once the page wrote a count of 1 for it as it was
+    // left, without a re-count (the box is judged as it is left, not while it is retyped).
     std::optional<std::string> unusable;
-    if (!text.empty()) {
-        const auto count = wholeCount(text);
-        if (!count || *count < 1)
-            unusable = unusableEntryText(caption, text, "enter a whole number from 1 to 32767.");
-        else if (index < 2 && gridTooLarge()) {
-            const auto [nx, nz] = gridCounts();
-            unusable = unusableEntryText(
-                caption, text,
-                "a" + std::string(project_.GroupCentre.AllGridNodes == 1 ? " solid" : "n edge") +
-                    " pattern of " + std::to_string(nx) + " by " + std::to_string(nz) +
-                    " anchors has more anchors than the design can hold (32767).");
-        }
+    if (const auto count = wholeCount(text); !count || *count < 1) {
+        unusable = unusableEntryText(caption, text.empty() ? "empty" : text,
+                                     "enter a whole number from 1 to 32767.");
+    } else if (index < 2 && gridTooLarge()) {
+        const auto [nx, nz] = gridCounts();
+        unusable = unusableEntryText(
+            caption, text,
+            "a" + std::string(project_.GroupCentre.AllGridNodes == 1 ? " solid" : "n edge") +
+                " pattern of " + std::to_string(nx) + " by " + std::to_string(nz) +
+                " anchors has more anchors than the design can hold (32767).");
     }
     const auto entered = [&](auto& box) { return unusableEntries_.enter(box, unusable); };
     const bool usable = typed ? entered(*txtUserNumAnchors) : entered(*cboNumAnchors[index]);
-    // An empty box is being retyped: the design keeps its count.
-    if (!usable || text.empty())
+    if (!usable)
         return;
     heldTexts_[box] = text;
     takingCount_ = true;
@@ -1130,7 +1124,7 @@ std::pair<std::int16_t, std::int16_t> frmAnchorInput::gridCounts() const {
 // pattern chosen (`allGridNodes`) or, without one, the design's.
 bool frmAnchorInput::gridTooLarge(std::optional<std::int16_t> allGridNodes) const {
     const auto& a = project_.AnchorData;
-    if (bLoading || a.AnchorPattern != rectangularPattern || a.AnchorCoordsEdited != 0)
+    if (bLoading || a.AnchorPattern != rectangularPattern)
         return false;
     const auto [nx, nz] = gridCounts();
     try {

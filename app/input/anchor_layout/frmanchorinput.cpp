@@ -784,12 +784,10 @@ void frmAnchorInput::ApplySettings(bool quiet) {
             for (int k = 0; k < 2; ++k) {
                 std::int16_t& count = k == 0 ? a.AnchorsAlongX : a.AnchorsAlongZ;
                 const std::string text = cboNumAnchors[static_cast<std::size_t>(k)]->Text();
-                // A marked entry keeps the count the design holds.
+                // A marked entry (an empty box among them) keeps the count the design holds.
                 if (cboNumAnchors[static_cast<std::size_t>(k)]->BackColor() == refusedField)
                     continue;
-                if (text.empty())
-                    count = 1;
-                else if (const auto value = wholeCount(text); value && *value >= 0)
+                if (const auto value = wholeCount(text); value && *value >= 1)
                     count = *value;
             }
             break;

@@ -355,6 +355,55 @@ protected:
     }
 
     void restartProgram() { shelltest::restartProgram(main); }
+
+    // The Examples menu's four headed studs in tension (a 2 x 2 at 6 in), as a file of its own.
+    fs::path studsExample() {
+        const fs::path example = testsupport::testHome() / "studs.kvN";
+        fs::copy_file(platform::programFolder() / "Examples" / exampleFiles[1], example,
+                      fs::copy_options::overwrite_existing);
+        return example;
+    }
+
+    // Anchor Layout's count box `index` (the grid's along X and Z, the bolt circle's, the typed
+    // layout's) emptied as a person does (a click into it, Ctrl+A, Delete), then left with Tab or
+    // by a click on another page: the box is marked, leaving the page names it, and the design
+    // keeps its count, Run every text it gave before (once the page wrote a count of 1 as it was
+    // left, without a re-count).
+    void expectEmptyCountRefused(std::size_t index, const std::string& caption, bool tab) {
+        const PageTexts before = runAndRead();
+        const auto counts = [] {
+            const auto& a = projectData().AnchorData;
+            return std::array<std::int16_t, 4>{a.NumAnchors, a.AnchorsAlongX, a.AnchorsAlongZ,
+                                               a.CircularAnchorCount};
+        };
+        const auto held = counts();
+        auto layout =
+            visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
+        const auto empty = [&](auto& box) {
+            testsupport::typeInto(box, "");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+            if (tab)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(box.Text(), "");
+            if (tab)
+                EXPECT_EQ(box.BackColor(), kelvarin::refusedField);
+        };
+        if (index == 3)
+            empty(*layout->txtUserNumAnchors);
+        else
+            empty(*layout->cboNumAnchors[index]);
+        EXPECT_EQ(counts(), held);
+        shell.messages.clear();
+        visit<kelvarin::input::frmAppLoads>("Load Cases", PageKind::AppLoads);
+        ASSERT_EQ(shell.messages.size(), 1u);
+        EXPECT_NE(shell.messages[0].find(caption + " is empty, which the design cannot use: enter "
+                                                   "a whole number from 1 to 32767."),
+                  std::string::npos)
+            << shell.messages[0];
+        EXPECT_EQ(counts(), held);
+        EXPECT_EQ(firstDifference(before, runAndRead()), "");
+    }
+
     // The post-installed project typed and saved as `file`, whose file then holds a seismic bond
     // stress of 0.55 ksi for its product (as another office's database gave it), opened in the
     // program started again.
@@ -1721,6 +1770,12 @@ TEST_P(TypedLayouts, APatternClickAndBackAsksAndGivesTheCoordinatesBack) {
     EXPECT_EQ(firstDifference(typed, runAndRead()), "");
 }
 
+// "Number of Anchors" emptied and left by a click on another page.
+TEST_P(TypedLayouts, AnEmptyCountIsNamedAndTheDesignKeepsItsCount) {
+    ASSERT_NO_FATAL_FAILURE(openTypedLayout());
+    expectEmptyCountRefused(3, "Number of Anchors", false);
+}
+
 INSTANTIATE_TEST_SUITE_P(Files, TypedLayouts,
                          ::testing::Values(TypedLayoutCase{"SavedByTheProgram", false},
                                            TypedLayoutCase{"MarkCleared", true}),
@@ -1797,6 +1852,107 @@ TEST_F(SameInputVerdicts, ACountTheDesignCannotUseIsNamedAndTheDesignKeepsItsCou
                   std::string::npos)
             << shell.messages[0];
         EXPECT_EQ(a.NumAnchors, 4);
+    }
+}
+
+// A count box of Anchor Layout on a project opened from its file: the grid's along X (0) or Z (1),
+// the bolt circle's (2).
+struct CountBoxOf {
+    const fs::path& file;
+    std::size_t box;
+    const char* caption;
+};
+
+// The grid's and the bolt circle's count boxes emptied, left with Tab or by a click on another
+// page.
+TEST_F(SameInputVerdicts, AnEmptyCountIsNamedAndTheDesignKeepsItsCount) {
+    ASSERT_TRUE(testsupport::activateWindow(*main));
+    const fs::path example = studsExample();
+    const std::pair<CountBoxOf, bool> entries[] = {{{example, 0, "No. of Anchors X-Dir"}, true},
+                                                   {{example, 1, "No. of Anchors Z-Dir"}, false},
+                                                   {{tickedFile, 2, "Number of Anchors"}, true},
+                                                   {{tickedFile, 2, "Number of Anchors"}, false}};
+    for (const auto& [count, tab] : entries) {
+        SCOPED_TRACE(std::string(count.caption) + (tab ? ", Tab" : ", another page"));
+        open(count.file);
+        expectEmptyCountRefused(count.box, count.caption, tab);
+    }
+}
+
+// A grid and a bolt circle whose anchor 1 was moved 1 in in the coordinates grid, saved and
+// opened (the coordinates marked as typed). A count typed, Tab: the message names the typed
+// coordinates before the anchors are placed anew on the pattern, and the design holds the count
+// the box shows (once the box read it while the design kept its anchors, and the file and Run
+// with them). A Save As names the typed coordinates it does not keep; the count typed back gives
+// them back, and Run every text as typed.
+TEST_F(SameInputVerdicts, ACountTypedOverTypedCoordinatesIsTakenAndGivenBack) {
+    ASSERT_TRUE(testsupport::activateWindow(*main));
+    const fs::path example = studsExample();
+    struct Entry {
+        CountBoxOf at;
+        const char* count;
+        std::int16_t anchors;
+        const char* back; // the design's count where none
+    };
+    const Entry entries[] = {{{example, 0, "No. of Anchors X-Dir"}, "3", 6, "2"},
+                             {{tickedFile, 2, "Number of Anchors"}, "5", 5, nullptr}};
+    for (const Entry& entry : entries) {
+        SCOPED_TRACE(entry.at.caption);
+        open(entry.at.file);
+        // The design of the project open.
+        const auto a = [] { return projectData().AnchorData; };
+        const std::string back = entry.back ? entry.back : std::to_string(a().CircularAnchorCount);
+        auto layout =
+            visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
+        constexpr int columnX = 6, firstRow = 4;
+        testsupport::typeIntoCell(*layout->vaSpread1, columnX, firstRow,
+                                  QString::number(a().AnchorCoords.at(1).X - 1).toStdString());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visit<kelvarin::input::frmAppLoads>("Load Cases", PageKind::AppLoads);
+        const fs::path typedFile = testsupport::testHome() / "typed-coordinates.kvN";
+        saveAs(typedFile);
+        fileNew();
+        open(typedFile);
+        ASSERT_NE(a().AnchorCoordsEdited, 0);
+        const auto typedPoints = placed(projectData());
+        const PageTexts typed = runAndRead();
+
+        layout = visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
+        auto& box = *layout->cboNumAnchors[entry.at.box];
+        shell.messages.clear();
+        testsupport::typeThenTab(box, entry.count);
+        const std::string door = std::string(entry.count) + " in \"" + entry.at.caption + "\"";
+        EXPECT_EQ(shell.messages,
+                  std::vector<std::string>{
+                      door +
+                      " places the anchors anew on the pattern, every anchor with the values of "
+                      "anchor 1, in place of these of their own:\r\nThe anchors' typed "
+                      "coordinates (placed anew)\r\n\r\nChoosing " +
+                      back + " in \"" + entry.at.caption +
+                      "\" again on this page gives those anchors back while this project stays "
+                      "open; a file saved in between does not keep them."});
+        EXPECT_EQ(box.Text(), entry.count);
+        EXPECT_EQ(a().NumAnchors, entry.anchors);
+        EXPECT_EQ(a().AnchorCoordsEdited, 0);
+
+        const fs::path between = testsupport::testHome() / "between.kvN";
+        shell.messages.clear();
+        saveAs(between);
+        ASSERT_EQ(shell.messages.size(), 1u);
+        EXPECT_NE(shell.messages[0].find("the anchors' typed coordinates"), std::string::npos)
+            << shell.messages[0];
+        kelvarin::ProjectData saved;
+        ASSERT_EQ(kelvarin::ReadProjectCopy(between.string(), saved), kelvarin::fileOpenOk);
+        EXPECT_EQ(saved.AnchorData.NumAnchors, entry.anchors);
+
+        layout = visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
+        shell.messages.clear();
+        testsupport::typeThenTab(*layout->cboNumAnchors[entry.at.box], back.c_str());
+        EXPECT_EQ(shell.messages, std::vector<std::string>{});
+        EXPECT_EQ(placed(projectData()), typedPoints);
+        EXPECT_NE(a().AnchorCoordsEdited, 0);
+        visit<kelvarin::input::frmAppLoads>("Load Cases", PageKind::AppLoads);
+        EXPECT_EQ(firstDifference(typed, runAndRead()), "");
     }
 }
 

@@ -136,11 +136,12 @@ TEST_F(AnchorLayoutPage, CountChangesRecountThroughTheRefresh) {
     p.cboNumAnchors[0]->setText("2");
     EXPECT_TRUE(p.cboSpacing[0]->isEnabled());
 
-    // A count of 0 or below along either direction is refused, marked: the design keeps its
-    // 2 by 4 edge pattern (0 along X once stood the anchors in one column, and Run refused it).
+    // A count of 0 or below along either direction, or none, is refused, marked: the design keeps
+    // its 2 by 4 edge pattern (0 along X once stood the anchors in one column, and Run refused
+    // it; an empty box became a count of 1 as the page was left).
     p.optRectPattern[0]->setValue(true);
     ASSERT_EQ(a.NumAnchors, 8);
-    for (const auto& [box, text] : {std::pair{0, "0"}, {1, "0"}, {1, "-3"}}) {
+    for (const auto& [box, text] : {std::pair{0, "0"}, {0, ""}, {1, "0"}, {1, "-3"}}) {
         SCOPED_TRACE(text);
         p.cboNumAnchors[static_cast<std::size_t>(box)]->setText(text);
         EXPECT_EQ(p.cboNumAnchors[static_cast<std::size_t>(box)]->BackColor(), refusedField);
@@ -167,14 +168,21 @@ TEST_F(AnchorLayoutPage, CountChangesRecountThroughTheRefresh) {
     EXPECT_EQ(p.txtOffset[1]->Text(), "0");
     EXPECT_EQ(centre.CentreZ, 0);
 
-    // Typed coordinates: a new count neither re-counts nor moves them, but refreshes the page.
+    // Typed coordinates: a new count is taken as any count is, the message naming the typed
+    // coordinates before the anchors are placed anew on the grid (once the box read 6 while the
+    // design kept its 8 anchors where they were typed).
     a.AnchorCoordsEdited = flagTrue;
     a.AnchorCoords[2] = {7, 8};
-    const auto count = a.NumAnchors;
     programState().ProjectChanged = 0;
+    shell.messages.clear();
     p.cboNumAnchors[1]->setText("6");
-    EXPECT_EQ(a.NumAnchors, count);
-    EXPECT_EQ(a.AnchorCoords[2].X, 7);
+    ASSERT_EQ(shell.messages.size(), 1u);
+    EXPECT_NE(shell.messages[0].find("\r\nThe anchors' typed coordinates (placed anew)"),
+              std::string::npos)
+        << shell.messages[0];
+    EXPECT_EQ(a.NumAnchors, 12); // 2 (2 + 6 - 2)
+    EXPECT_EQ(a.AnchorCoordsEdited, 0);
+    EXPECT_NE(std::pair(a.AnchorCoords[2].X, a.AnchorCoords[2].Z), std::pair(7.0f, 8.0f));
     EXPECT_EQ(programState().ProjectChanged, flagTrue);
 }
 
