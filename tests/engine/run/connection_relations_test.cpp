@@ -999,9 +999,9 @@ std::vector<char> pressedByThePlate(const Connection& c) {
 // to its neighbours, cut inside at R - 1.5 hef (the circle where that is negative), or a strip 3
 // hef wide where the cones stand apart (3 hef under the chord 2 R sin(pi / n)); n shares, no more
 // than the member, no more than the union of every anchor's square of side 3 hef, and no more
-// than that of the combination's anchors in tension. Every anchor counts in the segments,
-// whatever its flag and whether it is in tension: ticking them all moves no ANc of a combination
-// whose anchors in tension stay.
+// than that of the combination's anchors in tension, of a combination carried. Every anchor
+// counts in the segments, whatever its flag and whether it is in tension: ticking them all moves
+// no ANc of a combination whose anchors in tension stay.
 std::optional<std::string> checkCircleArea(const Connection& c, std::mt19937& random) {
     const std::optional<Connection> unticked = someUnticked(c, random);
     if (!unticked)
@@ -1019,7 +1019,9 @@ std::optional<std::string> checkCircleArea(const Connection& c, std::mt19937& ra
     std::ostringstream out;
     for (std::size_t i = 0; i < seen.combinations.size(); ++i) {
         const CombinationSeen& s = seen.combinations[i];
-        if (s.inTension.empty())
+        // A combination that no set of anchors carries stands for the anchors resisting tension
+        // alone, whatever the shape of their layout.
+        if (s.inTension.empty() || !s.carried)
             continue;
         const double hef = s.hef, theta = 2 * kPi / n;
         const double inner = radius - 1.5 * hef < 0 ? radius : radius - 1.5 * hef;

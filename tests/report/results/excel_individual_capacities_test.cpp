@@ -36,8 +36,10 @@ TEST_F(IndividualCapacities, TableOfTheFirstAnchorAfterARun) {
     Row current = 40;
     Row end = 40;
     EXPECT_TRUE(w.WriteIndividualCapacities(*sheet, current, end));
-    EXPECT_EQ(current, 49);
-    EXPECT_EQ(end, 49);
+    // Each anchor's own shear breakout splits the rows: the grid's anchors stand at their own
+    // distances from the faces the shear is toward.
+    EXPECT_EQ(current, 52);
+    EXPECT_EQ(end, 52);
     const grendolt::cAnchorCapacity& c = *resultfixtures::engine().Anchors()->Item(1)->Capacity;
     const std::vector<std::pair<std::string, std::string>> cells = {
         {"A40", "INDIVIDUAL ANCHOR CAPACITIES"},
@@ -58,7 +60,7 @@ TEST_F(IndividualCapacities, TableOfTheFirstAnchorAfterARun) {
         {"H44", "(kip)"},
         {"I44", ""},
         {"A45", ""},
-        {"A46", "1 To 4"},
+        {"A46", "1"},
         {"B46", "19.372"}, // 0.334 sq in x 58 ksi
         {"C46", platform::formatNumber(c.TensileConcBreakOutStrength, "##0.###")},
         {"D46", "20.928"}, // 8 x 0.654 x 4000 psi
@@ -70,6 +72,17 @@ TEST_F(IndividualCapacities, TableOfTheFirstAnchorAfterARun) {
     };
     for (const auto& [cell, text] : cells)
         EXPECT_EQ(shown(cell), text) << cell;
+    for (int anchor = 2; anchor <= 4; ++anchor) {
+        const std::string row = std::to_string(45 + anchor);
+        const grendolt::cAnchorCapacity& own =
+            *resultfixtures::engine().Anchors()->Item(anchor)->Capacity;
+        EXPECT_EQ(shown("A" + row), std::to_string(anchor));
+        EXPECT_EQ(shown("B" + row), "19.372");
+        EXPECT_EQ(shown("G" + row),
+                  platform::formatNumber(own.ShearConcBreakOutStrength, "##0.###"));
+    }
+    // Anchors 2 and 4 stand 21 in from the +X face, 1 and 3 27 in: their breakouts differ.
+    EXPECT_NE(shown("G46"), shown("G47"));
     EXPECT_TRUE(std::holds_alternative<double>(value("B46"))); // stored as a number
     EXPECT_EQ(sheet->Range("A46").HorizontalAlignment(), platform::CellAlignment::Center);
     EXPECT_EQ(sheet->Range("E46").HorizontalAlignment(), platform::CellAlignment::Right);
@@ -77,8 +90,8 @@ TEST_F(IndividualCapacities, TableOfTheFirstAnchorAfterARun) {
     EXPECT_FALSE(sheet->Range("B46").Font().Bold());
     EXPECT_TRUE(sheet->Range("C42").Font().Bold());
     EXPECT_EQ(line("I44", platform::BorderEdge::Bottom), platform::BorderLineStyle::Double);
-    EXPECT_EQ(line("I47", platform::BorderEdge::Top), platform::BorderLineStyle::Continuous);
-    EXPECT_EQ(line("J47", platform::BorderEdge::Top), platform::BorderLineStyle::None);
+    EXPECT_EQ(line("I50", platform::BorderEdge::Top), platform::BorderLineStyle::Continuous);
+    EXPECT_EQ(line("J50", platform::BorderEdge::Top), platform::BorderLineStyle::None);
     testsupport::freshProgram();
 }
 
