@@ -34,6 +34,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QLabel>
 #include <QPalette>
 
@@ -292,8 +294,8 @@ TEST_F(TensionPage, OfAnchorsTiedTheLowerNumberIsTheMostStressedWhereverTheyStan
     // a 96 x 96 x 24 in footing, anchor 5 (on -X) set not to resist tension, under 4 kips of
     // tension and 10 kip-ft about Z. Anchors 4 and 6 stand mirrored about the X axis and carry
     // the same tension, the most: anchor 4 is named. The coordinates a file holds (the circle's
-    // exact points) and those the Anchor Layout page places (stepping round with 2 pi as 6.28318
-    // in single precision) differ in their last digits; the page names anchor 4 with the same
+    // exact points) and those an earlier build placed (stepping round with 2 pi as 6.28318 in
+    // single precision) differ in their last digits; the page names anchor 4 with the same
     // tension, and the same breakout, from either.
     Connection c;
     c.pattern = 1;
@@ -316,10 +318,10 @@ TEST_F(TensionPage, OfAnchorsTiedTheLowerNumberIsTheMostStressedWhereverTheyStan
     EXPECT_EQ(fromFile.anchor, "4");
     EXPECT_EQ(fromFile.tension, "7.533");
 
+    // The page keeps a circle's anchors where they stand; a layout placed by an earlier build
+    // holds anchor 6 a few units off in its last digits.
     auto& a = projectData().AnchorData;
-    const auto before = a.AnchorCoords;
-    ASSERT_EQ(geometry::ComputeAnchorCoordinates(a, projectData().GroupCentre), 0);
-    EXPECT_NE(a.AnchorCoords[6].Z, before[6].Z) << "the page's placement differs from the file's";
+    a.AnchorCoords[6].Z = std::nextafter(std::nextafter(a.AnchorCoords[6].Z, 0.0f), 0.0f);
     ASSERT_TRUE(design::RunDesign());
     const Shown placed = shown();
     EXPECT_EQ(placed.anchor, fromFile.anchor);
