@@ -169,8 +169,8 @@ shelltest::TypedProject octagonalPedestal(const char* name) {
 }
 
 // Four 1 in. bolts on a 12 in circle from 45 degrees, hef 8, in a 96 x 96 x 24 footing, cracked;
-// Live N +41.25 kips (compression), Mx 10 and Mz -20.625 kip-ft.
-shelltest::TypedProject pressedOnTheMomentsSide(const char* name) {
+// Live N +41.25 kips (compression), Mx as given and Mz -20.625 kip-ft.
+shelltest::TypedProject pressedOnTheMomentsSide(const char* name, const char* momentX = "10") {
     return {.name = name,
             .height = "24",
             .width = "96",
@@ -179,7 +179,7 @@ shelltest::TypedProject pressedOnTheMomentsSide(const char* name) {
             .circleAnchors = "4",
             .radius = "6",
             .embedment = "8",
-            .loads = {{"Live", {"41.25", nullptr, "-20.625", nullptr, "10"}}}};
+            .loads = {{"Live", {"41.25", nullptr, "-20.625", nullptr, momentX}}}};
 }
 
 // A design, what a person reads of its combination 2 and the notes under the ratios.
@@ -312,6 +312,25 @@ const Case cases[] = {
      ""},
     {{pressedOnTheMomentsSide("OneInchBoltsTheFirstUnticked"), "45", nullptr, {1}},
      {779.647, "4", "20.174", "-36.674", "-31.429", "1.167", "No Good"},
+     ""},
+    // The same with Mx typed 10.3125, which the Load Cases page keeps to its three decimals:
+    // 10.313, 1.6 x 10.313 = 16.5008 kip-ft, Mx's 4 x 16.5008 / 4 = 16.5008 to anchors 3 and
+    // 4. Anchor 3 takes 16.5 - 16.5008 = -0.0008: a real tension of the loads as kept, however
+    // small, so its square counts (a tolerance wide enough to drop it would read 779.647).
+    // Anchor 4 16.5 - sqrt(33^2 + 16.5008^2) = -20.395, anchor 1 -16.5: 36.896 in all. Statics
+    // over every anchor press anchor 1 (+4.833): unticked, it reads as ticked. ANc the squares
+    // of anchors 1 and 4, 24 x 32.485, and anchor 3's strip beyond them, 8.485 x 24: 983.294.
+    // The anchors in tension centre at (1.414, -1.414); the resultant of 16.5, 0.0008 and
+    // 20.395 at (4.243, -0.448): e'N 2.828 and 0.966 in, psi ec,N = 1 / (1 + 2 x 2.828 / 24)
+    // x 1 / (1 + 2 x 0.966 / 24) = 0.74896; Ncbg = 983.294 / 576 x 0.74896 x 34.346 = 43.913,
+    // phi 0.70: 30.739; ratio 36.896 / 30.739 = 1.200, "No Good".
+    {{pressedOnTheMomentsSide("PartsNearlyCancellingEveryAnchorTicked", "10.3125"), "45", nullptr,
+      {}},
+     {983.294, "4", "20.395", "-36.896", "-30.739", "1.200", "No Good"},
+     ""},
+    {{pressedOnTheMomentsSide("PartsNearlyCancellingTheFirstUnticked", "10.3125"), "45", nullptr,
+      {1}},
+     {983.294, "4", "20.395", "-36.896", "-30.739", "1.200", "No Good"},
      ""},
     // Four 3/4 in. bolts on an 8.25 in circle from 0 degrees in an octagonal pedestal of side
     // 16.6721 (40.250 across flats); 1.6 x (N +2, Mz 1.5) = +3.2 kips, 28.8 kip-in. Over all

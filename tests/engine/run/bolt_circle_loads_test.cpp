@@ -338,3 +338,53 @@ TEST(BoltCircleLoads, EccentricityOfAnEightBoltCircleWhereverItsNumberingStarts)
         EXPECT_EQ(r.mode, base.mode);
     }
 }
+
+TEST(BoltCircleLoads, PartsCancellingByHandLeaveNoTensionAndASmallRealTensionCounts) {
+    // Four anchors on a 12 in circle from 45 degrees, placed from angles in 32-bit coordinates:
+    // 1 (4.243, 4.243), 2 (-4.243, 4.243), 3 (-4.243, -4.243), 4 (4.243, -4.243); N +66 kips,
+    // Mz -33 kip-ft. Hand-out: 66 / 4 = +16.5 each; Mz's 4 x 33 / (4 x 1) = 33 to anchors 1 and 4
+    // (X > 0); Mx's 4 Mx / 4 = Mx to anchors 3 and 4 (Z < 0). With Mx 16.5, anchor 3 takes
+    // 16.5 - 16.5 = 0 by hand: no tension. With Mx 16.5008 (10.313 x 1.6) it takes -0.0008, a
+    // real tension that counts. Anchor 4 16.5 - sqrt(33^2 + Mx^2), anchor 1 -16.5. Statics over
+    // every anchor press anchor 1 (16.5 - 5.5 x 4.243 + Mx / 6 x 4.243 = +4.833), so unticking it
+    // changes nothing.
+    struct Case {
+        float momentX;
+        bool anchor1Ticked;
+        float anchor3, anchor4, total;
+    };
+    const double anchor4 = 16.5 - std::hypot(33.0, 16.5);
+    const double anchor4Near = 16.5 - std::hypot(33.0, 16.5008);
+    const Case cases[] = {
+        {16.5f, true, 0, float(anchor4), float(16.5 - anchor4)},
+        {16.5f, false, 0, float(anchor4), float(16.5 - anchor4)},
+        {16.5008f, true, -0.0008f, float(anchor4Near), float(16.5 + 0.0008 - anchor4Near)},
+        {16.5008f, false, -0.0008f, float(anchor4Near), float(16.5 + 0.0008 - anchor4Near)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "Mx " << c.momentX << " anchor 1 ticked "
+                                          << c.anchor1Ticked);
+        RunModel model(cvShape::Circular, 96, 96);
+        model.group().PatternShape = cvShape::Circular;
+        model.group().NumAnchorsX = 4;
+        model.group().NumAnchorsZ = 4;
+        model.geometry().BoltCircleDiameter = 12;
+        for (int k = 1; k <= 4; ++k) {
+            const double angle = (45 + (k - 1) * 90.0) * kDegree;
+            model.anchor(static_cast<std::int16_t>(k), float(6 * std::cos(angle)),
+                         float(6 * std::sin(angle)), 8, k != 1 || c.anchor1Ticked);
+        }
+        model.combination(1, 66, c.momentX, -33);
+        model.compute();
+        const auto& loads = model.fields().CombAnchorAxialLoads[1];
+        EXPECT_NEAR(loads[1], -16.5, 1e-4);
+        EXPECT_NEAR(loads[2], 16.5, 1e-4);
+        EXPECT_NEAR(loads[3], c.anchor3, 1e-4);
+        EXPECT_NEAR(loads[4], c.anchor4, 1e-4);
+        EXPECT_TRUE(model.inTension(1, 1));
+        EXPECT_FALSE(model.inTension(1, 2));
+        EXPECT_EQ(model.inTension(1, 3), c.anchor3 < 0);
+        EXPECT_TRUE(model.inTension(1, 4));
+        EXPECT_NEAR(model.resolved().Item(1)->Axial, -c.total, 1e-3);
+    }
+}
