@@ -22,6 +22,8 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace vantrel {
@@ -698,10 +700,86 @@ bool clsExcelReport::WriteBasisPullout(platform::Worksheet Sheet, Row& CurrentRo
     return true;
 }
 
+namespace {
+
+// One side-face blowout block from E (D.5.4.1) under its title: where it applies, the anchor's own
+// c, ca2 and corner factor above Nsb, so that Nsb recomputes; N/A where side-face blowout does not
+// concern the anchor. Returns the row of Nsb.
+int writeSideFaceBlock(clsExcelReport& report, const platform::Worksheet& sheet, int E,
+                       const std::string& title, const grendolt::cAnchor* anchor,
+                       const std::string& value, bool notAvailable) {
+    putText(sheet, cellAt("B", E + 2), title);
+    const bool applies = anchor && !notAvailable && platform::val(value) > 0;
+    const int nsb = applies ? E + 6 : E + 3;
+    if (applies) {
+        putText(sheet, cellAt("C", E + 3),
+                "c = Ca1, the least edge distance of anchor " + std::to_string(anchor->ID) + " = ");
+        putText(sheet, cellAt("C", E + 4), "Ca2 = Edge distance square to that edge = ");
+        putText(sheet, cellAt("C", E + 5), excel::sideFaceCornerFactorCaption);
+        putText(sheet, cellAt("G", E + 3), excel::formattedValue(anchor->SideFaceEdgeDistance()));
+        putText(sheet, cellAt("G", E + 4),
+                excel::formattedValue(anchor->SideFacePerpendicularEdgeDistance()));
+        putText(sheet, cellAt("G", E + 5),
+                excel::formattedValue(anchor->C2CRatioForSideFaceBlowout()));
+    }
+    putLambdaFormula(report, sheet, nsb, "C",
+                     applies ? excel::sideFaceStrengthCaption
+                             : "Nsb = 160*c*sqr(Abrg)*#*sqr(fc') ");
+    if (notAvailable)
+        putText(sheet, cellAt("G", nsb), "N/A");
+    else if (anchor)
+        putText(sheet, cellAt("G", nsb), value);
+    putText(sheet, cellAt("I", nsb), report.EquationReferences[Equation::Nsb]);
+    return nsb;
+}
+
+// The rows of the individual table whose anchors resist tension, each with its first anchor,
+// where their side-face blowout strengths differ; empty where one value stands for all, or where
+// an anchor cannot be read.
+std::vector<std::pair<excel::IndividualRow, const grendolt::cAnchor*>>
+sideFaceRows(const grendolt::Main& pier) {
+    const std::vector<excel::IndividualRow> rows = excel::individualRows(pier);
+    if (rows.size() < 2)
+        return {};
+    const grendolt::collAnchors& group = require(pier.Anchors());
+    std::vector<std::pair<excel::IndividualRow, const grendolt::cAnchor*>> taken;
+    for (const excel::IndividualRow& r : rows) {
+        const grendolt::cAnchor* a = excel::anchorWithId(group, r.first);
+        if (!a)
+            return {};
+        if (a->HasTension)
+            taken.emplace_back(r, a);
+    }
+    for (const auto& [row, anchor] : taken)
+        if (row.cells[excel::SideFaceCell] != taken.front().first.cells[excel::SideFaceCell])
+            return taken;
+    return {};
+}
+
+} // namespace
+
 bool clsExcelReport::WriteBasisSideFaceBlowout(platform::Worksheet Sheet, Row& CurrentRow,
                                                Row& EndRow) {
-    const int E = CurrentRow;
-    putText(Sheet, cellAt("B", E + 2), "Concrete Side-face Blowout Strength");
+    static const std::string title = "Concrete Side-face Blowout Strength";
+    std::vector<std::pair<excel::IndividualRow, const grendolt::cAnchor*>> own;
+    step([&] { own = sideFaceRows(*Pier); });
+    if (!own.empty()) {
+        // A block of its own for each row of the individual table in tension, each worked from
+        // the row's first anchor's own edge distances.
+        for (const auto& [row, anchor] : own) {
+            std::string value;
+            step([&] {
+                value = excel::formattedValue(
+                    require(anchor->Capacity).TensileConcSideFaceBlowoutStrength);
+            });
+            const int nsb = writeSideFaceBlock(*this, Sheet, CurrentRow,
+                                               title + ", " + row.anchorsText(), anchor, value,
+                                               platform::val(value) == 0);
+            step([&] { CurrentRow = row16(nsb); });
+            EndRow = CurrentRow;
+        }
+        return true;
+    }
     // The first anchor in tension, of the group's least edge distance (D.5.4.1): N/A where
     // side-face blowout does not concern it.
     std::string value;
@@ -713,29 +791,8 @@ bool clsExcelReport::WriteBasisSideFaceBlowout(platform::Worksheet Sheet, Row& C
         value = excel::formattedValue(require(anchor->Capacity).TensileConcSideFaceBlowoutStrength);
         notAvailable = found && platform::val(value) == 0;
     });
-    // Where it applies, the anchor's own c, ca2 and corner factor above it, so that Nsb
-    // recomputes: each anchor has its own, as the individual table gives it.
-    const bool applies = anchor && !notAvailable && platform::val(value) > 0;
-    const int nsb = applies ? E + 6 : E + 3;
-    if (applies) {
-        putText(Sheet, cellAt("C", E + 3),
-                "c = Ca1, the least edge distance of anchor " + std::to_string(anchor->ID) + " = ");
-        putText(Sheet, cellAt("C", E + 4), "Ca2 = Edge distance square to that edge = ");
-        putText(Sheet, cellAt("C", E + 5), excel::sideFaceCornerFactorCaption);
-        putText(Sheet, cellAt("G", E + 3), excel::formattedValue(anchor->SideFaceEdgeDistance()));
-        putText(Sheet, cellAt("G", E + 4),
-                excel::formattedValue(anchor->SideFacePerpendicularEdgeDistance()));
-        putText(Sheet, cellAt("G", E + 5),
-                excel::formattedValue(anchor->C2CRatioForSideFaceBlowout()));
-    }
-    putLambdaFormula(*this, Sheet, nsb, "C",
-                     applies ? excel::sideFaceStrengthCaption
-                             : "Nsb = 160*c*sqr(Abrg)*#*sqr(fc') ");
-    if (notAvailable)
-        putText(Sheet, cellAt("G", nsb), "N/A");
-    else if (anchor)
-        putText(Sheet, cellAt("G", nsb), value);
-    putText(Sheet, cellAt("I", nsb), EquationReferences[Equation::Nsb]);
+    const int nsb =
+        writeSideFaceBlock(*this, Sheet, CurrentRow, title, anchor, value, notAvailable);
     step([&] { CurrentRow = row16(nsb); });
     EndRow = CurrentRow;
     return true;

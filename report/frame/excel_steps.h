@@ -88,7 +88,9 @@ struct IndividualRow {
     std::string anchorsText() const;
 };
 std::vector<IndividualRow> individualRows(const grendolt::Main& pier);
-// The column of the single-anchor shear breakout among an individual row's cells.
+// The columns of the single-anchor side-face blowout and shear breakout among an individual row's
+// cells.
+inline constexpr std::size_t SideFaceCell = 3;
 inline constexpr std::size_t ShearBreakoutCell = 5;
 
 // The widths of the report's columns in characters (FormatPage), and how they print: Arial 8's

@@ -32,7 +32,7 @@ anchorCells(const grendolt::Main& pier, const grendolt::cAnchor& anchor, bool pu
     cells[1] = tableNumber(taken.breakout);
     cells[2] = pulloutFromProduct && !(c.TensilePullOutStrength > 0) ? std::string("N/A")
                                                                      : tableNumber(taken.pullout);
-    cells[3] = c.TensileConcSideFaceBlowoutStrength == 0
+    cells[SideFaceCell] = c.TensileConcSideFaceBlowoutStrength == 0
                    ? std::string("N/A")
                    : tableNumber(c.TensileConcSideFaceBlowoutStrength);
     cells[4] = tableNumber(c.ShearSteelStrength);

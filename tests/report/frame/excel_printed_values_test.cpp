@@ -1129,6 +1129,59 @@ void expectOwnBreakoutBlocksReproduce(
     EXPECT_LT(pryout, groupBasis);
 }
 
+// The single-anchor side-face blowout blocks (D.5.4.1), each recomputed from its own lines: c,
+// Ca2, the corner factor (1 + Ca2/c)/4 where Ca2 < 3c, and Nsb = 160 c sqrt(Abrg) lambda sqrt(f'c)
+// times it, with Abrg, lambda and f'c printed above; where the table splits its rows, one block
+// for each row in tension, named for its anchors, whose last line is the table's value in that
+// row ("N/A" where side-face blowout does not concern them).
+void expectSideFaceBlocksReproduce(const xlsxtest::SavedSheet& s) {
+    const int individual = rowOf(s, "A", "BASIS - INDIVIDUAL");
+    const int shear = rowOf(s, "A", "STRENGTH IN SHEAR", individual);
+    ASSERT_GT(shear, individual);
+    const double fc = number(s, at("D", rowOf(s, "A", "Compressive Strength")));
+    const int table = rowOf(s, "A", "INDIVIDUAL ANCHOR CAPACITIES");
+    const std::string heading = "Concrete Side-face Blowout Strength";
+    const std::regex title(heading + ", anchors? ([0-9]+)( To ([0-9]+))?");
+    int blocks = 0;
+    for (int b = rowOf(s, "B", heading, individual); b > 0 && b < shear;
+         b = rowOf(s, "B", heading, b + 1)) {
+        ++blocks;
+        const int nsb = rowOf(s, "C", "Nsb = ", b);
+        ASSERT_GT(nsb, b);
+        ASSERT_LT(nsb, b + 6);
+        const std::string printed = s.text(at("G", nsb));
+        if (printed != "N/A") {
+            const double abrg = valueBeside(s, "C", "Abrg = ", individual);
+            const double lambda = valueBeside(s, "D", "= Lightweight concrete factor", individual);
+            const double c = valueBeside(s, "C", "c = ", b);
+            const double ca2 = valueBeside(s, "C", "Ca2 = ", b);
+            const double factor = valueBeside(s, "C", "Corner factor", b);
+            expectReproduced(factor, ca2 < 3 * c ? (1 + ca2 / c) / 4 : 1.0,
+                             "corner factor (1 + Ca2/c)/4 of " + s.text(at("B", b)));
+            expectReproduced(valueOfRow(s, nsb),
+                             160 * c * std::sqrt(abrg) * lambda * std::sqrt(fc) / 1000 * factor,
+                             "Nsb = 160 c sqrt(Abrg) lambda sqrt(f'c) x corner factor of " +
+                                 s.text(at("B", b)));
+        }
+        std::smatch m;
+        const std::string text = s.text(at("B", b));
+        if (text == heading)
+            continue; // one block for the first anchor in tension, which the table check reads
+        ASSERT_TRUE(std::regex_match(text, m, title)) << text;
+        const std::string ids = m[2].matched ? m[1].str() + " To " + m[3].str() : m[1].str();
+        const int row = rowOf(s, "A", ids, table);
+        ASSERT_GT(row, 0) << ids;
+        ASSERT_LT(row, individual) << ids;
+        EXPECT_EQ(s.text(at("A", row)), ids);
+        if (printed == "N/A")
+            EXPECT_EQ(s.text(at("E", row)), "N/A") << "the table's side-face blowout of " << ids;
+        else
+            EXPECT_NEAR(number(s, at("E", row)), valueOfRow(s, nsb), 0.0011)
+                << "the table's side-face blowout of " << ids;
+    }
+    EXPECT_GT(blocks, 0);
+}
+
 // The individual capacity table's values are the last lines of their basis blocks, in the row of
 // the anchor the blocks are of: the first in tension for the tension strengths, the first in
 // shear for the shear strengths. A row of several anchors stands for anchors of the same values.
@@ -1216,6 +1269,7 @@ void expectEveryBasisLineReproduces(const xlsxtest::SavedSheet& s, const grendol
                          "Np hooked");
     expectIndividualStrengthsReproduce(s, individual, groupBasis, nb);
     expectIndividualTableIsTheBlocks(s, main);
+    expectSideFaceBlocksReproduce(s);
 
     // Tension: steel of the n anchors in tension, breakout, pullout or bond.
     const int tension = rowOf(s, "A", "STRENGTH IN TENSION", groupBasis);
@@ -2308,14 +2362,29 @@ TEST_F(PrintedReport, IndividualRowsStandForAnchorsOfTheSameStrengthsOnly) {
     for (const int r : {title + 6, title + 7})
         EXPECT_EQ(s.text(at("G", r)), "2.691") << r;
 
-    // The single-anchor blocks are anchor 1's, and print what the table takes.
+    // Each row has its side-face blowout block, worked from its first anchor: anchor 1's with
+    // its corner factor, and anchors 2 To 5's of anchor 2, 10 in from the -X face (Ca2 taken to
+    // the nearer face, beyond 3c). Before, "2 To 5" could be checked only from the group block.
     const int individual = rowOf(s, "A", "BASIS - INDIVIDUAL");
-    const int sideFace = rowOf(s, "B", "Concrete Side-face Blowout Strength", individual);
-    EXPECT_EQ(s.text(at("C", sideFace + 1)), "c = Ca1, the least edge distance of anchor 1 = ");
-    EXPECT_EQ(s.text(at("G", sideFace + 1)), "1.75");
-    EXPECT_EQ(s.text(at("G", sideFace + 2)), "4.00");
-    EXPECT_EQ(s.text(at("G", sideFace + 3)), "0.821");
-    EXPECT_EQ(s.text(at("G", sideFace + 4)), "11.764");
+    const struct {
+        const char* title;
+        const char* c;
+        const char* ca2;
+        const char* factor;
+        const char* nsb;
+    } sideFaceBlocks[] = {
+        {"Concrete Side-face Blowout Strength, anchor 1", "1.75", "4.00", "0.821", "11.764"},
+        {"Concrete Side-face Blowout Strength, anchors 2 To 5", "1.75", "10.00", "1.00",
+         "14.321"}};
+    int sideFace = individual;
+    for (const auto& b : sideFaceBlocks) {
+        sideFace = rowOf(s, "B", "Concrete Side-face Blowout Strength", sideFace + 1);
+        EXPECT_EQ(s.text(at("B", sideFace)), b.title);
+        EXPECT_EQ(s.text(at("G", sideFace + 1)), b.c) << b.title;
+        EXPECT_EQ(s.text(at("G", sideFace + 2)), b.ca2) << b.title;
+        EXPECT_EQ(s.text(at("G", sideFace + 3)), b.factor) << b.title;
+        EXPECT_EQ(s.text(at("G", sideFace + 4)), b.nsb) << b.title;
+    }
     const int shear = rowOf(s, "A", "STRENGTH IN SHEAR", individual);
     const int breakout = rowOf(s, "B", "Concrete Breakout Strength", shear);
     const int parallel = rowOf(s, "C", "Shear along X parallel to the edge", breakout);
@@ -2408,6 +2477,24 @@ TEST_F(PrintedReport, EachAnchorsShearBreakoutIsWorkedFromItsOwnEdgeDistances) {
         }
         EXPECT_EQ(s.text(at("G", vb)), a.printed);
     }
+    // Side-face blowout (D.5.4.1) concerns anchor 1 alone, c = 3.5 < 0.4 hef = 3.8; Ca2 = 24 to
+    // the Z faces is beyond 3c: Nsb = 160 x 3.5 x sqrt(0.589) x sqrt(4000) / 1000 = 27.182.
+    // Anchors 2 and 3, 10 and 18 in from the face, read N/A, each in a block of its own.
+    const struct {
+        const char* ids;
+        const char* nsb;
+    } sideFace[] = {{"1", "27.182"}, {"2", "N/A"}, {"3", "N/A"}};
+    int sideFaceBlock = individual;
+    for (std::size_t k = 0; k < std::size(sideFace); ++k) {
+        const auto& a = sideFace[k];
+        sideFaceBlock = rowOf(s, "B", "Concrete Side-face Blowout Strength", sideFaceBlock + 1);
+        EXPECT_EQ(s.text(at("B", sideFaceBlock)),
+                  std::string("Concrete Side-face Blowout Strength, anchor ") + a.ids);
+        EXPECT_EQ(s.text(at("G", rowOf(s, "C", "Nsb = ", sideFaceBlock))), a.nsb) << a.ids;
+        EXPECT_EQ(s.text(at("E", title + 6 + static_cast<int>(k))), a.nsb) << a.ids;
+    }
+    EXPECT_NEAR(160 * 3.5 * std::sqrt(0.589) * std::sqrt(4000.0) / 1000,
+                number(s, at("E", title + 6)), 0.0011);
     expectEveryBasisLineReproduces(s, resultfixtures::engine());
 
     // The HTML report's rows, each anchor its own.
@@ -2482,17 +2569,9 @@ void expectSideFaceLinesReproduce(const xlsxtest::SavedSheet& s, double groupStr
     };
     const auto corner = [](double c, double ca2) { return ca2 < 3 * c ? (1 + ca2 / c) / 4 : 1.0; };
 
-    const int one = rowOf(s, "B", "Concrete Side-face Blowout Strength", individual);
-    ASSERT_GT(one, 0);
-    const int nsb = rowOf(s, "C", "Nsb = ", one);
-    if (s.text(at("G", nsb)) != "N/A") {
-        const double c = valueBeside(s, "C", "c = ", one);
-        const double ca2 = valueBeside(s, "C", "Ca2 = ", one);
-        const double factor = valueBeside(s, "C", "Corner factor", one);
-        expectReproduced(factor, corner(c, ca2), "corner factor (1 + Ca2/c)/4 of one anchor");
-        expectReproduced(valueOfRow(s, nsb), basic(c) * factor,
-                         "Nsb = 160 c sqrt(Abrg) lambda sqrt(f'c) x corner factor");
-    }
+    expectSideFaceBlocksReproduce(s);
+    if (::testing::Test::HasFatalFailure())
+        return;
 
     const int block = rowOf(s, "B", "Concrete Side-face Blowout Strength",
                             rowOf(s, "A", "STRENGTH IN TENSION", groupBasis));
