@@ -758,15 +758,15 @@ TEST_F(SameInputVerdicts, ANewProjectIsTheProjectTheProgramStarts) {
     // started anew, and the plan's anchor numbers are placed only where they read as their own
     // at the picture's size: the numbers are left out of this comparison, the rest of the
     // sketch's texts kept.
-    PageTexts afterOther = typedAfterOther;
-    for (PageTexts* texts : {&typedFresh, &afterOther}) {
+    PageTexts readAfterOther = typedAfterOther;
+    for (PageTexts* texts : {&typedFresh, &readAfterOther}) {
         auto& sketch = (*texts)["Plan & Elev Sketch"];
         std::erase_if(sketch, [](const std::string& text) {
             return text.size() > 7 && text.rfind("drawn: ", 0) == 0 &&
                    text.find_first_not_of("0123456789", 7) == std::string::npos;
         });
     }
-    EXPECT_EQ(firstDifference(typedFresh, afterOther), "");
+    EXPECT_EQ(firstDifference(typedFresh, readAfterOther), "");
 }
 
 // ---- One project, the same numbers along every path -----------------------------------------
