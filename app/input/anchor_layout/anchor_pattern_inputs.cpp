@@ -205,13 +205,20 @@ template <class Box> void frmAnchorInput::connectNumber(Box& box, NumberEntry en
     auto shared = std::make_shared<NumberEntry>(std::move(entry));
     box.GotFocus.connect([this, &box, shared] {
         if (!bLoading)
-            ignoringErrors([&] { heldValues_[&box] = {shared->remember(), false}; });
+            ignoringErrors([&] { heldValues_[&box] = {shared->remember(), false, box.Text()}; });
     });
     const auto entered = [this, &box, shared] {
         const std::string text = box.Text();
         const auto read = numberInBox(text);
         const bool usable = text.empty() || (read && shared->usable(*read));
         const auto held = heldValues_.find(&box);
+        // A usable value left as it was found is no entry: an editable list matches its text to
+        // an item as it loses the focus, and once that set the box's value on every anchor, over
+        // the embedments given to anchors on their own. (A value the design cannot use is still
+        // judged, and named.)
+        if (!bLoading && usable && held != heldValues_.end() && !held->second.changed &&
+            held->second.text == text)
+            return;
         if (bLoading || unusableEntries_.enter(
                             box, unusableEntry(!usable, shared->caption, text, shared->advice))) {
             shared->take();

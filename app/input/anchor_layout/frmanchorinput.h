@@ -223,6 +223,8 @@ private:
     struct HeldValue {
         std::function<void()> restore;
         bool changed = false;
+        // The text the box showed as it took the focus.
+        std::string text;
     };
     std::map<const QWidget*, HeldValue> heldValues_;
     std::vector<QWidget*> numberBoxes_;

@@ -1788,6 +1788,20 @@ TEST_P(TypedLayouts, AnEmptyCountIsNamedAndTheDesignKeepsItsCount) {
     expectEmptyCountRefused(3, "Number of Anchors", false);
 }
 
+// The count typed again as it stands, Tab, and the page left: nothing changes, anchor 3 keeps
+// its own 6 in embedment (once the page wrote the embedment box's 8 into every anchor).
+TEST_P(TypedLayouts, TheSameCountTypedAgainChangesNothing) {
+    ASSERT_NO_FATAL_FAILURE(openTypedLayout());
+    const PageTexts typed = runAndRead();
+    auto layout = visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
+    shell.messages.clear();
+    testsupport::typeThenTab(*layout->txtUserNumAnchors, "3");
+    EXPECT_EQ(shell.messages, std::vector<std::string>{});
+    visit<kelvarin::input::frmAppLoads>("Load Cases", PageKind::AppLoads);
+    EXPECT_EQ(ownValues(projectData()), (std::vector<std::string>{"8 -", "8 T", "6 T"}));
+    EXPECT_EQ(firstDifference(typed, runAndRead()), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Files, TypedLayouts,
                          ::testing::Values(TypedLayoutCase{"SavedByTheProgram", false},
                                            TypedLayoutCase{"MarkCleared", true}),
