@@ -8,7 +8,6 @@
 #include <limits>
 #include <numbers>
 #include <optional>
-#include <set>
 #include <utility>
 
 namespace grendolt {
