@@ -62,6 +62,16 @@ collTensionBreakOutLoads::Add(std::int16_t LoadCombID, float TensionEccentricity
     return Append(std::move(record), sKey);
 }
 
+void ShearDirectionText::raiseTooLong() {
+    platform::raiseError(platform::ErrorNumber::InvalidProcedureCall, "clsStripResult");
+}
+
+void assign(ShearDirectionText& target, const PropertyValue& value) {
+    std::string text;
+    byname::assign(text, value);
+    target = ShearDirectionText(text);
+}
+
 namespace {
 using byname::field;
 using byname::NamedProperty;

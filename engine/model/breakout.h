@@ -7,11 +7,62 @@
 #include "engine/model/named_properties.h"
 #include "platform/collections/collections.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <string_view>
 
 namespace grendolt {
+
+// A strip result's shear direction ("X", "-X", "Z" or "-Z"; up to seven characters), held in
+// place: a run keeps one in each of its many strip results. Reads and compares as a text.
+class ShearDirectionText {
+public:
+    ShearDirectionText() = default;
+    // A text longer than seven characters fails with an invalid procedure call.
+    ShearDirectionText(std::string_view text) {
+        if (text.size() > sizeof text_)
+            raiseTooLong();
+        for (std::size_t i = 0; i < text.size(); ++i)
+            text_[i] = text[i];
+        length_ = static_cast<unsigned char>(text.size());
+    }
+    ShearDirectionText(const std::string& text) : ShearDirectionText(std::string_view(text)) {}
+    ShearDirectionText(const char* text) : ShearDirectionText(std::string_view(text)) {}
+
+    std::string_view view() const { return std::string_view(text_, length_); }
+    operator std::string() const { return std::string(view()); }
+    bool empty() const { return length_ == 0; }
+
+    friend bool operator==(const ShearDirectionText& a, std::string_view b) {
+        return a.view() == b;
+    }
+    friend bool operator==(const ShearDirectionText& a, const char* b) {
+        return a.view() == std::string_view(b);
+    }
+    friend bool operator==(const ShearDirectionText& a, const std::string& b) {
+        return a.view() == std::string_view(b);
+    }
+    friend bool operator==(const ShearDirectionText& a, const ShearDirectionText& b) {
+        return a.view() == b.view();
+    }
+    friend std::string operator+(const std::string& a, const ShearDirectionText& b) {
+        return a + std::string(b.view());
+    }
+    friend std::ostream& operator<<(std::ostream& out, const ShearDirectionText& text) {
+        return out << text.view();
+    }
+
+private:
+    [[noreturn]] static void raiseTooLong();
+    char text_[7] = {};
+    unsigned char length_ = 0;
+};
+
+// A shear direction written by name takes a text, as any other text property.
+void assign(ShearDirectionText& target, const PropertyValue& value);
 
 class clsStripResult {
 public:
@@ -34,7 +85,7 @@ public:
     // of the strip's; 0 where none is known.
     std::int16_t BasicStrengthAnchorID = 0;
     // "X", "-X", "Z" or "-Z".
-    std::string ShearDirection;
+    ShearDirectionText ShearDirection;
     float ModFactorPsi8 = 0;
 
     PropertyValue PropertyByName(std::string_view name) const;

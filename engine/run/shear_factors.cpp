@@ -38,7 +38,7 @@ bool AnchorGroupShearRun::considersUserGroupArea() const {
 
 cAnchor& AnchorGroupShearRun::anchorWithId(long id) const {
     if (id >= 1 && id <= group_.Count()) {
-        cAnchor& atPosition = *group_.Item(id);
+        cAnchor& atPosition = group_.At(id);
         if (atPosition.ID == id)
             return atPosition;
     }
@@ -51,6 +51,12 @@ cAnchor& AnchorGroupShearRun::anchorWithId(long id) const {
 void AnchorGroupShearRun::ComputeShearEccentricityFactor(cLoads& combination, ShearAxis axis,
                                                          float ca1) {
     cAnchorCapacity& gc = require(combination.GroupCapacity);
+    SetShearEccentricityFactor(gc, axis, ca1);
+    CopyShearEccentricityFactor(combination);
+}
+
+void AnchorGroupShearRun::SetShearEccentricityFactor(cAnchorCapacity& gc, ShearAxis axis,
+                                                     float ca1) {
     const float e = axis == ShearAxis::X ? gc.ShearEccentricityX : gc.ShearEccentricityZ;
     // psi_ec,V = 1 / (1 + 2 e'v / (3 ca1)) (D.6.2.5)
     if (computesPsi5() && ca1 > 0)
@@ -58,10 +64,14 @@ void AnchorGroupShearRun::ComputeShearEccentricityFactor(cLoads& combination, Sh
     // The factor never raises a strength, the user's own included.
     if (gc.Psi5 > 1)
         gc.Psi5 = 1;
+}
+
+void AnchorGroupShearRun::CopyShearEccentricityFactor(const cLoads& combination) {
     carryOn([&] {
+        const float psi5 = require(combination.GroupCapacity).Psi5;
         const auto& resolved = engineState().gResolvedUltimateLoads;
         if (resolved && resolved->Count() > 0)
-            require(resolved->At(combination.ID).GroupCapacity).Psi5 = gc.Psi5;
+            require(resolved->At(combination.ID).GroupCapacity).Psi5 = psi5;
     });
 }
 
@@ -76,9 +86,15 @@ void AnchorGroupShearRun::ComputeShearEdgeFactor(cAnchor& anchor, float ca1, flo
 
 float AnchorGroupShearRun::ComputeShearThicknessFactor(float ca1) {
     bool edition2008 = false;
-    carryOn([&] {
-        edition2008 = require(engineState().gConcrete).AnchorDesignCode == kAci318Edition2008;
-    });
+    if (memo_ && memo_->edition2008) {
+        edition2008 = *memo_->edition2008;
+    } else {
+        carryOn([&] {
+            edition2008 = require(engineState().gConcrete).AnchorDesignCode == kAci318Edition2008;
+            if (memo_)
+                memo_->edition2008 = edition2008;
+        });
+    }
     if (!edition2008)
         return 1; // no thickness factor before the 2008 edition (nor for an unknown text)
     // psi_h,V = sqrt(1.5 ca1 / ha), not less than 1 (D.6.2.8)

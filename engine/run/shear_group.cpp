@@ -67,8 +67,10 @@ SpareRecords takeSpareRecords(std::shared_ptr<collShearBreakOutLoads> loads) {
     platform::KeyedCollection<clsShearBreakOutLoad>::Renew(*loads);
     // A list that a kept record or anyone else still holds stays theirs, unchanged.
     std::erase_if(spare.lists, [](const auto& list) { return list.use_count() != 1; });
-    for (const auto& list : spare.lists)
-        platform::KeyedCollection<clsStripResult>::Renew(*list);
+    // The group lists hold the strips' own results: let go first, so that the strip lists find
+    // their records held by nobody else and keep their room.
+    for (auto list = spare.lists.rbegin(); list != spare.lists.rend(); ++list)
+        platform::KeyedCollection<clsStripResult>::Renew(**list);
     spare.loads = std::move(loads);
     return spare;
 }

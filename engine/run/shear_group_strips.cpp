@@ -70,22 +70,29 @@ void AnchorGroupShearRun::BuildGroupStripResults(clsShearBreakOutLoad& record, S
     ValueList capacity(static_cast<std::size_t>(n + 1), 0.0f);
     for (long i = 1; i <= n; ++i) {
         carryOn([&] {
-            const clsStripResult& s = *single.Item(i);
+            const std::shared_ptr<clsStripResult>& s = single.PointerAt(i);
             capacity[static_cast<std::size_t>(i)] =
-                s.AppliedShearLoad != 0 ? s.GroupStrengthVcbg : kNotGoverningStrength;
+                s->AppliedShearLoad != 0 ? s->GroupStrengthVcbg : kNotGoverningStrength;
+            // The group list's strip entries are the strips' own results, which nothing changes
+            // once the list is built: held, not copied, where the strip's number is its place.
+            if (s->ID == i) {
+                group.Append(s, platform::positionKey(i));
+                return;
+            }
             group
-                .Add(static_cast<std::int16_t>(i), s.ShearDirection, s.BasicStrengthVb,
-                     s.GroupStrengthVcbg, s.ModFactorPsi5, s.ModFactorPsi6, s.ModFactorPsi7,
-                     s.ModFactorPsi8, s.SingleAnchorAreaAvo, s.GroupAnchorAreaAv,
-                     s.AppliedShearLoad, s.AppliedToGroupLoadRatio, s.EffEdgeDistanceCa1,
-                     s.MinPerpEdgeDistanceCa2Min, s.MaxPerpEdgeDistanceCa2Max, 0, std::to_string(i))
-                ->BasicStrengthAnchorID = s.BasicStrengthAnchorID;
+                .Add(static_cast<std::int16_t>(i), s->ShearDirection, s->BasicStrengthVb,
+                     s->GroupStrengthVcbg, s->ModFactorPsi5, s->ModFactorPsi6, s->ModFactorPsi7,
+                     s->ModFactorPsi8, s->SingleAnchorAreaAvo, s->GroupAnchorAreaAv,
+                     s->AppliedShearLoad, s->AppliedToGroupLoadRatio, s->EffEdgeDistanceCa1,
+                     s->MinPerpEdgeDistanceCa2Min, s->MaxPerpEdgeDistanceCa2Max, 0,
+                     platform::positionKey(i))
+                ->BasicStrengthAnchorID = s->BasicStrengthAnchorID;
         });
     }
-    const std::string direction = n > 0 ? single.Item(1)->ShearDirection : std::string();
+    const std::string direction = n > 0 ? std::string(single.At(1).ShearDirection) : std::string();
     carryOn([&] {
         group.Add(static_cast<std::int16_t>(n + 1), direction, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                  0, 0, std::to_string(n + 1));
+                  0, 0, platform::positionKey(n + 1));
     });
 
     // The loaded strip of smallest strength; strip 1 when none carries shear.
@@ -121,10 +128,10 @@ void AnchorGroupShearRun::BuildGroupStripResults(clsShearBreakOutLoad& record, S
 void AnchorGroupShearRun::CopyStripResult(std::int16_t source, std::int16_t target,
                                           std::int16_t loadSource, const collStripResults& single,
                                           collStripResults& group) {
-    clsStripResult& to = *group.Item(target);
-    const clsStripResult& from = *single.Item(source);
+    clsStripResult& to = group.At(target);
+    const clsStripResult& from = single.At(source);
     carryOn([&] { to.GroupStrengthVcbg = from.GroupStrengthVcbg; });
-    carryOn([&] { to.AppliedShearLoad = single.Item(loadSource)->AppliedShearLoad; });
+    carryOn([&] { to.AppliedShearLoad = single.At(loadSource).AppliedShearLoad; });
     carryOn([&] {
         if (to.GroupStrengthVcbg > 0)
             to.AppliedToGroupLoadRatio =
@@ -149,7 +156,7 @@ long AnchorGroupShearRun::GoverningStripPosition(const collStripResults& single,
     // Rigidly connected anchors fail together from the back: the loaded strip farthest from the
     // loaded edge governs (D.6.2.1). Otherwise the weakest loaded strip governs.
     long governing = 0;
-    auto loaded = [&](long i) { return single.Item(i)->AppliedShearLoad != 0; };
+    auto loaded = [&](long i) { return single.At(i).AppliedShearLoad != 0; };
     if (direction == "X" || direction == "Z") {
         governing = weakest;
         if (group_.AnchorsRigidlyConnected) {
@@ -213,27 +220,27 @@ AnchorGroupShearRun::ChooseParallelBreakoutStrip(const clsShearBreakOutLoad& rec
     // Both sides are products of two floats, exact in a double, so the comparison is exact and
     // equal factors choose as the group entry does.
     long weakest = 0;
-    for (long i = 1; i <= n; ++i) {
-        const clsStripResult& s = single.At(i);
+    const clsStripResult* w = nullptr;
+    long i = 0;
+    for (const auto& strip : single) {
+        ++i;
+        const clsStripResult& s = *strip;
         if (s.AppliedShearLoad == 0)
             continue;
-        if (weakest == 0) {
+        if (!w || double(s.GroupStrengthVcbg) * psi6OrOne(w->ModFactorPsi6) <
+                      double(w->GroupStrengthVcbg) * psi6OrOne(s.ModFactorPsi6)) {
             weakest = i;
-            continue;
+            w = &s;
         }
-        const clsStripResult& w = *single.Item(weakest);
-        if (double(s.GroupStrengthVcbg) * psi6OrOne(w.ModFactorPsi6) <
-            double(w.GroupStrengthVcbg) * psi6OrOne(s.ModFactorPsi6))
-            weakest = i;
     }
     if (weakest == 0)
         weakest = 1;
-    const long parallel = GoverningStripPosition(single, single.Item(1)->ShearDirection, weakest);
+    const long parallel = GoverningStripPosition(single, single.At(1).ShearDirection, weakest);
 
     // The group entry stands for the strip it was copied from: the loaded strip of smallest
     // strength, the first of equals, as BuildGroupStripResults finds it.
     auto capacityOf = [&](long i) {
-        const clsStripResult& s = *single.Item(i);
+        const clsStripResult& s = single.At(i);
         return s.AppliedShearLoad != 0 ? s.GroupStrengthVcbg : kNotGoverningStrength;
     };
     long perpendicularWeakest = 1;
@@ -244,10 +251,10 @@ AnchorGroupShearRun::ChooseParallelBreakoutStrip(const clsShearBreakOutLoad& rec
             perpendicularWeakest = i;
         }
     const long perpendicular =
-        GoverningStripPosition(single, single.Item(1)->ShearDirection, perpendicularWeakest);
+        GoverningStripPosition(single, single.At(1).ShearDirection, perpendicularWeakest);
     if (parallel <= 0 || parallel == perpendicular)
         return entry;
-    return *single.Item(parallel);
+    return single.At(parallel);
 }
 
 void AnchorGroupShearRun::ComputeParallelShearBreakout(clsShearBreakOutLoad& record,

@@ -153,8 +153,12 @@ public:
     float AreaEdgeDistance(float ca1, float ca1e);
 
     // --- Shear modification factors ---
-    // psi_ec,V (D.6.2.5) into the combination's Psi5, capped at 1.
+    // psi_ec,V (D.6.2.5) into the combination's Psi5, capped at 1, and into the resolved
+    // combination of its ID.
     void ComputeShearEccentricityFactor(cLoads& combination, ShearAxis axis, float ca1);
+    // The same in two steps: the factor into gc, and gc's factor into the resolved combination.
+    void SetShearEccentricityFactor(cAnchorCapacity& gc, ShearAxis axis, float ca1);
+    void CopyShearEccentricityFactor(const cLoads& combination);
     // psi_ed,V (D.6.2.6) into the anchor's Psi6 and psi6.
     void ComputeShearEdgeFactor(cAnchor& anchor, float ca1, float ca2, float& psi6);
     // psi_h,V (D.6.2.8, 2008 edition only; 1 otherwise).
@@ -218,6 +222,8 @@ private:
         std::vector<StripGeometryOfDirection> stripGeometry;
         std::vector<signed char> shearFlags;
         bool shearFlagsKnown = false;
+        // Whether the design is to the 2008 edition (psi_h,V), once read.
+        std::optional<bool> edition2008;
         // The members that take shear in each strip of a list (by the strip's position) and in
         // the whole list, as the flags above give them.
         struct ShearMembersOfStrips {

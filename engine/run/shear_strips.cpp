@@ -137,6 +137,9 @@ void AnchorGroupShearRun::ComputeStripShearBreakout(cLoads& combination, ShearAx
             kept = &memo_->stripGeometry.back().geometry;
         }
     }
+    // Each strip's psi_ec,V goes to the combination's own capacity as the strip is worked out;
+    // the resolved combination, which no strip reads, takes the last once they are done.
+    cAnchorCapacity* const gcOfCombination = combination.GroupCapacity.get();
     long position = 0;
     for (const auto& strip : strips) {
         ++position;
@@ -156,7 +159,8 @@ void AnchorGroupShearRun::ComputeStripShearBreakout(cLoads& combination, ShearAx
         }
         const float ca1e = geometry.ca1e, ca2min = geometry.ca2min, ca2max = geometry.ca2max;
         const float avco = geometry.avco, avc = geometry.avc;
-        carryOn([&] { ComputeShearEccentricityFactor(combination, axis, ca1e); });
+        if (gcOfCombination)
+            SetShearEccentricityFactor(*gcOfCombination, axis, ca1e);
         if (kept && (*kept)[index].basicKnown) {
             basic = (*kept)[index].basic;
             basicAnchor = (*kept)[index].basicAnchor;
@@ -184,10 +188,12 @@ void AnchorGroupShearRun::ComputeStripShearBreakout(cLoads& combination, ShearAx
             const cAnchorCapacity& gc = require(combination.GroupCapacity);
             results
                 .Add(strip->ID, direction, basic, strength, gc.Psi5, psi6, gc.Psi7, psi8, avco, avc,
-                     share, ratio, ca1e, ca2min, ca2max, 0, std::to_string(strip->ID))
+                     share, ratio, ca1e, ca2min, ca2max, 0, platform::positionKey(strip->ID))
                 ->BasicStrengthAnchorID = basicAnchor;
         });
     }
+    if (position > 0 && gcOfCombination)
+        CopyShearEccentricityFactor(combination);
     if (everyAnchorPsi6_) {
         for (const auto& anchor : group_)
             anchor->Psi6 = *everyAnchorPsi6_;
@@ -532,7 +538,7 @@ float AnchorGroupShearRun::ComputeStripGroupShearStrength(cLoads& combination, f
     // handed back is that of the last anchor.
     if (computed)
         everyAnchorPsi6_ = edgeFactor;
-    const cAnchor* last = group_.Count() > 0 ? group_.Item(group_.Count()).get() : nullptr;
+    const cAnchor* last = group_.Count() > 0 ? &group_.At(group_.Count()) : nullptr;
     // Vcbg = Avc / Avco psi_ec,V psi_ed,V psi_c,V psi_h,V Vb (D.6.2.1), the factors taken in this
     // order; with one psi_ed,V for the strip, all but Vb are the same for every anchor. Avco = 0
     // gives no strength. Only the strength of anchor 1 is handed back; the others' would be

@@ -6,6 +6,7 @@
 #include "platform/text/text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <variant>
 #include <vector>
 
@@ -34,6 +36,13 @@ public:
 private:
     std::variant<long, std::string> value_;
 };
+
+// A whole number as the key text of its position, "1", "2", ... (the keys of many lists).
+inline std::string positionKey(long position) {
+    char text[24];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, position);
+    return std::string(text, error == std::errc() ? end : text);
+}
 
 template <class Record> class KeyedCollection {
     // A record's key as the list holds it: up to seven characters in place (the common short
@@ -125,6 +134,18 @@ public:
     // fails, and the collection is unchanged.
     Pointer Append(Pointer record, const std::string& sKey = {}) {
         const std::size_t at = entries_.size();
+        if (positionalKeys_) {
+            // The common list whose keys are its positions needs no key index: a key that names
+            // the next position cannot be another record's.
+            if (namesPosition(sKey, at + 1)) {
+                Entry& entry = entries_.emplace_back();
+                entry.record = std::move(record);
+                entry.key = StoredKey::shortKey(sKey);
+                ++keyCount_;
+                return entry.record;
+            }
+            leavePositionalKeys();
+        }
         if (sKey.empty()) {
             entries_.push_back({std::move(record), StoredKey()});
             return entries_.back().record;
@@ -152,6 +173,7 @@ public:
                    const std::optional<CollectionIndex>& Before,
                    const std::optional<CollectionIndex>& After) {
         std::size_t at = entries_.size();
+        leavePositionalKeys();
         if (Before)
             at = indexOf(*Before);
         else if (After)
@@ -184,7 +206,7 @@ public:
             return;
         entries_.reserve(static_cast<std::size_t>(count));
         reserved_ = static_cast<std::size_t>(count);
-        if (keyCount_ > 0)
+        if (keyCount_ > 0 && !positionalKeys_)
             makeRoomForKeys(reserved_);
     }
 
@@ -197,11 +219,14 @@ public:
     // pointer is copied. The record must be there (a collection of the engine holds no empty
     // pointers).
     Record& At(long position) const { return *entries_[indexOf(position)].record; }
+    // The pointer held at a position (1-based), not copied.
+    const Pointer& PointerAt(long position) const { return entries_[indexOf(position)].record; }
 
     long Count() const { return static_cast<long>(entries_.size()); }
 
     void Remove(const CollectionIndex& vntIndexKey) {
         const std::size_t position = indexOf(vntIndexKey);
+        leavePositionalKeys();
         auto at = entries_.begin() + static_cast<std::ptrdiff_t>(position);
         if (!at->key.empty()) {
             eraseSlot(slotOf(keyText(at->key)));
@@ -277,6 +302,9 @@ private:
     // block of its own.
     std::vector<std::uint32_t> slots_;
     std::size_t keyCount_ = 0;
+    // True while every record's key is its own position in decimal ("1", "2", ...): the key
+    // index is then not kept, a key naming its position directly.
+    bool positionalKeys_ = true;
     // The count the last Reserve asked room for.
     std::size_t reserved_ = 0;
     Pool pool_;
@@ -331,6 +359,41 @@ private:
         }
     }
 
+    // Whether key is the position in decimal, as the list would keep it in place.
+    static bool namesPosition(std::string_view key, std::size_t position) {
+        if (key.empty() || key.size() > StoredKey::kInPlace || key[0] == '0')
+            return false;
+        std::size_t named = 0;
+        for (const char c : key) {
+            if (c < '0' || c > '9')
+                return false;
+            named = named * 10 + static_cast<std::size_t>(c - '0');
+        }
+        return named == position;
+    }
+    // The position a key names while the keys are positions, or 0 for none.
+    std::size_t positionNamed(std::string_view key) const {
+        if (key.empty() || key.size() > StoredKey::kInPlace || key[0] == '0')
+            return 0;
+        std::size_t position = 0;
+        for (const char c : key) {
+            if (c < '0' || c > '9')
+                return 0;
+            position = position * 10 + static_cast<std::size_t>(c - '0');
+        }
+        return position <= entries_.size() ? position : 0;
+    }
+    // Builds the key index of a list whose keys were its positions, before a change that keeps
+    // them so no longer.
+    void leavePositionalKeys() {
+        if (!positionalKeys_)
+            return;
+        positionalKeys_ = false;
+        slots_.clear();
+        if (keyCount_ > 0)
+            makeRoomForKeys(std::max(keyCount_, reserved_));
+    }
+
     // Room for count keys at most three quarters full; the table is made anew when it grows.
     void makeRoomForKeys(std::size_t count) {
         if (count * 4 < slots_.size() * 3)
@@ -372,15 +435,19 @@ private:
                 at = static_cast<std::uint32_t>(static_cast<long>(at) + by);
     }
 
+    std::size_t indexOf(long position) const {
+        if (position < 1 || position > Count())
+            raiseError(ErrorNumber::SubscriptOutOfRange, "KeyedCollection");
+        return static_cast<std::size_t>(position - 1);
+    }
     std::size_t indexOf(const CollectionIndex& index) const {
-        if (index.isPosition()) {
-            long position = index.position();
-            if (position < 1 || position > Count())
-                raiseError(ErrorNumber::SubscriptOutOfRange, "KeyedCollection");
-            return static_cast<std::size_t>(position - 1);
-        }
+        if (index.isPosition())
+            return indexOf(index.position());
         const std::string& key = index.key();
-        if (!key.empty() && keyCount_ > 0)
+        if (positionalKeys_) {
+            if (const std::size_t position = positionNamed(key); position != 0)
+                return position - 1;
+        } else if (!key.empty() && keyCount_ > 0)
             if (const std::uint32_t at = slots_[slotOf(key)]; at != 0)
                 return at - 1;
         raiseError(ErrorNumber::InvalidProcedureCall, "KeyedCollection");

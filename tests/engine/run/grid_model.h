@@ -25,22 +25,24 @@ inline void setRectangularMember(Main& main, float width, float length, float he
     main.Concrete()->CompressiveStrength = 4000;
 }
 
-inline void buildGridModel(Main& main, int side, int combinations,
-                           bool everyOtherResists = false) {
-    setRectangularMember(main, 48, 48, 36);
+// The same of alongX x alongZ bolts in a member width x length (in), 36 in deep.
+inline void buildGridModel(Main& main, int alongX, int alongZ, float width, float length,
+                           int combinations, bool everyOtherResists) {
+    setRectangularMember(main, width, length, 36);
     collAnchors& group = *main.Anchors();
-    group.NumAnchorsX = static_cast<std::int16_t>(side);
-    group.NumAnchorsZ = static_cast<std::int16_t>(side);
+    group.NumAnchorsX = static_cast<std::int16_t>(alongX);
+    group.NumAnchorsZ = static_cast<std::int16_t>(alongZ);
     group.SpacingX = 6;
     group.SpacingZ = 6;
     group.ConsiderShearBreakOut = true;
     group.ConsiderParallelShearBreakOut = true;
-    const double offset = (side - 1) * 6 / 2.0;
+    const double offsetX = (alongX - 1) * 6 / 2.0;
+    const double offsetZ = (alongZ - 1) * 6 / 2.0;
     std::int16_t id = 1;
-    for (int row = 0; row < side; ++row)
-        for (int column = 0; column < side; ++column, ++id)
-            group.Add(id, static_cast<float>(column * 6 - offset),
-                      static_cast<float>(row * 6 - offset), 58, 36, 1, 10, "F1554", 0.334f,
+    for (int row = 0; row < alongZ; ++row)
+        for (int column = 0; column < alongX; ++column, ++id)
+            group.Add(id, static_cast<float>(column * 6 - offsetX),
+                      static_cast<float>(row * 6 - offsetZ), 58, 36, 1, 10, "F1554", 0.334f,
                       cvInstallMethod::CastIn, 0, !everyOtherResists || id % 2 == 1, true, 12,
                       0.75f, 0.5f, cvAnchorType::HeadedBolt);
     for (int c = 1; c <= combinations; ++c) {
@@ -50,6 +52,11 @@ inline void buildGridModel(Main& main, int side, int combinations,
                                   2.0f * std::cos(phase),
                                   c % 7 == 0 ? "0.9D + 1.0EQ" : "1.2D + 1.6L");
     }
+}
+
+inline void buildGridModel(Main& main, int side, int combinations,
+                           bool everyOtherResists = false) {
+    buildGridModel(main, side, side, 48, 48, combinations, everyOtherResists);
 }
 
 } // namespace grendolt::testing

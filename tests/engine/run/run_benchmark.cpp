@@ -1,6 +1,7 @@
 // Timing of the whole design run (ComputeGroupCapacity) for square grids of anchors under many
 // factored combinations: 4 anchors with 10 combinations, 16 with 100 and 36 with 50, 500 and 1000,
-// and 1,024 with 200, every anchor resisting tension or every other one (the third argument).
+// and 1,024 with 200, every anchor resisting tension or every other one (the third argument);
+// then 1,000 anchors (a 40 x 25 grid) under 200, all of them or every other one resisting.
 // Built, not run by CI; the cost should grow about linearly with the number of combinations.
 // Then the sharing of one combination over grids of 100 to 1,000 anchors of which some do not
 // resist tension (every other anchor, or all but the two outer rows), which should grow about
@@ -46,6 +47,23 @@ BENCHMARK(computeGroupCapacity)
     ->Args({32, 200, 0})
     ->Args({32, 200, 1})
     ->Unit(benchmark::kMillisecond);
+
+// 1,000 anchors, a 40 x 25 grid at 6 in in a footing 27 in beyond the outer anchors, under 200
+// combinations: every anchor resisting tension (0) or every other one (1), which should take no
+// more than twice the first.
+void thousandAnchors(benchmark::State& state) {
+    Main main;
+    grendolt::testing::buildGridModel(main, 40, 25, 6 * 39 + 54, 6 * 24 + 54, 200,
+                                      state.range(0) != 0);
+    for (auto _ : state) {
+        float shearArea = 0;
+        float tensileArea = 0;
+        main.Anchors()->ComputeGroupCapacity(shearArea, tensileArea);
+        benchmark::DoNotOptimize(tensileArea);
+    }
+}
+
+BENCHMARK(thousandAnchors)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A grid of 40 anchors along X at 6 in, as many rows along Z as the anchors need; pattern 0
 // leaves every other anchor not resisting tension, pattern 1 all but the first and last rows.

@@ -107,19 +107,18 @@ TEST(KeyedCollection, InsertBeforeAndAfter) {
 
 // Keys stay found, in any letter case, at their records' positions through a long mix of
 // appends, insertions and removals (checked against a plain list after every step).
-TEST(KeyedCollection, KeysFollowTheirRecordsThroughEveryChange) {
+// Appends, inserts and removals at random, each record with the key that keyFor gives it (from the
+// list's count and a random number): after every step each record is found by its position and by
+// its key, and a key that another record carries is refused.
+template <class KeyFor> void checkKeysFollowTheirRecords(KeyFor keyFor) {
     KeyedCollection<Rec> c;
     std::vector<std::pair<int, std::string>> expected; // id and key, in list order
     std::mt19937 random(20);
-    // Short keys and keys too long to be held in place.
-    auto keyOf = [&](int n) {
-        return (n % 3 ? "k" : "K") + std::to_string(n) + (n % 2 ? "" : "-Long-Key");
-    };
     int nextId = 0;
     for (int step = 0; step < 3000; ++step) {
         const int what = static_cast<int>(random() % 6);
         const int count = static_cast<int>(expected.size());
-        const std::string key = random() % 4 ? keyOf(static_cast<int>(random() % 400)) : "";
+        const std::string key = keyFor(count, static_cast<int>(random() % 400));
         const bool taken =
             !key.empty() && std::any_of(expected.begin(), expected.end(), [&](const auto& e) {
                 return platform::equalsNoCase(e.second, key);
@@ -163,6 +162,52 @@ TEST(KeyedCollection, KeysFollowTheirRecordsThroughEveryChange) {
         if (!expected[i].second.empty()) {
             EXPECT_EQ(copy.Item(expected[i].second)->id, expected[i].first);
         }
+}
+
+TEST(KeyedCollection, KeysFollowTheirRecordsThroughEveryChange) {
+    // Short keys and keys too long to be held in place, a quarter of the records without one.
+    std::mt19937 random(7);
+    checkKeysFollowTheirRecords([&](int, int n) -> std::string {
+        if (random() % 4 == 0)
+            return "";
+        return (n % 3 ? "k" : "K") + std::to_string(n) + (n % 2 ? "" : "-Long-Key");
+    });
+}
+
+// Lists whose keys are mostly their positions ("1", "2", ...) keep no key index until a change
+// makes a key differ from its position: every record is found all the same before and after.
+TEST(KeyedCollection, KeysThatArePositionsFollowTheirRecords) {
+    std::mt19937 random(11);
+    checkKeysFollowTheirRecords([&](int count, int n) -> std::string {
+        switch (random() % 8) {
+        case 0:
+            return "";
+        case 1:
+            return std::to_string(n); // often another record's position
+        case 2:
+            return "0" + std::to_string(count + 1); // the next position, written otherwise
+        default:
+            return std::to_string(count + 1);
+        }
+    });
+
+    KeyedCollection<Rec> c;
+    for (int i = 1; i <= 3; ++i)
+        c.Append(rec(i), std::to_string(i));
+    EXPECT_EQ(c.Item("2")->id, 2);
+    for (const char* none : {"0", "02", "4", "+1", " 1", "1 ", "1e0", ""}) {
+        SCOPED_TRACE(none);
+        EXPECT_EQ(errorOf([&] { c.Item(std::string(none)); }),
+                  ErrorNumber::InvalidProcedureCall);
+    }
+    EXPECT_EQ(errorOf([&] { c.Append(rec(9), "3"); }), ErrorNumber::KeyAlreadyAssociated);
+    EXPECT_EQ(c.Count(), 3);
+    c.Remove(1); // "2" and "3" now stand at positions 1 and 2, keyed as before
+    EXPECT_EQ(c.Item("3")->id, 3);
+    EXPECT_EQ(errorOf([&] { c.Item("1"); }), ErrorNumber::InvalidProcedureCall);
+    c.Append(rec(4), "1");
+    EXPECT_EQ(c.Item("1")->id, 4);
+    EXPECT_EQ(c.Item(3)->id, 4);
 }
 
 // Records made by the collection are the caller's like any other: each its own, valid after
