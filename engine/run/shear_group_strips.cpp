@@ -68,17 +68,21 @@ void AnchorGroupShearRun::BuildGroupStripResults(clsShearBreakOutLoad& record, S
     const long n = single.Count();
 
     ValueList capacity(static_cast<std::size_t>(n + 1), 0.0f);
-    for (long i = 1; i <= n; ++i) {
+    // The group list's strip entries are the strips' own results, which nothing changes once the
+    // list is built: held, not copied, where every strip's number is its place (and so its key).
+    bool numberedByPlace = group.Count() == 0 && single.KeyedByPosition();
+    long place = 0;
+    for (const auto& strip : single) {
+        ++place;
+        capacity[static_cast<std::size_t>(place)] =
+            strip->AppliedShearLoad != 0 ? strip->GroupStrengthVcbg : kNotGoverningStrength;
+        numberedByPlace = numberedByPlace && strip->ID == place;
+    }
+    if (numberedByPlace)
+        group.HoldRecordsOf(single);
+    for (long i = 1; i <= n && !numberedByPlace; ++i) {
         carryOn([&] {
             const std::shared_ptr<clsStripResult>& s = single.PointerAt(i);
-            capacity[static_cast<std::size_t>(i)] =
-                s->AppliedShearLoad != 0 ? s->GroupStrengthVcbg : kNotGoverningStrength;
-            // The group list's strip entries are the strips' own results, which nothing changes
-            // once the list is built: held, not copied, where the strip's number is its place.
-            if (s->ID == i) {
-                group.Append(s, platform::positionKey(i));
-                return;
-            }
             group
                 .Add(static_cast<std::int16_t>(i), s->ShearDirection, s->BasicStrengthVb,
                      s->GroupStrengthVcbg, s->ModFactorPsi5, s->ModFactorPsi6, s->ModFactorPsi7,

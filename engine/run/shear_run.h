@@ -90,9 +90,21 @@ public:
     // strip of a user layout holds few of many anchors.
     float StripMembersBasicShearStrength(const skelmar::clsStrip& strip, float ca1,
                                          std::int16_t& anchorId) const;
+    // What a strip's breakout strength takes from its own geometry alone (D.6.2.1): psi_h,V
+    // where it is computed, psi_ed,V where it is computed, and Avc / Avco.
+    struct StripFactors {
+        float psi8 = 0;
+        float edgeFactor = 1;
+        bool edgeFactorKnown = false;
+        double areaRatio = 0;
+        bool areaRatioKnown = false;
+    };
+    StripFactors WorkOutStripFactors(float ca1, float ca2, float avc, float avco);
+    // Vcbg of a strip; known, where given, the strip's own factors as worked out above.
     float ComputeStripGroupShearStrength(cLoads& combination, float ca1, float ca2, float& psi6,
                                          float& psi8, float avc, float avco, float basic,
-                                         AnchorValues& breakout);
+                                         AnchorValues& breakout,
+                                         const StripFactors* known = nullptr);
     // Shear carried by the anchors of each strip, by strip ID (1..number of strips).
     void ComputeStripShearLoads(cLoads& combination, ShearAxis axis,
                                 const skelmar::collStrips& strips, std::vector<float>& loads);
@@ -197,6 +209,9 @@ private:
         bool basicKnown = false;
         float basic = 0;
         std::int16_t basicAnchor = 0;
+        // The factors of its breakout strength that its geometry alone gives.
+        bool factorsKnown = false;
+        StripFactors factors;
     };
     // The geometry of a bolt circle's breakout for shear along one axis (D.6.2): ca1 to the X
     // faces and the side distances (the same for both axes), ca1e limited in a narrow, thin

@@ -177,9 +177,18 @@ void AnchorGroupShearRun::ComputeStripShearBreakout(cLoads& combination, ShearAx
                 basic = StripBasicShearStrength(*strip, basics, basicAnchor);
             });
         }
+        const StripFactors* factors = nullptr;
+        if (kept) {
+            StripGeometry& own = (*kept)[index];
+            if (!own.factorsKnown) {
+                own.factors = WorkOutStripFactors(ca1e, ca2min, avc, avco);
+                own.factorsKnown = true;
+            }
+            factors = &own.factors;
+        }
         carryOn([&] {
             strength = ComputeStripGroupShearStrength(combination, ca1e, ca2min, psi6, psi8, avc,
-                                                      avco, basic, breakouts);
+                                                      avco, basic, breakouts, factors);
         });
         float share = 0;
         carryOn([&] { share = shares.at(static_cast<std::size_t>(strip->ID)); });
@@ -499,10 +508,31 @@ float AnchorGroupShearRun::StripMembersBasicShearStrength(const skelmar::clsStri
     return least;
 }
 
+AnchorGroupShearRun::StripFactors AnchorGroupShearRun::WorkOutStripFactors(float ca1, float ca2,
+                                                                           float avc, float avco) {
+    StripFactors f;
+    if (computesPsi8())
+        f.psi8 = ComputeShearThicknessFactor(ca1);
+    const float area = considersUserGroupArea() ? group_.UserShearGroupArea : avc;
+    // psi_ed,V (D.6.2.6) depends on ca1 and ca2 alone: the same for every anchor of the strip.
+    if (computesPsi6())
+        carryOn([&] {
+            if (toSingle(1.5 * ca1) > ca2)
+                carryOn([&] { f.edgeFactor = toSingle(0.7 + 0.3 * divide(ca2, 1.5 * ca1)); });
+            f.edgeFactorKnown = true;
+        });
+    carryOn([&] {
+        f.areaRatio = divide(area, avco);
+        f.areaRatioKnown = true;
+    });
+    return f;
+}
+
 float AnchorGroupShearRun::ComputeStripGroupShearStrength(cLoads& combination, float ca1, float ca2,
                                                           float& psi6, float& psi8, float avc,
                                                           float avco, float basic,
-                                                          AnchorValues& breakout) {
+                                                          AnchorValues& breakout,
+                                                          const StripFactors* known) {
     // Only anchor 1's strength is ever written: a table already of the group's size keeps 0
     // everywhere else.
     const auto size = static_cast<std::size_t>(group_.Count() + 1);
@@ -513,26 +543,13 @@ float AnchorGroupShearRun::ComputeStripGroupShearStrength(cLoads& combination, f
     cAnchorCapacity& gc = require(combination.GroupCapacity);
     const float psi7 = gc.Psi7;
     const float psi5 = gc.Psi5;
-    carryOn([&] { psi8 = computesPsi8() ? ComputeShearThicknessFactor(ca1) : gc.Psi8; });
+    const StripFactors f = known ? *known : WorkOutStripFactors(ca1, ca2, avc, avco);
+    psi8 = computesPsi8() ? f.psi8 : gc.Psi8;
     group_.ThicknessModificationFactor = psi8;
     gc.Psi8 = group_.ThicknessModificationFactor;
-    const float area = considersUserGroupArea() ? group_.UserShearGroupArea : avc;
-    // psi_ed,V (D.6.2.6) depends on ca1 and ca2 alone: the same for every anchor of the strip.
     const bool computed = computesPsi6();
-    float edgeFactor = 1;
-    bool edgeFactorKnown = false;
-    if (computed)
-        carryOn([&] {
-            if (toSingle(1.5 * ca1) > ca2)
-                carryOn([&] { edgeFactor = toSingle(0.7 + 0.3 * divide(ca2, 1.5 * ca1)); });
-            edgeFactorKnown = true;
-        });
-    double areaRatio = 0;
-    bool areaRatioKnown = false;
-    carryOn([&] {
-        areaRatio = divide(area, avco);
-        areaRatioKnown = true;
-    });
+    const float edgeFactor = f.edgeFactor;
+    const double areaRatio = f.areaRatio;
     const double sharedFactors = areaRatio * psi5 * edgeFactor * psi7 * psi8;
     // The strip's psi_ed,V goes to every anchor (once the direction's strips are done); the one
     // handed back is that of the last anchor.
@@ -543,7 +560,7 @@ float AnchorGroupShearRun::ComputeStripGroupShearStrength(cLoads& combination, f
     // order; with one psi_ed,V for the strip, all but Vb are the same for every anchor. Avco = 0
     // gives no strength. Only the strength of anchor 1 is handed back; the others' would be
     // thrown away.
-    if (areaRatioKnown)
+    if (f.areaRatioKnown)
         carryOn([&] {
             const cAnchor& first = anchorWithId(1);
             const double factors =
@@ -553,7 +570,7 @@ float AnchorGroupShearRun::ComputeStripGroupShearStrength(cLoads& combination, f
     if (last) {
         if (!computed)
             psi6 = last->Psi6;
-        else if (edgeFactorKnown)
+        else if (f.edgeFactorKnown)
             psi6 = edgeFactor;
     }
     return breakout.at(1);

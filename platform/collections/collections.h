@@ -167,6 +167,22 @@ public:
         return entries_.back().record;
     }
 
+    // Whether every record's key is its own position in decimal ("1", "2", ...).
+    bool KeyedByPosition() const { return positionalKeys_; }
+
+    // Makes an empty list hold the records of another, under the same keys and in the same
+    // order: the records themselves, not copies. Its own room for records is kept.
+    void HoldRecordsOf(const KeyedCollection& other) {
+        if (!entries_.empty())
+            raiseError(ErrorNumber::InvalidProcedureCall, "KeyedCollection");
+        entries_ = other.entries_;
+        longKeys_ = other.longKeys_;
+        freeLongKeys_ = other.freeLongKeys_;
+        slots_ = other.slots_;
+        keyCount_ = other.keyCount_;
+        positionalKeys_ = other.positionalKeys_;
+    }
+
     // Places a record directly before the one Before names or, when Before is not given,
     // directly after the one After names; with neither it appends. Before wins over After.
     Pointer Insert(Pointer record, const std::string& sKey,
