@@ -21,8 +21,10 @@ constexpr std::chrono::milliseconds answerEvery{40};
 frmRunProgress::frmRunProgress(QWidget* owner) : QDialog(owner) {
     setObjectName("frmRunProgress");
     setWindowTitle("Run");
-    setWindowModality(Qt::ApplicationModal);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // Stays over the main window without taking its keys: Alt and a menu's letter still open
+    // the main window's menus.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setAttribute(Qt::WA_ShowWithoutActivating);
     auto* layout = new QVBoxLayout(this);
     lblRunning = new QLabel("Running the design...", this);
     lblRunning->setObjectName("lblRunning");
@@ -57,15 +59,15 @@ RunProgressShown::~RunProgressShown() {
 
 void RunProgressShown::advance(double done) {
     const auto now = std::chrono::steady_clock::now();
-    if (!window_) {
-        if (now - started_ < runProgressDelay())
-            return;
+    const bool comesUp = !window_ && now - started_ >= runProgressDelay();
+    if (!comesUp && now - answered_ < answerEvery)
+        return;
+    if (comesUp) {
         window_ = std::make_unique<frmRunProgress>(owner_);
         window_->show();
-    } else if (now - answered_ < answerEvery) {
-        return;
     }
-    window_->prgRun->setValue(static_cast<int>(std::lround(100 * done)));
+    if (window_)
+        window_->prgRun->setValue(static_cast<int>(std::lround(100 * done)));
     answered_ = now;
     QCoreApplication::processEvents();
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The window a Run shows while a long design run works: how far it has gone, the program's
-// windows repainted meanwhile, and nothing of the design to change until the run ends (modal,
-// with no button: a run is not stopped half-way).
+// The window a Run shows while a long design run works: how far it has gone, over the main
+// window (a tool window of it, which leaves the main window active and answering), with no
+// button and no close: a run is not stopped half-way.
 
 #include "engine/model/run_progress.h"
 
@@ -31,9 +31,10 @@ protected:
 // How long a run goes before its progress window comes up (half a second).
 std::chrono::milliseconds& runProgressDelay();
 
-// For as long as it lives, the design run on this thread tells its progress here: once the run
-// has taken longer than runProgressDelay, the progress window comes up over `owner` and the
-// program answers its repaints and timers between the run's combinations.
+// For as long as it lives, the design run on this thread tells its progress here: the program
+// answers its events (repaints, menus, timers) between the run's combinations, and once the run
+// has taken longer than runProgressDelay the progress window comes up over `owner`. What the
+// person may reach meanwhile is the Run command's RunGuard.
 class RunProgressShown {
 public:
     explicit RunProgressShown(QWidget* owner);

@@ -12,6 +12,7 @@
 #include "app/shell/frmrunprogress.h"
 #include "app/shell/input_check.h"
 #include "app/shell/node_marks.h"
+#include "app/shell/run_guard.h"
 #include "app/shell/window_utilities.h"
 #include "platform/prompts/prompts.h"
 
@@ -175,7 +176,8 @@ bool frmMain::RunAnalysis() {
             shownAgain->finishUnload();
     });
     // The run tells the person itself what failed and what to do. A long run shows its progress
-    // and keeps the windows painted, the design out of reach until it ends.
+    // and keeps the main window answering; the Run command's guard keeps the design out of reach
+    // until it ends.
     ignoringErrors([&] {
         const RunProgressShown progress(this);
         design::RunDesign();
@@ -212,6 +214,10 @@ bool frmMain::RunAnalysis() {
 }
 
 void frmMain::cmdRun_Click() {
+    // The main window answers during a run: Run pressed again meanwhile is not taken.
+    if (RunGuard::active())
+        return;
+    const RunGuard outOfReach(*this);
     const BusyPointer busy;
     // Input the check refused has been told about once: the document's own check would tell it
     // again (the input page refused stays in sight).

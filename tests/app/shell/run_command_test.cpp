@@ -1,6 +1,7 @@
 // The Run button: the completeness check's messages, a complete design run and marked in the
-// explorer, a failed run told once and marked out of date, and the anchor page refreshed after the
-// anchor database was edited.
+// explorer, a failed run told once and marked out of date, the anchor page refreshed after the
+// anchor database was edited, and a long run that keeps the main window answering with the
+// design out of reach.
 
 #include "app/data/program_state.h"
 #include "app/data/project_data.h"
@@ -25,13 +26,19 @@
 
 #include <QApplication>
 
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QTest>
 #include <QTimer>
+#include <QWidgetAction>
+#include <QWindow>
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
+#include <map>
 
 using namespace kelvarin::shell;
 using kelvarin::programState;
@@ -245,50 +252,199 @@ TEST_F(RunCommand, AnEditedDatabaseRefreshesAnOpenAnchorLayoutPage) {
     EXPECT_NE(programState().AnchorDatabaseFolder, "stale"); // read again from the settings
 }
 
-// A Run of a large user layout keeps the program answering and shows how far it has gone: a
-// timer fires while the run works, the progress window stands over the main window (modal, so
-// that the Run button pressed again reaches nothing) and moves on; it is gone once the run ends,
-// and the results equal those of the same run without a window.
-TEST_F(RunCommand, ALongRunShowsItsProgressAndKeepsTheProgramAnswering) {
-    auto layout = largedesigns::userLayoutOf(20, 15);
-    layout.combinations.resize(40);
-    largedesigns::write(layout);
-    const auto delay = runProgressDelay();
-    runProgressDelay() = std::chrono::milliseconds(0);
+namespace {
 
-    int ticks = 0;
+// Every command of the main window a person can reach: the items of its menus (submenus walked)
+// and its toolbar buttons, each with whether it is enabled.
+std::map<QAction*, bool> commandStates(frmMain& main) {
+    std::map<QAction*, bool> states;
+    std::function<void(QMenu*)> walk = [&](QMenu* menu) {
+        for (QAction* item : menu->actions())
+            if (item->menu())
+                walk(item->menu());
+            else if (!item->isSeparator())
+                states[item] = item->isEnabled();
+    };
+    for (QAction* title : main.menuBar()->actions())
+        if (title->menu())
+            walk(title->menu());
+    for (QAction* button : main.tbrToolbar->actions())
+        if (!button->isSeparator() && !qobject_cast<QWidgetAction*>(button))
+            states[button] = button->isEnabled();
+    return states;
+}
+
+// The progress windows shown now.
+std::vector<frmRunProgress*> progressWindows() {
+    std::vector<frmRunProgress*> shown;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* progress = dynamic_cast<frmRunProgress*>(window);
+            progress && progress->isVisible())
+            shown.push_back(progress);
+    return shown;
+}
+
+// A design that runs long enough for a person to reach for the main window meanwhile (its
+// progress window shown at once).
+class LongRun : public RunCommand {
+protected:
+    void SetUp() override {
+        RunCommand::SetUp();
+        auto layout = largedesigns::userLayoutOf(20, 15);
+        layout.combinations.resize(40);
+        largedesigns::write(layout);
+        delay_ = runProgressDelay();
+        runProgressDelay() = std::chrono::milliseconds(0);
+        ASSERT_TRUE(testsupport::activateWindow(*main));
+    }
+    void TearDown() override {
+        runProgressDelay() = delay_;
+        RunCommand::TearDown();
+    }
+
+    // Presses Run and calls `during` on each turn of the event loop while the progress window is
+    // up; one run, one window, gone once the run has ended.
+    void runWhile(const std::function<void(frmRunProgress&)>& during) {
+        QTimer timer;
+        timer.setInterval(1);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            const auto shown = progressWindows();
+            windowsAtOnce = std::max(windowsAtOnce, static_cast<int>(shown.size()));
+            if (shown.size() == 1)
+                during(*shown.front());
+        });
+        timer.start();
+        pressRun();
+        timer.stop();
+        EXPECT_EQ(windowsAtOnce, 1) << "one run, its progress window shown";
+        EXPECT_TRUE(progressWindows().empty());
+    }
+
+    // The run's results equal those of the same run made again without any window.
+    void expectResultsOfAPlainRun() {
+        ASSERT_EQ(programState().ResultsAvailable, -1);
+        const auto& results = kelvarin::designResults();
+        const auto sums = results.UltimateInteractionSums;
+        const auto tension = results.UltimateTensionRatios;
+        ASSERT_TRUE(kelvarin::design::RunDesign());
+        EXPECT_EQ(results.UltimateInteractionSums, sums);
+        EXPECT_EQ(results.UltimateTensionRatios, tension);
+    }
+
+    int windowsAtOnce = 0;
+
+private:
+    std::chrono::milliseconds delay_{};
+};
+
+} // namespace
+
+// A Run of a large user layout shows how far it has gone in a window over the main window that
+// leaves it answering: a person opens the File menu by a click on the menu bar and with Alt+F
+// while the run works, and finds every command greyed but those that show or hide the toolbar
+// and the status bar; Run pressed again, keys and a click on the explorer reach nothing. After
+// the run each command is as enabled as it was before (one greyed before stays greyed), and the
+// results equal those of the same run without a window.
+TEST_F(LongRun, ShowsItsProgressAndKeepsTheMainWindowAnswering) {
+    main->mnuViewCurrentDesign->setEnabled(false); // greyed before the run
+    testsupport::clickNode(*explorer().tree(), "Project Information");
+    ASSERT_EQ(QApplication::focusWidget(), explorer().tree());
+    const auto before = commandStates(*main);
+    ASSERT_FALSE(before.empty());
+    const std::string shownBefore = explorer().SelectedNode()->Caption();
+    QMenu* file = main->mnuFile->menu();
+    const QString fileTitle = file->title();
+    const QChar fileKey = fileTitle.at(fileTitle.indexOf('&') + 1);
+
+    enum class Step { Keys, Click, Reach, Done } step = Step::Keys;
+    std::vector<std::string> openedBy;
     int largest = -1;
-    bool modal = true;
-    bool pressedAgain = false;
-    QTimer timer;
-    timer.setInterval(1);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        auto* window = dynamic_cast<frmRunProgress*>(QApplication::activeModalWidget());
-        if (!window || !window->isVisible())
-            return;
-        ++ticks;
-        largest = std::max(largest, window->prgRun->value());
-        modal = modal && window->isModal();
-        if (!pressedAgain) {
-            pressedAgain = true;
-            pressRun(); // the main window is out of reach
+    bool tool = true;
+    std::vector<std::string> inReach;
+    std::string shownDuring;
+    runWhile([&](frmRunProgress& window) {
+        largest = std::max(largest, window.prgRun->value());
+        tool = tool && !window.isModal() && window.windowType() == Qt::Tool &&
+               QApplication::activeModalWidget() == nullptr;
+        switch (step) {
+        case Step::Keys:
+            QTest::keyClick(main.get(), Qt::Key(fileKey.toUpper().unicode()), Qt::AltModifier);
+            if (file->isVisible())
+                openedBy.push_back("Alt+" + std::string(1, fileKey.toLatin1()));
+            file->close();
+            step = Step::Click;
+            break;
+        case Step::Click:
+            // Through the window, as the pointer's click arrives.
+            QTest::mouseClick(
+                main->windowHandle(), Qt::LeftButton, {},
+                main->menuBar()->mapTo(
+                    main.get(), main->menuBar()->actionGeometry(file->menuAction()).center()));
+            if (file->isVisible())
+                openedBy.push_back("click");
+            for (const auto& [command, enabled] : commandStates(*main))
+                if (command->isEnabled())
+                    inReach.push_back(command->text().toStdString());
+            if (main->cmdRun->isEnabled())
+                inReach.push_back("the Run button");
+            file->close();
+            step = Step::Reach;
+            break;
+        case Step::Reach:
+            pressRun();
+            for (const Qt::Key key : {Qt::Key_Down, Qt::Key_End})
+                QTest::keyClick(explorer().tree(), key); // where the focus was
+            testsupport::clickNode(*explorer().tree(), "Member Geometry");
+            shownDuring = explorer().SelectedNode()->Caption();
+            step = Step::Done;
+            break;
+        case Step::Done:
+            break;
         }
     });
-    timer.start();
-    pressRun();
-    timer.stop();
-    runProgressDelay() = delay;
 
-    EXPECT_GT(ticks, 0);
+    EXPECT_EQ(step, Step::Done) << "the run ended before the person was through";
+    EXPECT_TRUE(tool) << "a tool window of the main window, not modal";
     EXPECT_GT(largest, 0);
-    EXPECT_TRUE(modal);
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    ASSERT_EQ(programState().ResultsAvailable, -1);
+    EXPECT_EQ(openedBy, (std::vector<std::string>{"Alt+F", "click"}));
+    const auto frameItem = [](platform::MenuItem* item) {
+        return item->action()->text().toStdString();
+    };
+    EXPECT_EQ(inReach, (std::vector<std::string>{frameItem(main->mnuViewToolbar),
+                                                 frameItem(main->mnuViewStatusBar)}));
+    EXPECT_EQ(shownDuring, shownBefore);
+    EXPECT_EQ(commandStates(*main), before);
+    EXPECT_FALSE(main->mnuViewCurrentDesign->Enabled());
+    EXPECT_TRUE(main->cmdRun->isEnabled());
     EXPECT_EQ(node("Anchor Tension Capacity").Image(), pictureResultsCurrent);
-    const auto& results = kelvarin::designResults();
-    const auto sums = results.UltimateInteractionSums;
-    const auto tension = results.UltimateTensionRatios;
-    ASSERT_TRUE(kelvarin::design::RunDesign());
-    EXPECT_EQ(results.UltimateInteractionSums, sums);
-    EXPECT_EQ(results.UltimateTensionRatios, tension);
+    EXPECT_TRUE(node("Anchor Tension Capacity").Selected());
+    expectResultsOfAPlainRun();
+}
+
+// The main window closed during a run (its close button, Alt+F4) stays until the run has ended;
+// then the ordinary close asks about saving the project, once, and a Cancel keeps the program
+// with the run's results.
+TEST_F(LongRun, ClosingTheMainWindowWaitsForTheRunToEnd) {
+    programState().ProjectChanged = -1; // changes not saved yet
+    bool closed = false;
+    std::size_t askedDuring = 0;
+    bool shownDuring = true;
+    shell.prompts.answer(platform::MsgResult::Cancel); // the question about saving, once asked
+    runWhile([&](frmRunProgress&) {
+        if (!closed) {
+            closed = true;
+            main->windowHandle()->close(); // as its close button or Alt+F4 asks
+        }
+        askedDuring = std::max(askedDuring, shell.messages.size());
+        shownDuring = shownDuring && main->isVisible() && main->isLoaded();
+    });
+    ASSERT_TRUE(closed);
+    EXPECT_EQ(askedDuring, 0u) << "no question while the run works";
+    EXPECT_TRUE(shownDuring);
+    QApplication::processEvents();
+    ASSERT_EQ(shell.messages.size(), 1u);
+    EXPECT_NE(shell.messages[0].find("save"), std::string::npos) << shell.messages[0];
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_TRUE(main->isLoaded());
+    expectResultsOfAPlainRun();
 }
