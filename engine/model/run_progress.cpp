@@ -21,10 +21,15 @@ Progress& progress() {
 } // namespace
 
 RunProgressWatch::RunProgressWatch(RunProgressReceiver receiver)
-    : previous_(std::exchange(progress().receiver, std::move(receiver))) {}
+    : previous_(std::exchange(progress().receiver, std::move(receiver))),
+      previousSteps_(std::exchange(progress().steps, 0)),
+      previousDone_(std::exchange(progress().done, 0)) {}
 
 RunProgressWatch::~RunProgressWatch() {
-    progress().receiver = std::move(previous_);
+    Progress& p = progress();
+    p.receiver = std::move(previous_);
+    p.steps = previousSteps_;
+    p.done = previousDone_;
 }
 
 void startRunProgress(long steps) {
@@ -33,16 +38,30 @@ void startRunProgress(long steps) {
     p.done = 0;
 }
 
+namespace {
+
+void tell(const Progress& p) {
+    // A receiver's failure is not the run's.
+    try {
+        p.receiver(p.steps > 0 ? double(p.done) / double(p.steps) : 0.0);
+    } catch (...) {
+    }
+}
+
+} // namespace
+
 void advanceRunProgress() {
     Progress& p = progress();
     if (!p.receiver)
         return;
     p.done = std::min(p.done + 1, p.steps);
-    // A receiver's failure is not the run's.
-    try {
-        p.receiver(double(p.done) / double(p.steps));
-    } catch (...) {
-    }
+    tell(p);
+}
+
+void answerRunProgress() {
+    const Progress& p = progress();
+    if (p.receiver)
+        tell(p);
 }
 
 } // namespace grendolt

@@ -21,11 +21,16 @@ public:
 
 private:
     RunProgressReceiver previous_;
+    long previousSteps_ = 0;
+    long previousDone_ = 0;
 };
 
 // The run starts with this many combinations steps of work ahead (combinations times steps).
 void startRunProgress(long steps);
 // One combination of one step done.
 void advanceRunProgress();
+// Work between the counted steps (per anchor, say): the receiver is told how far the run has
+// gone, so that it may answer in between, and nothing is counted.
+void answerRunProgress();
 
 } // namespace grendolt

@@ -102,6 +102,7 @@ void AnchorGroupRun::BuildStripInfoAndAnchorLoads() {
     auto members = std::make_shared<skelmar::collMembers>();
     for (const auto& anchor : g)
         carryOn([&] {
+            answerRunProgress();
             members->Add(anchor->ID, anchor->Description, anchor->X, anchor->Z, anchor->Diameter,
                          anchor->Diameter, keyOf(anchor->ID));
         });
@@ -111,6 +112,20 @@ void AnchorGroupRun::BuildStripInfoAndAnchorLoads() {
     run.XStrips = run.StripInfo->oXStripsInfo();
     run.ZStrips = run.StripInfo->oZStripsInfo();
     run.StripMembers = run.StripInfo->oMembersInfo();
+
+    // The first anchor of each ID, found through a sorted list rather than by walking the
+    // anchors for every member.
+    std::vector<std::pair<long, const cAnchor*>> byId;
+    byId.reserve(static_cast<std::size_t>(g.Count()));
+    for (const auto& anchor : g)
+        byId.emplace_back(anchor->ID, anchor.get());
+    std::stable_sort(byId.begin(), byId.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    auto firstWithId = [&byId](long id) -> const cAnchor* {
+        const auto at = std::lower_bound(byId.begin(), byId.end(), id,
+                                         [](const auto& entry, long key) { return entry.first < key; });
+        return at != byId.end() && at->first == id ? at->second : nullptr;
+    };
 
     state.gCentroidAnchorLoads = std::make_shared<collAnchorLoads>();
     auto& anchorLoads = *state.gCentroidAnchorLoads;
@@ -143,14 +158,12 @@ void AnchorGroupRun::BuildStripInfoAndAnchorLoads() {
             return records;
         };
         for (const auto& member : *atCentroid) {
+            answerRunProgress();
             auto allowable = recordsFor(state.gAllowableLoads, allowableKeys);
             auto ultimate = recordsFor(state.gUltimateLoads, ultimateKeys);
-            for (const auto& anchor : g)
-                if (anchor->ID == member->OriginalID) {
-                    anchorLoads.Add(member->OriginalID, member->XCoord, member->ZCoord,
-                                    anchor->HasTension, anchor->HasShear, allowable, ultimate);
-                    break;
-                }
+            if (const cAnchor* anchor = firstWithId(member->OriginalID))
+                anchorLoads.Add(member->OriginalID, member->XCoord, member->ZCoord,
+                                anchor->HasTension, anchor->HasShear, allowable, ultimate);
         }
     }
 
@@ -158,12 +171,8 @@ void AnchorGroupRun::BuildStripInfoAndAnchorLoads() {
     std::int16_t count = 0;
     if (atCentroid)
         for (const auto& member : *atCentroid)
-            for (const auto& anchor : g)
-                if (anchor->ID == member->OriginalID) {
-                    if (anchor->HasTension)
-                        ++count;
-                    break;
-                }
+            if (const cAnchor* anchor = firstWithId(member->OriginalID); anchor && anchor->HasTension)
+                ++count;
     run.TensionAnchorCount = count;
 }
 
@@ -206,6 +215,7 @@ void AnchorGroupRun::ResolveGridPatternLoads(const collLoads& combinations, coll
         // Each anchor's records are its own, so the order of the anchors changes nothing: the
         // last made go first, while they are likeliest still in the cache.
         for (long anchorPosition = anchorLoads->Count(); anchorPosition >= 1; --anchorPosition) {
+            answerRunProgress();
             const cAnchorLoads& anchor = anchorLoads->At(anchorPosition);
             carryOn([&] { KeepPureAxialTexts(anchorPosition, anchor); });
             WriteSharings(anchorPosition, anchor, combinations, sharings, texts);
@@ -595,8 +605,10 @@ private:
 
 void AnchorGroupRun::BuildResolvedCombinations(const collLoads& combinations, collLoads& resolved) {
     ResolvedCombinationSteps steps(*this, combinations, resolved);
-    for (const auto& combination : combinations)
+    for (const auto& combination : combinations) {
+        answerRunProgress();
         steps.ResolveCombination(*combination);
+    }
 }
 
 } // namespace grendolt
