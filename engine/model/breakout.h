@@ -34,7 +34,6 @@ public:
 
     std::string_view view() const { return std::string_view(text_, length_); }
     operator std::string() const { return std::string(view()); }
-    bool empty() const { return length_ == 0; }
 
     friend bool operator==(const ShearDirectionText& a, std::string_view b) {
         return a.view() == b;

@@ -81,7 +81,7 @@ float pureAxialOf(const cAxialLoads& record) {
 }
 
 std::string keyOf(long id) {
-    return std::to_string(id);
+    return platform::decimalKey(id);
 }
 
 } // namespace
@@ -122,8 +122,9 @@ void AnchorGroupRun::BuildStripInfoAndAnchorLoads() {
     std::stable_sort(byId.begin(), byId.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     auto firstWithId = [&byId](long id) -> const cAnchor* {
-        const auto at = std::lower_bound(byId.begin(), byId.end(), id,
-                                         [](const auto& entry, long key) { return entry.first < key; });
+        const auto at =
+            std::lower_bound(byId.begin(), byId.end(), id,
+                             [](const auto& entry, long key) { return entry.first < key; });
         return at != byId.end() && at->first == id ? at->second : nullptr;
     };
 
@@ -171,7 +172,8 @@ void AnchorGroupRun::BuildStripInfoAndAnchorLoads() {
     std::int16_t count = 0;
     if (atCentroid)
         for (const auto& member : *atCentroid)
-            if (const cAnchor* anchor = firstWithId(member->OriginalID); anchor && anchor->HasTension)
+            if (const cAnchor* anchor = firstWithId(member->OriginalID);
+                anchor && anchor->HasTension)
                 ++count;
     run.TensionAnchorCount = count;
 }

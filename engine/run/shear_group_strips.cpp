@@ -82,21 +82,21 @@ void AnchorGroupShearRun::BuildGroupStripResults(clsShearBreakOutLoad& record, S
         group.HoldRecordsOf(single);
     for (long i = 1; i <= n && !numberedByPlace; ++i) {
         carryOn([&] {
-            const std::shared_ptr<clsStripResult>& s = single.PointerAt(i);
+            const clsStripResult& s = single.At(i);
             group
-                .Add(static_cast<std::int16_t>(i), s->ShearDirection, s->BasicStrengthVb,
-                     s->GroupStrengthVcbg, s->ModFactorPsi5, s->ModFactorPsi6, s->ModFactorPsi7,
-                     s->ModFactorPsi8, s->SingleAnchorAreaAvo, s->GroupAnchorAreaAv,
-                     s->AppliedShearLoad, s->AppliedToGroupLoadRatio, s->EffEdgeDistanceCa1,
-                     s->MinPerpEdgeDistanceCa2Min, s->MaxPerpEdgeDistanceCa2Max, 0,
-                     platform::positionKey(i))
-                ->BasicStrengthAnchorID = s->BasicStrengthAnchorID;
+                .Add(static_cast<std::int16_t>(i), s.ShearDirection, s.BasicStrengthVb,
+                     s.GroupStrengthVcbg, s.ModFactorPsi5, s.ModFactorPsi6, s.ModFactorPsi7,
+                     s.ModFactorPsi8, s.SingleAnchorAreaAvo, s.GroupAnchorAreaAv,
+                     s.AppliedShearLoad, s.AppliedToGroupLoadRatio, s.EffEdgeDistanceCa1,
+                     s.MinPerpEdgeDistanceCa2Min, s.MaxPerpEdgeDistanceCa2Max, 0,
+                     platform::decimalKey(i))
+                ->BasicStrengthAnchorID = s.BasicStrengthAnchorID;
         });
     }
     const std::string direction = n > 0 ? std::string(single.At(1).ShearDirection) : std::string();
     carryOn([&] {
         group.Add(static_cast<std::int16_t>(n + 1), direction, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                  0, 0, platform::positionKey(n + 1));
+                  0, 0, platform::decimalKey(n + 1));
     });
 
     // The loaded strip of smallest strength; strip 1 when none carries shear.

@@ -210,7 +210,6 @@ private:
         float basic = 0;
         std::int16_t basicAnchor = 0;
         // The factors of its breakout strength that its geometry alone gives.
-        bool factorsKnown = false;
         StripFactors factors;
     };
     // The geometry of a bolt circle's breakout for shear along one axis (D.6.2): ca1 to the X

@@ -106,6 +106,7 @@ AnchorGroupShearRun::WorkOutStripGeometry(const skelmar::clsStrip& strip,
             g.avc = limit;
     });
     g.ca2min = SmallerOf(g.ca2a, g.ca2b);
+    g.factors = WorkOutStripFactors(g.ca1e, g.ca2min, g.avc, g.avco);
     return g;
 }
 
@@ -177,18 +178,9 @@ void AnchorGroupShearRun::ComputeStripShearBreakout(cLoads& combination, ShearAx
                 basic = StripBasicShearStrength(*strip, basics, basicAnchor);
             });
         }
-        const StripFactors* factors = nullptr;
-        if (kept) {
-            StripGeometry& own = (*kept)[index];
-            if (!own.factorsKnown) {
-                own.factors = WorkOutStripFactors(ca1e, ca2min, avc, avco);
-                own.factorsKnown = true;
-            }
-            factors = &own.factors;
-        }
         carryOn([&] {
             strength = ComputeStripGroupShearStrength(combination, ca1e, ca2min, psi6, psi8, avc,
-                                                      avco, basic, breakouts, factors);
+                                                      avco, basic, breakouts, &geometry.factors);
         });
         float share = 0;
         carryOn([&] { share = shares.at(static_cast<std::size_t>(strip->ID)); });
@@ -197,7 +189,7 @@ void AnchorGroupShearRun::ComputeStripShearBreakout(cLoads& combination, ShearAx
             const cAnchorCapacity& gc = require(combination.GroupCapacity);
             results
                 .Add(strip->ID, direction, basic, strength, gc.Psi5, psi6, gc.Psi7, psi8, avco, avc,
-                     share, ratio, ca1e, ca2min, ca2max, 0, platform::positionKey(strip->ID))
+                     share, ratio, ca1e, ca2min, ca2max, 0, platform::decimalKey(strip->ID))
                 ->BasicStrengthAnchorID = basicAnchor;
         });
     }
@@ -476,8 +468,8 @@ float AnchorGroupShearRun::StripBasicShearStrength(const skelmar::clsStrip& stri
     return least;
 }
 
-float AnchorGroupShearRun::StripMembersBasicShearStrength(const skelmar::clsStrip& strip,
-                                                          float ca1, std::int16_t& anchorId) const {
+float AnchorGroupShearRun::StripMembersBasicShearStrength(const skelmar::clsStrip& strip, float ca1,
+                                                          std::int16_t& anchorId) const {
     const long n = group_.Count();
     if (n < 1)
         platform::raiseError(platform::ErrorNumber::SubscriptOutOfRange, "grendolt");

@@ -6,8 +6,8 @@
 #include "platform/text/text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cctype>
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -37,10 +37,11 @@ private:
     std::variant<long, std::string> value_;
 };
 
-// A whole number as the key text of its position, "1", "2", ... (the keys of many lists).
-inline std::string positionKey(long position) {
+// A whole number as key text, "1", "2", ... (the keys of many lists: their records' IDs or
+// positions).
+inline std::string decimalKey(long number) {
     char text[24];
-    const auto [end, error] = std::to_chars(text, text + sizeof text, position);
+    const auto [end, error] = std::to_chars(text, text + sizeof text, number);
     return std::string(text, error == std::errc() ? end : text);
 }
 
@@ -235,8 +236,6 @@ public:
     // pointer is copied. The record must be there (a collection of the engine holds no empty
     // pointers).
     Record& At(long position) const { return *entries_[indexOf(position)].record; }
-    // The pointer held at a position (1-based), not copied.
-    const Pointer& PointerAt(long position) const { return entries_[indexOf(position)].record; }
 
     long Count() const { return static_cast<long>(entries_.size()); }
 
@@ -376,27 +375,25 @@ private:
     }
 
     // Whether key is the position in decimal, as the list would keep it in place.
-    static bool namesPosition(std::string_view key, std::size_t position) {
-        if (key.empty() || key.size() > StoredKey::kInPlace || key[0] == '0')
-            return false;
-        std::size_t named = 0;
-        for (const char c : key) {
-            if (c < '0' || c > '9')
-                return false;
-            named = named * 10 + static_cast<std::size_t>(c - '0');
-        }
-        return named == position;
-    }
-    // The position a key names while the keys are positions, or 0 for none.
-    std::size_t positionNamed(std::string_view key) const {
+    // The whole number a key writes in decimal as the list would keep it in place (no sign, no
+    // leading zero), or 0 for none.
+    static std::size_t decimalOf(std::string_view key) {
         if (key.empty() || key.size() > StoredKey::kInPlace || key[0] == '0')
             return 0;
-        std::size_t position = 0;
+        std::size_t number = 0;
         for (const char c : key) {
             if (c < '0' || c > '9')
                 return 0;
-            position = position * 10 + static_cast<std::size_t>(c - '0');
+            number = number * 10 + static_cast<std::size_t>(c - '0');
         }
+        return number;
+    }
+    static bool namesPosition(std::string_view key, std::size_t position) {
+        return decimalOf(key) == position;
+    }
+    // The position a key names while the keys are positions, or 0 for none.
+    std::size_t positionNamed(std::string_view key) const {
+        const std::size_t position = decimalOf(key);
         return position <= entries_.size() ? position : 0;
     }
     // Builds the key index of a list whose keys were its positions, before a change that keeps

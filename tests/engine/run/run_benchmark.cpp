@@ -8,11 +8,11 @@
 // linearly with the anchors; and the run of a row of 4 anchors beside 12 or 16 that do not
 // resist tension, against the same with every anchor resisting.
 
-#include "engine/run/load_distribution.h"
 #include "engine/model/anchor_group.h"
 #include "engine/model/loads.h"
 #include "engine/model/main.h"
 #include "engine/model/member.h"
+#include "engine/run/load_distribution.h"
 #include "grid_model.h"
 
 #include <benchmark/benchmark.h>
@@ -24,10 +24,7 @@ namespace {
 using namespace grendolt;
 using grendolt::testing::buildGridModel;
 
-void computeGroupCapacity(benchmark::State& state) {
-    Main main;
-    buildGridModel(main, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
-                   state.range(2) != 0);
+void timeDesignRuns(benchmark::State& state, Main& main) {
     for (auto _ : state) {
         float shearArea = 0;
         float tensileArea = 0;
@@ -35,6 +32,13 @@ void computeGroupCapacity(benchmark::State& state) {
         benchmark::DoNotOptimize(shearArea);
         benchmark::DoNotOptimize(tensileArea);
     }
+}
+
+void computeGroupCapacity(benchmark::State& state) {
+    Main main;
+    buildGridModel(main, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                   state.range(2) != 0);
+    timeDesignRuns(state, main);
     state.SetComplexityN(state.range(1));
 }
 
@@ -55,12 +59,7 @@ void thousandAnchors(benchmark::State& state) {
     Main main;
     grendolt::testing::buildGridModel(main, 40, 25, 6 * 39 + 54, 6 * 24 + 54, 200,
                                       state.range(0) != 0);
-    for (auto _ : state) {
-        float shearArea = 0;
-        float tensileArea = 0;
-        main.Anchors()->ComputeGroupCapacity(shearArea, tensileArea);
-        benchmark::DoNotOptimize(tensileArea);
-    }
+    timeDesignRuns(state, main);
 }
 
 BENCHMARK(thousandAnchors)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -73,8 +72,7 @@ void shareOverUntickedAnchors(benchmark::State& state) {
     std::vector<AnchorSupport> supports;
     for (int i = 0; i < anchors; ++i) {
         const int row = i / 40;
-        const bool resists =
-            state.range(1) == 0 ? i % 2 == 0 : row == 0 || row == rows - 1;
+        const bool resists = state.range(1) == 0 ? i % 2 == 0 : row == 0 || row == rows - 1;
         supports.push_back({6.0 * (i % 40), 6.0 * row, resists});
     }
     const LoadSharing sharing(supports);
@@ -108,17 +106,10 @@ void rowBesideUntickedAnchors(benchmark::State& state) {
     for (int c = 1; c <= 200; ++c)
         main.UltimateLoads()->Add(c, -5.0f - 0.1f * static_cast<float>(c), 0, 0,
                                   -1.0f - 0.02f * static_cast<float>(c), 0, "1.2D + 1.6L");
-    for (auto _ : state) {
-        float shearArea = 0;
-        float tensileArea = 0;
-        group.ComputeGroupCapacity(shearArea, tensileArea);
-        benchmark::DoNotOptimize(tensileArea);
-    }
+    timeDesignRuns(state, main);
 }
 
-BENCHMARK(rowBesideUntickedAnchors)
-    ->ArgsProduct({{12, 16}, {0, 1}})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(rowBesideUntickedAnchors)->ArgsProduct({{12, 16}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 } // namespace
 
