@@ -36,7 +36,7 @@ double distanceFromCentre(const cAnchor& anchor) {
 // stand so, the one nearest the edge. Every anchor lies within 45 degrees of some face, so the
 // smallest of the four is the distance of the anchor nearest the edge, ca,min.
 // Returns C1 (-X), C2 (-Z), C3 (+X), C4 (+Z).
-std::array<float, 4> roundMemberEdgeDistances(const collAnchors& g, float radius) {
+std::array<float, 4> roundMemberEdgeDistances(const collAnchors& g, const RoundOutline& outline) {
     struct Face {
         float cAnchor::*along; // the coordinate square to the face
         float cAnchor::*across;
@@ -52,13 +52,13 @@ std::array<float, 4> roundMemberEdgeDistances(const collAnchors& g, float radius
         double outermost = -std::numeric_limits<double>::infinity();
         for (const auto& anchor : g)
             outermost = std::max(outermost, face.sign * (*anchor).*face.along);
-        double farthest = 0;
+        double nearest = outline.radius;
         for (const auto& anchor : g) {
             const double toward = face.sign * (*anchor).*face.along;
             if (toward == outermost || toward >= std::fabs((*anchor).*face.across))
-                farthest = std::max(farthest, distanceFromCentre(*anchor));
+                nearest = std::min(nearest, outline.leastDistance(anchor->X, anchor->Z));
         }
-        distances[i] = toSingle(radius - farthest);
+        distances[i] = toSingle(nearest);
     }
     return distances;
 }
@@ -85,16 +85,13 @@ void AnchorGroupRun::ComputeEdgeDistances() {
                                                 g.tensileC4_);
                 return;
             }
-            float radius = 0;
-            if (geometry.Shape() == cvShape::Circular)
-                radius = geometry.Radius();
-            else if (geometry.Shape() == cvShape::Octagonal)
-                radius = toSingle(geometry.Width() / 2.0);
-            else
+            const auto outline =
+                roundOutline(geometry.Shape(), geometry.Radius(), geometry.Width());
+            if (!outline)
                 return; // any other member shape keeps the four values
             if (g.Count() == 0)
                 return; // no anchor: the four keep their values
-            const std::array<float, 4> c = roundMemberEdgeDistances(g, radius);
+            const std::array<float, 4> c = roundMemberEdgeDistances(g, *outline);
             g.tensileC1_ = c[0];
             g.tensileC2_ = c[1];
             g.tensileC3_ = c[2];

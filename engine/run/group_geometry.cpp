@@ -153,4 +153,25 @@ float boltCircleEdgeToZFace(float memberRadius, float circleRadius) {
         squareRoot(double(memberRadius) * memberRadius - double(circleRadius) * circleRadius));
 }
 
+double RoundOutline::leastDistance(double x, double z) const {
+    return radius - std::sqrt(x * x + z * z);
+}
+
+double RoundOutline::distanceAlong(double along, double across) const {
+    double reach = 0;
+    if (octagon) // the face square to the travel, and the diagonal face on the point's side
+        reach = std::min(radius - along, radius * std::sqrt(2.0) - std::fabs(across) - along);
+    else if (std::fabs(across) < radius)
+        reach = std::sqrt(radius * radius - across * across) - along;
+    return std::max(reach, 0.0);
+}
+
+std::optional<RoundOutline> roundOutline(cvShape shape, float radius, float width) {
+    if (shape == cvShape::Circular)
+        return RoundOutline{false, radius};
+    if (shape == cvShape::Octagonal)
+        return RoundOutline{true, width / 2.0};
+    return std::nullopt;
+}
+
 } // namespace grendolt

@@ -4,8 +4,11 @@
 // (D.6.2.4), the rows and columns of a grid, the group's largest spacing, and the tension edge
 // distances of a bolt circle. Lengths in inches.
 
+#include "engine/model/enums.h"
+
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,5 +52,26 @@ float largestSpacing(std::vector<float> coordinates);
 // r - d; to the Z faces sqrt(r^2 - d^2). A circle outside the member (d > r) raises on the root.
 float boltCircleEdgeToXFace(float memberRadius, float circleRadius);
 float boltCircleEdgeToZFace(float memberRadius, float circleRadius);
+
+// The plan outline of a round or octagonal member, about the member's centre: a circle of radius
+// `radius` (cGeometry's Radius), or a regular octagon whose faces, square to X, to Z and on the
+// diagonals, stand `radius` from the centre (half its Width across flats).
+struct RoundOutline {
+    bool octagon = false;
+    double radius = 0;
+
+    // The least distance from the point (x, z) to the outline as the tension side takes it,
+    // radius - d: exact for a circle, for an octagon the distance to the circle its faces touch,
+    // never more than to the faces. Negative for a point outside.
+    double leastDistance(double x, double z) const;
+    // The distance from a point to the outline going straight along one axis: `along` is the
+    // point's coordinate on that axis counted positive in the direction of travel, `across` its
+    // coordinate on the other axis. 0 for a point on or beyond the outline.
+    double distanceAlong(double along, double across) const;
+};
+
+// The outline of a member of that shape, Radius and Width: none for a rectangular member or any
+// other shape.
+std::optional<RoundOutline> roundOutline(cvShape shape, float radius, float width);
 
 } // namespace grendolt

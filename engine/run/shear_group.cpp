@@ -213,6 +213,9 @@ private:
         const clsStripResult* x = nullptr;
         const clsStripResult* z = nullptr;
         char direction = 0;
+        // Whether the combination has no shear along X (along Z): its strips then face the
+        // group's nearer face, and each anchor's own breakout its own nearer face.
+        bool noShearX = false, noShearZ = false;
     };
 
     // An anchor's breakout in the controlling direction from a combination's last group strip
@@ -258,6 +261,11 @@ private:
                 }
             }
         }
+        for (const auto& combination : combinations_)
+            if (combination->ID == loads.AnchorStripsCombination) {
+                best.noShearX = combination->ShearX == 0;
+                best.noShearZ = combination->ShearZ == 0;
+            }
         governingStrips_ = best;
         return governingStrips_;
     }
@@ -313,12 +321,18 @@ private:
             ac.ShearEdgeX = {};
             ac.ShearEdgeZ = {};
             // Each anchor's own single-anchor breakout, from its own edge distances toward the
-            // faces of the governing combination's directions (D.6.2.2, D.6.2.4).
+            // faces of the governing combination's shear (D.6.2.2, D.6.2.4); along an axis
+            // without shear, toward the face the anchor itself stands nearer, so that an anchor
+            // and its mirror image read alike.
             if (const MemberPosition* at = positionOf(anchor.ID)) {
-                vbX = run_.AnchorBasicShearStrength(anchor, at->x, at->z, lastX.ShearDirection,
-                                                    ac.ShearEdgeX);
-                vbZ = run_.AnchorBasicShearStrength(anchor, at->x, at->z, lastZ.ShearDirection,
-                                                    ac.ShearEdgeZ);
+                std::string towardX = lastX.ShearDirection;
+                std::string towardZ = lastZ.ShearDirection;
+                if (known.noShearX)
+                    towardX = run_.NearerFace(at->x, at->z, ShearAxis::X, towardX);
+                if (known.noShearZ)
+                    towardZ = run_.NearerFace(at->x, at->z, ShearAxis::Z, towardZ);
+                vbX = run_.AnchorBasicShearStrength(anchor, at->x, at->z, towardX, ac.ShearEdgeX);
+                vbZ = run_.AnchorBasicShearStrength(anchor, at->x, at->z, towardZ, ac.ShearEdgeZ);
             }
             ac.ShearConcBreakOutStrengthX = vbX;
             ac.ShearParallelConcBreakOutStrengthX = toSingle(2.0 * vbZ);

@@ -76,6 +76,14 @@ public:
     static float ComputeSingleAnchorShearArea(float ca1);
     // Vb of every anchor for the edge distance ca1 (D.6.2.2), by ID; returns anchor 1's.
     float ComputeStripBasicShearStrength(float ca1, AnchorValues& basic);
+    // The distance from a point of the plan (x, z from the member's corner) to the member's edge
+    // going straight toward the face of direction ("X", "-X", "Z", "-Z"): to that face of a
+    // rectangular member, to the outline of a round or octagonal one (D.6.2: ca1 in the direction
+    // of the shear, ca2 square to it). 0 for any other direction.
+    float EdgeDistanceToward(float x, float z, const std::string& direction);
+    // The face of the axis an anchor at (x, z) stands nearest, "X" or "-X" (or "Z", "-Z");
+    // `otherwise` where both are as near.
+    std::string NearerFace(float x, float z, ShearAxis axis, const std::string& otherwise);
     // One anchor's own basic breakout strength Vb in shear toward the face of direction (D.6.2.2),
     // the anchor standing at (x, z) from the member's corner: its own ca1 to that face, limited
     // as a single anchor's in a narrow, thin member (D.6.2.4), or the person's edge distances
@@ -261,6 +269,25 @@ private:
     class DesignShearSteps;
 
     AnchorGroupRunFields& run();
+    // The steps of ComputeStripShearBreakout. The step's kept geometry of the strips of a list in
+    // a direction, by position (null without the step's memo); the geometry of one strip, kept or
+    // worked out (into scratch where nothing keeps it); the strip's Vb, the least of its anchors'
+    // (kept with its geometry where keep is set); and the strip's result added to its list.
+    std::vector<StripGeometry>* KeptStripGeometry(const skelmar::collStrips& strips,
+                                                  const std::string& direction);
+    StripGeometry& StripGeometryAt(const skelmar::clsStrip& strip, std::size_t index,
+                                   const std::string& direction, ShearAxis axis,
+                                   std::vector<StripGeometry>* kept, StripGeometry& scratch);
+    float StripBasicStrength(const skelmar::clsStrip& strip, StripGeometry& geometry, bool keep,
+                             AnchorValues& basics, std::int16_t& basicAnchor);
+    struct StripResultValues {
+        const StripGeometry& geometry;
+        float basic = 0, strength = 0, share = 0, ratio = 0, psi6 = 0, psi8 = 0;
+        std::int16_t basicAnchor = 0;
+    };
+    void AddStripResult(cLoads& combination, const skelmar::clsStrip& strip,
+                        const std::string& direction, const StripResultValues& v,
+                        collStripResults& results);
     // The edge and side distances, Avco and Avc of one strip in a shear direction (D.6.2).
     StripGeometry WorkOutStripGeometry(const skelmar::clsStrip& strip, const std::string& direction,
                                        ShearAxis axis, long anchorCount);

@@ -9,6 +9,7 @@
 #include "engine/model/loads.h"
 #include "engine/model/member.h"
 #include "engine/run/carry_on.h"
+#include "engine/run/group_geometry.h"
 #include "engine/run/shear_run.h"
 #include "platform/text/text.h"
 #include "strips/stripinfo.h"
@@ -110,6 +111,73 @@ AnchorGroupShearRun::WorkOutStripGeometry(const skelmar::clsStrip& strip,
     return g;
 }
 
+std::vector<AnchorGroupShearRun::StripGeometry>*
+AnchorGroupShearRun::KeptStripGeometry(const skelmar::collStrips& strips,
+                                       const std::string& direction) {
+    // The geometry of a strip depends on the strip and the direction alone: within the shear
+    // step it is worked out once and kept.
+    if (!memo_)
+        return nullptr;
+    for (auto& entry : memo_->stripGeometry)
+        if (entry.strips == &strips && entry.direction == direction)
+            return &entry.geometry;
+    memo_->stripGeometry.push_back({&strips, direction, {}});
+    return &memo_->stripGeometry.back().geometry;
+}
+
+AnchorGroupShearRun::StripGeometry&
+AnchorGroupShearRun::StripGeometryAt(const skelmar::clsStrip& strip, std::size_t index,
+                                     const std::string& direction, ShearAxis axis,
+                                     std::vector<StripGeometry>* kept, StripGeometry& scratch) {
+    if (kept && index < kept->size() && (*kept)[index].known)
+        return (*kept)[index];
+    scratch = WorkOutStripGeometry(strip, direction, axis, group_.Count());
+    if (!kept)
+        return scratch;
+    if (kept->size() <= index)
+        kept->resize(index + 1);
+    (*kept)[index] = scratch;
+    return (*kept)[index];
+}
+
+float AnchorGroupShearRun::StripBasicStrength(const skelmar::clsStrip& strip,
+                                              StripGeometry& geometry, bool keep,
+                                              AnchorValues& basics, std::int16_t& basicAnchor) {
+    float basic = 0;
+    basicAnchor = 0;
+    if (keep && geometry.basicKnown) {
+        basicAnchor = geometry.basicAnchor;
+        return geometry.basic;
+    }
+    if (keep) {
+        carryOn([&] {
+            basic = StripMembersBasicShearStrength(strip, geometry.ca1e, basicAnchor);
+            geometry.basicKnown = true;
+            geometry.basic = basic;
+            geometry.basicAnchor = basicAnchor;
+        });
+        return basic;
+    }
+    carryOn([&] {
+        ComputeStripBasicShearStrength(geometry.ca1e, basics);
+        basic = StripBasicShearStrength(strip, basics, basicAnchor);
+    });
+    return basic;
+}
+
+void AnchorGroupShearRun::AddStripResult(cLoads& combination, const skelmar::clsStrip& strip,
+                                         const std::string& direction, const StripResultValues& v,
+                                         collStripResults& results) {
+    carryOn([&] {
+        const cAnchorCapacity& gc = require(combination.GroupCapacity);
+        results
+            .Add(strip.ID, direction, v.basic, v.strength, gc.Psi5, v.psi6, gc.Psi7, v.psi8,
+                 v.geometry.avco, v.geometry.avc, v.share, v.ratio, v.geometry.ca1e,
+                 v.geometry.ca2min, v.geometry.ca2max, 0, platform::decimalKey(strip.ID))
+            ->BasicStrengthAnchorID = v.basicAnchor;
+    });
+}
+
 void AnchorGroupShearRun::ComputeStripShearBreakout(cLoads& combination, ShearAxis axis,
                                                     const skelmar::collStrips& strips,
                                                     collStripResults& results) {
@@ -119,79 +187,38 @@ void AnchorGroupShearRun::ComputeStripShearBreakout(cLoads& combination, ShearAx
     double shear = shearOf(combination, axis);
     if (shear == 0)
         shear = kNoShear;
-    const long anchorCount = group_.Count();
     float psi6 = 0;
     float psi8 = 0;
-
     // Work arrays of the strips, each filled whole before it is read.
     AnchorValues basics;
     AnchorValues breakouts;
-    // The geometry of a strip depends on the strip and the direction alone: within the shear
-    // step it is worked out once and kept.
-    std::vector<StripGeometry>* kept = nullptr;
-    if (memo_) {
-        for (auto& entry : memo_->stripGeometry)
-            if (entry.strips == &strips && entry.direction == direction)
-                kept = &entry.geometry;
-        if (!kept) {
-            memo_->stripGeometry.push_back({&strips, direction, {}});
-            kept = &memo_->stripGeometry.back().geometry;
-        }
-    }
+    std::vector<StripGeometry>* kept = KeptStripGeometry(strips, direction);
     // Each strip's psi_ec,V goes to the combination's own capacity as the strip is worked out;
     // the resolved combination, which no strip reads, takes the last once they are done.
     cAnchorCapacity* const gcOfCombination = combination.GroupCapacity.get();
     long position = 0;
     for (const auto& strip : strips) {
         ++position;
-        float basic = 0, strength = 0, ratio = 0;
-        std::int16_t basicAnchor = 0;
-        const auto index = static_cast<std::size_t>(position);
-        StripGeometry geometry;
-        if (kept && index < kept->size() && (*kept)[index].known) {
-            geometry = (*kept)[index];
-        } else {
-            geometry = WorkOutStripGeometry(*strip, direction, axis, anchorCount);
-            if (kept) {
-                if (kept->size() <= index)
-                    kept->resize(index + 1);
-                (*kept)[index] = geometry;
-            }
-        }
-        const float ca1e = geometry.ca1e, ca2min = geometry.ca2min, ca2max = geometry.ca2max;
-        const float avco = geometry.avco, avc = geometry.avc;
+        StripGeometry scratch;
+        StripGeometry& geometry = StripGeometryAt(*strip, static_cast<std::size_t>(position),
+                                                  direction, axis, kept, scratch);
         if (gcOfCombination)
-            SetShearEccentricityFactor(*gcOfCombination, axis, ca1e);
-        if (kept && (*kept)[index].basicKnown) {
-            basic = (*kept)[index].basic;
-            basicAnchor = (*kept)[index].basicAnchor;
-        } else if (kept) {
-            carryOn([&] {
-                basic = StripMembersBasicShearStrength(*strip, ca1e, basicAnchor);
-                (*kept)[index].basicKnown = true;
-                (*kept)[index].basic = basic;
-                (*kept)[index].basicAnchor = basicAnchor;
-            });
-        } else {
-            carryOn([&] {
-                ComputeStripBasicShearStrength(ca1e, basics);
-                basic = StripBasicShearStrength(*strip, basics, basicAnchor);
-            });
-        }
+            SetShearEccentricityFactor(*gcOfCombination, axis, geometry.ca1e);
+        StripResultValues v{geometry};
+        v.basic = StripBasicStrength(*strip, geometry, kept != nullptr, basics, v.basicAnchor);
         carryOn([&] {
-            strength = ComputeStripGroupShearStrength(combination, ca1e, ca2min, psi6, psi8, avc,
-                                                      avco, basic, breakouts, &geometry.factors);
+            v.strength = ComputeStripGroupShearStrength(combination, geometry.ca1e,
+                                                        geometry.ca2min, psi6, psi8, geometry.avc,
+                                                        geometry.avco, v.basic, breakouts,
+                                                        &geometry.factors);
         });
-        float share = 0;
-        carryOn([&] { share = shares.at(static_cast<std::size_t>(strip->ID)); });
-        carryOn([&] { ratio = GetStripLoadRatio(strength, share, static_cast<float>(shear)); });
+        carryOn([&] { v.share = shares.at(static_cast<std::size_t>(strip->ID)); });
         carryOn([&] {
-            const cAnchorCapacity& gc = require(combination.GroupCapacity);
-            results
-                .Add(strip->ID, direction, basic, strength, gc.Psi5, psi6, gc.Psi7, psi8, avco, avc,
-                     share, ratio, ca1e, ca2min, ca2max, 0, platform::decimalKey(strip->ID))
-                ->BasicStrengthAnchorID = basicAnchor;
+            v.ratio = GetStripLoadRatio(v.strength, v.share, static_cast<float>(shear));
         });
+        v.psi6 = psi6;
+        v.psi8 = psi8;
+        AddStripResult(combination, *strip, direction, v, results);
     }
     if (position > 0 && gcOfCombination)
         CopyShearEccentricityFactor(combination);
@@ -215,9 +242,64 @@ std::string AnchorGroupShearRun::GetShearDirection(const cLoads& combination, Sh
     return group_.TensileC2() >= group_.TensileC4() ? "Z" : "-Z";
 }
 
+float AnchorGroupShearRun::EdgeDistanceToward(float x, float z, const std::string& direction) {
+    const cGeometry& geometry = require(engineState().gGeometry);
+    const auto outline = roundOutline(geometry.Shape(), geometry.Radius(), geometry.Width());
+    if (outline) {
+        // About the member's centre, with the travel toward the face counted positive.
+        const double cx = double(x) - geometry.Width() / 2.0;
+        const double cz = double(z) - geometry.Length() / 2.0;
+        double reach = 0;
+        if (direction == "X")
+            reach = outline->distanceAlong(cx, cz);
+        else if (direction == "-X")
+            reach = outline->distanceAlong(-cx, cz);
+        else if (direction == "Z")
+            reach = outline->distanceAlong(cz, cx);
+        else if (direction == "-Z")
+            reach = outline->distanceAlong(-cz, cx);
+        return toSingle(reach);
+    }
+    if (direction == "X")
+        return toSingle(double(geometry.Width()) - x);
+    if (direction == "-X")
+        return x;
+    if (direction == "Z")
+        return toSingle(double(geometry.Length()) - z);
+    if (direction == "-Z")
+        return z;
+    return 0;
+}
+
+std::string AnchorGroupShearRun::NearerFace(float x, float z, ShearAxis axis,
+                                            const std::string& otherwise) {
+    const std::string positive = axis == ShearAxis::X ? "X" : "Z";
+    const std::string negative = "-" + positive;
+    const float toPositive = EdgeDistanceToward(x, z, positive);
+    const float toNegative = EdgeDistanceToward(x, z, negative);
+    if (toPositive < toNegative)
+        return positive;
+    if (toNegative < toPositive)
+        return negative;
+    return otherwise;
+}
+
 float AnchorGroupShearRun::GetStripEdgeDistance(const skelmar::clsStrip& strip,
                                                 const std::string& direction) {
     const cGeometry& geometry = require(engineState().gGeometry);
+    if (geometry.Shape() == cvShape::Circular || geometry.Shape() == cvShape::Octagonal) {
+        // The strip's anchors stand at different distances from a curved or chamfered edge:
+        // the strip takes the nearest (D.6.2.1).
+        float least = 0;
+        bool first = true;
+        for (const auto& member : require(strip.oMembers)) {
+            const float own = EdgeDistanceToward(member->XCoord, member->ZCoord, direction);
+            if (first || own < least)
+                least = own;
+            first = false;
+        }
+        return least;
+    }
     if (direction == "X")
         return toSingle(double(geometry.Width()) - strip.OffsetFromAxis);
     if (direction == "Z")
@@ -231,16 +313,22 @@ float AnchorGroupShearRun::GetStripSideDistance1(const skelmar::clsStrip& strip,
                                                  const std::string& direction) {
     if (group_.considerUserShearEdgeDistances_)
         return run().ShearEdgeDistX1;
-    const cGeometry& geometry = require(engineState().gGeometry);
     const skelmar::collMembers& members = require(strip.oMembers);
+    const auto toward = [&](long position, const char* face) {
+        const skelmar::clsMember& member = *members.Item(position);
+        return EdgeDistanceToward(member.XCoord, member.ZCoord, face);
+    };
+    const long last = members.Count();
+    // The side on the left of the shear, facing the loaded face, from the strip's member on that
+    // side (members in ascending order); the other side in GetStripSideDistance2.
     if (direction == "X")
-        return toSingle(double(geometry.Length()) - members.Item(members.Count())->ZCoord);
+        return toward(last, "Z");
     if (direction == "-X")
-        return members.Item(1)->ZCoord;
+        return toward(1, "-Z");
     if (direction == "Z")
-        return members.Item(1)->XCoord;
+        return toward(1, "-X");
     if (direction == "-Z")
-        return toSingle(double(geometry.Width()) - members.Item(members.Count())->XCoord);
+        return toward(last, "X");
     return 0;
 }
 
@@ -248,16 +336,20 @@ float AnchorGroupShearRun::GetStripSideDistance2(const skelmar::clsStrip& strip,
                                                  const std::string& direction) {
     if (group_.considerUserShearEdgeDistances_)
         return run().ShearEdgeDistX2;
-    const cGeometry& geometry = require(engineState().gGeometry);
     const skelmar::collMembers& members = require(strip.oMembers);
+    const auto toward = [&](long position, const char* face) {
+        const skelmar::clsMember& member = *members.Item(position);
+        return EdgeDistanceToward(member.XCoord, member.ZCoord, face);
+    };
+    const long last = members.Count();
     if (direction == "X")
-        return members.Item(1)->ZCoord;
+        return toward(1, "-Z");
     if (direction == "-X")
-        return toSingle(double(geometry.Length()) - members.Item(members.Count())->ZCoord);
+        return toward(last, "Z");
     if (direction == "Z")
-        return toSingle(double(geometry.Width()) - members.Item(members.Count())->XCoord);
+        return toward(last, "X");
     if (direction == "-Z")
-        return members.Item(1)->XCoord;
+        return toward(1, "-X");
     return 0;
 }
 
@@ -421,19 +513,11 @@ float AnchorGroupShearRun::AnchorBasicShearStrength(const cAnchor& anchor, float
                                                     OwnShearEdge& edge) {
     edge = OwnShearEdge{};
     edge.Direction = direction;
-    const cGeometry& geometry = require(engineState().gGeometry);
     const bool alongX = direction == "X" || direction == "-X";
-    if (direction == "X")
-        edge.Ca1 = toSingle(double(geometry.Width()) - x);
-    else if (direction == "-X")
-        edge.Ca1 = x;
-    else if (direction == "Z")
-        edge.Ca1 = toSingle(double(geometry.Length()) - z);
-    else if (direction == "-Z")
-        edge.Ca1 = z;
-    float side1 = alongX ? z : x;
-    float side2 = toSingle((alongX ? double(geometry.Length()) : double(geometry.Width())) -
-                           (alongX ? z : x));
+    edge.Ca1 = EdgeDistanceToward(x, z, direction);
+    // The side distances square to the shear, toward the - face and the + face.
+    float side1 = EdgeDistanceToward(x, z, alongX ? "-Z" : "-X");
+    float side2 = EdgeDistanceToward(x, z, alongX ? "Z" : "X");
     if (group_.considerUserShearEdgeDistances_) {
         // The person's edge distances stand for every anchor, as for every strip.
         side1 = run().ShearEdgeDistX1;
