@@ -61,11 +61,7 @@ constexpr int halfInchStud = 2;         // "1/2 in. Headed Stud"
 constexpr int sevenEighthsInchStud = 5; // "7/8 in. Headed Stud"
 constexpr int factored = 2;             // the default 1.2D + 1.6L
 
-// A coordinate of an anchor typed into Anchor Layout's grid after a click on "Modify".
-struct Typed {
-    const char* x;
-    const char* z;
-};
+using Typed = shelltest::TypedPoint;
 
 // What the tension page shows of a combination: the most stressed anchor and its force Nua (none
 // where several share alike, "All"), the group's design steel, breakout and pullout strengths.
@@ -116,31 +112,8 @@ protected:
         shelltest::typeLoads(tree(), p);
     }
 
-    // Anchor Layout: "Modify", the count typed, then each anchor's X and Z typed into its row of
-    // the grid (columns 6 and 7, anchor 1 on row 4).
     void typeCoordinates(const std::vector<Typed>& anchors) {
-        auto layout =
-            visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
-        ASSERT_TRUE(layout);
-        shelltest::clickChoice(*layout->optAnchorPattern[2]);
-        testsupport::typeThenTab(*layout->txtUserNumAnchors,
-                                 std::to_string(anchors.size()).c_str());
-        QCoreApplication::processEvents(); // the page lays out its grid before the clicks
-        constexpr int columnX = 6, columnZ = 7, firstRow = 4;
-        for (std::size_t i = 0; i < anchors.size(); ++i) {
-            const int row = firstRow + static_cast<int>(i);
-            for (const auto& [column, value] :
-                 {std::pair{columnX, anchors[i].x}, std::pair{columnZ, anchors[i].z}}) {
-                testsupport::typeIntoCell(*layout->vaSpread1, column, row, value);
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            }
-        }
-        // The design holds what was typed.
-        const auto& stored = projectData().AnchorData.AnchorCoords;
-        for (std::size_t i = 0; i < anchors.size(); ++i) {
-            ASSERT_EQ(stored.at(i + 1).X, std::stof(anchors[i].x)) << "anchor " << i + 1;
-            ASSERT_EQ(stored.at(i + 1).Z, std::stof(anchors[i].z)) << "anchor " << i + 1;
-        }
+        shelltest::typeCoordinates(tree(), anchors);
     }
 
     // Anchor Parameters: the anchors' "Resists Tension?" boxes cleared.

@@ -5,6 +5,7 @@
 // default load cases, and the default factored combinations shown. Keys are typed one by one,
 // lists opened and rows clicked, pages changed through the explorer.
 
+#include "app/data/project_data.h"
 #include "app/input/anchor_layout/anchor_database_frame.h"
 #include "app/input/anchor_layout/frmanchorinput.h"
 #include "app/input/anchor_params/frminput.h"
@@ -53,6 +54,7 @@ struct TypedProject {
     const char* height = "12";
     const char* width = "48"; // or the diameter of a circular member
     const char* length = "48";
+    const char* octagonSide = nullptr; // an octagonal member of so long a side
     const char* fc = "4000";
     // Anchor Layout: the table and the anchor (rows of their lists), the anchor type option (0
     // headed bolt, 3 mechanical, 4 bonded), the concrete condition (-1 not chosen, 0 cracked, 1
@@ -70,6 +72,8 @@ struct TypedProject {
     const char* embedment = "6";
     // Anchor Parameters: the seismic risk option (0 none, 1 intermediate, 2 high).
     int seismicRisk = 0;
+    // Anchors rigidly connected to the attachment: "No" (0) or "Yes" (1); -1 leaves it as it is.
+    int rigidAttachment = -1;
     std::vector<TypedLoadCase> loads;
 };
 
@@ -138,9 +142,13 @@ inline void typeMember(QTreeWidget& tree, const TypedProject& p) {
     ASSERT_EQ(member->chkEnableReinfParam->Value(), 0);
     if (p.circular)
         chooseRow(*member->cbopiershape, 1);
+    else if (p.octagonSide)
+        chooseRow(*member->cbopiershape, 2);
     testsupport::typeThenTab(*member->cboPierHeight, p.height);
     if (p.circular) {
         testsupport::typeThenTab(*member->cboPierDiameter, p.width);
+    } else if (p.octagonSide) {
+        testsupport::typeThenTab(*member->cboPierOctSideLength, p.octagonSide);
     } else {
         testsupport::typeThenTab(*member->cboPierDimX, p.width);
         testsupport::typeThenTab(*member->cboPierDimZ, p.length);
@@ -192,6 +200,39 @@ inline void typeParameters(QTreeWidget& tree, const TypedProject& p) {
         if (tick->Value() == 0)
             clickChoice(*tick);
     clickChoice(*parameters->optSeisRisk[static_cast<std::size_t>(p.seismicRisk)]);
+    if (p.rigidAttachment >= 0)
+        clickChoice(*parameters->optRigidAttachment[static_cast<std::size_t>(p.rigidAttachment)]);
+}
+
+// A coordinate of an anchor typed into Anchor Layout's grid after a click on "Modify".
+struct TypedPoint {
+    const char* x;
+    const char* z;
+};
+
+// Anchor Layout: "Modify", the count typed, then each anchor's X and Z typed into its row of the
+// grid (columns 6 and 7, anchor 1 on row 4); the design holds what was typed.
+inline void typeCoordinates(QTreeWidget& tree, const std::vector<TypedPoint>& anchors) {
+    auto layout = showPage<kelvarin::input::frmAnchorInput>(tree, "Anchor Layout",
+                                                            kelvarin::shell::PageKind::AnchorInput);
+    ASSERT_TRUE(layout);
+    clickChoice(*layout->optAnchorPattern[2]);
+    testsupport::typeThenTab(*layout->txtUserNumAnchors, std::to_string(anchors.size()).c_str());
+    QCoreApplication::processEvents(); // the page lays out its grid before the clicks
+    constexpr int columnX = 6, columnZ = 7, firstRow = 4;
+    for (std::size_t i = 0; i < anchors.size(); ++i) {
+        const int row = firstRow + static_cast<int>(i);
+        for (const auto& [column, value] :
+             {std::pair{columnX, anchors[i].x}, std::pair{columnZ, anchors[i].z}}) {
+            testsupport::typeIntoCell(*layout->vaSpread1, column, row, value);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+    }
+    const auto& stored = kelvarin::projectData().AnchorData.AnchorCoords;
+    for (std::size_t i = 0; i < anchors.size(); ++i) {
+        ASSERT_EQ(stored.at(i + 1).X, std::stof(anchors[i].x)) << "anchor " << i + 1;
+        ASSERT_EQ(stored.at(i + 1).Z, std::stof(anchors[i].z)) << "anchor " << i + 1;
+    }
 }
 
 // Anchor Parameters: the anchor's "Resists Tension?" box clicked, then ticked or cleared with the

@@ -12,7 +12,9 @@
 // is its segments, squares and member worked here apart. A member 0.01 in.
 // larger, the anchors 0.005 in. over or loads 0.1 % larger move no ratio by more than 2 %, but at
 // the steps of ACI 318's text. Headed anchors just under and just over 0.4 hef from a face read
-// the side-face blowout of D.5.4 as worked in the test, on both sides of the step.
+// the side-face blowout of D.5.4 as worked in the test, on both sides of the step. In round and
+// octagonal members no shear ca1, an anchor's own or a strip's, reaches beyond the member's
+// outline along the shear.
 // Half the connections stand at coordinates that are no binary fractions, as typed (7.88) or
 // converted from millimetres.
 // Each family of layouts and each relation is a test of its own; the connections come from fixed
@@ -20,6 +22,7 @@
 
 #include "engine/model/anchor_group.h"
 #include "engine/model/breakout.h"
+#include "engine/model/capacity.h"
 #include "engine/model/loads.h"
 #include "engine/model/main.h"
 #include "engine/model/member.h"
@@ -40,6 +43,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace grendolt::testing {
@@ -77,7 +81,8 @@ enum class Relation {
     RigidPlate,
     SlantedLineTyped,
     SideFaceThreshold,
-    CircleArea
+    CircleArea,
+    ShearWithinOutline
 };
 
 struct Load {
@@ -213,7 +218,10 @@ void addAnchor(collAnchors& group, const Connection& c, std::int16_t id, Point p
     }
 }
 
-Seen run(const Connection& c) {
+// What a relation reads of the run beyond what a person reads: the group as the run left it.
+using Inspect = std::function<void(const collAnchors&)>;
+
+Seen run(const Connection& c, const Inspect& inspect = {}) {
     Main main;
     fixtures::setMember(main, c.member, c.width, c.length, c.height, 4000);
     if (c.kind != Kind::CastIn) {
@@ -252,6 +260,8 @@ Seen run(const Connection& c) {
 
     float shearArea = -1, tensileArea = -1;
     group.ComputeGroupCapacity(shearArea, tensileArea);
+    if (inspect)
+        inspect(group);
 
     Seen seen;
     if (const auto breakout = group.oShearBreakOutObject())
@@ -1363,6 +1373,69 @@ std::optional<std::string> checkSideFaceThreshold(const Connection& c) {
     return "the side-face blowout across 0.4 hef from the -X face\n" + out.str();
 }
 
+// The distance from the point to the outline of the round or octagonal member going straight
+// toward the face of the direction ("X", "-X", "Z", "-Z"), worked here: to the circle of the
+// member's diameter, or to the octagon whose faces stand half its width across flats from the
+// centre, square to X, to Z and on the diagonals.
+double outlineAlong(const Connection& c, Point p, std::string_view direction) {
+    const bool alongX = direction == "X" || direction == "-X";
+    const double sign = direction.front() == '-' ? -1 : 1;
+    const double along = sign * (alongX ? p.x : p.z);
+    const double across = std::fabs(alongX ? p.z : p.x);
+    const double half = c.width / 2.0;
+    if (c.member == cvShape::Octagonal)
+        return std::min(half - along, half * std::sqrt(2.0) - across - along);
+    return std::sqrt(half * half - across * across) - along;
+}
+
+// In a round or octagonal member, no shear ca1 reaches beyond the member's outline along the
+// shear (ACI 318 D.6.2: ca1 is taken in the direction of the shear): each anchor's own ca1 toward
+// either face it is worked for, and the ca1 of each strip's breakout in every combination against
+// the anchor whose Vb the strip takes (a strip's ca1 is its nearest anchor's, never beyond any of
+// its anchors').
+std::optional<std::string> checkShearWithinOutline(const Connection& c) {
+    if (c.member != cvShape::Circular && c.member != cvShape::Octagonal)
+        return std::nullopt;
+    std::ostringstream out;
+    const auto within = [&](const std::string& what, Point p, std::string_view direction,
+                            float ca1) {
+        const double outline = outlineAlong(c, p, direction);
+        if (ca1 > outline + 1e-3)
+            out << "  " << what << " at (" << p.x << ", " << p.z << ") toward " << direction
+                << ": ca1 " << ca1 << ", the outline " << outline << " in. away\n";
+    };
+    run(c, [&](const collAnchors& group) {
+        std::vector<Point> byId(static_cast<std::size_t>(group.Count() + 1));
+        for (const auto& anchor : group) {
+            const Point p{anchor->X, anchor->Z};
+            if (anchor->ID >= 1 && anchor->ID <= group.Count())
+                byId[static_cast<std::size_t>(anchor->ID)] = p;
+            for (const OwnShearEdge* edge : {&anchor->Capacity->ShearEdgeX,
+                                             &anchor->Capacity->ShearEdgeZ})
+                if (!edge->Direction.empty())
+                    within("anchor " + std::to_string(anchor->ID), p, edge->Direction, edge->Ca1);
+        }
+        const auto breakout = group.oShearBreakOutObject();
+        if (!breakout)
+            return;
+        for (const auto& record : *breakout)
+            for (const auto* list : {&record->StripXResults, &record->StripZResults})
+                for (const auto& strip : **list) {
+                    const std::string direction = strip->ShearDirection;
+                    const long id = strip->BasicStrengthAnchorID;
+                    if (direction.empty() || id < 1 || id > group.Count())
+                        continue;
+                    within("combination " + std::to_string(record->ID) + ", the strip of anchor " +
+                               std::to_string(id),
+                           byId[static_cast<std::size_t>(id)], direction,
+                           strip->EffEdgeDistanceCa1);
+                }
+    });
+    if (out.str().empty())
+        return std::nullopt;
+    return "shear edge distances beyond the member's outline\n" + out.str();
+}
+
 // The first failure of the relation on the connection, if any.
 std::optional<std::string> failure(const Connection& c, Relation relation) {
     std::mt19937 random(7);
@@ -1383,6 +1456,8 @@ std::optional<std::string> failure(const Connection& c, Relation relation) {
         return checkSideFaceThreshold(c);
     if (relation == Relation::CircleArea)
         return checkCircleArea(c, random);
+    if (relation == Relation::ShearWithinOutline)
+        return checkShearWithinOutline(c);
     const Seen original = run(c);
     if (relation == Relation::AreaWithinSquares || relation == Relation::EccentricityWithinSpan)
         return checkBounds(c, original, relation);
@@ -1716,7 +1791,8 @@ std::string nameOf(const RelationCase& c) {
         "Mirror",        "QuarterTurn",     "AnchorOrder",       "CombinationOrder",
         "StartAngle",    "LoadsTimesK",     "AreaWithinSquares", "EccentricityWithinSpan",
         "UntickPressed", "StaticsUnticked", "Continuity",        "OneLineTyped",
-        "RigidPlate",    "SlantedLineTyped", "SideFaceThreshold", "CircleArea"};
+        "RigidPlate",    "SlantedLineTyped", "SideFaceThreshold", "CircleArea",
+        "ShearWithinOutline"};
     return std::string(families[static_cast<int>(c.family)]) + "_" +
            relations[static_cast<int>(c.relation)];
 }
@@ -1767,11 +1843,15 @@ std::vector<RelationCase> relationCases() {
               Relation::AreaWithinSquares, Relation::EccentricityWithinSpan,
               Relation::UntickPressed, Relation::StaticsUnticked, Relation::Continuity,
               Relation::OneLineTyped, Relation::RigidPlate, Relation::SlantedLineTyped,
-              Relation::SideFaceThreshold, Relation::CircleArea}) {
+              Relation::SideFaceThreshold, Relation::CircleArea,
+              Relation::ShearWithinOutline}) {
             // The families aimed at unticked anchors meet the relations of the sharing.
             const bool circle =
                 family == Family::BoltCircles || family == Family::CirclesUnticked;
             if (relation == Relation::CircleArea && !circle)
+                continue;
+            // The grids and layouts in round and octagonal members.
+            if (relation == Relation::ShearWithinOutline && family != Family::RoundMembers)
                 continue;
             if ((family == Family::ManyUnticked || family == Family::NearLines) &&
                 relation != Relation::RigidPlate && relation != Relation::StaticsUnticked)

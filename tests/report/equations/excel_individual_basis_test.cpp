@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(IndividualBasis, CastInAnchorUnderTheEditionOf2008) {
-    EXPECT_EQ(write(resultfixtures::castInGrid(), "ACI 318 - 2008"), 165);
+    EXPECT_EQ(write(resultfixtures::castInGrid(), "ACI 318 - 2008"), 170);
     const grendolt::cAnchorCapacity& c = firstAnchor();
     expectCells({
         {"A100", "BASIS - INDIVIDUAL ANCHOR CAPACITIES"},
@@ -78,7 +78,10 @@ TEST_F(IndividualBasis, CastInAnchorUnderTheEditionOf2008) {
         {"G124", "11.623"}, // 0.6 x 0.334 x 58 = 11.6232
         {"I124", "(D-19) / (D-20)"},
         // A block for each anchor, whose own edge distances its breakout takes: anchor 1 is 15
-        // in from the +X face the shear goes to, 9 from the -Z face.
+        // in from the +X face the shear goes to, 9 from the -Z face. The governing combination
+        // has no shear along Z: each anchor's breakout parallel to an edge is taken toward the Z
+        // face it stands nearer, 9 in away, and twice its Vb there, 2 x 15.691 = 31.381, is below
+        // its 33.761 toward X (Vb goes with ca1^1.5: 2 x 9^1.5 = 54 < 15^1.5 = 58.1).
         {"B126", "Concrete Breakout Strength, anchor 1"},
         {"C127", "Ca1"},
         {"D127", "Edge distance of anchor 1 toward X = "},
@@ -92,26 +95,32 @@ TEST_F(IndividualBasis, CastInAnchorUnderTheEditionOf2008) {
         {"C130", "Vb = 7*(l/do)^0.2*sqr(do)*l*sqr(fc')*("}, // over D and E to F
         {"D130", ""},
         {"F130", "Ca1^1.5)"},
-        {"G130", platform::formatNumber(c.ShearConcBreakOutStrength, "##0.00#")},
+        {"G130", platform::formatNumber(c.ShearConcBreakOutStrengthX, "##0.00#")},
         {"I130", "(D-21)"},
-        // Anchor 2, 9 in from the +X face; anchor 3, 15 in from it but 9 from the +Z face, whose
-        // breakout parallel to that edge, twice its Vb toward it, is the smaller; anchor 4.
-        {"B132", "Concrete Breakout Strength, anchor 2"},
-        {"G133", "9.00"},
-        {"B138", "Concrete Breakout Strength, anchor 3"},
-        {"G139", "15.00"},
-        {"C143", "Shear along X parallel to the edge: toward Z, taken perpendicular to that edge"},
-        {"D144", "Edge distance of anchor 3 toward Z = "},
-        {"G144", "9.00"},
-        {"C147", "Vcb = Parallel to the edge, 2*Vb = "},
-        {"B149", "Concrete Breakout Strength, anchor 4"},
-        {"B155", "Concrete Pryout Strength"},
-        {"C156", "Kcp = Coefficient for pryout strength = "},
-        {"G156", "2.00"}, // hef 8 in, not under 2.5 in (D.6.3.1)
-        {"C157", "Vcp = Kcp*Nb = "},
-        {"G157", platform::formatNumber(c.ShearConcPryOutStrength, "##0.00#")},
-        {"I157", "(D-30)"},
-        {"A158", ""},
+        {"C131", "Shear along X parallel to the edge: toward -Z, taken perpendicular to that edge"},
+        {"D132", "Edge distance of anchor 1 toward -Z = "},
+        {"G132", "9.00"},
+        {"C135", "Vcb = Parallel to the edge, 2*Vb = "},
+        {"G135", platform::formatNumber(c.ShearConcBreakOutStrength, "##0.00#")},
+        // Anchor 2, 9 in from the +X face; anchor 3, anchor 1's mirror image, 15 in from it and 9
+        // from the +Z face, toward which its parallel breakout is taken; anchor 4.
+        {"B137", "Concrete Breakout Strength, anchor 2"},
+        {"G138", "9.00"},
+        {"B143", "Concrete Breakout Strength, anchor 3"},
+        {"G144", "15.00"},
+        {"C148", "Shear along X parallel to the edge: toward Z, taken perpendicular to that edge"},
+        {"D149", "Edge distance of anchor 3 toward Z = "},
+        {"G149", "9.00"},
+        {"C152", "Vcb = Parallel to the edge, 2*Vb = "},
+        {"G152", platform::formatNumber(c.ShearConcBreakOutStrength, "##0.00#")},
+        {"B154", "Concrete Breakout Strength, anchor 4"},
+        {"B160", "Concrete Pryout Strength"},
+        {"C161", "Kcp = Coefficient for pryout strength = "},
+        {"G161", "2.00"}, // hef 8 in, not under 2.5 in (D.6.3.1)
+        {"C162", "Vcp = Kcp*Nb = "},
+        {"G162", platform::formatNumber(c.ShearConcPryOutStrength, "##0.00#")},
+        {"I162", "(D-30)"},
+        {"A163", ""},
     });
     EXPECT_TRUE(sheet->Range("A102").Font().Bold());
     // N/A stands where the values do, not at the column's right edge.
@@ -130,25 +139,25 @@ TEST_F(IndividualBasis, CastInAnchorUnderTheEditionOf2008) {
           std::pair{"C129", 1}, std::pair{"C130", 27}})
         EXPECT_EQ(runFont(cell, at).Name(), "Symbol") << cell << " " << at;
     EXPECT_NE(runFont("C130", 9).Name(), "Symbol");
-    // Column I from 101 to 157: right, size 8, blue; the heading keeps its own.
-    for (const char* cell : {"I101", "I119", "I157"}) {
+    // Column I from 101 to 162: right, size 8, blue; the heading keeps its own.
+    for (const char* cell : {"I101", "I119", "I162"}) {
         EXPECT_EQ(sheet->Range(cell).HorizontalAlignment(), platform::CellAlignment::Right);
         EXPECT_EQ(sheet->Range(cell).Font().Size(), 8);
         EXPECT_EQ(sheet->Range(cell).Font().Color(), 0xFF0000);
     }
     EXPECT_EQ(sheet->Range("I100").Font().Size(), 10);
     EXPECT_TRUE(sheet->Range("I100").Font().Bold());
-    EXPECT_EQ(sheet->Range("I158").Font().Color(), 0);
+    EXPECT_EQ(sheet->Range("I163").Font().Color(), 0);
 }
 
 TEST_F(IndividualBasis, PostInstalledAnchorsChangeThePulloutBlock) {
     // Mechanical: one Np line, every later row one higher.
-    EXPECT_EQ(write(resultfixtures::mechanical(), "ACI 318 - 2008"), 164);
+    EXPECT_EQ(write(resultfixtures::mechanical(), "ACI 318 - 2008"), 169);
     expectCells({{"B114", "Concrete Pullout Strength"},
                  {"C115", "Np = Pullout strength, the product's value = "},
                  {"I115", "(D-14) / (D-15) / (D-16)"},
                  {"B117", "Concrete Side-face Blowout Strength"},
-                 {"C156", "Vcp = Kcp*Nb = "}});
+                 {"C161", "Vcp = Kcp*Nb = "}});
 
     freshSheet();
     testsupport::freshProgram();
@@ -188,7 +197,7 @@ TEST_F(IndividualBasis, EditionsOf2005And2002) {
                  {"F130", "C1 ^1.5)"},
                  {"I116", "(D-13) / (D-14)"},
                  {"I119", "(D-15) / (D.5.4.1)"},
-                 {"I157", "(D-28)"}});
+                 {"I162", "(D-28)"}});
     EXPECT_TRUE(runFont("F130", 3).Subscript()); // the blank after the 1
 
     freshSheet();

@@ -1,0 +1,196 @@
+// The edge distances of shear breakout as a person reads them on the Anchor Shear Capacity page:
+// each anchor's "Basic Shear Strength Vb" row and the group breakout's "Eff Edge Dist Ca1" and
+// breakout capacity, of designs typed from File > New through the pages and run. Anchors in a
+// round and in an octagonal member measure to the member's own outline (a curved face, a
+// chamfered one), and two anchors that are mirror images of each other read one row, whichever
+// way the shear acts.
+//
+// ACI 318-08 D.6.2, f'c 4,000 psi, lambda 1.0, cracked concrete without edge reinforcement (psi
+// c,V 1.0), every shear centred on its anchors (psi ec,V 1.0), members 24 in deep (psi h,V 1.0):
+//   Vb = k (le / da)^0.2 sqrt(da) lambda sqrt(f'c) ca1^1.5 (D-24), lb; le = min(hef, 8 da);
+//     k = 7, or 8 for cast-in anchors rigidly attached (D-25);
+//   ca1 is taken from the anchor to the edge in the direction of the shear (D.1), ca2 square to
+//     it; a narrow, thin member (both ca2 and ha under 1.5 ca1) limits ca1 (D.6.2.4);
+//   Avco = 4.5 ca1^2 (D-23); Avc = the width of 1.5 ca1 either side of each anchor, bounded by the
+//     side edges and the anchors' half spacing, times min(1.5 ca1, ha) (D.6.2.1);
+//   psi ed,V = 0.7 + 0.3 ca2,min / (1.5 ca1) where ca2,min < 1.5 ca1 (D-28);
+//   Vcbg = Avc / Avco psi ec,V psi ed,V psi c,V psi h,V Vb (D-22).
+// An anchor's own row is the lesser of its Vb toward the edge the shear faces and twice its Vb
+// toward the edge it stands nearest across (shear parallel to an edge, D.6.2.1(c)).
+// Combination 2 is the program's 1.2D + 1.6L.
+
+#include "app/results/tables/frmshearcapacity.h"
+#include "app/results/tables/result_grid.h"
+#include "app/shell/designs.h"
+#include "app/shell/frmmain.h"
+#include "main_window_fixture.h"
+#include "typed_project.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace kelvarin::shell;
+using kelvarin::results::kHeaderRows;
+
+namespace {
+
+constexpr int studTable = 1;            // "HeadedStuds", after "English"
+constexpr int halfInchStud = 2;         // "1/2 in. Headed Stud"
+constexpr int threeQuarterInchBolt = 2; // "3/4 in. F1554 Gr. 36 Bolt"
+constexpr int factored = 2;             // 1.2D + 1.6L
+
+// A row of "Basic Shear Strength Vb": the anchors it stands for and their breakout capacity.
+using AnchorRow = std::pair<std::string, std::string>;
+
+// The group breakout of one direction in one combination: Eff Edge Dist Ca1, Vcbg.
+struct GroupBreakout {
+    std::string ca1, vcbg;
+    bool operator==(const GroupBreakout&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const GroupBreakout& g) {
+    return out << "{Ca1 " << g.ca1 << ", Vcbg " << g.vcbg << "}";
+}
+
+class ShearEdgeVerdicts : public shelltest::ActiveMainWindowTest {
+protected:
+    // File > New; the member, the anchors typed where given, the parameters and the loads; Run.
+    void typeAndRun(const shelltest::TypedProject& p,
+                    const std::vector<shelltest::TypedPoint>& anchors = {}) {
+        main->mnuFileNew->click();
+        shelltest::typeMember(tree(), p);
+        shelltest::typeLayout(tree(), p);
+        if (!anchors.empty())
+            shelltest::typeCoordinates(tree(), anchors);
+        shelltest::typeParameters(tree(), p);
+        shelltest::typeLoads(tree(), p);
+        visit<kelvarin::PageWindow>("Project Information", PageKind::Projinfo);
+        run();
+    }
+
+    std::shared_ptr<kelvarin::frmShearCapacity> shearPage() {
+        return visit<kelvarin::frmShearCapacity>("Anchor Shear Capacity", PageKind::ShearCapacity);
+    }
+
+    std::vector<AnchorRow> anchorRows() {
+        const platform::Grid& grid = *shearPage()->vaSpread1;
+        constexpr int breakout = 3;
+        std::vector<AnchorRow> rows;
+        for (int row = kHeaderRows + 1; row <= grid.MaxRows() && !grid.Text(1, row).empty(); ++row)
+            rows.emplace_back(grid.Text(1, row), grid.Text(breakout, row));
+        return rows;
+    }
+
+    // Direction 0 is shear along X, 1 along Z.
+    GroupBreakout groupBreakout(int direction, int combination) {
+        const platform::Grid& grid =
+            *shearPage()->vaSpreadGroupShearDir[static_cast<std::size_t>(direction)];
+        constexpr int ca1 = 2, vcbg = 8;
+        const int row = kHeaderRows + combination;
+        return {grid.Text(ca1, row), grid.Text(vcbg, row)};
+    }
+};
+
+// 1/2 in. headed studs (da 0.5, hef 6: le = 8 da = 4 in), not rigidly attached: k = 7, so
+// Vb = 7 x 8^0.2 x sqrt(0.5) x sqrt(4000) x ca1^1.5 / 1000 = 0.99621 ca1^1.5 kips.
+shelltest::TypedProject studs(const char* name, shelltest::TypedLoadCase live) {
+    return {.name = name,
+            .memberType = "Pedestal",
+            .height = "24",
+            .table = studTable,
+            .product = halfInchStud,
+            .concreteCondition = 0,
+            .alongX = "1",
+            .alongZ = "1",
+            .embedment = "6",
+            .rigidAttachment = 0,
+            .loads = {std::move(live)}};
+}
+
+} // namespace
+
+// A round pedestal 24 in across (radius 12), studs typed at (-8, 6) and (8, 6), Live N -1, Vz 2.
+// Toward +Z each stud meets the round face sqrt(12^2 - 8^2) - 6 = 2.944 in away (the square
+// about the pedestal, 6.000 in away, is no edge of it); across, toward the nearer side, sqrt(12^2
+// - 6^2) - 8 = 2.392 in. Vb = 0.99621 x 2.944^1.5 = 2.397 kips; twice that of shear parallel to
+// the nearer side, 2 x 0.99621 x 2.392^1.5 = 3.511, is the larger: each row reads 2.397 (it read
+// 6.974, at 6.000 in). Not narrow: ha 24 > 1.5 ca1 = 4.416. The pair as one group: Avco = 4.5 x
+// 2.944^2 = 39.009; Avc = 4.416 x 2 x (min(4.416, 2.392) + min(4.416, 16 / 2)) = 4.416 x 13.617
+// = 60.140 (below 2 Avco); psi ed,V = 0.7 + 0.3 x 2.392 / 4.416 = 0.8625; Vcbg = 60.140 / 39.009
+// x 0.8625 x 2.397 = 3.188 kips (it read 7.748).
+TEST_F(ShearEdgeVerdicts, StudsInARoundPedestalMeasureToItsRoundFace) {
+    shelltest::TypedProject p = studs("Round", {"Live", {"-1", nullptr, nullptr, "2", nullptr}});
+    p.circular = true;
+    p.width = "24";
+    typeAndRun(p, {{"-8", "6"}, {"8", "6"}});
+    const std::vector<AnchorRow> rows = anchorRows();
+    ASSERT_FALSE(rows.empty());
+    for (const AnchorRow& row : rows)
+        EXPECT_EQ(row.second, "2.397") << "anchors " << row.first;
+    EXPECT_EQ(groupBreakout(1, factored), (GroupBreakout{"2.944", "3.188"}));
+}
+
+// An octagonal pedestal of 10 in sides: 10 / tan(22.5 deg) = 24.142 in across flats, each face
+// a = 12.071 in from the centre, the chamfered faces x + z = a sqrt(2) = 17.071. Studs typed at
+// (3, -8) and (3, 8), Live N -1, Vx 2. Toward +X each stud meets the chamfered face 17.071 - 8 -
+// 3 = 6.071 in away, before the flat face at 12.071 - 3 = 9.071; across, toward +Z, the stud at
+// z = 8 meets the flat face 12.071 - 8 = 4.071 in away (the chamfer is 6.071). Vb = 0.99621 x
+// 6.071^1.5 = 7.098 kips; twice that parallel to the nearer Z face, 2 x 0.99621 x 4.071^1.5 =
+// 7.795, is larger: each row reads 7.098 (they read 12.963 at 9.071 in, and the stud at z = 8
+// 7.795, its parallel breakout taken toward the one +Z face for both). Not narrow: ha 24 > 1.5
+// ca1 = 9.107. The pair: Avco = 4.5 x 6.071^2 = 165.860; Avc = 9.107 x 2 x (min(9.107, 4.071) +
+// min(9.107, 16 / 2)) = 9.107 x 24.142 = 219.853; psi ed,V = 0.7 + 0.3 x 4.071 / 9.107 = 0.83411;
+// Vcbg = 219.853 / 165.860 x 0.83411 x 7.098 = 7.848 kips.
+TEST_F(ShearEdgeVerdicts, StudsNearTheChamferOfAnOctagonMeasureToTheChamfer) {
+    shelltest::TypedProject p = studs("Octagon", {"Live", {"-1", "2", nullptr, nullptr, nullptr}});
+    p.octagonSide = "10";
+    typeAndRun(p, {{"3", "-8"}, {"3", "8"}});
+    const std::vector<AnchorRow> rows = anchorRows();
+    ASSERT_FALSE(rows.empty());
+    for (const AnchorRow& row : rows)
+        EXPECT_EQ(row.second, "7.098") << "anchors " << row.first;
+    EXPECT_EQ(groupBreakout(0, factored), (GroupBreakout{"6.071", "7.848"}));
+}
+
+// Two 3/4 in. F1554 Gr. 36 headed bolts as a 1 x 2 grid along Z, 10.5 in apart (z = -5.25 and
+// +5.25), hef 8 (le = 8 da = 6 in), rigidly attached (k = 8), in a 21.5 x 21.5 x 24 pedestal:
+// Vb = 8 x 8^0.2 x sqrt(0.75) x sqrt(4000) x ca1^1.5 / 1000 = 0.66415 ca1^1.5 kips. Live Vx -5,
+// and its mirror image about Z, Vx +5. Along X each bolt is 10.75 in from the face the shear
+// faces: Vb = 0.66415 x 10.75^1.5 = 23.409 (not narrow: the far side 16.0 < 1.5 ca1 = 16.125
+// but ha 24 is not). Each bolt stands 5.5 in from its nearer Z face, anchor 1 from +Z and anchor
+// 2 from -Z: parallel to it 2 x 0.66415 x 5.5^1.5 = 17.133, the lesser. The bolts are mirror
+// images about X: both read 17.133 (anchor 2 read 23.409, its parallel breakout toward the far +Z
+// face, 16.0 in away).
+TEST_F(ShearEdgeVerdicts, MirroredBoltsReadOneRowEitherWayTheShearActs) {
+    shelltest::TypedProject p = {.name = "Bolts",
+                                 .memberType = "Pedestal",
+                                 .height = "24",
+                                 .width = "21.5",
+                                 .length = "21.5",
+                                 .product = threeQuarterInchBolt,
+                                 .concreteCondition = 0,
+                                 .alongX = "1",
+                                 .alongZ = "2",
+                                 .spacing = "10.5",
+                                 .embedment = "8",
+                                 .rigidAttachment = 1,
+                                 .loads = {{"Live", {nullptr, "-5"}}}};
+    typeAndRun(p);
+    for (const char* shear : {"-5", "5"}) {
+        SCOPED_TRACE(std::string("Vx ") + shear);
+        if (shear[0] != '-') { // the same design with the shear the other way
+            p.loads = {{"Live", {nullptr, shear}}};
+            shelltest::typeLoads(tree(), p);
+            visit<kelvarin::PageWindow>("Project Information", PageKind::Projinfo);
+            run();
+        }
+        const std::vector<AnchorRow> rows = anchorRows();
+        ASSERT_FALSE(rows.empty());
+        for (const AnchorRow& row : rows)
+            EXPECT_EQ(row.second, "17.133") << "anchors " << row.first;
+    }
+}
