@@ -207,15 +207,13 @@ void AnchorGroupShearRun::ComputeStripShearBreakout(cLoads& combination, ShearAx
         StripResultValues v{geometry};
         v.basic = StripBasicStrength(*strip, geometry, kept != nullptr, basics, v.basicAnchor);
         carryOn([&] {
-            v.strength = ComputeStripGroupShearStrength(combination, geometry.ca1e,
-                                                        geometry.ca2min, psi6, psi8, geometry.avc,
-                                                        geometry.avco, v.basic, breakouts,
-                                                        &geometry.factors);
+            v.strength = ComputeStripGroupShearStrength(combination, geometry.ca1e, geometry.ca2min,
+                                                        psi6, psi8, geometry.avc, geometry.avco,
+                                                        v.basic, breakouts, &geometry.factors);
         });
         carryOn([&] { v.share = shares.at(static_cast<std::size_t>(strip->ID)); });
-        carryOn([&] {
-            v.ratio = GetStripLoadRatio(v.strength, v.share, static_cast<float>(shear));
-        });
+        carryOn(
+            [&] { v.ratio = GetStripLoadRatio(v.strength, v.share, static_cast<float>(shear)); });
         v.psi6 = psi6;
         v.psi8 = psi8;
         AddStripResult(combination, *strip, direction, v, results);

@@ -1410,8 +1410,8 @@ std::optional<std::string> checkShearWithinOutline(const Connection& c) {
             const Point p{anchor->X, anchor->Z};
             if (anchor->ID >= 1 && anchor->ID <= group.Count())
                 byId[static_cast<std::size_t>(anchor->ID)] = p;
-            for (const OwnShearEdge* edge : {&anchor->Capacity->ShearEdgeX,
-                                             &anchor->Capacity->ShearEdgeZ})
+            for (const OwnShearEdge* edge :
+                 {&anchor->Capacity->ShearEdgeX, &anchor->Capacity->ShearEdgeZ})
                 if (!edge->Direction.empty())
                     within("anchor " + std::to_string(anchor->ID), p, edge->Direction, edge->Ca1);
         }
@@ -1843,8 +1843,7 @@ std::vector<RelationCase> relationCases() {
               Relation::AreaWithinSquares, Relation::EccentricityWithinSpan,
               Relation::UntickPressed, Relation::StaticsUnticked, Relation::Continuity,
               Relation::OneLineTyped, Relation::RigidPlate, Relation::SlantedLineTyped,
-              Relation::SideFaceThreshold, Relation::CircleArea,
-              Relation::ShearWithinOutline}) {
+              Relation::SideFaceThreshold, Relation::CircleArea, Relation::ShearWithinOutline}) {
             // The families aimed at unticked anchors meet the relations of the sharing.
             const bool circle =
                 family == Family::BoltCircles || family == Family::CirclesUnticked;
