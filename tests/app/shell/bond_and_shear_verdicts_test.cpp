@@ -2,7 +2,9 @@
 // the input: the bond strength of an adhesive product in a seismic combination (cracked and
 // uncracked concrete, a product with and without a seismic bond stress of its own), and the
 // shear strength of each direction of a grid whose other direction or other combination decides
-// the governing mode, and the Failure Mode page naming the mode of the combination that fails.
+// the governing mode, and the Failure Mode page naming the mode of the combination that fails;
+// the single-anchor rows of anchors typed to two embedments, each of its own hef, and of the
+// design's mirror image.
 // The product is chosen from the anchor database on the Anchor Layout page,
 // the pages are reached through the explorer and the values read where the person reads them.
 

@@ -23,7 +23,9 @@
 // recomputed likewise, and the individual table's values the last lines of their blocks, its
 // rows (and the HTML report's) each anchor's own side-face blowout, shear breakout parallel to an
 // edge and pryout; every cell of a combination not carried read for the anchors resisting
-// tension alone. The reports carry a long project name, which wraps in the header of every
+// tension alone; of anchors of two embedments and its mirror image, each anchor's own breakout,
+// bond and pryout of its own hef, every cell of the individual table the last line of the block
+// named for its row, and every Vb line of both bases with the l of its anchor. The reports carry a long project name, which wraps in the header of every
 // page.
 
 #include "app/design/design_run.h"
