@@ -2744,6 +2744,53 @@ TEST_F(PrintedReport, EachAnchorsOwnStrengthsAreOfItsOwnEmbedment) {
     }
 }
 
+TEST_F(PrintedReport, TheGroupsNbStandsApartWhereItsShallowestAnchorsResistNoTension) {
+    // The bonded 2 x 2 above (deeper anchors 1 and 2 at 6 in, 3 and 4 at 4 in), anchors 3 and 4
+    // set not to resist tension. The group's breakout keeps the hef of its shallowest anchor,
+    // 4 in (Ano = 9 x 4^2 = 144 sq in), whose Nb no anchor in tension has: a block of its own
+    // gives it, Nb = 17 sqrt(4000) 4^1.5 / 1000 = 17 x 63.2456 x 8 / 1000 = 8.601 kips, which the
+    // group's Ncbg = phi (An/Ano) psi Nb takes. Anchors 3 and 4 keep their own pryout, 2 x min(
+    // 8.601, 1.0 x 3.14159 x 0.75 x 4 = 9.425) = 17.203 kips.
+    resultfixtures::Connection c = resultfixtures::bonded();
+    c.pattern = 2;
+    c.anchors = {{14, -3}, {20, -3}, {14, 3}, {20, 3}};
+    c.width = c.length = 48;
+    c.height = 12;
+    c.embedment = 6;
+    c.concreteCondition = 0;
+    c.combinations = {{"1.2D + 1.6L", -4, 2}};
+    c.notResistingTension = {3, 4};
+    resultfixtures::writeProject(c);
+    for (std::size_t i = 3; i <= 4; ++i)
+        kelvarin::projectData().AnchorData.Anchors[i].Embedment = 4;
+    ASSERT_TRUE(kelvarin::design::RunDesign()) << (shell.messages.empty() ? "" : shell.messages[0]);
+    const xlsxtest::SavedSheet s(reportOfLastRun("group-hef-of-anchors-out-of-tension"));
+    const double nb = 17 * std::sqrt(4000.0) * std::pow(4.0, 1.5) / 1000;
+    const int individual = rowOf(s, "A", "BASIS - INDIVIDUAL");
+    const int block = rowOf(s, "B", "Concrete Breakout Strength of the group", individual);
+    ASSERT_GT(block, 0);
+    EXPECT_LT(block, rowOf(s, "A", "STRENGTH IN SHEAR", individual));
+    EXPECT_EQ(valueBeside(s, "C", "hef = Effective embedment depth, the shallowest", block), 4);
+    const double printed = valueBeside(s, "C", "Nb = Kc*", block);
+    EXPECT_NEAR(printed, nb, 0.0011);
+    const int groupBasis = rowOf(s, "A", "BASIS - GROUP");
+    const int breakout = rowOf(s, "B", "Concrete Breakout Strength",
+                               rowOf(s, "A", "STRENGTH IN TENSION", groupBasis));
+    const double ano = valueBeside(s, "C", "Ano = ", breakout);
+    EXPECT_NEAR(ano, 9 * 4.0 * 4.0, 0.0005);
+    double psiN = valueBeside(s, "C", "An = ", breakout) / ano;
+    for (const char* factor : {"\u03A8ec,N", "\u03A8ed,N", "\u03A8c,N", "\u03A8cp,N"})
+        psiN *= valueBeside(s, "C", factor, breakout);
+    const DesignLines b =
+        readDesignLines(s, "Ncbg = ", "Ncbg", breakout, seismicBelow(s, "Ncbg = ", breakout));
+    expectReproduced(b.strength, b.phi * psiN * printed, "Ncbg = phi (An/Ano) psi Nb");
+    for (const long id : {3L, 4L})
+        EXPECT_NEAR(number(s, at("H", individualRowOf(s, id))),
+                    2 * std::min(nb, 1.0 * 3.14159265 * 0.75 * 4), 0.0011)
+            << "anchor " << id;
+    expectEveryCellIsTheLastLineOfItsBlock(s);
+}
+
 // ---------------------------------------------------------------- page breaks
 
 bool installed(const char* program) {
