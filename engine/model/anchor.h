@@ -36,6 +36,9 @@ public:
     float PryoutBondStrength() const { return pryoutBond_; }
     // kc of the last basic breakout computation; 0 until computed.
     float BasicConcBreakoutTensionCoeffKc() const { return basicKc_; }
+    // hef of the last basic breakout computation, that of the Nb in the Capacity record; 0 until
+    // computed.
+    float BasicBreakoutEmbedment() const { return basicBreakout_.known ? basicBreakout_.hef : 0; }
     // Handed in through the group; stored only, no formula reads it.
     float PullOutStrength = 0;
     cvAnchorType AnchorType = cvAnchorType::HeadedBolt;
@@ -77,7 +80,7 @@ public:
     // Nsa = Ase futa (D.5.1.2).
     std::int16_t ComputeTensileSteelStrength();
     // Nb = kc lambda sqrt(f'c) hef^1.5, or 16 lambda sqrt(f'c) hef^(5/3) for cast-in headed anchors
-    // with 11 < hef < 25 (D.5.2.2); hef is the group's embedment in use.
+    // with 11 < hef < 25 (D.5.2.2), at the hef given; the run gives last the anchor's own.
     std::int16_t ComputeBasicBreakoutStrength(float hef);
     // Np = 8 Abrg f'c (D.5.3.4), 0.9 f'c eh da (D.5.3.5), the product's value, or the basic bond
     // strength of a bonded anchor; 0 for an anchor that resists no tension.

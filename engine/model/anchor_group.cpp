@@ -244,6 +244,10 @@ BondGroupFactor collAnchors::BondGroupOfCombination(long id) const {
     return ofCombination(run_.CombBondGroup, id);
 }
 
+float collAnchors::GroupBasicBreakoutStrength() const {
+    return run_.GroupBasicBreakout;
+}
+
 float collAnchors::TensionGroupAreaAllAnchors() const {
     return run_.TensionGroupAreaAllAnchors;
 }

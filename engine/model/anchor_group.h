@@ -74,6 +74,10 @@ public:
     // (D.5.2.1), the area of the breakout strength that pryout multiplies (D.6.3.1); 0 before a
     // run.
     float TensionGroupAreaAllAnchors() const;
+    // Result: the basic breakout strength Nb of anchor 1 at the group's hef
+    // (EffEmbedmentDepthUsed), the one the group's breakout strengths take (D.5.2.1); each anchor's
+    // own Nb, of its own hef, is its Capacity's. 0 before a run.
+    float GroupBasicBreakoutStrength() const;
     // The tension strengths that one anchor's pryout takes (D.6.3.1), before the combination's
     // psi ec,N: its breakout strength with every anchor in tension and, of a bonded anchor, its
     // bond strength with the bond area and psi g,Na of every anchor, the seismic one in a

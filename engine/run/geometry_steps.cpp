@@ -180,11 +180,19 @@ void AnchorGroupRun::ComputeEffectiveEmbedment() {
             shallowest = std::min(shallowest, anchor->EmbedmentDepth);
         run.EmbedmentDepthInUse = shallowest;
     }
+    const std::array<float, 4> edges{g.tensileC1_, g.tensileC2_, g.tensileC3_, g.tensileC4_};
+    // Each anchor's own hef, that of its single-anchor breakout Nb, by the same rule (D.5.2.3):
+    // the group's hef is the shallowest anchor's, never the hef of a deeper one's own strength.
+    run.AnchorEmbedmentsInUse.assign(static_cast<std::size_t>(g.Count() + 1), 0.0f);
     carryOn([&] {
         const std::string code = require(engineState().gConcrete).AnchorDesignCode;
-        run.EmbedmentDepthInUse = effectiveEmbedment(
-            run.EmbedmentDepthInUse, {g.tensileC1_, g.tensileC2_, g.tensileC3_, g.tensileC4_}, code,
-            run.MaxSpacingX, run.MaxSpacingZ);
+        run.EmbedmentDepthInUse = effectiveEmbedment(run.EmbedmentDepthInUse, edges, code,
+                                                     run.MaxSpacingX, run.MaxSpacingZ);
+        for (const auto& anchor : g)
+            if (anchor->ID >= 0 && anchor->ID <= g.Count())
+                run.AnchorEmbedmentsInUse[static_cast<std::size_t>(anchor->ID)] =
+                    effectiveEmbedment(anchor->EmbedmentDepth, edges, code, run.MaxSpacingX,
+                                       run.MaxSpacingZ);
     });
     g.effEmbedmentDepthUsed_ = run.EmbedmentDepthInUse;
 }

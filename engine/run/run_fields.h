@@ -61,6 +61,9 @@ struct AnchorGroupRunFields {
     float LimitedShearEdgeDistX = 0;
     float LimitedShearEdgeDistZ = 0;
     float EmbedmentDepthInUse = 0;
+    // Each anchor's own hef (by ID), reduced as the group's near three or more edges: the hef of
+    // its single-anchor breakout strength Nb.
+    std::vector<float> AnchorEmbedmentsInUse;
     float MaxSpacingX = 0; // largest spacing of a grid's anchors along X
     float MaxSpacingZ = 0; // largest spacing of a grid's anchors along Z
     // IDs of the first and last row (bounds 0 to NumAnchorsX) and of the first and last column
@@ -102,6 +105,8 @@ struct AnchorGroupRunFields {
     float TensionGroupArea = 0;
     float TensionGroupAreaAllAnchors = 0;
     std::vector<float> AnchorBreakoutStrengths;
+    // Nb of anchor 1 at the group's hef, which the group's breakout strengths take.
+    float GroupBasicBreakout = 0;
     std::vector<float> CombAnchorBreakoutStrengths;
     std::vector<float> AnchorBondStrengths;
     // The same with the seismic bond strength, which pryout takes in seismic combinations.

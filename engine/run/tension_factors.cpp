@@ -66,6 +66,7 @@ void AnchorGroupTensionRun::ComputeAnchorTensionBreakout(float& ANc, std::vector
     try {
         float h = 0;
         basicBreakoutDone_.resize(static_cast<std::size_t>(g.Count()));
+        groupBasicBreakout_.resize(static_cast<std::size_t>(g.Count()));
         std::size_t position = 0;
         const cConcrete* concrete = engineState().gConcrete.get();
         const float fc = concrete ? concrete->CompressiveStrength : 0.0f;
@@ -78,20 +79,10 @@ void AnchorGroupTensionRun::ComputeAnchorTensionBreakout(float& ANc, std::vector
             const bool computedKc =
                 g.UseComputedPsiValues || g.UseComputedkcForPostinstalledTensConcBreakout;
             const float kcSetting = computedKc ? 0.0f : g.PostInstalledTensionBreakoutCoeffkc();
-            const BasicBreakoutInputs inputs{hefInUse,
-                                             kcSetting,
-                                             fc,
-                                             lambda,
-                                             anchor->InstallMethod,
-                                             anchor->AnchorType,
-                                             anchor->Capacity.get()};
-            BasicBreakoutInputs& done = basicBreakoutDone_[position++];
-            if (!(done == inputs) || !concrete || !inputs.capacity) {
-                done = {};
-                anchor->setPostInstalledTensionBreakoutCoeffkc(kcSetting);
-                anchor->ComputeBasicBreakoutStrength(hefInUse);
-                done = inputs;
-            }
+            const BasicBreakoutInputs inputs{
+                hefInUse, OwnEmbedmentInUse(*anchor), kcSetting,          fc,
+                lambda,   anchor->InstallMethod,      anchor->AnchorType, anchor->Capacity.get()};
+            const float nb = GroupBasicBreakout(*anchor, position++, inputs, concrete != nullptr);
             if (usesGroupEmbedment(*anchor))
                 h = hefInUse;
             if (g.UseComputedPsiValues || g.UseComputedPsi2)
@@ -104,13 +95,39 @@ void AnchorGroupTensionRun::ComputeAnchorTensionBreakout(float& ANc, std::vector
             g.singleAnchorTensionArea_ = singleArea;
             limitArea(ANc, areaAnchorCount, singleArea);
             const double factors = static_cast<double>(anchor->Psi2) * anchor->Psi3 * anchor->PsiCp;
-            elementAt(results, anchor->ID) =
-                toSingle(divide(ANc, singleArea) * factors *
-                         require(anchor->Capacity).TensileConcBreakOutStrength);
+            elementAt(results, anchor->ID) = toSingle(divide(ANc, singleArea) * factors * nb);
         }
     } catch (const std::exception&) {
         // The procedure ends; entries not yet written stay 0.
     }
+}
+
+float AnchorGroupTensionRun::OwnEmbedmentInUse(const cAnchor& anchor) {
+    const std::vector<float>& own = run().AnchorEmbedmentsInUse;
+    const float hef = anchor.ID >= 0 && anchor.ID < static_cast<long>(own.size())
+                          ? own[static_cast<std::size_t>(anchor.ID)]
+                          : 0.0f;
+    return hef > 0 ? hef : run().EmbedmentDepthInUse;
+}
+
+float AnchorGroupTensionRun::GroupBasicBreakout(cAnchor& anchor, std::size_t position,
+                                                const BasicBreakoutInputs& inputs,
+                                                bool concreteKnown) {
+    BasicBreakoutInputs& done = basicBreakoutDone_[position];
+    float& groupNb = groupBasicBreakout_[position];
+    if (!(done == inputs) || !concreteKnown || !inputs.capacity) {
+        done = {};
+        anchor.setPostInstalledTensionBreakoutCoeffkc(inputs.kcSetting);
+        // The group's Nb first, then the anchor's own, which its record keeps: its
+        // single-anchor breakout and pryout take it.
+        anchor.ComputeBasicBreakoutStrength(inputs.hef);
+        groupNb = require(anchor.Capacity).TensileConcBreakOutStrength;
+        if (position == 0)
+            run().GroupBasicBreakout = groupNb;
+        anchor.ComputeBasicBreakoutStrength(inputs.ownHef);
+        done = inputs;
+    }
+    return groupNb;
 }
 
 void AnchorGroupTensionRun::ComputeTensionEdgeFactor(cAnchor& anchor, float hef) {

@@ -121,6 +121,8 @@ private:
     // run works it out once per anchor instead of once per anchor and combination.
     struct BasicBreakoutInputs {
         float hef = 0;
+        // The anchor's own hef, of its single-anchor Nb.
+        float ownHef = 0;
         float kcSetting = 0;
         float fc = 0;
         float lambda = 0;
@@ -130,6 +132,14 @@ private:
         bool operator==(const BasicBreakoutInputs&) const = default;
     };
     std::vector<BasicBreakoutInputs> basicBreakoutDone_;
+    // Each anchor's Nb at the group's hef (by position), which the group's strengths take.
+    std::vector<float> groupBasicBreakout_;
+    // The anchor's own hef (D.5.2.3 as the group's), else the group's where the run has none.
+    float OwnEmbedmentInUse(const cAnchor& anchor);
+    // Nb of the anchor at the group's hef, with its own Nb at its own hef written to its
+    // capacity record (D.5.2.2); worked out again only where what it depends on has changed.
+    float GroupBasicBreakout(cAnchor& anchor, std::size_t position,
+                             const BasicBreakoutInputs& inputs, bool concreteKnown);
 };
 
 } // namespace grendolt

@@ -66,6 +66,8 @@ const grendolt::cAnchor* anchorWithId(const grendolt::collAnchors& group, long i
 
 // The load bearing length le of an anchor in shear (D.6.2.2): its embedment, at most 8 do.
 double loadBearingLength(const grendolt::cAnchor& anchor);
+// Whether the anchors' load bearing lengths differ as printed: a Vb line then names its l.
+bool bearingLengthsDiffer(const grendolt::collAnchors& group);
 
 // The first anchor of the group that takes tension (or shear); anchor 1 when none does, with
 // found set false. Throws when the group has no anchor.

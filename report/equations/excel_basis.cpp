@@ -64,6 +64,13 @@ double loadBearingLength(const grendolt::cAnchor& anchor) {
     return std::min(anchor.EmbedmentDepth, static_cast<float>(8.0 * anchor.Diameter));
 }
 
+bool bearingLengthsDiffer(const grendolt::collAnchors& group) {
+    const std::string first = formattedValue(loadBearingLength(require(group.Item(1))));
+    return std::any_of(group.begin(), group.end(), [&](const auto& anchor) {
+        return anchor && formattedValue(loadBearingLength(*anchor)) != first;
+    });
+}
+
 const grendolt::cAnchor& loadedAnchor(const grendolt::collAnchors& group, bool tension,
                                       bool* found) {
     for (const auto& anchor : group) {
@@ -178,8 +185,8 @@ void putAnchorStrength(const platform::Worksheet& sheet, int row, const grendolt
 // lambda on the row, then Vb = k (l/do)^0.2 sqrt(do) lambda sqrt(f'c) ca1^1.5 (D.6.2.2) of the
 // anchor given (the one whose breakout Vb is) at the ca1 printed above, its closing part in F,
 // with the load bearing length l (le) on a line between them where it is not the hef printed
-// above: that anchor's embedment held at 8 do, the anchor named where the anchors' embedments
-// differ. Returns the row of Vb.
+// above or where the anchors' l differ: that anchor's embedment held at 8 do, the anchor named
+// where the anchors' embedments differ. Returns the row of Vb.
 int writeBasicShearStrength(clsExcelReport& report, const platform::Worksheet& sheet, int row,
                             const grendolt::Main& pier, const std::string& closing,
                             const std::function<const grendolt::cAnchor&()>& anchorOfVb,
@@ -190,10 +197,13 @@ int writeBasicShearStrength(clsExcelReport& report, const platform::Worksheet& s
     step([&] {
         const grendolt::cAnchor& a = anchorOfVb();
         const double le = excel::loadBearingLength(a);
-        const double hef = require(pier.Anchors()).EffEmbedmentDepthUsed();
-        if (excel::formattedValue(le) != excel::formattedValue(hef))
+        const grendolt::collAnchors& group = require(pier.Anchors());
+        const double hef = group.EffEmbedmentDepthUsed();
+        // Where the anchors' l differ, each Vb says which it takes.
+        if (excel::formattedValue(le) != excel::formattedValue(hef) ||
+            excel::bearingLengthsDiffer(group))
             bearing = le;
-        if (excel::embedmentsDiffer(require(pier.Anchors())))
+        if (excel::embedmentsDiffer(group) || excel::bearingLengthsDiffer(group))
             caption =
                 "l = Load bearing length of anchor " + std::to_string(a.ID) + ", min(hef, 8*do) = ";
     });
@@ -381,8 +391,9 @@ int writeAnchorParallelBreakout(clsExcelReport& report, const platform::Workshee
     int at = row + 3;
     const grendolt::collAnchors& group = require(pier.Anchors());
     const grendolt::cAnchor* own = excel::anchorWithId(group, strip.BasicStrengthAnchorID);
-    if (own && excel::formattedValue(excel::loadBearingLength(*own)) !=
-                   excel::formattedValue(excel::loadBearingLength(anchorAbove))) {
+    if (own && (excel::formattedValue(excel::loadBearingLength(*own)) !=
+                    excel::formattedValue(excel::loadBearingLength(anchorAbove)) ||
+                excel::bearingLengthsDiffer(group))) {
         putText(sheet, cellAt("C", at),
                 "l = Load bearing length of anchor " + std::to_string(own->ID) +
                     ", min(hef, 8*do) = ");
@@ -575,51 +586,198 @@ bool clsExcelReport::WriteBasisTensionSteel(platform::Worksheet Sheet, Row& Curr
     return true;
 }
 
-bool clsExcelReport::WriteBasisTensionBreakout(platform::Worksheet Sheet, Row& CurrentRow,
-                                               Row& EndRow) {
-    const int E = CurrentRow;
-    putText(Sheet, cellAt("B", E + 2), "Concrete Breakout Strength");
-    // The group's hef, that of its shallowest anchor (reduced near three or more edges), which
-    // Nb takes.
+namespace {
+
+// The rows of the individual table whose first anchor resists tension (or shear), each with that
+// anchor, where the cell given differs among them: each row then has a block of its own. Empty
+// where one value stands for all, or where an anchor cannot be read.
+using RowAnchors = std::vector<std::pair<excel::IndividualRow, const grendolt::cAnchor*>>;
+RowAnchors rowsApart(const grendolt::Main& pier, std::size_t cell, bool tension) {
+    const std::vector<excel::IndividualRow> rows = excel::individualRows(pier);
+    if (rows.size() < 2)
+        return {};
+    const grendolt::collAnchors& group = require(pier.Anchors());
+    RowAnchors taken;
+    for (const excel::IndividualRow& r : rows) {
+        const grendolt::cAnchor* a = excel::anchorWithId(group, r.first);
+        if (!a)
+            return {};
+        if (tension ? a->HasTension : a->HasShear)
+            taken.emplace_back(r, a);
+    }
+    for (const auto& [row, anchor] : taken)
+        if (row.cells[cell] != taken.front().first.cells[cell])
+            return taken;
+    return {};
+}
+
+// The hef of an anchor's own Nb; the group's where the run worked none out.
+double ownEmbedment(const grendolt::Main& pier, const grendolt::cAnchor& a) {
+    if (a.BasicBreakoutEmbedment() > 0)
+        return a.BasicBreakoutEmbedment();
+    double hef = 0;
+    step([&] { hef = require(pier.Anchors()).EffEmbedmentDepthUsed(); });
+    return hef;
+}
+
+// One anchor's breakout block from E under its title (D.5.2.2): its own hef (named where the
+// anchors' embedments differ), kc, lambda and Nb, then Ncb = psi c,N Nb where the run took a psi
+// c,N other than 1, as the individual table gives it. Returns the last row written.
+int writeTensionBreakoutBlock(clsExcelReport& report, const platform::Worksheet& sheet, int E,
+                              const grendolt::Main& pier, const std::string& title,
+                              const grendolt::cAnchor& a) {
+    putText(sheet, cellAt("B", E + 2), title);
     bool differ = false;
-    step([&] { differ = excel::embedmentsDiffer(require(Pier->Anchors())); });
-    putText(Sheet, cellAt("C", E + 3),
-            differ ? "hef = Effective embedment depth, the shallowest anchor's = "
-                   : "hef = Effective embedment depth = ");
+    step([&] { differ = excel::embedmentsDiffer(require(pier.Anchors())); });
+    putText(sheet, cellAt("C", E + 3),
+            differ ? "hef = Effective embedment depth of anchor " + std::to_string(a.ID) + " = "
+                   : std::string("hef = Effective embedment depth = "));
+    putText(sheet, cellAt("G", E + 3), excel::formattedValue(ownEmbedment(pier, a)));
+    putText(sheet, cellAt("I", E + 3), report.EquationReferences[Equation::Hef]);
+    putText(sheet, cellAt("C", E + 4), "Kc = Coefficient for basic breakout strength = ");
+    putText(sheet, cellAt("G", E + 4), excel::formattedValue(a.BasicConcBreakoutTensionCoeffKc()));
     step([&] {
-        putText(Sheet, cellAt("G", E + 3),
-                excel::formattedValue(require(Pier->Anchors()).EffEmbedmentDepthUsed()));
+        if (excel::givenKc(require(pier.Anchors())))
+            report.WriteUserValueMark(sheet, static_cast<clsExcelReport::Row>(E + 4), "H",
+                                      report.UserValueMark);
     });
-    putText(Sheet, cellAt("I", E + 3), EquationReferences[Equation::Hef]);
-    putText(Sheet, cellAt("C", E + 4), "Kc = Coefficient for basic breakout strength = ");
-    step([&] {
-        putText(Sheet, cellAt("G", E + 4),
-                excel::formattedValue(
-                    require(require(Pier->Anchors()).Item(1)).BasicConcBreakoutTensionCoeffKc()));
-    });
-    step([&] {
-        if (excel::givenKc(require(Pier->Anchors())))
-            WriteUserValueMark(Sheet, static_cast<Row>(E + 4), "H", UserValueMark);
-    });
-    writeLambdaLine(*this, Sheet, E + 5, *Pier);
-    putLambdaFormula(*this, Sheet, E + 6, "C",
+    writeLambdaLine(report, sheet, E + 5, pier);
+    putLambdaFormula(report, sheet, E + 6, "C",
                      "Nb = Kc*#*sqr(fc')*(hef^1.5) or 16*#*sqr(fc')*(hef^5/3) = ");
-    putAnchorStrength(Sheet, E + 6, *Pier, true,
-                      &grendolt::cAnchorCapacity::TensileConcBreakOutStrength);
-    putText(Sheet, cellAt("I", E + 6), EquationReferences[Equation::Nb]);
+    step([&] {
+        putText(sheet, cellAt("G", E + 6),
+                excel::formattedValue(require(a.Capacity).TensileConcBreakOutStrength));
+    });
+    putText(sheet, cellAt("I", E + 6), report.EquationReferences[Equation::Nb]);
     int last = E + 6;
     step([&] {
-        const grendolt::cAnchor& a = excel::loadedAnchor(require(Pier->Anchors()), true);
-        const AnchorTensionStrengths taken = anchorTensionStrengths(*Pier, a);
-        last = writeCrackingFactorLines(*this, Sheet, E + 7, PsiCN, taken.psiCN, "Ncb", "Nb",
-                                        taken.breakout, EquationReferences[Equation::PsiCN]);
+        const AnchorTensionStrengths taken = anchorTensionStrengths(pier, a);
+        last =
+            writeCrackingFactorLines(report, sheet, E + 7, report.PsiCN, taken.psiCN, "Ncb", "Nb",
+                                     taken.breakout, report.EquationReferences[Equation::PsiCN]);
     });
-    step([&] { CurrentRow = row16(last); });
+    return last;
+}
+
+// The group's hef and its Nb where no block above is of that hef (its shallowest anchor resists
+// no tension): the Nb that the group's breakout lines take (D.5.2.1). Returns the last row, or
+// the row before E + 2 where one above is of that hef.
+int writeGroupEmbedmentBlock(clsExcelReport& report, const platform::Worksheet& sheet, int E,
+                             const grendolt::Main& pier, const std::vector<std::string>& printed) {
+    const grendolt::collAnchors& group = require(pier.Anchors());
+    const std::string hef = excel::formattedValue(group.EffEmbedmentDepthUsed());
+    if (!excel::embedmentsDiffer(group) ||
+        std::find(printed.begin(), printed.end(), hef) != printed.end())
+        return E;
+    putText(sheet, cellAt("B", E + 2), "Concrete Breakout Strength of the group");
+    putText(sheet, cellAt("C", E + 3),
+            "hef = Effective embedment depth, the shallowest anchor's = ");
+    putText(sheet, cellAt("G", E + 3), hef);
+    putText(sheet, cellAt("I", E + 3), report.EquationReferences[Equation::Hef]);
+    putText(sheet, cellAt("C", E + 4), "Kc = Coefficient for basic breakout strength = ");
+    putText(sheet, cellAt("G", E + 4),
+            excel::formattedValue(require(group.Item(1)).BasicConcBreakoutTensionCoeffKc()));
+    putLambdaFormula(report, sheet, E + 5, "C",
+                     "Nb = Kc*#*sqr(fc')*(hef^1.5) or 16*#*sqr(fc')*(hef^5/3) = ");
+    putText(sheet, cellAt("G", E + 5), excel::formattedValue(group.GroupBasicBreakoutStrength()));
+    putText(sheet, cellAt("I", E + 5), report.EquationReferences[Equation::Nb]);
+    return E + 5;
+}
+
+} // namespace
+
+bool clsExcelReport::WriteBasisTensionBreakout(platform::Worksheet Sheet, Row& CurrentRow,
+                                               Row& EndRow) {
+    static const std::string title = "Concrete Breakout Strength";
+    // Each anchor's Nb is of its own hef; a row of the individual table whose value differs has
+    // a block of its own, else one block of the first anchor in tension.
+    RowAnchors own;
+    step([&] { own = rowsApart(*Pier, excel::BreakoutCell, true); });
+    if (own.empty())
+        step([&] {
+            own.emplace_back(excel::IndividualRow{},
+                             &excel::loadedAnchor(require(Pier->Anchors()), true));
+        });
+    std::vector<std::string> printed;
+    for (const auto& [row, anchor] : own) {
+        const int last = writeTensionBreakoutBlock(
+            *this, Sheet, CurrentRow, *Pier,
+            row.first > 0 ? title + ", " + row.anchorsText() : title, *anchor);
+        printed.push_back(excel::formattedValue(ownEmbedment(*Pier, *anchor)));
+        step([&] { CurrentRow = row16(last); });
+        EndRow = CurrentRow;
+    }
+    step([&] {
+        const int last = writeGroupEmbedmentBlock(*this, Sheet, CurrentRow, *Pier, printed);
+        CurrentRow = row16(last);
+    });
     EndRow = CurrentRow;
     return true;
 }
 
+namespace {
+
+// The bonded product's bond stress tau k at E + 4 and, where it gives one, its increase for the
+// concrete's strength on the free line above it: Nao multiplies both. Returns the increase
+// (percent, 0 for none).
+double writeBondStressLines(clsExcelReport& report, const platform::Worksheet& sheet, int E,
+                            const grendolt::Main& pier) {
+    report.WritePsiLabel(sheet, static_cast<clsExcelReport::Row>(E + 4), "C", "Tk", 0, 2, 4);
+    putText(sheet, cellAt("D", E + 4), "= Characteristic bond stress (ksi) = ");
+    double increase = 0;
+    step([&] {
+        const auto& product = require(pier.PostInstalledAnchorProperties());
+        putText(sheet, cellAt("G", E + 4), excel::formattedValue(product.PullOutStrength));
+        increase = product.PercentIncreaseBondStrengthCompStrength;
+    });
+    if (increase != 0) {
+        putText(sheet, cellAt("C", E + 3), excel::bondStrengthIncreaseCaption);
+        putText(sheet, cellAt("G", E + 3), excel::formattedValue(increase));
+    }
+    return increase;
+}
+
+// One bonded anchor's bond block from E under its title: tau k (and the product's increase for
+// the concrete's strength), the anchor's own embedment, named, and its basic bond strength Nao =
+// tau k pi da hef, the individual table's value (N/A where it has none). Returns the row of Nao.
+int writeOwnBondBlock(clsExcelReport& report, const platform::Worksheet& sheet, int E,
+                      const grendolt::Main& pier, const std::string& title,
+                      const grendolt::cAnchor& a) {
+    putText(sheet, cellAt("B", E + 2), title);
+    const double increase = writeBondStressLines(report, sheet, E, pier);
+    putText(sheet, cellAt("C", E + 5), "hef = Embedment of anchor " + std::to_string(a.ID) + " = ");
+    putText(sheet, cellAt("G", E + 5), excel::formattedValue(a.EmbedmentDepth));
+    putText(sheet, cellAt("C", E + 6), excel::basicBondStrengthCaption(increase));
+    const float nao = require(a.Capacity).TensilePullOutStrength;
+    putText(sheet, cellAt("G", E + 6), nao > 0 ? excel::formattedValue(nao) : std::string("N/A"));
+    return E + 6;
+}
+
+// Bonded anchors whose rows of the individual table differ in bond: a block for each row, the
+// cursors at the last. False where one block stands for every row.
+bool writeOwnBondBlocks(clsExcelReport& report, const platform::Worksheet& sheet,
+                        const grendolt::Main& pier, clsExcelReport::Row& current,
+                        clsExcelReport::Row& end) {
+    RowAnchors own;
+    if (pulloutKindOf(pier) == PulloutKind::Bond)
+        step([&] { own = rowsApart(pier, excel::PulloutCell, true); });
+    for (const auto& [row, anchor] : own) {
+        int last = current;
+        step([&] {
+            last = writeOwnBondBlock(report, sheet, current, pier,
+                                     "Bond Strength, " + row.anchorsText(), *anchor);
+        });
+        step([&] { current = row16(last); });
+        end = current;
+    }
+    return !own.empty();
+}
+
+} // namespace
+
 bool clsExcelReport::WriteBasisPullout(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow) {
+    if (writeOwnBondBlocks(*this, Sheet, *Pier, CurrentRow, EndRow))
+        return true;
     const int E = CurrentRow;
     std::optional<grendolt::cvInstallMethod> method;
     step([&] { method = require(require(Pier->Anchors()).Item(1)).InstallMethod; });
@@ -659,24 +817,7 @@ bool clsExcelReport::WriteBasisPullout(platform::Worksheet Sheet, Row& CurrentRo
         last = E + 4;
         last = pulloutFactor(last);
     } else if (method == grendolt::cvInstallMethod::PostInstalled && bonded) {
-        WritePsiLabel(Sheet, static_cast<Row>(E + 4), "C", "Tk", 0, 2, 4);
-        putText(Sheet, cellAt("D", E + 4), "= Characteristic bond stress (ksi) = ");
-        step([&] {
-            putText(Sheet, cellAt("G", E + 4),
-                    excel::formattedValue(
-                        require(Pier->PostInstalledAnchorProperties()).PullOutStrength));
-        });
-        // The product's increase for the concrete's strength, where it gives one, on the free
-        // line above the bond stress: Nao multiplies both.
-        double strengthIncrease = 0;
-        step([&] {
-            strengthIncrease = require(Pier->PostInstalledAnchorProperties())
-                                   .PercentIncreaseBondStrengthCompStrength;
-        });
-        if (strengthIncrease != 0) {
-            putText(Sheet, cellAt("C", E + 3), excel::bondStrengthIncreaseCaption);
-            putText(Sheet, cellAt("G", E + 3), excel::formattedValue(strengthIncrease));
-        }
+        const double strengthIncrease = writeBondStressLines(*this, Sheet, E, *Pier);
         // The anchor's own embedment, where Nao takes another than the hef printed above.
         std::optional<double> embedment;
         step([&] { embedment = excel::bondEmbedmentApart(*Pier); });
@@ -733,36 +874,13 @@ int writeSideFaceBlock(clsExcelReport& report, const platform::Worksheet& sheet,
     return nsb;
 }
 
-// The rows of the individual table whose anchors resist tension, each with its first anchor,
-// where their side-face blowout strengths differ; empty where one value stands for all, or where
-// an anchor cannot be read.
-std::vector<std::pair<excel::IndividualRow, const grendolt::cAnchor*>>
-sideFaceRows(const grendolt::Main& pier) {
-    const std::vector<excel::IndividualRow> rows = excel::individualRows(pier);
-    if (rows.size() < 2)
-        return {};
-    const grendolt::collAnchors& group = require(pier.Anchors());
-    std::vector<std::pair<excel::IndividualRow, const grendolt::cAnchor*>> taken;
-    for (const excel::IndividualRow& r : rows) {
-        const grendolt::cAnchor* a = excel::anchorWithId(group, r.first);
-        if (!a)
-            return {};
-        if (a->HasTension)
-            taken.emplace_back(r, a);
-    }
-    for (const auto& [row, anchor] : taken)
-        if (row.cells[excel::SideFaceCell] != taken.front().first.cells[excel::SideFaceCell])
-            return taken;
-    return {};
-}
-
 } // namespace
 
 bool clsExcelReport::WriteBasisSideFaceBlowout(platform::Worksheet Sheet, Row& CurrentRow,
                                                Row& EndRow) {
     static const std::string title = "Concrete Side-face Blowout Strength";
-    std::vector<std::pair<excel::IndividualRow, const grendolt::cAnchor*>> own;
-    step([&] { own = sideFaceRows(*Pier); });
+    RowAnchors own;
+    step([&] { own = rowsApart(*Pier, excel::SideFaceCell, true); });
     if (!own.empty()) {
         // A block of its own for each row of the individual table in tension, each worked from
         // the row's first anchor's own edge distances.
@@ -870,7 +988,56 @@ bool clsExcelReport::WriteBasisShearBreakout(platform::Worksheet Sheet, Row& Cur
     return true;
 }
 
+namespace {
+
+// One anchor's pryout block from E under its title (D.6.3.1): kcp, the anchor's own breakout
+// strength (Ncb where psi c,N is not 1, else Nb) and of a bonded anchor its own bond strength Nao,
+// whether it resists tension or not, then Vcp = kcp times the lesser, the individual table's
+// value. Returns the row of Vcp.
+int writeOwnPryoutBlock(clsExcelReport& report, const platform::Worksheet& sheet, int E,
+                        const grendolt::Main& pier, const std::string& title,
+                        const grendolt::cAnchor& a) {
+    const std::string id = std::to_string(a.ID);
+    const AnchorTensionStrengths taken = anchorTensionStrengths(pier, a);
+    const bool bonded = a.AnchorType == grendolt::cvAnchorType::PostInstalledBonded;
+    const std::string breakout = taken.psiCN > 0 && taken.psiCN != 1 ? "Ncb" : "Nb";
+    putText(sheet, cellAt("B", E + 2), title);
+    putText(sheet, cellAt("C", E + 3), "Kcp = Coefficient for pryout strength = ");
+    putText(sheet, cellAt("G", E + 3), excel::formattedValue(a.PryoutCoefficientKcp()));
+    putText(sheet, cellAt("C", E + 4), breakout + " = Breakout strength of anchor " + id + " = ");
+    putText(sheet, cellAt("G", E + 4), excel::formattedValue(taken.breakout));
+    int vcp = E + 5;
+    if (bonded) {
+        putText(sheet, cellAt("C", E + 5), "Nao = Bond strength of anchor " + id + " = ");
+        putText(sheet, cellAt("G", E + 5), excel::formattedValue(a.PryoutBondStrength()));
+        vcp = E + 6;
+    }
+    putText(sheet, cellAt("C", vcp),
+            bonded ? "Vcp = Kcp*(Lesser of " + breakout + " and Nao) = "
+                   : "Vcp = Kcp*" + breakout + " = ");
+    putText(sheet, cellAt("G", vcp), excel::formattedValue(taken.pryout));
+    putText(sheet, cellAt("I", vcp), report.EquationReferences[Equation::Vcp]);
+    return vcp;
+}
+
+} // namespace
+
 bool clsExcelReport::WriteBasisPryout(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow) {
+    // Rows of the individual table whose pryout differs (anchors of different embedments): a
+    // block for each row, each with the strengths its anchor's pryout takes.
+    RowAnchors own;
+    step([&] { own = rowsApart(*Pier, excel::PryoutCell, false); });
+    for (const auto& [row, anchor] : own) {
+        int last = CurrentRow;
+        step([&] {
+            last = writeOwnPryoutBlock(*this, Sheet, CurrentRow, *Pier,
+                                       "Concrete Pryout Strength, " + row.anchorsText(), *anchor);
+        });
+        step([&] { CurrentRow = row16(last); });
+        EndRow = CurrentRow;
+    }
+    if (!own.empty())
+        return true;
     // Vcp = kcp Ncb (ACI 318 D.6.3.1), Ncb (or Nb) from the breakout lines above; a bonded
     // anchor's kcp multiplies the lesser of that and its bond strength Nao.
     const int E = CurrentRow;

@@ -1260,8 +1260,9 @@ void readParallelStrip(const grendolt::collAnchors& group,
     const grendolt::cAnchor* ofStrip = excel::anchorWithId(group, s.BasicStrengthAnchorID);
     const grendolt::cAnchor* ofGoverning = excel::anchorWithId(group, b.vbAnchor);
     if (ofStrip && ofGoverning &&
-        excel::formattedValue(excel::loadBearingLength(*ofStrip)) !=
-            excel::formattedValue(excel::loadBearingLength(*ofGoverning))) {
+        (excel::formattedValue(excel::loadBearingLength(*ofStrip)) !=
+             excel::formattedValue(excel::loadBearingLength(*ofGoverning)) ||
+         excel::bearingLengthsDiffer(group))) {
         p.le = excel::loadBearingLength(*ofStrip);
         p.leAnchor = ofStrip->ID;
     }
@@ -1301,8 +1302,9 @@ void readStripBasis(const grendolt::Main& pier, const grendolt::collAnchors& gro
     b.vbAnchor = s.BasicStrengthAnchorID;
     b.stripCa1 = roundedToPattern(s.EffEdgeDistanceCa1);
     if (const grendolt::cAnchor* own = excel::anchorWithId(group, b.vbAnchor);
-        own && excel::formattedValue(excel::loadBearingLength(*own)) !=
-                   excel::formattedValue(group.EffEmbedmentDepthUsed()))
+        own && (excel::formattedValue(excel::loadBearingLength(*own)) !=
+                    excel::formattedValue(group.EffEmbedmentDepthUsed()) ||
+                excel::bearingLengthsDiffer(group)))
         b.stripLe = excel::loadBearingLength(*own);
     const grendolt::cAnchorCapacity* c = groupResultAt(pier, k);
     if (!c)

@@ -88,10 +88,12 @@ struct IndividualRow {
     std::string anchorsText() const;
 };
 std::vector<IndividualRow> individualRows(const grendolt::Main& pier);
-// The columns of the single-anchor side-face blowout and shear breakout among an individual row's
-// cells.
+// The columns of the single-anchor strengths among an individual row's cells.
+inline constexpr std::size_t BreakoutCell = 1;
+inline constexpr std::size_t PulloutCell = 2;
 inline constexpr std::size_t SideFaceCell = 3;
 inline constexpr std::size_t ShearBreakoutCell = 5;
+inline constexpr std::size_t PryoutCell = 6;
 
 // The widths of the report's columns in characters (FormatPage), and how they print: Arial 8's
 // digits are 6 pixels wide, a column is its characters' pixels and 5 more, at 0.75 points a

@@ -2,7 +2,9 @@
 // the input: the bond strength of an adhesive product in a seismic combination (cracked and
 // uncracked concrete, a product with and without a seismic bond stress of its own), and the
 // shear strength of each direction of a grid whose other direction or other combination decides
-// the governing mode, and the Failure Mode page naming the mode of the combination that fails.
+// the governing mode, and the Failure Mode page naming the mode of the combination that fails;
+// the single-anchor rows of anchors typed to two embedments, each of its own hef, and of the
+// design's mirror image.
 // The product is chosen from the anchor database on the Anchor Layout page,
 // the pages are reached through the explorer and the values read where the person reads them.
 
@@ -18,6 +20,7 @@
 #include "app/results/tables/frmanchorgroup.h"
 #include "app/results/tables/frmanchorstrength.h"
 #include "app/results/tables/frmbondedanchorprop.h"
+#include "app/results/tables/frmshearcapacity.h"
 #include "app/results/tables/result_grid.h"
 #include "app/shell/designs.h"
 #include "app/shell/frmdocument.h"
@@ -33,6 +36,7 @@
 #include "qt_application.h"
 #include "tests/app/input/anchor_layout/anchor_layout_fixtures.h"
 #include "tests/fixtures/result_fixtures.h"
+#include "typed_project.h"
 #include "window_picture.h"
 #include "window_texts.h"
 
@@ -40,6 +44,9 @@
 
 #include <QCoreApplication>
 #include <QTreeWidget>
+
+#include <cmath>
+#include <map>
 
 #include <filesystem>
 #include <fstream>
@@ -820,6 +827,98 @@ TEST_F(BondAndShearVerdicts, EachShearDirectionIsHeldToItsBreakoutSteelAndPryout
     EXPECT_EQ(shear.Text(8, 2), "1.457");
     EXPECT_EQ(shear.Text(10, 2), kelvarin::frmAnchorGroup::kNoGood);
     EXPECT_TRUE(testsupport::saveWindowPicture(*main, "frmAnchorGroup-wedges-near-an-edge.png"));
+}
+
+// ---- Anchors of two embedments ---------------------------------------------------------------
+
+// The row of a grid of the anchors' own values that stands for anchor id ("3", or "1 - 2" where
+// neighbours read alike): its cells after the caption; empty where no row does.
+std::vector<std::string> anchorRowOf(const platform::Grid& grid, long id) {
+    for (int row = kHeaderRows + 1; row <= grid.MaxRows(); ++row) {
+        const std::string caption = grid.Text(1, row);
+        if (caption.empty())
+            break;
+        const auto dash = caption.find(" - ");
+        const long first = std::stol(caption);
+        const long last = dash == std::string::npos ? first : std::stol(caption.substr(dash + 3));
+        if (first <= id && id <= last) {
+            std::vector<std::string> cells;
+            for (int column = 2; column <= grid.MaxCols(); ++column)
+                cells.push_back(grid.Text(column, row));
+            return cells;
+        }
+    }
+    return {};
+}
+
+// Four "5/8 in. Sample Adhesive Anchor" typed as a 2 x 2 at 6 in about X = 17 in (X 14 and 20, Z
+// -3 and +3) in a 48 x 48 x 12 in footing of 4,000 psi concrete, cracked, seismic risk High, hef 6
+// in on Anchor Layout; on Anchor Parameters the two anchors on one side of the X axis typed 4 in
+// deep; Live 4 kips of tension and 2 of shear along X. The group's breakout keeps the hef of its
+// shallowest anchor (ACI 318 D.5.2), but each anchor's own strengths are of its own hef (da 0.625
+// in, kc 17, tau cr 0.75 ksi, f'c 4,000 psi):
+//   Nb = kc sqrt(f'c) hef^1.5 (D-7): 17 x 63.2456 x 6^1.5 = 17 x 63.2456 x 14.6969 = 15,802 lb at
+//   6 in; 17 x 63.2456 x 4^1.5 = 17 x 63.2456 x 8 = 8,601 lb at 4 in;
+//   Nao = tau pi da hef: 0.75 x 3.14159 x 0.625 x 6 = 8.836 kips at 6 in, x 4 = 5.890 kips;
+//   Vcp = kcp min(Nb, Nao) (D.6.3.1), kcp 2 (hef 2.5 in or more): 2 x 8.836 = 17.671 kips at 6 in,
+//   2 x 5.890 = 11.781 kips at 4 in.
+// Before, the anchors at 6 in read the 4 in anchors' Nb, 8.601, and pryout 2 x 8.601 = 17.203.
+// The design and its mirror image about the X axis (the deeper anchors on the other side) read
+// the same rows for the anchors of each depth.
+TEST_F(BondAndShearVerdicts, EachAnchorsOwnStrengthsAreOfItsOwnEmbedment) {
+    const double rootFc = std::sqrt(4000.0);
+    const auto nb = [&](double hef) { return 17 * rootFc * std::pow(hef, 1.5) / 1000; };
+    const auto nao = [](double hef) { return 0.75 * 3.14159265 * 0.625 * hef; };
+    const auto vcp = [&](double hef) { return 2 * std::min(nb(hef), nao(hef)); };
+    for (const float deeperSide : {-3.0f, 3.0f}) {
+        SCOPED_TRACE(deeperSide < 0 ? "the deeper anchors at Z = -3" : "the mirror image");
+        if (deeperSide > 0) { // the mirror image, typed anew after File > New
+            if (kelvarin::programState().ProjectChanged != 0)
+                shell.prompts.answer(platform::MsgResult::No);
+            main->mnuFileNew->click();
+        }
+        ASSERT_TRUE(testsupport::activateWindow(*main));
+        shelltest::TypedProject p{.name = "two embedments",
+                                  .table = shelltest::bondedTable,
+                                  .product = fiveEighthsInch,
+                                  .anchorType = 4,
+                                  .concreteCondition = 0,
+                                  .offsetX = "17",
+                                  .embedment = "6",
+                                  .seismicRisk = 2,
+                                  .loads = {{"Live", {"-4", "2", nullptr, nullptr, nullptr}}}};
+        shelltest::typeProject(tree(), p);
+        auto parameters = visit<kelvarin::input::frmInput>("Anchor Parameters", PageKind::Input);
+        ASSERT_TRUE(parameters);
+        std::map<long, double> hef;
+        const auto& a = projectData().AnchorData;
+        ASSERT_EQ(a.NumAnchors, 4);
+        for (long id = 1; id <= 4; ++id) {
+            const auto& at = a.AnchorCoords.at(static_cast<std::size_t>(id));
+            hef[id] = std::fabs(at.Z - deeperSide) < 0.01f ? 6.0 : 4.0;
+            if (hef[id] == 4)
+                shelltest::typeOwnEmbedment(*parameters, static_cast<int>(id), "4");
+        }
+        testsupport::clickNode(tree(), "Project Information");
+        run();
+        auto tension =
+            visit<kelvarin::frmAnchorStrength>("Anchor Tension Capacity", PageKind::AnchorStrength);
+        std::map<long, std::vector<std::string>> tensionRows;
+        for (long id = 1; id <= 4; ++id)
+            tensionRows[id] = anchorRowOf(*tension->vaSpread1, id);
+        auto shear =
+            visit<kelvarin::frmShearCapacity>("Anchor Shear Capacity", PageKind::ShearCapacity);
+        for (long id = 1; id <= 4; ++id) {
+            SCOPED_TRACE("anchor " + std::to_string(id) + ", hef " + std::to_string(hef[id]));
+            const std::vector<std::string>& t = tensionRows[id];
+            const std::vector<std::string> v = anchorRowOf(*shear->vaSpread1, id);
+            ASSERT_GE(t.size(), 3u);
+            ASSERT_GE(v.size(), 3u);
+            EXPECT_NEAR(std::stod(t[1]), nb(hef[id]), 0.0011) << "Nb";
+            EXPECT_NEAR(std::stod(t[2]), nao(hef[id]), 0.0011) << "Nao";
+            EXPECT_NEAR(std::stod(v[2]), vcp(hef[id]), 0.0011) << "Vcp";
+        }
+    }
 }
 
 } // namespace

@@ -1304,14 +1304,9 @@ TEST_F(SameInputVerdicts, AStoredAnchorTheTableLacksIsToldAtEachVisitAndNotByRun
 
 // ---- A pattern clicked and clicked back -----------------------------------------------------
 
-// Anchor Parameters as a person gives anchors values of their own: an embedment typed key by key
-// into the anchor's cell, then Tab; its "Resists Tension?" box (shelltest::toggleResistsTension).
-void typeOwnEmbedment(kelvarin::input::frmInput& page, int anchor, const char* depth) {
-    page.SSTab1->setTab(0);
-    QApplication::processEvents(); // the page lays out its grid before the click
-    testsupport::typeIntoCell(*page.vaSpreadAB, 1, anchor, depth);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-}
+// Anchor Parameters as a person gives anchors values of their own: an embedment typed
+// (shelltest::typeOwnEmbedment); its "Resists Tension?" box (shelltest::toggleResistsTension).
+using shelltest::typeOwnEmbedment;
 
 // The embedment of each anchor, and whether it resists tension, as the design holds them.
 std::vector<std::string> ownValues(const kelvarin::ProjectData& project) {

@@ -235,6 +235,14 @@ inline void typeCoordinates(QTreeWidget& tree, const std::vector<TypedPoint>& an
     }
 }
 
+// Anchor Parameters: an embedment of the anchor's own typed key by key into its cell, then Tab.
+inline void typeOwnEmbedment(kelvarin::input::frmInput& page, int anchor, const char* depth) {
+    page.SSTab1->setTab(0);
+    QApplication::processEvents(); // the page lays out its grid before the click
+    testsupport::typeIntoCell(*page.vaSpreadAB, 1, anchor, depth);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+}
+
 // Anchor Parameters: the anchor's "Resists Tension?" box clicked, then ticked or cleared with the
 // space bar.
 inline void toggleResistsTension(kelvarin::input::frmInput& page, int anchor) {

@@ -23,7 +23,9 @@
 // recomputed likewise, and the individual table's values the last lines of their blocks, its
 // rows (and the HTML report's) each anchor's own side-face blowout, shear breakout parallel to an
 // edge and pryout; every cell of a combination not carried read for the anchors resisting
-// tension alone. The reports carry a long project name, which wraps in the header of every
+// tension alone; of anchors of two embedments and its mirror image, each anchor's own breakout,
+// bond and pryout of its own hef, every cell of the individual table the last line of the block
+// named for its row, and every Vb line of both bases with the l of its anchor. The reports carry a long project name, which wraps in the header of every
 // page.
 
 #include "app/design/design_run.h"
@@ -995,7 +997,8 @@ void expectBondFactorsReproduce(const xlsxtest::SavedSheet& s, int tension, int 
         "Tk,max = kc sqrt(f'c hef)/(1000 pi da)");
     const int individual = rowOf(s, "A", "BASIS - INDIVIDUAL");
     expectGroupFactorReproduces(s, bond, scr, tkMax,
-                                valueBeside(s, "D", "= Characteristic bond stress", individual));
+                                valueBeside(s, "D", "= Characteristic bond stress",
+                                            rowOf(s, "B", "Bond Strength", individual)));
 }
 
 // The individual lines that follow Nb and Np: in uncracked concrete Ncb = psi c,N Nb and Npn =
@@ -1026,6 +1029,17 @@ void expectIndividualStrengthsReproduce(const xlsxtest::SavedSheet& s, int indiv
     }
     const int vcp = individualRow("Vcp = Kcp*");
     ASSERT_GT(vcp, 0);
+    // A pryout block of its own anchors prints the strengths it takes, each that anchor's own.
+    int block = vcp;
+    while (s.text(at("B", block)).empty())
+        --block;
+    if (s.text(at("B", block)) != "Concrete Pryout Strength") {
+        for (int r = block + 1; r < vcp; ++r)
+            if (const std::string c = s.text(at("C", r));
+                c.find(" Breakout strength of anchor ") != std::string::npos ||
+                c.rfind("Nao = Bond strength", 0) == 0)
+                strength[c.substr(0, c.find(' '))] = valueOfRow(s, r);
+    }
     const std::string equation = s.text(at("C", vcp));
     const std::string lesser = "Vcp = Kcp*(Lesser of ";
     const bool bond = equation.rfind(lesser, 0) == 0;
@@ -1035,9 +1049,10 @@ void expectIndividualStrengthsReproduce(const xlsxtest::SavedSheet& s, int indiv
     double taken = strength[name];
     if (bond) {
         EXPECT_EQ(equation, lesser + name + " and Nao) = ");
-        taken = std::min(taken, valueOfRow(s, individualRow("Nao = ")));
+        taken = std::min(taken, strength.count("Nao") ? strength["Nao"]
+                                                      : valueOfRow(s, individualRow("Nao = ")));
     }
-    expectReproduced(valueOfRow(s, vcp), valueOfRow(s, individualRow("Kcp = ")) * taken, equation);
+    expectReproduced(valueOfRow(s, vcp), valueBeside(s, "C", "Kcp = ", block) * taken, equation);
 }
 
 // The row of the individual capacity table that stands for anchor id ("3" or "2 To 5"); 0 when
@@ -1235,11 +1250,26 @@ void expectEveryBasisLineReproduces(const xlsxtest::SavedSheet& s, const grendol
     const double fc = number(s, at("D", rowOf(s, "A", "Compressive Strength")));
     const std::vector<AnchorRow> anchors = anchorTable(s);
     ASSERT_EQ(static_cast<long>(anchors.size()), group.Count());
-    const double nb = valueBeside(s, "C", "Nb = Kc*", individual);
-    const double kc = valueBeside(s, "C", "Kc = ", individual);
-    const double hefUsed = valueBeside(s, "C", "hef = ", individual);
-    // Nb = kc lambda sqrt(f'c) hef^1.5 (D-7), lambda 1 (normal-weight), in kips
-    expectReproduced(nb, kc * std::sqrt(fc) * std::pow(hefUsed, 1.5) / 1000, "Nb");
+    // Nb = kc lambda sqrt(f'c) hef^1.5 (D-7), lambda 1 (normal-weight), in kips, of each breakout
+    // block's own hef and kc (anchors of different embedments have a block each); the group's
+    // strengths take the Nb of its hef, the least of them, its shallowest anchor's.
+    const int tensionOne = rowOf(s, "A", "STRENGTH IN SHEAR", individual);
+    double nb = 0, hefUsed = 0, kc = 0;
+    const double firstNb = valueBeside(s, "C", "Nb = Kc*", individual);
+    for (int r = rowOf(s, "C", "Nb = Kc*", individual); r > 0 && r < tensionOne;
+         r = rowOf(s, "C", "Nb = Kc*", r + 1)) {
+        int block = r;
+        while (block > individual && s.text(at("B", block)).empty())
+            --block;
+        const double hef = valueBeside(s, "C", "hef = ", block);
+        kc = valueBeside(s, "C", "Kc = ", block);
+        expectReproduced(valueOfRow(s, r), kc * std::sqrt(fc) * std::pow(hef, 1.5) / 1000,
+                         "Nb of " + s.text(at("B", block)));
+        if (hefUsed == 0 || hef < hefUsed) {
+            hefUsed = hef;
+            nb = valueOfRow(s, r);
+        }
+    }
     const double nsOne = valueBeside(s, "C", "Ns = Ase*fut", individual);
     const double vsOne = valueOfRow(s, rowOf(s, "C", "Vs = ", individual));
     // Vb = k (l/do)^0.2 sqrt(do) lambda sqrt(f'c) ca1^1.5 (D-24) of an edge distance: l the load
@@ -1267,7 +1297,7 @@ void expectEveryBasisLineReproduces(const xlsxtest::SavedSheet& s, const grendol
                          0.9 * fc * valueBeside(s, "C", "eh = ", individual) *
                              anchors.front().diameter / 1000,
                          "Np hooked");
-    expectIndividualStrengthsReproduce(s, individual, groupBasis, nb);
+    expectIndividualStrengthsReproduce(s, individual, groupBasis, firstNb);
     expectIndividualTableIsTheBlocks(s, main);
     expectSideFaceBlocksReproduce(s);
 
@@ -1382,7 +1412,8 @@ void expectEveryBasisLineReproduces(const xlsxtest::SavedSheet& s, const grendol
         const int nao = rowOf(s, "C", "Nao = Tk*pi*da*hef = ", bond);
         const int own = rowOf(s, "C", "hef = Embedment of the anchor of Nao", bond);
         if (nao > 0 && nao < bond + 20) {
-            const double tau = valueBeside(s, "D", "= Characteristic bond stress", individual);
+            const double tau = valueBeside(s, "D", "= Characteristic bond stress",
+                                           rowOf(s, "B", "Bond Strength", individual));
             const double hef = own > 0 && own < nao ? valueOfRow(s, own) : hefUsed;
             expectReproduced(valueOfRow(s, nao), tau * 3.14159 * anchors.front().diameter * hef,
                              "Nao = tau pi da hef");
@@ -1498,9 +1529,10 @@ void expectEveryBasisLineReproduces(const xlsxtest::SavedSheet& s, const grendol
     if (bonded) {
         expectBondedPryoutReproduces(s, pryout, ncbgAll, anchors);
         const int bond = rowOf(s, "B", "Bond Strength", tension);
-        expectGroupFactorReproduces(
-            s, pryout, valueBeside(s, "C", "Scr = ", bond), valueBeside(s, "C", "Tk,max = ", bond),
-            valueBeside(s, "D", "= Characteristic bond stress", individual));
+        expectGroupFactorReproduces(s, pryout, valueBeside(s, "C", "Scr = ", bond),
+                                    valueBeside(s, "C", "Tk,max = ", bond),
+                                    valueBeside(s, "D", "= Characteristic bond stress",
+                                                rowOf(s, "B", "Bond Strength", individual)));
     }
     expectPryoutReproduces(s, bonded ? "Ncpg" : "Ncbg", seismicBelow(s, "Vcpg = ", pryout), gv);
 }
@@ -1866,24 +1898,32 @@ TEST_P(EveryBasisLine, ReproducesWhereTheAnchorsDiffer) {
         // The breakout toward the edge is the edge anchor's: its le = hef = 3.25 in (D.6.2.2,
         // not over 8 da = 5 in), Vb = 7 (3.25 / 0.625)^0.2 sqrt(0.625) sqrt(4000) 6^1.5 = 7 x
         // 1.39061 x 0.790569 x 63.2456 x 14.6969 = 7.153 kips, not the 7.456 of anchor 1's
-        // 4 in. The group's hef 3.25 is the shallowest anchor's; psi cp,N names the anchor
-        // whose embedment it takes.
+        // 4 in. The group's hef 3.25 is the shallowest anchor's; each anchor's own breakout
+        // block is of its own hef (anchor 3's 3.25 in); psi cp,N names the anchor whose
+        // embedment it takes.
         const int individual = rowOf(s, "A", "BASIS - INDIVIDUAL");
-        EXPECT_EQ(s.text(at("C", rowOf(s, "C", "hef = ", individual))),
-                  "hef = Effective embedment depth, the shallowest anchor's = ");
-        // The edge anchor's own block, and the governing strip's Vb in the group's lines.
-        const int own = rowOf(s, "B", "Concrete Breakout Strength, anchor 3", individual);
+        const int third = rowOf(s, "B", "Concrete Breakout Strength, anchor 3", individual);
+        ASSERT_GT(third, 0);
+        EXPECT_EQ(s.text(at("C", third + 1)), "hef = Effective embedment depth of anchor 3 = ");
+        EXPECT_EQ(s.text(at("G", third + 1)), "3.25");
+        // The edge anchor's own shear block, and the governing strip's Vb in the group's lines,
+        // each with the l it takes: the anchors' l differ (4 and 3.25 in).
+        const int own = rowOf(s, "B", "Concrete Breakout Strength, anchor 3",
+                              rowOf(s, "A", "STRENGTH IN SHEAR", individual));
         ASSERT_GT(own, 0);
         EXPECT_EQ(s.text(at("G", rowOf(s, "C", "Vb = ", own))), "7.153");
-        const int next = rowOf(s, "B", "Concrete Pryout Strength", own);
         const int bearing = rowOf(s, "C", "l = Load bearing length", own);
-        EXPECT_TRUE(bearing == 0 || bearing > next) << "le is the hef printed";
+        EXPECT_EQ(s.text(at("C", bearing)),
+                  "l = Load bearing length of anchor 3, min(hef, 8*do) = ");
+        EXPECT_EQ(s.text(at("G", bearing)), "3.25");
         const int group = rowOf(s, "B", "Concrete Breakout Strength",
                                 rowOf(s, "A", "STRENGTH IN SHEAR", groupBasis));
         const int groupVb = rowOf(s, "C", "Vb = Basic breakout", group);
         EXPECT_EQ(s.text(at("G", groupVb)), "7.153");
         const int groupBearing = rowOf(s, "C", "l = Load bearing length", group);
-        EXPECT_TRUE(groupBearing == 0 || groupBearing > groupVb) << "le is the hef printed";
+        ASSERT_GT(groupBearing, 0);
+        EXPECT_LT(groupBearing, groupVb);
+        EXPECT_EQ(s.text(at("G", groupBearing)), "3.25");
         EXPECT_EQ(s.text(at("C", rowOf(s, "C", "hef = Embedment of", groupBasis))),
                   "hef = Embedment of anchor 1 = ");
     } else if (k == Case::UnequalTension) {
@@ -2544,6 +2584,211 @@ TEST_F(PrintedReport, EachAnchorsPryoutIsItsOwnWhateverItsTension) {
         ASSERT_GE(cells.size(), 7u) << id;
         EXPECT_EQ(cells[6], "28.27") << "anchor " << id;
     }
+}
+
+// Every cell of the individual table is the last line of a block of the basis: where the rows of
+// a column differ, the block named for the row's anchors ("Bond Strength, anchors 3 To 4"), else
+// the one block of the column. Returns the blocks' titles by table row and column.
+void expectEveryCellIsTheLastLineOfItsBlock(const xlsxtest::SavedSheet& s) {
+    const int table = rowOf(s, "A", "INDIVIDUAL ANCHOR CAPACITIES");
+    const int individual = rowOf(s, "A", "BASIS - INDIVIDUAL");
+    const int shear = rowOf(s, "A", "STRENGTH IN SHEAR", individual);
+    const int groupBasis = rowOf(s, "A", "BASIS - GROUP");
+    ASSERT_GT(table, 0);
+    ASSERT_GT(shear, individual);
+    std::vector<int> rows;
+    for (int r = table + 6; !s.text(at("A", r)).empty(); ++r)
+        rows.push_back(r);
+    ASSERT_FALSE(rows.empty());
+    const int pullout = rowOf(s, "B", "Concrete Pullout Strength", individual);
+    const std::string pulloutTitle =
+        pullout > 0 && pullout < shear ? "Concrete Pullout Strength" : "Bond Strength";
+    const std::tuple<const char*, std::string, int, int> columns[] = {
+        {"B", "Steel Strength", individual, shear},
+        {"C", "Concrete Breakout Strength", individual, shear},
+        {"D", pulloutTitle, individual, shear},
+        {"E", "Concrete Side-face Blowout Strength", individual, shear},
+        {"F", "Steel Strength", shear, groupBasis},
+        {"G", "Concrete Breakout Strength", shear, groupBasis},
+        {"H", "Concrete Pryout Strength", shear, groupBasis}};
+    for (const auto& [column, title, from, to] : columns) {
+        // The rows' cells that carry a value; N/A stands for a load the anchors do not take.
+        std::vector<int> valued;
+        for (const int r : rows)
+            if (s.text(at(column, r)) != "N/A")
+                valued.push_back(r);
+        const bool apart = std::any_of(valued.begin(), valued.end(), [&](int r) {
+            return s.text(at(column, r)) != s.text(at(column, valued.front()));
+        });
+        for (const int r : valued) {
+            const std::string ids = s.text(at("A", r));
+            const std::string named =
+                title + (ids.find(" To ") == std::string::npos ? ", anchor " : ", anchors ") + ids;
+            int block = 0;
+            for (int b = rowOf(s, "B", title, from); b > 0 && b < to;
+                 b = rowOf(s, "B", title, b + 1))
+                if (s.text(at("B", b)) == (apart ? named : title))
+                    block = b;
+            ASSERT_GT(block, 0) << "no block \"" << (apart ? named : title) << "\" for " << column
+                                << r;
+            const int last = lastLineOfBlock(s, s.text(at("B", block)), block);
+            EXPECT_NEAR(number(s, at(column, r)), number(s, at("G", last)), 0.0011)
+                << column << r << " and the last line of \"" << s.text(at("B", block)) << "\"";
+        }
+    }
+}
+
+TEST_F(PrintedReport, EachAnchorsOwnStrengthsAreOfItsOwnEmbedment) {
+    // Four bonded 3/4 in anchors (da 0.75 in, tau cr 1.0 ksi, kc 17) as a 2 x 2 at 6 in, X 14 and
+    // 20, Z -3 and +3, in a 48 x 48 x 12 in footing of 4,000 psi concrete, cracked, seismic risk
+    // High; the two at Z = -3 embedded 6 in, the two at Z = +3 4 in (and the mirror image about
+    // the X axis: the deeper two at Z = +3); 4 kips of tension and 2 of shear along X. Each
+    // anchor's own strengths are of its own hef:
+    //   Nb = kc sqrt(f'c) hef^1.5 (D-7): 17 x 63.2456 x 14.6969 = 15.802 kips at 6 in, 17 x
+    //   63.2456 x 8 = 8.601 kips at 4 in (before, 8.601 for all four, of the shallowest);
+    //   Nao = tau pi da hef: 1.0 x 3.14159 x 0.75 x 6 = 14.137 kips, x 4 = 9.425 kips;
+    //   Vcp = kcp min(Nb, Nao) (D-30), kcp 2: 2 x 14.137 = 28.274 at 6 in (before, 2 x 8.601 =
+    //   17.203), 2 x 8.601 = 17.203 at 4 in.
+    // The group keeps the shallowest anchor's hef, 4 in, and each Vb line its l = min(hef, 8 da
+    // = 6): 6 and 4, printed since they differ.
+    const double rootFc = std::sqrt(4000.0);
+    const auto nb = [&](double hef) { return 17 * rootFc * std::pow(hef, 1.5) / 1000; };
+    const auto nao = [](double hef) { return 1.0 * 3.14159265 * 0.75 * hef; };
+    const auto vcp = [&](double hef) { return 2 * std::min(nb(hef), nao(hef)); };
+    for (const float deeperSide : {-3.0f, 3.0f}) {
+        SCOPED_TRACE(deeperSide < 0 ? "the deeper anchors at Z = -3" : "the mirror image");
+        resultfixtures::Connection c = resultfixtures::bonded();
+        c.pattern = 2;
+        c.anchors = {{14, deeperSide}, {20, deeperSide}, {14, -deeperSide}, {20, -deeperSide}};
+        c.width = c.length = 48;
+        c.height = 12;
+        c.embedment = 6;
+        c.seismicRisk = 2;
+        c.concreteCondition = 0;
+        c.combinations = {{"1.2D + 1.6L", -4, 2}};
+        resultfixtures::writeProject(c);
+        for (std::size_t i = 3; i <= 4; ++i)
+            kelvarin::projectData().AnchorData.Anchors[i].Embedment = 4;
+        ASSERT_TRUE(kelvarin::design::RunDesign())
+            << (shell.messages.empty() ? "" : shell.messages[0]);
+        const xlsxtest::SavedSheet s(
+            reportOfLastRun(deeperSide < 0 ? "two-embedments" : "two-embedments-mirrored"));
+        for (long id = 1; id <= 4; ++id) {
+            const double hef = id <= 2 ? 6 : 4;
+            SCOPED_TRACE("anchor " + std::to_string(id));
+            const int row = individualRowOf(s, id);
+            ASSERT_GT(row, 0);
+            EXPECT_NEAR(number(s, at("C", row)), nb(hef), 0.0011) << "Nb";
+            EXPECT_NEAR(number(s, at("D", row)), nao(hef), 0.0011) << "Nao";
+            EXPECT_NEAR(number(s, at("H", row)), vcp(hef), 0.0011) << "Vcp";
+        }
+        expectEveryCellIsTheLastLineOfItsBlock(s);
+        // Each block names its anchors' own hef, and its lines recompute from it.
+        const int individual = rowOf(s, "A", "BASIS - INDIVIDUAL");
+        for (long id = 1; id <= 4; ++id) {
+            const double hef = id <= 2 ? 6 : 4;
+            const std::string row = s.text(at("A", individualRowOf(s, id)));
+            const std::string ids =
+                (row.find(" To ") == std::string::npos ? "anchor " : "anchors ") + row;
+            const int breakout = rowOf(s, "B", "Concrete Breakout Strength, " + ids, individual);
+            ASSERT_GT(breakout, 0) << ids;
+            EXPECT_EQ(valueBeside(s, "C", "hef = Effective embedment depth of anchor ", breakout),
+                      hef);
+            EXPECT_NEAR(valueBeside(s, "C", "Nb = Kc*", breakout),
+                        valueBeside(s, "C", "Kc = ", breakout) * rootFc * std::pow(hef, 1.5) / 1000,
+                        0.0011);
+            const int bond = rowOf(s, "B", "Bond Strength, " + ids, individual);
+            ASSERT_GT(bond, 0) << ids;
+            EXPECT_EQ(valueBeside(s, "C", "hef = Embedment of anchor ", bond), hef);
+            EXPECT_NEAR(valueBeside(s, "C", "Nao = ", bond),
+                        valueBeside(s, "D", "= Characteristic bond stress", bond) * 3.14159 * 0.75 *
+                            hef,
+                        0.0011);
+            const int pryout = rowOf(s, "B", "Concrete Pryout Strength, " + ids, individual);
+            ASSERT_GT(pryout, 0) << ids;
+            EXPECT_NEAR(
+                valueBeside(s, "C", "Vcp = ", pryout),
+                valueBeside(s, "C", "Kcp = ", pryout) *
+                    std::min(valueBeside(s, "C", "Nb = Breakout strength of anchor", pryout),
+                             valueBeside(s, "C", "Nao = Bond strength of anchor", pryout)),
+                0.0011);
+        }
+        // Every Vb line of both bases, the group's among them, names the l of its anchor and
+        // recomputes from it and the Ca1 above it: Vb = 7 (l/da)^0.2 sqrt(da) sqrt(f'c) Ca1^1.5
+        // (D-24), da 0.75 in, lambda 1.
+        const int end = rowOf(s, "A", "BASIS - GROUP") + 400;
+        int lines = 0;
+        for (int vb = rowOf(s, "C", "Vb = ", individual); vb > 0 && vb < end;
+             vb = rowOf(s, "C", "Vb = ", vb + 1)) {
+            ++lines;
+            int l = 0, ca1 = 0;
+            for (int r = vb - 1; r > vb - 25 && s.text(at("B", r)).empty(); --r) {
+                const std::string c = s.text(at("C", r)), d = s.text(at("D", r));
+                if (l == 0 && c.rfind("l = Load bearing length of anchor ", 0) == 0)
+                    l = r;
+                if (ca1 == 0 &&
+                    (c.rfind("Ca1 = Limited", 0) == 0 ||
+                     (c == "Ca1" && (d.rfind("Edge distance", 0) == 0 ||
+                                     d.find("ffective edge distance") != std::string::npos))))
+                    ca1 = r;
+            }
+            ASSERT_GT(l, 0) << "no l above the Vb of row " << vb;
+            ASSERT_GT(ca1, 0) << "no Ca1 above the Vb of row " << vb;
+            const double da = 0.75;
+            expectReproduced(valueOfRow(s, vb),
+                             7 * std::pow(valueOfRow(s, l) / da, 0.2) * std::sqrt(da) * rootFc *
+                                 std::pow(valueOfRow(s, ca1), 1.5) / 1000,
+                             "Vb of row " + std::to_string(vb));
+        }
+        EXPECT_GT(lines, 4) << "a Vb of each anchor's own block and of the group's";
+    }
+}
+
+TEST_F(PrintedReport, TheGroupsNbStandsApartWhereItsShallowestAnchorsResistNoTension) {
+    // The bonded 2 x 2 above (deeper anchors 1 and 2 at 6 in, 3 and 4 at 4 in), anchors 3 and 4
+    // set not to resist tension. The group's breakout keeps the hef of its shallowest anchor,
+    // 4 in (Ano = 9 x 4^2 = 144 sq in), whose Nb no anchor in tension has: a block of its own
+    // gives it, Nb = 17 sqrt(4000) 4^1.5 / 1000 = 17 x 63.2456 x 8 / 1000 = 8.601 kips, which the
+    // group's Ncbg = phi (An/Ano) psi Nb takes. Anchors 3 and 4 keep their own pryout, 2 x min(
+    // 8.601, 1.0 x 3.14159 x 0.75 x 4 = 9.425) = 17.203 kips.
+    resultfixtures::Connection c = resultfixtures::bonded();
+    c.pattern = 2;
+    c.anchors = {{14, -3}, {20, -3}, {14, 3}, {20, 3}};
+    c.width = c.length = 48;
+    c.height = 12;
+    c.embedment = 6;
+    c.concreteCondition = 0;
+    c.combinations = {{"1.2D + 1.6L", -4, 2}};
+    c.notResistingTension = {3, 4};
+    resultfixtures::writeProject(c);
+    for (std::size_t i = 3; i <= 4; ++i)
+        kelvarin::projectData().AnchorData.Anchors[i].Embedment = 4;
+    ASSERT_TRUE(kelvarin::design::RunDesign()) << (shell.messages.empty() ? "" : shell.messages[0]);
+    const xlsxtest::SavedSheet s(reportOfLastRun("group-hef-of-anchors-out-of-tension"));
+    const double nb = 17 * std::sqrt(4000.0) * std::pow(4.0, 1.5) / 1000;
+    const int individual = rowOf(s, "A", "BASIS - INDIVIDUAL");
+    const int block = rowOf(s, "B", "Concrete Breakout Strength of the group", individual);
+    ASSERT_GT(block, 0);
+    EXPECT_LT(block, rowOf(s, "A", "STRENGTH IN SHEAR", individual));
+    EXPECT_EQ(valueBeside(s, "C", "hef = Effective embedment depth, the shallowest", block), 4);
+    const double printed = valueBeside(s, "C", "Nb = Kc*", block);
+    EXPECT_NEAR(printed, nb, 0.0011);
+    const int groupBasis = rowOf(s, "A", "BASIS - GROUP");
+    const int breakout = rowOf(s, "B", "Concrete Breakout Strength",
+                               rowOf(s, "A", "STRENGTH IN TENSION", groupBasis));
+    const double ano = valueBeside(s, "C", "Ano = ", breakout);
+    EXPECT_NEAR(ano, 9 * 4.0 * 4.0, 0.0005);
+    double psiN = valueBeside(s, "C", "An = ", breakout) / ano;
+    for (const char* factor : {"\u03A8ec,N", "\u03A8ed,N", "\u03A8c,N", "\u03A8cp,N"})
+        psiN *= valueBeside(s, "C", factor, breakout);
+    const DesignLines b =
+        readDesignLines(s, "Ncbg = ", "Ncbg", breakout, seismicBelow(s, "Ncbg = ", breakout));
+    expectReproduced(b.strength, b.phi * psiN * printed, "Ncbg = phi (An/Ano) psi Nb");
+    for (const long id : {3L, 4L})
+        EXPECT_NEAR(number(s, at("H", individualRowOf(s, id))),
+                    2 * std::min(nb, 1.0 * 3.14159265 * 0.75 * 4), 0.0011)
+            << "anchor " << id;
+    expectEveryCellIsTheLastLineOfItsBlock(s);
 }
 
 // ---------------------------------------------------------------- page breaks
