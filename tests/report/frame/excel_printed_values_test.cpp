@@ -2360,7 +2360,10 @@ TEST_F(PrintedReport, ANotCarriedBasisGivesTheLinesOfTheStrengthsItsRowsPrint) {
             EXPECT_LT(pullout, rowOf(s, "A", "STRENGTH IN SHEAR", tension));
             EXPECT_NEAR(valueBeside(s, "C", "Npn = ", pullout), 0.7 * 2 * 20.928, 0.002);
         }
-        expectEveryBasisLineReproduces(s, resultfixtures::engine());
+        // Every line of the grid's basis is recomputed where its combinations are not carried
+        // (ACombinationNotCarriedShowsNoModeNoCombinedRatioAndItsLinesReproduce).
+        if (bonded)
+            expectEveryBasisLineReproduces(s, resultfixtures::engine());
     }
 }
 
