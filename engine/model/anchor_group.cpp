@@ -282,6 +282,10 @@ float collAnchors::PryoutBondArea() const {
     return run_.PryoutBondArea;
 }
 
+std::vector<float> collAnchors::AnchorAxialLoadsOfCombination(long id) const {
+    return ofCombination(run_.CombAnchorAxialLoads, id);
+}
+
 std::int16_t collAnchors::TensionAnchorCountOfCombination(long id) const {
     return ofCombination(run_.CombTensionAnchorCount, id);
 }

@@ -165,6 +165,21 @@ public:
     // Result of a bolt circle: the side distance ca2 that its psi_ed,V takes (D.6.2.6), the
     // smaller of the distances to the faces either side across the shear; 0 of other patterns.
     float BoltCircleShearSideDistance() const { return boltCircleShearSideDistance_; }
+    // Result of a bolt circle: what its projected area Avc for shear along X or Z is worked out
+    // from (D.6.2.1): the edge distance ca1 toward the loaded face, the ca1 taken where the member
+    // is narrow or thin (D.6.2.4), which Avco = 4.5 ca1^2 takes, and the width and depth of Avc.
+    struct BoltCircleShearArea {
+        float ca1 = 0;
+        float ca1Used = 0;
+        float width = 0;
+        float depth = 0;
+    };
+    BoltCircleShearArea BoltCircleShearAreaOf(bool alongX) const {
+        return alongX ? boltCircleShearAreaX_ : boltCircleShearAreaZ_;
+    }
+    // Result: each anchor's axial load of a combination by ID, as the run shared it out (tension
+    // negative); none of a combination the run did not share.
+    std::vector<float> AnchorAxialLoadsOfCombination(long id) const;
     float SingleAnchorShearArea() const { return singleAnchorShearArea_; }
     float SingleAnchorTensionArea() const { return singleAnchorTensionArea_; }
     // The smaller edge distance to the two faces square to the face of ca,min.
@@ -258,6 +273,8 @@ private:
     float limitingShearEdgeDistanceC1Z_ = 0;
     float limitingShearEdgeDistanceC1X_ = 0;
     float boltCircleShearSideDistance_ = 0;
+    BoltCircleShearArea boltCircleShearAreaX_;
+    BoltCircleShearArea boltCircleShearAreaZ_;
     float singleAnchorShearArea_ = 0;
     float singleAnchorTensionArea_ = 0;
     float tensilePerpendicularEdgeDistance_ = 0;

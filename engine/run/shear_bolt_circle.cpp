@@ -85,6 +85,15 @@ AnchorGroupShearRun::WorkOutBoltCircleGeometry(ShearAxis axis) {
     return g;
 }
 
+void AnchorGroupShearRun::KeepBoltCircleShearArea(const BoltCircleGeometry& g, ShearAxis axis) {
+    collAnchors::BoltCircleShearArea& kept =
+        axis == ShearAxis::X ? group_.boltCircleShearAreaX_ : group_.boltCircleShearAreaZ_;
+    kept = {g.ca1, g.ca1e, g.width, 0};
+    // The depth of Avc: 1.5 ca1, at most the member's thickness (D.6.2.1).
+    carryOn(
+        [&] { kept.depth = CapAtOneAndHalf(g.ca1Area, require(engineState().gGeometry).Height); });
+}
+
 void AnchorGroupShearRun::ComputeBoltCircleShearArea(float& area, ShearAxis axis) {
     AnchorGroupRunFields& f = run();
     BoltCircleGeometry g;
@@ -134,6 +143,7 @@ void AnchorGroupShearRun::ComputeCircularShearBreakout(cLoads& combination, floa
         carryOn([&] { geometry = WorkOutBoltCircleGeometry(axis); });
         d->ca1 = geometry.ca1e;
         d->psi6 = psi6;
+        KeepBoltCircleShearArea(geometry, axis);
         const float ca2 = SmallerOf(geometry.ca2a, geometry.ca2b);
         // The side distances come from the member and the circle, not the loads or the
         // direction: the same for every combination, so the governing one's too.

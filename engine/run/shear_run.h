@@ -230,6 +230,8 @@ private:
         std::int32_t shearCount = 0;
     };
     BoltCircleGeometry WorkOutBoltCircleGeometry(ShearAxis axis);
+    // Keeps for the reports what the bolt circle's Avc along the axis is worked out from.
+    void KeepBoltCircleShearArea(const BoltCircleGeometry& g, ShearAxis axis);
     struct StripGeometryOfDirection {
         const skelmar::collStrips* strips = nullptr;
         std::string direction;

@@ -496,27 +496,25 @@ std::vector<OwnBreakoutRow> ownBreakoutRows(const grendolt::Main& pier) {
     return rows;
 }
 
-// One row's block from E; returns its last row.
-int writeOwnBreakoutBlock(clsExcelReport& report, const platform::Worksheet& sheet, int E,
+// One anchor's lines from the row after last: its own edge distances and Vb perpendicular to the
+// edge, and where twice its Vb toward the face across is smaller, that. Returns its last row.
+int writeOwnBreakoutLines(clsExcelReport& report, const platform::Worksheet& sheet, int last,
                           const grendolt::Main& pier, const std::string& closing,
-                          const OwnBreakoutRow& own) {
-    const grendolt::cAnchor& a = *own.anchor;
+                          const grendolt::cAnchor& a, bool alongX) {
     const grendolt::cAnchorCapacity& c = require(a.Capacity);
-    putText(sheet, cellAt("B", E + 2), "Concrete Breakout Strength, " + own.row.anchorsText());
-    const grendolt::OwnShearEdge& perpendicular = own.alongX ? c.ShearEdgeX : c.ShearEdgeZ;
-    const grendolt::OwnShearEdge& across = own.alongX ? c.ShearEdgeZ : c.ShearEdgeX;
-    const float vb = own.alongX ? c.ShearConcBreakOutStrengthX : c.ShearConcBreakOutStrengthZ;
-    const float vbAcross = own.alongX ? c.ShearConcBreakOutStrengthZ : c.ShearConcBreakOutStrengthX;
-    const int edges = writeOwnEdgeDistances(report, sheet, E + 3, pier, a.ID, perpendicular);
-    int last = writeBasicShearStrength(
+    const grendolt::OwnShearEdge& perpendicular = alongX ? c.ShearEdgeX : c.ShearEdgeZ;
+    const grendolt::OwnShearEdge& across = alongX ? c.ShearEdgeZ : c.ShearEdgeX;
+    const float vb = alongX ? c.ShearConcBreakOutStrengthX : c.ShearConcBreakOutStrengthZ;
+    const float vbAcross = alongX ? c.ShearConcBreakOutStrengthZ : c.ShearConcBreakOutStrengthX;
+    const int edges = writeOwnEdgeDistances(report, sheet, last + 1, pier, a.ID, perpendicular);
+    last = writeBasicShearStrength(
         report, sheet, edges + 1, pier, closing, [&]() -> const grendolt::cAnchor& { return a; },
         [&] { return double(vb); });
     if (!(c.ShearConcBreakOutStrength < vb))
         return last;
     putText(sheet, cellAt("C", last + 1),
-            "Shear along " + std::string(own.alongX ? "X" : "Z") +
-                " parallel to the edge: toward " + across.Direction +
-                ", taken perpendicular to that edge");
+            "Shear along " + std::string(alongX ? "X" : "Z") + " parallel to the edge: toward " +
+                across.Direction + ", taken perpendicular to that edge");
     last = writeOwnEdgeDistances(report, sheet, last + 2, pier, a.ID, across) + 1;
     putText(sheet, cellAt("C", last), "Vb = Basic breakout strength of one anchor = ");
     putText(sheet, cellAt("G", last), excel::formattedValue(vbAcross));
@@ -524,6 +522,41 @@ int writeOwnBreakoutBlock(clsExcelReport& report, const platform::Worksheet& she
     ++last;
     putText(sheet, cellAt("C", last), "Vcb = Parallel to the edge, 2*Vb = ");
     putText(sheet, cellAt("G", last), excel::formattedValue(c.ShearConcBreakOutStrength));
+    return last;
+}
+
+// The edge distances an anchor's lines print, as printed: anchors of the same print the same
+// lines.
+std::string printedEdges(const grendolt::cAnchor& a) {
+    const grendolt::cAnchorCapacity& c = require(a.Capacity);
+    std::string text;
+    for (const grendolt::OwnShearEdge* e : {&c.ShearEdgeX, &c.ShearEdgeZ})
+        for (const float value : {e->Ca1, e->Ca1Used, e->Ca2Max, e->Ca2Min})
+            text += excel::formattedValue(value) + " ";
+    return text;
+}
+
+// One row's block from E: the lines of each of its anchors whose edge distances differ from
+// those printed before it (a row stands for anchors of the same strengths, not the same edge
+// distances: "3 To 4" of a mirror image). Returns its last row.
+int writeOwnBreakoutBlock(clsExcelReport& report, const platform::Worksheet& sheet, int E,
+                          const grendolt::Main& pier, const std::string& closing,
+                          const OwnBreakoutRow& own) {
+    putText(sheet, cellAt("B", E + 2), "Concrete Breakout Strength, " + own.row.anchorsText());
+    const grendolt::collAnchors& group = require(pier.Anchors());
+    std::vector<std::string> printed;
+    int last = E + 2;
+    for (long id = own.row.first; id <= own.row.last; ++id) {
+        const grendolt::cAnchor* a =
+            id == own.anchor->ID ? own.anchor : excel::anchorWithId(group, id);
+        if (!a || !a->Capacity)
+            continue;
+        const std::string edges = printedEdges(*a);
+        if (std::find(printed.begin(), printed.end(), edges) != printed.end())
+            continue;
+        printed.push_back(edges);
+        last = writeOwnBreakoutLines(report, sheet, last, pier, closing, *a, own.alongX);
+    }
     return last;
 }
 
@@ -540,7 +573,7 @@ bool clsExcelReport::WriteIndividualBasis(platform::Worksheet Sheet, Row& Curren
 
 bool clsExcelReport::WriteBasisSection(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow,
                                        const std::string& Title,
-                                       std::initializer_list<BasisBlock> Blocks) {
+                                       const std::vector<BasisBlock>& Blocks) {
     const Row S = CurrentRow;
     WriteSectionTitle(Sheet, "A", std::to_string(S), Title);
     WriteSectionTitle(Sheet, "I", std::to_string(S), "EQUATIONS");
@@ -849,7 +882,8 @@ namespace {
 int writeSideFaceBlock(clsExcelReport& report, const platform::Worksheet& sheet, int E,
                        const std::string& title, const grendolt::cAnchor* anchor,
                        const std::string& value, bool notAvailable) {
-    putText(sheet, cellAt("B", E + 2), title);
+    if (!title.empty())
+        putText(sheet, cellAt("B", E + 2), title);
     const bool applies = anchor && !notAvailable && platform::val(value) > 0;
     const int nsb = applies ? E + 6 : E + 3;
     if (applies) {
@@ -874,6 +908,27 @@ int writeSideFaceBlock(clsExcelReport& report, const platform::Worksheet& sheet,
     return nsb;
 }
 
+// The anchors a row of the individual table stands for, its first (given) first.
+std::vector<const grendolt::cAnchor*> anchorsOfRow(const grendolt::Main& pier,
+                                                   const excel::IndividualRow& row,
+                                                   const grendolt::cAnchor* first) {
+    std::vector<const grendolt::cAnchor*> anchors{first};
+    step([&] {
+        const grendolt::collAnchors& group = require(pier.Anchors());
+        for (long id = row.first + 1; id <= row.last; ++id)
+            if (const grendolt::cAnchor* a = excel::anchorWithId(group, id))
+                anchors.push_back(a);
+    });
+    return anchors;
+}
+
+// The side-face blowout lines of an anchor as printed: c, ca2 and the corner factor.
+std::string sideFaceEdges(const grendolt::cAnchor& a) {
+    return excel::formattedValue(a.SideFaceEdgeDistance()) + " " +
+           excel::formattedValue(a.SideFacePerpendicularEdgeDistance()) + " " +
+           excel::formattedValue(a.C2CRatioForSideFaceBlowout());
+}
+
 } // namespace
 
 bool clsExcelReport::WriteBasisSideFaceBlowout(platform::Worksheet Sheet, Row& CurrentRow,
@@ -890,11 +945,21 @@ bool clsExcelReport::WriteBasisSideFaceBlowout(platform::Worksheet Sheet, Row& C
                 value = excel::formattedValue(
                     require(anchor->Capacity).TensileConcSideFaceBlowoutStrength);
             });
-            const int nsb = writeSideFaceBlock(*this, Sheet, CurrentRow,
-                                               title + ", " + row.anchorsText(), anchor, value,
-                                               platform::val(value) == 0);
-            step([&] { CurrentRow = row16(nsb); });
-            EndRow = CurrentRow;
+            // Each anchor of the row whose c, ca2 and corner factor differ from those printed
+            // before it has its own lines under the row's title.
+            std::vector<std::string> printed;
+            for (const grendolt::cAnchor* a : anchorsOfRow(*Pier, row, anchor)) {
+                const std::string edges = sideFaceEdges(*a);
+                if (std::find(printed.begin(), printed.end(), edges) != printed.end())
+                    continue;
+                const int nsb = writeSideFaceBlock(
+                    *this, Sheet, printed.empty() ? CurrentRow : CurrentRow - 2,
+                    printed.empty() ? title + ", " + row.anchorsText() : std::string(), a, value,
+                    platform::val(value) == 0);
+                printed.push_back(edges);
+                step([&] { CurrentRow = row16(nsb); });
+                EndRow = CurrentRow;
+            }
         }
         return true;
     }

@@ -48,6 +48,30 @@ double roundedToPattern(double value) {
     return platform::val(excel::formattedValue(value));
 }
 
+// Where the governing tension combination is not carried, the IDs of the carried combinations
+// whose tension exceeds their design strength (as the tension table's remark tests it); none
+// else.
+std::vector<long> carriedFailingTension(const grendolt::Main& pier) {
+    std::vector<long> failing;
+    step([&] {
+        const grendolt::collAnchors& group = require(pier.Anchors());
+        const auto& combinations = require(pier.ResolvedUltimateLoads());
+        const long governing = group.GoverningTensileLoadComb();
+        if (governing < 1 || governing > combinations.Count() ||
+            group.CombinationCarried(require(combinations.Item(governing)).ID))
+            return;
+        for (const auto& load : combinations) {
+            if (!load || !load->GroupCapacity || !group.CombinationCarried(load->ID))
+                continue;
+            const float axial = group.AxialLoadShown(*load);
+            if (axial < 0 &&
+                std::fabs(axial) > std::fabs(load->GroupCapacity->GovernTensileCapacity))
+                failing.push_back(load->ID);
+        }
+    });
+    return failing;
+}
+
 // Psi labels run together for a row of repeated labels, each padded to its five characters.
 std::string labelRow(std::initializer_list<std::string> labels) {
     std::string row;
@@ -59,13 +83,37 @@ std::string labelRow(std::initializer_list<std::string> labels) {
 } // namespace
 
 bool clsExcelReport::WriteGroupBasis(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow) {
-    return WriteBasisSection(
-        Sheet, CurrentRow, EndRow, "BASIS - GROUP ANCHOR CAPACITIES",
-        {&clsExcelReport::WriteGroupBasisTensionSteel,
-         &clsExcelReport::WriteGroupBasisTensionBreakout, &clsExcelReport::WriteGroupBasisPullout,
-         &clsExcelReport::WriteGroupBasisSideFaceBlowout,
-         &clsExcelReport::WriteGroupBasisShearSteel, &clsExcelReport::WriteGroupBasisShearBreakout,
-         &clsExcelReport::WriteGroupBasisPryout});
+    const std::vector<BasisBlock> tension = {&clsExcelReport::WriteGroupBasisTensionSteel,
+                                             &clsExcelReport::WriteGroupBasisTensionBreakout,
+                                             &clsExcelReport::WriteGroupBasisPullout,
+                                             &clsExcelReport::WriteGroupBasisSideFaceBlowout};
+    // The governing combination's tension lines; where it is not carried, those of each carried
+    // combination that fails in tension after them, so that no failure goes without its lines.
+    std::vector<BasisBlock> blocks = tension;
+    CarriedFailingTensionCombs = Pier ? carriedFailingTension(*Pier) : std::vector<long>();
+    CarriedTensionComb = 0;
+    for (std::size_t k = 0; k < CarriedFailingTensionCombs.size(); ++k) {
+        blocks.push_back(&clsExcelReport::WriteGroupBasisNextCarriedTension);
+        blocks.insert(blocks.end(), tension.begin(), tension.end());
+    }
+    for (BasisBlock shear :
+         {&clsExcelReport::WriteGroupBasisShearSteel, &clsExcelReport::WriteGroupBasisShearBreakout,
+          &clsExcelReport::WriteGroupBasisPryout})
+        blocks.push_back(shear);
+    const bool written =
+        WriteBasisSection(Sheet, CurrentRow, EndRow, "BASIS - GROUP ANCHOR CAPACITIES", blocks);
+    CarriedTensionComb = 0;
+    return written;
+}
+
+// The next carried combination whose tension fails: the tension blocks after it write its lines.
+bool clsExcelReport::WriteGroupBasisNextCarriedTension(platform::Worksheet, Row& CurrentRow,
+                                                       Row& EndRow) {
+    const auto& combs = CarriedFailingTensionCombs;
+    const auto at = std::find(combs.begin(), combs.end(), CarriedTensionComb);
+    CarriedTensionComb = at == combs.end() ? combs.front() : at + 1 == combs.end() ? 0 : *(at + 1);
+    EndRow = CurrentRow;
+    return true;
 }
 
 // ------------------------------------------------------------------ shared line writing
@@ -241,9 +289,8 @@ bool seismicCombination(const grendolt::Main& pier, long position) {
 }
 
 // "Not carried, see note N" where no anchor can carry the tension of the combination at the
-// position: it has no tension strength, and its steel, pullout and side-face blowout lines are
-// left out; its breakout (and bond) lines stay, the basis of the pryout lines below. Empty where
-// it is carried.
+// position: it has no tension strength, and its lines are those of the anchors resisting
+// tension, as its rows in the tables. Empty where it is carried.
 std::string notCarriedOf(const grendolt::Main& pier, long position) {
     const grendolt::cLoads* load = combinationAt(pier, position);
     const grendolt::collAnchors* group = pier.Anchors().get();
@@ -281,6 +328,26 @@ std::int16_t anchorOfShare(const grendolt::Main& pier, long governingComb, std::
     return std::fabs(std::fabs(static_cast<double>(load)) - whole) <= 1e-4 * whole ? 0 : anchor;
 }
 
+// A bolt circle's anchors in tension, each with its tension of the combination, whose sum is Nua
+// above: a grid's are printed with its anchor forces, a circle's here.
+void writeCircleAnchorTensions(BasisLines& line, const grendolt::Main& pier, long combination) {
+    std::vector<float> loads;
+    step([&] {
+        const grendolt::collAnchors& group = require(pier.Anchors());
+        if (group.PatternShape != grendolt::cvShape::Circular &&
+            group.PatternShape != grendolt::cvShape::Octagonal)
+            return;
+        if (const grendolt::cLoads* load = combinationAt(pier, combination))
+            loads = group.AnchorAxialLoadsOfCombination(load->ID);
+    });
+    for (std::size_t id = 1; id < loads.size(); ++id)
+        if (loads[id] < 0) {
+            const std::string anchor = std::to_string(id);
+            line.valueLine("Nua," + anchor + " = Tension of anchor " + anchor + " = ",
+                           std::fabs(loads[id]));
+        }
+}
+
 // The lines of a mode checked on its most highly stressed anchor (ACI 318 D.4.1): the tension of
 // the anchors in tension (unless printed above, withTotal false) and that anchor's; returns the
 // factor the group's strength takes, "Nua/Nua,<anchor>", or nothing where the anchors share
@@ -290,11 +357,13 @@ std::string writeMostStressedAnchor(BasisLines& line, const grendolt::Main& pier
                                     bool withTotal) {
     if (anchor == 0)
         return {};
-    if (withTotal)
+    if (withTotal) {
         line.valueLine("Nua = Tension of the anchors in tension = ", readValue([&]() -> Value {
                            const grendolt::cLoads* combination = combinationAt(pier, governingComb);
                            return combination ? Value(std::fabs(combination->Axial)) : Value();
                        }));
+        writeCircleAnchorTensions(line, pier, governingComb);
+    }
     const std::string symbol = "Nua," + std::to_string(anchor);
     line.valueLine(mostStressedCaption(anchor), std::fabs(load));
     return "Nua/" + symbol;
@@ -304,22 +373,28 @@ std::string writeMostStressedAnchor(BasisLines& line, const grendolt::Main& pier
 
 bool clsExcelReport::WriteGroupBasisTensionSteel(platform::Worksheet Sheet, Row& CurrentRow,
                                                  Row& EndRow) {
-    step([&] { GoverningTensionComb = require(Pier->Anchors()).GoverningTensileLoadComb(); });
+    // The governing combination, or a carried one that fails where that is not carried.
+    const bool carriedPass = CarriedTensionComb != 0;
+    step([&] {
+        GoverningTensionComb = carriedPass ? row16(CarriedTensionComb)
+                                           : require(Pier->Anchors()).GoverningTensileLoadComb();
+    });
     BasisLines line{*this, Sheet, CurrentRow};
     line.next(2);
-    line.text("A", "STRENGTH IN TENSION");
+    line.text("A", carriedPass ? "STRENGTH IN TENSION OF A COMBINATION CARRIED THAT FAILS"
+                               : "STRENGTH IN TENSION");
     step([&] { Sheet.Range(cellAt("A", CurrentRow)).Font().setBold(true); });
     line.next(1);
-    line.text("B", "Governing Load Combination");
+    line.text("B", carriedPass ? "Load Combination" : "Governing Load Combination");
     line.value(std::to_string(GoverningTensionComb));
-    if (const std::string notCarried = notCarriedOf(*Pier, GoverningTensionComb);
-        !notCarried.empty()) {
+    // A combination not carried has no strength of its own: its rows, and the lines below, are
+    // the strengths of the anchors that resist tension, which cannot carry it.
+    const std::string notCarried = notCarriedOf(*Pier, GoverningTensionComb);
+    if (!notCarried.empty()) {
         line.next(2);
-        line.text("B", notCarried + ": no anchor resists this tension, and the group has no");
+        line.text("B", notCarried + ": the anchors that resist tension cannot carry this");
         line.next(1);
-        line.text("B", "steel, pullout or side-face blowout strength for it");
-        EndRow = CurrentRow;
-        return true;
+        line.text("B", "tension; the strengths below are theirs, as the tables give them");
     }
     line.heading("Steel Strength");
     // n of the steel and pullout lines: the anchors whose strengths the group's sum.
@@ -332,8 +407,9 @@ bool clsExcelReport::WriteGroupBasisTensionSteel(platform::Worksheet Sheet, Row&
         noneInTension = group.NoAnchorInTensionOfCombination(GoverningTensionComb);
     });
     line.next(1);
-    line.text("C", noneInTension ? "n = Number of anchors resisting tension, none in tension = "
-                                 : "n = Number of anchors in tension = ");
+    line.text("C", !notCarried.empty() ? "n = Number of anchors resisting tension = "
+                   : noneInTension ? "n = Number of anchors resisting tension, none in tension = "
+                                   : "n = Number of anchors in tension = ");
     line.value(count > 0 ? std::to_string(count) : textOf(Value()));
     // Checked on the most highly stressed anchor where it carries more than the others (ACI 318
     // D.4.1): the group's strength is the group's tension at which that anchor reaches its own.
@@ -940,11 +1016,6 @@ void writePulloutLines(BasisLines& line, const grendolt::Main& pier, long govern
 bool clsExcelReport::WriteGroupBasisPullout(platform::Worksheet Sheet, Row& CurrentRow,
                                             Row& EndRow) {
     const PulloutKind kind = pulloutKindOf(*Pier);
-    // The bond lines stay where the combination is not carried: the pryout's bond reads them.
-    if (kind != PulloutKind::Bond && !notCarriedOf(*Pier, GoverningTensionComb).empty()) {
-        EndRow = CurrentRow;
-        return true;
-    }
     BasisLines line{*this, Sheet, CurrentRow};
     line.next(2);
     if (kind == PulloutKind::Pullout) {
@@ -1044,10 +1115,6 @@ void writeSideFaceGroupLines(BasisLines& line, const Capacity& governing) {
 
 bool clsExcelReport::WriteGroupBasisSideFaceBlowout(platform::Worksheet Sheet, Row& CurrentRow,
                                                     Row& EndRow) {
-    if (!notCarriedOf(*Pier, GoverningTensionComb).empty()) {
-        EndRow = CurrentRow;
-        return true;
-    }
     const Capacity* governing = groupResultAt(*Pier, GoverningTensionComb);
     BasisLines line{*this, Sheet, CurrentRow};
     line.heading("Concrete Side-face Blowout Strength");
@@ -1184,6 +1251,8 @@ struct ShearBreakoutBasis {
         Value strength;
     };
     std::optional<Parallel> parallelStrip;
+    // Of a bolt circle, what its Av and Avo are worked from in the direction of its Av.
+    std::optional<grendolt::collAnchors::BoltCircleShearArea> circleArea;
     std::string direction;
     std::optional<std::string> combination;
     bool strips = false;
@@ -1360,6 +1429,9 @@ void readCircleBasis(const grendolt::Main& pier, const grendolt::collAnchors& gr
     step([&] { b.sideDistance = roundedToPattern(group.BoltCircleShearSideDistance()); });
     step([&] { b.avo = roundedToPattern(group.SingleAnchorShearArea()); });
     b.av = roundedToPattern(groupArea);
+    // The direction of the breakout combination's Av, as the run took it.
+    if (const grendolt::cAnchorCapacity* f = groupResultAt(pier, breakoutCombination))
+        b.circleArea = group.BoltCircleShearAreaOf(f->UseXEccentricity);
     step([&] {
         b.vb = roundedToPattern(
             require(excel::loadedAnchor(group, false).Capacity).ShearConcBreakOutStrength);
@@ -1479,6 +1551,29 @@ void writeParallelLines(BasisLines& line, const ShearBreakoutBasis& b) {
     line.valueLine("Vcbg (Parallel capacity) = " + formula + " = ", b.parallel);
 }
 
+// What a bolt circle's Av and Avo are worked from (D.6.2.1): the edge distance ca1 toward the
+// loaded face, the ca1 taken in a narrow or thin member (D.6.2.4), which Avo takes, and the width
+// and depth of Av; n the anchors in shear of the steel lines above.
+void writeCircleAreaInputs(BasisLines& line, const grendolt::collAnchors::BoltCircleShearArea& a) {
+    clsExcelReport& report = line.report;
+    line.next(1);
+    line.text("C", report.EdgeC1Symbol);
+    report.FormatSubscriptRun(line.sheet, line.row, "C", 2, 2);
+    line.text("D", "Edge distance toward the loaded face = ");
+    line.value(textOf(roundedToPattern(a.ca1)));
+    line.reference(report.EquationReferences[Equation::ShearEdgeDistance]);
+    if (excel::formattedValue(a.ca1Used) != excel::formattedValue(a.ca1)) {
+        line.next(1);
+        line.text("C", report.EdgeC1Symbol);
+        report.FormatSubscriptRun(line.sheet, line.row, "C", 2, 2);
+        line.text("D", "Taken, narrow or thin member = ");
+        line.value(textOf(roundedToPattern(a.ca1Used)));
+    }
+    line.valueLine("b = Width of Av, 1.5*Ca1 either side of the anchors = ",
+                   roundedToPattern(a.width));
+    line.valueLine("d = Depth of Av, 1.5*Ca1 at most ha = ", roundedToPattern(a.depth));
+}
+
 // The areas, Vb and phi, the strength of the governing strip (or bolt circle) that they give,
 // and from it the group's strength in the capacity tables: divided by the strip's share of the
 // shear and multiplied by the seismic factor where the run applies them.
@@ -1498,8 +1593,11 @@ void writeBreakoutStrengthLines(BasisLines& line, const ShearBreakoutBasis& b) {
                                ", min(hef, 8*do) = ",
                            b.stripLe);
     }
+    if (b.circleArea)
+        writeCircleAreaInputs(line, *b.circleArea);
     line.next(1);
-    line.text("C", "Av = Projected group shear concrete failure area ");
+    line.text("C", b.circleArea ? "Av = b*d, at most n*Avo = "
+                                : "Av = Projected group shear concrete failure area ");
     line.value(textOf(b.av));
     line.reference(report.EquationReferences[Equation::AVc]);
     line.next(1);

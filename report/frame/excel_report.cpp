@@ -316,7 +316,12 @@ long long clsExcelReport::WrapTableTexts(Worksheet Sheet, int FirstRow, int Rows
                 if (text.Columns > 1)
                     cell.setMergeCells(true);
                 cell.setWrapText(true);
-                lines = std::max(lines, textLines(cell.Text(), text.Column, text.Columns));
+                // A word wider than the cell breaks after its signs, not mid-word.
+                const std::string shown = cell.Text();
+                const std::string broken = brokenBetweenWords(shown, text.Column, text.Columns);
+                if (broken != shown)
+                    cell.setValue(platform::CellInput::literalText(broken));
+                lines = std::max(lines, textLines(broken, text.Column, text.Columns));
             });
         if (lines > 1)
             step([&] {

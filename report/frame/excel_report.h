@@ -23,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace grendolt {
 class cAnchorCapacity;
@@ -91,6 +92,11 @@ public:
     EquationReferenceTable EquationReferences;
     Row GoverningTensionComb = 0;
     Row GoverningShearComb = 0;
+    // Where the governing tension combination is not carried, the carried combinations whose
+    // tension fails, each with tension lines of its own, and the one whose lines are being
+    // written (0 while the governing combination's are).
+    std::vector<long> CarriedFailingTensionCombs;
+    long CarriedTensionComb = 0;
 
     // The strength tables' layout: the offset of the first heading row from a table's start,
     // the heading lines (the unit row the last), and the rows above the shear block's first
@@ -277,6 +283,7 @@ public:
     // set GoverningTensionComb) and in shear (GoverningShearComb).
     bool WriteGroupBasis(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
     bool WriteGroupBasisTensionSteel(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
+    bool WriteGroupBasisNextCarriedTension(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
     bool WriteGroupBasisTensionBreakout(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
     bool WriteGroupBasisPullout(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
     bool WriteGroupBasisSideFaceBlowout(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow);
@@ -336,7 +343,7 @@ private:
     // other, the equation numbers formatted, and the rows advanced past it.
     using BasisBlock = bool (clsExcelReport::*)(platform::Worksheet, Row&, Row&);
     bool WriteBasisSection(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow,
-                           const std::string& Title, std::initializer_list<BasisBlock> Blocks);
+                           const std::string& Title, const std::vector<BasisBlock>& Blocks);
     bool WriteLoadTable(const std::shared_ptr<grendolt::collLoads>& Loads, const std::string& Title,
                         const std::string& Caption, platform::Worksheet Sheet, Row& CurrentRow,
                         Row& EndRow);

@@ -6,8 +6,11 @@
 #include "engine/model/main.h"
 #include "platform/text/text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string_view>
+#include <vector>
 
 namespace vantrel::excel {
 
@@ -74,6 +77,78 @@ int textLines(const std::string& text, int column, int columns) {
     return platform::wrappedLineCount(text, textRoom(column, columns), FontSize);
 }
 
+namespace {
+
+// The signs after which a word typed without spaces ("1.2D+1.6L+0.5S") may break.
+bool breaksAfter(char c) {
+    return std::string_view("+-/,;:)_*&=").find(c) != std::string_view::npos;
+}
+
+// The words of a text, each with the space after it.
+std::vector<std::string> wordsOf(const std::string& text) {
+    std::vector<std::string> words;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = text.find(' ', at);
+        end = end == std::string::npos ? text.size() : end + 1;
+        words.push_back(text.substr(at, end - at));
+        at = end;
+    }
+    return words;
+}
+
+// The pieces of a word wider than a line that a line may end after: each ends with a sign.
+void addPiecesOf(const std::string& word, std::vector<std::string>& pieces) {
+    std::string piece;
+    for (const char c : word) {
+        piece += c;
+        if (breaksAfter(c)) {
+            pieces.push_back(piece);
+            piece.clear();
+        }
+    }
+    if (!piece.empty())
+        pieces.push_back(piece);
+}
+
+// The width of a line without the spaces it ends with.
+double lineWidth(std::string line) {
+    while (!line.empty() && line.back() == ' ')
+        line.pop_back();
+    return platform::textWidthPoints(line, FontSize);
+}
+
+} // namespace
+
+std::string brokenBetweenWords(const std::string& text, int column, int columns) {
+    const double room = textRoom(column, columns);
+    if (text.find('\n') != std::string::npos)
+        return text;
+    // Every word fits a line: the cell's own wrapping breaks the text after its spaces.
+    const std::vector<std::string> words = wordsOf(text);
+    if (std::none_of(words.begin(), words.end(),
+                     [&](const std::string& w) { return lineWidth(w) > room; }))
+        return text;
+    std::vector<std::string> pieces;
+    for (const std::string& word : words) {
+        if (lineWidth(word) > room)
+            addPiecesOf(word, pieces);
+        else
+            pieces.push_back(word);
+    }
+    std::string broken;
+    std::string line;
+    for (const std::string& piece : pieces) {
+        if (!line.empty() && lineWidth(line + piece) > room) {
+            while (!line.empty() && line.back() == ' ')
+                line.pop_back();
+            broken += line + "\n";
+            line.clear();
+        }
+        line += piece;
+    }
+    return broken + line;
+}
+
 std::string combinationName(const grendolt::cLoads& load) {
     return std::to_string(load.ID) + " - " + load.Description;
 }
@@ -82,7 +157,8 @@ long long extraNameLines(const grendolt::collLoads& loads, int columns) {
     long long extra = 0;
     for (const auto& load : loads)
         if (load)
-            extra += textLines(combinationName(*load), 1, columns) - 1;
+            extra +=
+                textLines(brokenBetweenWords(combinationName(*load), 1, columns), 1, columns) - 1;
     return extra;
 }
 

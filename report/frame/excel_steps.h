@@ -105,6 +105,10 @@ inline constexpr double CellMargins = 3.5;
 double textRoom(int column, int columns);
 // The lines a text of the report's size takes in that room when its cell wraps it.
 int textLines(const std::string& text, int column, int columns);
+// The text as a wrapping cell of that room shows it whole: where a word typed without spaces is
+// wider than a line ("1.2D+1.6L+0.5S+..."), its lines end after its signs (+, -, /, ...) rather
+// than mid-word; a text whose words each fit is returned as it is.
+std::string brokenBetweenWords(const std::string& text, int column, int columns);
 
 // "3 - 1.2D + 1.6L": a combination's name in the tables, its ID and description.
 std::string combinationName(const grendolt::cLoads& load);

@@ -147,6 +147,17 @@ void copyPlanPicture(const std::filesystem::path& report) {
         fs::remove(own, error);
 }
 
+// The anchors in tension share the combination's largest tension alike.
+constexpr const char* AllAnchors = "All";
+
+// The modes that anchors sharing alike are checked in: steel, and pullout where the run checked
+// it on them (bond is a mode of the group).
+std::string sharedModes(const grendolt::cAnchorCapacity& c) {
+    if (c.TensileSteelAnchorLoad != 0 && c.TensilePulloutAnchorLoad != 0)
+        return "Steel, Pullout";
+    return c.TensileSteelAnchorLoad != 0 ? "Steel" : "Pullout";
+}
+
 } // namespace
 
 bool combinationFails(const grendolt::cLoads& combination) {
@@ -637,7 +648,7 @@ void clsHTMLReport::WriteMostStressedAnchors() {
     struct Entry {
         std::int32_t combination;
         std::string modes;
-        std::int16_t anchor;
+        std::string anchor;
         float anchorLoad, groupLoad;
     };
     std::vector<Entry> entries;
@@ -647,16 +658,28 @@ void clsHTMLReport::WriteMostStressedAnchors() {
                 continue;
             const grendolt::cAnchorCapacity& c = *load->GroupCapacity;
             const float group = std::fabs(load->Axial);
+            const auto id = [](std::int16_t anchor) { return std::to_string(anchor); };
             if (c.TensileSteelAnchor != 0 && c.TensileSteelAnchor == c.TensilePulloutAnchor) {
-                entries.push_back({load->ID, "Steel, Pullout", c.TensileSteelAnchor,
+                entries.push_back({load->ID, "Steel, Pullout", id(c.TensileSteelAnchor),
                                    c.TensileSteelAnchorLoad, group});
+                continue;
+            }
+            if (c.TensileSteelAnchor == 0 && c.TensilePulloutAnchor == 0) {
+                // Anchors sharing the largest tension alike: "All" and the tension each takes,
+                // as the tension page gives them; none where no anchor carries the tension.
+                const bool carried =
+                    !Pier->Anchors() || Pier->Anchors()->CombinationCarried(load->ID);
+                const float each = c.TensileSteelAnchorLoad != 0 ? c.TensileSteelAnchorLoad
+                                                                 : c.TensilePulloutAnchorLoad;
+                if (carried && load->Axial < 0 && each != 0)
+                    entries.push_back({load->ID, sharedModes(c), AllAnchors, each, group});
                 continue;
             }
             if (c.TensileSteelAnchor != 0)
                 entries.push_back(
-                    {load->ID, "Steel", c.TensileSteelAnchor, c.TensileSteelAnchorLoad, group});
+                    {load->ID, "Steel", id(c.TensileSteelAnchor), c.TensileSteelAnchorLoad, group});
             if (c.TensilePulloutAnchor != 0)
-                entries.push_back({load->ID, "Pullout", c.TensilePulloutAnchor,
+                entries.push_back({load->ID, "Pullout", id(c.TensilePulloutAnchor),
                                    c.TensilePulloutAnchorLoad, group});
         }
     }
@@ -666,7 +689,8 @@ void clsHTMLReport::WriteMostStressedAnchors() {
     line("<LH><H4>Most Highly Stressed Anchor</H4></LH><UL TYPE = Bullet>");
     line("<P>Steel and pullout in tension are checked on the most highly stressed anchor (ACI 318 "
          "D.4.1). Where it carries more than the others, the group's strength of the mode above "
-         "is the group's tension at which that anchor reaches its own strength.</P>");
+         "is the group's tension at which that anchor reaches its own strength; where several "
+         "share the largest tension alike (All), the sum of their strengths stands.</P>");
     line(framedTable);
     line("<TR BGCOLOR = Navy><TH>Load<TH>Mode<TH>Anchor<TH>Anchor<TH>Group</TH></TR>");
     line("<TR BGCOLOR = Navy><TH>Comb<TH>" + std::string(blank) +
@@ -677,7 +701,7 @@ void clsHTMLReport::WriteMostStressedAnchors() {
         line("<TR BGCOLOR = White ALIGN = Right>");
         line("<TD ALIGN = CENTER >" + std::to_string(e.combination) + " </TD>");
         line("<TD ALIGN = Left >" + e.modes + "</TD>");
-        line("<TD ALIGN = CENTER >" + std::to_string(e.anchor) + " </TD>");
+        line("<TD ALIGN = CENTER >" + e.anchor + " </TD>");
         line(valueCell(fixed(std::fabs(e.anchorLoad))));
         line(valueCell(fixed(e.groupLoad)));
         line("</TR>");

@@ -84,9 +84,12 @@ bool anySeismicFactor(const grendolt::Main& pier, float grendolt::cAnchorCapacit
 }
 
 // Whether some combination checks a mode on one anchor that carries more than the others or
-// alone.
-bool anyCheckedAnchor(const grendolt::Main& pier, std::int16_t grendolt::cAnchorCapacity::*id) {
-    return anyCombination(pier, [id](const grendolt::cAnchorCapacity& c) { return c.*id != 0; });
+// alone, or on anchors sharing the largest tension alike ("All" and the tension each takes).
+bool anyCheckedAnchor(const grendolt::Main& pier, std::int16_t grendolt::cAnchorCapacity::*id,
+                      float grendolt::cAnchorCapacity::*load) {
+    return anyCombination(pier, [id, load](const grendolt::cAnchorCapacity& c) {
+        return c.*id != 0 || c.*load != 0;
+    });
 }
 
 // The caption of the factor's column, over two header rows from T + 2.
@@ -138,7 +141,7 @@ void clsExcelReport::WriteGroupCapacityTable(
     std::optional<CheckedAnchor> Anchor) {
     const int T = CurrentRow;
     const bool seismic = anySeismicFactor(*Pier, SeismicFactor);
-    if (Anchor && !anyCheckedAnchor(*Pier, Anchor->id))
+    if (Anchor && !anyCheckedAnchor(*Pier, Anchor->id, Anchor->load))
         Anchor.reset();
     const int anchorColumn = seismic ? 7 : 6;
     if (!Title.empty())

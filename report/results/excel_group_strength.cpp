@@ -47,6 +47,13 @@ struct StrengthRow {
     std::string remark;
 };
 
+// The run names the bond of adhesive anchors (D.5.5) by the pullout's keyword, whose place it
+// takes; the table names it as the Failure Mode page does.
+constexpr const char* BondMode = "BOND";
+std::string tensionModeShown(const std::string& mode, bool bonded) {
+    return bonded && mode == grendolt::governing::pullout ? std::string(BondMode) : mode;
+}
+
 // The combined ratio of a combination not carried, which has none.
 constexpr const char* NotCarried = "Not carried";
 
@@ -293,7 +300,8 @@ bool clsExcelReport::WriteGroupTensileStrength(const grendolt::collLoads* Loads,
     table.extraRows = 2;
     table.controllingStrength = true;
     const grendolt::collAnchors* anchors = Pier ? Pier->Anchors().get() : nullptr;
-    table.row = [anchors](const grendolt::cLoads& load) {
+    const bool bonded = Pier && pulloutKindOf(*Pier) == PulloutKind::Bond;
+    table.row = [anchors, bonded](const grendolt::cLoads& load) {
         const grendolt::cAnchorCapacity& c = require(load.GroupCapacity);
         const float axial = anchors ? anchors->AxialLoadShown(load) : load.Axial;
         // A combination not carried has no controlling strength: its remark, as the page's,
@@ -302,9 +310,13 @@ bool clsExcelReport::WriteGroupTensileStrength(const grendolt::collLoads* Loads,
         // Tension is negative; a demand equal to the capacity passes.
         const bool fails = !notCarried.empty() ||
                            (axial < 0 && std::fabs(axial) > std::fabs(c.GovernTensileCapacity));
-        return StrengthRow{tableNumber(axial), tableNumber(c.GovernTensileCapacity),
-                           tableNumber(c.TensileInteractionRatio()), fails,
-                           notCarried.empty() ? c.GovernTensileConcStrength : std::string(),
+        const std::string mode =
+            notCarried.empty() ? tensionModeShown(c.GovernTensileConcStrength, bonded) : "";
+        return StrengthRow{tableNumber(axial),
+                           tableNumber(c.GovernTensileCapacity),
+                           tableNumber(c.TensileInteractionRatio()),
+                           fails,
+                           mode,
                            notCarried};
     };
     const int S = CurrentRow;

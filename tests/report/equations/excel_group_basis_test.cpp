@@ -354,13 +354,17 @@ TEST_F(GroupBasis, CircularPatternTakesTheGoverningShearCombination) {
     // from the face of the 30 in round pier.
     EXPECT_EQ(shown("C136"), "Ca2 = Side distance, the nearer face across the shear = ");
     EXPECT_EQ(shown("C137"), "Yed,V");
+    // Av's ca1, width and depth (D.6.2.1) stand above it: 6 in, 30 across the pier, 1.5 x 6.
     expectCells({{"G135", "0.857"},   // six sevenths in the pattern of the block
                  {"G136", "6.00"},    // the side distance
-                 {"G140", "150.25"},  // the report's group area
-                 {"G145", "21.50"}}); // below Avo, Vb, phi and Vcbg
+                 {"G140", "6.00"},    // ca1
+                 {"G141", "30.00"},   // b
+                 {"G142", "9.00"},    // d
+                 {"G143", "150.25"},  // the report's group area
+                 {"G148", "21.50"}}); // below Avo, Vb, phi and Vcbg
     // Twice the group's Vcbg over its psi ed,V (D.6.2.1(c)).
-    EXPECT_EQ(shown("C145"), "Vcbg (Parallel capacity) = 2*Vcbg/");
-    EXPECT_EQ(shown("F145"), "Yed,V");
+    EXPECT_EQ(shown("C148"), "Vcbg (Parallel capacity) = 2*Vcbg/");
+    EXPECT_EQ(shown("F148"), "Yed,V");
 }
 
 TEST_F(GroupBasis, MarksFollowTheFactorsThePersonGave) {

@@ -341,6 +341,63 @@ double valueBeside(const xlsxtest::SavedSheet& s, const char* column, const std:
     return row > 0 ? number(s, at("G", row)) : 0;
 }
 
+TEST_F(PrintedReport, ABoltCirclesAreaAndTensionRecomputeFromItsPrintedLines) {
+    // Six bolts on an 18 in circle in a 30 in round pier (ha 36), 2 kips of shear along X: the
+    // front bolt at X = 9 stands ca1 = 15 - 9 = 6 in from the loaded face, and the faces across
+    // as near (ca2 6): Av is 1.5 ca1 = 9 either side of the bolts at Z = 0 and +-7.794, cut by
+    // those faces at Z = +-(9 + 6), b = 30 wide, d = 1.5 x 6 = 9 deep (under ha), 270, at most
+    // n Avo = 6 x 4.5 x 6^2 = 972; Avo = 162 (ACI 318 D.6.2.1).
+    {
+        const xlsxtest::SavedSheet s(report(resultfixtures::boltCircle(), "circle-area"));
+        const int shear = rowOf(s, "A", "STRENGTH IN SHEAR", rowOf(s, "A", "BASIS - GROUP"));
+        const int block = rowOf(s, "B", "Concrete Breakout Strength", shear);
+        ASSERT_GT(block, 0);
+        const double ca1 = valueBeside(s, "D", "Edge distance toward the loaded face", block);
+        const double b = valueBeside(s, "C", "b = Width of Av", block);
+        const double d = valueBeside(s, "C", "d = Depth of Av", block);
+        const double av = valueBeside(s, "C", "Av = b*d, at most n*Avo", block);
+        const double avo = valueBeside(s, "C", "Avo = ", block);
+        const double n = valueBeside(s, "C", "n = Number of anchors in shear", shear);
+        EXPECT_NEAR(ca1, 6, 0.0005);
+        EXPECT_NEAR(b, 30, 0.0005);
+        EXPECT_NEAR(d, 9, 0.0005);
+        EXPECT_NEAR(av, 270, 0.0005);
+        EXPECT_NEAR(avo, 162, 0.0005);
+        expectReproduced(av, std::min(b * d, n * avo), "Av = b d, at most n Avo");
+        expectReproduced(avo, 4.5 * ca1 * ca1, "Avo = 4.5 ca1^2");
+    }
+    // Eight bolts on an 18 in circle in a 96 in round pier, 36 deep, under 10 kips of tension
+    // and 3.75 kip-ft about X and about Z: each bolt in tension has its own line, their sum the
+    // Nua the steel's factor Nua/Nua,i takes, and the most stressed the largest of them.
+    testsupport::freshProgram();
+    resultfixtures::Connection c;
+    c.pattern = 1;
+    c.alongX = c.alongZ = 8;
+    c.boltCircle = 18;
+    c.width = c.length = 96;
+    c.height = 36;
+    c.combinations = {{"1.2D + 1.6L", -10, 2, 0, 3.75f, 3.75f}};
+    const xlsxtest::SavedSheet s(report(c, "circle-tensions"));
+    const int tension = rowOf(s, "A", "STRENGTH IN TENSION", rowOf(s, "A", "BASIS - GROUP"));
+    ASSERT_GT(tension, 0);
+    const int nua = rowOf(s, "C", "Nua = Tension of the anchors in tension", tension);
+    ASSERT_GT(nua, 0);
+    double sum = 0, largest = 0;
+    int lines = 0;
+    for (int r = nua + 1; s.text(at("C", r)).rfind("Nua,", 0) == 0; ++r) {
+        const std::string caption = s.text(at("C", r));
+        if (caption.find("the most stressed") != std::string::npos) {
+            EXPECT_NEAR(number(s, at("G", r)), largest, 0.0005) << caption;
+            continue;
+        }
+        ++lines;
+        sum += number(s, at("G", r));
+        largest = std::max(largest, number(s, at("G", r)));
+    }
+    EXPECT_GE(lines, 2);
+    expectReproduced(number(s, at("G", nua)), sum, "Nua = the sum of the anchors' tensions");
+}
+
 // The lines around the equation of a design strength of the group basis: phi above it and, in
 // a seismic combination, the seismic factor and the group's design strength below it (else the
 // equation's value is the group's design strength).
@@ -1110,7 +1167,8 @@ void expectOwnBreakoutBlocksReproduce(
         std::optional<double> ca1;
         double ca2max = 0, ha = 0;
         double value = 0;
-        for (; s.text(at("B", r)).empty() && r < b + 25; ++r) {
+        // To the next block: a split row's block holds the lines of each of its anchors.
+        for (; s.text(at("B", r)).empty() && r < pryout; ++r) {
             const std::string c = s.text(at("C", r)), d = s.text(at("D", r));
             if (d.rfind("Edge distance", 0) == 0)
                 ca1 = valueOfRow(s, r);
@@ -1306,12 +1364,21 @@ void expectEveryBasisLineReproduces(const xlsxtest::SavedSheet& s, const grendol
     const int governingTension = std::stoi(s.text(at("G", tension + 1)));
     const grendolt::cAnchorCapacity& gt = resultfixtures::groupCapacity(governingTension);
     const int breakout = rowOf(s, "B", "Concrete Breakout Strength", tension);
-    // A combination no anchor can carry has no steel, pullout or side-face blowout strength: the
-    // block says so in their place, and its breakout lines, the pryout's basis, follow.
+    // A combination no anchor can carry has no strength of its own: the block says its rows are
+    // the strengths of the anchors resisting tension, whose lines follow as any combination's.
     const int notCarried = rowOf(s, "B", "Not carried, see note ", tension);
-    const bool carried = notCarried == 0 || notCarried > breakout;
-    // n of the anchors in tension, or of all where the combination puts none in tension.
-    const double n = carried ? valueBeside(s, "C", "n = Number of anchors", tension) : 0;
+    if (notCarried > 0 && notCarried < breakout) {
+        EXPECT_EQ(s.text(at("B", notCarried)),
+                  group.NotCarriedText(governingTension) +
+                      ": the anchors that resist tension cannot carry this");
+        EXPECT_EQ(s.text(at("B", notCarried + 1)),
+                  "tension; the strengths below are theirs, as the tables give them");
+        EXPECT_EQ(s.text(at("C", rowOf(s, "C", "n = Number of anchors", tension))),
+                  "n = Number of anchors resisting tension = ");
+    }
+    // n of the anchors in tension, or of those resisting tension where none is or the
+    // combination is not carried.
+    const double n = valueBeside(s, "C", "n = Number of anchors", tension);
     // Steel and pullout of the n anchors, or where one anchor carries more than the others of the
     // group's tension on that anchor (ACI 318 D.4.1): "...*Nua/Nua,<anchor>" of the lines printed
     // below n.
@@ -1323,21 +1390,14 @@ void expectEveryBasisLineReproduces(const xlsxtest::SavedSheet& s, const grendol
         return valueBeside(s, "C", "Nua = ", tension) /
                valueBeside(s, "C", symbol + " = ", tension);
     };
-    if (carried) {
+    {
         const int nsRow = rowOf(s, "C", "Ns = ", tension);
         const std::string nsText = s.text(at("C", nsRow));
         if (nsText.find("*Nua/") == std::string::npos) {
             EXPECT_EQ(nsText, "Ns = n*Ase*fut =");
         }
         expectReproduced(valueOfRow(s, nsRow), anchorShare(nsText) * nsOne, nsText);
-    } else {
-        EXPECT_EQ(s.text(at("B", notCarried)),
-                  group.NotCarriedText(governingTension) +
-                      ": no anchor resists this tension, and the group has no");
-        EXPECT_EQ(s.text(at("B", notCarried + 1)),
-                  "steel, pullout or side-face blowout strength for it");
-        EXPECT_EQ(rowOf(s, "C", "Ns = ", tension), 0) << "no steel line of no strength";
-        EXPECT_EQ(rowOf(s, "B", "Concrete Pullout Strength", tension), 0);
+        expectReproduced(valueOfRow(s, nsRow), gt.TensileSteelStrength, "the steel table's Ns");
     }
     const double ano = valueBeside(s, "C", "Ano = ", breakout);
     double psiN = valueBeside(s, "C", "An = ", breakout) / ano;
@@ -2283,6 +2343,181 @@ TEST_F(PrintedReport, ARowNotCarriedCountsOnlyTheAnchorsResistingTension) {
     }
 }
 
+TEST_F(PrintedReport, ANotCarriedBasisGivesTheLinesOfTheStrengthsItsRowsPrint) {
+    // The governing combination of each design is not carried: its rows are the strengths of
+    // the anchors resisting tension, and its basis says so and gives their lines, each the
+    // cell of its row. Nsa = 0.334 x 58 = 19.372 kips an anchor; a headed bolt's Np = 8 Abrg f'c
+    // = 8 x 0.654 x 4000 / 1000 = 20.928 kips (psi c,P 1.0, cracked), phi 0.70 (Condition B).
+    struct Case {
+        const char* name;
+        resultfixtures::Connection c;
+        double n, steel;
+    };
+    const Case cases[] = {
+        // Anchors 1 and 2 resist: Ns = 2 x 19.372 = 38.744; Npn = 0.7 x 2 x 20.928 = 29.299.
+        {"grid", resultfixtures::notCarriedGrid(), 2, 38.744},
+        // Anchor 1 resists: Ns = 19.372; bond Nag = 1.0 pi 0.75 x 5 = 11.781 (ANa = ANao).
+        {"bonded-pair", resultfixtures::notCarriedBondedPair(), 1, 19.372},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        testsupport::freshProgram();
+        const xlsxtest::SavedSheet s(report(k.c, std::string("not-carried-basis-") + k.name));
+        const int basis = rowOf(s, "A", "BASIS - GROUP");
+        const int tension = rowOf(s, "A", "STRENGTH IN TENSION", basis);
+        ASSERT_GT(tension, 0);
+        const std::string governing = s.text(at("G", tension + 1));
+        const std::string note =
+            resultfixtures::engine().Anchors()->NotCarriedText(std::stol(governing));
+        ASSERT_FALSE(note.empty());
+        EXPECT_EQ(s.text(at("B", tension + 3)),
+                  note + ": the anchors that resist tension cannot carry this");
+        EXPECT_EQ(rowOf(s, "B", note + ": no anchor", basis), 0);
+        const int n = rowOf(s, "C", "n = Number of anchors", tension);
+        EXPECT_EQ(s.text(at("C", n)), "n = Number of anchors resisting tension = ");
+        EXPECT_EQ(number(s, at("G", n)), k.n);
+        // Each strength the row prints is the last line of its block.
+        const int steelRow = rowOf(s, "A", governing + " - ",
+                                   rowOf(s, "A", "GROUP ANCHOR CAPACITY IN TENSION - STEEL"));
+        EXPECT_NEAR(number(s, at("C", steelRow)), k.steel, 0.0005);
+        EXPECT_NEAR(valueBeside(s, "C", "Ns = n*Ase*fut", tension), k.steel, 0.0005);
+        const bool bonded = k.c.kind == resultfixtures::AnchorKind::Bonded;
+        const int pulloutRow =
+            rowOf(s, "A", governing + " - ",
+                  rowOf(s, "A",
+                        bonded ? "GROUP ANCHOR CAPACITY IN TENSION - BOND"
+                               : "GROUP ANCHOR CAPACITY IN TENSION - CONCRETE PULLOUT"));
+        if (bonded) {
+            EXPECT_NEAR(number(s, at("C", pulloutRow)), 11.781, 0.002);
+            const int bond = rowOf(s, "B", "Bond Strength", tension);
+            ASSERT_GT(bond, 0);
+            EXPECT_NEAR(valueBeside(s, "C", "Nag = ", bond), number(s, at("E", pulloutRow)),
+                        0.0005);
+        } else {
+            EXPECT_NEAR(number(s, at("E", pulloutRow)), 0.7 * 2 * 20.928, 0.002);
+            const int pullout = rowOf(s, "B", "Concrete Pullout Strength", tension);
+            ASSERT_GT(pullout, 0);
+            EXPECT_LT(pullout, rowOf(s, "A", "STRENGTH IN SHEAR", tension));
+            EXPECT_NEAR(valueBeside(s, "C", "Npn = ", pullout), 0.7 * 2 * 20.928, 0.002);
+        }
+        // Every line of the grid's basis is recomputed where its combinations are not carried
+        // (ACombinationNotCarriedShowsNoModeNoCombinedRatioAndItsLinesReproduce).
+        if (bonded)
+            expectEveryBasisLineReproduces(s, resultfixtures::engine());
+    }
+}
+
+TEST_F(PrintedReport, CarriedCombinationsThatFailGetTensionLinesOfTheirOwn) {
+    // The bonded pair whose anchor 2 resists no tension: combination 1 (3.2 kips at the
+    // centroid) is not carried and governs; combination 2 pulls 30 kips with 12.5 kip-ft about
+    // Z, 30 x 5 / 12 = 12.5: its resultant stands on anchor 1, which carries the 30 kips alone,
+    // beyond its bond phi Nag, Nao = 1.0 pi 0.75 x 5 = 11.781 with every factor 1 (ANa = ANao,
+    // psi g,Na of n = 1). Its failure has lines of its own after those of combination 1.
+    resultfixtures::Connection c = resultfixtures::notCarriedBondedPair();
+    c.combinations.push_back({"1.2D + 1.6S", -30, 0, 0, 0, 12.5f});
+    const xlsxtest::SavedSheet s(report(c, "carried-failing"));
+    const grendolt::collAnchors& group = *resultfixtures::engine().Anchors();
+    ASSERT_FALSE(group.CombinationCarried(1));
+    ASSERT_TRUE(group.CombinationCarried(2));
+    const int tensile = rowOf(s, "A", "2 - ", rowOf(s, "B", "TENSILE STRENGTH"));
+    ASSERT_GT(tensile, 0);
+    EXPECT_EQ(s.text(at("F", tensile)), "No Good");
+    const int basis = rowOf(s, "A", "BASIS - GROUP");
+    const int governing = rowOf(s, "A", "STRENGTH IN TENSION", basis);
+    ASSERT_GT(governing, 0);
+    EXPECT_EQ(s.text(at("G", governing + 1)), "1");
+    const int own = rowOf(s, "A", "STRENGTH IN TENSION OF A COMBINATION CARRIED THAT FAILS", basis);
+    ASSERT_GT(own, governing);
+    EXPECT_LT(own, rowOf(s, "A", "STRENGTH IN SHEAR", basis));
+    EXPECT_EQ(s.text(at("B", own + 1)), "Load Combination");
+    EXPECT_EQ(s.text(at("G", own + 1)), "2");
+    EXPECT_EQ(rowOf(s, "B", "Not carried", own), 0);
+    // Its own lines: one anchor in tension, and its bond the bond table's row 2.
+    const int n = rowOf(s, "C", "n = Number of anchors", own);
+    EXPECT_EQ(s.text(at("C", n)), "n = Number of anchors in tension = ");
+    EXPECT_EQ(s.text(at("G", n)), "1");
+    const int bond = rowOf(s, "B", "Bond Strength", own);
+    ASSERT_GT(bond, 0);
+    const int bondRow =
+        rowOf(s, "A", "2 - ", rowOf(s, "A", "GROUP ANCHOR CAPACITY IN TENSION - BOND STRENGTH"));
+    const double phi = valueBeside(s, "D", "= Strength reduction factor", bond);
+    EXPECT_NEAR(valueBeside(s, "C", "Nao = ", bond), 11.781, 0.0005);
+    expectReproduced(valueBeside(s, "C", "Nag = ", bond), phi * 11.781, "Nag = phi Nao");
+    EXPECT_NEAR(valueBeside(s, "C", "Nag = ", bond), number(s, at("E", bondRow)), 0.0005);
+    EXPECT_LT(number(s, at("E", bondRow)), 30);
+}
+
+TEST_F(PrintedReport, TablesNameAllAndTheTensionOfAnchorsSharingAlike) {
+    // The 2 x 2 grid under 10 and 14 kips of tension at its centroid: each anchor takes 10 / 4 =
+    // 2.5 and 14 / 4 = 3.5 kips, alike. Steel and pullout are checked on all of them (ACI 318
+    // D.4.1): the tables name "All" and the tension each takes, as the tension page does.
+    const xlsxtest::SavedSheet s(report(resultfixtures::castInGrid(), "all-alike"));
+    for (const char* title : {"GROUP ANCHOR CAPACITY IN TENSION - STEEL STRENGTH",
+                              "GROUP ANCHOR CAPACITY IN TENSION - CONCRETE PULLOUT STRENGTH"}) {
+        SCOPED_TRACE(title);
+        const int table = rowOf(s, "A", title);
+        ASSERT_GT(table, 0);
+        EXPECT_EQ(s.text(at("F", table + 2)), "Anchor");
+        EXPECT_EQ(s.text(at("G", table + 3)), "Nua");
+        for (const auto& [id, each] : {std::pair{1, 2.5}, std::pair{2, 3.5}}) {
+            const int row = rowOf(s, "A", std::to_string(id) + " - ", table);
+            ASSERT_GT(row, 0);
+            EXPECT_EQ(s.text(at("F", row)), "All") << id;
+            EXPECT_NEAR(number(s, at("G", row)), each, 0.0005) << id;
+        }
+    }
+    clsHTMLReport html;
+    html.Pier = kelvarin::design::DesignEngine();
+    html.IncludeSingleAnchorCapacities = true;
+    const std::string page = html.Document();
+    EXPECT_NE(page.find("<TD ALIGN = CENTER >2 </TD>\r\n<TD ALIGN = Left >Steel, Pullout</TD>"
+                        "\r\n<TD ALIGN = CENTER >All </TD>\r\n<TD>3.50 </TD>\r\n<TD>14.00 </TD>"),
+              std::string::npos);
+}
+
+TEST_F(PrintedReport, ControllingStrengthNamesTheBondOfABondedDesign) {
+    // Four bonded 3/4 in anchors (tau cr 1.0 ksi, hef 6) under 40 kips of tension: where the
+    // bond governs (the run's keyword that of pullout, whose place it takes) the table reads
+    // "BOND", as the Failure Mode page reads "Bond".
+    resultfixtures::Connection c = resultfixtures::bonded();
+    c.combinations = {{"1.2D + 1.6L", -40, 2}};
+    const xlsxtest::SavedSheet s(report(c, "bond-governs"));
+    ASSERT_EQ(resultfixtures::groupCapacity(1).GovernTensileConcStrength, "PULLOUT");
+    const int row = rowOf(s, "A", "1 - ", rowOf(s, "B", "TENSILE STRENGTH"));
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(s.text(at("G", row)), "BOND");
+}
+
+TEST_F(PrintedReport, ANameTypedWithoutSpacesBreaksAfterItsSigns) {
+    // A combination named without spaces, wider than its name column: each of its lines fits
+    // the column and ends after a sign, so that no word is cut.
+    const std::string name = "1.2DEAD+1.6LIVE+0.5ROOFLIVE+0.5SNOW+1.6HYDROSTATIC+1.2TEMPERATURE";
+    resultfixtures::Connection c = resultfixtures::castInGrid();
+    c.combinations = {{name, -10, 2}};
+    const xlsxtest::SavedSheet s(report(c, "name-without-spaces"));
+    int tables = 0;
+    for (int row = 1; row < 1500; ++row) {
+        const std::string text = s.text(at("A", row));
+        if (text.rfind("1 - 1.2DEAD", 0) != 0)
+            continue;
+        ++tables;
+        std::string whole;
+        std::istringstream lines(text);
+        std::vector<std::string> parts;
+        for (std::string line; std::getline(lines, line);)
+            parts.push_back(line);
+        ASSERT_GT(parts.size(), 1u) << row;
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            if (i + 1 < parts.size())
+                EXPECT_NE(std::string("+-").find(parts[i].back()), std::string::npos)
+                    << row << ": " << parts[i];
+            whole += parts[i] + (i + 1 < parts.size() && parts[i].back() == '-' ? " " : "");
+        }
+        EXPECT_EQ(whole, "1 - " + name) << row;
+    }
+    EXPECT_GE(tables, 5);
+}
+
 TEST_F(PrintedReport, EveryBasisLineReproducesOfOneBoltAndOfDesignsWithoutShear) {
     // One uncracked bolt, whose strengths take psi c,N and psi c,P; and designs whose combinations
     // carry no shear, where the run shares a token shear alike among the anchors in shear.
@@ -2424,6 +2659,31 @@ TEST_F(PrintedReport, IndividualRowsStandForAnchorsOfTheSameStrengthsOnly) {
         EXPECT_EQ(s.text(at("G", sideFace + 2)), b.ca2) << b.title;
         EXPECT_EQ(s.text(at("G", sideFace + 3)), b.factor) << b.title;
         EXPECT_EQ(s.text(at("G", sideFace + 4)), b.nsb) << b.title;
+    }
+    // The row "2 To 5" prints each anchor's lines where they differ, below anchor 2's: anchors 3,
+    // 4 and 5 stand 22, 34 and 39.25 in from the -X face, each beyond 3c = 5.25 (corner factor
+    // 1), each with Nsb = 14.321.
+    int line = sideFace + 4;
+    for (const auto& [id, ca2] :
+         {std::pair{3, "22.00"}, std::pair{4, "34.00"}, std::pair{5, "39.25"}}) {
+        EXPECT_EQ(s.text(at("C", line + 1)),
+                  "c = Ca1, the least edge distance of anchor " + std::to_string(id) + " = ");
+        EXPECT_EQ(s.text(at("G", line + 1)), "1.75") << id;
+        EXPECT_EQ(s.text(at("G", line + 2)), ca2) << id;
+        EXPECT_EQ(s.text(at("G", line + 3)), "1.00") << id;
+        EXPECT_EQ(s.text(at("G", line + 4)), "14.321") << id;
+        line += 4;
+    }
+    // Its shear breakout block likewise: each anchor's own edge distance toward the +X face.
+    const int splitBreakout =
+        rowOf(s, "B", "Concrete Breakout Strength, anchors 2 To 5", individual);
+    ASSERT_GT(splitBreakout, 0);
+    const int nextBlock = rowOf(s, "B", "Concrete Pryout Strength", splitBreakout);
+    for (int id = 2; id <= 5; ++id) {
+        const int own = rowOf(s, "D", "Edge distance of anchor " + std::to_string(id) + " toward",
+                              splitBreakout);
+        EXPECT_GT(own, splitBreakout) << id;
+        EXPECT_LT(own, nextBlock) << id;
     }
     const int shear = rowOf(s, "A", "STRENGTH IN SHEAR", individual);
     const int breakout = rowOf(s, "B", "Concrete Breakout Strength", shear);

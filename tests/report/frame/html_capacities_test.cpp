@@ -67,9 +67,12 @@ TEST(HtmlCapacities, ModificationFactorsNameTheLightweightFactor) {
 }
 
 TEST(HtmlCapacities, TheMostHighlyStressedAnchorIsNamedWhereTheAnchorsShareUnequally) {
-    // The pedestal's anchors share its 20 kips alike: no such section.
-    EXPECT_THAT(capacityTables(grendolt::fixtures::fourAnchorPedestal),
-                Not(HasSubstr("Most Highly Stressed Anchor")));
+    // The pedestal's anchors share its 20 kips alike, 20 / 4 = 5 kips each: "All" and 5, as the
+    // tension page gives them.
+    const std::string alike =
+        "<TD ALIGN = CENTER >1 </TD>\r\n<TD ALIGN = Left >Steel, Pullout</TD>\r\n"
+        "<TD ALIGN = CENTER >All </TD>\r\n<TD>5.00 </TD>\r\n<TD>20.00 </TD>";
+    EXPECT_THAT(capacityTables(grendolt::fixtures::fourAnchorPedestal), HasSubstr(alike));
     // 20 kips and 5 kip-ft about Z: 5 kips each and 60 x 6 / (4 x 6^2) = 2.5 on the anchors at
     // X = -6, so anchors 1 and 3 take 7.5 of the 20; steel and pullout are checked on anchor 1
     // (ACI 318 D.4.1).
@@ -81,7 +84,7 @@ TEST(HtmlCapacities, TheMostHighlyStressedAnchorIsNamedWhereTheAnchorsShareUnequ
     EXPECT_THAT(page, HasSubstr("<TD ALIGN = CENTER >2 </TD>\r\n<TD ALIGN = Left >Steel, Pullout"
                                 "</TD>\r\n<TD ALIGN = CENTER >1 </TD>\r\n<TD>7.50 </TD>\r\n"
                                 "<TD>20.00 </TD>"));
-    EXPECT_THAT(page, Not(HasSubstr("<TD ALIGN = CENTER >1 </TD>\r\n<TD ALIGN = Left >Steel")));
+    EXPECT_THAT(page, HasSubstr(alike));
 
     // Three headed bolts at X = -6, 0 and 9 in, anchor 1 set not to resist tension, under 9.6
     // kips of tension and 1.6 kip-ft about Z at their centroid (X = 1): anchors 2 and 3 take 9.6

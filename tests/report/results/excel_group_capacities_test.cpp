@@ -150,11 +150,15 @@ TEST_F(GroupCapacities, SeismicFactorOnTheRowsItMultiplies) {
         Row current = 100;
         Row end = 100;
         w.WriteGroupTensionSteel(*sheet, current, end);
-        const std::string steelFactor = edition == 2005 ? "0.75" : "";
-        expectCells({{"F102", edition == 2005 ? "Seismic" : ""},
-                     {"F103", edition == 2005 ? "Factor" : ""},
-                     {"F106", edition == 2005 ? "1." : ""}, // the tables' "##0.###"
+        // Under 2008 the anchors' column follows the design strength in F: the four anchors
+        // share each combination's tension alike ("All"), 10 / 4 = 2.5 and 8 / 4 = 2 kips each.
+        const std::string steelFactor = edition == 2005 ? "0.75" : "All";
+        expectCells({{"F102", edition == 2005 ? "Seismic" : "Anchor"},
+                     {"F103", edition == 2005 ? "Factor" : "No"},
+                     {"F106", edition == 2005 ? "1." : "All"}, // the tables' "##0.###"
                      {"F107", steelFactor},
+                     {edition == 2005 ? "H106" : "G106", "2.5"},
+                     {edition == 2005 ? "H107" : "G107", "2."},
                      // 0.75 x 0.75 x 4 x 0.334 sq in x 58 ksi in the seismic row under 2005.
                      {"E107", edition == 2005 ? "43.587" : "58.116"}});
         current = 120;
@@ -164,14 +168,15 @@ TEST_F(GroupCapacities, SeismicFactorOnTheRowsItMultiplies) {
         w.WriteGroupTensionBreakout(*sheet, current, end);
         expectCells({{"I142", "Seismic"}, {"I146", "1."}, {"I147", "0.75"}});
     }
-    // Without a seismic combination no table gains the column.
+    // Without a seismic combination no table gains the column: the anchors' follows the design
+    // strength in F.
     freshSheet();
     testsupport::freshProgram();
     designUnder2008(resultfixtures::castInGrid());
     Row current = 100;
     Row end = 100;
     w.WriteGroupTensionPullout(*sheet, current, end);
-    expectCells({{"F102", ""}, {"F106", ""}});
+    expectCells({{"F102", "Anchor"}, {"F106", "All"}});
 }
 
 TEST_F(GroupCapacities, ShearBreakoutTablesAlongXThenZ) {
