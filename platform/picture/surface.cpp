@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
+#include <QImage>
 #include <QPainter>
 #include <QPen>
 #include <QString>
@@ -561,7 +562,23 @@ void DrawingSurface::printAt(std::string_view text, const SurfaceFont& font, dou
         painter.translate(p);
         if (degrees != 0)
             painter.rotate(-degrees); // Qt turns clockwise on the screen
-        painter.drawText(QPoint(0, QFontMetrics(f).ascent()), s);
+        if (std::fmod(degrees, 90.0) == 0 && degrees != 0) {
+            // A quarter turn: the text is drawn upright and its pixels turned, so that it reads
+            // as upright text does. Glyphs drawn turned are placed on a grid of their own at
+            // this small size and ran together ("96in" for "96 in").
+            const QFontMetrics metrics(f);
+            QImage upright(std::max(1, metrics.horizontalAdvance(s)), std::max(1, metrics.height()),
+                           QImage::Format_ARGB32_Premultiplied);
+            upright.fill(Qt::transparent);
+            QPainter text(&upright);
+            text.setFont(f);
+            text.setPen(toQColor(ForeColor));
+            text.drawText(QPoint(0, metrics.ascent()), s);
+            text.end();
+            painter.drawImage(QPoint(0, 0), upright);
+        } else {
+            painter.drawText(QPoint(0, QFontMetrics(f).ascent()), s);
+        }
     }
     DrawnItem item;
     item.kind = DrawnKind::Text;

@@ -175,8 +175,7 @@ AnchorNumberPlaces::AnchorNumberPlaces(platform::DrawingSurface& s, const Anchor
     columns_ = along(width);
     rows_ = along(height);
     for (std::int16_t k = 1; k <= anchors.NumAnchors; ++k)
-        largestRadius_ = std::max(
-            largestRadius_, double{geometry::detail::element(anchors.AnchorProps, k).Diameter / 2});
+        largestRadius_ = std::max(largestRadius_, markRadius(k));
 }
 
 std::pair<double, double> AnchorNumberPlaces::measure(const std::string& text,
@@ -191,6 +190,10 @@ std::pair<double, double> AnchorNumberPlaces::measure(const std::string& text,
     s_.Font = kept;
     measured_.emplace(key, size);
     return size;
+}
+
+double AnchorNumberPlaces::markRadius(std::int16_t i) const {
+    return anchorMarkRadius(s_, geometry::detail::element(anchors_.AnchorProps, i).Diameter);
 }
 
 Box AnchorNumberPlaces::cellBox(std::size_t column, std::size_t row) const {
@@ -280,7 +283,7 @@ void AnchorNumberPlaces::fileNewItems() {
         for (std::int16_t k = 1; k <= anchors_.NumAnchors; ++k) {
             try {
                 const PlanPoint at = geometry::detail::element(anchors_.AnchorCoords, k);
-                const double r = geometry::detail::element(anchors_.AnchorProps, k).Diameter / 2;
+                const double r = markRadius(k);
                 const Box mark{at.X - r, at.Z - r, at.X + r, at.Z + r};
                 file({Kind::Mark, mark.left, mark.bottom, mark.right, mark.top, k}, mark);
             } catch (...) {
@@ -334,7 +337,7 @@ bool AnchorNumberPlaces::clear(std::int16_t i, const Box& box) const {
 
 bool AnchorNumberPlaces::clearlyItsOwn(std::int16_t i, const Box& box) const {
     const PlanPoint at = geometry::detail::element(anchors_.AnchorCoords, i);
-    const double r = geometry::detail::element(anchors_.AnchorProps, i).Diameter / 2;
+    const double r = markRadius(i);
     const double own = distanceTo(box, at.X, at.Z) - r;
     const double enough = std::max(own + gap_, clearlyNearer * own);
     bool taken = false;
@@ -349,7 +352,7 @@ bool AnchorNumberPlaces::clearlyItsOwn(std::int16_t i, const Box& box) const {
 
 std::optional<Box> AnchorNumberPlaces::firstPlace(std::int16_t i, const PlanPoint& centre) {
     const PlanPoint at = geometry::detail::element(anchors_.AnchorCoords, i);
-    const double r = geometry::detail::element(anchors_.AnchorProps, i).Diameter / 2;
+    const double r = markRadius(i);
     const double clearOfMark = r + gap_;
     // A number stands a gap from its mark at the nearest, so a mark whose centre is nearer this
     // one's than a gap (and its own radius less this one's) stands no farther from any place

@@ -82,6 +82,8 @@ private:
     void fileText(const platform::DrawnItem& item);
     void file(const Entry& e, Box extent);
     Box cellBox(std::size_t column, std::size_t row) const;
+    // The radius of anchor i's mark as the plan draws it.
+    double markRadius(std::int16_t i) const;
 
     platform::DrawingSurface& s_;
     const AnchorStruct& anchors_;

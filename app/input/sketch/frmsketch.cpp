@@ -3,6 +3,7 @@
 #include "app/data/project_data.h"
 #include "app/input/geometry/anchor_conflicts.h"
 #include "app/input/geometry/geometry_support.h"
+#include "app/input/sketch/anchor_key.h"
 #include "app/input/sketch/plan_sketch.h"
 #include "app/input/sketch/sketch_support.h"
 #include "platform/errors/errors.h"
@@ -105,6 +106,9 @@ frmSketch::frmSketch(ProjectData& project, QWidget* parent)
 
     Picture1 = sketchPicture(this, 2610, 240);
     picElev = sketchPicture(this, 2610, 4800);
+    // Under the note, clear of the plan's left edge and above the anchor label.
+    picAnchorKey = sketchPicture(this, 120, 1920);
+    picAnchorKey->Move(120, 1920, 2430, 4230);
 
     lblSketch[0] = boldLabel(this, "PLAN", 3960, 4200, 1215, 255);
     lblSketch[1] = boldLabel(this, "ELEVATION", 3840, 8760, 1215, 255);
@@ -162,6 +166,7 @@ void frmSketch::LayoutSketchLabels(ProjectData& project,
                                    geometry::AnchorConflictRecord& conflicts) {
     // Each step on its own: a project without anchor records still gets its sketches.
     ignoringErrors([&] { CheckAnchorRebarConflict(*this, project, conflicts); });
+    ignoringErrors([&] { DrawAnchorKey(*picAnchorKey, project, *Picture1); });
     ignoringErrors([&] {
         lblEmbedment->setFont(platform::makeFont(embedmentFont, embedmentPoints));
         lblEmbedment->setCaption(embedmentCaption(project));

@@ -1,7 +1,9 @@
 #pragma once
 // The sketch page of the node "Plan & Elev Sketch": the member in plan with its anchors and the
 // dimensions of the last run, the elevation below it, a label that describes the anchor and its
-// embedment, and a note when anchor reinforcement is to be provided. Its "Capture Image" button
+// embedment, a note when anchor reinforcement is to be provided, and left of the plan a key to its
+// anchors (the coordinates of a layout of the person's own, or how a grid or a circle is numbered
+// where the plan has no room for every number). Its "Capture Image" button
 // saves a picture of the page as "Plansketch.bmp" and puts it on the clipboard; before a report,
 // SavePlanSketchPicture saves the picture of the page at its designed size as "KelvarinPlan.bmp"
 // for the report's plan view. Both files go to the per-user data folder (the program folder is
@@ -48,6 +50,7 @@ public:
     platform::CommandButton* cmdCaptureImage;
     platform::PictureBox* Picture1;              // plan
     platform::PictureBox* picElev;               // elevation
+    platform::PictureBox* picAnchorKey;          // left of the plan: how to find each anchor
     std::array<platform::Label*, 2> lblSketch{}; // under the plan and under the elevation
     platform::Label* lblMemberDimension;
     platform::Label* lblNote;

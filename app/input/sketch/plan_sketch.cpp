@@ -33,6 +33,8 @@ constexpr platform::Color shearEdgeColour{176, 0, 0};
 // An anchor drawn larger than the picture's width over 55 carries its number inside; a smaller
 // one has it beside.
 constexpr double numberInsideRatio = 55;
+// The least radius of an anchor's mark on the picture, in pixels: a dot five pixels across.
+constexpr double leastMarkPixels = 2.5;
 
 SketchPicture planOf(SketchHost& host) {
     return SketchPicture{host.PlanPicture(), host.Caption()};
@@ -209,7 +211,7 @@ void drawAnchor(SketchHost& host, const ProjectData& project, std::int16_t i,
         if (number == NumberAt::None)
             return;
         if (parts != AnchorParts::Number)
-            ignoringErrors([&] { s.Circle({at.X, at.Z}, r); });
+            ignoringErrors([&] { s.Circle({at.X, at.Z}, anchorMarkRadius(s, 2 * r)); });
         if (parts == AnchorParts::Mark)
             return;
         ignoringErrors([&] {
@@ -286,6 +288,12 @@ void drawPier(SketchHost& host, const ProjectData& project, bool anchors) {
 }
 
 } // namespace
+
+double anchorMarkRadius(const DrawingSurface& s, float diameter) {
+    const double least = leastMarkPixels * pixelWidth(s);
+    const double own = double{diameter} / 2;
+    return std::isfinite(least) && least > own ? least : own;
+}
 
 PlanSketchRecord& planSketch() {
     static PlanSketchRecord record;

@@ -58,10 +58,17 @@ std::int16_t DrawOctagonalPier(SketchHost& host, const ProjectData& project);
 std::int16_t DrawAnchorRebarSketch(SketchHost& host, const ProjectData& project,
                                    const geometry::AnchorConflictRecord& conflicts);
 
-// Anchor i as a circle of its diameter in the current colour and fill, with its number inside
-// when the anchor is large enough on the picture, else beside it where the number reads as its
-// own (none where no such place is clear); then the drawing colour becomes `colour`. An anchor at least half the picture's width from the member
-// centre is not drawn, and the colour is not touched.
+// The radius an anchor of the given diameter is drawn at on the picture as it is scaled now: its
+// own, but never less than a few pixels, so that a small anchor on a large member (a 1/2 in. stud
+// in a 96 in. footing, under a pixel across on the report's plan) still shows its mark. The
+// numbers beside the marks keep clear of the marks as drawn.
+double anchorMarkRadius(const platform::DrawingSurface& s, float diameter);
+
+// Anchor i as a circle of its diameter (at least a few pixels across) in the current colour and
+// fill, with its number inside when the anchor is large enough on the picture, else beside it where
+// the number reads as its own (none where no such place is clear); then the drawing colour becomes
+// `colour`. An anchor at least half the picture's width from the member centre is not drawn, and
+// the colour is not touched.
 void DrawAnchor(SketchHost& host, const ProjectData& project, std::int16_t i,
                 platform::Color colour);
 

@@ -757,7 +757,9 @@ TEST_F(SameInputVerdicts, ANewProjectIsTheProjectTheProgramStarts) {
     // The sketch page after the other project is a few pixels narrower than in the program
     // started anew, and the plan's anchor numbers are placed only where they read as their own
     // at the picture's size: the numbers are left out of this comparison, the rest of the
-    // sketch's texts kept.
+    // sketch's texts kept. The key left of the plan that says how the anchors are numbered,
+    // shown where the plan leaves a number out, follows the numbers and is left out with them
+    // (it is the page's last picture).
     PageTexts readAfterOther = typedAfterOther;
     for (PageTexts* texts : {&typedFresh, &readAfterOther}) {
         auto& sketch = (*texts)["Plan & Elev Sketch"];
@@ -765,6 +767,8 @@ TEST_F(SameInputVerdicts, ANewProjectIsTheProjectTheProgramStarts) {
             return text.size() > 7 && text.rfind("drawn: ", 0) == 0 &&
                    text.find_first_not_of("0123456789", 7) == std::string::npos;
         });
+        sketch.erase(std::find(sketch.begin(), sketch.end(), "drawn: Anchor numbers"),
+                     sketch.end());
     }
     EXPECT_EQ(firstDifference(typedFresh, readAfterOther), "");
 }

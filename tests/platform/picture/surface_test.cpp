@@ -7,6 +7,7 @@
 #include "platform/errors/errors.h"
 
 #include <QFontMetrics>
+#include <QTransform>
 
 #include <cmath>
 #include <functional>
@@ -373,6 +374,35 @@ TEST_F(PictureTest, RotatedTextReadsUpwards) {
     EXPECT_GE(ink.top(), 150 - w);
     EXPECT_DOUBLE_EQ(s.displayList()[0].rotation, 90);
     EXPECT_EQ(s.Font.Name, "MS Sans Serif"); // the surface's own font is left alone
+}
+
+// Small text turned a quarter reads as the same text upright does, letter for letter and space for
+// space: the length caption of a sketch, "L= 96 in" in 6.75 point Arial, turned on its own pixel
+// grid, lost the space between "96" and "in".
+TEST_F(PictureTest, TextTurnedAQuarterIsTheUprightTextTurned) {
+    const platform::SurfaceFont font{"Arial", 6.75f, false};
+    for (const char* caption : {"L= 96 in", "L= 48 in", "T= 24 in"}) {
+        SCOPED_TRACE(caption);
+        DrawingSurface upright(QSize(120, 120)), turned(QSize(120, 120));
+        upright.setScaleMode(ScaleMode::Pixels);
+        turned.setScaleMode(ScaleMode::Pixels);
+        upright.CurrentX = 10;
+        upright.CurrentY = 10;
+        upright.PrintRotated(caption, font, 0);
+        turned.CurrentX = 10;
+        turned.CurrentY = 110;
+        turned.PrintRotated(caption, font, 90);
+        const QRect a = inkBounds(upright.image());
+        const QRect b = inkBounds(turned.image());
+        ASSERT_FALSE(a.isEmpty());
+        // The upright ink turned a quarter anticlockwise is the turned ink, pixel for pixel.
+        const QImage expected = upright.image()
+                                    .copy(a)
+                                    .transformed(QTransform().rotate(-90))
+                                    .convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(b.size(), expected.size());
+        EXPECT_TRUE(turned.image().copy(b).convertToFormat(QImage::Format_RGB32) == expected);
+    }
 }
 
 // Flood fill paints the region of the surface colour around the start with the fill colour.

@@ -2,7 +2,8 @@
 // after a resize, the captured area and the bitmap the capture button writes, the plan picture
 // for a report (drawn offscreen at the page's designed size whatever size the design's own page is
 // shown at, the old file removed first, the clipboard left alone, a message when there is no
-// picture), and a picture of the page after a run for a person to look at.
+// picture), the anchors' marks, numbers and key on the report's plan, and a picture of the page
+// after a run for a person to look at.
 
 #include "sketch_fixtures.h"
 #include "tests/app/design/project_builder.h"
@@ -443,4 +444,192 @@ TEST_F(SketchPage, ReportElevationOfAUserLayoutDrawsItsAnchors) {
     EXPECT_NEAR(shanks[1], 5, 1e-4);
     const auto look = testsupport::testOutputDir() / "frmSketch-report-user-layout-elevation.png";
     EXPECT_TRUE(page.grab().save(QString::fromStdString(look.string()), "PNG"));
+}
+
+namespace {
+
+// The texts of a row of the anchor key: those printed level with the last text `first`, left to
+// right.
+std::vector<std::string> keyRow(const DrawingSurface& key, const std::string& first) {
+    const auto found = textItems(key, first);
+    if (found.empty())
+        return {};
+    std::vector<DrawnItem> row;
+    for (const auto& t : itemsOf(key, DrawnKind::Text))
+        if (std::fabs(t.y1 - found.back().y1) < 0.5)
+            row.push_back(t);
+    std::sort(row.begin(), row.end(), [](const auto& a, const auto& b) { return a.x1 < b.x1; });
+    std::vector<std::string> texts;
+    for (const auto& t : row)
+        texts.push_back(t.text);
+    return texts;
+}
+
+// Everything the anchor key says, its lines joined by spaces.
+std::string keyText(const DrawingSurface& key) {
+    std::string all;
+    for (const auto& t : textsOf(key))
+        all += (all.empty() ? "" : " ") + t;
+    return all;
+}
+
+} // namespace
+
+// The report's plan of 1/2 in. headed studs in a row of the person's own in a 96 in. footing:
+// 250 pixels for 1.4 x 96 = 134.4 in., 1.86 pixels an inch, so a stud's own circle is 0.93 pixel
+// across (before, the picture showed the numbers and dimension lines and no mark at all). Each
+// mark is now a dot of at least 5 pixels, filled light green and outlined blue; each number
+// stands nearest its own mark; and each anchor is located, its coordinates from the member centre
+// listed beside the plan, since the plan's dimensions reach only the first spacing of a row (the
+// four studs read 3.50, 4.50 and 68.00, nothing reaching the third).
+TEST_F(SketchPage, ReportPlanOfAUserRowMarksNumbersAndLocatesEveryAnchor) {
+    struct Case {
+        const char* picture;
+        std::vector<designtest::AnchorSpec> at;
+        float height;
+        std::vector<std::vector<std::string>> rows; // "#", X and Z as the key prints them
+    } cases[] = {{"footing-96x48-three-studs",
+                  {{-44.5f, 0}, {-38, 0}, {-30, 0}},
+                  24,
+                  {{"1", "-44.50", "0.00"}, {"2", "-38.00", "0.00"}, {"3", "-30.00", "0.00"}}},
+                 {"footing-96x48-four-studs",
+                  {{-44.5f, -16}, {-40, -16}, {-34, -16}, {-20, -16}},
+                  18,
+                  {{"1", "-44.50", "-16.00"},
+                   {"2", "-40.00", "-16.00"},
+                   {"3", "-34.00", "-16.00"},
+                   {"4", "-20.00", "-16.00"}}}};
+    const QRgb fill = qRgb(0, 255, 0), outline = qRgb(0, 0, 255);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        designtest::newCastInProject(c.at);
+        auto& p = projectData();
+        auto& a = p.AnchorData;
+        p.MemberData.MemberType = "Footing";
+        p.MemberData.EnableReinfParameters = kelvarin::flagFalse;
+        a.Concrete.Width = 96;
+        a.Concrete.Length = 48;
+        a.Concrete.Height = c.height;
+        for (auto& props : a.AnchorProps) {
+            props.Diameter = 0.5f;
+            props.AnchorDescription = "1/2 in headed stud";
+        }
+        for (auto& r : a.Anchors)
+            r.Embedment = 4;
+        designtest::addLoads(-2, 1);
+        ASSERT_TRUE(kelvarin::design::RunDesign()) << testing::PrintToString(shell.messages);
+        const auto path = SavePlanSketchPicture(projectData());
+        ASSERT_TRUE(path.has_value());
+        const QImage file(QString::fromStdString(path->string()), "BMP");
+        const auto look =
+            testsupport::testOutputDir() / (std::string("frmSketch-report-") + c.picture + ".png");
+        EXPECT_TRUE(file.save(QString::fromStdString(look.string()), "PNG"));
+
+        frmSketch page{projectData()};
+        page.Load();
+        ASSERT_TRUE(file == page.CaptureFormImage().convertToFormat(file.format()));
+        DrawingSurface& plan = *page.Picture1;
+        ASSERT_EQ(plan.clientSize(), QSize(250, 250));
+        for (std::size_t k = 1; k <= c.at.size(); ++k) {
+            SCOPED_TRACE(k);
+            // The mark in the report's picture: fill and outline pixels about its centre.
+            const int cx = page.Picture1->x() + qRound(plan.toPixelX(c.at[k - 1].x));
+            const int cy = page.Picture1->y() + qRound(plan.toPixelY(c.at[k - 1].z));
+            int marked = 0;
+            for (int x = cx - 3; x <= cx + 3; ++x)
+                for (int y = cy - 3; y <= cy + 3; ++y)
+                    marked += file.pixel(x, y) == fill || file.pixel(x, y) == outline;
+            EXPECT_GE(marked, 12);
+            EXPECT_EQ(keyRow(*page.picAnchorKey, std::to_string(k)), c.rows[k - 1]);
+        }
+        EXPECT_EQ(misplacedAnchorNumbers(plan, a), std::vector<std::string>{});
+        EXPECT_NE(keyText(*page.picAnchorKey).find("Anchor coordinates from the member centre"),
+                  std::string::npos);
+    }
+}
+
+// Where the report's plan has no room for some anchor's number, the key beside it says how the
+// anchors are numbered, and what it says is how the layout placed them: a 10 x 10 grid of 3/4 in.
+// bolts at 4 in. in a 60 in. footing (numbers along its outline only), twelve 3/4 in. bolts on a
+// 24 in. circle in a 96 in. footing (before, anchor 11 had no number and nothing said which it
+// was). A 4 x 3 grid of studs at 6 in. in a 40 in. footing shows every number and no key.
+TEST_F(SketchPage, ReportPlanSaysHowTheAnchorsAreNumberedWhereItLeavesANumberOut) {
+    struct Case {
+        const char* picture;
+        bool circle;
+        std::int16_t alongX, alongZ; // a circle's count in alongX
+        float spacing;               // a grid's spacing, or a circle's diameter
+        float diameter, size;
+        const char* rule; // empty: every anchor numbered, no key
+    } cases[] = {
+        {"footing-60-grid-10x10-key", false, 10, 10, 4, 0.75f, 60,
+         "Anchor 1 at the top left, the others left to right along each row, the rows from the "
+         "top down."},
+        {"footing-96-circle-of-12-key", true, 12, 0, 24, 0.75f, 96,
+         "Anchor 1 at 0 degrees from the X axis toward Z, the others anticlockwise in turn."},
+        {"footing-40-studs-4x3-key", false, 4, 3, 6, 0.5f, 40, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        auto& p = projectData();
+        const std::int16_t n = c.circle ? c.alongX : static_cast<std::int16_t>(c.alongX * c.alongZ);
+        designtest::newCastInProject(std::vector<designtest::AnchorSpec>(n, {0, 0}));
+        auto& a = p.AnchorData;
+        if (c.circle) {
+            a.AnchorPattern = 1;
+            a.BoltCircleDiameter = c.spacing;
+            a.BoltCircleStartAngle = 0;
+        } else {
+            a.AnchorPattern = 0;
+            a.AnchorsAlongX = c.alongX;
+            a.AnchorsAlongZ = c.alongZ;
+            a.SpacingX = a.SpacingZ = c.spacing;
+            p.GroupCentre.AllGridNodes = 1;
+        }
+        for (auto& props : a.AnchorProps)
+            props.Diameter = c.diameter;
+        p.MemberData.MemberType = "Footing";
+        p.MemberData.EnableReinfParameters = kelvarin::flagFalse;
+        a.Concrete.Width = a.Concrete.Length = c.size;
+        a.Concrete.Height = 24;
+        designtest::addLoads(-10, 2);
+        ASSERT_EQ(kelvarin::geometry::ComputeAnchorCoordinates(a, p.GroupCentre), 0);
+        ASSERT_TRUE(kelvarin::design::RunDesign()) << testing::PrintToString(shell.messages);
+        const auto path = SavePlanSketchPicture(projectData());
+        ASSERT_TRUE(path.has_value());
+        const auto look =
+            testsupport::testOutputDir() / (std::string("frmSketch-report-") + c.picture + ".png");
+        EXPECT_TRUE(QImage(QString::fromStdString(path->string()), "BMP")
+                        .save(QString::fromStdString(look.string()), "PNG"));
+        frmSketch page{projectData()};
+        page.Load();
+        std::set<int> unnumbered;
+        for (int k = 1; k <= n; ++k)
+            if (textItems(*page.Picture1, std::to_string(k)).empty())
+                unnumbered.insert(k);
+        const std::string key = keyText(*page.picAnchorKey);
+        if (*c.rule == '\0') {
+            EXPECT_TRUE(unnumbered.empty());
+            EXPECT_EQ(key, "");
+            continue;
+        }
+        EXPECT_FALSE(unnumbered.empty());
+        EXPECT_NE(key.find("Anchor numbers"), std::string::npos) << key;
+        EXPECT_NE(key.find(c.rule), std::string::npos) << key;
+        // The rule read against the layout: anchor k + 1 follows anchor k as it says.
+        for (std::size_t k = 1; k < static_cast<std::size_t>(n); ++k) {
+            const auto at = a.AnchorCoords[k], next = a.AnchorCoords[k + 1];
+            if (c.circle) {
+                // 360 / 12 = 30 degrees on from anchor k, turning from X toward Z.
+                const double turn = std::atan2(double{at.X} * next.Z - double{at.Z} * next.X,
+                                               double{at.X} * next.X + double{at.Z} * next.Z);
+                EXPECT_NEAR(turn * 180 / std::acos(-1.0), 30, 1e-3) << k;
+            } else {
+                EXPECT_TRUE(next.Z < at.Z || (next.Z == at.Z && next.X > at.X)) << k;
+            }
+        }
+        if (c.circle)
+            EXPECT_NEAR(a.AnchorCoords[1].Z, 0, 1e-6);
+        else
+            EXPECT_TRUE(a.AnchorCoords[1].X < 0 && a.AnchorCoords[1].Z > 0);
+    }
 }

@@ -329,6 +329,18 @@ inline double distanceToBox(const QRectF& box, double x, double y) {
     return std::hypot(dx, dy);
 }
 
+// The radius of anchor k's mark as drawn (the last circle about its point), else its own.
+inline double markRadius(const DrawingSurface& s, const kelvarin::AnchorStruct& anchors,
+                         std::int16_t k) {
+    const auto at = anchors.AnchorCoords[static_cast<std::size_t>(k)];
+    double r = anchors.AnchorProps[static_cast<std::size_t>(k)].Diameter / 2;
+    for (const auto& c : s.displayList())
+        if (c.kind == DrawnKind::Circle && std::fabs(c.x1 - at.X) < 1e-4 &&
+            std::fabs(c.y1 - at.Z) < 1e-4)
+            r = c.radius;
+    return r;
+}
+
 // Each anchor number a person cannot read whole, cannot tell apart or could take for another
 // anchor's, with why: cut by the picture's edge, crossed by a line, on another anchor's mark, on
 // another text, nearer another number than a pixel, or not a pixel nearer its own anchor's mark
@@ -343,8 +355,7 @@ inline std::vector<std::string> misplacedAnchorNumbers(DrawingSurface& s,
     const double pixel = std::fabs(s.ScaleWidth()) / s.clientSize().width();
     const auto markGap = [&](const QRectF& box, std::int16_t k) {
         const auto at = anchors.AnchorCoords[static_cast<std::size_t>(k)];
-        const double r = anchors.AnchorProps[static_cast<std::size_t>(k)].Diameter / 2;
-        return distanceToBox(box, at.X, at.Z) - r;
+        return distanceToBox(box, at.X, at.Z) - markRadius(s, anchors, k);
     };
     std::vector<std::pair<std::int16_t, QRectF>> numbers;
     std::vector<std::string> found;
@@ -367,7 +378,7 @@ inline std::vector<std::string> misplacedAnchorNumbers(DrawingSurface& s,
             if (other == k)
                 continue;
             const auto at = anchors.AnchorCoords[static_cast<std::size_t>(other)];
-            const double r = anchors.AnchorProps[static_cast<std::size_t>(other)].Diameter / 2;
+            const double r = markRadius(s, anchors, other);
             if (box.intersects(QRectF(at.X - r, at.Z - r, 2 * r, 2 * r)))
                 found.push_back(name + " is on the mark of anchor " + std::to_string(other));
             if (markGap(box, other) < own + pixel)
