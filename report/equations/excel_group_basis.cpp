@@ -112,7 +112,7 @@ struct BasisLines {
     clsExcelReport::Row& row;
 
     int next(int advance) {
-        step([&] { row = row16(row + advance); });
+        step([&] { row = reportRow(row + advance); });
         return row;
     }
     void text(const char* column, const std::string& value) const {
