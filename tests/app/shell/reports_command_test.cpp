@@ -959,3 +959,37 @@ TEST_F(ReportsMenu, AReportShowsItsProgressAndKeepsTheMainWindowAnswering) {
     EXPECT_EQ(opened.size(), 1u) << "the workbook handed over";
     EXPECT_EQ(testsupport::RecordingViewer::address, vantrel::htmlReportPath());
 }
+
+// A report made from the layout dialog: the dialog takes no clicks while its report is made (OK
+// pressed again meanwhile would start a second report over the first).
+TEST_F(ReportsMenu, TheLayoutDialogTakesNoClicksWhileItsReportIsMade) {
+    runProject();
+    const std::chrono::milliseconds delayBefore = reportProgressDelay();
+    reportProgressDelay() = std::chrono::milliseconds(0);
+    testsupport::Responder person;
+    person.acknowledgeMessages = true;
+    bool seen = false;
+    bool heldDuring = false;
+    person.answerModal([&](QWidget& window) {
+        auto& dialog = dynamic_cast<vantrel::dlgAnchorReport&>(window);
+        dialog.tbrReport->click("2");
+        include(dialog, {"   Project Information"});
+        QTimer timer;
+        timer.setInterval(0);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            for (QWidget* shown : QApplication::topLevelWidgets())
+                if (dynamic_cast<frmRunProgress*>(shown) && shown->isVisible() && !seen) {
+                    seen = true;
+                    heldDuring = !dialog.isEnabled();
+                }
+        });
+        timer.start();
+        dialog.OKButton->click();
+        timer.stop();
+    });
+    clickCustom();
+    reportProgressDelay() = delayBefore;
+    EXPECT_TRUE(seen) << "the progress window shown while the report was made";
+    EXPECT_TRUE(heldDuring);
+    EXPECT_TRUE(fs::exists(vantrel::htmlReportPath()));
+}
