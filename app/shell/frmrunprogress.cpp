@@ -49,7 +49,12 @@ std::chrono::milliseconds& runProgressDelay() {
 }
 
 RunProgressShown::RunProgressShown(QWidget* owner)
-    : owner_(owner), started_(std::chrono::steady_clock::now()), answered_(started_),
+    : RunProgressShown(owner, "Run", "Running the design...", runProgressDelay()) {}
+
+RunProgressShown::RunProgressShown(QWidget* owner, QString caption, QString text,
+                                   const std::chrono::milliseconds& delay)
+    : owner_(owner), caption_(std::move(caption)), text_(std::move(text)), delay_(delay),
+      started_(std::chrono::steady_clock::now()), answered_(started_),
       watch_([this](double done) { advance(done); }) {}
 
 RunProgressShown::~RunProgressShown() {
@@ -59,11 +64,13 @@ RunProgressShown::~RunProgressShown() {
 
 void RunProgressShown::advance(double done) {
     const auto now = std::chrono::steady_clock::now();
-    const bool comesUp = !window_ && now - started_ >= runProgressDelay();
+    const bool comesUp = !window_ && now - started_ >= delay_;
     if (!comesUp && now - answered_ < answerEvery)
         return;
     if (comesUp) {
         window_ = std::make_unique<frmRunProgress>(owner_);
+        window_->setWindowTitle(caption_);
+        window_->lblRunning->setText(text_);
         window_->show();
     }
     if (window_)

@@ -6,6 +6,7 @@
 #include "engine/model/run_progress.h"
 
 #include <QDialog>
+#include <QString>
 
 #include <chrono>
 #include <memory>
@@ -38,6 +39,10 @@ std::chrono::milliseconds& runProgressDelay();
 class RunProgressShown {
 public:
     explicit RunProgressShown(QWidget* owner);
+    // The progress of other long work (a report) shown the same way: the window's caption and
+    // text, and the delay before it comes up (read as the work goes, so that tests may set it).
+    RunProgressShown(QWidget* owner, QString caption, QString text,
+                     const std::chrono::milliseconds& delay);
     ~RunProgressShown();
     RunProgressShown(const RunProgressShown&) = delete;
     RunProgressShown& operator=(const RunProgressShown&) = delete;
@@ -46,6 +51,9 @@ private:
     void advance(double done);
 
     QWidget* owner_;
+    QString caption_;
+    QString text_;
+    const std::chrono::milliseconds& delay_;
     std::chrono::steady_clock::time_point started_;
     std::chrono::steady_clock::time_point answered_;
     std::unique_ptr<frmRunProgress> window_;

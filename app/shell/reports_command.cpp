@@ -11,6 +11,10 @@
 #include "app/design/design_run.h"
 #include "app/design/run_results.h"
 #include "app/input/sketch/frmsketch.h"
+#include "app/shell/frmmain.h"
+#include "app/shell/frmrunprogress.h"
+#include "app/shell/run_guard.h"
+#include "app/shell/window_utilities.h"
 #include "platform/prompts/prompts.h"
 #include "platform/text/text.h"
 #include "report/frame/report.h"
@@ -20,6 +24,7 @@
 #include <filesystem>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 namespace kelvarin::shell {
 
@@ -93,7 +98,40 @@ bool reportFolderMade(const std::filesystem::path& folder) {
     return false;
 }
 
+// What a person sees while a writer makes a report, as during a long Run: the busy pointer, the
+// main window answering with the design out of reach, and the progress window once the report
+// has taken longer than reportProgressDelay.
+struct ReportWork {
+    explicit ReportWork(frmMain& main)
+        : guard(main), progress(&main, "Report", "Making the report...", reportProgressDelay()) {}
+    RunGuard guard;
+    BusyPointer busy;
+    RunProgressShown progress;
+};
+
+// Puts ReportWork in place for the writers while the command runs.
+class ReportWorkWatch {
+public:
+    ReportWorkWatch()
+        : previous_(std::exchange(vantrel::reportWorkShown(), []() -> std::shared_ptr<void> {
+              if (frmMain* main = mainWindow())
+                  return std::make_shared<ReportWork>(*main);
+              return std::make_shared<BusyPointer>();
+          })) {}
+    ~ReportWorkWatch() { vantrel::reportWorkShown() = std::move(previous_); }
+    ReportWorkWatch(const ReportWorkWatch&) = delete;
+    ReportWorkWatch& operator=(const ReportWorkWatch&) = delete;
+
+private:
+    vantrel::ReportWorkShown previous_;
+};
+
 } // namespace
+
+std::chrono::milliseconds& reportProgressDelay() {
+    static std::chrono::milliseconds delay{1000};
+    return delay;
+}
 
 std::string htmlReportFor(const std::string& projectPath) {
     const std::string shared = vantrel::htmlReportPath();
@@ -116,6 +154,10 @@ std::string reportVersion() {
 // Each step that fails is skipped and the command goes on, except the plan picture: a report is
 // never made with an old plan, or without one the sketch page failed to give.
 void mnuReport_Click(int Index) {
+    // The main window answers while a run or a report works: a report asked for meanwhile is
+    // not taken.
+    if (RunGuard::active())
+        return;
     if (!design::lastRun().available()) {
         platform::msgBox(runFirstForReport, platform::MsgButtons::OK);
         return;
@@ -126,6 +168,7 @@ void mnuReport_Click(int Index) {
         return;
     vantrel::clsReport report;
     fillRequest(report);
+    const ReportWorkWatch shown;
     ignoringErrors([&] {
         if (Index != 0 && Index != 1 && Index != 3 && Index != 4)
             return;

@@ -1,6 +1,7 @@
 #pragma once
 // The Reports menu: hands the last run to the report component and starts one of its reports.
 
+#include <chrono>
 #include <string>
 
 namespace kelvarin::shell {
@@ -9,8 +10,13 @@ inline constexpr const char* runFirstForReport = "Please run the project to gene
 
 // The menu item's index: 0 the Excel report (also File > Print), 1 the HTML report, 3 the custom
 // report's layout dialog, 4 the summary workbook; any other index does nothing. Before results
-// exist it only tells the person to run the project.
+// exist it only tells the person to run the project. While a writer makes the report the
+// pointer is busy, the main window answers with the design out of reach (as during a Run), and
+// a report that takes longer than reportProgressDelay shows its progress.
 void mnuReport_Click(int Index);
+
+// How long a report goes before its progress window comes up (a second).
+std::chrono::milliseconds& reportProgressDelay();
 
 // The HTML report's file: named after the project file ("pier Report.htm" for pier.kvn), in a
 // folder of that project file's own under the per-user data folder, so that no report of one

@@ -1,7 +1,8 @@
 #pragma once
 // How far the design run has gone, told as it goes to whoever shows it (the Run command's
 // progress window), on the run's own thread. The run counts its combinations through each of
-// its steps: load sharing, the group strengths, the design strengths.
+// its steps: load sharing, the group strengths, the design strengths. The report writers tell
+// theirs the same way, section by section.
 
 #include <functional>
 

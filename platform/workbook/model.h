@@ -16,7 +16,6 @@
 
 namespace platform {
 
-inline constexpr int sheetRowLimit = 1048576;
 inline constexpr int sheetColumnLimit = 16384;
 // The standard font of a new workbook.
 inline constexpr const char* defaultFontName = "Arial";
@@ -85,8 +84,13 @@ struct WorkbookSheetData {
     std::map<std::pair<int, int>, CellData> cells; // by (row, column)
     std::map<int, double> rowHeights;
     std::map<int, double> columnWidths;
-    // Merged areas, none overlapping another.
-    std::vector<CellArea> merges;
+    // Merged areas, none overlapping another, by their first row and column; and the rows of the
+    // tallest ever merged, so that the areas a range overlaps are found among those that begin
+    // at most that many rows above it (a long report merges a cell or two on each of its rows).
+    std::map<std::pair<int, int>, CellArea> merges;
+    int tallestMerge = 1;
+    // The merged areas that overlap the area, in order.
+    std::vector<CellArea> mergesOverlapping(const CellArea& area) const;
     SheetPageSetup pageSetup;
     std::set<int> rowBreaks;
     std::vector<PictureData> pictures;

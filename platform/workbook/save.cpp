@@ -233,6 +233,9 @@ struct Fragment {
 
 // The text of a cell split where its font changes, the Symbol font's letters made Greek.
 std::vector<Fragment> fragmentsOf(const std::string& text, const CellData& cell) {
+    // A cell in one font, not the Symbol font, is one fragment as it stands.
+    if (cell.runs.empty() && !isSymbolFont(cell.format.font))
+        return {{text, cell.format.font}};
     std::vector<Fragment> fragments;
     const auto characters = splitCharacters(text);
     for (std::size_t i = 0; i < characters.size(); ++i) {
@@ -426,7 +429,7 @@ void writeSheet(lxw_workbook* wb, FormatCache& formats, const WorkbookSheetData&
               "row height");
     // A merged area first: the file marks it and leaves its cells blank, which the cells'
     // own writes then fill.
-    for (const CellArea& area : sheet.merges) {
+    for (const auto& [corner, area] : sheet.merges) {
         const CellData* first = sheet.find(area.firstRow, area.firstColumn);
         check(problems,
               worksheet_merge_range(ws, static_cast<lxw_row_t>(area.firstRow - 1),

@@ -821,26 +821,35 @@ bool overlap(const CellArea& a, const CellArea& b) {
            b.firstColumn <= a.lastColumn;
 }
 
-const CellArea* mergedAreaAt(const WorkbookSheetData& sheet, int row, int column) {
-    for (const CellArea& area : sheet.merges)
-        if (overlap(area, CellArea{row, column, row, column}))
-            return &area;
-    return nullptr;
+std::optional<CellArea> mergedAreaAt(const WorkbookSheetData& sheet, int row, int column) {
+    const auto areas = sheet.mergesOverlapping(CellArea{row, column, row, column});
+    if (areas.empty())
+        return std::nullopt;
+    return areas.front();
 }
 } // namespace
 
+std::vector<CellArea> WorkbookSheetData::mergesOverlapping(const CellArea& area) const {
+    std::vector<CellArea> found;
+    const auto first = merges.lower_bound({area.firstRow - tallestMerge + 1, 0});
+    const auto last = merges.upper_bound({area.lastRow, sheetColumnLimit});
+    for (auto at = first; at != last; ++at)
+        if (overlap(at->second, area))
+            found.push_back(at->second);
+    return found;
+}
+
 bool CellRange::MergeCells() const {
     requireLive(sheet_);
-    return mergedAreaAt(*sheet_, area_.firstRow, area_.firstColumn) != nullptr;
+    return mergedAreaAt(*sheet_, area_.firstRow, area_.firstColumn).has_value();
 }
 
 void CellRange::setMergeCells(bool merge) {
     requireLive(sheet_);
     requireCellCall(area_);
     auto& merges = sheet_->merges;
-    merges.erase(std::remove_if(merges.begin(), merges.end(),
-                                [&](const CellArea& area) { return overlap(area, area_); }),
-                 merges.end());
+    for (const CellArea& area : sheet_->mergesOverlapping(area_))
+        merges.erase({area.firstRow, area.firstColumn});
     const bool single = area_.firstRow == area_.lastRow && area_.firstColumn == area_.lastColumn;
     if (!merge || single)
         return;
@@ -850,12 +859,13 @@ void CellRange::setMergeCells(bool merge) {
             cell.runs.clear();
         }
     });
-    merges.push_back(area_);
+    merges.emplace(std::make_pair(area_.firstRow, area_.firstColumn), area_);
+    sheet_->tallestMerge = std::max(sheet_->tallestMerge, area_.lastRow - area_.firstRow + 1);
 }
 
 CellRange CellRange::MergeArea() const {
     requireLive(sheet_);
-    const CellArea* area = mergedAreaAt(*sheet_, area_.firstRow, area_.firstColumn);
+    const std::optional<CellArea> area = mergedAreaAt(*sheet_, area_.firstRow, area_.firstColumn);
     return CellRange(
         app_, sheet_,
         area ? *area
@@ -1302,6 +1312,14 @@ int Workbook::SheetCount() const {
 
 Worksheet Workbook::ActiveSheet() const {
     return Worksheet(app_, book_->active);
+}
+
+void Workbook::Close() {
+    std::erase(app_->books_, book_);
+    for (const auto& sheet : book_->sheets)
+        sheet->deleted = true;
+    if (app_->active_ == book_)
+        app_->active_ = app_->books_.empty() ? nullptr : app_->books_.back();
 }
 
 std::string Workbook::StandardFont() const {

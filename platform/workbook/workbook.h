@@ -26,6 +26,9 @@ namespace platform {
 inline constexpr long SpreadsheetCannotStart = 429;
 inline constexpr long SpreadsheetCallFailed = 1004;
 
+// The rows of a worksheet, as the .xlsx format has them; a cell below the last is refused.
+inline constexpr int sheetRowLimit = 1048576;
+
 // The spreadsheet's own constants, with their automation values.
 enum class CellAlignment { General = 1, Left = -4131, Center = -4108, Right = -4152 };
 enum class CellVerticalAlignment { Top = -4160, Center = -4108, Bottom = -4107 };
@@ -423,6 +426,10 @@ public:
     double StandardFontSize() const;
     void setStandardFontSize(double points);
 
+    // Closes the workbook without saving it: it is neither saved nor handed to the person, and
+    // its sheets refuse every later call.
+    void Close();
+
 private:
     friend class SpreadsheetApp;
     friend class WorkbookCollection;
@@ -491,6 +498,7 @@ private:
     std::shared_ptr<WorkbookBookData> active_;
     int booksMade_ = 0;
     friend class WorkbookCollection;
+    friend class Workbook;
 };
 
 // What the program (or a test) supplies around the spreadsheet.

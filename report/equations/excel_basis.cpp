@@ -590,7 +590,7 @@ bool clsExcelReport::WriteBasisSection(platform::Worksheet Sheet, Row& CurrentRo
             before + 1 > LastPageBreakRow + RowsAboveBlockOnNewPage) {
             // The cursors stay at the block's end: the break only moves the page's top.
             Row pageTop = before;
-            step([&] { pageTop = row16(before + 1); });
+            step([&] { pageTop = reportRow(before + 1); });
             Row unused = pageTop;
             InsertPageBreak(Sheet, pageTop, unused);
         }
@@ -614,7 +614,7 @@ bool clsExcelReport::WriteBasisTensionSteel(platform::Worksheet Sheet, Row& Curr
     putText(Sheet, cellAt("C", E + 6), "Ns = Ase*fut =");
     putAnchorStrength(Sheet, E + 6, *Pier, true, &grendolt::cAnchorCapacity::TensileSteelStrength);
     putText(Sheet, cellAt("I", E + 6), EquationReferences[Equation::Ns]);
-    step([&] { CurrentRow = row16(E + 6); });
+    step([&] { CurrentRow = reportRow(E + 6); });
     EndRow = CurrentRow;
     return true;
 }
@@ -737,12 +737,12 @@ bool clsExcelReport::WriteBasisTensionBreakout(platform::Worksheet Sheet, Row& C
             *this, Sheet, CurrentRow, *Pier,
             row.first > 0 ? title + ", " + row.anchorsText() : title, *anchor);
         printed.push_back(excel::formattedValue(ownEmbedment(*Pier, *anchor)));
-        step([&] { CurrentRow = row16(last); });
+        step([&] { CurrentRow = reportRow(last); });
         EndRow = CurrentRow;
     }
     step([&] {
         const int last = writeGroupEmbedmentBlock(*this, Sheet, CurrentRow, *Pier, printed);
-        CurrentRow = row16(last);
+        CurrentRow = reportRow(last);
     });
     EndRow = CurrentRow;
     return true;
@@ -800,7 +800,7 @@ bool writeOwnBondBlocks(clsExcelReport& report, const platform::Worksheet& sheet
             last = writeOwnBondBlock(report, sheet, current, pier,
                                      "Bond Strength, " + row.anchorsText(), *anchor);
         });
-        step([&] { current = row16(last); });
+        step([&] { current = reportRow(last); });
         end = current;
     }
     return !own.empty();
@@ -869,7 +869,7 @@ bool clsExcelReport::WriteBasisPullout(platform::Worksheet Sheet, Row& CurrentRo
         last = E + 3;
         last = pulloutFactor(last);
     }
-    step([&] { CurrentRow = row16(last); });
+    step([&] { CurrentRow = reportRow(last); });
     EndRow = CurrentRow;
     return true;
 }
@@ -957,7 +957,7 @@ bool clsExcelReport::WriteBasisSideFaceBlowout(platform::Worksheet Sheet, Row& C
                     printed.empty() ? title + ", " + row.anchorsText() : std::string(), a, value,
                     platform::val(value) == 0);
                 printed.push_back(edges);
-                step([&] { CurrentRow = row16(nsb); });
+                step([&] { CurrentRow = reportRow(nsb); });
                 EndRow = CurrentRow;
             }
         }
@@ -976,7 +976,7 @@ bool clsExcelReport::WriteBasisSideFaceBlowout(platform::Worksheet Sheet, Row& C
     });
     const int nsb =
         writeSideFaceBlock(*this, Sheet, CurrentRow, title, anchor, value, notAvailable);
-    step([&] { CurrentRow = row16(nsb); });
+    step([&] { CurrentRow = reportRow(nsb); });
     EndRow = CurrentRow;
     return true;
 }
@@ -998,7 +998,7 @@ bool clsExcelReport::WriteBasisShearSteel(platform::Worksheet Sheet, Row& Curren
     putText(Sheet, cellAt("C", E + 5), formula);
     putAnchorStrength(Sheet, E + 5, *Pier, false, &grendolt::cAnchorCapacity::ShearSteelStrength);
     putText(Sheet, cellAt("I", E + 5), EquationReferences[Equation::Vs]);
-    step([&] { CurrentRow = row16(E + 5); });
+    step([&] { CurrentRow = reportRow(E + 5); });
     EndRow = CurrentRow;
     return true;
 }
@@ -1018,7 +1018,7 @@ bool clsExcelReport::WriteBasisShearBreakout(platform::Worksheet Sheet, Row& Cur
         // worked from its own edge distances.
         for (const OwnBreakoutRow& row : own) {
             const int last = writeOwnBreakoutBlock(*this, Sheet, CurrentRow, *Pier, closing, row);
-            step([&] { CurrentRow = row16(last); });
+            step([&] { CurrentRow = reportRow(last); });
             EndRow = CurrentRow;
         }
         return true;
@@ -1048,7 +1048,7 @@ bool clsExcelReport::WriteBasisShearBreakout(platform::Worksheet Sheet, Row& Cur
     int last = writeBasicShearStrength(*this, Sheet, E + 5, *Pier, closing, anchorOfVb, vbValue);
     if (taken.parallel)
         last = writeAnchorParallelBreakout(*this, Sheet, last, *Pier, taken, anchorOfVb());
-    step([&] { CurrentRow = row16(last); });
+    step([&] { CurrentRow = reportRow(last); });
     EndRow = CurrentRow;
     return true;
 }
@@ -1098,7 +1098,7 @@ bool clsExcelReport::WriteBasisPryout(platform::Worksheet Sheet, Row& CurrentRow
             last = writeOwnPryoutBlock(*this, Sheet, CurrentRow, *Pier,
                                        "Concrete Pryout Strength, " + row.anchorsText(), *anchor);
         });
-        step([&] { CurrentRow = row16(last); });
+        step([&] { CurrentRow = reportRow(last); });
         EndRow = CurrentRow;
     }
     if (!own.empty())
@@ -1130,7 +1130,7 @@ bool clsExcelReport::WriteBasisPryout(platform::Worksheet Sheet, Row& CurrentRow
     if (!strength.empty())
         putText(Sheet, cellAt("G", E + 4), strength);
     putText(Sheet, cellAt("I", E + 4), EquationReferences[Equation::Vcp]);
-    step([&] { CurrentRow = row16(E + 4); });
+    step([&] { CurrentRow = reportRow(E + 4); });
     EndRow = CurrentRow;
     return true;
 }

@@ -160,7 +160,7 @@ struct BasisLines {
     clsExcelReport::Row& row;
 
     int next(int advance) {
-        step([&] { row = row16(row + advance); });
+        step([&] { row = reportRow(row + advance); });
         return row;
     }
     void text(const char* column, const std::string& value) const {
@@ -376,7 +376,7 @@ bool clsExcelReport::WriteGroupBasisTensionSteel(platform::Worksheet Sheet, Row&
     // The governing combination, or a carried one that fails where that is not carried.
     const bool carriedPass = CarriedTensionComb != 0;
     step([&] {
-        GoverningTensionComb = carriedPass ? row16(CarriedTensionComb)
+        GoverningTensionComb = carriedPass ? reportRow(CarriedTensionComb)
                                            : require(Pier->Anchors()).GoverningTensileLoadComb();
     });
     BasisLines line{*this, Sheet, CurrentRow};

@@ -3,6 +3,7 @@
 #include "engine/model/anchor_group.h"
 #include "engine/model/loads.h"
 #include "engine/model/main.h"
+#include "engine/model/run_progress.h"
 #include "platform/prompts/prompts.h"
 #include "platform/text/text.h"
 #include "platform/workbook/workbook.h"
@@ -28,6 +29,8 @@ constexpr int FirstRowWithoutProjectInformation = HeaderRows + 2;
 constexpr const char* ReportCaption = "Kelvarin Excel Report";
 // The anchor options from their title to their last line, as printed.
 constexpr long long AnchorOptionsRows = clsExcelReport::AnchorOptionCount + 4;
+// The sections the driver runs at most, each a step of the progress it tells.
+constexpr long ReportSteps = 11;
 } // namespace
 
 clsExcelReport::clsExcelReport() {
@@ -50,45 +53,29 @@ bool clsExcelReport::GenerateReport() {
     } catch (const std::exception&) {
         return false; // no spreadsheet: nothing can be written, and nothing is said
     }
-    // Dropping the spreadsheet at any end saves the workbook as it stands and shows it.
+    // Dropping the spreadsheet at any end saves the workbook as it stands and shows it: a report
+    // that could not be written whole is closed unsaved before.
     struct Release {
         std::shared_ptr<platform::SpreadsheetApp>& app;
         ~Release() { app.reset(); }
     } release{ExcelApp};
+    Unwritten.clear();
+    grendolt::startRunProgress(ReportSteps);
 
     ExcelApp->Visible = true;
-    step([&] { ExcelApp->Workbooks().Add(); });
+    std::optional<platform::Workbook> book;
+    step([&] { book = ExcelApp->Workbooks().Add(); });
     auto sheet = [&] { return ExcelApp->ActiveSheet(); };
 
     bool success = false;
     step([&] { success = FormatPage(sheet()); });
     if (!success)
-        return true;
-    step([&] { WriteReportHeader(sheet()); });
-
-    Row CurrentRow = 0;
-    Row EndRow = 0;
-    PageCount = 1;
-    LastPageBreakRow = 0;
-    PageExtraLines = 0;
-    SetNotation();
-
-    // The sections in their fixed order; a section that fails ends the report where it stands.
-    if (!WriteInputSections(CurrentRow, EndRow))
-        return true;
-    BreakBeforeSectionGroup(CurrentRow, EndRow);
-    SetEquationReferences();
-    if (!WriteCapacitySections(CurrentRow, EndRow))
-        return true;
-    BreakBeforeSectionGroup(CurrentRow, EndRow);
-    if (!WriteStrengthSections(CurrentRow, EndRow))
-        return true;
-    // The plan picture starts a page of its own; a break with nothing after it would only be
-    // an empty last page.
-    std::error_code noFile;
-    if (IncludePlanView && !FilePath.empty() && std::filesystem::exists(FilePath, noFile)) {
-        BreakBeforeSectionGroup(CurrentRow, EndRow);
-        step([&] { InsertPlanView(ExcelApp->ActiveSheet(), CurrentRow, EndRow); });
+        Unwritten = "its worksheet could not be set up";
+    else if (!WriteSections())
+        Unwritten = Unwritten.empty() ? "it could not be written whole" : Unwritten;
+    if (!Unwritten.empty()) {
+        AbandonReport(book);
+        return false;
     }
     FinishWorkbook(ExcelApp);
     return true;
@@ -101,13 +88,82 @@ void tellUnknownError() {
     platform::msgBox(clsExcelReport::UnknownError, platform::MsgButtons::OK,
                      platform::MsgIcon::None, ReportCaption);
 }
+
+// "1,048,576".
+std::string groupedNumber(long long value) {
+    std::string digits = std::to_string(value);
+    for (auto at = static_cast<long long>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), ",");
+    return digits;
+}
 } // namespace
 
-bool clsExcelReport::RunSection(const std::function<bool(Worksheet)>& Writer) {
-    // A section that throws is passed over as the report's statements are.
-    bool success = true;
-    step([&] { success = Writer(ExcelApp->ActiveSheet()); });
+bool clsExcelReport::WriteSections() {
+    step([&] { WriteReportHeader(ExcelApp->ActiveSheet()); });
+    Row CurrentRow = 0;
+    Row EndRow = 0;
+    PageCount = 1;
+    LastPageBreakRow = 0;
+    PageExtraLines = 0;
+    SetNotation();
+
+    // The sections in their fixed order; a section that fails ends the report where it stands,
+    // and so does one that passes the last row of the sheet.
+    if (!WriteInputSections(CurrentRow, EndRow) || !WithinSheet(EndRow))
+        return false;
+    BreakBeforeSectionGroup(CurrentRow, EndRow);
+    SetEquationReferences();
+    if (!WriteCapacitySections(CurrentRow, EndRow) || !WithinSheet(EndRow))
+        return false;
+    BreakBeforeSectionGroup(CurrentRow, EndRow);
+    if (!WriteStrengthSections(CurrentRow, EndRow) || !WithinSheet(EndRow))
+        return false;
+    // The plan picture starts a page of its own; a break with nothing after it would only be
+    // an empty last page.
+    std::error_code noFile;
+    if (IncludePlanView && !FilePath.empty() && std::filesystem::exists(FilePath, noFile)) {
+        BreakBeforeSectionGroup(CurrentRow, EndRow);
+        step([&] { InsertPlanView(ExcelApp->ActiveSheet(), CurrentRow, EndRow); });
+    }
+    return WithinSheet(EndRow);
+}
+
+bool clsExcelReport::RunSection(const char* Section, const std::function<bool(Worksheet)>& Writer) {
+    // A section that throws has stopped part-way: the report is not whole.
+    bool success = false;
+    try {
+        success = Writer(ExcelApp->ActiveSheet());
+    } catch (const platform::Error& e) {
+        Unwritten =
+            std::string("its ") + Section + " could not be written (" + e.description() + ")";
+        return false;
+    } catch (const std::exception& e) {
+        Unwritten = std::string("its ") + Section + " could not be written (" + e.what() + ")";
+        return false;
+    }
+    if (!success)
+        Unwritten = std::string("its ") + Section + " could not be written";
+    grendolt::advanceRunProgress();
     return success;
+}
+
+bool clsExcelReport::WithinSheet(Row EndRow) {
+    // The rows written reach down to the row before EndRow.
+    if (EndRow - 1 <= platform::sheetRowLimit)
+        return true;
+    Unwritten = "it needs more rows than the " + groupedNumber(platform::sheetRowLimit) +
+                " a worksheet holds";
+    return false;
+}
+
+void clsExcelReport::AbandonReport(std::optional<platform::Workbook>& Book) {
+    // Nothing of a report that is not whole reaches the person as if it were the report.
+    step([&] {
+        if (Book)
+            Book->Close();
+    });
+    platform::msgBox("The Excel report was not made: " + Unwritten + ". No workbook was opened.",
+                     platform::MsgButtons::OK, platform::MsgIcon::Exclamation, ReportCaption);
 }
 
 bool clsExcelReport::FreshPage(Row CurrentRow) const {
@@ -121,21 +177,23 @@ void clsExcelReport::BreakBeforeSectionGroup(Row& CurrentRow, Row& EndRow) {
 }
 
 void clsExcelReport::FitOnPage(Row& CurrentRow, Row& EndRow, long long Rows) {
-    step([&] { CheckPageFit(ExcelApp->ActiveSheet(), CurrentRow, EndRow, row16(Rows)); });
+    step([&] { CheckPageFit(ExcelApp->ActiveSheet(), CurrentRow, EndRow, reportRow(Rows)); });
 }
 
 bool clsExcelReport::WriteInputSections(Row& CurrentRow, Row& EndRow) {
     if (IncludeProjectInformation) {
-        if (!RunSection(
-                [&](Worksheet s) { return WriteProjectInformation(s, CurrentRow, EndRow); }))
+        if (!RunSection("project information", [&](Worksheet s) {
+                return WriteProjectInformation(s, CurrentRow, EndRow);
+            }))
             return false;
     } else {
         CurrentRow = FirstRowWithoutProjectInformation;
         EndRow = FirstRowWithoutProjectInformation;
     }
     if (IncludePierProperties) {
-        if (!RunSection(
-                [&](Worksheet s) { return WriteMemberProperties(s, CurrentRow, EndRow); })) {
+        if (!RunSection("concrete member properties", [&](Worksheet s) {
+                return WriteMemberProperties(s, CurrentRow, EndRow);
+            })) {
             tellUnknownError();
             return false;
         }
@@ -148,13 +206,15 @@ bool clsExcelReport::WriteInputSections(Row& CurrentRow, Row& EndRow) {
         FitOnPage(CurrentRow, EndRow,
                   KeepWithClosingBlock(CurrentRow, lines, TableExtent(lines, AnchorTableGap),
                                        AnchorOptionsRows));
-        if (!RunSection(
-                [&](Worksheet s) { return WriteAnchorInformation(s, CurrentRow, EndRow); })) {
+        if (!RunSection("anchor information", [&](Worksheet s) {
+                return WriteAnchorInformation(s, CurrentRow, EndRow);
+            })) {
             tellUnknownError();
             return false;
         }
         FitOnPage(CurrentRow, EndRow, 9);
-        if (!RunSection([&](Worksheet s) { return WriteAnchorOptions(s, CurrentRow, EndRow); })) {
+        if (!RunSection("anchor options",
+                        [&](Worksheet s) { return WriteAnchorOptions(s, CurrentRow, EndRow); })) {
             tellUnknownError();
             return false;
         }
@@ -176,13 +236,15 @@ bool clsExcelReport::WriteInputSections(Row& CurrentRow, Row& EndRow) {
             FitOnPage(CurrentRow, EndRow,
                       KeepWithClosingBlock(CurrentRow, 0, TableExtent(linesOf(Pier->AppliedLoads)),
                                            combinations));
-        if (!RunSection([&](Worksheet s) { return WriteAppliedLoads(s, CurrentRow, EndRow); }))
+        if (!RunSection("applied loads",
+                        [&](Worksheet s) { return WriteAppliedLoads(s, CurrentRow, EndRow); }))
             return false;
     }
     if (IncludeFactoredLoads) {
         FitOnPage(CurrentRow, EndRow, combinations);
-        if (!RunSection(
-                [&](Worksheet s) { return WriteFactoredLoadCombinations(s, CurrentRow, EndRow); }))
+        if (!RunSection("factored load combinations", [&](Worksheet s) {
+                return WriteFactoredLoadCombinations(s, CurrentRow, EndRow);
+            }))
             return false;
     }
     return true;
@@ -190,20 +252,24 @@ bool clsExcelReport::WriteInputSections(Row& CurrentRow, Row& EndRow) {
 
 bool clsExcelReport::WriteCapacitySections(Row& CurrentRow, Row& EndRow) {
     if (IncludeSingleAnchorCapacities) {
-        if (!RunSection(
-                [&](Worksheet s) { return WriteIndividualCapacities(s, CurrentRow, EndRow); }))
+        if (!RunSection("individual anchor capacities", [&](Worksheet s) {
+                return WriteIndividualCapacities(s, CurrentRow, EndRow);
+            }))
             return false;
-        if (!RunSection([&](Worksheet s) { return WriteIndividualBasis(s, CurrentRow, EndRow); }))
+        if (!RunSection("basis of the individual anchor capacities",
+                        [&](Worksheet s) { return WriteIndividualBasis(s, CurrentRow, EndRow); }))
             return false;
     }
     BreakBeforeSectionGroup(CurrentRow, EndRow);
     if (IncludeGroupAnchorCapacities) {
-        if (!RunSection([&](Worksheet s) { return WriteGroupCapacities(s, CurrentRow, EndRow); }))
+        if (!RunSection("group anchor capacities",
+                        [&](Worksheet s) { return WriteGroupCapacities(s, CurrentRow, EndRow); }))
             return false;
         // The group basis always starts a page of its own, even the first break of the report.
         if (!FreshPage(CurrentRow))
             step([&] { InsertPageBreak(ExcelApp->ActiveSheet(), CurrentRow, EndRow); });
-        if (!RunSection([&](Worksheet s) { return WriteGroupBasis(s, CurrentRow, EndRow); }))
+        if (!RunSection("basis of the group anchor capacities",
+                        [&](Worksheet s) { return WriteGroupBasis(s, CurrentRow, EndRow); }))
             return false;
     }
     return true;
@@ -220,7 +286,7 @@ bool clsExcelReport::WriteStrengthSections(Row& CurrentRow, Row& EndRow) {
     FitOnPage(CurrentRow, EndRow,
               1 + StrengthTableRows(TensileStrengthHeadingRow, StrengthHeadingLines,
                                     combinations + NameExtraLines()));
-    if (!RunSection([&](Worksheet s) {
+    if (!RunSection("group anchor strength", [&](Worksheet s) {
             return WriteGroupStrength(resolved.get(), "ULTIMATE", s, CurrentRow, EndRow);
         }))
         return false;
@@ -272,8 +338,8 @@ bool clsExcelReport::FormatPage(Worksheet Sheet) {
 
 void clsExcelReport::CheckPageFit(Worksheet Sheet, Row& CurrentRow, Row& EndRow, Row RowsNeeded) {
     // Exactly a full page still fits.
-    if (row16(EndRow + RowsNeeded + FitMargin + PageExtraLines + HeaderExtraLines -
-              LastPageBreakRow) > RowsPerPage)
+    if (reportRow(EndRow + RowsNeeded + FitMargin + PageExtraLines + HeaderExtraLines -
+                  LastPageBreakRow) > RowsPerPage)
         InsertPageBreak(Sheet, CurrentRow, EndRow);
 }
 
@@ -290,11 +356,11 @@ long long clsExcelReport::KeepWithClosingBlock(Row CurrentRow, long long Rows, l
 
 void clsExcelReport::InsertPageBreak(Worksheet Sheet, Row& CurrentRow, Row& EndRow) {
     step([&] { Sheet.HPageBreaks().Add(Sheet.Cells(CurrentRow, 1)); });
-    step([&] { PageCount = row16(PageCount + 1); });
+    step([&] { PageCount = reportRow(PageCount + 1); });
     LastPageBreakRow = CurrentRow;
     PageExtraLines = 0;
     step([&] {
-        CurrentRow = row16(LastPageBreakRow + RowsAboveBlockOnNewPage);
+        CurrentRow = reportRow(LastPageBreakRow + RowsAboveBlockOnNewPage);
         EndRow = CurrentRow;
     });
 }
@@ -329,7 +395,7 @@ long long clsExcelReport::WrapTableTexts(Worksheet Sheet, int FirstRow, int Rows
                 extra += lines - 1;
             });
     }
-    step([&] { PageExtraLines = row16(PageExtraLines + extra); });
+    step([&] { PageExtraLines = reportRow(PageExtraLines + extra); });
     return extra;
 }
 
@@ -343,7 +409,7 @@ void clsExcelReport::InsertPlanView(Worksheet Sheet, Row& CurrentRow, Row& EndRo
         platform::SheetPicture picture = Sheet.Pictures().Insert(FilePath);
         picture.setLeft(anchor.Left());
         picture.setTop(anchor.Top());
-        EndRow = row16(CurrentRow + 15);
+        EndRow = reportRow(CurrentRow + 15);
     } catch (const std::exception&) {
     }
 }
@@ -373,7 +439,7 @@ void clsExcelReport::FormatTableHeader(Worksheet Sheet, Row& TableRow, Row& Colu
         });
         step([&] { units.setRowHeight(units.RowHeight() * 1.2); });
     });
-    step([&] { TableRow = row16(TableRow - 1); });
+    step([&] { TableRow = reportRow(TableRow - 1); });
     step([&] {
         // The last label row and the unit row, A to J.
         platform::CellRange labels = Sheet.Range("A" + std::to_string(TableRow)).Resize(2, 10);
@@ -384,25 +450,25 @@ void clsExcelReport::FormatTableHeader(Worksheet Sheet, Row& TableRow, Row& Colu
         Sheet.Range("A" + std::to_string(TableRow - 1), "A" + std::to_string(TableRow))
             .setHorizontalAlignment(CellAlignment::Left);
     });
-    step([&] { TableRow = row16(TableRow + 2); });
+    step([&] { TableRow = reportRow(TableRow + 2); });
 }
 
 void clsExcelReport::AdvanceRow(Row& TableRow, Row& Step) {
-    step([&] { TableRow = row16(TableRow + Step); });
+    step([&] { TableRow = reportRow(TableRow + Step); });
 }
 
 void clsExcelReport::AdvanceRowAfterTable(Row& CurrentRow, Row& EndRow, std::int32_t StartRow,
                                           std::int32_t Rows, std::int32_t Extra) {
-    // 32-bit sum, stored into the 16-bit row: a row out of range leaves EndRow as it was.
+    // 32-bit sum, stored into the row: a row out of range leaves EndRow as it was.
     step([&] {
         const long long sum = StartRow + TableExtent(Rows, Extra);
         if (sum < std::numeric_limits<std::int32_t>::min() ||
             sum > std::numeric_limits<std::int32_t>::max())
             platform::raiseError(platform::ErrorNumber::Overflow, "clsExcelReport");
-        EndRow = row16(sum);
+        EndRow = reportRow(sum);
     });
     if (EndRow < CurrentRow)
-        step([&] { EndRow = row16(CurrentRow + 2); });
+        step([&] { EndRow = reportRow(CurrentRow + 2); });
     CurrentRow = EndRow;
 }
 

@@ -6,9 +6,11 @@
 // CurrentRow and leaves CurrentRow and EndRow where the next may begin.
 //
 // A statement that fails (a spreadsheet call, an engine read) is passed over and the writer goes
-// on with the next, as a report of what could be read is worth more than none. The workbook is
-// saved and handed to the person when the writer drops the spreadsheet, whether or not the report
-// ran to its end (platform/workbook).
+// on with the next, as a report of what could be read is worth more than none. A section that
+// fails or throws, or a report longer than a worksheet, ends the report: the person is told what
+// and why, and the workbook is closed unsaved. A report written whole is saved and handed to the
+// person when the writer drops the spreadsheet (platform/workbook). The driver tells its progress
+// section by section through the engine's progress (engine/model/run_progress.h).
 //
 // The frame sections live in report/frame, the capacity and strength tables in report/results,
 // the basis equations and the notation in report/equations.
@@ -36,6 +38,7 @@ class collShearBreakOutLoads;
 namespace platform {
 class CellArray;
 class SpreadsheetApp;
+class Workbook;
 class Worksheet;
 } // namespace platform
 
@@ -43,7 +46,9 @@ namespace vantrel {
 
 class clsExcelReport : public IAnchorReport {
 public:
-    using Row = std::int16_t;
+    // Rows as far as a worksheet has them (1,048,576), and beyond, so that a report too long
+    // for one is told rather than written over itself.
+    using Row = std::int32_t;
 
     // Rows counted to a printed page, from the last manual page break; a page-fit test keeps
     // FitMargin rows to spare below a block, and a block after a break starts
@@ -64,7 +69,8 @@ public:
     clsExcelReport();
 
     // Writes the report into a new workbook; false when there is nothing to report (no design,
-    // with a message) or no spreadsheet could be started (quietly).
+    // with a message), no spreadsheet could be started (quietly) or the report could not be
+    // written whole (with a message, and no workbook).
     bool GenerateReport() override;
 
     // ---- writer state, shared by the sections
@@ -304,10 +310,19 @@ private:
     // throws is passed over, a manual break before a group that does not start a fresh page, and
     // a page-fit test of a block of Rows rows. A section group is false when a section failed
     // and the report ends.
+    // False when the report cannot be written whole, with Unwritten saying why.
+    bool WriteSections();
     bool WriteInputSections(Row& CurrentRow, Row& EndRow);
     bool WriteCapacitySections(Row& CurrentRow, Row& EndRow);
     bool WriteStrengthSections(Row& CurrentRow, Row& EndRow);
-    bool RunSection(const std::function<bool(platform::Worksheet)>& Writer);
+    bool RunSection(const char* Section, const std::function<bool(platform::Worksheet)>& Writer);
+    // Whether the rows written before EndRow are all rows of the sheet.
+    bool WithinSheet(Row EndRow);
+    // Closes the workbook of a report not written whole, unsaved, and tells the person why.
+    void AbandonReport(std::optional<platform::Workbook>& Book);
+    // Why the report cannot be written whole ("its group anchor strength could not be
+    // written"); empty while it can.
+    std::string Unwritten;
     // A page that a break has just begun holds nothing yet and is not broken again: sections
     // left out would otherwise print pages with nothing but the header rows.
     bool FreshPage(Row CurrentRow) const;

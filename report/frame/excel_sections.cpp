@@ -117,7 +117,7 @@ void clsExcelReport::WriteReportHeader(Worksheet Sheet) {
                 platform::wrappedLineCount(*text, textRoom(3, 3) / boldWidening, FontSize);
             if (lines > 1)
                 Sheet.Range("C" + at).setRowHeight(Sheet.StandardHeight() * lines);
-            HeaderExtraLines = row16(HeaderExtraLines + lines - 1);
+            HeaderExtraLines = reportRow(HeaderExtraLines + lines - 1);
         });
     }
     // The labels of a row that a long name makes taller stand beside its first line.
@@ -247,12 +247,12 @@ bool clsExcelReport::WriteMemberProperties(Worksheet Sheet, Row& CurrentRow, Row
     const Row T = CurrentRow;
     WriteSectionTitle(Sheet, "A", std::to_string(T), "CONCRETE MEMBER PROPERTIES");
     step([&] {
-        CurrentRow = row16(T + 2);
+        CurrentRow = reportRow(T + 2);
         Row columns = 10;
         FormatTableHeader(Sheet, CurrentRow, columns);
     });
     const int R0 = T + 4;
-    step([&] { CurrentRow = row16(R0); });
+    step([&] { CurrentRow = reportRow(R0); });
 
     std::optional<grendolt::cvShape> shape;
     step([&] { shape = require(Pier->Geometry()).Shape(); });
@@ -363,7 +363,7 @@ bool clsExcelReport::WriteAnchorInformation(Worksheet Sheet, Row& CurrentRow, Ro
         excel::formatBlock(header, CellAlignment::Center, true);
     });
     step([&] {
-        CurrentRow = row16(s + 6);
+        CurrentRow = reportRow(s + 6);
         Row columns = excel::TableColumns;
         FormatTableHeader(Sheet, CurrentRow, columns);
     });
@@ -427,12 +427,12 @@ bool clsExcelReport::WriteAnchorOptions(Worksheet Sheet, Row& CurrentRow, Row& E
     const Row T = CurrentRow;
     WriteSectionTitle(Sheet, "A", std::to_string(T), "ANCHOR OPTIONS");
     step([&] {
-        CurrentRow = row16(T + 2);
+        CurrentRow = reportRow(T + 2);
         Row columns = excel::TableColumns;
         FormatTableHeader(Sheet, CurrentRow, columns);
     });
     const int R0 = T + 4;
-    step([&] { CurrentRow = row16(R0); });
+    step([&] { CurrentRow = reportRow(R0); });
     constexpr int options = AnchorOptionCount;
     static const char* const labels[options] = {"Ductility in Tension:",
                                                 "Ductility in Shear:",
@@ -450,7 +450,7 @@ bool clsExcelReport::WriteAnchorOptions(Worksheet Sheet, Row& CurrentRow, Row& E
                                                 "User-provided Steel Element Load Factor:"};
     for (int i = 0; i < options; ++i)
         putValue(Sheet, cellAt("B", R0 + i), labels[i]);
-    step([&] { CurrentRow = row16(R0 + options - 1); });
+    step([&] { CurrentRow = reportRow(R0 + options - 1); });
     plainList(Sheet, R0 - 2, options);
 
     CellArray values(options, 1);
@@ -493,13 +493,13 @@ bool clsExcelReport::WriteLoadTable(const std::shared_ptr<grendolt::collLoads>& 
                                     Worksheet Sheet, Row& CurrentRow, Row& EndRow) {
     const int R = CurrentRow;
     WriteSectionTitle(Sheet, "A", std::to_string(R), Title);
-    step([&] { CurrentRow = row16(R + 2); });
+    step([&] { CurrentRow = reportRow(R + 2); });
     const std::pair<const char*, std::string> labels[] = {{"A", Caption},   {"E", "Axial"},
                                                           {"F", "Shear X"}, {"G", "Moment Z"},
                                                           {"H", "Shear Z"}, {"I", "Moment X"}};
     for (const auto& [column, text] : labels)
         putValue(Sheet, cellAt(column, R + 2), text);
-    step([&] { CurrentRow = row16(R + 3); });
+    step([&] { CurrentRow = reportRow(R + 3); });
     const UnitLabels& units = InputUnitLabels();
     const std::pair<const char*, std::string> captions[] = {{"E", units.Force},
                                                             {"F", units.Force},
@@ -512,7 +512,7 @@ bool clsExcelReport::WriteLoadTable(const std::shared_ptr<grendolt::collLoads>& 
         Row columns = excel::TableColumns;
         FormatTableHeader(Sheet, CurrentRow, columns);
     });
-    step([&] { CurrentRow = row16(R + 5); });
+    step([&] { CurrentRow = reportRow(R + 5); });
 
     long n = 0;
     step([&] {

@@ -14,11 +14,11 @@
 
 namespace vantrel::excel {
 
-std::int16_t row16(long long row) {
-    if (row < std::numeric_limits<std::int16_t>::min() ||
-        row > std::numeric_limits<std::int16_t>::max())
+std::int32_t reportRow(long long row) {
+    if (row < std::numeric_limits<std::int32_t>::min() ||
+        row > std::numeric_limits<std::int32_t>::max())
         platform::raiseError(platform::ErrorNumber::Overflow, "clsExcelReport");
-    return static_cast<std::int16_t>(row);
+    return static_cast<std::int32_t>(row);
 }
 
 std::string tableNumber(double value) {

@@ -3,6 +3,7 @@
 // a failing statement, the engine reads that fail when an object is missing, the cell writes and
 // block formats of the report sheet, and the code editions the sections tell apart.
 
+#include "engine/model/run_progress.h"
 #include "platform/errors/errors.h"
 #include "platform/errors/require.h"
 #include "platform/workbook/workbook.h"
@@ -24,8 +25,10 @@ class collLoads;
 namespace vantrel::excel {
 
 // Runs one statement of a section; a spreadsheet call or engine read that fails is passed over
-// so that the rest of the report is still written.
+// so that the rest of the report is still written. The program showing the report's progress
+// answers its events between statements (engine/model/run_progress.h).
 template <typename Statement> void step(Statement&& statement) noexcept {
+    grendolt::answerRunProgress();
     try {
         statement();
     } catch (const std::exception&) {
@@ -35,8 +38,10 @@ template <typename Statement> void step(Statement&& statement) noexcept {
 // The object behind an engine reference; a missing one fails the statement that reads it.
 using platform::require;
 
-// A row number as the report's 16-bit rows hold it; a row past their range fails the statement.
-std::int16_t row16(long long row);
+// A row number as the report's 32-bit rows hold it; a row past their range fails the statement.
+// Rows beyond the last a worksheet holds are let through: the driver tells the report that needs
+// them (clsExcelReport::GenerateReport).
+std::int32_t reportRow(long long row);
 
 // "##0.###": at least one integer digit, at most three decimals, a whole number keeping its
 // point ("12."), as the report's tables show their values.

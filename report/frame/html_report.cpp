@@ -6,6 +6,7 @@
 #include "engine/model/loads.h"
 #include "engine/model/main.h"
 #include "engine/model/member.h"
+#include "engine/model/run_progress.h"
 #include "engine/run/interaction.h"
 #include "platform/prompts/prompts.h"
 #include "platform/text/text.h"
@@ -48,6 +49,9 @@ constexpr const char* groupCapacity = "Group Anchor Capacity";
 constexpr const char* ratiosHeading = "INTERACTION RATIOS";
 constexpr const char* ultimateRatios = "ULT INTERACTION RATIOS";
 constexpr const char* layoutSketch = "LAYOUT SKETCH";
+// The parts of the document its progress counts: the project and member, the anchors, the loads,
+// the individual and the group capacities, the ratios.
+constexpr long DocumentSteps = 6;
 
 std::string anchorName(const std::string& name) {
     return "<A NAME = \"" + name + "\"></A>";
@@ -182,14 +186,17 @@ bool clsHTMLReport::GenerateReport() {
 
 std::string clsHTMLReport::Document() {
     page_.clear();
+    grendolt::startRunProgress(DocumentSteps);
     WriteHead();
     WriteTableOfContents();
     if (IncludeProjectInformation)
         WriteProjectInformation();
     if (IncludePierProperties)
         WritePierInformation();
+    grendolt::advanceRunProgress();
     if (IncludeAnchorProperties)
         WriteAnchorProperties();
+    grendolt::advanceRunProgress();
     // The unfactored combinations and the service-load ratios have no table in this report, so
     // their flags add neither a heading nor a contents entry.
     if (IncludeAppliedLoads || IncludeFactoredLoads) {
@@ -199,11 +206,14 @@ std::string clsHTMLReport::Document() {
         if (IncludeFactoredLoads)
             WriteUltimateLoadCombinations();
     }
+    grendolt::advanceRunProgress();
     if (IncludeSingleAnchorCapacities) {
         WriteHeading(capacitiesHeading);
         WriteIndividualCapacities();
+        grendolt::advanceRunProgress();
         WriteGroupCapacities();
     }
+    grendolt::advanceRunProgress();
     if (IncludeUltimateGroupAnchorStrength) {
         WriteHeading(ratiosHeading);
         WriteUltimateInteractionRatios();
@@ -249,6 +259,8 @@ bool clsHTMLReport::WriteReportFile(const std::string& path) {
 }
 
 void clsHTMLReport::line(const std::string& text) {
+    // The program showing the report's progress answers its events between lines.
+    grendolt::answerRunProgress();
     page_ += text;
     page_ += "\r\n";
 }

@@ -132,7 +132,7 @@ void ReportLayoutDialog::CreateReportWriter(const std::vector<int>& includedCode
 bool ReportLayoutDialog::GenerateReport(const std::vector<int>& includedCodes,
                                         const std::vector<int>& availableCodes) {
     CreateReportWriter(includedCodes, availableCodes);
-    return ReportWriter && ReportWriter->GenerateReport();
+    return ReportWriter && writeReport(*ReportWriter);
 }
 
 void clsReport::ShowReportLayoutDialog(cvReportType& ReportType) {

@@ -84,10 +84,20 @@ void clsReport::GenerateReport(cvReportType NewReportType) {
     w.IncludeAllowableGroupAnchorStrength = detail;
     w.IncludeUltimateGroupAnchorStrength = IncludeUltimateGroupAnchorStrength;
     w.FilePath = SavePath;
-    const bool made = w.GenerateReport();
+    const bool made = writeReport(w);
     // Only a report just written is shown: never an old file under the same name.
     if (made && NewReportType == cvReportType::enHTMLReport)
         reportViewer().showModal();
+}
+
+ReportWorkShown& reportWorkShown() {
+    static ReportWorkShown shown;
+    return shown;
+}
+
+bool writeReport(IAnchorReport& writer) {
+    const std::shared_ptr<void> shown = reportWorkShown() ? reportWorkShown()() : nullptr;
+    return writer.GenerateReport();
 }
 
 std::string htmlReportPath() {

@@ -83,6 +83,15 @@ private:
     std::shared_ptr<const grendolt::Main> pier_;
 };
 
+// What the program shows while a writer makes a report (the busy pointer, the writer's progress,
+// the main window held out of reach): made as the writer starts and dropped as it ends, before
+// a viewer opens. None: nothing is shown. The writers tell their progress through the engine's
+// (engine/model/run_progress.h).
+using ReportWorkShown = std::function<std::shared_ptr<void>()>;
+ReportWorkShown& reportWorkShown();
+// Runs the writer within what the program shows; true when it made the report.
+bool writeReport(IAnchorReport& writer);
+
 // The HTML report of a project not yet saved, and the plan picture the program saves for every
 // report (the HTML report copies it beside itself): in the per-user data folder. Throws
 // platform::Error when that folder cannot be made.

@@ -122,7 +122,7 @@ bool clsExcelReport::WriteGroupCapacities(platform::Worksheet Sheet, Row& Curren
             if (writer == &clsExcelReport::WriteGroupShearSteel && !breakoutTables)
                 rows = KeepWithClosingBlock(CurrentRow, rows, TableExtent(combinations), rows);
             if (writer != &clsExcelReport::WriteGroupShearBreakout)
-                CheckPageFit(Sheet, CurrentRow, EndRow, row16(rows));
+                CheckPageFit(Sheet, CurrentRow, EndRow, reportRow(rows));
         } catch (const std::exception&) {
             platform::msgBox(CapacityFailed, platform::MsgButtons::OK, platform::MsgIcon::None,
                              CapacityCaption);
@@ -146,16 +146,16 @@ void clsExcelReport::WriteGroupCapacityTable(
     const int anchorColumn = seismic ? 7 : 6;
     if (!Title.empty())
         WriteSectionTitle(Sheet, "A", std::to_string(T), Title);
-    step([&] { CurrentRow = row16(T + 2); });
+    step([&] { CurrentRow = reportRow(T + 2); });
     putValue(Sheet, cellAt("A", T + 2), "Load Combination");
     putValue(Sheet, cellAt("C", T + 2), CellInput::literalText(Caption));
     WritePhiSymbol(Sheet, static_cast<Row>(T + 2), "D", PhiSymbol, 1, 1);
     putValue(Sheet, cellAt("E", T + 2), "Group");
-    step([&] { CurrentRow = row16(T + 3); });
+    step([&] { CurrentRow = reportRow(T + 3); });
     putValue(Sheet, cellAt("C", T + 3), "Capacity");
     putValue(Sheet, cellAt("D", T + 3), "Factor");
     putValue(Sheet, cellAt("E", T + 3), "Capacity");
-    step([&] { CurrentRow = row16(T + 4); });
+    step([&] { CurrentRow = reportRow(T + 4); });
     const std::string force = OutputUnitLabels().Force;
     putValue(Sheet, cellAt("C", T + 4), force);
     putValue(Sheet, cellAt("E", T + 4), force);
@@ -267,7 +267,7 @@ void clsExcelReport::WriteGroupTensionBreakout(platform::Worksheet Sheet, Row& C
     const int T = CurrentRow;
     WriteSectionTitle(Sheet, "A", std::to_string(T),
                       "GROUP ANCHOR CAPACITY IN TENSION - CONCRETE BREAKOUT STRENGTH");
-    step([&] { CurrentRow = row16(T + 2); });
+    step([&] { CurrentRow = reportRow(T + 2); });
     putValue(Sheet, cellAt("A", T + 2), "Load Combination");
     putValue(Sheet, cellAt("C", T + 2), "Eccentricity");
     putValue(Sheet, cellAt("D", T + 2), "Eccentricity");
@@ -275,13 +275,13 @@ void clsExcelReport::WriteGroupTensionBreakout(platform::Worksheet Sheet, Row& C
     putValue(Sheet, cellAt("F", T + 2), "Group");
     WritePhiSymbol(Sheet, static_cast<Row>(T + 2), "G", PhiSymbol, 1, 1);
     putValue(Sheet, cellAt("H", T + 2), "Group");
-    step([&] { CurrentRow = row16(T + 3); });
+    step([&] { CurrentRow = reportRow(T + 3); });
     const std::pair<const char*, const char*> second[] = {{"C", "X Dir"},  {"D", "Z Dir"},
                                                           {"E", ""},       {"F", "Area"},
                                                           {"G", "Factor"}, {"H", "Capacity"}};
     for (const auto& [column, text] : second)
         putValue(Sheet, cellAt(column, T + 3), CellInput::literalText(text));
-    step([&] { CurrentRow = row16(T + 4); });
+    step([&] { CurrentRow = reportRow(T + 4); });
     const UnitLabels& units = OutputUnitLabels();
     putValue(Sheet, cellAt("C", T + 4), units.Length);
     putValue(Sheet, cellAt("D", T + 4), units.Length);
@@ -318,7 +318,7 @@ void clsExcelReport::WriteCapacityRows(
     });
     rightCaptions(Sheet, T + 1, 5);
     alignCell(Sheet, cellAt("A", T + 2), CellAlignment::Left);
-    step([&] { CurrentRow = row16(T + 6); });
+    step([&] { CurrentRow = reportRow(T + 6); });
 
     long n = 0;
     step([&] { n = require(Pier->ResolvedUltimateLoads()).Count(); });
@@ -373,7 +373,7 @@ void clsExcelReport::WriteGroupShearBreakout(platform::Worksheet Sheet, Row& Cur
                         CurrentRow, rows,
                         TableExtent(combinations + strips, BreakoutTableExtraRows),
                         combinations + CapacityTableRows);
-                CheckPageFit(Sheet, CurrentRow, EndRow, row16(rows));
+                CheckPageFit(Sheet, CurrentRow, EndRow, reportRow(rows));
             });
         };
         fit(true);
@@ -474,12 +474,12 @@ void writeBreakoutStripHeading(clsExcelReport& report, const platform::Worksheet
     for (const auto& [column, text] : stripUnits)
         putValue(sheet, cellAt(column, r + 7), text);
     step([&] {
-        CurrentRow = row16(r + 7);
+        CurrentRow = reportRow(r + 7);
         clsExcelReport::Row columns = excel::TableColumns;
         report.FormatTableHeader(sheet, CurrentRow, columns);
     });
     rightCaptions(sheet, r + 4, 5);
-    step([&] { CurrentRow = row16(r + 9); });
+    step([&] { CurrentRow = reportRow(r + 9); });
 }
 
 // The n strips of the critical combination k from r + 9. The design capacity of a strip: Vcbg x
@@ -541,7 +541,7 @@ void clsExcelReport::WriteBreakoutCombinationHeading(platform::Worksheet Sheet, 
     const std::string force = OutputUnitLabels().Force;
     const std::string length = OutputUnitLabels().Length;
     const std::string area = OutputUnitLabels().Area;
-    step([&] { CurrentRow = row16(s); });
+    step([&] { CurrentRow = reportRow(s); });
     const std::pair<const char*, const char*> comboHeader[2][7] = {{{"A", "Load Combination"},
                                                                     {"C", "Effective"},
                                                                     {"D", "Group"},
@@ -571,13 +571,13 @@ void clsExcelReport::WriteBreakoutCombinationHeading(platform::Worksheet Sheet, 
     for (const auto& [column, text] : comboUnits)
         putValue(Sheet, cellAt(column, s + 3), text);
     step([&] {
-        CurrentRow = row16(s + 3);
+        CurrentRow = reportRow(s + 3);
         Row columns = excel::TableColumns;
         FormatTableHeader(Sheet, CurrentRow, columns);
     });
     rightCaptions(Sheet, s, 5);
     step([&] { Sheet.Range(cellAt("A", s)).setHorizontalAlignment(CellAlignment::Left); });
-    step([&] { CurrentRow = row16(s + 5); });
+    step([&] { CurrentRow = reportRow(s + 5); });
 }
 
 void clsExcelReport::WriteBreakoutCombinationRows(

@@ -86,7 +86,7 @@ bool clsExcelReport::WriteGroupStrength(const grendolt::collLoads* Loads, const 
         const int R = CurrentRow;
         WriteSectionTitle(Sheet, "A", std::to_string(R),
                           "GROUP ANCHOR STRENGTH - " + Kind + " LOAD COMBINATIONS");
-        CurrentRow = row16(R + 1);
+        CurrentRow = reportRow(R + 1);
         EndRow = CurrentRow;
         WriteGroupTensileStrength(Loads, Kind, Sheet, CurrentRow, EndRow);
         // Each table starts a page when it would not fit whole (writeStrengthTable); the shear
@@ -94,7 +94,7 @@ bool clsExcelReport::WriteGroupStrength(const grendolt::collLoads* Loads, const 
         const long long combinations = require(Pier->UltimateLoads()).Count() + NameExtraLines();
         CheckPageFit(
             Sheet, CurrentRow, EndRow,
-            row16(ShearStrengthLeadRows +
+            reportRow(ShearStrengthLeadRows +
                   StrengthTableRows(ShearStrengthHeadingRow, StrengthHeadingLines, combinations)));
         WriteGroupShearStrength(Loads, Kind, Sheet, CurrentRow, EndRow);
         WriteCombinedStrength(Loads, Kind, Sheet, CurrentRow, EndRow);
@@ -157,7 +157,7 @@ void placeStrengthTable(clsExcelReport& report, const StrengthTable& table, long
         if (closingRows > 0)
             rows = report.KeepWithClosingBlock(
                 CurrentRow, rows, clsExcelReport::TableExtent(lines, table.extraRows), closingRows);
-        report.CheckPageFit(sheet, CurrentRow, EndRow, row16(rows));
+        report.CheckPageFit(sheet, CurrentRow, EndRow, reportRow(rows));
     });
 }
 
@@ -174,7 +174,7 @@ int writeStrengthHeading(clsExcelReport& report, const StrengthTable& table, int
                 sheet.Range(cellAt(column, first + static_cast<int>(line))).setValue(text);
             });
     run([&] {
-        CurrentRow = row16(units);
+        CurrentRow = reportRow(units);
         clsExcelReport::Row columns = excel::TableColumns;
         report.FormatTableHeader(sheet, CurrentRow, columns);
     });
@@ -186,7 +186,7 @@ int writeStrengthHeading(clsExcelReport& report, const StrengthTable& table, int
         sheet.Range(cellAt("A", first)).setHorizontalAlignment(CellAlignment::Left);
     });
     const int d0 = units + 2;
-    run([&] { CurrentRow = row16(d0); });
+    run([&] { CurrentRow = reportRow(d0); });
     return d0;
 }
 
@@ -333,10 +333,10 @@ bool clsExcelReport::WriteGroupShearStrength(const grendolt::collLoads* Loads,
     const int S = CurrentRow;
     try {
         WriteSectionTitle(Sheet, "B", std::to_string(S + 1), "SHEAR STRENGTH");
-        CurrentRow = row16(S + 3);
+        CurrentRow = reportRow(S + 3);
         const long governing = require(Pier->Anchors()).GoverningShearLoadComb();
         writeGoverningLine(*Pier, governing, false, Sheet, S + 3, true);
-        CurrentRow = row16(S + ShearStrengthLeadRows);
+        CurrentRow = reportRow(S + ShearStrengthLeadRows);
     } catch (const std::exception&) {
         tell(ShearStrengthFailed);
         return false;
@@ -452,7 +452,7 @@ std::vector<std::string> wrappedText(const std::string& text, std::size_t length
 } // namespace
 
 bool clsExcelReport::WriteStrengthNotes(platform::Worksheet Sheet, Row& CurrentRow, Row& EndRow) {
-    auto next = [&] { step([&] { CurrentRow = row16(CurrentRow + 1); }); };
+    auto next = [&] { step([&] { CurrentRow = reportRow(CurrentRow + 1); }); };
     auto sentence = [&](const char* column, const std::string& text) {
         putValue(Sheet, cellAt(column, CurrentRow), CellInput::literalText(text));
     };

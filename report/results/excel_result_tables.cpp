@@ -82,18 +82,18 @@ bool clsExcelReport::WriteIndividualCapacities(platform::Worksheet Sheet, Row& C
                                                                     : "";
     const Row S = CurrentRow;
     WriteSectionTitle(Sheet, "A", std::to_string(S), "INDIVIDUAL ANCHOR CAPACITIES");
-    step([&] { CurrentRow = row16(S + 2); });
+    step([&] { CurrentRow = reportRow(S + 2); });
     putValue(Sheet, cellAt("A", S + 2), "Anchor");
     putValue(Sheet, cellAt("C", S + 2), "Tensile Strength");
     putValue(Sheet, cellAt("G", S + 2), "Shear Strength");
-    step([&] { CurrentRow = row16(S + 3); });
+    step([&] { CurrentRow = reportRow(S + 3); });
     const std::pair<const char*, std::string> captions[] = {
         {"A", "ID"},           {"B", "Steel"},   {"C", "Breakout"},
         {"D", pulloutCaption}, {"E", "Blowout"}, {"F", "Steel"},
         {"G", "Breakout"},     {"H", "Pryout"},  {"I", "Remarks"}};
     for (const auto& [column, text] : captions)
         putValue(Sheet, cellAt(column, S + 3), CellInput::literalText(text));
-    step([&] { CurrentRow = row16(S + 4); });
+    step([&] { CurrentRow = reportRow(S + 4); });
     const std::string force = OutputUnitLabels().Force;
     for (const char* column : {"B", "C", "D", "E", "F", "G", "H"})
         putValue(Sheet, cellAt(column, S + 4), force);
@@ -105,7 +105,7 @@ bool clsExcelReport::WriteIndividualCapacities(platform::Worksheet Sheet, Row& C
         Row columns = excel::TableColumns;
         FormatTableHeader(Sheet, CurrentRow, columns);
     });
-    step([&] { CurrentRow = row16(CurrentRow + 1); });
+    step([&] { CurrentRow = reportRow(CurrentRow + 1); });
 
     // One row per run of neighbouring anchors whose printed values are all the same ("1 To 4"
     // when every anchor is alike), so that no anchor is shown with another's strengths.

@@ -187,11 +187,15 @@ void dlgAnchorReport::cmdDefault_Click() {
 }
 
 void dlgAnchorReport::OKButton_Click() {
+    // The program answers its events while the report is made: the dialog takes no clicks
+    // meanwhile (OK again would start a second report over the first).
+    setEnabled(false);
     try {
         made_ = GenerateReport(codesOf(1), codesOf(0));
     } catch (...) {
         made_ = false; // the writers tell the person of their own failures
     }
+    setEnabled(true);
     Unload();
 }
 

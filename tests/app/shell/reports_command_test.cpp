@@ -7,8 +7,9 @@
 // the desktop's opener has failed; a report folder that cannot be made is named with the cause;
 // both reports print
 // the psi c,P and the f'c the design used, with a line when f'c was limited, and N/A where the
-// tension page does for pullout or bond; and the workbook's plan picture and pages are the same
-// whichever page is on the screen.
+// tension page does for pullout or bond; the workbook's plan picture and pages are the same
+// whichever page is on the screen; a workbook past row 32,767 holds every table whole and in
+// order; and a report shows its progress under the busy pointer with the main window answering.
 
 #include "app/data/program_state.h"
 #include "app/data/project_data.h"
@@ -19,6 +20,7 @@
 #include "app/shell/designs.h"
 #include "app/shell/frmdocument.h"
 #include "app/shell/frmmain.h"
+#include "app/shell/frmrunprogress.h"
 #include "app/shell/reports_command.h"
 #include "fake_shell.h"
 #include "fresh_program.h"
@@ -49,13 +51,20 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 
 #include <algorithm>
+#include <cctype>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 
@@ -759,4 +768,228 @@ INSTANTIATE_TEST_SUITE_P(ReportsMenu, ReportsNotApplicable,
 
 TEST(ReportVersion, JoinsMajorMinorAndRevision) {
     EXPECT_EQ(reportVersion(), "4.3.1");
+}
+
+namespace {
+
+// The Example's 2 x 2 grid under so many factored combinations, each of some 14 rows of the
+// workbook (a row in each load table and in each capacity and strength table), that its report
+// passes row 32,767, the last a 16-bit count of rows holds.
+constexpr int combinationsPastRow32767 = 2320;
+
+resultfixtures::Connection gridPastRow32767() {
+    auto design = resultfixtures::largeGrid(combinationsPastRow32767);
+    const auto example = resultfixtures::castInGrid();
+    design.alongX = example.alongX;
+    design.alongZ = example.alongZ;
+    design.width = example.width;
+    design.length = example.length;
+    return design;
+}
+
+// The section titles of the full workbook report of a grid in the order a person reads them:
+// column A holds the sections', column B the titles of the group strength tables.
+const std::vector<std::string> workbookTitles = {
+    "PROJECT INFORMATION",
+    "CONCRETE MEMBER PROPERTIES",
+    "ANCHOR INFORMATION",
+    "ANCHOR OPTIONS",
+    "APPLIED LOADS",
+    "FACTORED (ULTIMATE) LOAD COMBINATIONS",
+    "INDIVIDUAL ANCHOR CAPACITIES",
+    "BASIS - INDIVIDUAL ANCHOR CAPACITIES",
+    "GROUP ANCHOR CAPACITY IN TENSION - STEEL STRENGTH",
+    "GROUP ANCHOR CAPACITY IN TENSION - CONCRETE BREAKOUT STRENGTH",
+    "GROUP ANCHOR CAPACITY IN TENSION - CONCRETE PULLOUT STRENGTH",
+    "GROUP ANCHOR CAPACITY IN TENSION - CONCRETE SIDEFACE BLOWOUT STRENGTH",
+    "GROUP ANCHOR CAPACITY IN SHEAR - STEEL STRENGTH",
+    "GROUP ANCHOR CAPACITY IN SHEAR - CONCRETE BREAKOUT STRENGTH - X DIR",
+    "GROUP ANCHOR CAPACITY IN SHEAR - CONCRETE BREAKOUT STRENGTH - Z DIR",
+    "GROUP ANCHOR CAPACITY IN SHEAR - PRYOUT STRENGTH",
+    "BASIS - GROUP ANCHOR CAPACITIES",
+    "GROUP ANCHOR STRENGTH - ULTIMATE LOAD COMBINATIONS",
+    "TENSILE STRENGTH",
+    "SHEAR STRENGTH",
+    "SHEAR STRENGTH - X DIRECTION",
+    "SHEAR STRENGTH - Z DIRECTION",
+    "COMBINED TENSION AND SHEAR STRENGTH",
+};
+
+} // namespace
+
+// The Excel report of a design whose workbook passes row 32,767 (where its rows were once
+// counted in 16 bits and the tables below piled on one another or went missing): the workbook
+// handed over holds every section title once and in order, every combination in each of the
+// tables that list the combinations (none written over by another), and the last table's
+// combinations on rows of their own in order.
+TEST_F(ReportsMenu, AWorkbookPastRow32767HoldsEveryTableWholeAndInOrder) {
+    const auto design = gridPastRow32767();
+    ASSERT_TRUE(resultfixtures::run(design));
+    testsupport::Responder person;
+    person.acknowledgeMessages = true;
+    const xlsxtest::SavedSheet sheet = workbookReport();
+    EXPECT_TRUE(person.messages().empty());
+
+    std::vector<std::pair<int, std::string>> texts = sheet.columnTexts("A");
+    const auto inB = sheet.columnTexts("B");
+    texts.insert(texts.end(), inB.begin(), inB.end());
+    std::sort(texts.begin(), texts.end());
+    ASSERT_GT(texts.back().first, 32767) << "a workbook past the rows of a 16-bit count";
+
+    std::vector<std::string> titles;
+    std::map<std::string, int> namesSeen;
+    for (const auto& [row, text] : texts) {
+        if (std::find(workbookTitles.begin(), workbookTitles.end(), text) != workbookTitles.end())
+            titles.push_back(text);
+        ++namesSeen[text];
+    }
+    EXPECT_EQ(titles, workbookTitles);
+
+    // The tables that name each combination: the factored combinations, the eight group capacity
+    // tables and the four strength tables; the applied loads name their load cases, one for
+    // each combination here, by the same names.
+    constexpr int tablesNamingCombinations = 1 + 1 + 8 + 4;
+    int wholeEverywhere = 0;
+    for (int id = 1; id <= combinationsPastRow32767; ++id)
+        if (namesSeen[std::to_string(id) + " - " + design.combinations[id - 1].name] ==
+            tablesNamingCombinations)
+            ++wholeEverywhere;
+    EXPECT_EQ(wholeEverywhere, combinationsPastRow32767);
+
+    // The last table, from its title on: combination 1 to the last, a row each.
+    const auto last = std::find_if(texts.begin(), texts.end(), [](const auto& t) {
+        return t.second == "COMBINED TENSION AND SHEAR STRENGTH";
+    });
+    ASSERT_NE(last, texts.end());
+    std::vector<std::pair<int, std::string>> rows;
+    for (auto t = last + 1; t != texts.end(); ++t)
+        if (std::isdigit(static_cast<unsigned char>(t->second.front())))
+            rows.push_back(*t);
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(combinationsPastRow32767));
+    for (int id = 1; id <= combinationsPastRow32767; ++id) {
+        const auto& [row, name] = rows[static_cast<std::size_t>(id - 1)];
+        EXPECT_EQ(name, std::to_string(id) + " - " + design.combinations[id - 1].name);
+        EXPECT_EQ(row, rows.front().first + id - 1);
+        if (HasFailure())
+            break;
+    }
+}
+
+// A report of a large design shows that it works, as a long Run does: the busy pointer, a progress
+// window over the main window (at once here, so that the test holds whatever the machine's
+// speed; a person sees it once the report has taken a second), and the main window answering
+// meanwhile: its File menu opens on a click, its commands greyed. After the report the pointer,
+// the commands and the windows are as before, and the report has been made.
+TEST_F(ReportsMenu, AReportShowsItsProgressAndKeepsTheMainWindowAnswering) {
+    ASSERT_TRUE(resultfixtures::run(resultfixtures::largeGrid(200)));
+    ASSERT_TRUE(testsupport::activateWindow(*main));
+    const std::chrono::milliseconds delayBefore = reportProgressDelay();
+    reportProgressDelay() = std::chrono::milliseconds(0);
+    std::vector<fs::path> opened;
+    platform::setWorkbookServices(
+        {[&](const fs::path& path) { opened.push_back(path); }, {}, {}, false});
+    QMenu* file = main->mnuFile->menu();
+    const auto progressWindows = [] {
+        std::vector<frmRunProgress*> shown;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* progress = dynamic_cast<frmRunProgress*>(window);
+                progress && progress->isVisible())
+                shown.push_back(progress);
+        return shown;
+    };
+    const auto enabledFileCommands = [&] {
+        std::vector<std::string> enabled;
+        for (QAction* item : file->actions())
+            if (!item->isSeparator() && !item->menu() && item->isEnabled())
+                enabled.push_back(item->text().toStdString());
+        return enabled;
+    };
+    const auto commandsBefore = enabledFileCommands();
+    ASSERT_FALSE(commandsBefore.empty());
+
+    for (const int item : {0, 1}) {
+        SCOPED_TRACE(item == 0 ? "Excel" : "HTML");
+        struct Seen {
+            bool once = false;
+            Qt::CursorShape pointer = Qt::ArrowCursor;
+            std::string caption, text;
+            bool toolWindow = false;
+            bool menuOpened = false;
+            std::vector<std::string> enabled;
+        } seen;
+        QTimer timer;
+        timer.setInterval(0);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            const auto shown = progressWindows();
+            if (seen.once || shown.size() != 1)
+                return;
+            seen.once = true;
+            if (const QCursor* pointer = QApplication::overrideCursor())
+                seen.pointer = pointer->shape();
+            seen.caption = shown.front()->windowTitle().toStdString();
+            seen.text = shown.front()->lblRunning->text().toStdString();
+            seen.toolWindow = shown.front()->windowType() == Qt::Tool &&
+                              !shown.front()->isModal() &&
+                              QApplication::activeModalWidget() == nullptr;
+            QTest::mouseClick(
+                main->windowHandle(), Qt::LeftButton, {},
+                main->menuBar()->mapTo(
+                    main.get(), main->menuBar()->actionGeometry(file->menuAction()).center()));
+            seen.menuOpened = file->isVisible();
+            seen.enabled = enabledFileCommands();
+            file->close();
+        });
+        timer.start();
+        main->mnuReports->arrayItem(item).click();
+        timer.stop();
+
+        EXPECT_TRUE(seen.once) << "the progress window shown while the report was made";
+        EXPECT_EQ(seen.pointer, Qt::WaitCursor);
+        EXPECT_EQ(seen.caption, "Report");
+        EXPECT_EQ(seen.text, "Making the report...");
+        EXPECT_TRUE(seen.toolWindow) << "a tool window of the main window, not modal";
+        EXPECT_TRUE(seen.menuOpened);
+        EXPECT_TRUE(seen.enabled.empty()) << seen.enabled.front();
+        EXPECT_TRUE(progressWindows().empty());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(enabledFileCommands(), commandsBefore);
+    }
+    platform::setWorkbookServices({});
+    reportProgressDelay() = delayBefore;
+    EXPECT_EQ(opened.size(), 1u) << "the workbook handed over";
+    EXPECT_EQ(testsupport::RecordingViewer::address, vantrel::htmlReportPath());
+}
+
+// A report made from the layout dialog: the dialog takes no clicks while its report is made (OK
+// pressed again meanwhile would start a second report over the first).
+TEST_F(ReportsMenu, TheLayoutDialogTakesNoClicksWhileItsReportIsMade) {
+    runProject();
+    const std::chrono::milliseconds delayBefore = reportProgressDelay();
+    reportProgressDelay() = std::chrono::milliseconds(0);
+    testsupport::Responder person;
+    person.acknowledgeMessages = true;
+    bool seen = false;
+    bool heldDuring = false;
+    person.answerModal([&](QWidget& window) {
+        auto& dialog = dynamic_cast<vantrel::dlgAnchorReport&>(window);
+        dialog.tbrReport->click("2");
+        include(dialog, {"   Project Information"});
+        QTimer timer;
+        timer.setInterval(0);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            for (QWidget* shown : QApplication::topLevelWidgets())
+                if (dynamic_cast<frmRunProgress*>(shown) && shown->isVisible() && !seen) {
+                    seen = true;
+                    heldDuring = !dialog.isEnabled();
+                }
+        });
+        timer.start();
+        dialog.OKButton->click();
+        timer.stop();
+    });
+    clickCustom();
+    reportProgressDelay() = delayBefore;
+    EXPECT_TRUE(seen) << "the progress window shown while the report was made";
+    EXPECT_TRUE(heldDuring);
+    EXPECT_TRUE(fs::exists(vantrel::htmlReportPath()));
 }

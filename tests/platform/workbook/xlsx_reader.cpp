@@ -2,6 +2,7 @@
 
 #include "xlsx_reader.h"
 
+#include <cctype>
 #include <cerrno>
 #include <stdexcept>
 #include <sys/wait.h>
@@ -158,10 +159,9 @@ std::string decoded(std::string text) {
 }
 } // namespace
 
-std::string SavedSheet::text(const std::string& address) const {
-    if (cellType(address) != "s")
-        return cellRawValue(address);
-    const std::string si = sharedString(address);
+namespace {
+// The characters of a shared string's <si>: all its runs, entities decoded.
+std::string stringText(const std::string& si) {
     std::string out;
     for (std::size_t at = si.find("<t"); at != std::string::npos; at = si.find("<t", at + 1)) {
         const char next = si[at + 2];
@@ -171,6 +171,38 @@ std::string SavedSheet::text(const std::string& address) const {
         out += si.substr(start, si.find("</t>", start) - start);
     }
     return decoded(out);
+}
+} // namespace
+
+std::string SavedSheet::text(const std::string& address) const {
+    if (cellType(address) != "s")
+        return cellRawValue(address);
+    return stringText(sharedString(address));
+}
+
+std::vector<std::pair<int, std::string>> SavedSheet::columnTexts(const std::string& column) const {
+    std::vector<std::string> strings;
+    for (auto at = sharedStrings.find("<si>"); at != std::string::npos;
+         at = sharedStrings.find("<si>", at + 1))
+        strings.push_back(
+            stringText(sharedStrings.substr(at, sharedStrings.find("</si>", at) - at)));
+    std::vector<std::pair<int, std::string>> texts;
+    const std::string open = "<c r=\"" + column;
+    for (auto at = sheet.find(open); at != std::string::npos; at = sheet.find(open, at + 1)) {
+        const auto digits = at + open.size();
+        if (digits >= sheet.size() || !std::isdigit(static_cast<unsigned char>(sheet[digits])))
+            continue; // another column whose letters begin with these
+        const auto startEnd = sheet.find('>', at);
+        if (sheet[startEnd - 1] == '/')
+            continue; // no value
+        const std::string element = sheet.substr(at, sheet.find("</c>", startEnd) + 4 - at);
+        const std::string value = between(element, "<v>", "</v>");
+        std::string text = value;
+        if (attribute(element, "t") == "s" && !value.empty())
+            text = strings.at(static_cast<std::size_t>(std::stoul(value)));
+        texts.emplace_back(std::stoi(sheet.substr(digits, sheet.find('"', digits) - digits)), text);
+    }
+    return texts;
 }
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace xlsxtest {
@@ -30,6 +31,9 @@ struct SavedSheet {
     std::string sharedString(const std::string& address) const;
     // What a cell holds as text: a string's characters (all runs, entities decoded), else <v>.
     std::string text(const std::string& address) const;
+    // The texts of every cell of a column ("A") that holds one, with their rows, in row order:
+    // read in one pass, for sheets too long to read cell by cell.
+    std::vector<std::pair<int, std::string>> columnTexts(const std::string& column) const;
     // The number format code of the cell ("General" for the built-in 0).
     std::string numberFormat(const std::string& address) const;
     // The <border> element of the cell's format.

@@ -146,7 +146,7 @@ TEST_F(ExcelFrame, RowAdvanceAfterATableLeavesAGapOfEightRowsOrTwoBelowTheCursor
         {20, 4, 0, 33, 0, 35},     // one below the cursor
         {100, 5, 10, 123, 0, 123}, // extra rows count
         {100, 5, 10, 50, 0, 123},
-        {32760, 10, 0, 100, 90, 102},   // past the 16-bit rows: EndRow keeps 90, then the floor
+        {32760, 10, 0, 100, 90, 32778}, // past the rows of a 16-bit count, as any other
         {0, 2147483647, 8, 40, 45, 45}, // past 32 bits: EndRow keeps 45
     };
     for (const Case& c : cases) {

@@ -423,6 +423,30 @@ TEST_F(SavedExcelReport, NoDesignOrNoSpreadsheetMakesNoWorkbook) {
     EXPECT_TRUE(opened.empty());
 }
 
+// A report that cannot be written whole is not handed over as if it were the report: the group
+// capacity tables of a design whose factored combinations cannot be read end it, the person is
+// told what and why, and no workbook is saved or opened.
+TEST_F(SavedExcelReport, AReportThatCannotBeWrittenWholeIsToldAndNoWorkbookIsHandedOver) {
+    testsupport::Responder person;
+    person.acknowledgeMessages = true;
+    clsExcelReport w;
+    frameOnly(w);
+    w.IncludeGroupAnchorCapacities = true;
+    auto pier = pedestal();
+    pier->setUltimateLoads(nullptr);
+    w.Pier = pier;
+    EXPECT_FALSE(w.GenerateReport());
+    EXPECT_EQ(person.messages(),
+              (std::vector<std::string>{
+                  "There was an error retrieving group anchor capacity.",
+                  "The Excel report was not made: its group anchor capacities could not be "
+                  "written. No workbook was opened."}));
+    EXPECT_TRUE(opened.empty());
+    std::error_code none;
+    for (const auto& file : fs::directory_iterator(platform::workbookFolder(), none))
+        EXPECT_NE(file.path().extension(), ".xlsx") << file.path();
+}
+
 TEST_F(SavedExcelReport, ReportObjectMakesTheFullAndTheSummaryWorkbooks) {
     testsupport::Responder nobodyAsked;
     for (cvReportType kind : {cvReportType::enExcelReport, cvReportType::enSummaryReport}) {

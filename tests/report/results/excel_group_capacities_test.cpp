@@ -2,8 +2,8 @@
 // breakout table with its psi label, the shear breakout tables along X and Z for grid patterns
 // (none for a bolt circle), the strip capacity with phi and the seismic factor, the seismic
 // factor on the rows of the modes it multiplies by edition, the user's group area, the pryout
-// table kept with the table before it on a new page, and the message when the factored
-// combinations cannot be counted.
+// table kept with the table before it on a new page, the message when the factored
+// combinations cannot be counted, and tables past row 32,767 whole below one another.
 
 #include "engine/model/anchor.h"
 #include "engine/model/anchor_group.h"
@@ -348,18 +348,33 @@ TEST_F(GroupCapacities, CombinationsThatCannotBeCountedEndTheBlockWithAMessage) 
         EXPECT_EQ(current, 20); // where the written table left it
         resultfixtures::engine().setUltimateLoads(combinations);
     }
-    {
-        // A count whose rows overflow the 16-bit row count: 32762 + 6 > 32767.
-        auto& combinations = *resultfixtures::engine().UltimateLoads();
-        while (combinations.Count() < 32762)
-            combinations.Add(static_cast<std::int32_t>(combinations.Count() + 1));
-        testsupport::Responder person;
-        person.answer(platform::MsgResult::OK);
-        Row current = 10;
-        Row end = 10;
-        EXPECT_FALSE(w.WriteGroupCapacities(*sheet, current, end));
-        EXPECT_EQ(person.messages(), std::vector<std::string>{message});
-    }
+}
+
+// Tables begun at row 32,760, the one after another past row 32,767 (the last of a 16-bit count
+// of rows), each stand whole below the one before: the pryout table, the last, in its place with
+// its rows.
+TEST_F(GroupCapacities, TablesPastRow32767StandWholeBelowOneAnother) {
+    designUnder2008(resultfixtures::castInGrid());
+    testsupport::Responder nobodyAsked;
+    Row current = 32760;
+    Row end = 32760;
+    EXPECT_TRUE(w.WriteGroupCapacities(*sheet, current, end));
+    EXPECT_TRUE(nobodyAsked.asked().empty());
+    EXPECT_EQ(shown("A32760"), "GROUP ANCHOR CAPACITY IN TENSION - STEEL STRENGTH");
+    EXPECT_EQ(shown("A32766"), "1 - 1.2D + 1.6L");
+    EXPECT_EQ(shown("A32767"), "2 - 1.2D + 1.6L + 0.5S");
+    // Each table: its title, three heading rows and a blank one above combination 1, and 8 rows
+    // from the title to the next table after its last combination.
+    const int pryout = current - 2 - 8;
+    EXPECT_EQ(shown("A" + std::to_string(pryout)),
+              "GROUP ANCHOR CAPACITY IN SHEAR - PRYOUT STRENGTH");
+    EXPECT_EQ(shown("A" + std::to_string(pryout + 6)), "1 - 1.2D + 1.6L");
+    EXPECT_EQ(shown("A" + std::to_string(pryout + 7)), "2 - 1.2D + 1.6L + 0.5S");
+    std::vector<std::string> titles;
+    for (int row = 32760; row < current; ++row)
+        if (shown("A" + std::to_string(row)).rfind("GROUP ANCHOR CAPACITY", 0) == 0)
+            titles.push_back(shown("A" + std::to_string(row)));
+    EXPECT_EQ(titles.size(), 8u) << "eight tables, none written over another";
 }
 
 } // namespace
