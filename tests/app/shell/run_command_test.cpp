@@ -5,6 +5,7 @@
 
 #include "app/data/program_state.h"
 #include "app/data/project_data.h"
+#include "app/data/project_file.h"
 #include "app/design/design_results.h"
 #include "app/design/design_run.h"
 #include "app/design/run_results.h"
@@ -21,6 +22,7 @@
 #include "qt_application.h"
 #include "tests/fixtures/large_designs.h"
 #include "tests/fixtures/result_fixtures.h"
+#include "testsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +40,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <limits>
 #include <map>
 
 using namespace kelvarin::shell;
@@ -217,6 +220,65 @@ TEST_F(RunCommand, CompleteDesignRunsAndOpensTheTensionCapacity) {
     EXPECT_EQ(node("Results").Image(), pictureResultsCurrent);
     EXPECT_TRUE(pageOf(PageKind::AnchorStrength, "AD 1")->isLoaded());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the busy pointer is gone";
+}
+
+// A project file can hold a load that the Load Cases page never takes: the 2 x 2 grid's two
+// combinations, each of its own load case at a factor of 1 and of the other at 0, its file holding
+// load case 2's moment about X infinite, or axial loads that are no number. Opened and Run, each
+// value is named by its load case, its column and the value, as an anchor's coordinate is, and
+// nothing is computed: Run blamed combination 1 for "exceeding the range of numbers the program
+// can hold", a combination that holds case 2 at a factor of 0.
+TEST_F(RunCommand, ALoadCaseValueOfAFileThatIsNoNumberIsNamedByItsCase) {
+    constexpr float infinity = std::numeric_limits<float>::infinity();
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* what;
+        std::function<void(std::vector<kelvarin::LoadCaseRecord>&)> change;
+        std::string message;
+    };
+    const std::string notRun = "The design was not run.\r\n\r\n";
+    const std::string advice = ". Enter a number in its place on the Load Cases page.";
+    const std::vector<Case> cases = {
+        {"case 2's Mx infinite", [&](auto& cases) { cases[2].MomentX = infinity; },
+         notRun +
+             "Load case 2 (1.2D + 1.6L + 0.5S) has a moment about the X axis of inf, which "
+             "the design cannot use" +
+             advice},
+        {"both axial loads no number, case 1's Vz below every number",
+         [&](auto& cases) {
+             cases[1].Axial = nan;
+             cases[2].Axial = nan;
+             cases[1].ShearZ = -infinity;
+         },
+         notRun +
+             "Load case 1 (1.2D + 1.6L) has an axial load of not a number, which the design "
+             "cannot use, as does 1 other load case" +
+             advice +
+             "\r\n\r\nLoad case 1 (1.2D + 1.6L) has a shear in the Z direction of -inf, which "
+             "the design cannot use" +
+             advice},
+    };
+    const auto file = (testsupport::testHome() / "loads.kvN").string();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        resultfixtures::writeAppliedProject(resultfixtures::castInGrid());
+        c.change(projectData().Designs.Items[1].LoadCases);
+        ASSERT_EQ(kelvarin::SaveFile(file, 0), 0);
+        kelvarin::LockFileAccess({}, kelvarin::lockRelease);
+        programState().ProjectChanged = 0;
+        // The case before was left as its run left it: not saved.
+        if (&c != &cases.front())
+            shell.prompts.answer(platform::MsgResult::No);
+        shell.prompts.answerFile(file);
+        main->mnuFileOpen->click();
+        ASSERT_EQ(programState().CurrentProjectPath, file);
+        shell.messages.clear();
+        pressRun();
+        EXPECT_EQ(shell.messages, std::vector<std::string>{c.message});
+        EXPECT_EQ(programState().ResultsAvailable, 0);
+        EXPECT_FALSE(kelvarin::design::lastRun().available());
+        kelvarin::LockFileAccess({}, kelvarin::lockRelease);
+    }
 }
 
 TEST_F(RunCommand, FailedRunIsToldOnceAndLeavesTheResultsOutOfDate) {
