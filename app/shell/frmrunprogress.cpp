@@ -48,6 +48,11 @@ std::chrono::milliseconds& runProgressDelay() {
     return delay;
 }
 
+RunProgressHold& runProgressHold() {
+    static RunProgressHold hold;
+    return hold;
+}
+
 RunProgressShown::RunProgressShown(QWidget* owner)
     : owner_(owner), started_(std::chrono::steady_clock::now()), answered_(started_),
       watch_([this](double done) { advance(done); }) {}
@@ -60,7 +65,8 @@ RunProgressShown::~RunProgressShown() {
 void RunProgressShown::advance(double done) {
     const auto now = std::chrono::steady_clock::now();
     const bool comesUp = !window_ && now - started_ >= runProgressDelay();
-    if (!comesUp && now - answered_ < answerEvery)
+    const RunProgressHold& hold = runProgressHold();
+    if (!comesUp && !(window_ && hold) && now - answered_ < answerEvery)
         return;
     if (comesUp) {
         window_ = std::make_unique<frmRunProgress>(owner_);
@@ -70,6 +76,8 @@ void RunProgressShown::advance(double done) {
         window_->prgRun->setValue(static_cast<int>(std::lround(100 * done)));
     answered_ = now;
     QCoreApplication::processEvents();
+    while (window_ && hold && hold(*window_))
+        QCoreApplication::processEvents();
 }
 
 } // namespace kelvarin::shell

@@ -33,7 +33,6 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QTest>
-#include <QTimer>
 #include <QWidgetAction>
 #include <QWindow>
 
@@ -41,7 +40,6 @@
 #include <chrono>
 #include <functional>
 #include <limits>
-#include <map>
 
 using namespace kelvarin::shell;
 using kelvarin::programState;
@@ -316,23 +314,24 @@ TEST_F(RunCommand, AnEditedDatabaseRefreshesAnOpenAnchorLayoutPage) {
 
 namespace {
 
-// Every command of the main window a person can reach: the items of its menus (submenus walked)
-// and its toolbar buttons, each with whether it is enabled.
-std::map<QAction*, bool> commandStates(frmMain& main) {
-    std::map<QAction*, bool> states;
+// Every command of the main window a person can reach, in the order the person meets them: the
+// items of its menus from left to right (submenus walked) and its toolbar buttons, each with
+// whether it is enabled.
+std::vector<std::pair<QAction*, bool>> commandStates(frmMain& main) {
+    std::vector<std::pair<QAction*, bool>> states;
     std::function<void(QMenu*)> walk = [&](QMenu* menu) {
         for (QAction* item : menu->actions())
             if (item->menu())
                 walk(item->menu());
             else if (!item->isSeparator())
-                states[item] = item->isEnabled();
+                states.emplace_back(item, item->isEnabled());
     };
     for (QAction* title : main.menuBar()->actions())
         if (title->menu())
             walk(title->menu());
     for (QAction* button : main.tbrToolbar->actions())
         if (!button->isSeparator() && !qobject_cast<QWidgetAction*>(button))
-            states[button] = button->isEnabled();
+            states.emplace_back(button, button->isEnabled());
     return states;
 }
 
@@ -346,38 +345,36 @@ std::vector<frmRunProgress*> progressWindows() {
     return shown;
 }
 
-// A design that runs long enough for a person to reach for the main window meanwhile (its
-// progress window shown at once).
+// A user layout whose run holds at each of its steps for as long as the test's person has steps
+// to take, whatever the speed of the build and the machine (its progress window shown at once).
 class LongRun : public RunCommand {
 protected:
     void SetUp() override {
         RunCommand::SetUp();
-        auto layout = largedesigns::userLayoutOf(20, 15);
-        layout.combinations.resize(40);
+        auto layout = largedesigns::userLayoutOf(5, 4);
+        layout.combinations.resize(4);
         largedesigns::write(layout);
         delay_ = runProgressDelay();
         runProgressDelay() = std::chrono::milliseconds(0);
         ASSERT_TRUE(testsupport::activateWindow(*main));
     }
     void TearDown() override {
+        runProgressHold() = nullptr;
         runProgressDelay() = delay_;
         RunCommand::TearDown();
     }
 
-    // Presses Run and calls `during` on each turn of the event loop while the progress window is
-    // up; one run, one window, gone once the run has ended.
-    void runWhile(const std::function<void(frmRunProgress&)>& during) {
-        QTimer timer;
-        timer.setInterval(1);
-        QObject::connect(&timer, &QTimer::timeout, [&] {
+    // Presses Run and calls `during` at each step of the run once its progress window is up, the
+    // run answering the program's events and calling it again while it returns true (a step of
+    // the person's still to take); one run, one window, gone once the run has ended.
+    void runWhile(const std::function<bool(frmRunProgress&)>& during) {
+        runProgressHold() = [&](frmRunProgress& window) {
             const auto shown = progressWindows();
             windowsAtOnce = std::max(windowsAtOnce, static_cast<int>(shown.size()));
-            if (shown.size() == 1)
-                during(*shown.front());
-        });
-        timer.start();
+            return shown.size() == 1 && shown.front() == &window && during(window);
+        };
         pressRun();
-        timer.stop();
+        runProgressHold() = nullptr;
         EXPECT_EQ(windowsAtOnce, 1) << "one run, its progress window shown";
         EXPECT_TRUE(progressWindows().empty());
     }
@@ -401,7 +398,7 @@ private:
 
 } // namespace
 
-// A Run of a large user layout shows how far it has gone in a window over the main window that
+// A Run of a user layout shows how far it has gone in a window over the main window that
 // leaves it answering: a person opens the File menu by a click on the menu bar and with Alt+F
 // while the run works, and finds every command greyed but those that show or hide the toolbar
 // and the status bar; Run pressed again, keys and a click on the explorer reach nothing. After
@@ -463,6 +460,7 @@ TEST_F(LongRun, ShowsItsProgressAndKeepsTheMainWindowAnswering) {
         case Step::Done:
             break;
         }
+        return step != Step::Done;
     });
 
     EXPECT_EQ(step, Step::Done) << "the run ended before the person was through";
@@ -499,6 +497,7 @@ TEST_F(LongRun, ClosingTheMainWindowWaitsForTheRunToEnd) {
         }
         askedDuring = std::max(askedDuring, shell.messages.size());
         shownDuring = shownDuring && main->isVisible() && main->isLoaded();
+        return false;
     });
     ASSERT_TRUE(closed);
     EXPECT_EQ(askedDuring, 0u) << "no question while the run works";
