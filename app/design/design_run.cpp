@@ -22,7 +22,9 @@
 #include "platform/text/text.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <sstream>
@@ -272,40 +274,48 @@ std::string shownValue(float value) {
     return shown;
 }
 
-// The rest of the anchors that a refusal names by its first one: ", as does 1 other anchor",
-// ", as do 3 other anchors", nothing without others.
-std::string asDoOtherAnchors(long others) {
+// The rest of the records that a refusal names by its first one: ", as does 1 other anchor",
+// ", as do 3 other load cases", nothing without others.
+std::string asDoOthers(long others, const std::string& noun) {
     if (others <= 0)
         return {};
     if (others == 1)
-        return ", as does 1 other anchor";
-    return ", as do " + std::to_string(others) + " other anchors";
+        return ", as does 1 other " + noun;
+    return ", as do " + std::to_string(others) + " other " + noun + "s";
 }
 
-// An input that every anchor has, refused once whatever the number of anchors: by the first
-// anchor whose value the design cannot use, and a count of the others.
-class AnchorInputRefusals {
+std::string asDoOtherAnchors(long others) {
+    return asDoOthers(others, "anchor");
+}
+
+// An input that each of many records has (every anchor, every load case), refused once whatever
+// the number of records: by the first record whose value the design cannot use, and a count of
+// the others.
+class InputRefusals {
 public:
+    // `name(i)` names record i as a message opens it ("Anchor 3"); `noun` counts the others.
+    InputRefusals(std::function<std::string(long)> name, std::string noun)
+        : name_(std::move(name)), noun_(std::move(noun)) {}
+
     // `field` with its article ("an X coordinate"); nothing is noted for a usable value.
-    void note(bool usable, const std::string& field, long anchor, float value, const char* advice) {
+    void note(bool usable, const std::string& field, long record, float value, const char* advice) {
         if (usable)
             return;
         auto found = std::find_if(refused_.begin(), refused_.end(),
                                   [&](const Refused& r) { return r.field == field; });
         if (found == refused_.end())
-            refused_.push_back({field, anchor, value, 0, advice});
+            refused_.push_back({field, name_(record), value, 0, advice});
         else
             ++found->others;
     }
 
-    // One failure each input, in the order their first anchors were met.
+    // One failure each input, in the order their first records were met.
     void tell(RunSteps& step) const {
         for (const auto& r : refused_)
             step.failed(platform::Error(platform::ErrorNumber::InvalidPropertyValue,
-                                        "Anchor " + std::to_string(r.first) + " has " + r.field +
-                                            " of " + shownValue(r.value) +
+                                        r.first + " has " + r.field + " of " + shownValue(r.value) +
                                             ", which the design cannot use" +
-                                            asDoOtherAnchors(r.others),
+                                            asDoOthers(r.others, noun_),
                                         moduleName),
                         r.advice);
     }
@@ -313,11 +323,13 @@ public:
 private:
     struct Refused {
         std::string field;
-        long first;
+        std::string first;
         float value;
         long others;
         const char* advice;
     };
+    std::function<std::string(long)> name_;
+    std::string noun_;
     std::vector<Refused> refused_;
 };
 
@@ -566,6 +578,71 @@ void refuseOverlappingAnchors(const AnchorStruct& a, RunSteps& step) {
                 adviceOverlap);
 }
 
+// The design whose loads the run takes; nothing where the project holds none at its index (the
+// run's own step tells that).
+const DesignRecord* runDesign(const ProjectData& model) {
+    const auto index = programState().CurrentDesignIndex;
+    return index >= 0 && static_cast<std::size_t>(index) < model.Designs.Items.size()
+               ? &model.Designs.Items[static_cast<std::size_t>(index)]
+               : nullptr;
+}
+
+// A load case's five values in the order of the Load Cases page's columns, with their names.
+struct LoadCaseField {
+    const char* name;
+    float LoadCaseRecord::*value;
+};
+constexpr std::array<LoadCaseField, 5> loadCaseFields = {{
+    {"an axial load", &LoadCaseRecord::Axial},
+    {"a shear in the X direction", &LoadCaseRecord::ShearX},
+    {"a moment about the Z axis", &LoadCaseRecord::MomentZ},
+    {"a shear in the Z direction", &LoadCaseRecord::ShearZ},
+    {"a moment about the X axis", &LoadCaseRecord::MomentX},
+}};
+
+bool loadCaseUsable(const LoadCaseRecord& c) {
+    return std::all_of(loadCaseFields.begin(), loadCaseFields.end(),
+                       [&](const LoadCaseField& f) { return std::isfinite(c.*f.value); });
+}
+
+// Cases 1 to LoadCaseCount that the design holds.
+template <class Each> void forEachLoadCase(const DesignRecord& design, Each&& each) {
+    const auto last =
+        std::min<long>(design.LoadCaseCount, static_cast<long>(design.LoadCases.size()) - 1);
+    for (long i = 1; i <= last; ++i)
+        each(i, design.LoadCases[static_cast<std::size_t>(i)]);
+}
+
+bool loadCasesUsable(const DesignRecord& design) {
+    bool usable = true;
+    forEachLoadCase(design,
+                    [&](long, const LoadCaseRecord& c) { usable = usable && loadCaseUsable(c); });
+    return usable;
+}
+
+// A load that is not a number or infinite (a project file can hold one; the Load Cases page takes
+// none) is named by its case and column, as an anchor's coordinate is: summed into the
+// combinations it would be told as the overflow of a combination, even one that holds the case
+// at a factor of 0.
+constexpr const char* adviceLoadCase = "Enter a number in its place on the Load Cases page.";
+
+void refuseUnusableLoadCases(const ProjectData& model, RunSteps& step) {
+    const DesignRecord* design = runDesign(model);
+    if (!design)
+        return;
+    InputRefusals loads(
+        [design](long i) {
+            const std::string& name = design->LoadCases[static_cast<std::size_t>(i)].Name;
+            return "Load case " + std::to_string(i) + (name.empty() ? "" : " (" + name + ")");
+        },
+        "load case");
+    forEachLoadCase(*design, [&](long i, const LoadCaseRecord& c) {
+        for (const LoadCaseField& f : loadCaseFields)
+            loads.note(std::isfinite(c.*f.value), f.name, i, c.*f.value, adviceLoadCase);
+    });
+    loads.tell(step);
+}
+
 void refuseUnusableInputs(const ProjectData& model, RunSteps& step) {
     const auto refuse = [&](const std::string& field, float value, const char* advice) {
         step.failed(
@@ -638,7 +715,7 @@ void refuseUnusableInputs(const ProjectData& model, RunSteps& step) {
     // design can use is named once below, by its column: its anchors' values are not told again.
     const auto unusableProduct = unusableStoredProductValue(model);
     // Missing anchor records are told by the steps that need them.
-    AnchorInputRefusals anchors;
+    InputRefusals anchors([](long i) { return "Anchor " + std::to_string(i); }, "anchor");
     for (long i = 1; i <= a.NumAnchors; ++i) {
         const auto index = static_cast<std::size_t>(i);
         const auto note = [&](bool fine, const char* field, float value) {
@@ -666,6 +743,7 @@ void refuseUnusableInputs(const ProjectData& model, RunSteps& step) {
         }
     }
     anchors.tell(step);
+    refuseUnusableLoadCases(model, step);
     // Cast-in anchors bear on their heads (ACI 318 D.5.3.4): every anchor gets the bearing area
     // the run gives them all (see bearingAreas below), which falls back to anchor 1's.
     const AnchorPropertyRecord* first = firstAnchorProps(a);
@@ -912,7 +990,9 @@ public:
         const std::int16_t designIndex = programState().CurrentDesignIndex;
         step(adviceLoads,
              [&] { design = &namedElement(model.Designs.Items, designIndex, "design"); });
-        if (design) {
+        // A load case value that is not finite has been told by the input check: summed, it would
+        // be told again as the overflow of every combination.
+        if (design && loadCasesUsable(*design)) {
             for (long i = 1; i <= design->LoadCaseCount; ++i)
                 step(adviceLoads, [&] {
                     const auto& c = namedElement(design->LoadCases, i, "load case");

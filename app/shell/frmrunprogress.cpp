@@ -48,6 +48,11 @@ std::chrono::milliseconds& runProgressDelay() {
     return delay;
 }
 
+RunProgressHold& runProgressHold() {
+    static RunProgressHold hold;
+    return hold;
+}
+
 RunProgressShown::RunProgressShown(QWidget* owner)
     : RunProgressShown(owner, "Run", "Running the design...", runProgressDelay()) {}
 
@@ -65,7 +70,8 @@ RunProgressShown::~RunProgressShown() {
 void RunProgressShown::advance(double done) {
     const auto now = std::chrono::steady_clock::now();
     const bool comesUp = !window_ && now - started_ >= delay_;
-    if (!comesUp && now - answered_ < answerEvery)
+    const RunProgressHold& hold = runProgressHold();
+    if (!comesUp && !(window_ && hold) && now - answered_ < answerEvery)
         return;
     if (comesUp) {
         window_ = std::make_unique<frmRunProgress>(owner_);
@@ -77,6 +83,8 @@ void RunProgressShown::advance(double done) {
         window_->prgRun->setValue(static_cast<int>(std::lround(100 * done)));
     answered_ = now;
     QCoreApplication::processEvents();
+    while (window_ && hold && hold(*window_))
+        QCoreApplication::processEvents();
 }
 
 } // namespace kelvarin::shell

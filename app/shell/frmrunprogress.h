@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -31,6 +32,13 @@ protected:
 
 // How long a run goes before its progress window comes up (half a second).
 std::chrono::milliseconds& runProgressDelay();
+
+// A hand on the run for a test's steps of a person: while it is set, the run calls it with its
+// progress window at each of its steps once the window is up (not only every few hundredths of a
+// second), and goes on answering the program's events and calling it again for as long as it
+// returns true. So a test acts during a run however fast the build and the machine make it.
+using RunProgressHold = std::function<bool(frmRunProgress& window)>;
+RunProgressHold& runProgressHold();
 
 // For as long as it lives, the design run on this thread tells its progress here: the program
 // answers its events (repaints, menus, timers) between the run's combinations, and once the run

@@ -67,9 +67,8 @@ bool typingInto(const QWidget& box) {
 
 // A grid's counts along X and along Z as its two boxes give them; the design's where a box holds
 // no count the design can use (a marked entry such as 0 or 2.5 is no count of the layout).
-std::pair<std::int16_t, std::int16_t> typedGridCounts(const AnchorStruct& a,
-                                                      const std::string& alongX,
-                                                      const std::string& alongZ) {
+std::pair<std::int16_t, std::int16_t>
+typedGridCounts(const AnchorStruct& a, const std::string& alongX, const std::string& alongZ) {
     std::int16_t nx = a.AnchorsAlongX;
     std::int16_t nz = a.AnchorsAlongZ;
     if (const auto x = wholeCount(alongX); x && *x >= 1)
@@ -525,6 +524,19 @@ void frmAnchorInput::optAnchorPattern_Click(int Index) {
             throw platform::Error(platform::ErrorNumber::InvalidProcedureCall,
                                   "The anchors could not be counted.");
         });
+    // The count box shows the count of the circle the design now holds.
+    if (Index == circularPattern)
+        ignoringErrors([&] {
+            auto& box = *cboNumAnchors[2];
+            const std::string count = std::to_string(a.CircularAnchorCount);
+            if (wholeCount(box.Text()) == a.CircularAnchorCount)
+                return;
+            const QSignalBlocker quiet(&box);
+            box.setText(count);
+            heldTexts_[&box] = count;
+            unusableEntries_.forget(box);
+            box.setBackColor(white);
+        });
 }
 
 void frmAnchorInput::optRectPattern_Click(int Index) {
@@ -637,8 +649,8 @@ frmAnchorInput::LaidOut frmAnchorInput::layOutChosenPattern(const std::string& d
     return LaidOut::Recounted;
 }
 
-void frmAnchorInput::tellLayoutChange(const std::string& door, bool back,
-                                      const HeldLayout& before, const ProjectData& laidOut) {
+void frmAnchorInput::tellLayoutChange(const std::string& door, bool back, const HeldLayout& before,
+                                      const ProjectData& laidOut) {
     // What the change replaces of the values the anchors were given on their own; a count typed
     // on a layout of typed coordinates keeps the anchors it still places as they are.
     auto replaced = replacedOwnValues(before, laidOut, "now");
@@ -823,6 +835,11 @@ PatternKey frmAnchorInput::countedPattern(std::int16_t pattern, std::int16_t all
     }
     // A layout always has anchors: four until the person says otherwise.
     key.anchors = numAnchors > 0 ? numAnchors : std::int16_t{4};
+    // A bolt circle holds the anchors it places: one chosen without a count of its own (a user
+    // layout's file holds none) takes the layout's anchors, where it kept a count of 0 beside
+    // them and the run worked a moment's tension 4 M / (n D) with n = 0.
+    if (pattern == circularPattern)
+        key.circleCount = key.anchors;
     return key;
 }
 

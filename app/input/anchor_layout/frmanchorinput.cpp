@@ -9,6 +9,7 @@
 #include "app/input/anchor_layout/anchor_layout_rules.h"
 #include "app/input/anchor_layout/anchor_layout_support.h"
 #include "app/input/geometry/anchor_conflicts.h"
+#include "app/input/geometry/anchor_coordinates.h"
 #include "app/input/geometry/geometry_support.h"
 #include "app/input/sketch/conflict_legend.h"
 #include "app/input/sketch/plan_sketch.h"
@@ -682,8 +683,16 @@ void frmAnchorInput::UpdateInput() {
             CheckAnchorRebarConflict(*this, project_);
         if (GetConflictDistance() != 0)
             return;
-        if (CheckAnchorRebarConflict(*this, project_) != 0)
+        if (const auto checked = CheckAnchorRebarConflict(*this, project_); checked != 0) {
+            // A pattern that cannot place its anchors yet (a bolt circle without its radius)
+            // leaves them where the design holds them: the plan and the coordinates show those,
+            // not the anchors of the layout before.
+            if (checked == geometry::anchorsNotPlaced) {
+                DrawAnchorRebarSketch(*this, project_, geometry::AnchorConflictRecord{});
+                UpdateSpreadSheet();
+            }
             return;
+        }
         if (UpdateSpreadSheet() != 0)
             return;
         markProjectChanged();

@@ -17,6 +17,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QHash>
+#include <QHeaderView>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -39,7 +40,11 @@ constexpr int kGridGap = 105; // between the tension heading and its grid
 constexpr int kGridWidth = 11055;
 constexpr int kTensionGridHeight = 3855;
 constexpr int kTensionGridBottom = 480 + kTensionGridHeight;
-constexpr int kNamePadding = 7; // a cell's text margins and its grid line, in pixels
+constexpr int kShearHeadingTop = 4440;
+constexpr int kShearGridTop = 4800;
+constexpr int kShearGridHeight = 3855;
+constexpr int kPageHeight = 8715;
+constexpr int kNamePadding = 7;       // a cell's text margins and its grid line, in pixels
 constexpr int kLeastNameWidth = 1200; // the names' room the remarks leave at least, twips
 
 constexpr int kTension = 1;
@@ -86,35 +91,60 @@ platform::Grid* combinationGrid(const std::vector<Column>& columns, int rowHeade
     return grid;
 }
 
-// The width of the widest of names 1..count at a font. Laying out a text costs far more than
-// adding up its characters' widths, so only the names within a few pixels of the widest sum are
-// laid out (kerning makes the two differ a little).
-int widestText(const QFont& font, const std::vector<LoadCombinationRecord>& records, int count) {
+// The width of the widest of the texts at a font. Laying out a text costs far more than adding up
+// its characters' widths, so only the texts within a few pixels of the widest sum are laid out
+// (kerning makes the two differ a little).
+int widestOf(const QFont& font, const std::vector<QString>& texts) {
     constexpr qreal kerningAllowance = 8;
     const QFontMetrics metrics(font);
     const QFontMetricsF characters(font);
-    // The names share a few characters: each one's width is asked of the font once.
+    // The texts share a few characters: each one's width is asked of the font once.
     QHash<QChar, qreal> advances;
     const auto advance = [&](QChar c) {
         if (const auto it = advances.constFind(c); it != advances.constEnd())
             return *it;
         return *advances.insert(c, characters.horizontalAdvance(c));
     };
-    std::vector<std::pair<qreal, QString>> sums;
+    std::vector<qreal> sums;
+    sums.reserve(texts.size());
     qreal widestSum = 0;
-    for (int i = 1; i <= count; ++i) {
-        QString name = QString::fromStdString(records.at(static_cast<std::size_t>(i)).Name);
+    for (const QString& text : texts) {
         qreal sum = 0;
-        for (const QChar c : name)
+        for (const QChar c : text)
             sum += advance(c);
         widestSum = std::max(widestSum, sum);
-        sums.emplace_back(sum, std::move(name));
+        sums.push_back(sum);
     }
     int widest = 0;
-    for (const auto& [sum, name] : sums)
-        if (sum + kerningAllowance >= widestSum)
-            widest = std::max(widest, metrics.horizontalAdvance(name));
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        if (sums[i] + kerningAllowance >= widestSum)
+            widest = std::max(widest, metrics.horizontalAdvance(texts[i]));
     return widest;
+}
+
+// The width of the widest of names 1..count at a font.
+int widestText(const QFont& font, const std::vector<LoadCombinationRecord>& records, int count) {
+    std::vector<QString> names;
+    for (int i = 1; i <= count; ++i)
+        names.push_back(QString::fromStdString(records.at(static_cast<std::size_t>(i)).Name));
+    return widestOf(font, names);
+}
+
+// The width of the widest text of a column's data rows.
+int widestInColumn(const platform::Grid& grid, int column) {
+    std::vector<QString> texts;
+    for (int row = 1; row <= grid.MaxRows(); ++row)
+        texts.push_back(QString::fromStdString(grid.Text(column, row)));
+    return grid.MaxRows() > 0 ? widestOf(grid.cellFont(column, 1), texts) : 0;
+}
+
+// The height at which the grid shows every row without scrolling: its rows, its frame and, where
+// its columns need more than its width, the sideways scroll bar under the last row.
+int heightForRows(const platform::Grid& grid) {
+    int height = 2 * grid.frameWidth() + grid.verticalHeader()->length();
+    if (grid.horizontalHeader()->length() + 2 * grid.frameWidth() > grid.width())
+        height += grid.horizontalScrollBar()->sizeHint().height();
+    return height;
 }
 
 // The width of the widest remark of the grid (its last column).
@@ -188,6 +218,17 @@ void frmAnchorGroup::Form_Load() {
             widestText(vaSpreadComb[kShear]->cellFont(1, 1), currentDesign(project_).UltimateCombs,
                        vaSpreadComb[kTension]->MaxRows());
     });
+    // The widest text of each column between the names and the remarks, once a load: a number
+    // of ten digits and more (a load of 1e9 kips) shows whole, as do the remarks.
+    for (int k : {kTension, kShear}) {
+        auto& widest = widestCells_[static_cast<std::size_t>(k)];
+        widest.clear();
+        ignoringErrors([&] {
+            const platform::Grid& grid = *vaSpreadComb[static_cast<std::size_t>(k)];
+            for (int column = 2; column < grid.MaxCols(); ++column)
+                widest.push_back(widestInColumn(grid, column));
+        });
+    }
     ignoringErrors([&] { placeGrids(); });
 }
 
@@ -207,6 +248,13 @@ void frmAnchorGroup::placeGrids() {
         platform::Grid& grid = *vaSpreadComb[static_cast<std::size_t>(k)];
         grid.setColumnWidth(1, platform::twipsToPixels(columns[k]->front().width));
         const int remarks = grid.MaxCols();
+        const auto& widest = widestCells_[static_cast<std::size_t>(k)];
+        for (int column = 2; column < remarks; ++column) {
+            const auto index = static_cast<std::size_t>(column - 2);
+            const int cells = index < widest.size() ? widest[index] + kNamePadding : 0;
+            grid.setColumnWidth(
+                column, std::max(platform::twipsToPixels((*columns[k])[index + 1].width), cells));
+        }
         grid.setColumnWidth(remarks, platform::twipsToPixels(columns[k]->back().width));
         if (const int missing = widestRemark(grid) + kNamePadding - grid.columnWidth(remarks);
             missing > 0) {
@@ -221,6 +269,35 @@ void frmAnchorGroup::placeGrids() {
             grid.setColumnWidth(1, grid.columnWidth(1) + std::min(wanted, spare));
         results::widenIntoPage(grid, platform::twipsToPixels(kGridWidth));
     }
+    placeGridsDown();
+    // A grid grown to show every row needs no room for a scroll bar beside them.
+    for (platform::Grid* grid : vaSpreadComb)
+        results::widenIntoPage(*grid, platform::twipsToPixels(kGridWidth));
+}
+
+// On a page of the designed height each grid keeps its designed place and height, its rows
+// scrolling. A taller page gives its room below to the grids whose rows need it, the tension grid
+// first (its notes, the shear heading and the shear grid move down with it), so that no row waits
+// behind a scroll bar while the page has room.
+void frmAnchorGroup::placeGridsDown() {
+    using platform::twipsToPixels;
+    int spare = std::max(0, height() - twipsToPixels(kPageHeight));
+    platform::Grid& tension = *vaSpreadComb[kTension];
+    const int bottom = twipsToPixels(kTensionGridBottom);
+    const int notes =
+        scrLoadSharing->isHidden() ? 0 : scrLoadSharing->height() + twipsToPixels(kGridGap);
+    const int designed = std::max(0, bottom - notes - tension.y());
+    const int down = std::min(spare, std::max(0, heightForRows(tension) - designed));
+    spare -= down;
+    tension.resize(tension.width(), designed + down);
+    if (!scrLoadSharing->isHidden())
+        scrLoadSharing->move(scrLoadSharing->x(), bottom - scrLoadSharing->height() + down);
+    lblInteractionRatio->move(lblInteractionRatio->x(), twipsToPixels(kShearHeadingTop) + down);
+    platform::Grid& shear = *vaSpreadComb[kShear];
+    const int shearHeight = twipsToPixels(kShearGridHeight);
+    shear.move(shear.x(), twipsToPixels(kShearGridTop) + down);
+    shear.resize(shear.width(),
+                 shearHeight + std::min(spare, std::max(0, heightForRows(shear) - shearHeight)));
 }
 
 // Each load starts from the window as designed: empty rows, no remark left by an earlier load.
@@ -320,26 +397,24 @@ void frmAnchorGroup::ShowLoadSharingNotes() {
     for (const std::string& note : results::loadSharingNotes(design::lastRun()))
         text += (text.empty() ? "" : "\n") + note;
     lblLoadSharing->setCaption(text);
-    platform::Grid& grid = *vaSpreadComb[kTension];
-    const int bottom = platform::twipsToPixels(kTensionGridBottom);
     if (text.empty()) {
         scrLoadSharing->hide();
-        grid.resize(grid.width(), bottom - grid.y());
         return;
     }
     // The notes take the foot of the tension grid's room, at most a third of it; more of them
-    // scroll. The grid keeps what is left above them: its heading and some rows.
+    // scroll. The grid keeps what is left above them: its heading and some rows. placeGridsDown
+    // places them.
+    const platform::Grid& grid = *vaSpreadComb[kTension];
+    const int bottom = platform::twipsToPixels(kTensionGridBottom);
     const int width = platform::twipsToPixels(kGridWidth);
-    const int gap = platform::twipsToPixels(kGridGap);
     const int room = std::max(0, bottom - grid.y());
     const int wanted = lblLoadSharing->heightForWidth(width);
     const int height = std::min(wanted, room / 3);
-    const int scrollBar = wanted > height ? scrLoadSharing->verticalScrollBar()->sizeHint().width()
-                                          : 0;
+    const int scrollBar =
+        wanted > height ? scrLoadSharing->verticalScrollBar()->sizeHint().width() : 0;
     lblLoadSharing->resize(width - scrollBar, lblLoadSharing->heightForWidth(width - scrollBar));
     scrLoadSharing->setGeometry(grid.x(), bottom - height, width, height);
     scrLoadSharing->show();
-    grid.resize(grid.width(), std::max(0, bottom - height - gap - grid.y()));
 }
 
 void frmAnchorGroup::PositionTensionGrid() {

@@ -8,6 +8,7 @@
 #include "app/data/windows/page_window.h"
 
 #include <array>
+#include <vector>
 
 class QScrollArea;
 
@@ -48,12 +49,16 @@ private:
     ProjectData& project_;
     // The widest combination name of the last fill, in pixels at the grids' font.
     int widestName_ = 0;
+    // Of each grid (by its element), the widest text of each column from the second to the one
+    // before the remarks, in pixels.
+    std::array<std::vector<int>, 2> widestCells_;
 
     void PopulateTables();
     void PositionTensionGrid();
     void ShowLoadSharingNotes();
     void resetGrids();
     void placeGrids();
+    void placeGridsDown();
 };
 
 } // namespace kelvarin

@@ -37,8 +37,10 @@
 #include "platform/settings/settings.h"
 #include "qt_application.h"
 #include "tests/app/input/anchor_layout/anchor_layout_fixtures.h"
+#include "tests/fixtures/large_designs.h"
 #include "testsupport.h"
 #include "text_fit_check.h"
+#include "typed_project.h"
 #include "window_picture.h"
 
 #include <gtest/gtest.h>
@@ -1128,4 +1130,72 @@ TEST_F(AnchorLayoutPage, AClickOnTheChosenPatternKeepsItShownAsChosen) {
     EXPECT_TRUE(page->optRectPattern[1]->isChecked());
     EXPECT_EQ(kelvarin::projectData().AnchorData.AnchorPattern, 0);
     EXPECT_EQ(kelvarin::projectData().AnchorData.NumAnchors, anchors);
+}
+
+// The anchors' marks on the Anchor Layout page's plan (its filled circles), and the anchors' rows
+// of the page's coordinates grid, as "x, z".
+std::vector<std::string> planMarks(const kelvarin::input::frmAnchorInput& page) {
+    std::vector<std::string> marks;
+    for (const auto& item : page.Picture1->displayList())
+        if (item.kind == platform::DrawnKind::Circle && item.fill)
+            marks.push_back(platform::formatNumber(item.x1, "0.00") + ", " +
+                            platform::formatNumber(item.y1, "0.00"));
+    return marks;
+}
+std::vector<std::string> coordinateRows(const kelvarin::input::frmAnchorInput& page, int anchors) {
+    constexpr int titleRows = 3, xColumn = 6, zColumn = 7;
+    std::vector<std::string> rows;
+    for (int row = titleRows + 1; row <= titleRows + anchors; ++row)
+        rows.push_back(page.vaSpread1->Text(xColumn, row) + ", " +
+                       page.vaSpread1->Text(zColumn, row));
+    return rows;
+}
+
+// Four anchors typed off a 2 x 2 grid as a user layout, the file holding no bolt circle (no
+// count, no radius), opened; on Anchor Layout "Circular" clicked and the question about the typed
+// coordinates answered Yes. The circle takes the four anchors, which the design holds at the
+// centre until the radius is given: the plan draws them there and the coordinates list them there
+// (the plan kept drawing the typed anchors). The count box reads 4, the circle's count: the design
+// kept a count of 0 beside its four anchors, and once a radius was typed the run worked a
+// moment's anchor tension 4 M / (n D) with n = 0 and dropped it (a tension ratio of 0.034 for
+// 0.952 under Mz 20 kip-ft). The radius typed, 9 in, the plan and the coordinates follow the
+// circle: anchor k at 9 (cos, sin) of (k - 1) x 90 degrees.
+TEST_F(AnchorLayoutPage, CircularClickedOnAUserLayoutWithoutACircleShowsWhatTheDesignHolds) {
+    largedesigns::write(largedesigns::userLayoutOf(2, 2));
+    auto& a = kelvarin::projectData().AnchorData;
+    a.BoltCircleDiameter = 0;
+    a.CircularAnchorCount = 0;
+    a.AnchorCoordsEdited = kelvarin::flagTrue;
+    const auto file = (testsupport::testHome() / "typed.kvN").string();
+    ASSERT_EQ(kelvarin::SaveFile(file, 0), 0);
+    kelvarin::LockFileAccess({}, kelvarin::lockRelease);
+    kelvarin::programState().ProjectChanged = 0;
+    shell.prompts.answerFile(file);
+    main->mnuFileOpen->click();
+    visit("Anchor Layout");
+    auto page = anchorLayoutPage();
+    ASSERT_TRUE(page && page->isLoaded());
+    // The typed anchors, 1.5 in at most off the grid's -3 and +3.
+    ASSERT_EQ(planMarks(*page).size(), 4u);
+    EXPECT_NE(planMarks(*page)[0], "0.00, 0.00");
+
+    shell.messages.clear();
+    shell.prompts.answer(platform::MsgResult::Yes);
+    shelltest::clickChoice(*page->optAnchorPattern[1]);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(shell.messages.size(), 1u); // the question about the typed coordinates
+    const std::vector<std::string> centre(4, "0.00, 0.00");
+    EXPECT_EQ(planMarks(*page), centre);
+    EXPECT_EQ(coordinateRows(*page, 4), std::vector<std::string>(4, "0.0, 0.0"));
+    EXPECT_EQ(page->cboNumAnchors[2]->Text(), "4");
+    EXPECT_EQ(a.NumAnchors, 4);
+    EXPECT_EQ(a.CircularAnchorCount, 4);
+
+    testsupport::typeThenTab(*page->txtRadiusToAnchors, "9");
+    EXPECT_EQ(planMarks(*page),
+              (std::vector<std::string>{"9.00, 0.00", "0.00, 9.00", "-9.00, 0.00", "0.00, -9.00"}));
+    EXPECT_EQ(coordinateRows(*page, 4),
+              (std::vector<std::string>{"9.0, 0.0", "0.0, 9.0", "-9.0, 0.0", "0.0, -9.0"}));
+    EXPECT_EQ(a.CircularAnchorCount, 4);
+    EXPECT_EQ(shell.messages.size(), 1u);
 }

@@ -1,15 +1,18 @@
 // The result pages at the program's usual window size (a 1280 x 800 screen, the main window
 // maximised) after a run whose second combination fails on the combined interaction alone: every
 // column of every result grid lies inside its grid's viewport, the failing row's combined ratio
-// and its "No Good" among them, and the combination names show whole.
+// and its "No Good" among them, and the combination names show whole. The Interaction Ratios page
+// shows numbers of ten digits whole and gives its room below to rows that would scroll.
 
 #include "app/data/project_data.h"
 #include "app/design/run_results.h"
+#include "app/results/tables/result_grid.h"
 #include "app/shell/designs.h"
 #include "app/shell/frmdocument.h"
 #include "main_window_fixture.h"
 #include "person_input.h"
 #include "platform/grid/grid.h"
+#include "platform/units/twips.h"
 #include "qt_application.h"
 #include "tests/fixtures/result_fixtures.h"
 #include "window_picture.h"
@@ -18,6 +21,8 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QScrollBar>
+#include <QTest>
 
 #include <string>
 #include <vector>
@@ -115,4 +120,77 @@ TEST_F(ResultPagesAtTheUsualSize, TensionAndShearPagesShowEveryColumn) {
         }
         EXPECT_TRUE(testsupport::saveWindowPicture(*main, picture));
     }
+}
+
+// The grid's data cells whose text is cut at the font it is drawn with, as "row,column".
+std::vector<std::string> cellsCut(const platform::Grid& grid) {
+    std::vector<std::string> cut;
+    for (int row = 1; row <= grid.MaxRows(); ++row)
+        for (int column = 1; column <= grid.MaxCols(); ++column) {
+            const QString text = QString::fromStdString(grid.Text(column, row));
+            if (QFontMetrics(grid.cellFont(column, row)).horizontalAdvance(text) + 7 >
+                grid.columnWidth(column))
+                cut.push_back(std::to_string(row) + "," + std::to_string(column));
+        }
+    return cut;
+}
+
+// Four Headed Studs In Tension (a 2 x 2 grid) with a load case of a billion kips of tension and of
+// shear typed on Load Cases: the loads, capacities and ratios of Interaction Ratios show whole in
+// their columns, as "###0.000" (a ratio of nine digits read "24969...").
+TEST_F(ResultPagesAtTheUsualSize, InteractionPageShowsTenDigitNumbersWhole) {
+    main->mnuExamples->arrayItem(1).click();
+    auto document = DocumentForms().Item("AD 1");
+    testsupport::clickNode(*document->PVExplorer1->tree(), "Load Cases");
+    QApplication::processEvents();
+    auto& grid = *dynamic_cast<platform::Grid*>(
+        document->PVExplorer1->upperShown()->findChild<platform::Grid*>());
+    for (const auto& [column, load] : {std::pair{1, "-1000000000"}, std::pair{2, "1000000000"}}) {
+        testsupport::typeIntoCell(grid, column, 1, load);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    pressRun();
+    QApplication::processEvents();
+    ASSERT_TRUE(kelvarin::design::lastRun().available()) << shell.messages.front();
+    QWidget& page = showPage("Interaction Ratios");
+    const auto grids = page.findChildren<platform::Grid*>();
+    ASSERT_EQ(grids.size(), 2);
+    for (const platform::Grid* shown : grids) {
+        ASSERT_GE(shown->MaxRows(), 1);
+        EXPECT_EQ(cellsCut(*shown), std::vector<std::string>{}) << shown->Text(1, 0);
+    }
+    const platform::Grid& tension = grids[0]->MaxCols() == 5 ? *grids[0] : *grids[1];
+    const std::string ratio = tension.Text(4, 1);
+    EXPECT_GE(ratio.size(), std::string("10000000.000").size()) << ratio;
+    EXPECT_EQ(ratio, kelvarin::results::valueText(kelvarin::design::lastRun().tensionRatio(1)));
+    EXPECT_TRUE(testsupport::saveWindowPicture(*main, "frmAnchorGroup-ten-digits.png"));
+}
+
+// Twelve combinations on the 2 x 2 grid: the tension grid's twelve rows scrolled behind its scroll
+// bar while the page stood empty below the shear grid. The tension grid takes the room it needs,
+// the shear heading and grid moving down, and the shear grid takes what the page has left.
+TEST_F(ResultPagesAtTheUsualSize, InteractionPageGivesItsRoomBelowToRowsThatScroll) {
+    auto c = resultfixtures::castInGrid();
+    c.combinations.clear();
+    for (int k = 1; k <= 12; ++k)
+        c.combinations.push_back({"1.2D + 1.6L " + std::to_string(k), -1.0f * k, 1});
+    resultfixtures::writeAppliedProject(c);
+    pressRun();
+    QApplication::processEvents();
+    ASSERT_TRUE(shell.messages.empty()) << shell.messages.front();
+    QWidget& page = showPage("Interaction Ratios");
+    const auto grids = page.findChildren<platform::Grid*>();
+    ASSERT_EQ(grids.size(), 2);
+    const platform::Grid& tension = grids[0]->MaxCols() == 5 ? *grids[0] : *grids[1];
+    const platform::Grid& shear = grids[0]->MaxCols() == 5 ? *grids[1] : *grids[0];
+    ASSERT_EQ(tension.MaxRows(), 12);
+    for (int row = 1; row <= 12; ++row)
+        for (int column : {1, 5})
+            EXPECT_TRUE(cellInView(tension, column, row)) << row << "," << column;
+    EXPECT_FALSE(tension.verticalScrollBar()->isVisible());
+    EXPECT_LT(tension.geometry().bottom(), shear.y());
+    // The shear grid, taller than designed (3855 twips), reaches no further than the page.
+    EXPECT_GT(shear.height(), platform::twipsToPixels(3855));
+    EXPECT_LE(shear.geometry().bottom(), page.height());
+    EXPECT_TRUE(testsupport::saveWindowPicture(*main, "frmAnchorGroup-twelve-combinations.png"));
 }

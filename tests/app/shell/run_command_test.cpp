@@ -5,6 +5,7 @@
 
 #include "app/data/program_state.h"
 #include "app/data/project_data.h"
+#include "app/data/project_file.h"
 #include "app/design/design_results.h"
 #include "app/design/design_run.h"
 #include "app/design/run_results.h"
@@ -21,6 +22,7 @@
 #include "qt_application.h"
 #include "tests/fixtures/large_designs.h"
 #include "tests/fixtures/result_fixtures.h"
+#include "testsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -31,14 +33,13 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QTest>
-#include <QTimer>
 #include <QWidgetAction>
 #include <QWindow>
 
 #include <algorithm>
 #include <chrono>
 #include <functional>
-#include <map>
+#include <limits>
 
 using namespace kelvarin::shell;
 using kelvarin::programState;
@@ -219,6 +220,65 @@ TEST_F(RunCommand, CompleteDesignRunsAndOpensTheTensionCapacity) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the busy pointer is gone";
 }
 
+// A project file can hold a load that the Load Cases page never takes: the 2 x 2 grid's two
+// combinations, each of its own load case at a factor of 1 and of the other at 0, its file holding
+// load case 2's moment about X infinite, or axial loads that are no number. Opened and Run, each
+// value is named by its load case, its column and the value, as an anchor's coordinate is, and
+// nothing is computed: Run blamed combination 1 for "exceeding the range of numbers the program
+// can hold", a combination that holds case 2 at a factor of 0.
+TEST_F(RunCommand, ALoadCaseValueOfAFileThatIsNoNumberIsNamedByItsCase) {
+    constexpr float infinity = std::numeric_limits<float>::infinity();
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* what;
+        std::function<void(std::vector<kelvarin::LoadCaseRecord>&)> change;
+        std::string message;
+    };
+    const std::string notRun = "The design was not run.\r\n\r\n";
+    const std::string advice = ". Enter a number in its place on the Load Cases page.";
+    const std::vector<Case> cases = {
+        {"case 2's Mx infinite", [&](auto& cases) { cases[2].MomentX = infinity; },
+         notRun +
+             "Load case 2 (1.2D + 1.6L + 0.5S) has a moment about the X axis of inf, which "
+             "the design cannot use" +
+             advice},
+        {"both axial loads no number, case 1's Vz below every number",
+         [&](auto& cases) {
+             cases[1].Axial = nan;
+             cases[2].Axial = nan;
+             cases[1].ShearZ = -infinity;
+         },
+         notRun +
+             "Load case 1 (1.2D + 1.6L) has an axial load of not a number, which the design "
+             "cannot use, as does 1 other load case" +
+             advice +
+             "\r\n\r\nLoad case 1 (1.2D + 1.6L) has a shear in the Z direction of -inf, which "
+             "the design cannot use" +
+             advice},
+    };
+    const auto file = (testsupport::testHome() / "loads.kvN").string();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        resultfixtures::writeAppliedProject(resultfixtures::castInGrid());
+        c.change(projectData().Designs.Items[1].LoadCases);
+        ASSERT_EQ(kelvarin::SaveFile(file, 0), 0);
+        kelvarin::LockFileAccess({}, kelvarin::lockRelease);
+        programState().ProjectChanged = 0;
+        // The case before was left as its run left it: not saved.
+        if (&c != &cases.front())
+            shell.prompts.answer(platform::MsgResult::No);
+        shell.prompts.answerFile(file);
+        main->mnuFileOpen->click();
+        ASSERT_EQ(programState().CurrentProjectPath, file);
+        shell.messages.clear();
+        pressRun();
+        EXPECT_EQ(shell.messages, std::vector<std::string>{c.message});
+        EXPECT_EQ(programState().ResultsAvailable, 0);
+        EXPECT_FALSE(kelvarin::design::lastRun().available());
+        kelvarin::LockFileAccess({}, kelvarin::lockRelease);
+    }
+}
+
 TEST_F(RunCommand, FailedRunIsToldOnceAndLeavesTheResultsOutOfDate) {
     completeDesign();
     main->cmdRun_Click();
@@ -254,23 +314,24 @@ TEST_F(RunCommand, AnEditedDatabaseRefreshesAnOpenAnchorLayoutPage) {
 
 namespace {
 
-// Every command of the main window a person can reach: the items of its menus (submenus walked)
-// and its toolbar buttons, each with whether it is enabled.
-std::map<QAction*, bool> commandStates(frmMain& main) {
-    std::map<QAction*, bool> states;
+// Every command of the main window a person can reach, in the order the person meets them: the
+// items of its menus from left to right (submenus walked) and its toolbar buttons, each with
+// whether it is enabled.
+std::vector<std::pair<QAction*, bool>> commandStates(frmMain& main) {
+    std::vector<std::pair<QAction*, bool>> states;
     std::function<void(QMenu*)> walk = [&](QMenu* menu) {
         for (QAction* item : menu->actions())
             if (item->menu())
                 walk(item->menu());
             else if (!item->isSeparator())
-                states[item] = item->isEnabled();
+                states.emplace_back(item, item->isEnabled());
     };
     for (QAction* title : main.menuBar()->actions())
         if (title->menu())
             walk(title->menu());
     for (QAction* button : main.tbrToolbar->actions())
         if (!button->isSeparator() && !qobject_cast<QWidgetAction*>(button))
-            states[button] = button->isEnabled();
+            states.emplace_back(button, button->isEnabled());
     return states;
 }
 
@@ -284,38 +345,36 @@ std::vector<frmRunProgress*> progressWindows() {
     return shown;
 }
 
-// A design that runs long enough for a person to reach for the main window meanwhile (its
-// progress window shown at once).
+// A user layout whose run holds at each of its steps for as long as the test's person has steps
+// to take, whatever the speed of the build and the machine (its progress window shown at once).
 class LongRun : public RunCommand {
 protected:
     void SetUp() override {
         RunCommand::SetUp();
-        auto layout = largedesigns::userLayoutOf(20, 15);
-        layout.combinations.resize(40);
+        auto layout = largedesigns::userLayoutOf(5, 4);
+        layout.combinations.resize(4);
         largedesigns::write(layout);
         delay_ = runProgressDelay();
         runProgressDelay() = std::chrono::milliseconds(0);
         ASSERT_TRUE(testsupport::activateWindow(*main));
     }
     void TearDown() override {
+        runProgressHold() = nullptr;
         runProgressDelay() = delay_;
         RunCommand::TearDown();
     }
 
-    // Presses Run and calls `during` on each turn of the event loop while the progress window is
-    // up; one run, one window, gone once the run has ended.
-    void runWhile(const std::function<void(frmRunProgress&)>& during) {
-        QTimer timer;
-        timer.setInterval(1);
-        QObject::connect(&timer, &QTimer::timeout, [&] {
+    // Presses Run and calls `during` at each step of the run once its progress window is up, the
+    // run answering the program's events and calling it again while it returns true (a step of
+    // the person's still to take); one run, one window, gone once the run has ended.
+    void runWhile(const std::function<bool(frmRunProgress&)>& during) {
+        runProgressHold() = [&](frmRunProgress& window) {
             const auto shown = progressWindows();
             windowsAtOnce = std::max(windowsAtOnce, static_cast<int>(shown.size()));
-            if (shown.size() == 1)
-                during(*shown.front());
-        });
-        timer.start();
+            return shown.size() == 1 && shown.front() == &window && during(window);
+        };
         pressRun();
-        timer.stop();
+        runProgressHold() = nullptr;
         EXPECT_EQ(windowsAtOnce, 1) << "one run, its progress window shown";
         EXPECT_TRUE(progressWindows().empty());
     }
@@ -339,7 +398,7 @@ private:
 
 } // namespace
 
-// A Run of a large user layout shows how far it has gone in a window over the main window that
+// A Run of a user layout shows how far it has gone in a window over the main window that
 // leaves it answering: a person opens the File menu by a click on the menu bar and with Alt+F
 // while the run works, and finds every command greyed but those that show or hide the toolbar
 // and the status bar; Run pressed again, keys and a click on the explorer reach nothing. After
@@ -401,6 +460,7 @@ TEST_F(LongRun, ShowsItsProgressAndKeepsTheMainWindowAnswering) {
         case Step::Done:
             break;
         }
+        return step != Step::Done;
     });
 
     EXPECT_EQ(step, Step::Done) << "the run ended before the person was through";
@@ -437,6 +497,7 @@ TEST_F(LongRun, ClosingTheMainWindowWaitsForTheRunToEnd) {
         }
         askedDuring = std::max(askedDuring, shell.messages.size());
         shownDuring = shownDuring && main->isVisible() && main->isLoaded();
+        return false;
     });
     ASSERT_TRUE(closed);
     EXPECT_EQ(askedDuring, 0u) << "no question while the run works";
