@@ -2116,6 +2116,37 @@ TEST_F(PrintedReport, EveryBasisLineReproducesOfBondedPryoutWhateverTheTension) 
     }
 }
 
+TEST_F(PrintedReport, AGivenPsiEcNLeavesTheBondAndItsPryoutTheirOwnFactor) {
+    // A psi ec,N the person gives is the breakout's (D.5.2.4): the bond takes the lesser of its
+    // own psi ec,Na at the run's e'N and at the e'N the given value stands for, and so does the
+    // pryout's bond. The bonded 2 x 2 at 6 in (3/4 in, tau uncr 2.0 ksi, hef 6 in) under N -10,
+    // Vx 2 at its centroid (no e'N of the run); psi ec,N given 0.5: e'N = 1.5 x 6 (1 / 0.5 - 1) =
+    // 9 in, Scr = 20 x 0.75 sqrt(2.0 / 1.45) = 17.617 in, ccr,Na = 8.808 in: psi ec,Na = 1 / (1 +
+    // 9 / 8.808) = 0.4946 (both took the given 0.5).
+    resultfixtures::writeProject(resultfixtures::bonded());
+    auto& project = kelvarin::projectData();
+    project.PsiFactorOverrides.Override = kelvarin::flagTrue;
+    project.PsiFactorOverrides.PsiEcN = 0.5f;
+    project.PsiUserFlags[1] = kelvarin::flagTrue;
+    ASSERT_TRUE(kelvarin::design::RunDesign())
+        << (shell.messages.empty() ? "" : shell.messages[0]);
+    const xlsxtest::SavedSheet s(reportOfLastRun("basis-bond-given-psi-ec-n"));
+    const int groupBasis = rowOf(s, "A", "BASIS - GROUP");
+    const int bond = rowOf(s, "B", "Bond Strength", groupBasis);
+    const int pryout = rowOf(s, "B", "Concrete Pryout Strength",
+                             rowOf(s, "A", "STRENGTH IN SHEAR", groupBasis));
+    ASSERT_GT(bond, 0);
+    ASSERT_GT(pryout, 0);
+    EXPECT_NEAR(valueBeside(s, "C", "eN' = Of the given", bond), 9, 0.005);
+    const double psiEcNa = 1 / (1 + 9 / (20 * 0.75 * std::sqrt(2 / 1.45) / 2));
+    EXPECT_NEAR(psiEcNa, 0.4946, 5e-5);
+    for (const int block : {bond, pryout}) {
+        const int line = labelRow(s, "C", "\u03A8ec,Na", block);
+        EXPECT_NEAR(valueOfRow(s, line), psiEcNa, 0.0005);
+        EXPECT_EQ(s.text(at("H", line)), "***") << "the line rests on the person's value";
+    }
+}
+
 TEST_F(PrintedReport, ACombinationNotCarriedShowsNoModeNoCombinedRatioAndItsLinesReproduce) {
     // The footing whose anchors 3 and 4 resist no tension: combinations 1 and 2 hold the live
     // load, whose tension no anchor left can carry (notes 1 and 2); combination 3, wind alone,
