@@ -248,6 +248,17 @@ float collAnchors::GroupBasicBreakoutStrength() const {
     return run_.GroupBasicBreakout;
 }
 
+collAnchors::BondStressOf collAnchors::BondStressOfCombination(long id) const {
+    const auto flag = [id](const std::vector<bool>& flags) {
+        return id >= 1 && id < static_cast<long>(flags.size()) &&
+               flags[static_cast<std::size_t>(id)];
+    };
+    // The seismic bond strength is taken before the short-term one (ComputeAnchorBondStrength).
+    if (flag(run_.CombIsSeismic))
+        return BondStressOf::Seismic;
+    return flag(run_.CombIsShortTerm) ? BondStressOf::ShortTerm : BondStressOf::Sustained;
+}
+
 float collAnchors::TensionGroupAreaAllAnchors() const {
     return run_.TensionGroupAreaAllAnchors;
 }

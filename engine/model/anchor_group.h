@@ -33,6 +33,12 @@ public:
     // those resisting tension when none is), psi_g,Na0 of n and their spacing s; all 0 when the
     // last run worked none out for it.
     BondGroupFactor BondGroupOfCombination(long id) const;
+    // Which bond stress the bond strength of a combination takes: the product's, raised by the
+    // short-term increase, or the seismic one (which holds that increase).
+    enum class BondStressOf { Sustained, ShortTerm, Seismic };
+    // Result: that of the factored combination whose ID is given in the last run; Sustained
+    // where it worked none out.
+    BondStressOf BondStressOfCombination(long id) const;
     // Result: psi_g,Na of the bond strengths of pryout (D.6.3.1), that of every anchor whatever
     // its tension flag or the combination's tension, with what it was worked out from; all 0
     // before a run of bonded anchors.
@@ -88,7 +94,11 @@ public:
         // Whether the bond strength is the seismic one.
         bool seismic = false;
         double bond = 0;
-        double lesser() const { return bonded && bond < breakout ? bond : breakout; }
+        // Whether the bond, with the bond's own eccentricity factor psi ec,Na (D.5.5), is less
+        // than the breakout with the breakout's psi ec,N (D.5.2.4).
+        bool bondIsLesser(double psiEcN, double psiEcNa) const {
+            return bonded && psiEcNa * bond < psiEcN * breakout;
+        }
     };
     // Result: those of the anchor under the factored combination whose ID is given, as the last
     // run worked them out; throws std::out_of_range where it worked none out.

@@ -194,8 +194,9 @@ public:
             AddPryout(g, *anchor, combination.ID, sums);
         }
         ComputeGroupBreakout(g, combination.ID, sums);
-        // The group's pryout: Psi1 on the mean of the sum.
-        double groupPryout = double(g.Psi1) * g.ShearConcPryOutStrength;
+        // The group's pryout: the mean of the sums, the breakouts' with psi ec,N and the bonds'
+        // with psi ec,Na already on them.
+        double groupPryout = double(g.Psi1) * g.ShearConcPryOutStrength + sums.pryoutBond;
         g.ShearConcPryOutStrength = toSingle(divide(groupPryout, double(n_)));
     }
 
@@ -204,7 +205,10 @@ private:
     struct Sums {
         double steel = 0;
         double circle = 0;
+        // kcp Ncb of the anchors whose breakout is the lesser, and kcp psi ec,Na Na of those
+        // whose bond is.
         double pryout = 0;
+        double pryoutBond = 0;
     };
 
     // The governing combination's last group strip entries of both directions and the
@@ -356,13 +360,18 @@ private:
     }
 
     // Pryout (D.6.3): kcp Ncp of every anchor, Ncp the smaller of breakout and bond for a bonded
-    // anchor; the sum is scaled by the fraction of anchors that take shear. The group factor
-    // psi_g,Na belongs to the bond strength alone: it must not raise a breakout strength that is
-    // the smaller. A seismic combination takes the seismic bond strength, as its tension does.
+    // anchor, each with its own eccentricity factor (psi ec,N of the breakout, psi ec,Na of the
+    // bond, as the group's tension takes them); the sum is scaled by the fraction of anchors
+    // that take shear. The group factor psi_g,Na belongs to the bond strength alone: it must not
+    // raise a breakout strength that is the smaller. A seismic combination takes the seismic bond
+    // strength, as its tension does.
     void AddPryout(cAnchorCapacity& g, const cAnchor& anchor, long combinationId, Sums& sums) {
-        const double kcp = anchor.PryoutCoefficientKcp();
-        const double ncp = group_.PryoutTensionOf(anchor, combinationId).lesser();
-        sums.pryout += double(f_.ShearAnchorFraction) * kcp * ncp;
+        const double share = double(f_.ShearAnchorFraction) * anchor.PryoutCoefficientKcp();
+        const collAnchors::PryoutTension t = group_.PryoutTensionOf(anchor, combinationId);
+        if (t.bondIsLesser(g.Psi1, g.PsiEcNa))
+            sums.pryoutBond += share * double(g.PsiEcNa) * t.bond;
+        else
+            sums.pryout += share * t.breakout;
         g.ShearConcPryOutStrength = toSingle(sums.pryout);
     }
 

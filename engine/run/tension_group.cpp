@@ -262,13 +262,11 @@ public:
         const bool computedPsi1 = g_.UseComputedPsiValues || g_.UseComputedPsi1;
         if (computedPsi1)
             run_.ComputeTensionEccentricityFactor(combination);
-        // The bond's own eccentricity factor; where the person gave psi ec,N, theirs.
+        // The bond's own eccentricity factor, also where the person gave psi ec,N: theirs is the
+        // breakout's.
         gc.PsiEcNa = 1;
-        if (bonded_) {
-            gc.PsiEcNa = gc.Psi1;
-            if (computedPsi1)
-                run_.ComputeBondEccentricityFactor(combination);
-        }
+        if (bonded_)
+            run_.ComputeBondEccentricityFactor(combination, !computedPsi1);
         ComputeBreakout(gc, breakoutSum);
         ComputePulloutOrBond(gc, id);
         ComputeSideFaceBlowout(gc, combination);
@@ -633,7 +631,7 @@ void AnchorGroupTensionRun::ComputeTensionEccentricityFactor(cLoads& combination
     gc.Psi1 = asFactor(gc.Psi1);
 }
 
-void AnchorGroupTensionRun::ComputeBondEccentricityFactor(cLoads& combination) {
+void AnchorGroupTensionRun::ComputeBondEccentricityFactor(cLoads& combination, bool givenPsiEcN) {
     cAnchorCapacity& gc = require(combination.GroupCapacity);
     // Without a critical edge distance of the bond the breakout's factor stands.
     gc.PsiEcNa = gc.Psi1;
@@ -644,9 +642,18 @@ void AnchorGroupTensionRun::ComputeBondEccentricityFactor(cLoads& combination) {
             return;
         // psi ec,Na = 1 / (1 + e'N / ccr,Na), ccr,Na = scr,Na / 2 (the bond's own critical edge
         // distance, no more than the breakout's 1.5 hef).
-        gc.PsiEcNa = toSingle(ofBothDirections(
-            gc.TensionEccentricityX, gc.TensionEccentricityZ,
-            [ccr](double e) { return 1.0 / (1.0 + divide(e, ccr)); }));
+        const auto bondFactor = [ccr](double e) { return 1.0 / (1.0 + divide(e, ccr)); };
+        double factor =
+            ofBothDirections(gc.TensionEccentricityX, gc.TensionEccentricityZ, bondFactor);
+        // A psi ec,N the person gave stands for e'N = 1.5 hef (1 / psi ec,N - 1) (D-9 solved
+        // for e'N); the bond takes the lesser of its factors at that e'N and at the run's, so
+        // that the given value never raises the bond above its own factor.
+        const double given = gc.Psi1;
+        if (givenPsiEcN && given > 0 && given < 1) {
+            const double hef = run().EmbedmentDepthInUse;
+            factor = std::min(factor, bondFactor(1.5 * hef * (1.0 / given - 1.0)));
+        }
+        gc.PsiEcNa = toSingle(factor);
     });
     gc.PsiEcNa = asFactor(gc.PsiEcNa);
 }

@@ -69,8 +69,9 @@ public:
     // psi_ec,N (D.5.2.4) of one combination into its GroupCapacity.Psi1.
     void ComputeTensionEccentricityFactor(cLoads& combination);
     // psi ec,Na of a bonded group's bond strength (1 / (1 + e'N / ccr,Na) each way) of one
-    // combination into its GroupCapacity.PsiEcNa.
-    void ComputeBondEccentricityFactor(cLoads& combination);
+    // combination into its GroupCapacity.PsiEcNa; where the person gave psi ec,N (the
+    // combination's Psi1), the lesser of that and the factor at the e'N their value stands for.
+    void ComputeBondEccentricityFactor(cLoads& combination, bool givenPsiEcN);
     // One record per combination with its area (by combination ID), the GroupCapacity strength
     // of the given name and its eccentricity factor (the breakout's psi ec,N, or the bond's psi
     // ec,Na in the bond records).

@@ -802,25 +802,33 @@ void writeCombinationGroupFactor(BasisLines& line, const grendolt::collAnchors* 
 
 // The bond's own eccentricity factor of the governing combination, psi ec,Na = 1 / (1 + e'N /
 // ccr,Na) each way with ccr,Na = Scr/2 (where the breakout's psi ec,N takes 1.5 hef), printed with
-// the eccentricities and ccr,Na it is worked from; the person's value where they gave psi ec,N.
+// the eccentricities and ccr,Na it is worked from. A psi ec,N the person gave is the breakout's:
+// the bond takes the lesser of its factor at the run's e'N and at the e'N = 1.5 hef (1/psi ec,N -
+// 1) the given value stands for, printed above it, and the line is marked.
 void writeBondEccentricityFactor(BasisLines& line, const BondSource& source) {
     clsExcelReport& report = line.report;
     const bool given = userFactor(source.group, &grendolt::collAnchors::UseComputedPsi1);
     const Capacity* governing = source.governing;
-    if (!given) {
-        line.valueLine("eN'x = Eccentricity of the tension along X = ",
-                       governing ? Value(governing->TensionEccentricityX) : Value());
-        line.valueLine("eN'z = Eccentricity of the tension along Z = ",
-                       governing ? Value(governing->TensionEccentricityZ) : Value());
-        line.valueLine("Ccr,Na = Scr/2 = ", source.fromProduct([](const Product& p) {
-            return p.CriticalBondedAnchorEdgeDistance;
-        }));
-    }
+    line.valueLine("eN'x = Eccentricity of the tension along X = ",
+                   governing ? Value(governing->TensionEccentricityX) : Value());
+    line.valueLine("eN'z = Eccentricity of the tension along Z = ",
+                   governing ? Value(governing->TensionEccentricityZ) : Value());
+    line.valueLine("Ccr,Na = Scr/2 = ", source.fromProduct([](const Product& p) {
+        return p.CriticalBondedAnchorEdgeDistance;
+    }));
+    if (given)
+        line.valueLine(
+            "eN' = Of the given psi ec,N, 1.5*hef*(1/psi ec,N - 1) = ", readValue([&]() -> Value {
+                const double psi = require(governing).Psi1;
+                if (!(psi > 0 && psi < 1))
+                    return 0.0;
+                return 1.5 * require(source.group).EffEmbedmentDepthUsed() * (1 / psi - 1);
+            }));
     line.next(1);
     line.psi("C", report.PsiEcNa);
     line.mark(given);
-    if (!given)
-        line.text("D", " 1/(1 + eN'x/Ccr,Na)*1/(1 + eN'z/Ccr,Na)");
+    line.text("D", given ? " Lesser at the run's eN' and the given's"
+                         : " 1/(1 + eN'x/Ccr,Na)*1/(1 + eN'z/Ccr,Na)");
     line.value(textOf(governing ? Value(governing->PsiEcNa) : Value()));
 }
 
@@ -1735,7 +1743,8 @@ PryoutBasis readPryoutBasis(const grendolt::collAnchors& group, const Capacity* 
 }
 
 // The anchors whose pryout takes the same tension strengths, as printed: their IDs and the
-// breakout and bond strengths of each, with the combination's psi ec,N.
+// breakout and bond strengths of each, with the combination's psi ec,N on the breakout and its
+// psi ec,Na on the bond.
 struct PryoutClass {
     std::vector<long> ids;
     double breakout = 0;
@@ -1748,6 +1757,8 @@ struct BondedPryout {
     std::vector<PryoutClass> classes;
     long n = 0;
     bool seismic = false;
+    // The bond's own eccentricity factor of the combination.
+    double psiEcNa = 1;
     // The bond area and one anchor's bond strength that each anchor's bond strength multiplies
     // (with the psi g,Na of the anchors resisting tension), and that anchor's ID.
     Value area, basic;
@@ -1774,7 +1785,7 @@ BondedPryout readBondedPryout(const grendolt::collAnchors& group, long combinati
     for (const auto& anchor : group) {
         const auto t = group.PryoutTensionOf(require(anchor), combinationId);
         const double breakout = governing.Psi1 * t.breakout;
-        const double bond = governing.Psi1 * t.bond;
+        const double bond = governing.PsiEcNa * t.bond;
         ++b.n;
         auto same = std::find_if(b.classes.begin(), b.classes.end(), [&](const PryoutClass& c) {
             return textOf(c.breakout) == textOf(breakout) && textOf(c.bond) == textOf(bond);
@@ -1784,6 +1795,7 @@ BondedPryout readBondedPryout(const grendolt::collAnchors& group, long combinati
         same->ids.push_back(anchor->ID);
         b.seismic = t.seismic;
     }
+    b.psiEcNa = governing.PsiEcNa;
     b.area = group.PryoutBondArea();
     step([&] {
         bool found = false;
@@ -1818,9 +1830,9 @@ std::string idList(const std::vector<long>& ids) {
 }
 
 // The lines of the bond strengths that pryout takes (D.6.3.1): the bond area of every anchor
-// and its psi g,Na, the bond's psi ed,Na and psi p,Na and one
-// anchor's bond strength, from which each anchor's Na, the others' in proportion to da hef, with
-// the combination's psi ec,N above. Where every anchor has the same strengths, the lesser of Ncbg
+// and its psi g,Na, the bond's psi ed,Na and psi p,Na, the combination's psi ec,Na (the bond's
+// own, as its tension takes it) and one anchor's bond strength, from which each anchor's Na, the
+// others' in proportion to da hef. Where every anchor has the same strengths, the lesser of Ncbg
 // and Nag; else the mean of each anchor's lesser, the anchors of equal strengths on a line.
 // Returns the caption of Ncpg.
 std::string writePryoutBond(BasisLines& line, const BondedPryout& b,
@@ -1831,6 +1843,10 @@ std::string writePryoutBond(BasisLines& line, const BondedPryout& b,
     std::optional<grendolt::BondGroupFactor> f;
     step([&] { f = require(group).PryoutBondGroupFactor(); });
     writeBondGroupFactor(line, group, product, f, BondGroupOf::EveryAnchor, false);
+    line.next(1);
+    line.psi("C", line.report.PsiEcNa);
+    line.mark(userFactor(group, &grendolt::collAnchors::UseComputedPsi1));
+    line.value(textOf(b.psiEcNa));
     line.valueLine(
         na + (b.seismic ? " = Seismic bond strength of anchor " : " = Bond strength of anchor ") +
             std::to_string(b.basicOf) + " = ",
@@ -1839,7 +1855,7 @@ std::string writePryoutBond(BasisLines& line, const BondedPryout& b,
     if (b.classes.size() == 1) {
         line.next(1);
         line.text("C", "Nag = (Ana/Anao)" + na);
-        line.bondLabels(line.report.PsiEcN);
+        line.bondLabels(line.report.PsiEcNa);
         line.value(textOf(b.classes.front().bond));
         return "Ncpg = Lesser of Ncbg and " + nag + " = ";
     }
@@ -1848,7 +1864,7 @@ std::string writePryoutBond(BasisLines& line, const BondedPryout& b,
     line.value(std::to_string(b.n));
     line.next(1);
     line.text("C", "Na = (Ana/Anao)" + na + "*k");
-    line.bondLabels(line.report.PsiEcN);
+    line.bondLabels(line.report.PsiEcNa);
     line.next(1);
     line.text("C", "k = (da*hef)/(da*hef of anchor " + std::to_string(b.basicOf) + ")");
     for (const PryoutClass& c : b.classes) {

@@ -41,8 +41,14 @@ constexpr const char* kMeanHefCaption = "Mean Embedment Depth hef";
 constexpr const char* kNaoCaption = "Basic tension strength of bonded anchor    Nao";
 constexpr const char* kMeanNaoCaption = "Mean basic tension strength of anchors   Nam";
 constexpr const char* kGroupFactorCaption = "Bond Strength Group Factor";
-// The table's last column: each combination's psi g,Na.
+// The table's columns after the capacity: each combination's psi g,Na and the basic bond strength
+// it takes.
 constexpr int kGroupFactorColumn = 9;
+constexpr int kBondStrengthColumn = 10;
+constexpr int kColumns = kBondStrengthColumn;
+// A value the design rests on that the person gave, marked as the report marks it.
+constexpr const char* kUserValueMark = "***";
+constexpr platform::OleColour kUserValueColour = 0x0000FF; // red, &HBBGGRR
 
 } // namespace
 
@@ -60,21 +66,27 @@ frmBondedAnchorProp::frmBondedAnchorProp(ProjectData& project, QWidget* owner)
     if (owner)
         setWindowFlags(Qt::Dialog);
     setFont(platform::makeFont("MS Sans Serif", 8.25));
-    setFixedSize(platform::twipsToPixels(11070), platform::twipsToPixels(5700));
+    setFixedSize(platform::twipsToPixels(12270), platform::twipsToPixels(5700));
 
     vaSpreadGroupTension1 = new platform::Grid(this);
-    placeTwips(*vaSpreadGroupTension1, 240, 240, 10575, 2595);
+    placeTwips(*vaSpreadGroupTension1, 240, 240, 11775, 2595);
     // Each combination's own eccentricity factor psi ec,Na and group factor psi g,Na: the
-    // anchors in tension, and so both factors, differ from one combination to the next.
+    // anchors in tension, and so both factors, differ from one combination to the next. So do
+    // the bond stress (a seismic or short-term combination takes its own) and, with the seismic
+    // factor, phi: each row shows the Nao and phi it takes.
     results::layOutGrid(
-        *vaSpreadGroupTension1, {585, 2265, 1140, 1020, 860, 1100, 1100, 1155, 900},
+        *vaSpreadGroupTension1, {585, 2265, 1140, 1020, 860, 1100, 1100, 1155, 900, 1200},
         {{"Load ", "Load Combination", "", "", "Group Bond Strength Capacity"},
          {"Comb", "", "Tensile Ecc", "Tensile Ecc", "Ecc Mod", "Group Area", "Reduction", "Group",
-          "Group"},
-         {" No", "", "eNx", "eNz", "Factor", "Ana", "Factor", "Capacity", "Factor"},
+          "Group", "Bond Strength"},
+         {" No", "", "eNx", "eNz", "Factor", "Ana", "Factor", "Capacity", "Factor", "Nao"},
          {"", "", "(ft)", "(ft)", std::string(kPsi) + "ec,Na", "", kPhi, "",
-          std::string(kPsi) + "g,Na"}},
+          std::string(kPsi) + "g,Na", ""}},
         1);
+    lblTableNote = new platform::Label("", this);
+    setBold(*lblTableNote, false);
+    placeTwips(*lblTableNote, 240, 2850, 11775, 255);
+    lblTableNote->setVisible(false);
     // The load number's heading is blue like the titles.
     vaSpreadGroupTension1->setForeColor({1, 2, 1, 3}, results::kTitleBlue);
 
@@ -147,9 +159,17 @@ void frmBondedAnchorProp::Form_Load() {
         label->setCaption(kDesignedRight);
     const int m = currentDesign(project_).UltimateCombCount;
     results::FormatTable(*vaSpreadGroupTension1, 8, m, kWindow);
-    // The group factor's column, which the table's format leaves as it is.
+    // The group factor's and bond strength's columns, which the table's format leaves as they
+    // are.
     for (int row = results::kHeaderRows + 1; row <= vaSpreadGroupTension1->MaxRows(); ++row)
-        vaSpreadGroupTension1->setText(kGroupFactorColumn, row, "");
+        for (int column : {kGroupFactorColumn, kBondStrengthColumn})
+            vaSpreadGroupTension1->setText(column, row, "");
+    ignoringErrors([&] {
+        std::string force;
+        results::GetUnitLabel("Force", force);
+        vaSpreadGroupTension1->setText(kBondStrengthColumn, results::kHeaderRows,
+                                       "(" + force + ")");
+    });
     FillBondStrengthTable(m);
     FillBondParameters();
 }
@@ -158,8 +178,13 @@ void frmBondedAnchorProp::FillBondStrengthTable(int m) {
     using results::require;
     const auto run = design::lastRun();
     const DesignRecord& design = currentDesign(project_);
-    results::ResultCells grid(*vaSpreadGroupTension1, results::kHeaderRows + 1,
-                              kGroupFactorColumn, m);
+    auto group = [&]() -> const grendolt::collAnchors& { return require(run.anchors()); };
+    // A psi ec,N the person gave is the breakout's; the bond's psi ec,Na rests on it (the lesser
+    // of its factors at the run's e'N and at the e'N the given value stands for).
+    bool given = false;
+    ignoringErrors([&] { given = !group().UseComputedPsiValues && !group().UseComputedPsi1; });
+    bool seismicRow = false;
+    results::ResultCells grid(*vaSpreadGroupTension1, results::kHeaderRows + 1, kColumns, m);
     for (int i = 1; i <= m; ++i) {
         const int row = results::kHeaderRows + i;
         results::RowCapacity cap(run, i);
@@ -170,14 +195,29 @@ void frmBondedAnchorProp::FillBondStrengthTable(int m) {
         ignoringErrors([&] { grid.setNumber(row, 3, cap().TensionEccentricityX); });
         ignoringErrors([&] { grid.setNumber(row, 4, cap().TensionEccentricityZ); });
         // The bond's own psi ec,Na, with its ccr,Na where the breakout's psi ec,N takes 1.5 hef.
-        ignoringErrors([&] { grid.setNumber(row, 5, cap().PsiEcNa); });
+        ignoringErrors([&] {
+            if (!given) {
+                grid.setNumber(row, 5, cap().PsiEcNa);
+                return;
+            }
+            grid.setText(row, 5, results::valueText(cap().PsiEcNa) + " " + kUserValueMark);
+            grid.colour(row, 5, kUserValueColour);
+        });
         // The bond area ANa the combination's bond strength takes, of a grid or a bolt circle
         // alike (a bolt circle's breakout area is smaller: 1.5 hef reaches less than ccr,Na).
         ignoringErrors([&] {
-            const auto& bond = require(require(run.anchors()).oTensionBondStrengthObject());
+            const auto& bond = require(group().oTensionBondStrengthObject());
             grid.setNumber(row, 6, require(bond.Item(i)).TensileGroupBreakOutArea);
         });
-        ignoringErrors([&] { grid.setNumber(row, 7, cap().PhiTensileConcretePullout); });
+        // phi with the seismic factor of a seismic combination (ACI 318 D.3.3.3), as the design
+        // strength beside it takes it.
+        ignoringErrors([&] {
+            const float seismic = cap().SeismicRiskFactor;
+            const bool reduced = seismic > 0 && seismic < 1;
+            seismicRow = seismicRow || reduced;
+            const double phi = static_cast<double>(cap().PhiTensileConcretePullout);
+            grid.setNumber(row, 7, static_cast<float>(reduced ? phi * seismic : phi));
+        });
         // Written whatever its size: a bond strength of 0 shows as 0.000.
         ignoringErrors([&] {
             grid.setNumber(row, 8, cap().GroupTensilePulloutStrength);
@@ -187,11 +227,53 @@ void frmBondedAnchorProp::FillBondStrengthTable(int m) {
         // psi g,Na of the combination's own anchors in tension (of those resisting tension where
         // none is).
         ignoringErrors([&] {
-            const float factor = require(run.anchors()).BondGroupOfCombination(i).factor;
+            const float factor = group().BondGroupOfCombination(i).factor;
             if (factor > 0)
                 grid.setNumber(row, kGroupFactorColumn, factor);
         });
+        // The basic bond strength of the bond stress the combination takes.
+        ignoringErrors([&] {
+            grid.setNumber(row, kBondStrengthColumn, static_cast<float>(bondStrengthOf(i)));
+        });
     }
+    std::string note;
+    if (given)
+        note = std::string(kUserValueMark) + " " + results::kPsi + "ec,Na of the " + results::kPsi +
+               "ec,N given in Design Options. ";
+    if (seismicRow)
+        note += "Seismic combinations: " + std::string(results::kPhi) +
+                " with the seismic factor, Nao of the seismic bond stress.";
+    lblTableNote->setCaption(note);
+    lblTableNote->setVisible(!note.empty());
+}
+
+double frmBondedAnchorProp::bondStrengthOf(int combination) const {
+    using results::require;
+    using Stress = grendolt::collAnchors::BondStressOf;
+    const auto run = design::lastRun();
+    const auto& group = require(run.anchors());
+    const auto& product = require(require(run.engine()).PostInstalledAnchorProperties());
+    const double shortTerm = 1.0 + product.PercentIncreaseBondStrengthShortTermLoads / 100.0;
+    double stress = product.PullOutStrength;
+    switch (group.BondStressOfCombination(combination)) {
+    case Stress::Seismic:
+        stress = product.SeismicBondStress(group.IsConcreteUncracked) * shortTerm;
+        break;
+    case Stress::ShortTerm:
+        stress *= shortTerm;
+        break;
+    case Stress::Sustained:
+        break;
+    }
+    double sum = 0;
+    long n = 0;
+    for (const auto& anchor : group) {
+        const grendolt::cAnchor& a = require(anchor);
+        sum += basicBondStrength(stress, a.Diameter, a.EmbedmentDepth,
+                                 product.PercentIncreaseBondStrengthCompStrength);
+        ++n;
+    }
+    return n > 0 ? sum / static_cast<double>(n) : 0.0;
 }
 
 void frmBondedAnchorProp::FillBondParameters() {

@@ -29,6 +29,8 @@ public:
     explicit frmBondedAnchorProp(ProjectData& project, QWidget* owner = nullptr);
 
     platform::Grid* vaSpreadGroupTension1;
+    // Below the table: what its marked values and seismic rows take, where there are any.
+    platform::Label* lblTableNote;
     platform::Frame* fraBondedAnchor;
     platform::CommandButton* cmdOK;
 
@@ -73,6 +75,10 @@ private:
     ProjectData& project_;
 
     void FillBondStrengthTable(int combinations);
+    // The basic bond strength the bond of a combination takes: the mean over the group's anchors
+    // of each one's Nao (D.5.5.1) at the bond stress of the combination, the product's, raised
+    // for short-term loads or the seismic one. Throws without a run.
+    double bondStrengthOf(int combination) const;
     void FillBondParameters();
     void AlignParameterLabels();
 };

@@ -1,19 +1,23 @@
 // Group tension strengths as a person reads them after typing a design from File > New: the
 // side-face blowout of a bolt circle in a round pedestal, with every anchor ticked and with a
 // pressed anchor unticked; the bond strength of an adhesive group under eccentric tension, with
-// the bond's own eccentricity factor; and the Bonded Anchor window's factors of each combination.
-// Values are read on Anchor Tension Capacity, Interaction Ratios and the bond window.
+// the bond's own eccentricity factor, also where the person gave psi ec,N in Tools > Options; the
+// pryout of an adhesive group with the bond's factor; and the Bonded Anchor window's factors of
+// each combination, each row recomputed from its cells. Values are read on Anchor Tension
+// Capacity, Anchor Shear Capacity, Interaction Ratios and the bond window.
 
 #include "app/design/run_results.h"
-#include "engine/model/anchor_group.h"
+#include "app/design/windows/frmdesignoptions.h"
 #include "app/input/anchor_layout/frmanchorinput.h"
 #include "app/input/anchor_params/frminput.h"
 #include "app/results/tables/frmanchorgroup.h"
 #include "app/results/tables/frmanchorstrength.h"
 #include "app/results/tables/frmbondedanchorprop.h"
+#include "app/results/tables/frmshearcapacity.h"
 #include "app/results/tables/result_grid.h"
 #include "app/shell/designs.h"
 #include "app/shell/frmmain.h"
+#include "engine/model/anchor_group.h"
 #include "main_window_fixture.h"
 #include "person_input.h"
 #include "qt_application.h"
@@ -31,20 +35,24 @@ using kelvarin::results::kHeaderRows;
 namespace {
 
 // Rows of the factory tables' lists.
-constexpr int threeQuarterInchBolt = 2;    // "3/4 in. F1554 Gr. 36 Bolt", Abrg 0.911 sq in
-constexpr int oneInchBolt = 4;             // "1 in. F1554 Gr. 36 Bolt", Abrg 1.501 sq in
-constexpr int halfInchAdhesive = 1;        // "1/2 in. Sample Adhesive Anchor"
+constexpr int threeQuarterInchBolt = 2; // "3/4 in. F1554 Gr. 36 Bolt", Abrg 0.911 sq in
+constexpr int oneInchBolt = 4;          // "1 in. F1554 Gr. 36 Bolt", Abrg 1.501 sq in
+constexpr int halfInchAdhesive = 1;     // "1/2 in. Sample Adhesive Anchor"
+constexpr int fiveEighthsAdhesive = 2;  // "5/8 in. Sample Adhesive Anchor"
 
 // The program's factored combination of the Live case: 1.2D + 1.6L, the second it proposes.
 constexpr int factored = 2;
 
 // The columns of the pages read.
-constexpr int bondCapacityColumn = 4;     // tension page, group bond design strength
-constexpr int blowoutCapacityColumn = 5;  // tension page, nominal side-face blowout Nsbg
-constexpr int bondEccentricityColumn = 5; // bond window, psi ec,Na
-constexpr int bondAreaColumn = 6;         // bond window, ANa
-constexpr int bondPhiColumn = 7;          // bond window, phi
-constexpr int bondGroupFactorColumn = 9;  // bond window, psi g,Na
+constexpr int bondCapacityColumn = 4;       // tension page, group bond design strength
+constexpr int blowoutCapacityColumn = 5;    // tension page, nominal side-face blowout Nsbg
+constexpr int bondEccentricityColumn = 5;   // bond window, psi ec,Na
+constexpr int bondAreaColumn = 6;           // bond window, ANa
+constexpr int bondPhiColumn = 7;            // bond window, phi
+constexpr int bondCapacityWindowColumn = 8; // bond window, group bond design strength
+constexpr int bondGroupFactorColumn = 9;    // bond window, psi g,Na
+constexpr int bondStrengthColumn = 10;      // bond window, the basic bond strength Nao of the row
+constexpr int pryoutCapacityColumn = 7;     // shear page, group pryout design strength
 
 class GroupTensionVerdicts : public shelltest::ActiveMainWindowTest {
 protected:
@@ -80,6 +88,26 @@ protected:
         run();
     }
 
+    // Tools > Options: the override of the program's modification factors ticked, psi ec,N
+    // ticked and typed, then OK.
+    void giveBreakoutEccentricityFactor(const char* value) {
+        shell.prompts.answerModal([&](QWidget& window) {
+            auto& options = dynamic_cast<kelvarin::design::frmDesignOptions&>(window);
+            options.sstabOptions->setTab(kelvarin::design::frmDesignOptions::designFactorsTab);
+            QCoreApplication::processEvents();
+            if (options.chkPsiFactors->Value() == 0)
+                shelltest::clickChoice(*options.chkPsiFactors);
+            if (options.chkPsiValues[1]->Value() == 0)
+                shelltest::clickChoice(*options.chkPsiValues[1]);
+            testsupport::typeThenTab(*options.txtPsiFactors[1], value);
+            testsupport::clickOn(*options.cmdAction[0]);
+        });
+        main->mnuOptions->arrayItem(3).click();
+        const auto& overrides = kelvarin::projectData().PsiFactorOverrides;
+        ASSERT_NE(overrides.Override, 0);
+        ASSERT_FLOAT_EQ(overrides.PsiEcN, std::stof(value));
+    }
+
     // A cell of the tension page's lower grid (pullout or bond, side-face blowout) for a
     // combination.
     std::string tensionCell(int column, int combination) {
@@ -98,8 +126,8 @@ protected:
     // What the bond window shows, opened from the tension page's button and closed with OK: a
     // row of its table per combination and the parameters below it.
     struct BondWindow {
-        std::vector<std::vector<std::string>> rows; // by combination, columns 1 to 9
-        std::string ana, y2, ycp, ygCaption, yg;
+        std::vector<std::vector<std::string>> rows; // by combination, columns 1 to 10
+        std::string ana, y2, ycp, ygCaption, yg, note;
     };
     BondWindow bondWindow(int combinations) {
         auto page =
@@ -109,8 +137,8 @@ protected:
             auto* window = dynamic_cast<kelvarin::frmBondedAnchorProp*>(&w);
             ASSERT_NE(window, nullptr);
             for (int i = 1; i <= combinations; ++i) {
-                std::vector<std::string> row(10);
-                for (int c = 1; c <= 9; ++c)
+                std::vector<std::string> row(11);
+                for (int c = 1; c <= 10; ++c)
                     row[static_cast<std::size_t>(c)] =
                         window->vaSpreadGroupTension1->Text(c, kHeaderRows + i);
                 shown.rows.push_back(row);
@@ -120,6 +148,7 @@ protected:
             shown.ycp = window->lblYcpN->Caption();
             shown.ygCaption = window->lblBondStrengthFactorPsiG->Caption();
             shown.yg = window->lblYgN->Caption();
+            shown.note = window->lblTableNote->isVisible() ? window->lblTableNote->Caption() : "";
             testsupport::clickOn(*window->cmdOK);
         });
         testsupport::clickOn(*page->cmdBondStrengthParameters);
@@ -285,6 +314,154 @@ TEST_F(GroupTensionVerdicts, ABondedGridsBondTakesTheBondsOwnEccentricityFactor)
                        std::stod(window.y2) * std::stod(window.ycp) *
                        std::stod(row.at(bondGroupFactorColumn)) * psiEcNa * 11.6627;
     EXPECT_NEAR(std::stod(tensionCell(bondCapacityColumn, factored)), nag, 0.003 * nag);
+}
+
+// A 2 x 2 of 5/8 in. adhesive anchors 8 in apart, centred in a 48 x 48 x 18 footing, hef 6, in
+// the concrete condition given; the load cases given.
+shelltest::TypedProject adhesiveSquare(const char* name, int concreteCondition,
+                                       std::vector<shelltest::TypedLoadCase> loads,
+                                       int seismicRisk = 0) {
+    return {.name = name,
+            .height = "18",
+            .width = "48",
+            .length = "48",
+            .table = shelltest::bondedTable,
+            .product = fiveEighthsAdhesive,
+            .anchorType = 4,
+            .concreteCondition = concreteCondition,
+            .spacing = "8",
+            .embedment = "6",
+            .seismicRisk = seismicRisk,
+            .loads = std::move(loads)};
+}
+
+// psi g,Na = psi g,Na0 + (s / scr,Na)^0.5 (1 - psi g,Na0), psi g,Na0 = sqrt n - (sqrt n - 1)(tau
+// k,cr / tau k,max)^1.5 (at least 1), of n 5/8 in. adhesive anchors s apart, hef 6, f'c 4000:
+// tau k,max = kc sqrt(f'c hef) / (pi da) = 17 sqrt(4000 x 6) / (pi 0.625) = 1341.3 psi.
+double bondGroupFactor(double n, double s) {
+    const double base = std::sqrt(n) - (std::sqrt(n) - 1) * std::pow(750 / 1341.3, 1.5);
+    return base + std::sqrt(s / (2 * kCcrFiveEighths)) * (1 - base);
+}
+
+// A psi ec,N the person gives in Tools > Options is the breakout's (D.5.2.4); the bond keeps its
+// own psi ec,Na. The 2 x 2 above, cracked; Live N -4, Vx 0.5, Mz 1 (kip-ft); psi ec,N given 0.75
+// (the breakout's own 1 / (1 + 2 x 3 / 18) at the run's e'N). 1.6 x: N -6.4 kips, Mz 19.2 kip-in:
+// each anchor 1.6 +- 19.2 x 4 / 64 = 2.8 or 0.4 kips, all in tension, e'N = 19.2 / 6.4 = 3.0 in.
+// The bond, Nag = (ANa / ANao) psi ec,Na psi ed,Na psi p,Na psi g,Na Nba (D.5.5.1):
+//   ANao = scr,Na^2 = 13.334^2 = 177.80 sq in; ANa = (8 + 13.334)^2 = 455.14 sq in; the edges
+//   24 - 4 = 20 in away, beyond ccr,Na: psi ed,Na 1; cracked: psi p,Na 1;
+//   psi g,Na0 = 2 - 0.41813 = 1.58187, s 8: psi g,Na = 1.58187 + sqrt(8 / 13.334)(1 - 1.58187)
+//   = 1.13117;
+//   psi ec,Na = 1 / (1 + e'N / ccr,Na) = 1 / (1 + 3 / 6.667) = 0.68966 (the given 0.75 stands for
+//   e'N = 1.5 hef (1 / 0.75 - 1) = 3.0 in, the same);
+//   Nba = tau cr pi da hef = 0.75 x 3.14159 x 0.625 x 6 = 8.8357 kips;
+//   phi Nag = 0.2475 x (455.14 / 177.80) x 1.13117 x 0.68966 x 8.8357 = 4.367 kips (it took the
+//   given 0.75: 4.749); ratio 6.4 / 4.367 = 1.465, "No Good" (it read 1.348, "No Good").
+// The bond window marks psi ec,Na, which rests on the person's value, as the report does.
+TEST_F(GroupTensionVerdicts, AGivenPsiEcNIsTheBreakoutsAndTheBondKeepsItsOwn) {
+    ASSERT_NO_FATAL_FAILURE(typeAndRun(
+        adhesiveSquare("GivenPsiEcN", 0, {{"Live", {"-4", "0.5", "1", nullptr, nullptr}}}), nullptr,
+        {}));
+    ASSERT_NO_FATAL_FAILURE(giveBreakoutEccentricityFactor("0.75"));
+    run();
+    const double scr = 2 * kCcrFiveEighths;
+    const double psiEcNa = bondEccentricityFactor(1.5 * 6 * (1 / 0.75 - 1), kCcrFiveEighths);
+    EXPECT_NEAR(psiEcNa, 0.68966, 1e-4);
+    const double psiG = bondGroupFactor(4, 8);
+    EXPECT_NEAR(psiG, 1.13117, 1e-4);
+    const double nag =
+        0.2475 * (8 + scr) * (8 + scr) / (scr * scr) * psiG * psiEcNa * 0.75 * 3.14159 * 0.625 * 6;
+    EXPECT_NEAR(nag, 4.367, 0.0005);
+    EXPECT_NEAR(std::stod(tensionCell(bondCapacityColumn, factored)), nag, 0.002);
+    const auto [ratio, remark] = tensionRatio(factored);
+    EXPECT_NEAR(std::stod(ratio), 6.4 / nag, 0.0011);
+    EXPECT_EQ(remark, "No Good");
+    const BondWindow window = bondWindow(factored);
+    const std::string& shown = window.rows.at(factored - 1).at(bondEccentricityColumn);
+    EXPECT_NEAR(std::stod(shown), psiEcNa, 0.0005);
+    EXPECT_EQ(shown.substr(shown.size() - 4), " ***");
+    EXPECT_EQ(window.note.rfind("*** ", 0), 0u) << window.note;
+}
+
+// Pryout (D.6.3.1) of the eight adhesive anchors on a 20 in circle above, Live N -1.72, Vx 1, Mz
+// -4.3: the loads of the first circle scaled alike, every anchor in tension, e'N = 5.571 in.
+// Vcpg = kcp Ncpg, kcp 2 (hef 6 >= 2.5 in), Ncpg the lesser of Ncbg with the breakout's psi
+// ec,N and Nag with the bond's psi ec,Na, of every anchor: Nag = (901.05 / 177.80) x 1.2579 x
+// 8.8357 x 0.54478 = 30.685 kips, the lesser; phi 0.70 (condition B): phi Vcpg = 0.70 x 2 x
+// 30.685 = 42.96 kips (with the breakout's 0.61767 on the bond it read 48.704).
+TEST_F(GroupTensionVerdicts, ABondedCirclesPryoutTakesTheBondsOwnEccentricityFactor) {
+    const shelltest::TypedProject circle = shelltest::adhesiveCircle(
+        "EightAdhesivePryout", {{"Live", {"-1.72", "1", "-4.3", nullptr, nullptr}}});
+    ASSERT_NO_FATAL_FAILURE(typeAndRun(circle, "0", {}));
+    const double eN = 1.8576 * (10 + 2 * 7.0711) / 8.0496;
+    const double nag = 5.0677 * 1.2579 * 8.8357 * bondEccentricityFactor(eN, kCcrFiveEighths);
+    EXPECT_NEAR(nag, 30.685, 0.002);
+    auto page = visit<kelvarin::frmShearCapacity>("Anchor Shear Capacity", PageKind::ShearCapacity);
+    const platform::Grid& pryout = *page->vaSpreadGroupShear;
+    EXPECT_NEAR(std::stod(pryout.Text(5, kHeaderRows + factored)), 2 * nag, 0.01);
+    EXPECT_NEAR(std::stod(pryout.Text(pryoutCapacityColumn, kHeaderRows + factored)),
+                0.70 * 2 * nag, 0.007);
+}
+
+// Each row of the bond window recomputes from its own cells and the parameters below the table:
+// phi Nag = phi (ANa / ANao) psi ec,Na psi ed,Na psi p,Na psi g,Na Nao, a seismic row with the
+// phi and Nao it takes. The 2 x 2 above, uncracked, seismic risk High, seismic reduction 0.8; Live
+// N -4, Vx 0.5, Mz 1 and Earthquake N -3, Vx 0.5. Nao of a row that is not seismic (no short-term
+// increase) = tau uncr pi da hef = 1.65 x 3.14159 x 0.625 x 6 = 19.439 kips; of a seismic row the
+// product's cracked stress reduced, 0.8 x 0.75 = 0.6 ksi: 0.6 x 3.14159 x 0.625 x 6 = 7.069 kips,
+// and phi times the seismic factor 0.75 (D.3.3.3). The window showed 19.439 and phi alone for every
+// row (a seismic row read 1.188 where its cells gave 3.269).
+TEST_F(GroupTensionVerdicts, EachRowOfTheBondWindowRecomputesFromItsCells) {
+    const shelltest::TypedProject square =
+        adhesiveSquare("AdhesiveSeismicRows", 1,
+                       {{"Live", {"-4", "0.5", "1", nullptr, nullptr}},
+                        {"Earthquake", {"-3", "0.5", nullptr, nullptr, nullptr}}},
+                       2);
+    main->mnuFileNew->click();
+    ASSERT_NO_FATAL_FAILURE(shelltest::typeMember(tree(), square));
+    ASSERT_NO_FATAL_FAILURE(shelltest::typeLayout(tree(), square));
+    ASSERT_NO_FATAL_FAILURE(shelltest::typeParameters(tree(), square));
+    auto parameters = visit<kelvarin::input::frmInput>("Anchor Parameters", PageKind::Input);
+    parameters->SSTab1->setTab(1);
+    QCoreApplication::processEvents();
+    testsupport::typeThenTab(*parameters->txtSeismicRedFactor, "0.8");
+    ASSERT_FLOAT_EQ(kelvarin::projectData().BondSeismicReduction, 0.8f);
+    ASSERT_NO_FATAL_FAILURE(shelltest::typeLoads(tree(), square));
+    visit<kelvarin::PageWindow>("Project Information", PageKind::Projinfo);
+    run();
+
+    const int m = kelvarin::projectData().Designs.Items.at(1).UltimateCombCount;
+    const BondWindow window = bondWindow(m);
+    const auto shown = [](const std::string& text) { return std::stod(text); };
+    const double sustained = 1.65 * 3.14159 * 0.625 * 6;
+    const double seismic = 0.8 * 0.75 * 3.14159 * 0.625 * 6;
+    double staticPhi = 0;
+    int seismicRows = 0;
+    for (int i = 1; i <= m; ++i) {
+        const auto& row = window.rows.at(static_cast<std::size_t>(i - 1));
+        SCOPED_TRACE(row.at(2));
+        const double nao = shown(row.at(bondStrengthColumn));
+        const bool isSeismic = row.at(2).find('E') != std::string::npos;
+        EXPECT_NEAR(nao, isSeismic ? seismic : sustained, 0.0015);
+        if (isSeismic) {
+            ++seismicRows;
+        } else if (staticPhi == 0) {
+            staticPhi = shown(row.at(bondPhiColumn));
+        }
+        const double nag = shown(row.at(bondPhiColumn)) * shown(row.at(bondAreaColumn)) /
+                           shown(window.ana) * shown(row.at(bondEccentricityColumn)) *
+                           shown(window.y2) * shown(window.ycp) *
+                           shown(row.at(bondGroupFactorColumn)) * nao;
+        EXPECT_NEAR(shown(row.at(bondCapacityWindowColumn)), nag, 0.004 * nag);
+    }
+    ASSERT_GT(seismicRows, 0);
+    for (int i = 1; i <= m; ++i) {
+        const auto& row = window.rows.at(static_cast<std::size_t>(i - 1));
+        if (row.at(2).find('E') != std::string::npos) {
+            EXPECT_NEAR(shown(row.at(bondPhiColumn)), 0.75 * staticPhi, 0.0006) << row.at(2);
+        }
+    }
+    EXPECT_NE(window.note.find("Seismic"), std::string::npos) << window.note;
 }
 
 // ---- The bond window's factors of each combination ---------------------------------------------

@@ -65,26 +65,36 @@ TEST(GroupShear, PryoutKcpAndShearFraction) {
 
 TEST(GroupShear, BondedPryoutTakesTheSmallerOfBreakoutAndGroupBond) {
     // psi_g,Na of the anchors resisting tension scales the bond strength only, never a breakout
-    // strength that is the smaller.
+    // strength that is the smaller; each strength takes its own eccentricity factor, psi ec,N the
+    // breakout (D.5.2.4) and psi ec,Na the bond (D.5.5), before the lesser is taken (D.6.3.1).
     struct Case {
         float groupFactor;
         std::vector<float> bond;
+        float psiEcN, psiEcNa;
         double expected;
     };
     const Case cases[] = {
         // Bond x 0.9 = 7.2, 10.8, 7.2, 10.8 against breakout 10: 2 x (7.2 + 10 + 7.2 + 10) = 68.8;
         // / 4 = 17.2.
-        {0.9f, {8, 12, 8, 12}, 17.2},
+        {0.9f, {8, 12, 8, 12}, 1, 1, 17.2},
         // Bond x 1.25 = 15 everywhere: breakout 10 governs each anchor, 2 x 40 / 4 = 20 (not
         // 25, which the group factor applied to breakout would give).
-        {1.25f, {12, 12, 12, 12}, 20.0},
+        {1.25f, {12, 12, 12, 12}, 1, 1, 20.0},
+        // Breakout 0.8 x 10 = 8; bond 0.6 x 0.9 x (8, 12, 8, 12) = 4.32, 6.48, 4.32, 6.48, the
+        // lesser each: 2 x 21.6 / 4 = 10.8 (psi ec,N on the lesser of the two gave 0.8 x 17.2 =
+        // 13.76).
+        {0.9f, {8, 12, 8, 12}, 0.8f, 0.6f, 10.8},
+        // Breakout 8; bond 0.7 x 1.25 x (8, 12, 8, 12) = 7, 10.5, 7, 10.5: lesser 7, 8, 7, 8,
+        // 2 x 30 / 4 = 15 (0.8 x 2 x 40 / 4 = 16 before).
+        {1.25f, {8, 12, 8, 12}, 0.8f, 0.7f, 15.0},
     };
     for (const auto& test : cases) {
         PryoutModel model;
         for (std::int16_t id = 1; id <= 4; ++id)
             model.anchor(id, id % 2 ? 6.0f : -6.0f, id <= 2 ? 6.0f : -6.0f).AnchorType =
                 cvAnchorType::PostInstalledBonded;
-        cLoads& c = model.prepare("1.2D + 1.6L", 1, {10, 10, 10, 10}, test.bond);
+        cLoads& c = model.prepare("1.2D + 1.6L", test.psiEcN, {10, 10, 10, 10}, test.bond);
+        c.GroupCapacity->PsiEcNa = test.psiEcNa;
         model.fields().PryoutBondGroup.factor = test.groupFactor;
         AnchorGroupShearRun(model.group()).ComputeGroupShearStrengths(model.resolved());
         EXPECT_TRUE(withinHalfPercent(c.GroupCapacity->ShearConcPryOutStrength, test.expected))

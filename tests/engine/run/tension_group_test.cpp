@@ -737,9 +737,39 @@ TEST(GroupTension, BondEccentricityFactorTakesTheBondsCriticalEdgeDistance) {
         combination.GroupCapacity->TensionEccentricityX = c.ex;
         combination.GroupCapacity->TensionEccentricityZ = c.ez;
         tension.ComputeTensionEccentricityFactor(combination);
-        tension.ComputeBondEccentricityFactor(combination);
+        tension.ComputeBondEccentricityFactor(combination, false);
         EXPECT_NEAR(combination.GroupCapacity->PsiEcNa, c.bond, 1e-5);
         EXPECT_NEAR(combination.GroupCapacity->Psi1, c.breakout, 1e-5);
+    }
+}
+
+TEST(GroupTension, AGivenPsiEcNIsTheBreakoutsAndTheBondKeepsItsOwnFactor) {
+    // The person's psi ec,N stands for e'N = 1.5 hef (1 / psi ec,N - 1) (D-9 solved for e'N);
+    // the bond takes the lesser of 1 / (1 + e'N / ccr,Na) at that e'N and at the run's. ccr,Na
+    // 6.667, hef 6 (1.5 hef = 9):
+    //   given 0.75, run's e'N 3: 9 (1 / 0.75 - 1) = 3, both 1 / (1 + 3 / 6.667) = 0.68966 (it
+    //                 took the given 0.75);
+    //   given 0.5, run's e'N 3:  9 (1 / 0.5 - 1) = 9, 1 / (1 + 9 / 6.667) = 0.42554 < 0.68966;
+    //   given 1, run's e'N 3:    e'N 0 gives 1, the run's 0.68966 stands;
+    //   given 0.9, no e'N:       9 (1 / 0.9 - 1) = 1, 1 / (1 + 1 / 6.667) = 0.86958.
+    // The breakout's psi ec,N stays the given one.
+    RunModel model(cvShape::Rectangular, 100, 100);
+    auto& product = bondedProduct(model);
+    product.CriticalBondedAnchorEdgeDistance = 6.667f;
+    model.fields().EmbedmentDepthInUse = 6;
+    AnchorGroupTensionRun tension(model.group());
+    const struct {
+        float given, ex;
+        double bond;
+    } cases[] = {{0.75f, 3, 0.68966}, {0.5f, 3, 0.42554}, {1, 3, 0.68966}, {0.9f, 0, 0.86958}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.given << ", e'N " << c.ex);
+        cLoads combination;
+        combination.GroupCapacity->Psi1 = c.given;
+        combination.GroupCapacity->TensionEccentricityX = c.ex;
+        tension.ComputeBondEccentricityFactor(combination, true);
+        EXPECT_NEAR(combination.GroupCapacity->PsiEcNa, c.bond, 2e-5);
+        EXPECT_FLOAT_EQ(combination.GroupCapacity->Psi1, c.given);
     }
 }
 

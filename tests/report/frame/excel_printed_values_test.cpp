@@ -484,8 +484,8 @@ std::vector<int> anchorIds(const std::string& line) {
 }
 
 // The bond strengths that a bonded group's pryout takes: each anchor's Na from the printed bond
-// area, the factors its line names (psi ec,N of the breakout lines, the bond's psi ed,Na, psi
-// p,Na and psi g,Na, printed in the pryout block under those names) and one anchor's strength,
+// area, the factors its line names (the bond's psi ec,Na, psi ed,Na, psi p,Na and psi g,Na,
+// printed in the pryout block under those names) and one anchor's strength,
 // in proportion to da hef of the anchor table, whether the anchor resists tension or not (the
 // pryout takes the concrete of every anchor), and Ncpg the mean of each anchor's lesser of Ncbg
 // and Na.
@@ -495,14 +495,13 @@ void expectBondedPryoutReproduces(const xlsxtest::SavedSheet& s, int pryout, dou
     ASSERT_GT(bond, 0);
     const int area = rowOf(s, "C", "Ana = Bond area", pryout);
     ASSERT_GT(area, 0);
-    double factors = valueOfRow(s, area) / valueBeside(s, "C", "Anao = ", bond) *
-                     valueBeside(s, "C", "\u03A8ec,N", pryout);
-    for (const char* factor : {"\u03A8ed,Na", "\u03A8p,Na", "\u03A8g,Na"})
+    double factors = valueOfRow(s, area) / valueBeside(s, "C", "Anao = ", bond);
+    for (const char* factor : {"\u03A8ec,Na", "\u03A8ed,Na", "\u03A8p,Na", "\u03A8g,Na"})
         factors *= valueBeside(s, "C", factor, area);
     // The line names the factors it multiplies.
     const int equation = rowOf(s, "C", "N", rowOf(s, "C", "Nao", area + 1) + 1);
     EXPECT_EQ(s.text(at("E", equation)) + s.text(at("F", equation)),
-              "\u03A8ec,N\u03A8ed,Na\u03A8p,Na\u03A8g,Na")
+              "\u03A8ec,Na\u03A8ed,Na\u03A8p,Na\u03A8g,Na")
         << s.text(at("C", equation));
     const int naoRow = rowOf(s, "C", "Nao", pryout + 1);
     const std::string naoText = s.text(at("C", naoRow));
@@ -1010,19 +1009,25 @@ void expectBondFactorsReproduce(const xlsxtest::SavedSheet& s, int tension, int 
     expectReproduced(scr, std::min(3 * hef, 20 * da * std::sqrt(tau / 1.45)),
                      "Scr = 20 da sqrt(Tk,uncr/1.45) <= 3 hef");
     // The bond's own psi ec,Na = 1 / (1 + e'N / ccr,Na) each way, recomputed from the
-    // eccentricities and ccr,Na = Scr/2 printed above it where the factor is not the person's
-    // (with ccr,Na no more than 1.5 hef it is never above the breakout's psi ec,N); psi ed,Na
-    // with its formula and equation, 0.7 + 0.3 ca,min / ccr,Na, at most 1, where ca,min is
+    // eccentricities and ccr,Na = Scr/2 printed above it; where the person gave psi ec,N (the
+    // line marked), the lesser of that and 1 / (1 + e'N / ccr,Na) at the e'N printed for their
+    // value. With ccr,Na no more than 1.5 hef it is never above the breakout's psi ec,N. psi
+    // ed,Na with its formula and equation, 0.7 + 0.3 ca,min / ccr,Na, at most 1, where ca,min is
     // printed above it and the factor is not the person's.
     const int psiEc = labelRow(s, "C", "\u03A8ec,Na", bond);
     ASSERT_GT(psiEc, 0);
-    if (s.text(at("H", psiEc)).empty()) {
-        EXPECT_EQ(s.text(at("D", psiEc)), " 1/(1 + eN'x/Ccr,Na)*1/(1 + eN'z/Ccr,Na)");
+    {
+        const bool given = !s.text(at("H", psiEc)).empty();
+        EXPECT_EQ(s.text(at("D", psiEc)), given ? " Lesser at the run's eN' and the given's"
+                                                : " 1/(1 + eN'x/Ccr,Na)*1/(1 + eN'z/Ccr,Na)");
         const double ccr = valueBeside(s, "C", "Ccr,Na = Scr/2 = ", bond);
         expectReproduced(ccr, scr / 2, "ccr,Na = Scr/2");
         const double eX = valueBeside(s, "C", "eN'x = ", bond);
         const double eZ = valueBeside(s, "C", "eN'z = ", bond);
-        expectReproduced(valueOfRow(s, psiEc), 1 / (1 + eX / ccr) / (1 + eZ / ccr),
+        double psi = 1 / (1 + eX / ccr) / (1 + eZ / ccr);
+        if (given)
+            psi = std::min(psi, 1 / (1 + valueBeside(s, "C", "eN' = Of the given", bond) / ccr));
+        expectReproduced(valueOfRow(s, psiEc), psi,
                          "psi ec,Na = 1/(1 + eN'x/ccr,Na) x 1/(1 + eN'z/ccr,Na)");
         const int breakout = rowOf(s, "B", "Concrete Breakout Strength", tension);
         EXPECT_LE(valueOfRow(s, psiEc), valueBeside(s, "C", "\u03A8ec,N", breakout) + 0.0005);
@@ -2208,6 +2213,37 @@ TEST_F(PrintedReport, EveryBasisLineReproducesOfBondedPryoutWhateverTheTension) 
                     << id;
         }
         testsupport::freshProgram();
+    }
+}
+
+TEST_F(PrintedReport, AGivenPsiEcNLeavesTheBondAndItsPryoutTheirOwnFactor) {
+    // A psi ec,N the person gives is the breakout's (D.5.2.4): the bond takes the lesser of its
+    // own psi ec,Na at the run's e'N and at the e'N the given value stands for, and so does the
+    // pryout's bond. The bonded 2 x 2 at 6 in (3/4 in, tau uncr 2.0 ksi, hef 6 in) under N -10,
+    // Vx 2 at its centroid (no e'N of the run); psi ec,N given 0.5: e'N = 1.5 x 6 (1 / 0.5 - 1) =
+    // 9 in, Scr = 20 x 0.75 sqrt(2.0 / 1.45) = 17.617 in, ccr,Na = 8.808 in: psi ec,Na = 1 / (1 +
+    // 9 / 8.808) = 0.4946 (both took the given 0.5).
+    resultfixtures::writeProject(resultfixtures::bonded());
+    auto& project = kelvarin::projectData();
+    project.PsiFactorOverrides.Override = kelvarin::flagTrue;
+    project.PsiFactorOverrides.PsiEcN = 0.5f;
+    project.PsiUserFlags[1] = kelvarin::flagTrue;
+    ASSERT_TRUE(kelvarin::design::RunDesign())
+        << (shell.messages.empty() ? "" : shell.messages[0]);
+    const xlsxtest::SavedSheet s(reportOfLastRun("basis-bond-given-psi-ec-n"));
+    const int groupBasis = rowOf(s, "A", "BASIS - GROUP");
+    const int bond = rowOf(s, "B", "Bond Strength", groupBasis);
+    const int pryout = rowOf(s, "B", "Concrete Pryout Strength",
+                             rowOf(s, "A", "STRENGTH IN SHEAR", groupBasis));
+    ASSERT_GT(bond, 0);
+    ASSERT_GT(pryout, 0);
+    EXPECT_NEAR(valueBeside(s, "C", "eN' = Of the given", bond), 9, 0.005);
+    const double psiEcNa = 1 / (1 + 9 / (20 * 0.75 * std::sqrt(2 / 1.45) / 2));
+    EXPECT_NEAR(psiEcNa, 0.4946, 5e-5);
+    for (const int block : {bond, pryout}) {
+        const int line = labelRow(s, "C", "\u03A8ec,Na", block);
+        EXPECT_NEAR(valueOfRow(s, line), psiEcNa, 0.0005);
+        EXPECT_EQ(s.text(at("H", line)), "***") << "the line rests on the person's value";
     }
 }
 

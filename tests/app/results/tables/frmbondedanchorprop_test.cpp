@@ -61,6 +61,7 @@ TEST_F(BondWindow, RowsAndParametersOfABondedGroup) {
     EXPECT_EQ(grid.Text(4, head), "(in)");
     EXPECT_EQ(grid.Text(6, head), "(sq in)");
     EXPECT_EQ(grid.Text(8, head), "(kip)");
+    EXPECT_EQ(grid.Text(10, head), "(kip)");
     // The bond's own eccentricity factor and each combination's group factor.
     EXPECT_EQ(grid.Text(5, head), "\xCE\xA8"
                                       "ec,Na");
@@ -82,7 +83,10 @@ TEST_F(BondWindow, RowsAndParametersOfABondedGroup) {
         EXPECT_EQ(grid.Text(9, row),
                   valueText(engine().Anchors()->BondGroupOfCombination(i).factor));
         EXPECT_EQ(grid.Text(6, row), valueText(bond.Item(i)->TensileGroupBreakOutArea));
-        EXPECT_EQ(grid.Text(7, row), valueText(r.PhiTensileConcretePullout));
+        // phi as the row takes it: with the seismic factor 0.75 (D.3.3.3) in the seismic
+        // combination 2.
+        EXPECT_EQ(grid.Text(7, row),
+                  valueText(r.PhiTensileConcretePullout * (i == 2 ? 0.75 : 1.0)));
         EXPECT_EQ(grid.Text(8, row), valueText(r.GroupTensilePulloutStrength));
         EXPECT_TRUE(grid.Bold(8, row));
         const bool governs = r.GovernTensileConcStrength == "PULLOUT";
