@@ -147,6 +147,17 @@ private:
     // next (grid_loads.cpp).
     class ResolvedCombinationSteps;
 
+    // The steps of BuildStripInfoAndAnchorLoads (grid_loads.cpp): the strips' view of the
+    // anchors and the run's strip lists; each anchor's axial records, one per combination, in
+    // the order of the members at the centroid; and the number of those anchors that resist
+    // tension. The members' anchors are found by ID in AnchorsById.
+    class AnchorsById;
+    void BuildStripInfo();
+    void BuildCentroidAnchorLoads(const skelmar::MemberCollection* atCentroid,
+                                  const AnchorsById& anchors);
+    void CountTensionAnchors(const skelmar::MemberCollection* atCentroid,
+                             const AnchorsById& anchors);
+
     // The parts of the anchors' axial loads while ResolveGridPatternLoads runs, by anchor-load
     // record and axial record position: the floats whose shortest texts the axial records hold
     // (PureAxialLoad) and copies of the records' moment parts, written with the records, so that

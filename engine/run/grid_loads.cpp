@@ -84,18 +84,77 @@ std::string keyOf(long id) {
     return platform::decimalKey(id);
 }
 
+// The keys of a combination list's records, the combinations' IDs as texts, made once for all
+// the anchors.
+std::vector<std::string> combinationKeys(const std::shared_ptr<collLoads>& combinations) {
+    std::vector<std::string> keys;
+    if (combinations)
+        for (const auto& combination : *combinations)
+            keys.push_back(keyOf(combination->ID));
+    return keys;
+}
+
+// One anchor's axial records: one per combination, keyed by the combination's ID, with no share
+// of the axial load yet.
+std::shared_ptr<collAxialLoads> axialRecordsFor(const std::shared_ptr<collLoads>& combinations,
+                                                const std::vector<std::string>& keys) {
+    auto records = std::make_shared<collAxialLoads>();
+    if (combinations) {
+        records->Reserve(combinations->Count());
+        const std::string noAxialLoad = "0";
+        std::size_t position = 0;
+        for (const auto& combination : *combinations)
+            carryOn([&] {
+                const std::string& key = keys[position++];
+                records->Add(toInteger16(combination->ID), combination->Description, noAxialLoad, 0,
+                             0, key);
+            });
+    }
+    return records;
+}
+
 } // namespace
 
+// The first anchor of each ID, found through a sorted list rather than by walking the anchors
+// for every member.
+class AnchorGroupRun::AnchorsById {
+public:
+    explicit AnchorsById(const collAnchors& g) {
+        byId_.reserve(static_cast<std::size_t>(g.Count()));
+        for (const auto& anchor : g)
+            byId_.emplace_back(anchor->ID, anchor.get());
+        std::stable_sort(byId_.begin(), byId_.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+    }
+
+    const cAnchor* first(long id) const {
+        const auto at =
+            std::lower_bound(byId_.begin(), byId_.end(), id,
+                             [](const auto& entry, long key) { return entry.first < key; });
+        return at != byId_.end() && at->first == id ? at->second : nullptr;
+    }
+
+private:
+    std::vector<std::pair<long, const cAnchor*>> byId_;
+};
+
 void AnchorGroupRun::BuildStripInfoAndAnchorLoads() {
+    BuildStripInfo();
+    const AnchorsById anchors(group_);
+    const auto& members = group_.run_.StripMembers;
+    const auto atCentroid = members ? members->MembersAtCentroid : nullptr;
+    BuildCentroidAnchorLoads(atCentroid.get(), anchors);
+    CountTensionAnchors(atCentroid.get(), anchors);
+}
+
+void AnchorGroupRun::BuildStripInfo() {
     collAnchors& g = group_;
     AnchorGroupRunFields& run = g.run_;
-    EngineState& state = engineState();
-
     // The strips component's view of the anchors: members at the anchors' positions, measured
     // by the strips from the member's corner.
     run.StripInfo = std::make_shared<skelmar::clsStripInfo>();
     carryOn([&] {
-        const cGeometry& geometry = require(state.gGeometry);
+        const cGeometry& geometry = require(engineState().gGeometry);
         run.StripInfo->HostMemberXDim = geometry.Width();
         run.StripInfo->HostMemberZDim = geometry.Length();
     });
@@ -112,70 +171,37 @@ void AnchorGroupRun::BuildStripInfoAndAnchorLoads() {
     run.XStrips = run.StripInfo->oXStripsInfo();
     run.ZStrips = run.StripInfo->oZStripsInfo();
     run.StripMembers = run.StripInfo->oMembersInfo();
+}
 
-    // The first anchor of each ID, found through a sorted list rather than by walking the
-    // anchors for every member.
-    std::vector<std::pair<long, const cAnchor*>> byId;
-    byId.reserve(static_cast<std::size_t>(g.Count()));
-    for (const auto& anchor : g)
-        byId.emplace_back(anchor->ID, anchor.get());
-    std::stable_sort(byId.begin(), byId.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    auto firstWithId = [&byId](long id) -> const cAnchor* {
-        const auto at =
-            std::lower_bound(byId.begin(), byId.end(), id,
-                             [](const auto& entry, long key) { return entry.first < key; });
-        return at != byId.end() && at->first == id ? at->second : nullptr;
-    };
-
+void AnchorGroupRun::BuildCentroidAnchorLoads(const skelmar::MemberCollection* atCentroid,
+                                              const AnchorsById& anchors) {
+    EngineState& state = engineState();
     state.gCentroidAnchorLoads = std::make_shared<collAnchorLoads>();
+    if (!atCentroid)
+        return;
     auto& anchorLoads = *state.gCentroidAnchorLoads;
-    const auto atCentroid = run.StripMembers ? run.StripMembers->MembersAtCentroid : nullptr;
-    if (atCentroid) {
-        // Every anchor gets one record per combination, keyed by the combination's ID.
-        std::vector<std::string> ultimateKeys, allowableKeys;
-        auto keysOf = [](const std::shared_ptr<collLoads>& combinations,
-                         std::vector<std::string>& keys) {
-            if (combinations)
-                for (const auto& combination : *combinations)
-                    keys.push_back(keyOf(combination->ID));
-        };
-        keysOf(state.gUltimateLoads, ultimateKeys);
-        keysOf(state.gAllowableLoads, allowableKeys);
-        auto recordsFor = [](const std::shared_ptr<collLoads>& combinations,
-                             const std::vector<std::string>& keys) {
-            auto records = std::make_shared<collAxialLoads>();
-            if (combinations) {
-                records->Reserve(combinations->Count());
-                const std::string noAxialLoad = "0";
-                std::size_t position = 0;
-                for (const auto& combination : *combinations)
-                    carryOn([&] {
-                        const std::string& key = keys[position++];
-                        records->Add(toInteger16(combination->ID), combination->Description,
-                                     noAxialLoad, 0, 0, key);
-                    });
-            }
-            return records;
-        };
-        for (const auto& member : *atCentroid) {
-            answerRunProgress();
-            auto allowable = recordsFor(state.gAllowableLoads, allowableKeys);
-            auto ultimate = recordsFor(state.gUltimateLoads, ultimateKeys);
-            if (const cAnchor* anchor = firstWithId(member->OriginalID))
-                anchorLoads.Add(member->OriginalID, member->XCoord, member->ZCoord,
-                                anchor->HasTension, anchor->HasShear, allowable, ultimate);
-        }
+    // Every anchor gets one record per combination, keyed by the combination's ID.
+    const std::vector<std::string> ultimateKeys = combinationKeys(state.gUltimateLoads);
+    const std::vector<std::string> allowableKeys = combinationKeys(state.gAllowableLoads);
+    for (const auto& member : *atCentroid) {
+        answerRunProgress();
+        auto allowable = axialRecordsFor(state.gAllowableLoads, allowableKeys);
+        auto ultimate = axialRecordsFor(state.gUltimateLoads, ultimateKeys);
+        if (const cAnchor* anchor = anchors.first(member->OriginalID))
+            anchorLoads.Add(member->OriginalID, member->XCoord, member->ZCoord, anchor->HasTension,
+                            anchor->HasShear, allowable, ultimate);
     }
+}
 
-    // The anchors that take tension.
+void AnchorGroupRun::CountTensionAnchors(const skelmar::MemberCollection* atCentroid,
+                                         const AnchorsById& anchors) {
     std::int16_t count = 0;
     if (atCentroid)
         for (const auto& member : *atCentroid)
-            if (const cAnchor* anchor = firstWithId(member->OriginalID);
+            if (const cAnchor* anchor = anchors.first(member->OriginalID);
                 anchor && anchor->HasTension)
                 ++count;
-    run.TensionAnchorCount = count;
+    group_.run_.TensionAnchorCount = count;
 }
 
 float AnchorGroupRun::pureAxialShare(long anchorPosition, long recordPosition,

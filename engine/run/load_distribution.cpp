@@ -500,136 +500,218 @@ void symmetricEigen(double a[3][3], double value[3], double v[3][3]) {
 
 } // namespace
 
+namespace {
+
 // The plate settles by w at the group's centroid and turns by p and q (per unit of the anchors'
 // reach along X and Z): an anchor at (x, z) moves d = w + p x + q z (into the concrete positive)
 // and, a spring of unit stiffness, takes d, or max(d, 0) where it does not resist tension. The
 // plate's answer is the least of the energy sum of d^2 / 2 (of max(d, 0) for those) less the
-// work of the loads, convex in (w, p, q): Newton steps over the anchors that take a force, each
+// work of the loads, convex in (w, p, q).
+class PlateEnergy {
+public:
+    // How a step along a direction ended: the plate moved to the least of the energy along it,
+    // stands (no step lowers the energy), or the energy falls without end.
+    enum class Search { Moved, Stands, Unbounded };
+
+    // load: the axial load and the moments' parts per unit of reach (w, p, q's work).
+    PlateEnergy(const std::vector<AnchorSupport>& anchors, double centreX, double centreZ,
+                double reach, const double (&load)[3]);
+
+    // Nothing to carry: the plate stands where it is.
+    bool unloaded() const { return scale_ == 0; }
+    // The direction of the next step, false where the loads are balanced. The first step takes
+    // every anchor as it would over the whole group.
+    bool stepDirection(bool first, double (&step)[3]) const;
+    // The exact least of the energy along the step, and the plate moved there.
+    Search moveAlong(const double (&step)[3]);
+    // The anchors that take a force where the plate stands.
+    std::vector<char> takingForce() const;
+
+private:
+    // The energy's slope along a step where the plate stands, its rise, and the points where an
+    // anchor that does not resist tension passes d = 0, in the order of the step's length t.
+    struct Slope {
+        double slope = 0;
+        double rise = 0;
+        double motion = 0;
+        double from = 0;
+        std::vector<std::pair<double, std::size_t>> passes;
+    };
+
+    double force(std::size_t i, double moved) const {
+        return anchors_[i].resistsTension ? moved : std::max(moved, 0.0);
+    }
+    double assemble(bool first, double (&h)[3][3], double (&g)[3]) const;
+    Slope slopeAlong(const double (&step)[3]);
+    double acrossPasses(Slope& line) const;
+
+    const std::vector<AnchorSupport>& anchors_;
+    double load_[3];
+    double scale_;
+    std::vector<double> x_, z_, d_, s_;
+    double u_[3] = {0, 0, 0};
+};
+
+PlateEnergy::PlateEnergy(const std::vector<AnchorSupport>& anchors, double centreX,
+                         double centreZ, double reach, const double (&load)[3])
+    : anchors_(anchors), load_{load[0], load[1], load[2]},
+      scale_(std::fabs(load[0]) + std::fabs(load[1]) + std::fabs(load[2])), x_(anchors.size()),
+      z_(anchors.size()), d_(anchors.size(), 0.0), s_(anchors.size()) {
+    for (std::size_t i = 0; i < anchors.size(); ++i) {
+        x_[i] = (anchors[i].x - centreX) / reach;
+        z_[i] = (anchors[i].z - centreZ) / reach;
+    }
+}
+
+// The energy's second derivatives h over the anchors taking a force and its gradient g (which
+// starts as the loads' part); returns the forces summed, which scale what rounding leaves.
+double PlateEnergy::assemble(bool first, double (&h)[3][3], double (&g)[3]) const {
+    double carriedForce = scale_;
+    for (std::size_t i = 0; i < anchors_.size(); ++i) {
+        const double a[3] = {1, x_[i], z_[i]};
+        const double f = force(i, d_[i]);
+        carriedForce += std::fabs(f);
+        if (first || anchors_[i].resistsTension || d_[i] > 0)
+            for (int r = 0; r < 3; ++r)
+                for (int c = 0; c < 3; ++c)
+                    h[r][c] += a[r] * a[c];
+        for (int r = 0; r < 3; ++r)
+            g[r] += f * a[r];
+    }
+    return carriedForce;
+}
+
+bool PlateEnergy::stepDirection(bool first, double (&step)[3]) const {
+    double h[3][3] = {}, g[3] = {-load_[0], -load_[1], -load_[2]};
+    const double residue = kEnergyRounding * assemble(first, h, g);
+    if (std::fabs(g[0]) + std::fabs(g[1]) + std::fabs(g[2]) <= residue)
+        return false;
+    double value[3], v[3][3];
+    symmetricEigen(h, value, v);
+    const double largest = std::max({value[0], value[1], value[2], 0.0});
+    // Where the anchors that take a force cannot turn the plate (a line, a point, or none), the
+    // energy falls along that turn as far as it presses no other anchor: go along it. Else the
+    // Newton step.
+    double nullPart[3] = {0, 0, 0};
+    double nullSize = 0;
+    std::fill(step, step + 3, 0.0);
+    for (int k = 0; k < 3; ++k) {
+        const double along = g[0] * v[0][k] + g[1] * v[1][k] + g[2] * v[2][k];
+        if (value[k] <= kEnergyFlat * largest) {
+            for (int r = 0; r < 3; ++r)
+                nullPart[r] -= along * v[r][k];
+            nullSize += std::fabs(along);
+        } else {
+            for (int r = 0; r < 3; ++r)
+                step[r] -= along / value[k] * v[r][k];
+        }
+    }
+    if (nullSize > residue)
+        std::copy(nullPart, nullPart + 3, step);
+    return true;
+}
+
+// The energy's slope along the step, piecewise linear in t, rises by s_i^2 over each anchor
+// taking a force; an anchor that does not resist tension starts or stops taking one where it
+// passes d = 0.
+PlateEnergy::Slope PlateEnergy::slopeAlong(const double (&step)[3]) {
+    Slope line;
+    line.slope = -(load_[0] * step[0] + load_[1] * step[1] + load_[2] * step[2]);
+    for (std::size_t i = 0; i < anchors_.size(); ++i) {
+        s_[i] = step[0] + step[1] * x_[i] + step[2] * z_[i];
+        line.motion += s_[i] * s_[i];
+        const bool taking =
+            anchors_[i].resistsTension || d_[i] > 0 || (d_[i] == 0 && s_[i] > 0);
+        if (taking) {
+            line.slope += d_[i] * s_[i];
+            line.rise += s_[i] * s_[i];
+        }
+        if (!anchors_[i].resistsTension && s_[i] != 0 && -d_[i] / s_[i] > 0)
+            line.passes.push_back({-d_[i] / s_[i], i});
+    }
+    return line;
+}
+
+// The exact line search: from pass to pass while the slope stays negative. Returns the step's
+// length where the slope reaches 0, or infinity past every pass (the slope and rise beyond the
+// last one left in line).
+double PlateEnergy::acrossPasses(Slope& line) const {
+    std::sort(line.passes.begin(), line.passes.end());
+    for (const auto& [at, i] : line.passes) {
+        if (line.rise > 0 && line.from - line.slope / line.rise <= at)
+            return line.from - line.slope / line.rise;
+        // Up to the anchor's pass, then it starts (s > 0) or stops (s < 0) taking a force.
+        line.slope += line.rise * (at - line.from);
+        line.from = at;
+        const double moved = d_[i] + at * s_[i];
+        if (s_[i] > 0) {
+            line.slope += moved * s_[i];
+            line.rise += s_[i] * s_[i];
+        } else {
+            line.slope -= moved * s_[i];
+            line.rise -= s_[i] * s_[i];
+        }
+        if (line.slope >= 0)
+            return at;
+    }
+    return std::numeric_limits<double>::infinity();
+}
+
+PlateEnergy::Search PlateEnergy::moveAlong(const double (&step)[3]) {
+    Slope line = slopeAlong(step);
+    if (line.slope >= 0)
+        return Search::Stands; // no step lowers the energy any more
+    double t = acrossPasses(line);
+    if (std::isinf(t)) {
+        // Past every pass: the energy falls without end where nothing rises against it.
+        if (line.rise <= kEnergyFlat * line.motion ||
+            !std::isfinite(line.from - line.slope / line.rise))
+            return Search::Unbounded;
+        t = line.from - line.slope / line.rise;
+    }
+    for (int r = 0; r < 3; ++r)
+        u_[r] += t * step[r];
+    for (std::size_t i = 0; i < anchors_.size(); ++i)
+        d_[i] = u_[0] + u_[1] * x_[i] + u_[2] * z_[i];
+    return Search::Moved;
+}
+
+std::vector<char> PlateEnergy::takingForce() const {
+    std::vector<char> inSet(anchors_.size(), 1);
+    for (std::size_t i = 0; i < anchors_.size(); ++i)
+        inSet[i] = anchors_[i].resistsTension || d_[i] > 0;
+    return inSet;
+}
+
+} // namespace
+
+// The plate's least energy (PlateEnergy): Newton steps over the anchors that take a force, each
 // followed by the least of the energy along the step (a few rounds, each in proportion to the
 // anchors). Where the energy falls without end along a direction that presses no anchor, the
 // loads do work that no anchor resists: no set carries them.
 std::optional<std::vector<char>> LoadSharing::leastEnergySet(double axial, double momentX,
                                                              double momentZ) const {
     const std::size_t n = anchors_.size();
-    const double reach = reach_;
     // The moments no anchor of the group can take (all on one line, or at one point) stay out.
     const LeverSolution whole =
         solveLevers(groupXX_, groupZZ_, groupXZ_, 12 * momentZ, 12 * momentX,
                     static_cast<double>(n) * atPoint_ * atPoint_);
-    const double load[3] = {axial, (12 * momentZ - whole.unheldZ) / reach,
-                            (12 * momentX - whole.unheldX) / reach};
-    const double scale = std::fabs(load[0]) + std::fabs(load[1]) + std::fabs(load[2]);
-    if (scale == 0)
+    const double load[3] = {axial, (12 * momentZ - whole.unheldZ) / reach_,
+                            (12 * momentX - whole.unheldX) / reach_};
+    PlateEnergy plate(anchors_, centreX_, centreZ_, reach_, load);
+    if (plate.unloaded())
         return std::nullopt;
-    std::vector<double> x(n), z(n), d(n, 0.0), s(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        x[i] = (anchors_[i].x - centreX_) / reach;
-        z[i] = (anchors_[i].z - centreZ_) / reach;
-    }
-    const auto force = [&](std::size_t i, double moved) {
-        return anchors_[i].resistsTension ? moved : std::max(moved, 0.0);
-    };
-    double u[3] = {0, 0, 0};
-    // The first step takes every anchor as it would over the whole group.
-    bool first = true;
     for (int round = 0; round < kEnergyRounds; ++round) {
-        double h[3][3] = {}, g[3] = {-load[0], -load[1], -load[2]};
-        double carriedForce = scale;
-        for (std::size_t i = 0; i < n; ++i) {
-            const double a[3] = {1, x[i], z[i]};
-            const double f = force(i, d[i]);
-            carriedForce += std::fabs(f);
-            if (first || anchors_[i].resistsTension || d[i] > 0)
-                for (int r = 0; r < 3; ++r)
-                    for (int c = 0; c < 3; ++c)
-                        h[r][c] += a[r] * a[c];
-            for (int r = 0; r < 3; ++r)
-                g[r] += f * a[r];
-        }
-        first = false;
-        const double residue = kEnergyRounding * carriedForce;
-        if (std::fabs(g[0]) + std::fabs(g[1]) + std::fabs(g[2]) <= residue)
+        double step[3];
+        if (!plate.stepDirection(round == 0, step))
             break;
-        double value[3], v[3][3];
-        symmetricEigen(h, value, v);
-        const double largest = std::max({value[0], value[1], value[2], 0.0});
-        // Where the anchors that take a force cannot turn the plate (a line, a point, or none),
-        // the energy falls along that turn as far as it presses no other anchor: go along it.
-        // Else the Newton step.
-        double step[3] = {0, 0, 0}, nullPart[3] = {0, 0, 0};
-        double nullSize = 0;
-        for (int k = 0; k < 3; ++k) {
-            const double along = g[0] * v[0][k] + g[1] * v[1][k] + g[2] * v[2][k];
-            if (value[k] <= kEnergyFlat * largest) {
-                for (int r = 0; r < 3; ++r)
-                    nullPart[r] -= along * v[r][k];
-                nullSize += std::fabs(along);
-            } else {
-                for (int r = 0; r < 3; ++r)
-                    step[r] -= along / value[k] * v[r][k];
-            }
-        }
-        if (nullSize > residue)
-            std::copy(nullPart, nullPart + 3, step);
-        // The least of the energy along the step: its slope, piecewise linear in t, rises by
-        // s_i^2 over each anchor taking a force; an anchor that does not resist tension starts
-        // or stops taking one where it passes d = 0.
-        double slope = -(load[0] * step[0] + load[1] * step[1] + load[2] * step[2]);
-        double rise = 0, motion = 0;
-        std::vector<std::pair<double, std::size_t>> passes;
-        for (std::size_t i = 0; i < n; ++i) {
-            s[i] = step[0] + step[1] * x[i] + step[2] * z[i];
-            motion += s[i] * s[i];
-            const bool taking =
-                anchors_[i].resistsTension || d[i] > 0 || (d[i] == 0 && s[i] > 0);
-            if (taking) {
-                slope += d[i] * s[i];
-                rise += s[i] * s[i];
-            }
-            if (!anchors_[i].resistsTension && s[i] != 0 && -d[i] / s[i] > 0)
-                passes.push_back({-d[i] / s[i], i});
-        }
-        if (slope >= 0)
-            break; // no step lowers the energy any more
-        std::sort(passes.begin(), passes.end());
-        double t = std::numeric_limits<double>::infinity();
-        double from = 0;
-        for (const auto& [at, i] : passes) {
-            if (rise > 0 && from - slope / rise <= at) {
-                t = from - slope / rise;
-                break;
-            }
-            // Up to the anchor's pass, then it starts (s > 0) or stops (s < 0) taking a force.
-            slope += rise * (at - from);
-            from = at;
-            const double moved = d[i] + at * s[i];
-            if (s[i] > 0) {
-                slope += moved * s[i];
-                rise += s[i] * s[i];
-            } else {
-                slope -= moved * s[i];
-                rise -= s[i] * s[i];
-            }
-            if (slope >= 0) {
-                t = at;
-                break;
-            }
-        }
-        if (std::isinf(t)) {
-            // Past every pass: the energy falls without end where nothing rises against it.
-            if (rise <= kEnergyFlat * motion || !std::isfinite(from - slope / rise))
-                return std::nullopt;
-            t = from - slope / rise;
-        }
-        for (int r = 0; r < 3; ++r)
-            u[r] += t * step[r];
-        for (std::size_t i = 0; i < n; ++i)
-            d[i] = u[0] + u[1] * x[i] + u[2] * z[i];
+        const PlateEnergy::Search search = plate.moveAlong(step);
+        if (search == PlateEnergy::Search::Stands)
+            break;
+        if (search == PlateEnergy::Search::Unbounded)
+            return std::nullopt;
     }
-    std::vector<char> inSet(n, 1);
-    for (std::size_t i = 0; i < n; ++i)
-        inSet[i] = anchors_[i].resistsTension || d[i] > 0;
-    return inSet;
+    return plate.takingForce();
 }
 
 CombinationSharing LoadSharing::notCarried(const Trial& whole, float axial, float momentX,

@@ -60,17 +60,23 @@ double eccentricityFactor(double e, double hef) {
 // Which anchors of the group (by position, 1..n at 0..n-1) take tension in one combination: the
 // first record of the anchor in the combination's list decides.
 std::vector<bool> anchorsInTension(const collAnchors& group, const cCombWithAnchors& combination) {
+    const collTensionAnchors& records = require(combination.oTensionAnchors);
+    // The records by anchor ID, the first of an ID first: each anchor's found through the sorted
+    // list rather than by walking the records for every anchor (a circle's combinations have a
+    // list each).
+    std::vector<std::pair<long, bool>> byId;
+    byId.reserve(static_cast<std::size_t>(records.Count()));
+    for (const auto& record : records)
+        byId.emplace_back(record->AnchorID, record->HasTensionFromLoad);
+    std::stable_sort(byId.begin(), byId.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<bool> inTension;
     inTension.reserve(static_cast<std::size_t>(group.Count()));
-    const collTensionAnchors& records = require(combination.oTensionAnchors);
     for (const auto& anchor : group) {
-        bool found = false;
-        for (const auto& record : records)
-            if (record->AnchorID == anchor->ID) {
-                found = record->HasTensionFromLoad;
-                break;
-            }
-        inTension.push_back(found);
+        const auto at = std::lower_bound(
+            byId.begin(), byId.end(), anchor->ID,
+            [](const std::pair<long, bool>& entry, long id) { return entry.first < id; });
+        inTension.push_back(at != byId.end() && at->first == anchor->ID && at->second);
     }
     return inTension;
 }

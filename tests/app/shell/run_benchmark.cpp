@@ -6,7 +6,9 @@
 // designs, 1,000 anchors under 200 combinations as a grid and as a bolt circle: the design run
 // alone, the Run command to the tension page shown, and File > Open of the saved design to its
 // member page shown; the Run and the Open should each take no more than twice the design run
-// plus half a second. Last, user layouts of 100 to 2,000 anchors beside grids of as many. Built, not run by CI (scripts/benchmark runs it).
+// plus half a second. Last, user layouts of 100 to 2,000 anchors beside grids of as many, and the
+// run of bolt circles of 2,000 and 5,000 anchors by the anchor. Built, not run by CI
+// (scripts/benchmark runs it).
 
 #include "app/data/project_file.h"
 #include "app/design/design_run.h"
@@ -27,8 +29,10 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -248,6 +252,46 @@ const bool userLayoutsRegistered = [] {
         ->Apply(largeDesign);
     return true;
 }();
+
+// Bolt circles of 2,000 and 5,000 anchors (about 6 in. apart): the run's CPU time per anchor,
+// the least of three runs (the machine's other work only adds to a run), and that of the larger
+// against the smaller's where both ran, which should stay within 1.5: a circle's run in
+// proportion to its anchors. Beyond it the benchmark reports an error.
+double circlePerAnchorOf2000 = 0;
+
+void circleRunPerAnchor(benchmark::State& state, std::int16_t anchors) {
+    testsupport::FakeShell shell;
+    testsupport::freshProgram();
+    largedesigns::write(largedesigns::boltCircleOf(anchors));
+    bool ran = true;
+    double least = 0; // seconds of CPU time of every thread of the program
+    for (auto _ : state) {
+        const std::clock_t started = std::clock();
+        ran = kelvarin::design::RunDesign() && ran;
+        const double spent = static_cast<double>(std::clock() - started) / CLOCKS_PER_SEC;
+        least = least == 0 ? spent : std::min(least, spent);
+    }
+    if (!ran) {
+        state.SkipWithError(shell.messages.empty() ? "the run failed" : shell.messages[0].c_str());
+        return;
+    }
+    const double perAnchor = least / anchors;
+    state.counters["ms per anchor"] = 1000 * perAnchor;
+    if (anchors == 2000) {
+        circlePerAnchorOf2000 = perAnchor;
+    } else if (circlePerAnchorOf2000 > 0) {
+        const double growth = perAnchor / circlePerAnchorOf2000;
+        state.counters["against 2,000"] = growth;
+        if (growth > 1.5)
+            state.SkipWithError("the circle's run grows faster than its anchors");
+    }
+}
+
+void circleRuns(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(3);
+}
+BENCHMARK_CAPTURE(circleRunPerAnchor, circle_2000, std::int16_t{2000})->Apply(circleRuns);
+BENCHMARK_CAPTURE(circleRunPerAnchor, circle_5000, std::int16_t{5000})->Apply(circleRuns);
 
 } // namespace
 
