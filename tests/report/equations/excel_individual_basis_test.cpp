@@ -164,7 +164,7 @@ TEST_F(IndividualBasis, PostInstalledAnchorsChangeThePulloutBlock) {
     // Bonded: the bond strength, tau k of the product and Nao, no equation numbers; pryout
     // takes the lesser of Nb and Nao. The shear breakout block of "1 To 4" gives the lines of
     // anchor 1 and of anchor 2, whose edge distances differ (anchors 3 and 4 mirror them).
-    EXPECT_EQ(write(resultfixtures::bonded(), "ACI 318 - 2008"), 167);
+    EXPECT_EQ(write(resultfixtures::bonded(), "ACI 318 - 2008"), 153);
     expectCells({{"B114", "Bond Strength"},
                  {"C115", ""},
                  {"C116", "Tk"},
@@ -173,7 +173,7 @@ TEST_F(IndividualBasis, PostInstalledAnchorsChangeThePulloutBlock) {
                  {"I116", ""},
                  {"I117", ""},
                  {"B119", "Concrete Side-face Blowout Strength"},
-                 {"C159", "Vcp = Kcp*(Lesser of Nb and Nao) = "}});
+                 {"C145", "Vcp = Kcp*(Lesser of Nb and Nao) = "}});
     EXPECT_EQ(runFont("C116", 1).Name(), "Symbol"); // T shows as tau
     EXPECT_TRUE(runFont("C116", 2).Subscript());
     EXPECT_NE(shown("G117"), "");
