@@ -6,6 +6,7 @@
 #include "app/shell/designs.h"
 #include "app/shell/frmdocument.h"
 #include "app/shell/frmmain.h"
+#include "app/shell/frmrunprogress.h"
 #include "controls/nappelo/cvnappelo.h"
 #include "fake_shell.h"
 #include "fresh_program.h"
@@ -13,14 +14,26 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QTest>
 #include <QTreeWidget>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace shelltest {
+
+// The progress windows of a long command shown now.
+inline std::vector<kelvarin::shell::frmRunProgress*> progressWindows() {
+    std::vector<kelvarin::shell::frmRunProgress*> shown;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* progress = dynamic_cast<kelvarin::shell::frmRunProgress*>(window);
+            progress && progress->isVisible())
+            shown.push_back(progress);
+    return shown;
+}
 
 // The program closed and started again, as a person starts it: its settings and database stay,
 // nothing else of the program before; the new main window shown and active.

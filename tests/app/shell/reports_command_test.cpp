@@ -23,6 +23,7 @@
 #include "app/shell/frmrunprogress.h"
 #include "app/shell/reports_command.h"
 #include "fake_shell.h"
+#include "main_window_fixture.h"
 #include "fresh_program.h"
 #include "person_input.h"
 #include "platform/folders/folders.h"
@@ -889,14 +890,6 @@ TEST_F(ReportsMenu, AReportShowsItsProgressAndKeepsTheMainWindowAnswering) {
     platform::setWorkbookServices(
         {[&](const fs::path& path) { opened.push_back(path); }, {}, {}, false});
     QMenu* file = main->mnuFile->menu();
-    const auto progressWindows = [] {
-        std::vector<frmRunProgress*> shown;
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (auto* progress = dynamic_cast<frmRunProgress*>(window);
-                progress && progress->isVisible())
-                shown.push_back(progress);
-        return shown;
-    };
     const auto enabledFileCommands = [&] {
         std::vector<std::string> enabled;
         for (QAction* item : file->actions())
@@ -920,7 +913,7 @@ TEST_F(ReportsMenu, AReportShowsItsProgressAndKeepsTheMainWindowAnswering) {
         QTimer timer;
         timer.setInterval(0);
         QObject::connect(&timer, &QTimer::timeout, [&] {
-            const auto shown = progressWindows();
+            const auto shown = shelltest::progressWindows();
             if (seen.once || shown.size() != 1)
                 return;
             seen.once = true;
@@ -950,7 +943,7 @@ TEST_F(ReportsMenu, AReportShowsItsProgressAndKeepsTheMainWindowAnswering) {
         EXPECT_TRUE(seen.toolWindow) << "a tool window of the main window, not modal";
         EXPECT_TRUE(seen.menuOpened);
         EXPECT_TRUE(seen.enabled.empty()) << seen.enabled.front();
-        EXPECT_TRUE(progressWindows().empty());
+        EXPECT_TRUE(shelltest::progressWindows().empty());
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
         EXPECT_EQ(enabledFileCommands(), commandsBefore);
     }

@@ -335,16 +335,6 @@ std::vector<std::pair<QAction*, bool>> commandStates(frmMain& main) {
     return states;
 }
 
-// The progress windows shown now.
-std::vector<frmRunProgress*> progressWindows() {
-    std::vector<frmRunProgress*> shown;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* progress = dynamic_cast<frmRunProgress*>(window);
-            progress && progress->isVisible())
-            shown.push_back(progress);
-    return shown;
-}
-
 // A user layout whose run holds at each of its steps for as long as the test's person has steps
 // to take, whatever the speed of the build and the machine (its progress window shown at once).
 class LongRun : public RunCommand {
@@ -369,14 +359,14 @@ protected:
     // the person's still to take); one run, one window, gone once the run has ended.
     void runWhile(const std::function<bool(frmRunProgress&)>& during) {
         runProgressHold() = [&](frmRunProgress& window) {
-            const auto shown = progressWindows();
+            const auto shown = shelltest::progressWindows();
             windowsAtOnce = std::max(windowsAtOnce, static_cast<int>(shown.size()));
             return shown.size() == 1 && shown.front() == &window && during(window);
         };
         pressRun();
         runProgressHold() = nullptr;
         EXPECT_EQ(windowsAtOnce, 1) << "one run, its progress window shown";
-        EXPECT_TRUE(progressWindows().empty());
+        EXPECT_TRUE(shelltest::progressWindows().empty());
     }
 
     // The run's results equal those of the same run made again without any window.
