@@ -103,9 +103,12 @@ void AnchorGroupRun::ComputeEdgeDistances() {
             float memberRadius = 0;
             if (geometry.Shape() == cvShape::Rectangular)
                 memberRadius = toSingle(0.5 * std::min(geometry.Width(), geometry.Length()));
-            else if (geometry.Shape() == cvShape::Circular ||
-                     geometry.Shape() == cvShape::Octagonal)
+            else if (geometry.Shape() == cvShape::Circular)
                 memberRadius = geometry.Radius();
+            else if (geometry.Shape() == cvShape::Octagonal)
+                // Its flats, not the circle of the same area (which passes them): an anchor of
+                // the circle comes no nearer the octagon's outline than the flats' circle.
+                memberRadius = toSingle(geometry.Width() / 2.0);
             const float circleRadius = toSingle(distanceFromCentre(*g.Item(1)));
             g.tensileC1_ = boltCircleEdgeToXFace(memberRadius, circleRadius);
             g.tensileC3_ = g.tensileC1_;

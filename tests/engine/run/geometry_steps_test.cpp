@@ -104,15 +104,17 @@ TEST(EdgeDistances, BoltCircles) {
         EXPECT_TRUE(withinHalfPercent(model.group().TensileC2(), std::sqrt(28.0)));
         EXPECT_TRUE(withinHalfPercent(model.group().TensileC4(), std::sqrt(28.0)));
     }
-    // Octagonal member 20 across flats: radius 1.03 x 10 = 10.3; 10.3 - 6 = 4.3 and
-    // sqrt(10.3^2 - 36) = 8.372.
+    // Octagonal member 20 across flats: its flats stand 10 from the centre, so an anchor 6 out
+    // faces a flat 10 - 6 = 4 away (not the 10.3 - 6 = 4.3 of the circle of the same area, which
+    // passes the flats), and sqrt(10^2 - 36) = 8 across; along X from (0, 6) the octagon's
+    // outline is min(10, 10 sqrt 2 - 6) = 8.142 away, no nearer than 8.
     {
         RunModel model(cvShape::Octagonal, 20, 20);
         model.group().PatternShape = cvShape::Circular;
         model.anchor(1, 0, 6);
         model.run().ComputeEdgeDistances();
-        EXPECT_TRUE(withinHalfPercent(model.group().TensileC1(), 4.3));
-        EXPECT_TRUE(withinHalfPercent(model.group().TensileC2(), 8.372));
+        EXPECT_TRUE(withinHalfPercent(model.group().TensileC1(), 4));
+        EXPECT_TRUE(withinHalfPercent(model.group().TensileC2(), 8));
     }
     // A circle outside the member (d = 9 > r = 8): C1 = C3 = -1; C2 has no value and keeps the
     // one it had, which C4 takes too.
