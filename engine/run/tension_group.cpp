@@ -344,6 +344,8 @@ private:
         bool any = false;
         for (const auto& anchor : g_)
             any = any || anchor->HasTension;
+        noneSetToResist_ = !any;
+        noneByPosition_.assign(static_cast<std::size_t>(n_), false);
         for (const auto& anchor : g_) {
             const bool resists = anchor->HasTension || !any;
             resistingByPosition_.push_back(resists);
@@ -419,6 +421,14 @@ private:
             inTension_ = &resistingByPosition_;
             tensionById_ = resistingById_;
             counted_ = resistingCount_;
+        }
+        // Every anchor stands for the anchors resisting tension where none is set to, as long
+        // as the combination asks no tension of them; one whose tension is not carried because
+        // no anchor is set to resist it has no anchor and no tension strength at all.
+        if (noneSetToResist_ && !g_.CombinationCarried(id)) {
+            inTension_ = &noneByPosition_;
+            tensionById_.assign(static_cast<std::size_t>(n_ + 1), false);
+            counted_ = 0;
         }
     }
 
@@ -607,6 +617,9 @@ private:
     std::vector<bool> resistingById_;
     std::vector<bool> resistingByPosition_;
     long resistingCount_ = 0;
+    // Whether no anchor is set to resist tension, and a flag for each anchor that none is.
+    bool noneSetToResist_ = false;
+    std::vector<bool> noneByPosition_;
     // The capacities of a bolt circle's anchors set not to resist tension as they are where
     // they resist it.
     std::map<const cAnchor*, cAnchorCapacity> asResisting_;

@@ -177,8 +177,12 @@ void writeLambdaLine(clsExcelReport& report, const platform::Worksheet& sheet, i
 void putAnchorStrength(const platform::Worksheet& sheet, int row, const grendolt::Main& pier,
                        bool tension, float grendolt::cAnchorCapacity::*strength) {
     step([&] {
-        const grendolt::cAnchor& a = excel::loadedAnchor(require(pier.Anchors()), tension);
-        putText(sheet, cellAt("G", row), excel::formattedValue(require(a.Capacity).*strength));
+        bool found = false;
+        const grendolt::cAnchor& a = excel::loadedAnchor(require(pier.Anchors()), tension, &found);
+        // With no anchor set to resist tension, the table's cells read N/A, as this line does.
+        putText(sheet, cellAt("G", row),
+                found || !tension ? excel::formattedValue(require(a.Capacity).*strength)
+                                  : std::string("N/A"));
     });
 }
 
@@ -820,13 +824,14 @@ bool clsExcelReport::WriteBasisPullout(platform::Worksheet Sheet, Row& CurrentRo
         putText(Sheet, cellAt("B", E + 2), "Concrete Pullout Strength");
     else if (bonded)
         putText(Sheet, cellAt("B", E + 2), "Bond Strength");
-    // The pullout value: N/A for a post-installed anchor in tension that has none.
+    // The pullout value: N/A for a post-installed anchor in tension that has none, and where no
+    // anchor is set to resist tension (the table's cells read N/A).
     auto pulloutValue = [&] {
         bool found = false;
         const grendolt::cAnchor& a = excel::loadedAnchor(require(Pier->Anchors()), true, &found);
         const std::string value = excel::formattedValue(require(a.Capacity).TensilePullOutStrength);
-        if (found && method == grendolt::cvInstallMethod::PostInstalled &&
-            platform::val(value) <= 0)
+        if (!found || (method == grendolt::cvInstallMethod::PostInstalled &&
+                       platform::val(value) <= 0))
             return std::string("N/A");
         return value;
     };
@@ -972,7 +977,7 @@ bool clsExcelReport::WriteBasisSideFaceBlowout(platform::Worksheet Sheet, Row& C
         bool found = false;
         anchor = &excel::loadedAnchor(require(Pier->Anchors()), true, &found);
         value = excel::formattedValue(require(anchor->Capacity).TensileConcSideFaceBlowoutStrength);
-        notAvailable = found && platform::val(value) == 0;
+        notAvailable = !found || platform::val(value) == 0;
     });
     const int nsb =
         writeSideFaceBlock(*this, Sheet, CurrentRow, title, anchor, value, notAvailable);

@@ -390,13 +390,6 @@ bool clsExcelReport::WriteGroupBasisTensionSteel(platform::Worksheet Sheet, Row&
     // A combination not carried has no strength of its own: its rows, and the lines below, are
     // the strengths of the anchors that resist tension, which cannot carry it.
     const std::string notCarried = notCarriedOf(*Pier, GoverningTensionComb);
-    if (!notCarried.empty()) {
-        line.next(2);
-        line.text("B", notCarried + ": the anchors that resist tension cannot carry this");
-        line.next(1);
-        line.text("B", "tension; the strengths below are theirs, as the tables give them");
-    }
-    line.heading("Steel Strength");
     // n of the steel and pullout lines: the anchors whose strengths the group's sum.
     // A combination without an anchor in tension sums those of the anchors resisting tension.
     std::int16_t count = 0;
@@ -406,11 +399,24 @@ bool clsExcelReport::WriteGroupBasisTensionSteel(platform::Worksheet Sheet, Row&
         count = group.TensionAnchorCountOfCombination(GoverningTensionComb);
         noneInTension = group.NoAnchorInTensionOfCombination(GoverningTensionComb);
     });
+    if (!notCarried.empty()) {
+        line.next(2);
+        if (count > 0) {
+            line.text("B", notCarried + ": the anchors that resist tension cannot carry this");
+            line.next(1);
+            line.text("B", "tension; the strengths below are theirs, as the tables give them");
+        } else {
+            line.text("B", notCarried + ": no anchor is set to resist tension, and the");
+            line.next(1);
+            line.text("B", "group has no tension strength for it; the strengths below are 0");
+        }
+    }
+    line.heading("Steel Strength");
     line.next(1);
     line.text("C", !notCarried.empty() ? "n = Number of anchors resisting tension = "
                    : noneInTension ? "n = Number of anchors resisting tension, none in tension = "
                                    : "n = Number of anchors in tension = ");
-    line.value(count > 0 ? std::to_string(count) : textOf(Value()));
+    line.value(count > 0 || !notCarried.empty() ? std::to_string(count) : textOf(Value()));
     // Checked on the most highly stressed anchor where it carries more than the others (ACI 318
     // D.4.1): the group's strength is the group's tension at which that anchor reaches its own.
     const Capacity* governing = groupResultAt(*Pier, GoverningTensionComb);
@@ -525,21 +531,20 @@ std::optional<double> meanSplittingFactor(const grendolt::Main& pier) {
 }
 
 // The modification factors (ACI 318 D.5.2.4 to D.5.2.7): psi ec,N of the governing combination
-// and the others of the first anchor that takes tension; none when no anchor does. Where psi
-// cp,N comes from cac, the inputs of its formula above it unless printed before (inputs false).
+// and the others of the first anchor that takes tension, or of the first anchor where none is
+// set to (the pryout's breakout takes every anchor, and a row for none is 0 whatever they are).
+// Where psi cp,N comes from cac, the inputs of its formula above it unless printed before (inputs
+// false).
 void writeBreakoutFactors(BasisLines& line, const grendolt::Main& pier, const Capacity* governing,
                           bool inputs) {
     clsExcelReport& report = line.report;
     Value psiEd, psiC, psiCp;
     const std::optional<double> meanPsiCp = meanSplittingFactor(pier);
     step([&] {
-        for (const auto& anchor : require(pier.Anchors()))
-            if (anchor && anchor->HasTension) {
-                psiEd = roundedToPattern(anchor->Psi2);
-                psiC = roundedToPattern(anchor->Psi3);
-                psiCp = roundedToPattern(anchor->PsiCp);
-                break;
-            }
+        const grendolt::cAnchor& anchor = excel::loadedAnchor(require(pier.Anchors()), true);
+        psiEd = roundedToPattern(anchor.Psi2);
+        psiC = roundedToPattern(anchor.Psi3);
+        psiCp = roundedToPattern(anchor.PsiCp);
     });
     if (meanPsiCp)
         psiCp = roundedToPattern(*meanPsiCp);

@@ -324,14 +324,15 @@ TEST_F(GroupBasis, EditionOf2002And2005Lines) {
 }
 
 TEST_F(GroupBasis, UnavailableValuesReadNotAvailable) {
-    // No anchor takes tension: the anchor's factors are not available; no controlling
-    // direction: the strip values and the parallel capacity are not either.
+    // No anchor takes tension: the factors are the first anchor's, which the pryout's breakout
+    // of every anchor takes too; no controlling direction: the strip values and the parallel
+    // capacity are not available.
     write(resultfixtures::castInGrid(), "ACI 318 - 2008", [](grendolt::Main& main) {
         for (const auto& a : *main.Anchors())
             a->HasTension = false;
         main.Anchors()->oShearBreakOutObject()->ControllingShearDirection = "";
     });
-    expectCells({{"G113", "N/A"}, {"G114", "N/A"}, {"G115", "N/A"}, {"G135", "N/A"}});
+    expectCells({{"G113", "1.00"}, {"G114", "1.00"}, {"G115", "1.00"}, {"G135", "N/A"}});
     const int vcbg = rowOf("C", "Vcbg = f(Av/Avo)*Vb");
     EXPECT_EQ(shown("G" + std::to_string(vcbg)), "N/A");
     EXPECT_EQ(shown("G" + std::to_string(vcbg + 1)), "N/A");

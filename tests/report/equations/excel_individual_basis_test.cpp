@@ -221,7 +221,8 @@ TEST_F(IndividualBasis, ValuesComeFromTheFirstAnchorTakingTheLoad) {
 
     freshSheet();
     testsupport::freshProgram();
-    // No anchor takes tension or shear: anchor 1's values, without the N/A tests.
+    // No anchor takes tension or shear: the tension lines read N/A, as the table's cells do;
+    // shear reads anchor 1's values.
     write(resultfixtures::castInGrid(), "ACI 318 - 2008", [](grendolt::Main& main) {
         for (const auto& a : *main.Anchors()) {
             a->HasTension = false;
@@ -230,7 +231,7 @@ TEST_F(IndividualBasis, ValuesComeFromTheFirstAnchorTakingTheLoad) {
         main.Anchors()->Item(1)->Capacity->TensileConcSideFaceBlowoutStrength = 0;
         main.Anchors()->Item(1)->Capacity->ShearSteelStrength = 9.5f;
     });
-    expectCells({{"G119", "0.00"}, {"G124", "9.50"}, {"G106", "19.372"}});
+    expectCells({{"G119", "N/A"}, {"G124", "9.50"}, {"G106", "N/A"}});
 }
 
 TEST_F(IndividualBasis, UserKcMarkRigidAttachmentAndCircularPattern) {

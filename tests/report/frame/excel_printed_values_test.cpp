@@ -1333,7 +1333,11 @@ void expectEveryBasisLineReproduces(const xlsxtest::SavedSheet& s, const grendol
             nb = valueOfRow(s, r);
         }
     }
-    const double nsOne = valueBeside(s, "C", "Ns = Ase*fut", individual);
+    // Where no anchor is set to resist tension the individual tension lines read N/A, as the
+    // table's cells do, and the group counts none of them.
+    const int nsOneRow = rowOf(s, "C", "Ns = Ase*fut", individual);
+    const bool noneResists = s.text(at("G", nsOneRow)) == "N/A";
+    const double nsOne = noneResists ? 0 : valueOfRow(s, nsOneRow);
     const double vsOne = valueOfRow(s, rowOf(s, "C", "Vs = ", individual));
     // Vb = k (l/do)^0.2 sqrt(do) lambda sqrt(f'c) ca1^1.5 (D-24) of an edge distance: l the load
     // bearing length where it is printed, else hef; do of the anchor table.
@@ -1352,10 +1356,12 @@ void expectEveryBasisLineReproduces(const xlsxtest::SavedSheet& s, const grendol
     // of the anchor table (D.5.3.4, D.5.3.5).
     const int np = rowOf(s, "C", "Np = ", individual);
     const std::string npText = np > 0 && np < groupBasis ? s.text(at("C", np)) : "";
-    if (npText.rfind("Np = Abrg*8*fc'", 0) == 0)
+    if (noneResists)
+        EXPECT_EQ(s.text(at("G", np)), "N/A");
+    else if (npText.rfind("Np = Abrg*8*fc'", 0) == 0)
         expectReproduced(valueOfRow(s, np),
                          valueBeside(s, "C", "Abrg = ", individual) * 8 * fc / 1000, "Np headed");
-    if (npText.rfind("Np = 0.9*fc'*eh*do", 0) == 0)
+    if (!noneResists && npText.rfind("Np = 0.9*fc'*eh*do", 0) == 0)
         expectReproduced(valueOfRow(s, np),
                          0.9 * fc * valueBeside(s, "C", "eh = ", individual) *
                              anchors.front().diameter / 1000,
@@ -1375,9 +1381,11 @@ void expectEveryBasisLineReproduces(const xlsxtest::SavedSheet& s, const grendol
     if (notCarried > 0 && notCarried < breakout) {
         EXPECT_EQ(s.text(at("B", notCarried)),
                   group.NotCarriedText(governingTension) +
-                      ": the anchors that resist tension cannot carry this");
+                      (noneResists ? ": no anchor is set to resist tension, and the"
+                                   : ": the anchors that resist tension cannot carry this"));
         EXPECT_EQ(s.text(at("B", notCarried + 1)),
-                  "tension; the strengths below are theirs, as the tables give them");
+                  noneResists ? "group has no tension strength for it; the strengths below are 0"
+                              : "tension; the strengths below are theirs, as the tables give them");
         EXPECT_EQ(s.text(at("C", rowOf(s, "C", "n = Number of anchors", tension))),
                   "n = Number of anchors resisting tension = ");
     }
@@ -1455,8 +1463,9 @@ void expectEveryBasisLineReproduces(const xlsxtest::SavedSheet& s, const grendol
         const auto share = equation.find("*Nua/");
         const std::string symbol = equation.substr(
             star + 1, (share != std::string::npos ? share : equation.rfind("*n")) - star - 1);
-        const double strength =
-            symbol == "Np" ? valueOfRow(s, np) : valueBeside(s, "C", symbol + " = ", pullout);
+        const double strength = symbol != "Np" ? valueBeside(s, "C", symbol + " = ", pullout)
+                                : noneResists  ? 0
+                                               : valueOfRow(s, np);
         expectReproduced(p.strength,
                          p.phi * valueBeside(s, "C", "\u03A8c,P", pullout) * strength *
                              anchorShare(equation),
@@ -2309,6 +2318,10 @@ TEST_F(PrintedReport, ARowNotCarriedCountsOnlyTheAnchorsResistingTension) {
         // (21, +-12) beyond the pier's radius of 24: each cut from x = sqrt(24^2 - 12^2) =
         // 20.785 to 21, the integral of 12 - sqrt(576 - x^2), 0.0407: 575.919.
         {"circle", resultfixtures::notCarriedCircle(), -8, 19.372, 575.919},
+        // Two headed bolts at X -3.25 and +3.25, neither set to resist tension: no anchor and no
+        // strength (both anchors were counted: steel 2 x 19.372, the union of their squares,
+        // (6.5 + 24) x 24 = 732).
+        {"none-resisting", resultfixtures::notCarriedNoneResisting(), -3.2, 0, 0},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -2376,6 +2389,22 @@ TEST_F(PrintedReport, ARowNotCarriedCountsOnlyTheAnchorsResistingTension) {
             EXPECT_NEAR(number(s, at("C", pullout)), k.steel / 19.372 * 20.928, 0.002);
             empty(pullout, "FGHIJ", "pullout: no anchor named");
         }
+        if (k.steel > 0)
+            continue;
+        // The basis says there is no anchor to count, and its lines give the 0 of every cell.
+        const int basis = rowOf(s, "A", "BASIS - GROUP");
+        const int tension = rowOf(s, "A", "STRENGTH IN TENSION", basis);
+        ASSERT_GT(tension, 0);
+        EXPECT_EQ(s.text(at("B", tension + 3)),
+                  "Not carried, see note 1: no anchor is set to resist tension, and the");
+        EXPECT_EQ(s.text(at("B", tension + 4)),
+                  "group has no tension strength for it; the strengths below are 0");
+        const int n = rowOf(s, "C", "n = Number of anchors", tension);
+        EXPECT_EQ(s.text(at("C", n)), "n = Number of anchors resisting tension = ");
+        EXPECT_EQ(s.text(at("G", n)), "0");
+        EXPECT_EQ(valueBeside(s, "C", "Ns = n*Ase*fut", tension), 0.0);
+        EXPECT_EQ(valueBeside(s, "C", "An = ", tension), 0.0);
+        expectEveryBasisLineReproduces(s, resultfixtures::engine());
     }
 }
 

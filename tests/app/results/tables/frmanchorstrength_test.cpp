@@ -242,15 +242,18 @@ TEST_F(TensionPage, ARowNotCarriedNamesNoAnchorAndCountsOnlyTheAnchorsResisting)
     // resisting tension alone, Nsa = 0.334 x 58 = 19.372 and Np = 8 x 0.654 x 4000 = 20.928
     // kips an anchor, as the not-carried remark of the Interaction Ratios page stands for them.
     // The 2 x 2 grid's anchors 1 and 2 resist (it read 0.000, the strengths of anchors 3 and 4);
-    // the bolt circle's anchor 1 alone (it read all four's, and named one of them).
+    // the bolt circle's anchor 1 alone (it read all four's, and named one of them); of two
+    // anchors neither set to resist tension, none (it read both anchors' area, (6.5 + 24) x 24).
     struct Case {
         const char* name;
         Connection c;
         const char* steel;
         const char* pullout;
+        const char* area; // ANc: the union of the resisting anchors' squares of 1.5 hef = 12 in
     };
-    const Case cases[] = {{"grid", notCarriedGrid(), "38.744", "41.856"},
-                          {"circle", notCarriedCircle(), "19.372", "20.928"}};
+    const Case cases[] = {{"grid", notCarriedGrid(), "38.744", "41.856", "720.000"},
+                          {"circle", notCarriedCircle(), "19.372", "20.928", "575.919"},
+                          {"none resisting", notCarriedNoneResisting(), "0.000", "0.000", "0.000"}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         runOrFail(k.c);
@@ -259,6 +262,7 @@ TEST_F(TensionPage, ARowNotCarriedNamesNoAnchorAndCountsOnlyTheAnchorsResisting)
         const Grid& g2 = *page->vaSpreadGroupTension2;
         EXPECT_EQ(g1.Text(2, kFirst), k.steel);
         EXPECT_EQ(g2.Text(2, kFirst), k.pullout);
+        EXPECT_EQ(g1.Text(8, kFirst), k.area);
         EXPECT_EQ(g2.Text(8, kFirst), "");
         EXPECT_EQ(g2.Text(9, kFirst), "");
     }
