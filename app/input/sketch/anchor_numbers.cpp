@@ -20,6 +20,8 @@ constexpr double numberGapPixels = 2;
 constexpr double clearlyNearer = 1.5;
 // How many of the marks nearest an anchor's are tried first against each place for its number.
 constexpr std::size_t nearestMarksFirst = 8;
+// The margin a number keeps from a line, in gaps of two pixels: just under a pixel.
+constexpr double lineClearance = 0.45;
 // The grid: cells of two text heights, no more than this many along a side.
 constexpr double mostCellsAlong = 256;
 // An item spanning more cells than this is filed only in the cells it passes through.
@@ -46,6 +48,11 @@ bool crosses(const Box& b, double x1, double z1, double x2, double z2) {
         return from < to;
     };
     return clip(x1, x2 - x1, b.left, b.right) && clip(z1, z2 - z1, b.bottom, b.top);
+}
+
+// The box with a margin on its left and its right.
+Box widened(const Box& b, double margin) {
+    return {b.left - margin, b.bottom, b.right + margin, b.top};
 }
 
 // Whether the outline of a circle passes through the box.
@@ -301,10 +308,13 @@ bool AnchorNumberPlaces::blocks(const Entry& e, std::int16_t i, const Box& box) 
         return e.owner != i && box.overlaps({e.a, e.b, e.c, e.d});
     case Kind::Text:
         return e.owner != i && box.overlaps({e.a - gap_, e.b - gap_, e.c + gap_, e.d + gap_});
+    // A line keeps a pixel clear of a number's figures, one that touches them reading as
+    // crossed: a place a pixel off a line stands (the places just off a mark's centre lines
+    // are). A text's box holds the font's blank above and below its figures, not beside them.
     case Kind::Segment:
-        return crosses(box, e.a, e.b, e.c, e.d);
+        return crosses(widened(box, lineClearance * gap_), e.a, e.b, e.c, e.d);
     case Kind::Circle:
-        return crossesCircle(box, e.a, e.b, e.c);
+        return crossesCircle(widened(box, lineClearance * gap_), e.a, e.b, e.c);
     }
     return false;
 }
@@ -415,7 +425,8 @@ std::optional<Box> AnchorNumberPlaces::firstPlace(std::int16_t i, const PlanPoin
     std::vector<std::pair<double, double>> ways = {
         {1, 1},   {1, -1},  {-1, 1},   {-1, -1},  {0, 1},    {1, 0},    {0, -1},    {-1, 0},
         {0.5, 1}, {1, 0.5}, {0.5, -1}, {1, -0.5}, {-0.5, 1}, {-1, 0.5}, {-0.5, -1}, {-1, -0.5}};
-    const double aways[] = {0, h / 2, h};
+    // Out in quarters of a text height: a place that would touch a line has one a step out.
+    const double aways[] = {0, h / 4, h / 2, 3 * h / 4, h};
     // Away from the middle of the group first, where a number is least taken for a neighbour's:
     // on a bolt circle the ray from its centre through the mark, outside the circle, then the
     // places nearest that ray; elsewhere the quarters, then the sides, then the sides off the

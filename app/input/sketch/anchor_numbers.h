@@ -44,9 +44,10 @@ public:
     // ray from the centre through its mark, outside the circle, then the places nearest that
     // ray; elsewhere the four quarters around the mark, then above, right of, below and left of
     // it, then those sides just off the mark's centre lines, each kind from the one farthest
-    // from the middle of the group (up and right first); then the same half a text height and a
-    // text height farther out. A number already drawn beside its mark on this picture (the plan
-    // drawn over again) keeps its place.
+    // from the middle of the group (up and right first); then the same a quarter, a half, three
+    // quarters and a whole text height farther out. A place keeps a pixel between the number's
+    // figures and any line beside them. A number already drawn beside its mark on this picture
+    // (the plan drawn over again) keeps its place.
     std::optional<PlanPoint> beside(std::int16_t i);
 
     // A text's width and height in the picture's scale units, in the given font: measured once.

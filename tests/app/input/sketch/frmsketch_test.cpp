@@ -550,9 +550,10 @@ TEST_F(SketchPage, ReportPlanOfAUserRowMarksNumbersAndLocatesEveryAnchor) {
 
 // Where the report's plan has no room for some anchor's number, the key beside it says how the
 // anchors are numbered, and what it says is how the layout placed them: a 10 x 10 grid of 3/4 in.
-// bolts at 4 in. in a 60 in. footing (numbers along its outline only), twelve 3/4 in. bolts on a
-// 24 in. circle in a 96 in. footing (before, anchor 11 had no number and nothing said which it
-// was). A 4 x 3 grid of studs at 6 in. in a 40 in. footing shows every number and no key.
+// bolts at 4 in. in a 60 in. footing (numbers along its outline only), twenty-four 3/4 in. bolts
+// on a 24 in. circle in a 96 in. footing (3.1 in. apart: every few numbered). Twelve such bolts
+// on the circle (before, anchor 11 had no number) and a 4 x 3 grid of studs at 6 in. in a 40 in.
+// footing show every number and no key.
 TEST_F(SketchPage, ReportPlanSaysHowTheAnchorsAreNumberedWhereItLeavesANumberOut) {
     struct Case {
         const char* picture;
@@ -565,8 +566,9 @@ TEST_F(SketchPage, ReportPlanSaysHowTheAnchorsAreNumberedWhereItLeavesANumberOut
         {"footing-60-grid-10x10-key", false, 10, 10, 4, 0.75f, 60,
          "Anchor 1 at the top left, the others left to right along each row, the rows from the "
          "top down."},
-        {"footing-96-circle-of-12-key", true, 12, 0, 24, 0.75f, 96,
+        {"footing-96-circle-of-24-key", true, 24, 0, 24, 0.75f, 96,
          "Anchor 1 at 0 degrees from the X axis toward Z, the others anticlockwise in turn."},
+        {"footing-96-circle-of-12", true, 12, 0, 24, 0.75f, 96, ""},
         {"footing-40-studs-4x3-key", false, 4, 3, 6, 0.5f, 40, ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.picture);
@@ -609,6 +611,7 @@ TEST_F(SketchPage, ReportPlanSaysHowTheAnchorsAreNumberedWhereItLeavesANumberOut
         const std::string key = keyText(*page.picAnchorKey);
         if (*c.rule == '\0') {
             EXPECT_TRUE(unnumbered.empty());
+            EXPECT_EQ(misplacedAnchorNumbers(*page.Picture1, a), std::vector<std::string>{});
             EXPECT_EQ(key, "");
             continue;
         }
@@ -619,10 +622,10 @@ TEST_F(SketchPage, ReportPlanSaysHowTheAnchorsAreNumberedWhereItLeavesANumberOut
         for (std::size_t k = 1; k < static_cast<std::size_t>(n); ++k) {
             const auto at = a.AnchorCoords[k], next = a.AnchorCoords[k + 1];
             if (c.circle) {
-                // 360 / 12 = 30 degrees on from anchor k, turning from X toward Z.
+                // 360 / n degrees on from anchor k, turning from X toward Z.
                 const double turn = std::atan2(double{at.X} * next.Z - double{at.Z} * next.X,
                                                double{at.X} * next.X + double{at.Z} * next.Z);
-                EXPECT_NEAR(turn * 180 / std::acos(-1.0), 30, 1e-3) << k;
+                EXPECT_NEAR(turn * 180 / std::acos(-1.0), 360.0 / n, 1e-3) << k;
             } else {
                 EXPECT_TRUE(next.Z < at.Z || (next.Z == at.Z && next.X > at.X)) << k;
             }

@@ -342,7 +342,9 @@ inline double markRadius(const DrawingSurface& s, const kelvarin::AnchorStruct& 
 }
 
 // Each anchor number a person cannot read whole, cannot tell apart or could take for another
-// anchor's, with why: cut by the picture's edge, crossed by a line, on another anchor's mark, on
+// anchor's, with why: cut by the picture's edge, crossed by a line or beside one nearer than a
+// pixel (a "4" against the C1 line reads as "4|"; a text's box holds the font's blank above and
+// below its figures), on another anchor's mark, on
 // another text, nearer another number than a pixel, or not a pixel nearer its own anchor's mark
 // than every other mark (the gap from the number's box to a mark's circle). Each anchor's number
 // is the last drawn with its text; where `everyAnchor` is set, an anchor without one is told too.
@@ -373,6 +375,8 @@ inline std::vector<std::string> misplacedAnchorNumbers(DrawingSurface& s,
         for (const auto& line : drawnLines(s))
             if (crosses(line, box))
                 found.push_back(name + " is crossed by a line");
+            else if (const double near = 0.9 * pixel; crosses(line, box.adjusted(-near, 0, near, 0)))
+                found.push_back(name + " touches a line");
         const double own = markGap(box, k);
         for (std::int16_t other = 1; other <= anchors.NumAnchors; ++other) {
             if (other == k)
