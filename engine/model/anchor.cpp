@@ -340,10 +340,12 @@ std::int16_t cAnchor::ComputePryOutStrength() {
     // A bonded anchor's pryout takes the lesser of its breakout and its own bond strength Na
     // (D.6.3.1), the concrete's, whether the anchor resists tension or not.
     pryoutBond_ = 0;
+    pryoutSeismicBond_ = 0;
     if (AnchorType == cvAnchorType::PostInstalledBonded) {
-        float seismic = 0;
-        if (ComputeNominalPullOutStrengths(pryoutBond_, seismic) != kStatusDone)
+        if (ComputeNominalPullOutStrengths(pryoutBond_, pryoutSeismicBond_) != kStatusDone) {
             pryoutBond_ = record.TensilePullOutStrength;
+            pryoutSeismicBond_ = record.SeismicTensilePullOutStrength;
+        }
         if (pryoutBond_ < governing)
             governing = pryoutBond_;
     }

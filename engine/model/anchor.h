@@ -34,6 +34,8 @@ public:
     // The bond strength Na of a bonded anchor that its last pryout computation took, whatever its
     // tension flag (D.6.3.1); 0 of another anchor.
     float PryoutBondStrength() const { return pryoutBond_; }
+    // Its seismic bond strength, worked out with it.
+    float PryoutSeismicBondStrength() const { return pryoutSeismicBond_; }
     // kc of the last basic breakout computation; 0 until computed.
     float BasicConcBreakoutTensionCoeffKc() const { return basicKc_; }
     // hef of the last basic breakout computation, that of the Nb in the Capacity record; 0 until
@@ -112,6 +114,7 @@ private:
     float sideFaceC_ = 0;
     float sideFaceCa2_ = 0;
     float pryoutBond_ = 0;
+    float pryoutSeismicBond_ = 0;
     float basicKc_ = 0;
     float postInstalledKc_ = 0;
     // The last Nb worked out and what it was worked out from: the run asks for it once for every

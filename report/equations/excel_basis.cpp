@@ -825,13 +825,15 @@ bool clsExcelReport::WriteBasisPullout(platform::Worksheet Sheet, Row& CurrentRo
     else if (bonded)
         putText(Sheet, cellAt("B", E + 2), "Bond Strength");
     // The pullout value: N/A for a post-installed anchor in tension that has none, and where no
-    // anchor is set to resist tension (the table's cells read N/A).
+    // anchor is set to resist tension (the table's cells read N/A); there a bonded anchor's bond
+    // strength Nao is still the one its pryout takes.
     auto pulloutValue = [&] {
         bool found = false;
         const grendolt::cAnchor& a = excel::loadedAnchor(require(Pier->Anchors()), true, &found);
+        if (!found)
+            return bonded ? excel::formattedValue(a.PryoutBondStrength()) : std::string("N/A");
         const std::string value = excel::formattedValue(require(a.Capacity).TensilePullOutStrength);
-        if (!found || (method == grendolt::cvInstallMethod::PostInstalled &&
-                       platform::val(value) <= 0))
+        if (method == grendolt::cvInstallMethod::PostInstalled && platform::val(value) <= 0)
             return std::string("N/A");
         return value;
     };

@@ -755,7 +755,9 @@ void writeBondGroupFactor(BasisLines& line, const grendolt::collAnchors* group,
                        ? "n = Number of anchors resisting tension = "
                    : of == BondGroupOf::EveryAnchor ? "n = Number of anchors = "
                                                     : "n = Number of anchors in tension = ");
-    line.value(f && f->anchors > 0 ? std::to_string(f->anchors) : textOf(Value()));
+    // A combination not carried where no anchor is set to resist tension counts none.
+    const bool none = f && f->anchors == 0 && of == BondGroupOf::ResistingTension;
+    line.value(f && (f->anchors > 0 || none) ? std::to_string(f->anchors) : textOf(Value()));
     const std::string base = report.PsiGNa + "0";
     line.next(1);
     line.psi("C", base);
@@ -1802,14 +1804,17 @@ BondedPryout readBondedPryout(const grendolt::collAnchors& group, long combinati
     }
     b.psiEcNa = governing.PsiEcNa;
     b.area = group.PryoutBondArea();
+    // One anchor's bond strength: the first resisting tension's, or where none is set to, the
+    // first anchor's as its pryout takes it.
     step([&] {
         bool found = false;
         const grendolt::cAnchor& first = excel::loadedAnchor(group, true, &found);
-        if (!found)
-            return;
         const Capacity& capacity = require(first.Capacity);
-        b.basic =
-            b.seismic ? capacity.SeismicTensilePullOutStrength : capacity.TensilePullOutStrength;
+        if (found)
+            b.basic = b.seismic ? capacity.SeismicTensilePullOutStrength
+                                : capacity.TensilePullOutStrength;
+        else
+            b.basic = b.seismic ? first.PryoutSeismicBondStrength() : first.PryoutBondStrength();
         b.basicOf = first.ID;
     });
     return b;

@@ -970,6 +970,12 @@ void expectGroupFactorReproduces(const xlsxtest::SavedSheet& s, int from, double
     ASSERT_GT(count, 0);
     ASSERT_LT(count, from + 30);
     const double nt = valueOfRow(s, count);
+    // No anchor (a combination not carried where none is set to resist tension): no group, the
+    // factor of a single anchor.
+    if (nt == 0) {
+        EXPECT_EQ(valueBeside(s, "C", "\u03A8g,Na0", from), 1.0);
+        return;
+    }
     double base = std::sqrt(nt) - (std::sqrt(nt) - 1) * std::pow(tk / tkMax, 1.5);
     if (base <= 0)
         base = 1;
@@ -1356,9 +1362,9 @@ void expectEveryBasisLineReproduces(const xlsxtest::SavedSheet& s, const grendol
     // of the anchor table (D.5.3.4, D.5.3.5).
     const int np = rowOf(s, "C", "Np = ", individual);
     const std::string npText = np > 0 && np < groupBasis ? s.text(at("C", np)) : "";
-    if (noneResists)
+    if (noneResists && npText.rfind("Np = ", 0) == 0)
         EXPECT_EQ(s.text(at("G", np)), "N/A");
-    else if (npText.rfind("Np = Abrg*8*fc'", 0) == 0)
+    else if (!noneResists && npText.rfind("Np = Abrg*8*fc'", 0) == 0)
         expectReproduced(valueOfRow(s, np),
                          valueBeside(s, "C", "Abrg = ", individual) * 8 * fc / 1000, "Np headed");
     if (!noneResists && npText.rfind("Np = 0.9*fc'*eh*do", 0) == 0)
@@ -2294,6 +2300,14 @@ TEST_F(PrintedReport, ACombinationNotCarriedShowsNoModeNoCombinedRatioAndItsLine
     expectEveryBasisLineReproduces(s, resultfixtures::engine());
 }
 
+// Two bonded anchors, hef 5, neither set to resist tension, under tension: not carried.
+resultfixtures::Connection noneResistingBonded() {
+    resultfixtures::Connection c = resultfixtures::notCarriedNoneResisting();
+    c.kind = resultfixtures::AnchorKind::Bonded;
+    c.embedment = 5;
+    return c;
+}
+
 TEST_F(PrintedReport, ARowNotCarriedCountsOnlyTheAnchorsResistingTension) {
     // Combination 1 of each design is not carried: the sharing the run refused pulls anchors set
     // not to resist tension. Every cell of its rows reads the anchors resisting tension alone (as
@@ -2322,6 +2336,10 @@ TEST_F(PrintedReport, ARowNotCarriedCountsOnlyTheAnchorsResistingTension) {
         // strength (both anchors were counted: steel 2 x 19.372, the union of their squares,
         // (6.5 + 24) x 24 = 732).
         {"none-resisting", resultfixtures::notCarriedNoneResisting(), -3.2, 0, 0},
+        // The same of bonded anchors, hef 5: no bond area, n 0; their pryout takes every
+        // anchor's bond, anchor 1's Nao = 1.0 pi 0.75 x 5 = 11.781 printed (it read anchor 0's,
+        // N/A).
+        {"none-resisting-bonded", noneResistingBonded(), -3.2, 0, 0},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -2364,7 +2382,7 @@ TEST_F(PrintedReport, ARowNotCarriedCountsOnlyTheAnchorsResistingTension) {
         EXPECT_EQ(number(s, at("E", breakout)), 1.0);
         EXPECT_NEAR(number(s, at("F", breakout)), k.area, 0.005);
 
-        if (k.c.kind == resultfixtures::AnchorKind::Bonded) {
+        if (k.c.kind == resultfixtures::AnchorKind::Bonded && k.steel > 0) {
             // scr = 20 x 0.75 sqrt(2.0 / 1.45) = 17.617 in, anchor 1's square 19 in from the
             // edges: ANa = ANao, psi ed,Na 1, psi g,Na 1 of n = 1; Nag = Nao = 1.0 pi 0.75 x 5 =
             // 11.781 kips (two anchors' 1.568 ANao and psi g,Na of s = 10 before).
@@ -2381,7 +2399,7 @@ TEST_F(PrintedReport, ARowNotCarriedCountsOnlyTheAnchorsResistingTension) {
             ASSERT_GT(spacing, 0);
             EXPECT_EQ(s.text(at("C", spacing)), "s = Spacing of the anchors resisting tension = ");
             EXPECT_NE(s.text(at("G", spacing)), "10.00");
-        } else {
+        } else if (k.c.kind != resultfixtures::AnchorKind::Bonded) {
             const int pullout =
                 rowIn("A", "GROUP ANCHOR CAPACITY IN TENSION - CONCRETE PULLOUT STRENGTH");
             ASSERT_GT(pullout, 0);
@@ -2404,6 +2422,12 @@ TEST_F(PrintedReport, ARowNotCarriedCountsOnlyTheAnchorsResistingTension) {
         EXPECT_EQ(s.text(at("G", n)), "0");
         EXPECT_EQ(valueBeside(s, "C", "Ns = n*Ase*fut", tension), 0.0);
         EXPECT_EQ(valueBeside(s, "C", "An = ", tension), 0.0);
+        if (k.c.kind == resultfixtures::AnchorKind::Bonded) {
+            const int pryout = rowOf(s, "B", "Concrete Pryout Strength", tension);
+            ASSERT_GT(pryout, 0);
+            EXPECT_NEAR(valueBeside(s, "C", "Nao = Bond strength of anchor 1 = ", pryout), 11.781,
+                        0.002);
+        }
         expectEveryBasisLineReproduces(s, resultfixtures::engine());
     }
 }
