@@ -24,6 +24,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 
 using namespace sketch_fixtures;
@@ -56,6 +57,53 @@ protected:
     void TearDown() override { testsupport::freshProgram(); }
 
     static fs::path planPicture() { return platform::userDataFolder() / "KelvarinPlan.bmp"; }
+
+    // A grid or bolt circle of cast-in anchors of the given diameter in a footing of the given
+    // plan, 24 in. deep; `more` changes the layout before it is laid out as the Anchor Layout
+    // page lays it out. Run, and the report's plan saved as "frmSketch-report-<picture>.png" for
+    // a person to look at.
+    struct PlanLayout {
+        const char* picture;
+        bool circle;
+        std::int16_t alongX, alongZ; // a grid's anchors, or a circle's count in alongX
+        float spacing;               // a grid's spacing, or a circle's diameter
+        float diameter, size;
+    };
+    void runPlanLayout(const PlanLayout& l,
+                       const std::function<void(kelvarin::AnchorStruct&)>& more = {}) {
+        auto& p = projectData();
+        const std::int16_t n = l.circle ? l.alongX : static_cast<std::int16_t>(l.alongX * l.alongZ);
+        designtest::newCastInProject(std::vector<designtest::AnchorSpec>(n, {0, 0}));
+        auto& a = p.AnchorData;
+        if (l.circle) {
+            a.AnchorPattern = 1;
+            a.BoltCircleDiameter = l.spacing;
+            a.BoltCircleStartAngle = 0;
+        } else {
+            a.AnchorPattern = 0;
+            a.AnchorsAlongX = l.alongX;
+            a.AnchorsAlongZ = l.alongZ;
+            a.SpacingX = a.SpacingZ = l.spacing;
+            p.GroupCentre.AllGridNodes = 1;
+        }
+        for (auto& props : a.AnchorProps)
+            props.Diameter = l.diameter;
+        p.MemberData.MemberType = "Footing";
+        p.MemberData.EnableReinfParameters = kelvarin::flagFalse;
+        a.Concrete.Width = a.Concrete.Length = l.size;
+        a.Concrete.Height = 24;
+        designtest::addLoads(-10, 2);
+        if (more)
+            more(a);
+        ASSERT_EQ(kelvarin::geometry::ComputeAnchorCoordinates(a, p.GroupCentre), 0);
+        ASSERT_TRUE(kelvarin::design::RunDesign()) << testing::PrintToString(shell.messages);
+        const auto path = SavePlanSketchPicture(projectData());
+        ASSERT_TRUE(path.has_value());
+        const auto look =
+            testsupport::testOutputDir() / (std::string("frmSketch-report-") + l.picture + ".png");
+        EXPECT_TRUE(QImage(QString::fromStdString(path->string()), "BMP")
+                        .save(QString::fromStdString(look.string()), "PNG"));
+    }
 
     designtest::Shell shell;
 };
@@ -354,43 +402,21 @@ TEST_F(SketchPage, ReportPlanNumbersStandApartClearOfTheDrawingAndBesideTheirOwn
          Shown::RowsAndColumns}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.picture);
-        auto& p = projectData();
         const bool circle = c.layout == Layout::Circle;
         const std::int16_t n = circle ? c.alongX : static_cast<std::int16_t>(c.alongX * c.alongZ);
-        designtest::newCastInProject(std::vector<designtest::AnchorSpec>(n, {0, 0}));
-        auto& a = p.AnchorData;
-        if (circle) {
-            a.AnchorPattern = 1;
-            a.BoltCircleDiameter = c.spacing;
-            a.BoltCircleStartAngle = c.startAngle;
-            a.UseDefaultShearEdgeDist = 0;
-            a.UserShearEdgeC1 = c.c1;
-            a.UserShearEdgeC2 = a.UserShearEdgeC4 = c.c24;
-        } else {
-            a.AnchorPattern = 0;
-            a.AnchorsAlongX = c.alongX;
-            a.AnchorsAlongZ = c.alongZ;
-            a.SpacingX = a.SpacingZ = c.spacing;
-            p.GroupCentre.AllGridNodes = 1;
-        }
-        for (auto& props : a.AnchorProps)
-            props.Diameter = c.anchorDiameter;
-        if (n == 8)
-            a.Anchors[5].ResistsTension = kelvarin::flagFalse;
-        p.MemberData.MemberType = "Footing";
-        p.MemberData.EnableReinfParameters = kelvarin::flagFalse;
-        a.Concrete.Width = a.Concrete.Length = c.size;
-        a.Concrete.Height = 24;
-        designtest::addLoads(-10, 2);
-        // The anchors laid out as the Anchor Layout page lays them out.
-        ASSERT_EQ(kelvarin::geometry::ComputeAnchorCoordinates(a, p.GroupCentre), 0);
-        ASSERT_TRUE(kelvarin::design::RunDesign()) << testing::PrintToString(shell.messages);
-        const auto path = SavePlanSketchPicture(projectData());
-        ASSERT_TRUE(path.has_value());
-        const auto look =
-            testsupport::testOutputDir() / (std::string("frmSketch-report-") + c.picture + ".png");
-        EXPECT_TRUE(QImage(QString::fromStdString(path->string()), "BMP")
-                        .save(QString::fromStdString(look.string()), "PNG"));
+        ASSERT_NO_FATAL_FAILURE(runPlanLayout(
+            {c.picture, circle, c.alongX, c.alongZ, c.spacing, c.anchorDiameter, c.size},
+            [&](kelvarin::AnchorStruct& a) {
+                if (circle) {
+                    a.BoltCircleStartAngle = c.startAngle;
+                    a.UseDefaultShearEdgeDist = 0;
+                    a.UserShearEdgeC1 = c.c1;
+                    a.UserShearEdgeC2 = a.UserShearEdgeC4 = c.c24;
+                }
+                if (n == 8)
+                    a.Anchors[5].ResistsTension = kelvarin::flagFalse;
+            }));
+        const auto& a = projectData().AnchorData;
         frmSketch page{projectData()};
         page.Load();
         EXPECT_EQ(misplacedAnchorNumbers(*page.Picture1, a, c.shown == Shown::Every),
@@ -572,36 +598,10 @@ TEST_F(SketchPage, ReportPlanSaysHowTheAnchorsAreNumberedWhereItLeavesANumberOut
         {"footing-40-studs-4x3-key", false, 4, 3, 6, 0.5f, 40, ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.picture);
-        auto& p = projectData();
         const std::int16_t n = c.circle ? c.alongX : static_cast<std::int16_t>(c.alongX * c.alongZ);
-        designtest::newCastInProject(std::vector<designtest::AnchorSpec>(n, {0, 0}));
-        auto& a = p.AnchorData;
-        if (c.circle) {
-            a.AnchorPattern = 1;
-            a.BoltCircleDiameter = c.spacing;
-            a.BoltCircleStartAngle = 0;
-        } else {
-            a.AnchorPattern = 0;
-            a.AnchorsAlongX = c.alongX;
-            a.AnchorsAlongZ = c.alongZ;
-            a.SpacingX = a.SpacingZ = c.spacing;
-            p.GroupCentre.AllGridNodes = 1;
-        }
-        for (auto& props : a.AnchorProps)
-            props.Diameter = c.diameter;
-        p.MemberData.MemberType = "Footing";
-        p.MemberData.EnableReinfParameters = kelvarin::flagFalse;
-        a.Concrete.Width = a.Concrete.Length = c.size;
-        a.Concrete.Height = 24;
-        designtest::addLoads(-10, 2);
-        ASSERT_EQ(kelvarin::geometry::ComputeAnchorCoordinates(a, p.GroupCentre), 0);
-        ASSERT_TRUE(kelvarin::design::RunDesign()) << testing::PrintToString(shell.messages);
-        const auto path = SavePlanSketchPicture(projectData());
-        ASSERT_TRUE(path.has_value());
-        const auto look =
-            testsupport::testOutputDir() / (std::string("frmSketch-report-") + c.picture + ".png");
-        EXPECT_TRUE(QImage(QString::fromStdString(path->string()), "BMP")
-                        .save(QString::fromStdString(look.string()), "PNG"));
+        ASSERT_NO_FATAL_FAILURE(
+            runPlanLayout({c.picture, c.circle, c.alongX, c.alongZ, c.spacing, c.diameter, c.size}));
+        const auto& a = projectData().AnchorData;
         frmSketch page{projectData()};
         page.Load();
         std::set<int> unnumbered;
