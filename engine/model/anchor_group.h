@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -183,12 +184,16 @@ public:
     float BoltCircleShearSideDistance() const { return boltCircleShearSideDistance_; }
     // Result of a bolt circle: what its projected area Avc for shear along X or Z is worked out
     // from (D.6.2.1): the edge distance ca1 toward the loaded face, the ca1 taken where the member
-    // is narrow or thin (D.6.2.4), which Avco = 4.5 ca1^2 takes, and the width and depth of Avc.
+    // is narrow or thin (D.6.2.4), which Avco = 4.5 ca1^2 takes, and the width and depth of Avc;
+    // in a round or octagonal member also the radius of the circle, where ca1 is measured from
+    // and its anchors in shear stand for the area the member's outline holds, and that area.
     struct BoltCircleShearArea {
         float ca1 = 0;
         float ca1Used = 0;
         float width = 0;
         float depth = 0;
+        float front = 0;
+        std::optional<float> held;
     };
     BoltCircleShearArea BoltCircleShearAreaOf(bool alongX) const {
         return alongX ? boltCircleShearAreaX_ : boltCircleShearAreaZ_;

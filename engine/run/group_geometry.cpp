@@ -416,23 +416,67 @@ double RoundOutline::heldShearArea(double along, const std::vector<double>& acro
         return 0;
     // f(t), the distance from the anchors' line to the outline at the offset t.
     const auto f = [&](double t) { return distanceAlong(along, t); };
-    // The offsets an anchor at t0 reaches, |t - t0| <= 1.5 f(t): an interval about t0, since
-    // 1.5 f(t) - |t - t0| is concave where f is positive. Its ends are found by halving toward
-    // the outline, each kept on the inner side of its step.
+    // The offsets an anchor at t0 reaches, those where f(t) > 0 and |t - t0| <= 1.5 f(t): an
+    // interval, since 1.5 f(t) - |t - t0| is concave where f is positive. Its ends are found by
+    // halving toward the outline from a point within it, each kept on the inner side of its step.
+    const auto reaches = [&](double t, double t0) {
+        const double ahead = f(t);
+        return ahead > 0 && kBreakoutSpread * ahead >= std::fabs(t - t0);
+    };
+    // That point: the anchor itself where the outline stands ahead of it. A point ahead of the
+    // outline but within its width (where a circle's front line takes an anchor beside it)
+    // reaches back into it about the offset where 1.5 f(t) - |t - t0| is largest, less the
+    // farther it stands, so that the area changes by degrees as it passes the outline; one
+    // beyond the outline across the travel, or one the outline stands behind at every offset,
+    // reaches nothing.
+    const auto startOf = [&](double t0) -> std::optional<double> {
+        if (f(t0) > 0)
+            return t0;
+        if (!(std::fabs(t0) < radius) || !(f(0) > 0))
+            return std::nullopt;
+        // The outline stands ahead of the line for |t| < e, alike on both sides.
+        double inside = 0;
+        double beyond = std::fabs(t0);
+        for (int i = 0; i < kHalvings; ++i) {
+            const double middle = (inside + beyond) / 2;
+            if (middle == inside || middle == beyond)
+                break;
+            if (f(middle) > 0)
+                inside = middle;
+            else
+                beyond = middle;
+        }
+        const auto depth = [&](double t) { return kBreakoutSpread * f(t) - std::fabs(t - t0); };
+        double low = -inside;
+        double high = inside;
+        for (int i = 0; i < 2 * kHalvings; ++i) { // thirds of a concave function's span
+            const double a = low + (high - low) / 3;
+            const double b = high - (high - low) / 3;
+            if (depth(a) < depth(b))
+                low = a;
+            else
+                high = b;
+        }
+        const double deepest = (low + high) / 2;
+        if (!reaches(deepest, t0))
+            return std::nullopt;
+        return deepest;
+    };
     std::vector<std::pair<double, double>> spans;
     for (const double t0 : across) {
-        if (!(f(t0) > 0))
-            continue; // on or beyond the outline: no breakout within it
-        double ends[2] = {t0, t0};
+        const std::optional<double> start = startOf(t0);
+        if (!start)
+            continue;
+        double ends[2] = {*start, *start};
         for (const int side : {0, 1}) {
             const double sign = side == 0 ? -1.0 : 1.0;
-            double inner = t0;
+            double inner = *start;
             double outer = sign * radius;
             for (int i = 0; i < kHalvings; ++i) {
                 const double middle = (inner + outer) / 2;
                 if (middle == inner || middle == outer)
                     break;
-                if (kBreakoutSpread * f(middle) >= sign * (middle - t0))
+                if (reaches(middle, t0))
                     inner = middle;
                 else
                     outer = middle;

@@ -94,7 +94,10 @@ struct RoundOutline {
     // distanceAlong(along, t) ahead of it, and spreads 1.5 f(t) to either side and 1.5 f(t)
     // deep: the outline holds the offsets within 1.5 f(t) of an anchor, each min(1.5 f(t), ha)
     // deep. Exact for a row of anchors across the shear; of anchors standing at several
-    // positions along it, the one nearest the face given, no more than they hold.
+    // positions along it, the one nearest the face given, no more than they hold. A point
+    // `along` that stands ahead of the outline, within its width across the travel, reaches back
+    // into it by the same rule (the area changes by degrees as the point passes the outline);
+    // one beyond the outline across the travel holds nothing.
     double heldShearArea(double along, const std::vector<double>& across, double ha) const;
 };
 

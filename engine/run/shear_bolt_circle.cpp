@@ -10,10 +10,12 @@
 #include "engine/model/member.h"
 #include "engine/run/anchor_group_run.h"
 #include "engine/run/carry_on.h"
+#include "engine/run/group_geometry.h"
 #include "engine/run/shear_run.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -82,13 +84,23 @@ AnchorGroupShearRun::WorkOutBoltCircleGeometry(ShearAxis axis) {
         }
     }
     g.width = toSingle(std::min(width, double(memberSize)));
+    // A round or octagonal member's face falls back beside the front of the circle, where ca1 is
+    // measured from: of the breakout of the anchors in shear standing there, each at its own
+    // offset across the shear, the outline holds no more than it reaches (D.6.2.1).
+    carryOn([&] {
+        if (const std::optional<RoundOutline> outline = ShearBreakoutOutline()) {
+            g.front = radius;
+            g.held = toSingle(
+                outline->heldShearArea(radius, across, require(engineState().gGeometry).Height));
+        }
+    });
     return g;
 }
 
 void AnchorGroupShearRun::KeepBoltCircleShearArea(const BoltCircleGeometry& g, ShearAxis axis) {
     collAnchors::BoltCircleShearArea& kept =
         axis == ShearAxis::X ? group_.boltCircleShearAreaX_ : group_.boltCircleShearAreaZ_;
-    kept = {g.ca1, g.ca1e, g.width, 0};
+    kept = {g.ca1, g.ca1e, g.width, 0, g.front, g.held};
     // The depth of Avc: 1.5 ca1, at most the member's thickness (D.6.2.1).
     carryOn(
         [&] { kept.depth = CapAtOneAndHalf(g.ca1Area, require(engineState().gGeometry).Height); });
@@ -100,6 +112,9 @@ void AnchorGroupShearRun::ComputeBoltCircleShearArea(float& area, ShearAxis axis
     carryOn([&] { g = WorkOutBoltCircleGeometry(axis); });
     // Avc = E(ha) x width: no deeper than the member (D.6.2.1).
     carryOn([&] { area = GetThicknessLimitedWidth(g.ca1Area, g.width); });
+    // Never more than a round or octagonal member's outline holds.
+    if (g.held && *g.held < area)
+        area = *g.held;
     carryOn([&] {
         const float limit = toSingle(double(g.shearCount) * ComputeSingleAnchorShearArea(g.ca1e));
         if (limit < area)

@@ -33,6 +33,7 @@ class clsStripResult;
 class collShearBreakOutLoads;
 class collStripResults;
 struct AnchorGroupRunFields;
+struct RoundOutline;
 
 // The shear direction a routine serves. X: the shear ShearX, carried by the strips of XStrips
 // (anchors sharing one X, listed along Z), its eccentricity ShearEccentricityX and the strip
@@ -166,8 +167,8 @@ public:
 
     // --- Shear breakout of circular patterns ---
     // Avc of the circle for shear along the axis, E(ha) x the width its anchors in shear span
-    // across that shear, bounded by the member and at most nV Avco (D.6.2.1), and
-    // ShearAnchorFraction.
+    // across that shear, bounded by the member and at most nV Avco and what a round or octagonal
+    // member's outline holds (D.6.2.1), and ShearAnchorFraction.
     void ComputeBoltCircleShearArea(float& area, ShearAxis axis = ShearAxis::X);
     // The combination's breakout strength of the circle in the direction whose shear uses more
     // of its own strength, from the areas Avc of shear along X and along Z.
@@ -242,13 +243,20 @@ private:
     // member (D.6.2.4) with the spacing of the anchors across that shear, the edge distance of
     // the area, and the width across the shear that the anchors in shear span with 1.5 ca1
     // either side, within the member.
+    // In a round or octagonal member also the circle's radius, where ca1 is measured from, and
+    // the Avc that the member's outline holds of the anchors in shear standing there.
     struct BoltCircleGeometry {
         float ca1 = 0, ca2a = 0, ca2b = 0, ca1e = 0, ca1Area = 0, width = 0;
         std::int32_t shearCount = 0;
+        float front = 0;
+        std::optional<float> held;
     };
     BoltCircleGeometry WorkOutBoltCircleGeometry(ShearAxis axis);
     // Keeps for the reports what the bolt circle's Avc along the axis is worked out from.
     void KeepBoltCircleShearArea(const BoltCircleGeometry& g, ShearAxis axis);
+    // The outline of a round or octagonal member that bounds the shear breakout's Avc (D.6.2.1);
+    // none in another member, or where the person gives the edge distances.
+    std::optional<RoundOutline> ShearBreakoutOutline();
     struct StripGeometryOfDirection {
         const skelmar::collStrips* strips = nullptr;
         std::string direction;

@@ -472,15 +472,20 @@ float AnchorGroupShearRun::ComputeStripShearArea(const skelmar::clsStrip& strip,
     return GetThicknessLimitedWidth(ca1, toSingle(width));
 }
 
-std::optional<float> AnchorGroupShearRun::OutlineHeldShearArea(const skelmar::clsStrip& strip,
-                                                               const std::string& direction) {
+std::optional<RoundOutline> AnchorGroupShearRun::ShearBreakoutOutline() {
     // The person's edge distances stand for the member's.
     if (group_.considerUserShearEdgeDistances_)
         return std::nullopt;
     const cGeometry& geometry = require(engineState().gGeometry);
-    const auto outline = roundOutline(geometry.Shape(), geometry.Radius(), geometry.Width());
+    return roundOutline(geometry.Shape(), geometry.Radius(), geometry.Width());
+}
+
+std::optional<float> AnchorGroupShearRun::OutlineHeldShearArea(const skelmar::clsStrip& strip,
+                                                               const std::string& direction) {
+    const auto outline = ShearBreakoutOutline();
     if (!outline)
         return std::nullopt;
+    const cGeometry& geometry = require(engineState().gGeometry);
     const skelmar::collMembers& members = require(strip.oMembers);
     const long k = members.Count();
     std::vector<signed char> scratch;

@@ -87,9 +87,15 @@ TEST(BoltCircleLoads, EightAnchorsUnderMomentsAndAxialLoad) {
     // z in [-10.243, 10.243] for x in [-10.243, 1.757], each cut by the circle of radius 12:
     // 247.28 (the sum, over x steps of 0.00012 in, of the covered chord lengths), the smallest
     // of the combinations.
-    // Shear: 1.5 x ca1 x D = 1.5 x 6 x 24 = 216, below 4.5 x 8 x 6^2 = 1296 and the member.
+    // Shear: a flat face would hold 1.5 x ca1 x D = 1.5 x 6 x 24 = 216, below 4.5 x 8 x 6^2 =
+    // 1296 and the member; the round member's face falls back beside the circle's front, 6 from
+    // the centre, where the anchors in shear are taken at their offsets 0, +-4.243 and +-6
+    // (D.6.2.1). The front one reaches |t| = 6.3103 (3.25 t^2 + 18 t - 243 = 0), which holds the
+    // others; those at +-6 reach out to t - 6 = 1.5 (sqrt(144 - t^2) - 6): 3.25 t^2 + 6 t - 315
+    // = 0, t = (-6 + 64.2729) / 6.5 = 8.9651. Over |t| <= 8.9651 the integral of sqrt(144 - t^2)
+    // is 2 x (35.7558 + 60.7443) = 193.000: Avc = 1.5 x (193.000 - 6 x 17.9301) = 128.13.
     EXPECT_TRUE(withinHalfPercent(tensileArea, 247.28)) << tensileArea;
-    EXPECT_TRUE(withinHalfPercent(shearArea, 216));
+    EXPECT_TRUE(withinHalfPercent(shearArea, 128.13)) << shearArea;
 }
 
 TEST(BoltCircleLoads, PerAnchorLoads) {

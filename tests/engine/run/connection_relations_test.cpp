@@ -14,8 +14,9 @@
 // the steps of ACI 318's text. Headed anchors just under and just over 0.4 hef from a face read
 // the side-face blowout of D.5.4 as worked in the test, on both sides of the step. In round and
 // octagonal members no shear ca1, an anchor's own or a strip's, reaches beyond the member's
-// outline along the shear, and no strip's Avc passes the breakout its outline holds. Under the
-// mirror image and the quarter turn each anchor's own single-anchor breakout follows the anchor.
+// outline along the shear, and no strip's or bolt circle's Avc passes the breakout its outline
+// holds. Under the mirror image and the quarter turn each anchor's own single-anchor breakout
+// follows the anchor.
 // A shear component added square to the one a
 // combination has, either way, lowers no shear ratio and moves no anchor's breakout parallel to
 // an edge (D.6.2.1(c): a shear runs along both faces of the other axis, whichever way a shear
@@ -227,6 +228,8 @@ struct Seen {
     // position in Connection::loads, from 0; -1 none) whose shear the rows are worked for.
     std::vector<AnchorSeen> anchors;
     long anchorCombination = -1;
+    // Of a bolt circle, each combination's Avc and the axis ("X" or "Z") it is worked along.
+    std::vector<std::pair<float, std::string>> circleAreas;
 };
 
 void addAnchor(collAnchors& group, const Connection& c, std::int16_t id, Point p) {
@@ -357,6 +360,11 @@ Seen run(const Connection& c, const Inspect& inspect = {}) {
         }
         s.carried = group.CombinationCarried(k);
         seen.combinations.push_back(std::move(s));
+        if (c.pattern == cvShape::Circular &&
+            k < static_cast<long>(fields.CombGroupShearArea.size()) &&
+            k < static_cast<long>(fields.CombShearDirection.size()))
+            seen.circleAreas.emplace_back(fields.CombGroupShearArea[static_cast<std::size_t>(k)],
+                                          fields.CombShearDirection[static_cast<std::size_t>(k)]);
     }
     return seen;
 }
@@ -1532,7 +1540,9 @@ double heldAcross(const Connection& c, const std::vector<Point>& row, std::strin
 // either face it is worked for, and the ca1 of each strip's breakout in every combination against
 // the anchor whose Vb the strip takes (a strip's ca1 is its nearest anchor's, never beyond any of
 // its anchors'); and no strip's Avc is more than the breakout of its anchors that the outline
-// holds (the anchors standing where the anchor of its Vb stands along the shear).
+// holds (the anchors standing where the anchor of its Vb stands along the shear), nor a bolt
+// circle's Avc more than the outline holds of its anchors taken on the circle's front line, its
+// radius from the centre along the shear, where its ca1 is measured from.
 std::optional<std::string> checkShearWithinOutline(const Connection& c) {
     if (c.member != cvShape::Circular && c.member != cvShape::Octagonal)
         return std::nullopt;
@@ -1566,7 +1576,7 @@ std::optional<std::string> checkShearWithinOutline(const Connection& c) {
             out << "  " << what << " toward " << direction << ": Avc " << avc << ", the outline "
                 << "holds " << known->second << "\n";
     };
-    run(c, [&](const collAnchors& group) {
+    const Seen seen = run(c, [&](const collAnchors& group) {
         std::vector<Point> byId(static_cast<std::size_t>(group.Count() + 1));
         for (const auto& anchor : group) {
             const Point p{anchor->X, anchor->Z};
@@ -1597,6 +1607,21 @@ std::optional<std::string> checkShearWithinOutline(const Connection& c) {
                          strip->GroupAnchorAreaAv);
                 }
     });
+    const float front = c.circleDiameter / 2;
+    for (const std::string axis : {"X", "Z"}) {
+        if (c.pattern != cvShape::Circular)
+            break;
+        std::vector<Point> row;
+        for (const Point& p : c.anchors)
+            row.push_back(axis == "X" ? Point{front, p.z} : Point{p.x, front});
+        const double outline = heldAcross(c, row, axis, steps);
+        const double slack = 2.0 * row.size() * c.width / steps * c.height + 1e-4 * outline;
+        for (std::size_t i = 0; i < seen.circleAreas.size(); ++i)
+            if (const auto& [avc, along] = seen.circleAreas[i];
+                along == axis && avc > outline + slack)
+                out << "  combination " << i + 1 << ", the circle along " << axis << ": Avc "
+                    << avc << ", the outline holds " << outline << "\n";
+    }
     if (out.str().empty())
         return std::nullopt;
     return "shear edge distances or areas beyond the member's outline\n" + out.str();
@@ -2108,8 +2133,9 @@ std::vector<RelationCase> relationCases() {
                 family == Family::BoltCircles || family == Family::CirclesUnticked;
             if (relation == Relation::CircleArea && !circle)
                 continue;
-            // The grids and layouts in round and octagonal members.
-            if (relation == Relation::ShearWithinOutline && family != Family::RoundMembers)
+            // The grids and layouts in round and octagonal members, and the bolt circles.
+            if (relation == Relation::ShearWithinOutline && family != Family::RoundMembers &&
+                family != Family::BoltCircles)
                 continue;
             if ((family == Family::ManyUnticked || family == Family::NearLines) &&
                 relation != Relation::RigidPlate && relation != Relation::StaticsUnticked)

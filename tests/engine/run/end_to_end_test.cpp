@@ -184,10 +184,17 @@ TEST(EndToEnd, EightAnchorBoltCircle) {
 
     // Shear: ca1 = 15 - 9 = 6 in to the X faces; the anchors at Z = +-9 stand 15 - 9 = 6 in
     // from the pier's face across the shear, so ca2 = 6 < 1.5 ca1 = 9 and psi_ed = 0.7 + 0.3 x
-    // 6 / 9 = 0.9. Avc = 1.5 x 6 x 30 = 270 (9 either side of the anchors from Z = -9 to 9
-    // reaches both faces; 9 < ha 48; below 8 x 4.5 x 36 and the pier's area); Avco = 162.
-    // Vb = 7 (6 / 0.75)^0.2 sqrt(0.75) sqrt(5000) 6^1.5 = 9.5490; Vcbg = 270 / 162 x 0.9 x
-    // 9.5490 = 14.3235; x 0.70 = 10.0265. Steel 8 x 11.6232 x 0.65 = 60.4406.
+    // 6 / 9 = 0.9. A flat face would hold 1.5 x 6 x 30 = 270 (9 either side of the anchors from
+    // Z = -9 to 9 reaches both faces; 9 < ha 48; below 8 x 4.5 x 36 and the pier's area); the
+    // pier's face falls back beside the circle's front, 9 from the centre, where the anchors in
+    // shear are taken at their offsets 0, +-6.364 and +-9 (D.6.2.1): the front one reaches |t|
+    // = 6.6603 (3.25 t^2 + 27 t - 324 = 0), those at +-9 from t = 0 (9 - t = 1.5 (sqrt(225 -
+    // t^2) - 9): 3.25 t^2 - 45 t = 0) out to t - 9 = 1.5 (sqrt(225 - t^2) - 9): 3.25 t^2 + 9 t
+    // - 486 = 0, t = (-9 + 79.9937) / 6.5 = 10.9221. Over |t| <= 10.9221 the integral of
+    // sqrt(225 - t^2) is 2 x (56.1474 + 91.7557) = 295.806: Avc = 1.5 x (295.806 - 9 x 21.8442)
+    // = 148.81 (was 270); Avco = 162.
+    // Vb = 7 (6 / 0.75)^0.2 sqrt(0.75) sqrt(5000) 6^1.5 = 9.5490; Vcbg = 148.81 / 162 x 0.9 x
+    // 9.5490 = 7.8945; x 0.70 = 5.5261 (was 10.0265). Steel 8 x 11.6232 x 0.65 = 60.4406.
     // Tension: edges 6 and 12 within 1.5 x 10: hef' = 12 / 1.5 = 8; ANco = 576. Each anchor's
     // segment: the cones meet (24 > chord 18 sin 22.5 = 6.888), ri = 9 (9 - 12 < 0): 225 x pi / 8
     // - 4.5 x 18 sin 22.5 = 88.3573 - 30.9973 = 57.3600; ANc = 8 x 57.36 = 458.88.
@@ -195,19 +202,19 @@ TEST(EndToEnd, EightAnchorBoltCircle) {
     // 0.85 x 38.4 = 26.0031; x 0.70 = 18.2022. Pryout 2 x 26.0031 x 0.70 = 36.4044.
     for (long c = 1; c <= 2; ++c) {
         const cAnchorCapacity& r = run.result(c);
-        EXPECT_TRUE(withinHalfPercent(r.GroupShearConcBreakOutStrength, 10.0265)) << c;
+        EXPECT_TRUE(withinHalfPercent(r.GroupShearConcBreakOutStrength, 5.5261)) << c;
         EXPECT_TRUE(withinHalfPercent(r.GroupShearSteelStrength, 60.4406)) << c;
         EXPECT_TRUE(withinHalfPercent(r.GroupShearPryoutStrength, 36.4044)) << c;
         EXPECT_EQ(r.GovernShearConcStrength, "SHEARCONCBREAKOUT") << c;
-        EXPECT_TRUE(withinHalfPercent(r.GovernShearCapacityX, 10.0265)) << c;
-        EXPECT_TRUE(withinHalfPercent(r.GovernShearCapacityZ, 10.0265)) << c;
+        EXPECT_TRUE(withinHalfPercent(r.GovernShearCapacityX, 5.5261)) << c;
+        EXPECT_TRUE(withinHalfPercent(r.GovernShearCapacityZ, 5.5261)) << c;
         EXPECT_EQ(r.GovernTensileConcStrength, "TENSILECONCBREAKOUT") << c;
         EXPECT_TRUE(withinHalfPercent(r.GovernTensileCapacity, 18.2022)) << c;
     }
-    // 6 / 10.0265 = 0.59841 along X; 8 / 10.0265 = 0.79789 along Z and 16 / 18.2022 = 0.87901.
-    EXPECT_TRUE(withinHalfPercent(run.result(1).ShearInteractionRatio(), 0.59841));
+    // 6 / 5.5261 = 1.08576 along X; 8 / 5.5261 = 1.44767 along Z and 16 / 18.2022 = 0.87901.
+    EXPECT_TRUE(withinHalfPercent(run.result(1).ShearInteractionRatio(), 1.08576));
     EXPECT_EQ(run.result(1).TensileInteractionRatio(), 0);
-    EXPECT_TRUE(withinHalfPercent(run.result(2).ShearInteractionRatioZ, 0.79789));
+    EXPECT_TRUE(withinHalfPercent(run.result(2).ShearInteractionRatioZ, 1.44767));
     EXPECT_TRUE(withinHalfPercent(run.result(2).TensileInteractionRatio(), 0.87901));
     // Behind them: hef' = 8 (the bolt circle has no spacings), psi_ed,N 0.85 and the basic
     // shear strength Vb 9.5490 on every anchor. Combination 1 puts no anchor in tension; the
@@ -235,7 +242,7 @@ TEST(EndToEnd, EightAnchorBoltCircle) {
     EXPECT_EQ(run.group().GoverningShearLoadComb(), 2);
     EXPECT_EQ(run.group().GoverningTensileLoadComb(), 2);
     EXPECT_EQ(run.group().GoverningUltLoadCombShearBreakOut(), 2);
-    EXPECT_FLOAT_EQ(run.shearArea, 270);
+    EXPECT_TRUE(withinHalfPercent(run.shearArea, 148.81));
     EXPECT_TRUE(withinHalfPercent(run.tensileArea, 458.88));
     EXPECT_FLOAT_EQ(run.group().LimitingShearEdgeDistanceC1X(), 6);
     EXPECT_TRUE(withinHalfPercent(run.group().SingleAnchorShearArea(), 162));

@@ -342,6 +342,13 @@ TEST(HeldShearArea, ACurvedFaceHoldsLessThanAFlatOne) {
         // 2 x 1.5 x ((10.971 - 4.971)^2 - (10.971 - 6.5823)^2) / 2 = 3 x (36 - 19.257) / 2 =
         // 25.114 on the chamfers: 114.58.
         {"octagon, ca1 6", true, 6, {0}, 24, 114.58},
+        // A point ahead of the outline, as a circle's front line 6 from the centre takes an
+        // anchor at t0 = 11 beside it (6^2 + 11^2 = 157 > 144): its breakout reaches back where
+        // 11 - t <= 1.5 (sqrt(144 - t^2) - 6), (20 - t)^2 / 2.25 = 144 - t^2, 3.25 t^2 - 40 t +
+        // 76 = 0: t = (40 -+ 24.7386) / 6.5 = 2.3479 to 9.9598, where the outline stands ahead
+        // (|t| < sqrt(108) = 10.392); the integral of sqrt(144 - t^2) between them is (33.333 +
+        // 70.493) - (13.815 + 14.179) = 75.832; Avc = 1.5 x (75.832 - 6 x 7.6119) = 45.24.
+        {"circle, a point ahead of the outline", false, 6, {11}, 24, 45.24},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -350,9 +357,17 @@ TEST(HeldShearArea, ACurvedFaceHoldsLessThanAFlatOne) {
         const RoundOutline outline{c.octagon, 12};
         EXPECT_NEAR(outline.heldShearArea(c.along, c.across, c.ha), c.expected, 0.01);
     }
-    // An anchor on the outline, or past it, has no breakout within it.
+    // An anchor on the outline with none of it ahead, or past it across the shear, has no
+    // breakout within it.
     EXPECT_EQ(RoundOutline({false, 12}).heldShearArea(12, {0}, 24), 0);
     EXPECT_EQ(RoundOutline({true, 12}).heldShearArea(3, {12.5}, 24), 0);
+    // A point passing the outline ahead of it, at t0 = sqrt(144 - 36) = 10.392 of the line 6
+    // from the centre, changes the area by degrees: 52.5 either side (by the midpoint rule).
+    const double edge = std::sqrt(108.0);
+    for (const double t0 : {edge - 1e-3, edge + 1e-3})
+        EXPECT_NEAR(RoundOutline({false, 12}).heldShearArea(6, {t0}, 24),
+                    heldByMidpoints(false, 12, 6, {t0}, 24), 0.01)
+            << t0;
 }
 
 TEST(RoundOutlineDistances, SquareToTheLeastDistanceAlongTheTangent) {

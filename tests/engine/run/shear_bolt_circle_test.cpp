@@ -5,8 +5,10 @@
 #include "engine/run/shear_run.h"
 #include "run_model.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace grendolt::testing {
 namespace {
@@ -14,7 +16,8 @@ namespace {
 // Four 3/4 in headed bolts (hef 4 in) on a 12 in circle in a 40 x 40 in member (or a member of
 // the size given, with the anchors left to the test).
 struct CircleModel : RunModel {
-    explicit CircleModel(float size = 40) : RunModel(cvShape::Rectangular, size, size) {
+    explicit CircleModel(float size = 40, cvShape member = cvShape::Rectangular)
+        : RunModel(member, size, size) {
         group().PatternShape = cvShape::Circular;
         if (size == 40) {
             anchor(1, 6, 0);
@@ -217,6 +220,101 @@ TEST(BoltCircleShear, QuarterTurnTakesEachDirectionsOwnSpread) {
             << f.CombShearBreakoutStrength[1];
         EXPECT_TRUE(withinHalfPercent(f.CombShearLoadRatio[1], c.ratio));
         EXPECT_TRUE(withinHalfPercent(f.CombSingleShearArea[1], 450));
+    }
+}
+
+// The breakout area a round member of radius r (an octagon of flats r from its centre) holds of
+// anchors standing on the line `front` from its centre along the shear, at the offsets `across`
+// it, in a member ha thick, by the midpoint rule: at each offset t the outline stands f(t) =
+// F(t) - front ahead of the line (F of a circle sqrt(r^2 - t^2), of an octagon min(r, r sqrt(2)
+// - |t|)), and t lies in an anchor's breakout where f(t) > 0 and |t - t0| <= 1.5 f(t), min(1.5
+// f(t), ha) deep (D.6.2.1).
+double heldByMidpoints(bool octagon, double r, double front, const std::vector<double>& across,
+                       double ha) {
+    constexpr int steps = 100000;
+    const double h = 2 * r / steps;
+    double area = 0;
+    for (int i = 0; i < steps; ++i) {
+        const double t = -r + (i + 0.5) * h;
+        const double face =
+            octagon ? std::min(r, r * std::sqrt(2.0) - std::fabs(t)) : std::sqrt(r * r - t * t);
+        const double f = face - front;
+        if (f > 0 && std::any_of(across.begin(), across.end(),
+                                 [&](double t0) { return std::fabs(t - t0) <= 1.5 * f; }))
+            area += std::min(1.5 * f, ha) * h;
+    }
+    return area;
+}
+
+// Four 3/4 in headed bolts (hef 4) on an 18 in circle at (9, 0), (0, 9), (-9, 0) and (0, -9) in a
+// member 24 in across, 100 deep: ca1 = 12 - 9 = 3 from the circle's front, and the sides as near
+// (ca2 = 3). The flat breakout of the circle: 1.5 ca1 = 4.5 either side of the anchors across the
+// shear at -9, 0, 0 and 9, within the side faces at +-(9 + 3): b = 24, d = 4.5, b d = 108, under
+// nV Avco = 4 x 4.5 x 3^2 = 162 (D.6.2.1). A round or octagonal member's face falls back beside
+// the front: the anchors in shear taken on the front line 9 from the centre, each at its own
+// offset, the outline holds less.
+// Vb = 7 (4 / 0.75)^0.2 sqrt(0.75) sqrt(4000) 3^1.5 / 1000 = 0.535857 x 5.196152 = 2.78439;
+// psi ed,V = 0.7 + 0.3 x 3 / 4.5 = 0.9, psi h,V = 1 (ha 100), psi ec,V = psi c,V = 1; Vcbg =
+// Avc / 40.5 x 0.9 x 2.78439.
+TEST(BoltCircleShear, ARoundOrOctagonalMemberHoldsNoMoreOfTheBreakoutThanItsOutline) {
+    struct Case {
+        const char* what;
+        cvShape member;
+        bool personsEdges;
+        double area, strength;
+    };
+    const Case cases[] = {
+        // Circle: of the anchors at -9 and 9 the front line stands beyond the outline (9^2 + 9^2
+        // > 144) and reaches back into none of it, since 9 - t <= 1.5 (sqrt(144 - t^2) - 9)
+        // nowhere. The front anchor reaches t where t = 1.5 (sqrt(144 - t^2) - 9): 3.25 t^2 + 27 t
+        // - 141.75 = 0, t = 3.6481; the integral of sqrt(144 - t^2) to it is 3.6481 x 11.4320 /
+        // 2 + 72 asin(3.6481 / 12) = 20.853 + 22.240 = 43.093; Avc = 2 x 1.5 x (43.093 - 9 x
+        // 3.6481) = 30.78 (for 108); Vcbg = 30.78 / 40.5 x 0.9 x 2.78439 = 1.9046 (for 6.6825).
+        {"round", cvShape::Circular, false, 30.78, 1.9046},
+        // Octagon: its face square to the shear spans |t| <= 12 (sqrt 2 - 1) = 4.9706, past the
+        // 4.5 the front anchor spreads, and on the chamfers f = 16.9706 - |t| - 9. The anchors
+        // at -9 and 9, beyond the chamfers on the front line, reach back where 9 - |t| <= 1.5 f:
+        // on the flat from 4.5, on the chamfers while 9 - t <= 1.5 (7.9706 - t), t <= 5.9117.
+        // Avc = 2 x 4.9706 x 4.5 on the flat + 2 x 1.5 x (3^2 - 2.0589^2) / 2 on the chamfers =
+        // 44.735 + 7.141 = 51.876; Vcbg = 51.876 / 40.5 x 0.9 x 2.78439 = 3.2099.
+        {"octagonal", cvShape::Octagonal, false, 51.876, 3.2099},
+        // The person's edge distances (3 either side) stand for the member's: b d = 108 stands,
+        // Vcbg = 108 / 40.5 x 0.9 x 2.78439 = 6.6825.
+        {"round, the person's edge distances", cvShape::Circular, true, 108, 6.6825},
+    };
+    // The areas by the midpoint rule agree with those worked out above.
+    EXPECT_NEAR(heldByMidpoints(false, 12, 9, {-9, 0, 0, 9}, 100), 30.78, 0.01);
+    EXPECT_NEAR(heldByMidpoints(true, 12, 9, {-9, 0, 0, 9}, 100), 51.876, 0.01);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CircleModel model(24, c.member);
+        const float points[4][2] = {{9, 0}, {0, 9}, {-9, 0}, {0, -9}};
+        for (std::int16_t i = 0; i < 4; ++i)
+            model.anchor(toInteger16(i + 1), points[i][0], points[i][1]);
+        AnchorGroupRunFields& f = model.fields();
+        f.ShearEdgeDistMinX = f.LimitedShearEdgeDistX = 3;
+        f.ShearEdgeDistZ1 = f.ShearEdgeDistZ2 = 3;
+        model.group().setConsiderUserShearEdgeDistances(c.personsEdges);
+        AnchorGroupShearRun shear(model.group());
+        float areaX = 0, areaZ = 0, psi6 = 0;
+        shear.ComputeBoltCircleShearArea(areaX, ShearAxis::X);
+        shear.ComputeBoltCircleShearArea(areaZ, ShearAxis::Z);
+        EXPECT_NEAR(areaX, c.area, 0.01);
+        EXPECT_NEAR(areaZ, c.area, 0.01);
+        cLoads& combination = model.resolvedCombination(1, 5, 0);
+        shear.ComputeCircularShearBreakout(combination, areaX, areaZ, psi6);
+        EXPECT_NEAR(f.CombGroupShearArea[1], c.area, 0.01);
+        EXPECT_NEAR(f.CombShearBreakoutStrength[1], c.strength, 5e-4);
+        // What the reports print it from: the flat b and d, and where the outline bounds Avc the
+        // circle's radius and the area it holds.
+        const auto kept = model.group().BoltCircleShearAreaOf(true);
+        EXPECT_NEAR(kept.width, 24, 1e-4);
+        EXPECT_NEAR(kept.depth, 4.5, 1e-4);
+        EXPECT_EQ(kept.held.has_value(), !c.personsEdges);
+        if (kept.held) {
+            EXPECT_NEAR(kept.front, 9, 1e-4);
+            EXPECT_NEAR(*kept.held, c.area, 0.01);
+        }
     }
 }
 
