@@ -1671,7 +1671,9 @@ void writeParallelLines(BasisLines& line, const ShearBreakoutBasis& b) {
 
 // What a bolt circle's Av and Avo are worked from (D.6.2.1): the edge distance ca1 toward the
 // loaded face, the ca1 taken in a narrow or thin member (D.6.2.4), which Avo takes, and the width
-// and depth of Av; n the anchors in shear of the steel lines above.
+// and depth of Av; in a round or octagonal member also the circle's radius, where ca1 is measured
+// from, and the area the member's outline holds of the breakout of the anchors in shear taken
+// there; n the anchors in shear of the steel lines above.
 void writeCircleAreaInputs(BasisLines& line, const grendolt::collAnchors::BoltCircleShearArea& a) {
     clsExcelReport& report = line.report;
     line.next(1);
@@ -1690,6 +1692,11 @@ void writeCircleAreaInputs(BasisLines& line, const grendolt::collAnchors::BoltCi
     line.valueLine("b = Width of Av, 1.5*Ca1 either side of the anchors = ",
                    roundedToPattern(a.width));
     line.valueLine("d = Depth of Av, 1.5*Ca1 at most ha = ", roundedToPattern(a.depth));
+    if (!a.held)
+        return;
+    line.valueLine("R = Bolt circle radius, from the member's centre = ",
+                   roundedToPattern(a.front));
+    line.valueLine("Av,held = Av the member's outline holds at R = ", roundedToPattern(*a.held));
 }
 
 // The areas, Vb and phi, the strength of the governing strip (or bolt circle) that they give,
@@ -1714,8 +1721,11 @@ void writeBreakoutStrengthLines(BasisLines& line, const ShearBreakoutBasis& b) {
     if (b.circleArea)
         writeCircleAreaInputs(line, *b.circleArea);
     line.next(1);
-    line.text("C", b.circleArea ? "Av = b*d, at most n*Avo = "
-                                : "Av = Projected group shear concrete failure area ");
+    const char* const circleCaption = b.circleArea && b.circleArea->held
+                                          ? "Av = b*d, at most n*Avo and Av,held = "
+                                          : "Av = b*d, at most n*Avo = ";
+    line.text("C",
+              b.circleArea ? circleCaption : "Av = Projected group shear concrete failure area ");
     line.value(textOf(b.av));
     line.reference(report.EquationReferences[Equation::AVc]);
     line.next(1);

@@ -1,7 +1,9 @@
 // The printed values of the workbook report as a checking engineer reads them from the saved
 // file: every line of the group shear breakout basis reproduced from the inputs printed above it
-// (grid patterns with the strip's share of the shear, bolt circles, a seismic combination), the
-// tension breakout, pullout, bond and pryout lines of a seismic governing combination likewise
+// (grid patterns with the strip's share of the shear, bolt circles, a bolt circle's Av held by
+// a round pier's outline, recomputed from its diameter, the circle and the anchor table, a seismic
+// combination), the tension breakout, pullout, bond and pryout lines of a seismic governing
+// combination likewise
 // (cast-in and bonded, the group factor of bond the governing combination's own), the lightweight
 // concrete factor in the lines that use it, the strip table's capacity and demand on the same
 // basis, the bond area of the governing combination, no user-value mark beside values the code
@@ -323,6 +325,25 @@ TEST_F(PrintedReport, BoltCircleLinesGiveTheDesignStrengthAsTheGrid) {
     expectLinesReproduce(b, g.ShearConcBreakOutStrengthX);
 }
 
+// One row of the report's anchor table.
+struct AnchorRow {
+    double diameter = 0, embedment = 0;
+    bool tension = false;
+    double x = 0, z = 0; // from the member's centre
+    bool shear = false;
+};
+
+std::vector<AnchorRow> anchorTable(const xlsxtest::SavedSheet& s) {
+    // "Resists" heads the tension and shear columns; the anchors start four rows below.
+    const int heading = rowOf(s, "H", "Resists");
+    EXPECT_GT(heading, 0);
+    std::vector<AnchorRow> rows;
+    for (int r = heading + 4; heading > 0 && !s.text(at("A", r)).empty(); ++r)
+        rows.push_back({number(s, at("D", r)), number(s, at("G", r)), s.text(at("H", r)) == "Y",
+                        number(s, at("E", r)), number(s, at("F", r)), s.text(at("I", r)) == "Y"});
+    return rows;
+}
+
 // The first row at or below from whose cell in column is the psi label whole (psi g,Na is not
 // psi g,Na0) or, for another text, starts with it; 0 when none does.
 int labelRow(const xlsxtest::SavedSheet& s, const char* column, const std::string& label,
@@ -348,9 +369,17 @@ double valueBeside(const xlsxtest::SavedSheet& s, const char* column, const std:
 TEST_F(PrintedReport, ABoltCirclesAreaAndTensionRecomputeFromItsPrintedLines) {
     // Six bolts on an 18 in circle in a 30 in round pier (ha 36), 2 kips of shear along X: the
     // front bolt at X = 9 stands ca1 = 15 - 9 = 6 in from the loaded face, and the faces across
-    // as near (ca2 6): Av is 1.5 ca1 = 9 either side of the bolts at Z = 0 and +-7.794, cut by
-    // those faces at Z = +-(9 + 6), b = 30 wide, d = 1.5 x 6 = 9 deep (under ha), 270, at most
-    // n Avo = 6 x 4.5 x 6^2 = 972; Avo = 162 (ACI 318 D.6.2.1).
+    // as near (ca2 6): a flat face holds 1.5 ca1 = 9 either side of the bolts at Z = 0 and
+    // +-7.794, cut by those faces at Z = +-(9 + 6), b = 30 wide, d = 1.5 x 6 = 9 deep (under
+    // ha), 270, at most n Avo = 6 x 4.5 x 6^2 = 972; Avo = 162 (ACI 318 D.6.2.1). The pier's
+    // face falls back beside the circle's front, R = 9 from the centre: of the bolts taken there
+    // at their offsets t0 = 0 and +-7.794, the breakout at t meets the face f(t) = sqrt(225 -
+    // t^2) - 9 ahead and spreads |t - t0| <= 1.5 f(t). The front one reaches |t| = 6.6603 (3.25
+    // t^2 + 27 t - 324 = 0); those at +-7.794 back to -+1.1406 (3.25 t^2 - 42.589 t - 52.806 =
+    // 0) and out to t - 7.794 = 1.5 f(t): 3.25 t^2 + 11.412 t - 473.694 = 0, t = (-11.412 +
+    // 79.2985) / 6.5 = 10.4441. Over |t| <= 10.4441, nowhere deeper than 1.5 x 6 = 9 < ha, the
+    // integral of sqrt(225 - t^2) is 2 x (10.4441 x 10.7666 + 225 asin(10.4441 / 15)) / 2 =
+    // 112.449 + 173.293 = 285.742: Av,held = 1.5 x (285.742 - 9 x 20.8883) = 146.62 < 270.
     {
         const xlsxtest::SavedSheet s(report(resultfixtures::boltCircle(), "circle-area"));
         const int shear = rowOf(s, "A", "STRENGTH IN SHEAR", rowOf(s, "A", "BASIS - GROUP"));
@@ -359,16 +388,42 @@ TEST_F(PrintedReport, ABoltCirclesAreaAndTensionRecomputeFromItsPrintedLines) {
         const double ca1 = valueBeside(s, "D", "Edge distance toward the loaded face", block);
         const double b = valueBeside(s, "C", "b = Width of Av", block);
         const double d = valueBeside(s, "C", "d = Depth of Av", block);
-        const double av = valueBeside(s, "C", "Av = b*d, at most n*Avo", block);
+        const double front = valueBeside(s, "C", "R = Bolt circle radius", block);
+        const double held = valueBeside(s, "C", "Av,held = ", block);
+        const double av = valueBeside(s, "C", "Av = b*d, at most n*Avo and Av,held", block);
         const double avo = valueBeside(s, "C", "Avo = ", block);
         const double n = valueBeside(s, "C", "n = Number of anchors in shear", shear);
         EXPECT_NEAR(ca1, 6, 0.0005);
         EXPECT_NEAR(b, 30, 0.0005);
         EXPECT_NEAR(d, 9, 0.0005);
-        EXPECT_NEAR(av, 270, 0.0005);
+        EXPECT_NEAR(front, 9, 0.0005);
+        EXPECT_NEAR(held, 146.62, 0.006);
+        EXPECT_NEAR(av, 146.62, 0.006);
         EXPECT_NEAR(avo, 162, 0.0005);
-        expectReproduced(av, std::min(b * d, n * avo), "Av = b d, at most n Avo");
+        expectReproduced(av, std::min({b * d, n * avo, held}), "Av = b d, at most n Avo, Av,held");
         expectReproduced(avo, 4.5 * ca1 * ca1, "Avo = 4.5 ca1^2");
+        // Av,held from the member's printed diameter and height, R and the anchor table's Z of
+        // the anchors in shear, by the midpoint rule across the pier.
+        const int member = rowOf(s, "B", "Member Diameter");
+        const int height = rowOf(s, "B", "Member Height");
+        ASSERT_GT(member, 0);
+        ASSERT_GT(height, 0);
+        const double r = number(s, at("E", member)) / 2;
+        const double ha = number(s, at("E", height));
+        const std::vector<AnchorRow> anchors = anchorTable(s);
+        constexpr int steps = 20000;
+        const double h = 2 * r / steps;
+        double recomputed = 0;
+        for (int i = 0; i < steps; ++i) {
+            const double t = -r + (i + 0.5) * h;
+            const double f = std::sqrt(r * r - t * t) - front;
+            for (const AnchorRow& a : anchors)
+                if (a.shear && f > 0 && std::fabs(t - a.z) <= 1.5 * f) {
+                    recomputed += std::min(1.5 * f, ha) * h;
+                    break;
+                }
+        }
+        expectReproduced(held, recomputed, "Av,held from the diameter, R and the anchors");
     }
     // Eight bolts on an 18 in circle in a 96 in round pier, 36 deep, under 10 kips of tension
     // and 3.75 kip-ft about X and about Z: each bolt in tension has its own line, their sum the
@@ -486,24 +541,6 @@ double expectPryoutReproduces(const xlsxtest::SavedSheet& s, const std::string& 
     expectReproduced(v.group, v.strength * v.seismic, "Group Vcpg = Vcpg x seismic");
     expectReproduced(g.GroupShearPryoutStrength, v.group, "the capacity table's");
     return n;
-}
-
-// One row of the report's anchor table.
-struct AnchorRow {
-    double diameter = 0, embedment = 0;
-    bool tension = false;
-    double x = 0, z = 0; // from the member's centre
-};
-
-std::vector<AnchorRow> anchorTable(const xlsxtest::SavedSheet& s) {
-    // "Resists" heads the tension and shear columns; the anchors start four rows below.
-    const int heading = rowOf(s, "H", "Resists");
-    EXPECT_GT(heading, 0);
-    std::vector<AnchorRow> rows;
-    for (int r = heading + 4; heading > 0 && !s.text(at("A", r)).empty(); ++r)
-        rows.push_back({number(s, at("D", r)), number(s, at("G", r)), s.text(at("H", r)) == "Y",
-                        number(s, at("E", r)), number(s, at("F", r))});
-    return rows;
 }
 
 // The distance from an anchor of the anchor table to a face ("X", "-X", "Z", "-Z") of a
