@@ -3,6 +3,7 @@
 // distances of a bolt circle, and the shear breakout area a round or octagonal outline holds.
 
 #include "engine/run/group_geometry.h"
+#include "held_by_midpoints.h"
 #include "testsupport.h"
 
 #include "engine/model/member.h"
@@ -17,6 +18,7 @@
 #include <vector>
 
 using namespace grendolt;
+using grendolt::testing::heldByMidpoints;
 
 namespace {
 
@@ -279,32 +281,6 @@ TEST(BoltCircleEdges, DistancesToTheFaces) {
     // A circle outside the member: the root fails.
     EXPECT_THROW(boltCircleEdgeToZFace(8, 9), platform::Error);
 }
-
-namespace {
-
-// The breakout area a round (or octagonal) outline of half-width r holds, worked apart by the
-// midpoint rule from D.6.2.1's breakout: at each offset t across the shear the face stands f(t)
-// = F(t) - along ahead of the anchors (F of a circle sqrt(r^2 - t^2), of an octagon min(r, r
-// sqrt(2) - |t|)); the offset lies in an anchor's breakout where |t - t0| <= 1.5 f(t), min(1.5
-// f(t), ha) deep.
-double heldByMidpoints(bool octagon, double r, double along, const std::vector<double>& across,
-                       double ha) {
-    constexpr int steps = 100000;
-    const double h = 2 * r / steps;
-    double area = 0;
-    for (int i = 0; i < steps; ++i) {
-        const double t = -r + (i + 0.5) * h;
-        const double face =
-            octagon ? std::min(r, r * std::sqrt(2.0) - std::fabs(t)) : std::sqrt(r * r - t * t);
-        const double f = std::max(face - along, 0.0);
-        if (std::any_of(across.begin(), across.end(),
-                        [&](double t0) { return std::fabs(t - t0) <= 1.5 * f; }))
-            area += std::min(1.5 * f, ha) * h;
-    }
-    return area;
-}
-
-} // namespace
 
 TEST(HeldShearArea, ACurvedFaceHoldsLessThanAFlatOne) {
     struct Case {

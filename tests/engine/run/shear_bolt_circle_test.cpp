@@ -3,6 +3,7 @@
 
 #include "engine/model/arithmetic.h"
 #include "engine/run/shear_run.h"
+#include "held_by_midpoints.h"
 #include "run_model.h"
 
 #include <algorithm>
@@ -221,29 +222,6 @@ TEST(BoltCircleShear, QuarterTurnTakesEachDirectionsOwnSpread) {
         EXPECT_TRUE(withinHalfPercent(f.CombShearLoadRatio[1], c.ratio));
         EXPECT_TRUE(withinHalfPercent(f.CombSingleShearArea[1], 450));
     }
-}
-
-// The breakout area a round member of radius r (an octagon of flats r from its centre) holds of
-// anchors standing on the line `front` from its centre along the shear, at the offsets `across`
-// it, in a member ha thick, by the midpoint rule: at each offset t the outline stands f(t) =
-// F(t) - front ahead of the line (F of a circle sqrt(r^2 - t^2), of an octagon min(r, r sqrt(2)
-// - |t|)), and t lies in an anchor's breakout where f(t) > 0 and |t - t0| <= 1.5 f(t), min(1.5
-// f(t), ha) deep (D.6.2.1).
-double heldByMidpoints(bool octagon, double r, double front, const std::vector<double>& across,
-                       double ha) {
-    constexpr int steps = 100000;
-    const double h = 2 * r / steps;
-    double area = 0;
-    for (int i = 0; i < steps; ++i) {
-        const double t = -r + (i + 0.5) * h;
-        const double face =
-            octagon ? std::min(r, r * std::sqrt(2.0) - std::fabs(t)) : std::sqrt(r * r - t * t);
-        const double f = face - front;
-        if (f > 0 && std::any_of(across.begin(), across.end(),
-                                 [&](double t0) { return std::fabs(t - t0) <= 1.5 * f; }))
-            area += std::min(1.5 * f, ha) * h;
-    }
-    return area;
 }
 
 // Four 3/4 in headed bolts (hef 4) on an 18 in circle at (9, 0), (0, 9), (-9, 0) and (0, -9) in a
