@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
+#include <utility>
 
 namespace grendolt {
 
@@ -89,6 +91,62 @@ void considerAntipodalPairs(const std::vector<std::size_t>& hull, const std::vec
     }
 }
 
+// The centre of the least circle about the places given (Welzl's, the places taken in a fixed
+// shuffled order): the centre from which the farthest place stands nearest.
+PlanPoint leastCircleCentre(std::vector<PlanPoint> at) {
+    std::uint32_t state = 2463534242u;
+    for (std::size_t i = at.size(); i > 1; --i) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        std::swap(at[i - 1], at[state % i]);
+    }
+    struct Circle {
+        PlanPoint centre;
+        double radius = -1;
+    };
+    const auto across = [](const PlanPoint& a, const PlanPoint& b) {
+        return Circle{{(a.x + b.x) / 2, (a.z + b.z) / 2}, apart(a, b) / 2};
+    };
+    const auto through = [&](const PlanPoint& a, const PlanPoint& b, const PlanPoint& c) {
+        const double bx = b.x - a.x;
+        const double bz = b.z - a.z;
+        const double cx = c.x - a.x;
+        const double cz = c.z - a.z;
+        const double d = 2 * (bx * cz - bz * cx);
+        if (d == 0) { // in a line: the circle across the two ends
+            const Circle ab = across(a, b);
+            const Circle ac = across(a, c);
+            const Circle bc = across(b, c);
+            return ab.radius >= ac.radius && ab.radius >= bc.radius ? ab
+                   : ac.radius >= bc.radius                         ? ac
+                                                                    : bc;
+        }
+        const double b2 = bx * bx + bz * bz;
+        const double c2 = cx * cx + cz * cz;
+        const PlanPoint centre{a.x + (cz * b2 - bz * c2) / d, a.z + (bx * c2 - cx * b2) / d};
+        return Circle{centre, apart(centre, a)};
+    };
+    const auto outside = [](const Circle& circle, const PlanPoint& p) {
+        return apart(circle.centre, p) > circle.radius * (1 + 1e-12);
+    };
+    Circle circle{at.front(), 0};
+    for (std::size_t i = 1; i < at.size(); ++i) {
+        if (!outside(circle, at[i]))
+            continue;
+        circle = {at[i], 0};
+        for (std::size_t j = 0; j < i; ++j) {
+            if (!outside(circle, at[j]))
+                continue;
+            circle = across(at[i], at[j]);
+            for (std::size_t k = 0; k < j; ++k)
+                if (outside(circle, at[k]))
+                    circle = through(at[i], at[j], at[k]);
+        }
+    }
+    return circle.centre;
+}
+
 } // namespace
 
 FarthestPair FarthestPairOfEveryPair(const std::vector<PlanPoint>& points) {
@@ -129,18 +187,22 @@ FarthestPair FarthestPairOf(const std::vector<PlanPoint>& points) {
 
     // The diameter as the hull's antipodal pairs give it.
     Best best(places);
-    considerAntipodalPairs(hullOf(places), places, best);
+    const std::vector<std::size_t> hull = hullOf(places);
+    considerAntipodalPairs(hull, places, best);
     const double diameter = best.pair().distance;
 
     // Rounding can tie the diameter with another pair, or put one a hair beyond it, that comes
     // first in order: every pair that can come within a hair of the diameter is measured too.
-    // About the middle m of the diameter, places p and q stand |pq|^2 = rp^2 + rq^2 - 2 rp rq
-    // cos(angle pmq) apart, so p's partners stand within an angle of the direction opposite p
-    // that the farthest place from m bounds.
-    const PlanPoint& a = points[best.pair().first];
-    const PlanPoint& b = points[best.pair().last];
-    const double cx = (a.x + b.x) / 2;
-    const double cz = (a.z + b.z) / 2;
+    // About the centre m of the least circle round them all, places p and q stand
+    // |pq|^2 = rp^2 + rq^2 - 2 rp rq cos(angle pmq) apart, so p's partners stand within an angle
+    // of the direction opposite p that the circle's radius bounds.
+    std::vector<PlanPoint> corners;
+    corners.reserve(hull.size());
+    for (const std::size_t k : hull)
+        corners.push_back(places[k].at);
+    const PlanPoint centre = leastCircleCentre(corners);
+    const double cx = centre.x;
+    const double cz = centre.z;
     const std::size_t count = places.size();
     std::vector<double> radius(count);
     std::vector<double> angle(count);
@@ -152,14 +214,30 @@ FarthestPair FarthestPairOf(const std::vector<PlanPoint>& points) {
         angle[k] = std::atan2(dz, dx);
         farthest = std::max(farthest, radius[k]);
     }
-    std::vector<std::size_t> byAngle(count);
-    for (std::size_t k = 0; k < count; ++k)
-        byAngle[k] = k;
+    constexpr double pi = std::numbers::pi;
+    // Margins far wider than the rounding of the distances (a few parts in 10^16).
+    const double reach = diameter * (1 - 1e-9);
+    // cos(angle pmq) is at most (rp^2 + rq^2 - reach^2) / (2 rp rq), which grows with rq up to
+    // the farthest place's where rp is short of the reach (always where the diameter is found:
+    // the least circle's radius is at most the diameter over sqrt 3); otherwise any angle may
+    // do. Below -1,
+    // p stands too near m to reach any place: only the places beyond it are searched.
+    std::vector<double> widest(count);
+    std::vector<std::size_t> byAngle;
+    for (std::size_t k = 0; k < count; ++k) {
+        const double r = radius[k];
+        widest[k] = r > 0 && r < reach
+                        ? (r * r + farthest * farthest - reach * reach) / (2 * r * farthest) + 1e-7
+                        : 2.0;
+        if (widest[k] >= -1)
+            byAngle.push_back(k);
+    }
     std::sort(byAngle.begin(), byAngle.end(),
               [&](std::size_t p, std::size_t q) { return angle[p] < angle[q]; });
-    std::vector<double> sortedAngles(count);
-    for (std::size_t k = 0; k < count; ++k)
-        sortedAngles[k] = angle[byAngle[k]];
+    std::vector<double> sortedAngles;
+    sortedAngles.reserve(byAngle.size());
+    for (const std::size_t k : byAngle)
+        sortedAngles.push_back(angle[k]);
     const auto considerBetween = [&](std::size_t p, double from, double to) {
         const auto begin = std::lower_bound(sortedAngles.begin(), sortedAngles.end(), from);
         const auto end = std::upper_bound(begin, sortedAngles.end(), to);
@@ -169,21 +247,8 @@ FarthestPair FarthestPairOf(const std::vector<PlanPoint>& points) {
                 best.consider(p, q);
         }
     };
-    constexpr double pi = std::numbers::pi;
-    // Margins far wider than the rounding of the distances (a few parts in 10^16).
-    const double reach = diameter * (1 - 1e-9);
-    for (std::size_t p = 0; p < count; ++p) {
-        // cos(angle pmq) at most (rp^2 + rq^2 - reach^2) / (2 rp rq), which grows with rq up to
-        // the farthest place's where rp is short of the reach (always where the diameter is
-        // found: every place stands within sqrt(3)/2 of it from m); otherwise any angle may do.
-        const double rp = radius[p];
-        const double widest =
-            rp > 0 && rp < reach
-                ? (rp * rp + farthest * farthest - reach * reach) / (2 * rp * farthest) + 1e-7
-                : 2.0;
-        if (widest < -1)
-            continue; // no place stands far enough from p
-        const double half = pi - std::acos(std::min(widest, 1.0)) + 1e-9;
+    for (const std::size_t p : byAngle) {
+        const double half = pi - std::acos(std::min(widest[p], 1.0)) + 1e-9;
         if (half >= pi) {
             considerBetween(p, -pi - 1, pi + 1);
             continue;
