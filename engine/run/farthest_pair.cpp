@@ -34,7 +34,8 @@ public:
         const std::size_t i = std::min(places_[a].first, places_[b].first);
         const std::size_t j = std::max(places_[a].first, places_[b].first);
         if (distance > pair_.distance ||
-            (distance == pair_.distance && (i < pair_.first || (i == pair_.first && j < pair_.last))))
+            (distance == pair_.distance &&
+             (i < pair_.first || (i == pair_.first && j < pair_.last))))
             pair_ = {i, j, distance};
     }
 
@@ -61,7 +62,8 @@ std::vector<std::size_t> hullOf(const std::vector<Place>& places) {
         hull[k++] = i;
     }
     for (std::size_t i = n - 1, lower = k + 1; i-- > 0;) {
-        while (k >= lower && turn(places[hull[k - 2]].at, places[hull[k - 1]].at, places[i].at) <= 0)
+        while (k >= lower &&
+               turn(places[hull[k - 2]].at, places[hull[k - 1]].at, places[i].at) <= 0)
             --k;
         hull[k++] = i;
     }

@@ -79,7 +79,8 @@ TEST(FarthestPair, SameAsMeasuringEveryPair) {
     sets.push_back(
         {"square", {{-4, -4}, {0, -4}, {4, -4}, {4, 0}, {4, 4}, {0, 4}, {-4, 4}, {-4, 0}}});
     // Points at the same places, at the ends of the diameter and inside.
-    sets.push_back({"twice over", {{0, 5}, {5, 0}, {0, 5}, {0, -5}, {-5, 0}, {5, 0}, {0, -5}, {-5, 0}}});
+    sets.push_back(
+        {"twice over", {{0, 5}, {5, 0}, {0, 5}, {0, -5}, {-5, 0}, {5, 0}, {0, -5}, {-5, 0}}});
     sets.push_back({"two places", {{1, 1}, {7, 3}, {1, 1}, {7, 3}, {7, 3}, {1, 1}}});
     sets.push_back({"one far", {{0, 0}, {0, 0}, {0, 0}, {12, 0}, {0, 0}}});
     // Points in a line, along an axis and slanting, with repeats at the ends.
