@@ -5,6 +5,7 @@
 #include "engine/model/arithmetic.h"
 #include "engine/model/engine_state.h"
 #include "engine/model/member.h"
+#include "engine/run/farthest_pair.h"
 #include "engine/run/group_geometry.h"
 
 #include <algorithm>
@@ -154,16 +155,16 @@ SideFaceBlowoutCheck strengthOf(SideFaceEdge edge, const std::vector<AtEdge>& an
     const cAnchor* first = anchors.front().anchor;
     const cAnchor* last = anchors.back().anchor;
     double spacing = round ? 0 : std::fabs(anchors.back().along - anchors.front().along);
-    if (round)
-        for (std::size_t i = 0; i < anchors.size(); ++i)
-            for (std::size_t j = i + 1; j < anchors.size(); ++j) {
-                const double apart = straightDistance(*anchors[i].anchor, *anchors[j].anchor);
-                if (apart > spacing) {
-                    spacing = apart;
-                    first = anchors[i].anchor;
-                    last = anchors[j].anchor;
-                }
-            }
+    if (round) {
+        std::vector<PlanPoint> points;
+        points.reserve(anchors.size());
+        for (const AtEdge& a : anchors)
+            points.push_back({a.anchor->X, a.anchor->Z});
+        const FarthestPair outer = FarthestPairOf(points);
+        spacing = outer.distance;
+        first = anchors[outer.first].anchor;
+        last = anchors[outer.last].anchor;
+    }
     float basic = anchors.front().anchor->BasicSideFaceBlowoutStrength(c);
     for (const AtEdge& a : anchors)
         basic = std::min(basic, a.anchor->BasicSideFaceBlowoutStrength(c));

@@ -7,8 +7,9 @@
 // resist tension (every other anchor, or all but the two outer rows), which should grow about
 // linearly with the anchors; and the run of a row of 4 anchors beside 12 or 16 that do not
 // resist tension, against the same with every anchor resisting. Last, bonded anchors of 2,000
-// and 10,000 as a grid and as a user layout, whose run's time per anchor should not grow with the
-// anchors.
+// and 10,000 as a grid and as a user layout, and headed bolts of 2,000 and 10,000 in a ring near
+// the edge of a round pier (every one of them in side-face blowout along it) as a bolt circle and
+// as a user layout, whose run's time per anchor should not grow with the anchors.
 
 #include "engine/model/anchor_group.h"
 #include "engine/model/loads.h"
@@ -22,6 +23,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <ctime>
 #include <map>
@@ -150,17 +152,12 @@ void buildBondedModel(Main& main, int alongX, int alongZ, bool userLayout) {
     addCombinations(main, 200);
 }
 
-// The bonded run's CPU time per anchor, the least of three runs (the machine's other work only
+// The design run's CPU time per anchor, the least of three runs (the machine's other work only
 // adds to a run), and that of 10,000 anchors against 2,000 of the same layout where both ran,
 // which should stay within 1.5: the run in proportion to its anchors. Beyond it the benchmark
-// reports an error.
-std::map<bool, double> bondedPerAnchorOf2000;
-
-void bondedRunPerAnchor(benchmark::State& state) {
-    const bool userLayout = state.range(2) != 0;
-    Main main;
-    buildBondedModel(main, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
-                     userLayout);
+// reports the error given.
+void timeRunPerAnchor(benchmark::State& state, Main& main, double& perAnchorOf2000,
+                      const char* growsFaster) {
     const long anchors = main.Anchors()->Count();
     double least = 0; // seconds of CPU time
     for (auto _ : state) {
@@ -175,13 +172,24 @@ void bondedRunPerAnchor(benchmark::State& state) {
     const double perAnchor = least / static_cast<double>(anchors);
     state.counters["ms per anchor"] = 1000 * perAnchor;
     if (anchors == 2000) {
-        bondedPerAnchorOf2000[userLayout] = perAnchor;
-    } else if (bondedPerAnchorOf2000[userLayout] > 0) {
-        const double growth = perAnchor / bondedPerAnchorOf2000[userLayout];
+        perAnchorOf2000 = perAnchor;
+    } else if (perAnchorOf2000 > 0) {
+        const double growth = perAnchor / perAnchorOf2000;
         state.counters["against 2,000"] = growth;
         if (growth > 1.5)
-            state.SkipWithError("the bonded run grows faster than its anchors");
+            state.SkipWithError(growsFaster);
     }
+}
+
+std::map<bool, double> bondedPerAnchorOf2000;
+
+void bondedRunPerAnchor(benchmark::State& state) {
+    const bool userLayout = state.range(2) != 0;
+    Main main;
+    buildBondedModel(main, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                     userLayout);
+    timeRunPerAnchor(state, main, bondedPerAnchorOf2000[userLayout],
+                     "the bonded run grows faster than its anchors");
 }
 
 // 2,000 anchors (50 x 40) and 10,000 (100 x 100), each as a grid (0) and a user layout (1).
@@ -190,6 +198,56 @@ BENCHMARK(bondedRunPerAnchor)
     ->Args({50, 40, 1})
     ->Args({100, 100, 0})
     ->Args({100, 100, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->Iterations(3);
+
+// A ring of 3/4 in headed bolts (hef 12 in) about 6 in apart, 4 in from the edge of a round pier
+// 36 in deep (closer than 0.4 hef: side-face blowout concerns every one, and all blow out together
+// along the edge), under addCombinations' 200 combinations: a bolt circle, or a user layout whose
+// anchors stand up to a quarter of the spacing off their places around it and up to 0.5 in off it
+// across.
+void buildRingNearTheEdge(Main& main, int anchors, bool userLayout) {
+    const double ring = 6.0 * anchors / 3.14159265358979;
+    const float pier = static_cast<float>(ring + 2 * 4);
+    setRectangularMember(main, pier, pier, 36);
+    main.Geometry()->setShape(cvShape::Circular);
+    grendolt::fixtures::addBoltsOnACircle(main, anchors, static_cast<float>(ring), 0, 12);
+    collAnchors& group = *main.Anchors();
+    if (userLayout) {
+        group.PatternShape = cvShape::Other;
+        std::uint32_t state = 12345;
+        const auto move = [&state] {
+            state = static_cast<std::uint32_t>((std::uint64_t{state} * 48271u) % 2147483647u);
+            return 2.0 * static_cast<double>(state) / 2147483647.0 - 1.0;
+        };
+        for (int k = 0; k < anchors; ++k) {
+            const double angle = (k + 0.25 * move()) * 2 * 3.14159265358979 / anchors;
+            const double radius = ring / 2 + 0.5 * move();
+            cAnchor& anchor = group.At(k + 1);
+            anchor.X = static_cast<float>(radius * std::cos(angle));
+            anchor.Z = static_cast<float>(radius * std::sin(angle));
+        }
+    }
+    addCombinations(main, 200);
+}
+
+std::map<bool, double> ringPerAnchorOf2000;
+
+void ringNearTheEdgeRunPerAnchor(benchmark::State& state) {
+    const bool userLayout = state.range(1) != 0;
+    Main main;
+    buildRingNearTheEdge(main, static_cast<int>(state.range(0)), userLayout);
+    timeRunPerAnchor(state, main, ringPerAnchorOf2000[userLayout],
+                     "the run of a ring near the edge grows faster than its anchors");
+}
+
+// 2,000 anchors and 10,000, each as a bolt circle (0) and a user layout (1).
+BENCHMARK(ringNearTheEdgeRunPerAnchor)
+    ->Args({2000, 0})
+    ->Args({2000, 1})
+    ->Args({10000, 0})
+    ->Args({10000, 1})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->Iterations(3);
