@@ -407,17 +407,24 @@ TEST_F(GroupBasis, CircularPatternTakesTheGoverningShearCombination) {
     // from the face of the 30 in round pier.
     EXPECT_EQ(shown("C136"), "Ca2 = Side distance, the nearer face across the shear = ");
     EXPECT_EQ(shown("C137"), "Yed,V");
-    // Av's ca1, width and depth (D.6.2.1) stand above it: 6 in, 30 across the pier, 1.5 x 6.
+    // Av's ca1, width and depth (D.6.2.1) stand above it: 6 in, 30 across the pier, 1.5 x 6;
+    // then the circle's radius, 9 in from the pier's centre, and the area the pier's outline
+    // holds of the breakout of the bolts at Z = 0 and +-7.794 taken there: they reach |t| <=
+    // 10.4441, where t - 7.794 = 1.5 (sqrt(225 - t^2) - 9), and 1.5 x (2 x (10.4441 x 10.7666 +
+    // 225 asin(10.4441 / 15)) / 2 - 9 x 20.8883) = 1.5 x (285.7422 - 187.9947) = 146.621.
     expectCells({{"G135", "0.857"},   // six sevenths in the pattern of the block
                  {"G136", "6.00"},    // the side distance
                  {"G140", "6.00"},    // ca1
                  {"G141", "30.00"},   // b
                  {"G142", "9.00"},    // d
-                 {"G143", "150.25"},  // the report's group area
-                 {"G148", "21.50"}}); // below Avo, Vb, phi and Vcbg
+                 {"G143", "9.00"},    // R
+                 {"G144", "146.621"}, // Av,held
+                 {"G145", "150.25"},  // the report's group area
+                 {"G150", "21.50"}}); // below Avo, Vb, phi and Vcbg
+    EXPECT_EQ(shown("C145"), "Av = b*d, at most n*Avo and Av,held = ");
     // Twice the group's Vcbg over its psi ed,V (D.6.2.1(c)).
-    EXPECT_EQ(shown("C148"), "Vcbg (Parallel capacity) = 2*Vcbg/");
-    EXPECT_EQ(shown("F148"), "Yed,V");
+    EXPECT_EQ(shown("C150"), "Vcbg (Parallel capacity) = 2*Vcbg/");
+    EXPECT_EQ(shown("F150"), "Yed,V");
 }
 
 TEST_F(GroupBasis, MarksFollowTheFactorsThePersonGave) {
