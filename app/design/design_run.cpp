@@ -1107,11 +1107,12 @@ public:
         });
     }
 
-    // 16. The first anchor's psi cp,N, as the design options dialog shows it.
-    void firstAnchorPsiCpN() {
+    // 16. The group's psi cp,N, the one its breakout took (of its shallowest anchor's hef where
+    // the anchors' embedments differ), as the design options dialog shows it.
+    void groupPsiCpN() {
         step(adviceInput, [&] {
             namedElement(model.PsiExtraFactors.Values, 2, "extra modification factor") =
-                roundedToThousandths(require(group().Item(1)).PsiCp);
+                roundedToThousandths(static_cast<float>(group().GroupPsiCp()));
         });
     }
 
@@ -1257,7 +1258,7 @@ bool SaveParametersInClass() {
         return false;
     }
     run.compute();
-    run.firstAnchorPsiCpN();
+    run.groupPsiCpN();
     if (!run.failures().empty()) {
         detail::tellPerson("The design was not completed.", run.failures());
         return false;

@@ -306,8 +306,8 @@ bool frmDocument::InputValid() {
             platform::msgBox(embedmentTooDeepMessage);
             return false;
         }
-        const std::string text = BuildIncompleteInputMessage(check.items, documentInputTexts,
-                                                             namedBoxLines(check, "", ""));
+        const std::string text =
+            BuildIncompleteInputMessage(check.items, documentInputTexts, namedBoxLines(check, {}));
         if (text.empty())
             return true;
         platform::msgBox(text, platform::MsgButtons::OK, platform::MsgIcon::Exclamation,

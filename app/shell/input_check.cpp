@@ -6,6 +6,7 @@
 #include "app/data/member_kind.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace kelvarin::shell {
 
@@ -32,6 +33,17 @@ bool embedmentDeeperThan(const AnchorStruct& anchors, float height) {
     return false;
 }
 
+// The captions as a person reads a list of them: "A", "A and B", "A, B and C".
+std::string listed(const std::vector<const char*>& captions) {
+    std::string text;
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == captions.size() ? " and " : ", ";
+        text += captions[i];
+    }
+    return text;
+}
+
 } // namespace
 
 const std::array<const char*, inputItemCount + 1> documentInputTexts = {
@@ -51,12 +63,27 @@ MemberAndAnchorCheck checkMemberAndAnchors(const ProjectData& project) {
     const AnchorStruct& anchors = project.AnchorData;
     const ConcreteMemberRecord& concrete = anchors.Concrete;
 
-    if (concrete.MemberShape == 0)
-        items[itemMember] = notPositive(concrete.Length) || notPositive(concrete.Width);
-    else if (concrete.MemberShape == 1)
-        items[itemMember] = notPositive(concrete.Diameter);
-    items[itemMember] = items[itemMember] || notPositive(concrete.Height) ||
-                        notPositive(concrete.CompressiveStrength) || concrete.ConcreteType < 0;
+    // The sizes of the member's own shape: a round or octagonal member is given by its diameter
+    // or its side, whatever width and length an earlier shape left.
+    std::vector<const char*> missing;
+    const auto size = [&](float value, const char* caption) {
+        if (notPositive(value))
+            missing.push_back(caption);
+    };
+    if (concrete.MemberShape == 0) {
+        size(concrete.Width, "Member Width (W)");
+        size(concrete.Length, "Member Length (L)");
+    } else if (concrete.MemberShape == 1) {
+        size(concrete.Diameter, "Member Diameter");
+    } else if (concrete.MemberShape == 2) {
+        size(concrete.OctSideLength, "Member Side Length");
+    }
+    size(concrete.Height, "Member Height (H) or Thickness (T)");
+    // A member that lacks more than sizes (a new project's) is told as the page.
+    items[itemMember] = notPositive(concrete.CompressiveStrength) || concrete.ConcreteType < 0;
+    if (items[itemMember])
+        missing.clear();
+    check.missingMemberSizes = listed(missing);
 
     if (project.MemberData.EnableReinfParameters != 0) {
         const ReinforcementRecord& bars = anchors.Reinforcement;
@@ -68,11 +95,19 @@ MemberAndAnchorCheck checkMemberAndAnchors(const ProjectData& project) {
             notPositive(bars.TopClearCover) || notPositive(bars.DevelopmentLength);
     }
 
-    if (anchors.AnchorPattern == 0)
-        items[itemAnchors] = anchors.AnchorsAlongX <= 0 || anchors.AnchorsAlongZ <= 0 ||
-                             (anchors.AnchorsAlongX > 1 && notPositive(anchors.SpacingX)) ||
-                             (anchors.AnchorsAlongZ > 1 && notPositive(anchors.SpacingZ));
-    else if (anchors.AnchorPattern == 1) {
+    if (anchors.AnchorPattern == 0) {
+        // The grid's counts, and the spacing of a direction of more than one anchor.
+        std::vector<const char*> grid;
+        if (anchors.AnchorsAlongX <= 0)
+            grid.push_back("No. of Anchors X-Dir");
+        if (anchors.AnchorsAlongZ <= 0)
+            grid.push_back("No. of Anchors Z-Dir");
+        if (anchors.AnchorsAlongX > 1 && notPositive(anchors.SpacingX))
+            grid.push_back("Anchor Spacing X-Dir");
+        if (anchors.AnchorsAlongZ > 1 && notPositive(anchors.SpacingZ))
+            grid.push_back("Anchor Spacing Z-Dir");
+        check.missingGridBoxes = listed(grid);
+    } else if (anchors.AnchorPattern == 1) {
         check.noBoltCircleRadius = notPositive(anchors.BoltCircleDiameter);
         items[itemAnchors] = !check.noBoltCircleRadius && notPositive(anchors.BoltCircleSpacing);
     }
@@ -112,20 +147,25 @@ MemberAndAnchorCheck checkMemberAndAnchors(const ProjectData& project) {
     } else {
         items[itemAnchors] = true;
     }
+    // Anchors that lack more than the grid's boxes (a new project's) are told as the properties.
+    if (items[itemAnchors])
+        check.missingGridBoxes.clear();
 
     items[itemDesignFactors] = anchors.SeismicRisk < 0;
     return check;
 }
 
-std::vector<std::string> namedBoxLines(const MemberAndAnchorCheck& check,
-                                       const std::string& layoutWhere,
-                                       const std::string& parametersWhere) {
+std::vector<std::string> namedBoxLines(const MemberAndAnchorCheck& check, const BoxPlaces& where) {
     std::vector<std::string> lines;
+    if (!check.missingMemberSizes.empty())
+        lines.push_back(" " + check.missingMemberSizes + where.member);
+    if (!check.missingGridBoxes.empty())
+        lines.push_back(" " + check.missingGridBoxes + " of the grid" + where.layout);
     if (check.noBoltCircleRadius)
-        lines.push_back(" Radius to Anchors of the bolt circle" + layoutWhere);
+        lines.push_back(" Radius to Anchors of the bolt circle" + where.layout);
     if (!check.emptyGroupAreas.empty())
         lines.push_back(" User-specified Group Area (" + check.emptyGroupAreas + ")" +
-                        parametersWhere);
+                        where.parameters);
     return lines;
 }
 

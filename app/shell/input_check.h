@@ -23,6 +23,11 @@ enum InputItem : int {
 
 struct MemberAndAnchorCheck {
     InputItems items{};
+    // The member sizes of its shape that the design holds no size above 0 for, by the captions of
+    // their boxes on Member Geometry ("Member Side Length", "Member Width (W) and Member Length
+    // (L)"), where they are all the member lacks; "" when it holds them all, or lacks more and is
+    // told as the member item.
+    std::string missingMemberSizes;
     // Anchor 1 is embedded deeper than the member is high: told on its own, no list.
     bool embedmentTooDeep = false;
     // The user-specified group areas ticked on the Anchor Parameters page that hold no area
@@ -31,6 +36,10 @@ struct MemberAndAnchorCheck {
     // A bolt circle without its radius yet ("Radius to Anchors" of Anchor Layout): told by that
     // box, not as the anchor properties.
     bool noBoltCircleRadius = false;
+    // The boxes of a grid's counts and spacings on Anchor Layout that hold none the design can
+    // lay it out with ("Anchor Spacing X-Dir"); "" when none. Told by those boxes, not as the
+    // anchor properties.
+    std::string missingGridBoxes;
 };
 
 // Items 1 to 4 of the project's member and anchors. Every "not above 0" test is made so that a
@@ -44,12 +53,16 @@ std::string BuildIncompleteInputMessage(const InputItems& items,
                                         const std::array<const char*, inputItemCount + 1>& texts,
                                         const std::vector<std::string>& more = {});
 
-// The lines that name what the check found missing by the boxes where it is typed: the bolt
-// circle's radius (with `layoutWhere` after it, " in Anchor Layout dialog") and the empty user
-// group areas (with `parametersWhere`).
-std::vector<std::string> namedBoxLines(const MemberAndAnchorCheck& check,
-                                       const std::string& layoutWhere,
-                                       const std::string& parametersWhere);
+// Where the boxes that namedBoxLines names are typed, each written after their names (" in
+// Anchor Layout dialog"; "" for none).
+struct BoxPlaces {
+    std::string member, layout, parameters;
+};
+
+// The lines that name what the check found missing by the boxes where it is typed: the member's
+// sizes (with `where.member` after them), the grid's counts and spacings and the bolt circle's
+// radius (with `where.layout`) and the empty user group areas (with `where.parameters`).
+std::vector<std::string> namedBoxLines(const MemberAndAnchorCheck& check, const BoxPlaces& where);
 
 // The document window's short list of texts (items 1 to 6).
 extern const std::array<const char*, inputItemCount + 1> documentInputTexts;

@@ -8,6 +8,7 @@
 #include "platform/folders/folders.h"
 #include "platform/prompts/prompts.h"
 #include "platform/settings/settings.h"
+#include "platform/workbook/workbook.h"
 #include "platform/workbook/workbook_open.h"
 #include "report/frame/windows/report_windows.h"
 
@@ -25,8 +26,10 @@ ProgramServices::ProgramServices() {
     platform::setSettingsNoticeHandler([](const std::string& message) {
         platform::msgBox(message, platform::MsgButtons::OK, platform::MsgIcon::Exclamation);
     });
-    // A program killed while it saved its settings left a copy of them beside the file.
+    // A program killed while it saved its settings left a copy of them beside the file, and one
+    // killed while it saved a workbook left its part-written file.
     platform::removeStaleSettingsTemporaries(platform::applicationTitle);
+    platform::removeStaleWorkbookSaves();
 }
 
 ProgramServices::~ProgramServices() {

@@ -9,8 +9,8 @@ namespace kelvarin::shell {
 
 // What the program installs before its first window, for as long as it lives: questions to the
 // person in Qt dialogs, saved workbooks opened on the desktop, and a damaged settings file that
-// was set aside told in a message box. It also removes what an interrupted save of the settings
-// left beside their file.
+// was set aside told in a message box. It also removes what interrupted saves of the settings
+// and of workbooks left behind.
 class ProgramServices {
 public:
     ProgramServices();

@@ -127,7 +127,8 @@ bool frmMain::InputValid() {
         CheckLoadInput(check.items);
         const std::string text = BuildIncompleteInputMessage(
             check.items, runInputTexts,
-            namedBoxLines(check, " in Anchor Layout dialog", " in Anchor Parameters dialog"));
+            namedBoxLines(check, {" in Member Geometry", " in Anchor Layout dialog",
+                                  " in Anchor Parameters dialog"}));
         if (!text.empty()) {
             platform::msgBox(text, platform::MsgButtons::OK, platform::MsgIcon::Exclamation,
                              inputIncompleteTitle);

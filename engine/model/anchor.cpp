@@ -48,8 +48,8 @@ float defaultBearingArea(float diameter) {
 // The edge distances of one anchor's own side-face blowout (D.5.4.1). In a rectangular member
 // its distance c to the nearest face and ca2 to the nearer of the two faces square to it: each
 // anchor of a row along an edge has its own corner factor, the one near a corner a smaller one.
-// Of another member, whose faces the run does not place, the group's least edge distance and its
-// ca2.
+// Of another member, the group's least edge distance and its ca2 (of a round or octagonal member
+// taken square to it, along the tangent of the member's circle).
 struct SideFaceDistances {
     float c = 0;
     float ca2 = 0;

@@ -5,6 +5,7 @@
 #include "engine/model/loads.h"
 #include "engine/run/anchor_group_run.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -278,15 +279,16 @@ collAnchors::PryoutTension collAnchors::PryoutTensionOf(const cAnchor& anchor,
     return t;
 }
 
-double collAnchors::GroupPsiCp() const {
-    double sum = 0;
-    long n = 0;
+float collAnchors::ShallowestEmbedment() const {
+    float shallowest = 0;
+    bool first = true;
     for (const auto& anchor : *this)
         if (anchor) {
-            sum += anchor->PsiCp;
-            ++n;
+            shallowest =
+                first ? anchor->EmbedmentDepth : std::min(shallowest, anchor->EmbedmentDepth);
+            first = false;
         }
-    return n > 0 ? sum / static_cast<double>(n) : 0.0;
+    return shallowest;
 }
 
 float collAnchors::PryoutBondArea() const {
@@ -295,6 +297,10 @@ float collAnchors::PryoutBondArea() const {
 
 std::vector<float> collAnchors::AnchorAxialLoadsOfCombination(long id) const {
     return ofCombination(run_.CombAnchorAxialLoads, id);
+}
+
+BoltCircleHandOut collAnchors::BoltCircleHandOutOfCombination(long id) const {
+    return ofCombination(run_.CombCircleHandOut, id);
 }
 
 std::int16_t collAnchors::TensionAnchorCountOfCombination(long id) const {

@@ -123,9 +123,15 @@ public:
     float PostInstalledTensionBreakoutCoeffkc() const { return kc_; }
     void setPostInstalledTensionBreakoutCoeffkc(float value);
     float PsiCpValue() const { return psiCpValue_; }
-    // Result: the psi_cp,N that the group's breakout takes (D.5.2.7): each anchor's Ncb takes its
-    // own factor, of its own embedment, and Ncbg their mean, so the mean of the anchors' PsiCp.
-    double GroupPsiCp() const;
+    // Result: the psi_cp,N that the group's breakout takes (D.5.2.7), of the group's own hef, its
+    // shallowest anchor's (ShallowestEmbedment), as its Nb and ANco are; each anchor's own PsiCp
+    // is of its own embedment. 0 before a run.
+    double GroupPsiCp() const { return groupPsiCp_; }
+    // The embedment of the group's shallowest anchor as given, the hef the group takes: of its
+    // breakout (before D.5.2.3 reduces it near three or more edges), of its bond's scr,Na, tau
+    // k,max and cac and of its splitting factors, whatever order the anchors come in. 0 without
+    // anchors.
+    float ShallowestEmbedment() const;
     // Result: the critical edge distance cac that the last run's psi_cp,N took (D.5.2.7) and where
     // it comes from; 0 and None where it took none (a cast-in anchor, cracked concrete, a given
     // factor, ACI 318-02).
@@ -190,6 +196,9 @@ public:
     // Result: each anchor's axial load of a combination by ID, as the run shared it out (tension
     // negative); none of a combination the run did not share.
     std::vector<float> AnchorAxialLoadsOfCombination(long id) const;
+    // Result: how a bolt circle handed out the combination whose ID is given; no sides where it
+    // did not (a grid, an anchor set not to resist tension).
+    BoltCircleHandOut BoltCircleHandOutOfCombination(long id) const;
     float SingleAnchorShearArea() const { return singleAnchorShearArea_; }
     float SingleAnchorTensionArea() const { return singleAnchorTensionArea_; }
     // The smaller edge distance to the two faces square to the face of ca,min.
@@ -269,6 +278,7 @@ private:
     float psicpN_ = 0;
     float kc_ = 0;
     float psiCpValue_ = 0;
+    double groupPsiCp_ = 0;
     float splittingCac_ = 0;
     cvCacBasis splittingCacBasis_ = cvCacBasis::None;
     std::int16_t governingTensileLoadComb_ = 0;

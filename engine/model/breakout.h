@@ -83,6 +83,10 @@ public:
     // The anchor of the strip whose Vb (its load bearing length le) BasicStrengthVb is: the least
     // of the strip's; 0 where none is known.
     std::int16_t BasicStrengthAnchorID = 0;
+    // The anchor of the strip that its edge distance ca1 is measured from: the strip's anchor
+    // nearest the face it faces, the first of those as near (in a rectangular member every anchor
+    // of a strip stands as far); 0 where none is known.
+    std::int16_t EdgeAnchorID = 0;
     // "X", "-X", "Z" or "-Z".
     ShearDirectionText ShearDirection;
     float ModFactorPsi8 = 0;
@@ -120,6 +124,12 @@ public:
     std::int16_t ID = 0;
     std::shared_ptr<collStripResults> StripZResults;
     std::shared_ptr<collStripResults> StripXResults;
+    // The strips of each direction worked toward the other face of that axis than the one
+    // StripXResults (StripZResults) face: a shear along Z runs along both X faces, and its
+    // strength parallel to the edge takes the lesser of the two (D.6.2.1(c)). Null where the run
+    // worked out none.
+    std::shared_ptr<collStripResults> OppositeStripXResults;
+    std::shared_ptr<collStripResults> OppositeStripZResults;
 
     PropertyValue PropertyByName(std::string_view name) const;
     void setPropertyByName(std::string_view name, const PropertyValue& value);

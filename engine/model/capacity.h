@@ -32,8 +32,9 @@ struct SideFaceBlowoutCheck {
     std::int16_t FirstAnchor = 0;
     std::int16_t LastAnchor = 0;
     // c: the least distance of its anchors to that edge; ca2: the least distance of its anchors
-    // to the faces square to it (of a round member the group's), at least c; the corner factor
-    // (1 + ca2/c)/4 where ca2 < 3c, else 1.
+    // to the faces square to it (of a round or octagonal member to the edge square to c, along
+    // the tangent of the member's circle), at least c; the corner factor (1 + ca2/c)/4 where
+    // ca2 < 3c, else 1.
     float EdgeDistance = 0;
     float PerpendicularEdgeDistance = 0;
     float CornerFactor = 1;
@@ -133,6 +134,11 @@ public:
     // (ShearEdgeX, of ShearConcBreakOutStrengthX) and along Z (ShearEdgeZ).
     OwnShearEdge ShearEdgeX;
     OwnShearEdge ShearEdgeZ;
+    // And those of its own breakout for shear along X parallel to the edge (ParallelEdgeX, of
+    // ShearParallelConcBreakOutStrengthX): toward the Z face that gives the lesser (D.6.2.1(c));
+    // along Z likewise toward an X face.
+    OwnShearEdge ParallelEdgeX;
+    OwnShearEdge ParallelEdgeZ;
 
     // Of a combination: how its side-face blowout strength TensileConcSideFaceBlowoutStrength
     // was found.

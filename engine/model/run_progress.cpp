@@ -32,6 +32,19 @@ RunProgressWatch::~RunProgressWatch() {
     p.done = previousDone_;
 }
 
+namespace {
+
+RunProgressReceiver partOf(RunProgressReceiver whole, double from, double to) {
+    if (!whole)
+        return {};
+    return [whole = std::move(whole), from, to](double done) { whole(from + (to - from) * done); };
+}
+
+} // namespace
+
+RunProgressPart::RunProgressPart(double from, double to)
+    : watch_(partOf(progress().receiver, from, to)) {}
+
 void startRunProgress(long steps) {
     Progress& p = progress();
     p.steps = std::max(steps, 1L);

@@ -26,6 +26,17 @@ private:
     long previousDone_ = 0;
 };
 
+// For as long as it lives, the progress told on this thread fills the share from `from` to `to`
+// of the progress told before it (a report written, then opened, on one bar); nothing when none
+// was being told.
+class RunProgressPart {
+public:
+    RunProgressPart(double from, double to);
+
+private:
+    RunProgressWatch watch_;
+};
+
 // The run starts with this many combinations steps of work ahead (combinations times steps).
 void startRunProgress(long steps);
 // One combination of one step done.

@@ -48,7 +48,9 @@ public:
     void ComputeMinimumTensileEdgeDistance();
     // The single-anchor side-face blowout strength is of an anchor at the edge of ca,min (D.5.4.1):
     // of a grid in a rectangular member, TensilePerpendicularEdgeDistance becomes the ca2 of the
-    // anchors standing at that edge; other layouts keep the group's value.
+    // anchors standing at that edge; in a round or octagonal member the distance from the anchor
+    // at ca,min to the outline square to ca,min, sqrt(c (D - c)) of the circle of diameter D the
+    // tension side takes; other layouts keep the group's value.
     void MeasureSideFaceEdge();
     void ComputeEffectiveEmbedment();
     // MaxSpacingX and MaxSpacingZ: the group's largest spacing along X and along Z (D.5.2.3),
@@ -87,12 +89,14 @@ public:
     void MarkTensionSideAnchors(MomentAxis axis, bool negativeMoment, float value,
                                 std::vector<float>& perAnchor);
     // The hand-out of one combination of a bolt circle to every anchor (by ID, 0..n): the
-    // axial share and each moment's tension 4 M / (n D) on its tension side; and into
-    // tolerance, where given, the rounding below which a load counts as no tension (of the
-    // largest part of any anchor's load, as for grids).
+    // axial share and each moment's tension 4 M / (n D) on its tension side; into tolerance,
+    // where given, the rounding below which a load counts as no tension (of the largest part of
+    // any anchor's load, as for grids); and into sides, where given, the moments on whose
+    // tension side each anchor stands (BoltCircleHandOut::sides).
     std::vector<float> BoltCircleAnchorLoads(const cLoads& combination, float share,
                                              float tensionFromMomentX, float tensionFromMomentZ,
-                                             float* tolerance = nullptr);
+                                             float* tolerance = nullptr,
+                                             std::vector<signed char>* sides = nullptr);
     // Where the hand-out (every anchor's share given) pulls an anchor set not to resist tension,
     // the loads (by ID) and their tolerance as the anchors left share the combination, about
     // their own centroid.

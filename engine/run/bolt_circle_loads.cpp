@@ -60,6 +60,7 @@ void AnchorGroupRun::CopyCombinationFactors(const cLoads& from, cLoads& to) {
 }
 
 void AnchorGroupRun::ResolveAnchorLoads(const collLoads& combinations, collLoads& resolved) {
+    group_.run_.CombCircleHandOut.clear(); // a bolt circle's resolution gives its own
     switch (group_.PatternShape) {
     case cvShape::Rectangular:
     case cvShape::Other:
@@ -143,8 +144,8 @@ void AnchorGroupRun::MarkTensionSideAnchors(MomentAxis axis, bool negativeMoment
 
 std::vector<float> AnchorGroupRun::BoltCircleAnchorLoads(const cLoads& combination, float share,
                                                          float tensionFromMomentX,
-                                                         float tensionFromMomentZ,
-                                                         float* tolerance) {
+                                                         float tensionFromMomentZ, float* tolerance,
+                                                         std::vector<signed char>* sides) {
     const collAnchors& g = group_;
     const long n = g.Count();
     std::vector<float> fromMomentZ(static_cast<std::size_t>(n + 1), 0.0f);
@@ -177,6 +178,13 @@ std::vector<float> AnchorGroupRun::BoltCircleAnchorLoads(const cLoads& combinati
     }
     if (tolerance)
         *tolerance = tensionRoundingTolerance(largestPart);
+    if (sides) {
+        sides->assign(static_cast<std::size_t>(n + 1), 0);
+        for (long id = 1; id <= n; ++id)
+            (*sides)[static_cast<std::size_t>(id)] = static_cast<signed char>(
+                (fromMomentZ[id] != 0 ? BoltCircleHandOut::kTensionSideOfMomentZ : 0) |
+                (fromMomentX[id] != 0 ? BoltCircleHandOut::kTensionSideOfMomentX : 0));
+    }
     return loads;
 }
 
@@ -230,6 +238,7 @@ void AnchorGroupRun::ResolveBoltCirclePatternLoads(const collLoads& combinations
     const std::size_t size = static_cast<std::size_t>(combinations.Count() + 1);
     run.CombResolvedAxialLoad.assign(size, 0.0f);
     run.CombAnchorAxialLoads.assign(size, {});
+    run.CombCircleHandOut.assign(size, {});
     run.CombTensionGroupArea.assign(size, 0.0f);
     run.CombBondGroupArea.assign(size, 0.0f);
 
@@ -254,8 +263,12 @@ void AnchorGroupRun::ResolveBoltCirclePatternLoads(const collLoads& combinations
         const float share = sharing.everyAnchorResists()
                                 ? valueAt(shareOf, id)
                                 : toSingle(divide(combination->Axial, double(n)));
+        BoltCircleHandOut handOut{share, valueAt(fromMomentX, id), valueAt(fromMomentZ, id), {}};
         std::vector<float> loads = BoltCircleAnchorLoads(
-            *combination, share, valueAt(fromMomentX, id), valueAt(fromMomentZ, id), &tolerance);
+            *combination, share, handOut.fromMomentX, handOut.fromMomentZ, &tolerance,
+            sharing.everyAnchorResists() ? &handOut.sides : nullptr);
+        if (id >= 0 && id < static_cast<long>(size))
+            run.CombCircleHandOut[static_cast<std::size_t>(id)] = std::move(handOut);
         if (!sharing.everyAnchorResists())
             carryOn(
                 [&] { SettleBoltCircleLoads(sharing, *combination, share, anchorIds, loads, tolerance); });

@@ -3,6 +3,7 @@
 #include "engine/model/engine_state.h"
 #include "engine/model/member.h"
 #include "engine/run/anchor_group_run.h"
+#include "engine/run/group_geometry.h"
 
 #include <algorithm>
 #include <array>
@@ -50,11 +51,22 @@ void AnchorGroupRun::MeasureSideFaceEdge() {
     if (g.PatternShape != cvShape::Rectangular && g.PatternShape != cvShape::Other)
         return;
     const cGeometry& geometry = require(engineState().gGeometry);
+    const double caMin = g.tensileMinEdgeDist_;
+    if (const auto outline = roundOutline(geometry.Shape(), geometry.Radius(), geometry.Width())) {
+        // No face stands square to a round edge: ca2 is taken square to ca,min, along the
+        // outline's tangent at the nearest point of the anchor at ca,min, to the edge either way.
+        double ca2 = std::numeric_limits<double>::infinity();
+        for (const auto& anchor : g)
+            if (std::fabs(outline->leastDistance(anchor->X, anchor->Z) - caMin) <= kAtEdgeTolerance)
+                ca2 = std::min(ca2, outline->distanceSquareToLeast(anchor->X, anchor->Z));
+        if (std::isfinite(ca2))
+            g.tensilePerpendicularEdgeDistance_ = toSingle(ca2);
+        return;
+    }
     if (geometry.Shape() != cvShape::Rectangular)
         return;
     const double halfWidth = geometry.Width() / 2.0;
     const double halfLength = geometry.Length() / 2.0;
-    const double caMin = g.tensileMinEdgeDist_;
 
     // The four faces in the order -X, +X, -Z, +Z: the group's distance to each, and an anchor's.
     const std::array<float, 4> faceDistance = {g.tensileC1_, g.tensileC3_, g.tensileC2_,

@@ -177,12 +177,8 @@ void AnchorGroupRun::ComputeEffectiveEmbedment() {
     collAnchors& g = group_;
     AnchorGroupRunFields& run = g.run_;
     // The shallowest anchor sets the starting hef.
-    if (g.Count() > 0) {
-        float shallowest = g.Item(1)->EmbedmentDepth;
-        for (const auto& anchor : g)
-            shallowest = std::min(shallowest, anchor->EmbedmentDepth);
-        run.EmbedmentDepthInUse = shallowest;
-    }
+    if (g.Count() > 0)
+        run.EmbedmentDepthInUse = g.ShallowestEmbedment();
     const std::array<float, 4> edges{g.tensileC1_, g.tensileC2_, g.tensileC3_, g.tensileC4_};
     // Each anchor's own hef, that of its single-anchor breakout Nb, by the same rule (D.5.2.3):
     // the group's hef is the shallowest anchor's, never the hef of a deeper one's own strength.

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 namespace grendolt {
 
@@ -144,6 +146,34 @@ float largestSpacing(std::vector<float> coordinates) {
     return largest;
 }
 
+float linkingSpacing(const std::vector<PlanPoint>& points) {
+    // Prim's tree: each step joins the nearest anchor not yet joined; the longest such step is
+    // the longest edge of the minimum spanning tree.
+    const std::size_t n = points.size();
+    if (n < 2)
+        return 0;
+    std::vector<double> reach(n, std::numeric_limits<double>::infinity());
+    std::vector<bool> joined(n, false);
+    std::size_t next = 0;
+    double longest = 0;
+    for (std::size_t step = 0; step < n; ++step) {
+        joined[next] = true;
+        if (step > 0)
+            longest = std::max(longest, reach[next]);
+        const PlanPoint& at = points[next];
+        std::size_t nearest = next;
+        for (std::size_t k = 0; k < n; ++k) {
+            if (joined[k])
+                continue;
+            reach[k] = std::min(reach[k], std::hypot(points[k].x - at.x, points[k].z - at.z));
+            if (nearest == next || reach[k] < reach[nearest])
+                nearest = k;
+        }
+        next = nearest;
+    }
+    return toSingle(longest);
+}
+
 float boltCircleEdgeToXFace(float memberRadius, float circleRadius) {
     return toSingle(double(memberRadius) - circleRadius);
 }
@@ -159,11 +189,113 @@ double RoundOutline::leastDistance(double x, double z) const {
 
 double RoundOutline::distanceAlong(double along, double across) const {
     double reach = 0;
-    if (octagon) // the face square to the travel, and the diagonal face on the point's side
+    if (std::fabs(across) >= radius) // beyond the outline across the travel, or on its side
+        reach = 0;
+    else if (octagon) // the face square to the travel, and the diagonal face on the point's side
         reach = std::min(radius - along, radius * std::sqrt(2.0) - std::fabs(across) - along);
-    else if (std::fabs(across) < radius)
+    else
         reach = std::sqrt(radius * radius - across * across) - along;
     return std::max(reach, 0.0);
+}
+
+double RoundOutline::distanceSquareToLeast(double x, double z) const {
+    // The tangent at the point's nearest point of the circle leastDistance measures to runs
+    // square to the radius through the point: a travel across it at the point's distance d.
+    return RoundOutline{false, radius}.distanceAlong(0, std::sqrt(x * x + z * z));
+}
+
+namespace {
+
+// The shear breakout spreads 1.5 ca1 to either side of an anchor and 1.5 ca1 deep (D.6.2.1).
+constexpr double kBreakoutSpread = 1.5;
+// Halvings of a span of the member's width that leave nothing a float keeps.
+constexpr int kHalvings = 100;
+
+} // namespace
+
+double RoundOutline::heldShearArea(double along, const std::vector<double>& across,
+                                   double ha) const {
+    if (!(ha > 0) || !(radius > 0))
+        return 0;
+    // f(t), the distance from the anchors' line to the outline at the offset t.
+    const auto f = [&](double t) { return distanceAlong(along, t); };
+    // The offsets an anchor at t0 reaches, |t - t0| <= 1.5 f(t): an interval about t0, since
+    // 1.5 f(t) - |t - t0| is concave where f is positive. Its ends are found by halving toward
+    // the outline, each kept on the inner side of its step.
+    std::vector<std::pair<double, double>> spans;
+    for (const double t0 : across) {
+        if (!(f(t0) > 0))
+            continue; // on or beyond the outline: no breakout within it
+        double ends[2] = {t0, t0};
+        for (const int side : {0, 1}) {
+            const double sign = side == 0 ? -1.0 : 1.0;
+            double inner = t0;
+            double outer = sign * radius;
+            for (int i = 0; i < kHalvings; ++i) {
+                const double middle = (inner + outer) / 2;
+                if (middle == inner || middle == outer)
+                    break;
+                if (kBreakoutSpread * f(middle) >= sign * (middle - t0))
+                    inner = middle;
+                else
+                    outer = middle;
+            }
+            ends[side] = inner;
+        }
+        spans.emplace_back(ends[0], ends[1]);
+    }
+    std::sort(spans.begin(), spans.end());
+    // The outline's own reach F(t) from the centre's line and its integral: of a circle
+    // (t sqrt(r^2 - t^2) + r^2 asin(t/r)) / 2; of an octagon F is straight between the corners
+    // of the face square to the travel, where the pieces below break.
+    const auto outlineReach = [&](double t) { return distanceAlong(0, t); };
+    const auto circleIntegral = [&](double t) {
+        const double u = std::clamp(t / radius, -1.0, 1.0);
+        return (t * std::sqrt(std::max(radius * radius - t * t, 0.0)) +
+                radius * radius * std::asin(u)) /
+               2;
+    };
+    // Where 1.5 f(t) reaches ha: F(t) = along + ha / 1.5.
+    const double capped = along + ha / kBreakoutSpread;
+    std::vector<double> breaks;
+    if (octagon) {
+        const double corner = radius * (std::sqrt(2.0) - 1);
+        breaks = {-corner, corner};
+        if (capped < radius)
+            breaks.insert(breaks.end(),
+                          {-(radius * std::sqrt(2.0) - capped), radius * std::sqrt(2.0) - capped});
+    } else if (std::fabs(capped) < radius) {
+        const double t = std::sqrt(radius * radius - capped * capped);
+        breaks = {-t, t};
+    }
+    std::sort(breaks.begin(), breaks.end());
+    // Each piece of the union of the spans: ha deep where capped, else 1.5 (F(t) - along).
+    const auto piece = [&](double from, double to) {
+        if (!(to > from))
+            return 0.0;
+        const double middle = (from + to) / 2;
+        if (kBreakoutSpread * f(middle) >= ha)
+            return ha * (to - from);
+        const double integral = octagon ? (outlineReach(from) + outlineReach(to)) / 2 * (to - from)
+                                        : circleIntegral(to) - circleIntegral(from);
+        return std::max(kBreakoutSpread * (integral - along * (to - from)), 0.0);
+    };
+    double area = 0;
+    double covered = -std::numeric_limits<double>::infinity();
+    for (const auto& [low, high] : spans) {
+        const double from = std::max(low, covered);
+        if (!(high > from))
+            continue;
+        double at = from;
+        for (const double b : breaks)
+            if (b > at && b < high) {
+                area += piece(at, b);
+                at = b;
+            }
+        area += piece(at, high);
+        covered = high;
+    }
+    return area;
 }
 
 std::optional<RoundOutline> roundOutline(cvShape shape, float radius, float width) {

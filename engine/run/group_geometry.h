@@ -48,6 +48,21 @@ GridLines indexGridRowsAndColumns(const OffsetList& offsetsX, const OffsetList& 
 // fewer than two distinct coordinates.
 float largestSpacing(std::vector<float> coordinates);
 
+// A point of the plan measured from the member centre, X along Width and Z along Length (in).
+struct PlanPoint {
+    double x = 0;
+    double z = 0;
+};
+
+// The spacing s of the bond group factor psi g,Na (D.5.5.1) of anchors at the points (X, Z): the
+// longest step of the shortest chain of steps that joins every anchor to all the others (the
+// longest edge of their minimum spanning tree). Anchors of one spacing, in a row or a grid, give
+// that spacing; a grid of two spacings gives the larger, as does any group the larger of the gaps
+// between its parts; psi g,Na falls as s grows, so that where spacings differ the group takes
+// the conservative one. It follows the anchors as they move: one anchor moved a little out of
+// its row moves s as little. 0 for fewer than two points.
+float linkingSpacing(const std::vector<PlanPoint>& points);
+
 // Tension edge distances of a bolt circle of radius d in a member of radius r: to the X faces
 // r - d; to the Z faces sqrt(r^2 - d^2). A circle outside the member (d > r) raises on the root.
 float boltCircleEdgeToXFace(float memberRadius, float circleRadius);
@@ -68,6 +83,19 @@ struct RoundOutline {
     // point's coordinate on that axis counted positive in the direction of travel, `across` its
     // coordinate on the other axis. 0 for a point on or beyond the outline.
     double distanceAlong(double along, double across) const;
+    // The distance from the point (x, z) to the outline square to the way leastDistance is
+    // measured, either way alike: along the tangent to the circle of `radius` about the centre,
+    // sqrt(radius^2 - d^2); of an octagon to the circle its faces touch, as leastDistance takes
+    // it, never more than to the faces.
+    double distanceSquareToLeast(double x, double z) const;
+    // The projected area Avc of the shear breakout (D.6.2.1) that the outline holds, of anchors
+    // standing at `along` (as distanceAlong counts it) and at the offsets `across`, in a member
+    // ha thick. At an offset t across the shear an anchor's breakout meets the outline f(t) =
+    // distanceAlong(along, t) ahead of it, and spreads 1.5 f(t) to either side and 1.5 f(t)
+    // deep: the outline holds the offsets within 1.5 f(t) of an anchor, each min(1.5 f(t), ha)
+    // deep. Exact for a row of anchors across the shear; of anchors standing at several
+    // positions along it, the one nearest the face given, no more than they hold.
+    double heldShearArea(double along, const std::vector<double>& across, double ha) const;
 };
 
 // The outline of a member of that shape, Radius and Width: none for a rectangular member or any

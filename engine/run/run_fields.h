@@ -28,6 +28,21 @@ struct BondGroupFactor {
     float factor = 0;
 };
 
+// How a bolt circle hands out one combination where every anchor resists tension: each anchor
+// takes the share N/n (tension negative) and, of each moment whose tension side it stands on,
+// that moment's 4 M / (n D) (negative); of both moments the root of the sum of their squares.
+// No sides where an anchor is set not to resist tension: the anchors then share the combination
+// as a plate.
+struct BoltCircleHandOut {
+    float share = 0;
+    float fromMomentX = 0;
+    float fromMomentZ = 0;
+    // By anchor ID: kTensionSideOfMomentZ, kTensionSideOfMomentX, both or neither.
+    std::vector<signed char> sides;
+    static constexpr signed char kTensionSideOfMomentZ = 1;
+    static constexpr signed char kTensionSideOfMomentX = 2;
+};
+
 // How the anchors carry one combination: whether they carry it at all (the anchors left to take
 // its tension may all stand on one line across a moment that needs them), which moments they
 // cannot carry, the anchors set not to resist tension that it pulls, and the moments that no
@@ -86,6 +101,8 @@ struct AnchorGroupRunFields {
     // and then anchor ID: what the steel and pullout checks of the most highly stressed anchor
     // read.
     std::vector<std::vector<float>> CombAnchorAxialLoads;
+    // Of a bolt circle, by combination ID.
+    std::vector<BoltCircleHandOut> CombCircleHandOut;
     // How the anchors carry each combination, by combination ID.
     std::vector<CombinationCarriage> CombCarriage;
 

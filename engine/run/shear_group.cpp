@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace grendolt {
@@ -39,6 +40,13 @@ template <class T> T at(const std::vector<T>& values, long index) {
     return values.at(static_cast<std::size_t>(index));
 }
 
+// The face across the member from that of a shear direction ("X" and "-X", "Z" and "-Z").
+std::string oppositeFace(const std::string& direction) {
+    if (!direction.empty() && direction.front() == '-')
+        return direction.substr(1);
+    return "-" + direction;
+}
+
 // The shear breakout records of the run before and their strip result lists, made new for this
 // run with the room they had, where nobody else holds them; new ones for the rest.
 struct SpareRecords {
@@ -61,7 +69,8 @@ SpareRecords takeSpareRecords(std::shared_ptr<collShearBreakOutLoads> loads) {
     }
     for (const auto& record : *loads)
         for (const auto* list : {&record->StripXResults, &record->StripZResults,
-                                 &record->GroupStripXResults, &record->GroupStripZResults})
+                                 &record->GroupStripXResults, &record->GroupStripZResults,
+                                 &record->OppositeStripXResults, &record->OppositeStripZResults})
             if (*list)
                 spare.lists.push_back(*list);
     platform::KeyedCollection<clsShearBreakOutLoad>::Renew(*loads);
@@ -124,10 +133,26 @@ public:
             auto singleZ = spare.list();
             auto groupX = spare.list();
             auto groupZ = spare.list();
+            auto oppositeX = spare.list();
+            auto oppositeZ = spare.list();
             singleX->Reserve(xStrips);
             singleZ->Reserve(zStrips);
             groupX->Reserve(xStrips + 1);
             groupZ->Reserve(zStrips + 1);
+            oppositeX->Reserve(xStrips);
+            oppositeZ->Reserve(zStrips);
+            // The strips toward the other face of each axis, for the strength parallel to the
+            // edges of that axis (D.6.2.1(c)). Worked out first: the strips toward the faces of
+            // the shear, after them, leave the combination's factors (psi_ec,V, psi_h,V) and the
+            // anchors' psi_ed,V as they leave them on their own.
+            for (const ShearAxis axis : {ShearAxis::X, ShearAxis::Z})
+                carryOn([&] {
+                    const bool alongX = axis == ShearAxis::X;
+                    run_.ComputeStripShearBreakout(
+                        *combination, axis, require(alongX ? f_.XStrips : f_.ZStrips),
+                        alongX ? *oppositeX : *oppositeZ,
+                        oppositeFace(run_.GetShearDirection(*combination, axis)));
+                });
             carryOn([&] {
                 run_.ComputeStripShearBreakout(*combination, ShearAxis::X, require(f_.XStrips),
                                                *singleX);
@@ -139,6 +164,8 @@ public:
             state_.gShearBreakOutLoads->Add(toInteger16(combination->ID), singleX, singleZ, groupX,
                                             groupZ, 0, 0);
             clsShearBreakOutLoad& record = *state_.gShearBreakOutLoads->Item(combination->ID);
+            record.OppositeStripXResults = oppositeX;
+            record.OppositeStripZResults = oppositeZ;
             carryOn([&] { run_.BuildGroupStripResults(record, ShearAxis::X); });
             carryOn([&] { run_.BuildGroupStripResults(record, ShearAxis::Z); });
             run_.ComputeParallelShearBreakout(record, ShearAxis::X);
@@ -190,7 +217,7 @@ public:
                 done = 1;
             }
             AddSteel(g, *anchor, ac, seismic, sums);
-            AddAnchorBreakout(g, *anchor, ac, sums);
+            AddAnchorBreakout(g, *anchor, ac, sums, position - 1);
             AddPryout(g, *anchor, combination.ID, sums);
         }
         ComputeGroupBreakout(g, combination.ID, sums);
@@ -300,6 +327,24 @@ private:
         return p.known ? &p : nullptr;
     }
 
+    // The anchor's own Vb toward the face of the axis that gives the lesser, and the edge
+    // distances it took; of two alike, toward the face the anchor stands nearer.
+    float LesserTowardEitherFace(const cAnchor& anchor, const MemberPosition& at, ShearAxis axis,
+                                 OwnShearEdge& edge) {
+        const std::string positive = axis == ShearAxis::X ? "X" : "Z";
+        OwnShearEdge toNegative;
+        const float positiveVb = run_.AnchorBasicShearStrength(anchor, at.x, at.z, positive, edge);
+        const float negativeVb =
+            run_.AnchorBasicShearStrength(anchor, at.x, at.z, "-" + positive, toNegative);
+        const bool negative =
+            negativeVb < positiveVb ||
+            (negativeVb == positiveVb && run_.NearerFace(at.x, at.z, axis, positive) != positive);
+        if (!negative)
+            return positiveVb;
+        edge = toNegative;
+        return negativeVb;
+    }
+
     // Steel (D.6.1); a post-installed anchor brings its seismic value in seismic combinations.
     void AddSteel(cAnchorCapacity& g, const cAnchor& anchor, const cAnchorCapacity& ac,
                   bool seismic, Sums& sums) {
@@ -312,42 +357,71 @@ private:
         g.ShearSteelStrength = toSingle(sums.steel);
     }
 
+    // An anchor's own single-anchor breakout of a grid, from the governing combination's strips:
+    // the same for every combination of the step.
+    struct OwnBreakout {
+        float vbX = 0, vbZ = 0, parallelVbX = 0, parallelVbZ = 0;
+        OwnShearEdge edgeX, edgeZ, parallelEdgeX, parallelEdgeZ;
+    };
+    OwnBreakout WorkOutOwnBreakout(const cAnchor& anchor) {
+        const GoverningStrips& known = GoverningStripsOfRun();
+        const clsStripResult& lastX = *known.x;
+        const clsStripResult& lastZ = *known.z;
+        OwnBreakout own;
+        own.vbX = lastX.BasicStrengthVb;
+        own.vbZ = lastZ.BasicStrengthVb;
+        // Parallel to the edge (D.6.2.1(c)), without a position: twice the other direction's.
+        own.parallelVbX = own.vbZ;
+        own.parallelVbZ = own.vbX;
+        // Each anchor's own single-anchor breakout, from its own edge distances toward the
+        // faces of the governing combination's shear (D.6.2.2, D.6.2.4); along an axis
+        // without shear, toward the face the anchor itself stands nearer, so that an anchor
+        // and its mirror image read alike.
+        if (const MemberPosition* at = positionOf(anchor.ID)) {
+            std::string towardX = lastX.ShearDirection;
+            std::string towardZ = lastZ.ShearDirection;
+            if (known.noShearX)
+                towardX = run_.NearerFace(at->x, at->z, ShearAxis::X, towardX);
+            if (known.noShearZ)
+                towardZ = run_.NearerFace(at->x, at->z, ShearAxis::Z, towardZ);
+            own.vbX = run_.AnchorBasicShearStrength(anchor, at->x, at->z, towardX, own.edgeX);
+            own.vbZ = run_.AnchorBasicShearStrength(anchor, at->x, at->z, towardZ, own.edgeZ);
+            // A shear along X runs along both Z faces, whichever way a shear along Z points:
+            // its breakout parallel to the edge is worked toward the Z face that gives the
+            // lesser, and along Z likewise toward an X face.
+            own.parallelVbX = LesserTowardEitherFace(anchor, *at, ShearAxis::Z, own.parallelEdgeX);
+            own.parallelVbZ = LesserTowardEitherFace(anchor, *at, ShearAxis::X, own.parallelEdgeZ);
+        }
+        return own;
+    }
+
     // The anchor's own breakout values (D.6.2): of a grid the governing combination's group strip
-    // values, of a bolt circle its own.
+    // values, of a bolt circle its own. position: the anchor's in the group.
     void AddAnchorBreakout(cAnchorCapacity& g, const cAnchor& anchor, cAnchorCapacity& ac,
-                           Sums& sums) {
+                           Sums& sums, std::size_t position) {
         if (isGrid(shape_)) {
-            const GoverningStrips& known = GoverningStripsOfRun();
-            const clsStripResult& lastX = *known.x;
-            const clsStripResult& lastZ = *known.z;
-            float vbX = lastX.BasicStrengthVb;
-            float vbZ = lastZ.BasicStrengthVb;
-            ac.ShearEdgeX = {};
-            ac.ShearEdgeZ = {};
-            // Each anchor's own single-anchor breakout, from its own edge distances toward the
-            // faces of the governing combination's shear (D.6.2.2, D.6.2.4); along an axis
-            // without shear, toward the face the anchor itself stands nearer, so that an anchor
-            // and its mirror image read alike.
-            if (const MemberPosition* at = positionOf(anchor.ID)) {
-                std::string towardX = lastX.ShearDirection;
-                std::string towardZ = lastZ.ShearDirection;
-                if (known.noShearX)
-                    towardX = run_.NearerFace(at->x, at->z, ShearAxis::X, towardX);
-                if (known.noShearZ)
-                    towardZ = run_.NearerFace(at->x, at->z, ShearAxis::Z, towardZ);
-                vbX = run_.AnchorBasicShearStrength(anchor, at->x, at->z, towardX, ac.ShearEdgeX);
-                vbZ = run_.AnchorBasicShearStrength(anchor, at->x, at->z, towardZ, ac.ShearEdgeZ);
-            }
-            ac.ShearConcBreakOutStrengthX = vbX;
-            ac.ShearParallelConcBreakOutStrengthX = toSingle(2.0 * vbZ);
-            ac.ShearConcBreakOutStrengthZ = vbZ;
-            ac.ShearParallelConcBreakOutStrengthZ = toSingle(2.0 * vbX);
+            if (ownBreakouts_.size() <= position)
+                ownBreakouts_.resize(position + 1);
+            if (!ownBreakouts_[position])
+                ownBreakouts_[position] = WorkOutOwnBreakout(anchor);
+            const OwnBreakout& own = *ownBreakouts_[position];
+            ac.ShearEdgeX = own.edgeX;
+            ac.ShearEdgeZ = own.edgeZ;
+            ac.ParallelEdgeX = own.parallelEdgeX;
+            ac.ParallelEdgeZ = own.parallelEdgeZ;
+            ac.ShearConcBreakOutStrengthX = own.vbX;
+            ac.ShearParallelConcBreakOutStrengthX = toSingle(2.0 * own.parallelVbX);
+            ac.ShearConcBreakOutStrengthZ = own.vbZ;
+            ac.ShearParallelConcBreakOutStrengthZ = toSingle(2.0 * own.parallelVbZ);
             // Perpendicular to the edge, or parallel to it (twice the other direction's Vb,
             // D.6.2.1(c)) where that is smaller.
-            if (known.direction == 'X')
-                ac.ShearConcBreakOutStrength = std::min(vbX, ac.ShearParallelConcBreakOutStrengthX);
-            else if (known.direction == 'Z')
-                ac.ShearConcBreakOutStrength = std::min(vbZ, ac.ShearParallelConcBreakOutStrengthZ);
+            const char direction = GoverningStripsOfRun().direction;
+            if (direction == 'X')
+                ac.ShearConcBreakOutStrength =
+                    std::min(own.vbX, ac.ShearParallelConcBreakOutStrengthX);
+            else if (direction == 'Z')
+                ac.ShearConcBreakOutStrength =
+                    std::min(own.vbZ, ac.ShearParallelConcBreakOutStrengthZ);
         } else if (shape_ == cvShape::Circular) {
             sums.circle += at(f_.AnchorShearBreakoutStrengths, anchor.ID);
             g.ShearConcBreakOutStrengthX = toSingle(sums.circle);
@@ -423,6 +497,8 @@ private:
     float circlePsi6_ = 0;
     // Which anchors (by position) have their own pryout strength worked out in this step.
     std::vector<char> pryoutDone_;
+    // Each grid anchor's own breakout (by position), once worked out.
+    std::vector<std::optional<OwnBreakout>> ownBreakouts_;
     GoverningStrips governingStrips_;
     std::vector<MemberPosition> positions_;
     bool positionsKnown_ = false;

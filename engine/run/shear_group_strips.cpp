@@ -83,14 +83,15 @@ void AnchorGroupShearRun::BuildGroupStripResults(clsShearBreakOutLoad& record, S
     for (long i = 1; i <= n && !numberedByPlace; ++i) {
         carryOn([&] {
             const clsStripResult& s = single.At(i);
-            group
-                .Add(static_cast<std::int16_t>(i), s.ShearDirection, s.BasicStrengthVb,
-                     s.GroupStrengthVcbg, s.ModFactorPsi5, s.ModFactorPsi6, s.ModFactorPsi7,
-                     s.ModFactorPsi8, s.SingleAnchorAreaAvo, s.GroupAnchorAreaAv,
-                     s.AppliedShearLoad, s.AppliedToGroupLoadRatio, s.EffEdgeDistanceCa1,
-                     s.MinPerpEdgeDistanceCa2Min, s.MaxPerpEdgeDistanceCa2Max, 0,
-                     platform::decimalKey(i))
-                ->BasicStrengthAnchorID = s.BasicStrengthAnchorID;
+            const auto copy =
+                group.Add(static_cast<std::int16_t>(i), s.ShearDirection, s.BasicStrengthVb,
+                          s.GroupStrengthVcbg, s.ModFactorPsi5, s.ModFactorPsi6, s.ModFactorPsi7,
+                          s.ModFactorPsi8, s.SingleAnchorAreaAvo, s.GroupAnchorAreaAv,
+                          s.AppliedShearLoad, s.AppliedToGroupLoadRatio, s.EffEdgeDistanceCa1,
+                          s.MinPerpEdgeDistanceCa2Min, s.MaxPerpEdgeDistanceCa2Max, 0,
+                          platform::decimalKey(i));
+            copy->BasicStrengthAnchorID = s.BasicStrengthAnchorID;
+            copy->EdgeAnchorID = s.EdgeAnchorID;
         });
     }
     const std::string direction = n > 0 ? std::string(single.At(1).ShearDirection) : std::string();
@@ -143,6 +144,7 @@ void AnchorGroupShearRun::CopyStripResult(std::int16_t source, std::int16_t targ
     });
     to.BasicStrengthVb = from.BasicStrengthVb;
     to.BasicStrengthAnchorID = from.BasicStrengthAnchorID;
+    to.EdgeAnchorID = from.EdgeAnchorID;
     to.EffEdgeDistanceCa1 = from.EffEdgeDistanceCa1;
     to.GroupAnchorAreaAv = from.GroupAnchorAreaAv;
     to.MaxPerpEdgeDistanceCa2Max = from.MaxPerpEdgeDistanceCa2Max;
@@ -205,20 +207,7 @@ const clsStripResult& AnchorGroupShearRun::ParallelBreakoutStrip(const clsShearB
     return chosen;
 }
 
-const clsStripResult&
-AnchorGroupShearRun::ChooseParallelBreakoutStrip(const clsShearBreakOutLoad& record,
-                                                 ShearAxis axis) {
-    const auto& groupPointer =
-        axis == ShearAxis::X ? record.GroupStripXResults : record.GroupStripZResults;
-    const clsStripResult& entry = lastEntry(require(groupPointer));
-    const auto& singlePointer = axis == ShearAxis::X ? record.StripXResults : record.StripZResults;
-    if (!singlePointer)
-        return entry;
-    const collStripResults& single = *singlePointer;
-    const long n = single.Count();
-    if (n == 0)
-        return entry;
-
+long AnchorGroupShearRun::ParallelStripPosition(const collStripResults& single) {
     // The same choice as the group entry's, with every strength taken with psi_ed,V = 1.0: the
     // loaded strip of smallest Vcbg / psi_ed,V, the first of equals; strip 1 when none is loaded.
     // Both sides are products of two floats, exact in a double, so the comparison is exact and
@@ -239,26 +228,53 @@ AnchorGroupShearRun::ChooseParallelBreakoutStrip(const clsShearBreakOutLoad& rec
     }
     if (weakest == 0)
         weakest = 1;
-    const long parallel = GoverningStripPosition(single, single.At(1).ShearDirection, weakest);
+    return GoverningStripPosition(single, single.At(1).ShearDirection, weakest);
+}
 
-    // The group entry stands for the strip it was copied from: the loaded strip of smallest
-    // strength, the first of equals, as BuildGroupStripResults finds it.
-    auto capacityOf = [&](long i) {
-        const clsStripResult& s = single.At(i);
-        return s.AppliedShearLoad != 0 ? s.GroupStrengthVcbg : kNotGoverningStrength;
-    };
-    long perpendicularWeakest = 1;
-    float smallest = capacityOf(1);
-    for (long i = 2; i <= n; ++i)
-        if (const float capacity = capacityOf(i); capacity < smallest) {
-            smallest = capacity;
-            perpendicularWeakest = i;
+const clsStripResult&
+AnchorGroupShearRun::ChooseParallelBreakoutStrip(const clsShearBreakOutLoad& record,
+                                                 ShearAxis axis) {
+    const auto& groupPointer =
+        axis == ShearAxis::X ? record.GroupStripXResults : record.GroupStripZResults;
+    const clsStripResult& entry = lastEntry(require(groupPointer));
+    const clsStripResult* chosen = &entry;
+    const auto& singlePointer = axis == ShearAxis::X ? record.StripXResults : record.StripZResults;
+    if (singlePointer && singlePointer->Count() > 0) {
+        const collStripResults& single = *singlePointer;
+        const long n = single.Count();
+        const long parallel = ParallelStripPosition(single);
+        // The group entry stands for the strip it was copied from: the loaded strip of smallest
+        // strength, the first of equals, as BuildGroupStripResults finds it.
+        auto capacityOf = [&](long i) {
+            const clsStripResult& s = single.At(i);
+            return s.AppliedShearLoad != 0 ? s.GroupStrengthVcbg : kNotGoverningStrength;
+        };
+        long perpendicularWeakest = 1;
+        float smallest = capacityOf(1);
+        for (long i = 2; i <= n; ++i)
+            if (const float capacity = capacityOf(i); capacity < smallest) {
+                smallest = capacity;
+                perpendicularWeakest = i;
+            }
+        const long perpendicular =
+            GoverningStripPosition(single, single.At(1).ShearDirection, perpendicularWeakest);
+        if (parallel > 0 && parallel != perpendicular)
+            chosen = &single.At(parallel);
+    }
+    // A shear parallel to the edges of this axis runs along both of its faces, whichever way a
+    // shear along the axis itself points (D.6.2.1(c)): the other face's strips stand as well, the
+    // lesser governs, the face of the shear on a tie.
+    const auto& opposite =
+        axis == ShearAxis::X ? record.OppositeStripXResults : record.OppositeStripZResults;
+    if (opposite && opposite->Count() > 0) {
+        if (const long position = ParallelStripPosition(*opposite); position > 0) {
+            const clsStripResult& other = opposite->At(position);
+            if (double(other.GroupStrengthVcbg) * psi6OrOne(chosen->ModFactorPsi6) <
+                double(chosen->GroupStrengthVcbg) * psi6OrOne(other.ModFactorPsi6))
+                chosen = &other;
         }
-    const long perpendicular =
-        GoverningStripPosition(single, single.At(1).ShearDirection, perpendicularWeakest);
-    if (parallel <= 0 || parallel == perpendicular)
-        return entry;
-    return single.At(parallel);
+    }
+    return *chosen;
 }
 
 void AnchorGroupShearRun::ComputeParallelShearBreakout(clsShearBreakOutLoad& record,

@@ -57,8 +57,11 @@ public:
                                           bool considerParallel, float parallel);
 
     // --- Strip shear breakout (grid and user layouts) ---
+    // The strips' results toward the face of the combination's shear along the axis, or toward
+    // the face `toward` names ("X", "-X", "Z", "-Z") where it names one.
     void ComputeStripShearBreakout(cLoads& combination, ShearAxis axis,
-                                   const skelmar::collStrips& strips, collStripResults& results);
+                                   const skelmar::collStrips& strips, collStripResults& results,
+                                   const std::string& toward = {});
     std::string GetShearDirection(const cLoads& combination, ShearAxis axis);
     float GetStripEdgeDistance(const skelmar::clsStrip& strip, const std::string& direction);
     float GetStripSideDistance1(const skelmar::clsStrip& strip, const std::string& direction);
@@ -71,6 +74,11 @@ public:
     // Avc of one strip; 0 for a strip without members.
     float ComputeStripShearArea(const skelmar::clsStrip& strip, const std::string& direction,
                                 ShearAxis axis, float ca1, float ca2a, float ca2b);
+    // The Avc of a strip's breakout that a round or octagonal member's outline holds (D.6.2.1),
+    // its thickness ha the depth's limit; none in another member, or where the person gives the
+    // edge distances.
+    std::optional<float> OutlineHeldShearArea(const skelmar::clsStrip& strip,
+                                              const std::string& direction);
     static float CapAtOneAndHalf(float x, float limit);
     float GetThicknessLimitedWidth(float ca1, float width);
     static float ComputeSingleAnchorShearArea(float ca1);
@@ -116,9 +124,11 @@ public:
     // Shear carried by the anchors of each strip, by strip ID (1..number of strips).
     void ComputeStripShearLoads(cLoads& combination, ShearAxis axis,
                                 const skelmar::collStrips& strips, std::vector<float>& loads);
-    // Each strip's share: its own shear and that of every loaded strip nearer the loaded edge.
+    // Each strip's share: its own shear and that of every loaded strip nearer the loaded edge,
+    // the face of the combination's shear or the one `toward` names.
     void ComputeStripShareOfShear(cLoads& combination, ShearAxis axis,
-                                  const skelmar::collStrips& strips, std::vector<float>& shares);
+                                  const skelmar::collStrips& strips, std::vector<float>& shares,
+                                  const std::string& toward = {});
     static float GetStripLoadRatio(float& strength, float share, float shear);
 
     // --- Governing strip, group strip results and parallel shear ---
@@ -129,10 +139,15 @@ public:
     // loaded strip farthest from the loaded edge, else `weakest`; 0 without a shear direction.
     long GoverningStripPosition(const collStripResults& single, const std::string& direction,
                                 long weakest);
-    // The strip result whose strength governs shear parallel to the edge the strips of `axis`
-    // face: chosen as the group entry is, with psi_ed,V = 1.0 on every strip (D.6.2.1(c)). The
-    // group entry itself when it is that strip's.
+    // The strip result whose strength governs shear parallel to the edges of `axis` (a shear
+    // along the other axis, D.6.2.1(c)): of the strips toward each face of the axis, the one
+    // chosen as the group entry is, with psi_ed,V = 1.0 on every strip; of the two faces the
+    // lesser. The group entry itself when it is that strip's.
     const clsStripResult& ParallelBreakoutStrip(const clsShearBreakOutLoad& record, ShearAxis axis);
+    // The position in a direction's strip list of the strip that governs there with psi_ed,V =
+    // 1.0 on every strip: as GoverningStripPosition chooses, the weakest loaded strip taken by
+    // Vcbg / psi_ed,V.
+    long ParallelStripPosition(const collStripResults& single);
     // Sets no trap: an error passes to the caller.
     void ComputeParallelShearBreakout(clsShearBreakOutLoad& record, ShearAxis own);
     void FinishStripShearBreakout();
@@ -219,6 +234,8 @@ private:
         std::int16_t basicAnchor = 0;
         // The factors of its breakout strength that its geometry alone gives.
         StripFactors factors;
+        // The anchor ca1 is measured from (clsStripResult::EdgeAnchorID).
+        std::int16_t edgeAnchor = 0;
     };
     // The geometry of a bolt circle's breakout for shear along one axis (D.6.2): ca1 to the X
     // faces and the side distances (the same for both axes), ca1e limited in a narrow, thin

@@ -14,9 +14,11 @@
 #include "platform/text/text.h"
 #include "strips/stripinfo.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 namespace grendolt {
 
@@ -69,6 +71,26 @@ bool isAcrossPositive(const std::string& direction) {
     return direction == "X" || direction == "-Z";
 }
 
+// A point of the plan (x, z from the member's corner) about the centre of the member, in the
+// frame of a shear direction: along the travel toward the face, counted positive that way, and
+// across it. False for any other direction.
+bool travelFrame(const cGeometry& geometry, float x, float z, const std::string& direction,
+                 double& along, double& across) {
+    const double cx = double(x) - geometry.Width() / 2.0;
+    const double cz = double(z) - geometry.Length() / 2.0;
+    if (direction == "X" || direction == "-X") {
+        along = direction == "X" ? cx : -cx;
+        across = cz;
+        return true;
+    }
+    if (direction == "Z" || direction == "-Z") {
+        along = direction == "Z" ? cz : -cz;
+        across = cx;
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 const std::vector<signed char>& AnchorGroupShearRun::shearFlags(std::vector<signed char>& scratch) {
@@ -101,6 +123,11 @@ AnchorGroupShearRun::WorkOutStripGeometry(const skelmar::clsStrip& strip,
     g.avco = ComputeSingleAnchorShearArea(g.ca1e);
     carryOn([&] {
         g.avc = ComputeStripShearArea(strip, direction, axis, ca1Area, g.ca2a, g.ca2b);
+        // A curved or chamfered face falls back beside the anchors: Avc is never more than the
+        // breakout the member's outline holds.
+        if (const std::optional<float> held = OutlineHeldShearArea(strip, direction);
+            held && *held < g.avc)
+            g.avc = *held;
         // Avc never exceeds n Avco (D.6.2.1), n the anchors of the whole group.
         const float limit = toSingle(double(anchorCount) * g.avco);
         if (limit < g.avc)
@@ -108,6 +135,16 @@ AnchorGroupShearRun::WorkOutStripGeometry(const skelmar::clsStrip& strip,
     });
     g.ca2min = SmallerOf(g.ca2a, g.ca2b);
     g.factors = WorkOutStripFactors(g.ca1e, g.ca2min, g.avc, g.avco);
+    carryOn([&] {
+        float least = 0;
+        for (const auto& member : require(strip.oMembers)) {
+            const float own = EdgeDistanceToward(member->XCoord, member->ZCoord, direction);
+            if (g.edgeAnchor == 0 || own < least) {
+                least = own;
+                g.edgeAnchor = member->OriginalID;
+            }
+        }
+    });
     return g;
 }
 
@@ -170,20 +207,22 @@ void AnchorGroupShearRun::AddStripResult(cLoads& combination, const skelmar::cls
                                          collStripResults& results) {
     carryOn([&] {
         const cAnchorCapacity& gc = require(combination.GroupCapacity);
-        results
-            .Add(strip.ID, direction, v.basic, v.strength, gc.Psi5, v.psi6, gc.Psi7, v.psi8,
-                 v.geometry.avco, v.geometry.avc, v.share, v.ratio, v.geometry.ca1e,
-                 v.geometry.ca2min, v.geometry.ca2max, 0, platform::decimalKey(strip.ID))
-            ->BasicStrengthAnchorID = v.basicAnchor;
+        const auto added = results.Add(strip.ID, direction, v.basic, v.strength, gc.Psi5, v.psi6,
+                                       gc.Psi7, v.psi8, v.geometry.avco, v.geometry.avc, v.share,
+                                       v.ratio, v.geometry.ca1e, v.geometry.ca2min,
+                                       v.geometry.ca2max, 0, platform::decimalKey(strip.ID));
+        added->BasicStrengthAnchorID = v.basicAnchor;
+        added->EdgeAnchorID = v.geometry.edgeAnchor;
     });
 }
 
 void AnchorGroupShearRun::ComputeStripShearBreakout(cLoads& combination, ShearAxis axis,
                                                     const skelmar::collStrips& strips,
-                                                    collStripResults& results) {
-    const std::string direction = GetShearDirection(combination, axis);
+                                                    collStripResults& results,
+                                                    const std::string& toward) {
+    const std::string direction = toward.empty() ? GetShearDirection(combination, axis) : toward;
     std::vector<float> shares;
-    carryOn([&] { ComputeStripShareOfShear(combination, axis, strips, shares); });
+    carryOn([&] { ComputeStripShareOfShear(combination, axis, strips, shares, direction); });
     double shear = shearOf(combination, axis);
     if (shear == 0)
         shear = kNoShear;
@@ -244,19 +283,10 @@ float AnchorGroupShearRun::EdgeDistanceToward(float x, float z, const std::strin
     const cGeometry& geometry = require(engineState().gGeometry);
     const auto outline = roundOutline(geometry.Shape(), geometry.Radius(), geometry.Width());
     if (outline) {
-        // About the member's centre, with the travel toward the face counted positive.
-        const double cx = double(x) - geometry.Width() / 2.0;
-        const double cz = double(z) - geometry.Length() / 2.0;
-        double reach = 0;
-        if (direction == "X")
-            reach = outline->distanceAlong(cx, cz);
-        else if (direction == "-X")
-            reach = outline->distanceAlong(-cx, cz);
-        else if (direction == "Z")
-            reach = outline->distanceAlong(cz, cx);
-        else if (direction == "-Z")
-            reach = outline->distanceAlong(-cz, cx);
-        return toSingle(reach);
+        double along = 0, across = 0;
+        if (!travelFrame(geometry, x, z, direction, along, across))
+            return 0;
+        return toSingle(outline->distanceAlong(along, across));
     }
     if (direction == "X")
         return toSingle(double(geometry.Width()) - x);
@@ -440,6 +470,37 @@ float AnchorGroupShearRun::ComputeStripShearArea(const skelmar::clsStrip& strip,
         }
     }
     return GetThicknessLimitedWidth(ca1, toSingle(width));
+}
+
+std::optional<float> AnchorGroupShearRun::OutlineHeldShearArea(const skelmar::clsStrip& strip,
+                                                               const std::string& direction) {
+    // The person's edge distances stand for the member's.
+    if (group_.considerUserShearEdgeDistances_)
+        return std::nullopt;
+    const cGeometry& geometry = require(engineState().gGeometry);
+    const auto outline = roundOutline(geometry.Shape(), geometry.Radius(), geometry.Width());
+    if (!outline)
+        return std::nullopt;
+    const skelmar::collMembers& members = require(strip.oMembers);
+    const long k = members.Count();
+    std::vector<signed char> scratch;
+    const std::vector<signed char>& flags = shearFlags(scratch);
+    // The anchors whose breakout the strip's Avc spans, as ComputeStripShearArea takes them: a
+    // lone anchor, else those that take shear. A strip's anchors share their place along the
+    // shear; were they not, the one nearest the face would stand for all.
+    std::vector<double> across;
+    double nearest = 0;
+    for (long i = 1; i <= k; ++i) {
+        const skelmar::clsMember& member = *members.Item(i);
+        if (k > 1 && flagOf(flags, member.OriginalID) != ShearFlag::Shear)
+            continue;
+        double along = 0, offset = 0;
+        if (!travelFrame(geometry, member.XCoord, member.ZCoord, direction, along, offset))
+            return std::nullopt;
+        nearest = across.empty() ? along : std::max(nearest, along);
+        across.push_back(offset);
+    }
+    return toSingle(outline->heldShearArea(nearest, across, geometry.Height));
 }
 
 float AnchorGroupShearRun::AreaEdgeDistance(float ca1, float ca1e) {
@@ -734,8 +795,9 @@ void AnchorGroupShearRun::ComputeStripShearLoads(cLoads& combination, ShearAxis 
 
 void AnchorGroupShearRun::ComputeStripShareOfShear(cLoads& combination, ShearAxis axis,
                                                    const skelmar::collStrips& strips,
-                                                   std::vector<float>& shares) {
-    const std::string direction = GetShearDirection(combination, axis);
+                                                   std::vector<float>& shares,
+                                                   const std::string& toward) {
+    const std::string direction = toward.empty() ? GetShearDirection(combination, axis) : toward;
     const long count = strips.Count();
     shares.assign(static_cast<std::size_t>(count + 1), 0.0f);
     std::vector<float> loads;

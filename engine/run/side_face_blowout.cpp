@@ -5,6 +5,7 @@
 #include "engine/model/arithmetic.h"
 #include "engine/model/engine_state.h"
 #include "engine/model/member.h"
+#include "engine/run/group_geometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,23 +37,15 @@ double straightDistance(const cAnchor& a, const cAnchor& b) {
     return std::sqrt(dx * dx + dz * dz);
 }
 
-// The radius of the member's circle as the run takes it for the tension edge distances: of a grid
-// or user layout in an octagonal member half its width across flats, else the member's radius.
-float memberRadius(const collAnchors& group, const cGeometry& geometry) {
-    const bool grid =
-        group.PatternShape == cvShape::Rectangular || group.PatternShape == cvShape::Other;
-    if (grid && geometry.Shape() == cvShape::Octagonal)
-        return toSingle(geometry.Width() / 2.0);
-    return geometry.Radius();
-}
-
 // The anchors close to one edge, in order along it.
 std::vector<AtEdge> anchorsAt(SideFaceEdge edge, const collAnchors& group,
                               const cGeometry& geometry,
                               const std::vector<SideFaceAnchor>& anchors) {
     const double halfWidth = geometry.Width() / 2.0;
     const double halfLength = geometry.Length() / 2.0;
-    const float radius = memberRadius(group, geometry);
+    // The member's circle as the run takes it for the tension edge distances: a round member's
+    // own, an octagon's of half its width across flats.
+    const auto outline = roundOutline(geometry.Shape(), geometry.Radius(), geometry.Width());
     std::vector<AtEdge> at;
     for (const SideFaceAnchor& a : anchors) {
         const cAnchor& anchor = *a.anchor;
@@ -75,15 +68,17 @@ std::vector<AtEdge> anchorsAt(SideFaceEdge edge, const collAnchors& group,
             e.along = x;
             break;
         default:
-            // A member of another shape has no known edge: every anchor counts at the group's
-            // least edge distance.
-            e.distance =
-                geometry.Shape() == cvShape::Circular || geometry.Shape() == cvShape::Octagonal
-                    ? toSingle(radius - std::sqrt(x * x + z * z))
-                    : group.TensileMinEdgeDist();
-            // No face stands square to a round edge: the group's ca2 stands, as in each
-            // anchor's Nsb.
-            e.perpendicular = group.TensilePerpendicularEdgeDistance();
+            if (outline) {
+                // No face stands square to a round edge: ca2 is taken square to c, along the
+                // circle's tangent at the anchor's nearest point, to the edge either way.
+                e.distance = toSingle(outline->leastDistance(x, z));
+                e.perpendicular = toSingle(outline->distanceSquareToLeast(x, z));
+            } else {
+                // A member of another shape has no known edge: every anchor counts at the
+                // group's least edge distance and its ca2.
+                e.distance = group.TensileMinEdgeDist();
+                e.perpendicular = group.TensilePerpendicularEdgeDistance();
+            }
             e.along = std::atan2(z, x);
             break;
         }

@@ -5,6 +5,7 @@
 // the spacing and spread of strips. Lengths in inches, areas in square inches.
 
 #include "engine/model/member.h"
+#include "engine/run/group_geometry.h"
 #include "strips/stripinfo.h"
 
 #include <cstdint>
@@ -41,12 +42,6 @@ float boltCircleSegmentArea(float circleRadius, float hef, long anchorCount, flo
 
 // The area of `count` anchors' segments, capped at the member's plan area.
 float cappedArea(float segmentArea, long count, float memberArea);
-
-// A point of the plan measured from the member centre, X along Width and Z along Length (in).
-struct PlanPoint {
-    double x = 0;
-    double z = 0;
-};
 
 // The projected area of ACI 318 D.5.2.1 as the code draws it: the union of the squares of half
 // side `reach` (1.5 hef, or cNa for bond) about the points, cut by the member, a rectangle, a

@@ -10,8 +10,8 @@
 #include "engine/model/member.h"
 #include "engine/model/post_installed.h"
 #include "engine/run/carry_on.h"
+#include "engine/run/group_geometry.h"
 #include "engine/run/run_fields.h"
-#include "engine/run/strip_areas.h"
 #include "engine/run/tension_arrays.h"
 #include "engine/run/tension_run.h"
 
@@ -65,6 +65,9 @@ void AnchorGroupTensionRun::ComputeAnchorTensionBreakout(float& ANc, std::vector
     results.assign(static_cast<std::size_t>(g.Count() + 1), 0.0f);
     try {
         float h = 0;
+        const float groupHef = g.ShallowestEmbedment();
+        double psiCpSum = 0;
+        long counted = 0;
         basicBreakoutDone_.resize(static_cast<std::size_t>(g.Count()));
         groupBasicBreakout_.resize(static_cast<std::size_t>(g.Count()));
         std::size_t position = 0;
@@ -89,14 +92,21 @@ void AnchorGroupTensionRun::ComputeAnchorTensionBreakout(float& ANc, std::vector
                 ComputeTensionEdgeFactor(*anchor, h);
             if (g.UseComputedPsiValues || g.UseComputedPsi3)
                 SetTensionCrackingFactor(*anchor);
+            // Each anchor keeps psi cp,N of its own embedment; its share of the group's breakout
+            // takes the group's, of the group's hef as its Nb and ANco take it (D.5.2.7), so that
+            // a deeper anchor never raises the group's factor above its shallowest anchor's.
             SetSplittingFactor(*anchor);
+            const float psiCp = SplittingFactorAt(*anchor, groupHef);
+            psiCpSum += psiCp;
+            ++counted;
 
             const float singleArea = toSingle(kSingleAreaFactor * h * h);
             g.singleAnchorTensionArea_ = singleArea;
             limitArea(ANc, areaAnchorCount, singleArea);
-            const double factors = static_cast<double>(anchor->Psi2) * anchor->Psi3 * anchor->PsiCp;
+            const double factors = static_cast<double>(anchor->Psi2) * anchor->Psi3 * psiCp;
             elementAt(results, anchor->ID) = toSingle(divide(ANc, singleArea) * factors * nb);
         }
+        g.groupPsiCp_ = counted > 0 ? psiCpSum / static_cast<double>(counted) : 0.0;
     } catch (const std::exception&) {
         // The procedure ends; entries not yet written stay 0.
     }
@@ -150,6 +160,10 @@ void AnchorGroupTensionRun::SetTensionCrackingFactor(cAnchor& anchor) {
 }
 
 void AnchorGroupTensionRun::SetSplittingFactor(cAnchor& anchor) {
+    anchor.PsiCp = SplittingFactorAt(anchor, anchor.EmbedmentDepth);
+}
+
+float AnchorGroupTensionRun::SplittingFactorAt(const cAnchor& anchor, float hef) {
     collAnchors& g = group_;
     g.splittingCac_ = 0;
     g.splittingCacBasis_ = cvCacBasis::None;
@@ -172,7 +186,6 @@ void AnchorGroupTensionRun::SetSplittingFactor(cAnchor& anchor) {
                     const float cac =
                         uncracked ? require(engineState().gPostInstalledAnchors).CritEdgeDistanceCac
                                   : 0.0f;
-                    const float hef = anchor.EmbedmentDepth;
                     const bool computed =
                         g.UseComputedPsiValues || g.UseComputedPsiForPostInstalledCracking;
                     if (cac > 0) {
@@ -204,7 +217,7 @@ void AnchorGroupTensionRun::SetSplittingFactor(cAnchor& anchor) {
             break;
         }
     });
-    anchor.PsiCp = g.psiCpValue_;
+    return g.psiCpValue_;
 }
 
 float AnchorGroupTensionRun::ComputeSplittingFactor(float cac, float hef) {
@@ -235,7 +248,10 @@ void AnchorGroupTensionRun::ComputeBondedAnchorParameters() {
     const cAnchor& first = *group_.Item(1);
     auto& product = require(state.gPostInstalledAnchors);
     const double d = first.Diameter;
-    const double hef = first.EmbedmentDepth;
+    // The group's own embedment, its shallowest anchor's as its breakout takes it, whatever
+    // order the anchors come in: the cap 3 hef on scr,Na, tau k,max (and so psi g,Na0) and cac.
+    const float groupHef = group_.ShallowestEmbedment();
+    const double hef = groupHef;
 
     // Characteristic bond stress in uncracked concrete, raised for the concrete strength (ksi).
     const double tau = (1.0 + product.PercentIncreaseBondStrengthCompStrength / 100.0) *
@@ -266,7 +282,7 @@ void AnchorGroupTensionRun::ComputeBondedAnchorParameters() {
             const double thickness = require(state.gGeometry).Height;
             // A member thick enough for the bond to develop: ha >= hef + 5 ca,min^0.75.
             if (thickness >= hef + 5.0 * power(caMin, 0.75)) {
-                if (first.EmbedmentDepth <= toSingle(8.0 * d)) {
+                if (groupHef <= toSingle(8.0 * d)) {
                     cac = toSingle(1.5 * hef);
                     basis = cvCacBasis::ShallowEmbedment;
                 } else {
@@ -364,17 +380,17 @@ float AnchorGroupTensionRun::BondGroupSpacing(const std::vector<bool>& inTension
             radius = std::max(radius, std::hypot(double(anchor->X), double(anchor->Z)));
         return toSingle(2.0 * radius * std::sin(kPi / static_cast<double>(n)));
     }
-    const auto xStrips = buildTensionStrips(require(run().XStrips), inTension);
-    const auto zStrips = buildTensionStrips(require(run().ZStrips), inTension);
-    const bool alongX = xStrips->Count() >= 2;
-    const bool alongZ = zStrips->Count() >= 2;
-    if (alongX && alongZ)
-        return std::max(stripSpacing(*xStrips), stripSpacing(*zStrips));
-    if (alongX)
-        return stripSpacing(*xStrips);
-    if (alongZ)
-        return stripSpacing(*zStrips);
-    return 0.0f;
+    // A grid or a layout of the person's: the longest step of the shortest chain joining the
+    // anchors flagged, measured between the anchors themselves (linkingSpacing). It moves as
+    // they move, where the spacings of their rows would jump as one anchor leaves a row; it is
+    // a grid's spacing for a grid of one spacing and the larger of a grid's two, and where
+    // spacings differ the larger (psi g,Na falls as s grows).
+    std::vector<PlanPoint> points;
+    for (const auto& anchor : g)
+        if (anchor->ID >= 0 && anchor->ID < static_cast<long>(inTension.size()) &&
+            inTension[static_cast<std::size_t>(anchor->ID)])
+            points.push_back({anchor->X, anchor->Z});
+    return linkingSpacing(points);
 }
 
 } // namespace grendolt

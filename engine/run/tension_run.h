@@ -41,8 +41,11 @@ public:
     void ComputeTensionEdgeFactor(cAnchor& anchor, float hef);
     // psi_c,N: 1.0 for cast-in anchors and post-installed mechanical or bonded anchors.
     void SetTensionCrackingFactor(cAnchor& anchor);
-    // psi_cp,N (D.5.2.7) into PsiCpValue and the anchor's PsiCp.
+    // psi_cp,N (D.5.2.7) of the anchor's own embedment into PsiCpValue and the anchor's PsiCp.
     void SetSplittingFactor(cAnchor& anchor);
+    // psi_cp,N of an anchor of that kind at the embedment hef into PsiCpValue, with the cac it
+    // took and where that comes from; returned.
+    float SplittingFactorAt(const cAnchor& anchor, float hef);
     float ComputeSplittingFactor(float cac, float hef);
     // Nsb of every anchor and the corner factor of the last one.
     void ComputeSideFaceBlowoutStrengths();
@@ -57,8 +60,8 @@ public:
     // Raises on a failing step.
     float ComputeBondGroupFactor(float spacing);
     // The spacing s of the bond group factor: of a bolt circle the chord between neighbouring
-    // anchors; of a grid the larger of the X and Z strip spacings of the anchors flagged (by ID),
-    // where both directions have two or more strips, else the one that has; 0 when neither has.
+    // anchors; of a grid or a layout of the person's, that of the anchors flagged (by ID) by
+    // linkingSpacing, the longest step of the shortest chain joining them; 0 for one anchor.
     float BondGroupSpacing(const std::vector<bool>& inTension);
 
     // --- Group tensile strengths ---

@@ -5,12 +5,16 @@
 #include "platform/workbook/workbook.h"
 
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <deque>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -129,6 +133,12 @@ struct WorkbookSheetData {
             for (const auto& [column, cell] : rows[r])
                 visit(static_cast<int>(r) + 1, column, cell);
     }
+    long long cellCount() const {
+        long long count = 0;
+        for (const auto& cells : rows)
+            count += static_cast<long long>(cells.size());
+        return count;
+    }
     const CellFormat& formatOf(const CellData& cell) const { return formats[cell.format]; }
     // Gives the cell the format as changed.
     template <class Change> void changeFormat(CellData& cell, Change change) {
@@ -165,8 +175,55 @@ double columnWidthPoints(double characters);
 // The text a value shows under a number format.
 std::string displayText(const CellValue& value, const std::string& numberFormat);
 
-// Writes the workbook as .xlsx at the path; throws platform::Error when no file can be written.
-// Parts that cannot be written (a damaged picture) are left out and listed in the result.
-std::vector<std::string> saveXlsx(const WorkbookBookData& book, const std::filesystem::path& path);
+// The local time now.
+std::tm localNow();
+
+// How far the save of one workbook has gone, told by the thread that saves it and read by any
+// other. Writing the cells into the file's model is counted cell by cell; libxlsxwriter then
+// assembles and writes the file in one call that tells nothing while it works, which takes about
+// as long as the cells did: its share is reckoned from the time it has taken against theirs,
+// and stops short of the end until the call returns.
+class SaveProgress {
+public:
+    // Cells written of the workbook's cells; the first call starts the clock of the cells.
+    void cellsWritten(long long written, long long cells);
+    // The cells are written: the file's assembly begins.
+    void assembling();
+    // The share of the save done, from 0 to 1.
+    double done() const;
+
+private:
+    using Clock = std::chrono::steady_clock;
+    static long long ticksNow() { return Clock::now().time_since_epoch().count(); }
+    std::atomic<double> cells_{0};
+    std::atomic<long long> cellsStarted_{0};
+    std::atomic<long long> assemblyStarted_{0};
+};
+
+// Writes the workbook as .xlsx at the path; throws platform::Error when no file can be written,
+// its description the file and the system's words for why. Parts that cannot be written (a
+// damaged picture) are left out and listed in the result. progress, when given, is told as the
+// save goes.
+std::vector<std::string> saveXlsx(const WorkbookBookData& book, const std::filesystem::path& path,
+                                  SaveProgress* progress = nullptr);
+
+// A workbook saved as a file, and the parts left out of it.
+struct SavedBook {
+    std::filesystem::path file;
+    std::vector<std::string> problems;
+};
+// A workbook that could not be saved, as saveBook throws it.
+struct BookNotSaved : std::runtime_error {
+    explicit BookNotSaved(WorkbookSaveFailure why)
+        : std::runtime_error(why.file.string() + ": " + why.cause), failure(std::move(why)) {}
+    WorkbookSaveFailure failure;
+};
+// Saves the workbook as a new file of the folder (the workbook folder), named after its active
+// sheet and the time; throws BookNotSaved. No file of that name stands until the workbook is
+// whole: it is written under a temporary name beside (".<name>.xlsx.part", held locked while it
+// is written), which is renamed once complete and removed when the save fails. Touches nothing
+// but the workbook (read only) and the folder: it may run on a thread of its own.
+SavedBook saveBook(const WorkbookBookData& book, const std::filesystem::path& folder,
+                   SaveProgress* progress = nullptr);
 
 } // namespace platform

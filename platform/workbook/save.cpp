@@ -8,7 +8,9 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <map>
 
 namespace platform {
@@ -22,8 +24,8 @@ constexpr double pageWidthLandscape = 792;
 // The font the Greek letters of the "Symbol" font are written in: it has them all.
 constexpr const char* greekFontName = "Arial";
 
-[[noreturn]] void saveFailed(const std::string& what) {
-    throw Error(SpreadsheetCallFailed, "Cannot save the workbook: " + what, errorSource);
+[[noreturn]] void saveFailed(const std::string& why) {
+    throw Error(SpreadsheetCallFailed, why, errorSource);
 }
 
 std::string lower(std::string_view text) {
@@ -198,7 +200,7 @@ private:
     lxw_format* make() {
         lxw_format* format = workbook_add_format(workbook_);
         if (!format)
-            saveFailed("out of memory for cell formats.");
+            saveFailed("out of memory for cell formats");
         return format;
     }
 
@@ -420,11 +422,30 @@ void writePageSetup(lxw_worksheet* ws, const WorkbookSheetData& sheet, Problems&
     }
 }
 
+// The cells written so far of the workbook's, told to the save's progress now and then.
+class CellCount {
+public:
+    CellCount(const WorkbookBookData& book, SaveProgress* progress) : progress_(progress) {
+        for (const auto& sheet : book.sheets)
+            cells_ += sheet->cellCount();
+    }
+    void operator++() {
+        constexpr long long toldEvery = 4096;
+        if (progress_ && ++written_ % toldEvery == 0)
+            progress_->cellsWritten(written_, cells_);
+    }
+
+private:
+    SaveProgress* progress_;
+    long long cells_ = 0;
+    long long written_ = 0;
+};
+
 void writeSheet(lxw_workbook* wb, FormatCache& formats, const WorkbookSheetData& sheet, bool active,
-                Problems& problems) {
+                Problems& problems, CellCount& written) {
     lxw_worksheet* ws = workbook_add_worksheet(wb, sheet.name.c_str());
     if (!ws)
-        saveFailed("the sheet \"" + sheet.name + "\" cannot be written.");
+        saveFailed("the sheet \"" + sheet.name + "\" cannot be written");
     worksheet_set_default_row(ws, sheet.standardHeight(), LXW_FALSE);
     for (const auto& [column, width] : sheet.columnWidths)
         check(problems,
@@ -448,6 +469,7 @@ void writeSheet(lxw_workbook* wb, FormatCache& formats, const WorkbookSheetData&
     }
     sheet.forEachCell([&](int row, int column, const CellData& cell) {
         writeCell(ws, formats, sheet, row, column, cell, problems);
+        ++written;
     });
     writePageSetup(ws, sheet, problems);
     for (const PictureData& picture : sheet.pictures)
@@ -463,11 +485,15 @@ void writeSheet(lxw_workbook* wb, FormatCache& formats, const WorkbookSheetData&
 
 } // namespace
 
-std::vector<std::string> saveXlsx(const WorkbookBookData& book, const std::filesystem::path& path) {
+std::vector<std::string> saveXlsx(const WorkbookBookData& book, const std::filesystem::path& path,
+                                  SaveProgress* progress) {
     lxw_workbook* wb = workbook_new(path.c_str());
     if (!wb)
-        saveFailed("cannot create " + path.string() + ".");
+        saveFailed("out of memory for the workbook");
     Problems problems;
+    CellCount written(book, progress);
+    if (progress)
+        progress->cellsWritten(0, 1);
     try {
         // The first format of a new file is its default: the font of every cell without one.
         if (wb->formats && STAILQ_FIRST(wb->formats)) {
@@ -477,14 +503,20 @@ std::vector<std::string> saveXlsx(const WorkbookBookData& book, const std::files
         }
         FormatCache formats(wb, book);
         for (const auto& sheet : book.sheets)
-            writeSheet(wb, formats, *sheet, sheet == book.active, problems);
+            writeSheet(wb, formats, *sheet, sheet == book.active, problems, written);
     } catch (...) {
         workbook_close(wb);
         throw;
     }
+    if (progress)
+        progress->assembling();
+    // The file is written here; the system's words for a write it refused (a full disk) are
+    // worth more to the person than the library's own.
+    errno = 0;
     const lxw_error closed = workbook_close(wb);
+    const int systemError = errno;
     if (closed != LXW_NO_ERROR)
-        saveFailed(path.string() + ": " + lxw_strerror(closed));
+        saveFailed(systemError != 0 ? std::strerror(systemError) : lxw_strerror(closed));
     return problems;
 }
 

@@ -8,15 +8,18 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdlib>
 #include <ctime>
-#include <fcntl.h>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <mutex>
-#include <unistd.h>
+#include <optional>
+#include <thread>
+#include <utility>
 
 namespace platform {
 
@@ -130,13 +133,6 @@ double timeFraction(int hour, int minute, int second) {
     return (hour * 3600.0 + minute * 60.0 + second) / 86400.0;
 }
 
-std::tm localNow() {
-    std::time_t now = std::time(nullptr);
-    std::tm parts{};
-    localtime_r(&now, &parts);
-    return parts;
-}
-
 const std::string& defaultFormatOf(CellDateTime::Kind kind) {
     static const std::string date = "m/d/yyyy";
     static const std::string time = "h:mm:ss AM/PM";
@@ -216,59 +212,27 @@ void reportSaveProblem(const std::string& message) {
         std::cerr << message << '\n';
 }
 
-// File name for a saved workbook: the active sheet's name and the time, made unique.
-std::filesystem::path reserveFileName(const std::filesystem::path& folder,
-                                      const WorkbookBookData& book) {
-    std::string base = book.active ? book.active->name : book.name;
-    for (char& c : base)
-        if (static_cast<unsigned char>(c) < 0x20)
-            c = '_';
-    if (!base.empty() && base.front() == '.')
-        base.front() = '_';
-    std::tm now = localNow();
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, " %Y-%m-%d %H.%M.%S", &now);
-    base += stamp;
-    for (int attempt = 1; attempt < 1000; ++attempt) {
-        std::string name = base;
-        if (attempt > 1)
-            name += " (" + std::to_string(attempt) + ")";
-        std::filesystem::path path = folder / (name + ".xlsx");
-        int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-        if (fd >= 0) {
-            ::close(fd);
-            return path;
-        }
-        if (errno != EEXIST)
-            fail("Cannot create " + path.string() + ".");
-    }
-    fail("Cannot find a free file name in " + folder.string() + ".");
+std::string notSavedMessage(const WorkbookSaveFailure& failure) {
+    return "The workbook " + failure.file.string() + " could not be saved: " + failure.cause;
 }
 
-void saveBook(const WorkbookBookData& book, bool visible) {
-    const std::filesystem::path folder = workbookFolder();
-    std::filesystem::create_directories(folder);
-    const std::filesystem::path target = reserveFileName(folder, book);
-    const std::filesystem::path part =
-        target.parent_path() / ("." + target.filename().string() + ".part");
-    std::vector<std::string> problems;
-    try {
-        problems = saveXlsx(book, part);
-        std::filesystem::rename(part, target);
-    } catch (...) {
-        std::error_code ignored;
-        std::filesystem::remove(part, ignored);
-        std::filesystem::remove(target, ignored);
-        throw;
-    }
+// A saved workbook's parts left out told, and the workbook handed to the opener when shown.
+void handOver(const SavedBook& saved, bool visible) {
+    for (const std::string& problem : saved.problems)
+        reportSaveProblem("The workbook " + saved.file.string() + " was saved without " + problem);
     WorkbookServices current = workbookServices();
-    for (const std::string& problem : problems)
-        reportSaveProblem("The workbook " + target.string() + " was saved without " + problem);
     if (visible && current.open)
-        current.open(target);
+        current.open(saved.file);
 }
 
 } // namespace
+
+std::tm localNow() {
+    std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    localtime_r(&now, &parts);
+    return parts;
+}
 
 // ---------------------------------------------------------------- values
 
@@ -1450,15 +1414,72 @@ std::shared_ptr<SpreadsheetApp> SpreadsheetApp::create() {
 SpreadsheetApp::~SpreadsheetApp() {
     for (const auto& book : books_) {
         try {
-            saveBook(*book, Visible);
+            handOver(saveBook(*book, workbookFolder()), Visible);
+        } catch (const BookNotSaved& e) {
+            reportSaveProblem(notSavedMessage(e.failure));
         } catch (const std::exception& e) {
-            const std::string message =
-                "The workbook " + book->name + " could not be saved: " +
-                (dynamic_cast<const Error*>(&e) ? static_cast<const Error&>(e).description()
-                                                : std::string(e.what()));
-            reportSaveProblem(message);
+            reportSaveProblem("The workbook " + book->name + " could not be saved: " + e.what());
         }
     }
+}
+
+std::vector<WorkbookSaveFailure> SpreadsheetApp::Save(const std::function<void(double)>& waiting) {
+    const std::vector<std::shared_ptr<WorkbookBookData>> books = std::exchange(books_, {});
+    active_.reset();
+    std::vector<WorkbookSaveFailure> failures;
+    std::filesystem::path folder;
+    try {
+        folder = workbookFolder();
+    } catch (const std::exception& e) {
+        failures.assign(books.size(), WorkbookSaveFailure{{}, e.what()});
+        return failures;
+    }
+    const auto tell = [&](double done) {
+        if (!waiting)
+            return;
+        try {
+            waiting(done);
+        } catch (...) {
+            // Whoever shows the save may fail; the save goes on.
+        }
+    };
+    for (std::size_t i = 0; i < books.size(); ++i) {
+        SaveProgress progress;
+        std::optional<SavedBook> saved;
+        std::optional<WorkbookSaveFailure> failed;
+        std::mutex mutex;
+        std::condition_variable ended;
+        bool over = false;
+        // The workbook is the saving thread's alone until it ends: this thread only waits.
+        std::thread saving([&, book = books[i]] {
+            try {
+                saved = saveBook(*book, folder, &progress);
+            } catch (const BookNotSaved& e) {
+                failed = e.failure;
+            } catch (const std::exception& e) {
+                failed = WorkbookSaveFailure{{}, e.what()};
+            }
+            const std::lock_guard lock(mutex);
+            over = true;
+            ended.notify_one();
+        });
+        constexpr std::chrono::milliseconds answerEvery{25};
+        for (;;) {
+            {
+                std::unique_lock lock(mutex);
+                if (ended.wait_for(lock, answerEvery, [&] { return over; }))
+                    break;
+            }
+            tell((double(i) + progress.done()) / double(books.size()));
+        }
+        saving.join();
+        tell(double(i + 1) / double(books.size()));
+        if (failed)
+            failures.push_back(*failed);
+        else
+            handOver(*saved, Visible);
+    }
+    return failures;
 }
 
 WorkbookCollection SpreadsheetApp::Workbooks() {

@@ -465,13 +465,29 @@ private:
     std::shared_ptr<SpreadsheetApp> app_;
 };
 
+// A workbook that could not be saved: the file it was to be saved as, and why, in the system's
+// words where it gave them ("No space left on device").
+struct WorkbookSaveFailure {
+    std::filesystem::path file;
+    std::string cause;
+};
+
 class SpreadsheetApp : public std::enable_shared_from_this<SpreadsheetApp> {
 public:
     // Starts the spreadsheet; throws platform::Error SpreadsheetCannotStart when it cannot (no
     // folder to save into, or made unavailable through setWorkbookServices).
     static std::shared_ptr<SpreadsheetApp> create();
-    // Saves every workbook and hands each to the opener when the application is visible.
+    // Saves every workbook not saved yet and hands each to the opener when the application is
+    // visible; a workbook that cannot be saved is told to the services' reportSaveFailure.
     ~SpreadsheetApp();
+
+    // Saves every workbook now, each on a thread of its own while the calling thread calls
+    // `waiting` every few hundredths of a second with the share of the saving done (0 to 1), so
+    // that a program showing the save answers its events meanwhile; nothing may touch this
+    // application from `waiting`. Then, on the calling thread, hands each workbook saved to the
+    // opener when the application is visible and tells the services the parts left out. The
+    // workbooks are closed after. Returns those that could not be saved.
+    std::vector<WorkbookSaveFailure> Save(const std::function<void(double done)>& waiting = {});
     SpreadsheetApp(const SpreadsheetApp&) = delete;
     SpreadsheetApp& operator=(const SpreadsheetApp&) = delete;
 
@@ -517,5 +533,11 @@ WorkbookServices workbookServices();
 
 // The folder workbooks are saved to, as the services above choose it.
 std::filesystem::path workbookFolder();
+
+// Removes from the workbook folder what saves cut off (the program killed while it saved) left:
+// their temporary files, and the empty file that an earlier version of the program made under a
+// workbook's name before it wrote it. A save under way in another process holds its temporary
+// file locked and keeps it. The program calls it as it starts.
+void removeStaleWorkbookSaves();
 
 } // namespace platform

@@ -45,6 +45,18 @@ inline constexpr const char* sideFaceCornerFactorCaption =
 inline constexpr const char* sideFaceStrengthCaption =
     "Nsb = 160*c*sqr(Abrg)*#*sqr(fc')*Corner factor = ";
 
+// Of a round or octagonal member the side-face blowout's ca2 is taken square to c, along the
+// tangent of the member's circle (an octagon's touches its flats) to the edge either way: the
+// circle's diameter D with its caption, and the caption of ca2 = sqrt(c (D - c)). Nothing for a
+// member of another shape, whose faces give ca2.
+struct SideFaceCircle {
+    std::string caption;
+    double diameter = 0;
+};
+std::optional<SideFaceCircle> sideFaceCircle(const grendolt::Main& pier);
+inline constexpr const char* sideFaceRoundCa2Caption =
+    "Ca2 = Square to c, to the edge, sqrt(c*(D - c)) = ";
+
 // The caption of the embedment depth of the anchor whose bond strength Nao a line prints.
 inline constexpr const char* bondEmbedmentCaption = "hef = Embedment of the anchor of Nao = ";
 

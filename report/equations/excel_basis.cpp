@@ -49,6 +49,18 @@ std::string circleSideDistanceCaption(const grendolt::collAnchors& group) {
                : "Side distance, the nearer face across the shear = ";
 }
 
+std::optional<SideFaceCircle> sideFaceCircle(const grendolt::Main& pier) {
+    const auto geometry = pier.Geometry();
+    if (!geometry)
+        return std::nullopt;
+    // Width is a round member's diameter and an octagon's width across flats.
+    if (geometry->Shape() == grendolt::cvShape::Circular)
+        return SideFaceCircle{"D = Diameter of the member = ", geometry->Width()};
+    if (geometry->Shape() == grendolt::cvShape::Octagonal)
+        return SideFaceCircle{"D = Width of the member across flats = ", geometry->Width()};
+    return std::nullopt;
+}
+
 bool embedmentsDiffer(const grendolt::collAnchors& group) {
     return std::any_of(group.begin(), group.end(), [&](const auto& anchor) {
         return anchor && anchor->EmbedmentDepth != require(group.Item(1)).EmbedmentDepth;
@@ -536,7 +548,8 @@ std::vector<OwnBreakoutRow> ownBreakoutRows(const grendolt::Main& pier, SectionA
         if (!a)
             return {};
         const grendolt::cAnchorCapacity& c = require(a->Capacity);
-        if (c.ShearEdgeX.Direction.empty() || c.ShearEdgeZ.Direction.empty())
+        if (c.ShearEdgeX.Direction.empty() || c.ShearEdgeZ.Direction.empty() ||
+            c.ParallelEdgeX.Direction.empty() || c.ParallelEdgeZ.Direction.empty())
             return {};
         rows.push_back({r, a, direction == "X"});
     }
@@ -550,9 +563,13 @@ int writeOwnBreakoutLines(clsExcelReport& report, const platform::Worksheet& she
                           const std::string& closing, const grendolt::cAnchor& a, bool alongX) {
     const grendolt::cAnchorCapacity& c = require(a.Capacity);
     const grendolt::OwnShearEdge& perpendicular = alongX ? c.ShearEdgeX : c.ShearEdgeZ;
-    const grendolt::OwnShearEdge& across = alongX ? c.ShearEdgeZ : c.ShearEdgeX;
+    // Parallel to the edge: toward the face across that gives the lesser, whichever way a shear
+    // across points.
+    const grendolt::OwnShearEdge& across = alongX ? c.ParallelEdgeX : c.ParallelEdgeZ;
     const float vb = alongX ? c.ShearConcBreakOutStrengthX : c.ShearConcBreakOutStrengthZ;
-    const float vbAcross = alongX ? c.ShearConcBreakOutStrengthZ : c.ShearConcBreakOutStrengthX;
+    const auto vbAcross = static_cast<float>(
+        (alongX ? c.ShearParallelConcBreakOutStrengthX : c.ShearParallelConcBreakOutStrengthZ) /
+        2.0);
     const int edges = writeOwnEdgeDistances(report, sheet, last + 1, pier, a.ID, perpendicular);
     last = writeBasicShearStrength(
         report, sheet, edges + 1, pier, anchors, closing,
@@ -577,7 +594,8 @@ int writeOwnBreakoutLines(clsExcelReport& report, const platform::Worksheet& she
 std::string printedEdges(const grendolt::cAnchor& a) {
     const grendolt::cAnchorCapacity& c = require(a.Capacity);
     std::string text;
-    for (const grendolt::OwnShearEdge* e : {&c.ShearEdgeX, &c.ShearEdgeZ})
+    for (const grendolt::OwnShearEdge* e :
+         {&c.ShearEdgeX, &c.ShearEdgeZ, &c.ParallelEdgeX, &c.ParallelEdgeZ})
         for (const float value : {e->Ca1, e->Ca1Used, e->Ca2Max, e->Ca2Min})
             text += excel::formattedValue(value) + " ";
     return text;
@@ -924,24 +942,35 @@ bool clsExcelReport::WriteBasisPullout(platform::Worksheet Sheet, Row& CurrentRo
 namespace {
 
 // One side-face blowout block from E (D.5.4.1) under its title: where it applies, the anchor's own
-// c, ca2 and corner factor above Nsb, so that Nsb recomputes; N/A where side-face blowout does not
-// concern the anchor. Returns the row of Nsb.
+// c, ca2 (of a round or octagonal member with the diameter D it is worked from) and corner factor
+// above Nsb, so that Nsb recomputes; N/A where side-face blowout does not concern the anchor.
+// Returns the row of Nsb.
 int writeSideFaceBlock(clsExcelReport& report, const platform::Worksheet& sheet, int E,
-                       const std::string& title, const grendolt::cAnchor* anchor,
-                       const std::string& value, bool notAvailable) {
+                       const grendolt::Main& pier, const std::string& title,
+                       const grendolt::cAnchor* anchor, const std::string& value,
+                       bool notAvailable) {
     if (!title.empty())
         putText(sheet, cellAt("B", E + 2), title);
     const bool applies = anchor && !notAvailable && platform::val(value) > 0;
-    const int nsb = applies ? E + 6 : E + 3;
+    std::optional<excel::SideFaceCircle> circle;
+    step([&] { circle = excel::sideFaceCircle(pier); });
+    const int ca2 = circle ? E + 5 : E + 4;
+    const int nsb = applies ? ca2 + 2 : E + 3;
     if (applies) {
         putText(sheet, cellAt("C", E + 3),
                 "c = Ca1, the least edge distance of anchor " + std::to_string(anchor->ID) + " = ");
-        putText(sheet, cellAt("C", E + 4), "Ca2 = Edge distance square to that edge = ");
-        putText(sheet, cellAt("C", E + 5), excel::sideFaceCornerFactorCaption);
         putText(sheet, cellAt("G", E + 3), excel::formattedValue(anchor->SideFaceEdgeDistance()));
-        putText(sheet, cellAt("G", E + 4),
+        if (circle) {
+            putText(sheet, cellAt("C", E + 4), circle->caption);
+            putText(sheet, cellAt("G", E + 4), excel::formattedValue(circle->diameter));
+        }
+        putText(sheet, cellAt("C", ca2),
+                circle ? excel::sideFaceRoundCa2Caption
+                       : "Ca2 = Edge distance square to that edge = ");
+        putText(sheet, cellAt("G", ca2),
                 excel::formattedValue(anchor->SideFacePerpendicularEdgeDistance()));
-        putText(sheet, cellAt("G", E + 5),
+        putText(sheet, cellAt("C", ca2 + 1), excel::sideFaceCornerFactorCaption);
+        putText(sheet, cellAt("G", ca2 + 1),
                 excel::formattedValue(anchor->C2CRatioForSideFaceBlowout()));
     }
     putLambdaFormula(report, sheet, nsb, "C",
@@ -1000,7 +1029,7 @@ bool clsExcelReport::WriteBasisSideFaceBlowout(platform::Worksheet Sheet, Row& C
                 if (printed.count(edges))
                     continue;
                 const int nsb = writeSideFaceBlock(
-                    *this, Sheet, printed.empty() ? CurrentRow : CurrentRow - 2,
+                    *this, Sheet, printed.empty() ? CurrentRow : CurrentRow - 2, *Pier,
                     printed.empty() ? title + ", " + row.anchorsText() : std::string(), a, value,
                     platform::val(value) == 0);
                 printed.insert(edges);
@@ -1022,7 +1051,7 @@ bool clsExcelReport::WriteBasisSideFaceBlowout(platform::Worksheet Sheet, Row& C
         notAvailable = !found || platform::val(value) == 0;
     });
     const int nsb =
-        writeSideFaceBlock(*this, Sheet, CurrentRow, title, anchor, value, notAvailable);
+        writeSideFaceBlock(*this, Sheet, CurrentRow, *Pier, title, anchor, value, notAvailable);
     step([&] { CurrentRow = reportRow(nsb); });
     EndRow = CurrentRow;
     return true;

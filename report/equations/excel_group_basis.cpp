@@ -14,6 +14,7 @@
 #include "engine/model/capacity.h"
 #include "engine/model/loads.h"
 #include "engine/model/main.h"
+#include "engine/model/member.h"
 #include "engine/model/post_installed.h"
 #include "platform/text/text.h"
 #include "platform/workbook/workbook.h"
@@ -70,6 +71,39 @@ std::vector<long> carriedFailingTension(const grendolt::Main& pier) {
         }
     });
     return failing;
+}
+
+// "1, 3, 5 to 8": anchor IDs, three or more in a row as a range (with the pryout's lines below).
+std::string idList(const std::vector<long>& ids);
+
+// The anchors of the group's shallowest embedment, whose hef the group takes (its breakout's,
+// its bond's and its splitting factor's): "anchor 2", "anchors 1, 2" or "anchors 1 to 3".
+std::string shallowestAnchors(const grendolt::collAnchors& group) {
+    std::vector<long> ids;
+    const float hef = group.ShallowestEmbedment();
+    for (const auto& anchor : group)
+        if (anchor && anchor->EmbedmentDepth == hef)
+            ids.push_back(anchor->ID);
+    return (ids.size() == 1 ? "anchor " : "anchors ") + idList(ids);
+}
+
+// The embedment of the group's shallowest anchor, the hef of its bond and splitting factors,
+// where it is not the hef printed above them (the breakout's hef', reduced near three or more
+// edges); nothing where they agree as printed.
+std::optional<double> groupEmbedmentApart(const grendolt::collAnchors& group) {
+    const double own = group.ShallowestEmbedment();
+    if (excel::formattedValue(own) == excel::formattedValue(group.EffEmbedmentDepthUsed()))
+        return {};
+    return own;
+}
+
+// The caption of that embedment: of "the anchors" where all are embedded alike, else of the
+// shallowest ones named.
+std::string groupEmbedmentCaption(const grendolt::collAnchors& group) {
+    return "hef = Embedment of " +
+           (excel::embedmentsDiffer(group) ? "the shallowest, " + shallowestAnchors(group)
+                                           : std::string("the anchors")) +
+           " = ";
 }
 
 // Psi labels run together for a row of repeated labels, each padded to its five characters.
@@ -328,22 +362,74 @@ std::int16_t anchorOfShare(const grendolt::Main& pier, long governingComb, std::
     return std::fabs(std::fabs(static_cast<double>(load)) - whole) <= 1e-4 * whole ? 0 : anchor;
 }
 
+// The part of a bolt circle's hand-out an anchor takes, by the moments on whose tension side it
+// stands.
+std::string handOutTerm(signed char sides) {
+    using HandOut = grendolt::BoltCircleHandOut;
+    const bool aboutZ = (sides & HandOut::kTensionSideOfMomentZ) != 0;
+    const bool aboutX = (sides & HandOut::kTensionSideOfMomentX) != 0;
+    if (aboutZ && aboutX)
+        return "N/n + sqrt(Tz^2 + Tx^2)";
+    if (aboutZ)
+        return "N/n + Tz";
+    if (aboutX)
+        return "N/n + Tx";
+    return "N/n";
+}
+
 // A bolt circle's anchors in tension, each with its tension of the combination, whose sum is Nua
-// above: a grid's are printed with its anchor forces, a circle's here.
+// above: a grid's are printed with its anchor forces, a circle's here. Where the circle handed
+// the combination out (every anchor resisting tension), the rule and what it takes come first
+// and each line names its part of it, so that each recomputes.
 void writeCircleAnchorTensions(BasisLines& line, const grendolt::Main& pier, long combination) {
     std::vector<float> loads;
+    grendolt::BoltCircleHandOut handOut;
+    long anchors = 0;
+    double diameter = 0, momentX = 0, momentZ = 0;
     step([&] {
         const grendolt::collAnchors& group = require(pier.Anchors());
         if (group.PatternShape != grendolt::cvShape::Circular &&
             group.PatternShape != grendolt::cvShape::Octagonal)
             return;
-        if (const grendolt::cLoads* load = combinationAt(pier, combination))
+        if (const grendolt::cLoads* load = combinationAt(pier, combination)) {
             loads = group.AnchorAxialLoadsOfCombination(load->ID);
+            handOut = group.BoltCircleHandOutOfCombination(load->ID);
+            momentX = load->MomentX;
+            momentZ = load->MomentZ;
+        }
+        anchors = group.Count();
+        diameter = require(pier.Geometry()).BoltCircleDiameter;
     });
+    const bool rule = handOut.sides.size() == loads.size() && !loads.empty();
+    if (rule) {
+        line.next(1);
+        line.text("C", "Each anchor's tension: N/n, and 4*M/(n*D) of each moment on whose");
+        line.next(1);
+        line.text("C", "tension side it stands; of both, sqrt(Tz^2 + Tx^2)");
+        line.next(1);
+        line.text("C", "n = Number of anchors of the circle = ");
+        line.value(std::to_string(anchors));
+        line.valueLine("N/n = Axial load per anchor, tension positive = ",
+                       -static_cast<double>(handOut.share));
+        if (handOut.fromMomentZ != 0 || handOut.fromMomentX != 0)
+            line.valueLine("D = Diameter of the bolt circle = ", diameter);
+        // The moments in kip-in., as 4 M / (n D) takes them with D in inches.
+        constexpr double inchesPerFoot = 12;
+        if (handOut.fromMomentZ != 0) {
+            line.valueLine("Mz = Moment about Z, kip-in. = ", std::fabs(momentZ) * inchesPerFoot);
+            line.valueLine("Tz = 4*Mz/(n*D) = ", std::fabs(handOut.fromMomentZ));
+        }
+        if (handOut.fromMomentX != 0) {
+            line.valueLine("Mx = Moment about X, kip-in. = ", std::fabs(momentX) * inchesPerFoot);
+            line.valueLine("Tx = 4*Mx/(n*D) = ", std::fabs(handOut.fromMomentX));
+        }
+    }
     for (std::size_t id = 1; id < loads.size(); ++id)
         if (loads[id] < 0) {
             const std::string anchor = std::to_string(id);
-            line.valueLine("Nua," + anchor + " = Tension of anchor " + anchor + " = ",
+            line.valueLine("Nua," + anchor + " = Tension of anchor " + anchor +
+                               (rule ? ", " + handOutTerm(handOut.sides[id]) : std::string()) +
+                               " = ",
                            std::fabs(loads[id]));
         }
 }
@@ -448,6 +534,25 @@ void writeBreakoutAreas(BasisLines& line, const grendolt::Main& pier, long gover
                 .TensileGroupBreakOutArea;
         }));
     line.reference(report.EquationReferences[Equation::ANc]);
+    // Anchors of different embedments: the group's hef and its Nb, of its shallowest anchors
+    // (D.5.2.1, D.5.2.2), which Ano and Ncbg below take, each anchor's own Nb standing in the
+    // individual lines.
+    std::string whose;
+    step([&] {
+        const grendolt::collAnchors& group = require(anchors);
+        if (excel::embedmentsDiffer(group))
+            whose = shallowestAnchors(group);
+    });
+    if (!whose.empty()) {
+        line.valueLine(
+            "hef = Of the group, its shallowest " + whose + " = ",
+            readValue([&]() -> Value { return require(anchors).EffEmbedmentDepthUsed(); }));
+        line.reference(report.EquationReferences[Equation::Hef]);
+        line.valueLine(
+            "Nb = Basic breakout strength at the group's hef = ",
+            readValue([&]() -> Value { return require(anchors).GroupBasicBreakoutStrength(); }));
+        line.reference(report.EquationReferences[Equation::Nb]);
+    }
     line.valueLine("Ano = 9*(hef^2) = ", readValue([&]() -> Value {
                        return require(anchors).SingleAnchorTensionArea();
                    }));
@@ -480,54 +585,26 @@ std::string cacCaption(grendolt::cvCacBasis basis, const Product* product) {
 }
 
 // The inputs of a splitting factor that the run took from cac (ACI 318 D.5.2.7): ca,min, the
-// embedment of the anchors where it is not the hef printed above, and cac with where it comes
-// from. Where the run takes each anchor's factor apart (eachAnchor), their embedments are the
-// anchor table's.
+// group's embedment, its shallowest anchor's, where it is not the hef printed above, and cac with
+// where it comes from.
 void writeSplittingInputs(BasisLines& line, const grendolt::Main& pier, Value cac,
-                          grendolt::cvCacBasis basis, bool embedment, bool eachAnchor = false) {
+                          grendolt::cvCacBasis basis, bool embedment) {
     line.valueLine("Ca,min = Least edge distance = ", readValue([&]() -> Value {
                        return require(pier.Anchors()).TensileMinEdgeDist();
                    }));
     std::optional<double> own;
-    std::string whose = "the anchors";
+    std::string caption;
     if (embedment)
         step([&] {
-            own = excel::bondEmbedmentApart(pier);
-            // Each anchor's psi cp,N takes its own embedment: the line names the one printed.
             const grendolt::collAnchors& group = require(pier.Anchors());
-            if (excel::embedmentsDiffer(group))
-                whose = "anchor " + std::to_string(excel::loadedAnchor(group, true).ID);
+            own = groupEmbedmentApart(group);
+            caption = groupEmbedmentCaption(group);
         });
     if (own)
-        line.valueLine("hef = Embedment of " + whose + " = ", own);
+        line.valueLine(caption, own);
     std::shared_ptr<Product> product;
     step([&] { product = pier.PostInstalledAnchorProperties(); });
-    // Of anchors whose factors the run takes apart, 4 hef is each one's own: no one value.
-    if (eachAnchor && basis == grendolt::cvCacBasis::FourHef) {
-        line.next(1);
-        line.text("C", "cac = 4*hef of each anchor, the product giving none");
-        return;
-    }
     line.valueLine(cacCaption(basis, product.get()), cac);
-}
-
-// The formula of a psi cp,N that the run takes as the mean of the anchors' own: each anchor's
-// factor of its own hef (the anchor table's), over all n anchors.
-constexpr const char* kMeanSplittingFormula = " \u03A3(max(Ca,min, 1.5hef)/cac <= 1)/n";
-
-// psi cp,N as the run takes it (D.5.2.7): each anchor's breakout Ncb takes its own factor of its
-// own embedment, and the group's Ncbg their mean over all n anchors. Where the anchors' factors
-// differ, that mean (else none: one anchor's factor is the group's).
-std::optional<double> meanSplittingFactor(const grendolt::Main& pier) {
-    std::optional<double> mean;
-    step([&] {
-        const grendolt::collAnchors& group = require(pier.Anchors());
-        const float first = require(group.Item(1)).PsiCp;
-        if (std::any_of(group.begin(), group.end(),
-                        [&](const auto& anchor) { return require(anchor).PsiCp != first; }))
-            mean = group.GroupPsiCp();
-    });
-    return mean;
 }
 
 // The modification factors (ACI 318 D.5.2.4 to D.5.2.7): psi ec,N of the governing combination
@@ -539,15 +616,14 @@ void writeBreakoutFactors(BasisLines& line, const grendolt::Main& pier, const Ca
                           bool inputs) {
     clsExcelReport& report = line.report;
     Value psiEd, psiC, psiCp;
-    const std::optional<double> meanPsiCp = meanSplittingFactor(pier);
     step([&] {
-        const grendolt::cAnchor& anchor = excel::loadedAnchor(require(pier.Anchors()), true);
+        const grendolt::collAnchors& group = require(pier.Anchors());
+        const grendolt::cAnchor& anchor = excel::loadedAnchor(group, true);
         psiEd = roundedToPattern(anchor.Psi2);
         psiC = roundedToPattern(anchor.Psi3);
-        psiCp = roundedToPattern(anchor.PsiCp);
+        // The group's own, of its hef (each anchor's own PsiCp is of its own embedment).
+        psiCp = roundedToPattern(group.GroupPsiCp());
     });
-    if (meanPsiCp)
-        psiCp = roundedToPattern(*meanPsiCp);
     const grendolt::collAnchors* group = pier.Anchors().get();
     line.next(1);
     line.psi("C", report.PsiEcN);
@@ -574,14 +650,14 @@ void writeBreakoutFactors(BasisLines& line, const grendolt::Main& pier, const Ca
             basis = require(group).SplittingEdgeDistanceCacBasis();
         });
         if (inputs && cac > 0)
-            writeSplittingInputs(line, pier, cac, basis, !meanPsiCp, meanPsiCp.has_value());
+            writeSplittingInputs(line, pier, cac, basis, true);
         line.next(1);
         line.psi("C", report.PsiCpN);
         bool givenPsiCp = false;
         step([&] { givenPsiCp = excel::givenPsiCpN(pier, report.DesignCode); });
         line.mark(givenPsiCp);
         if (cac > 0)
-            line.text("D", meanPsiCp ? kMeanSplittingFormula : " max(Ca,min, 1.5hef)/cac <= 1");
+            line.text("D", " max(Ca,min, 1.5hef)/cac <= 1");
         line.value(textOf(psiCp));
         line.reference(report.EquationReferences[Equation::PsiCpN]);
     }
@@ -652,22 +728,22 @@ float productFactor(float factor) {
 
 // scr,Na, the critical spacing of the product's bond stress (D.5.5.1), whose square is ANao:
 // 20 da sqrt(tau uncr / 1450 psi), at most 3 hef, with the uncracked bond stress raised by the
-// product's increase for the concrete's strength, and da and hef of anchor 1 (the embedment
-// printed where it is not the hef above).
+// product's increase for the concrete's strength, da of anchor 1 and the group's hef, its
+// shallowest anchor's (printed where it is not the hef above), which tau k,max takes as well.
 void writeCriticalSpacing(BasisLines& line, const BondSource& source) {
     const double increase =
         source.product ? source.product->PercentIncreaseBondStrengthCompStrength : 0.0;
     if (increase != 0)
         line.valueLine(excel::bondStrengthIncreaseCaption, increase);
     std::optional<double> embedment;
+    std::string caption;
     step([&] {
         const grendolt::collAnchors& group = require(source.anchors);
-        const float own = require(group.Item(1)).EmbedmentDepth;
-        if (excel::formattedValue(own) != excel::formattedValue(group.EffEmbedmentDepthUsed()))
-            embedment = own;
+        embedment = groupEmbedmentApart(group);
+        caption = groupEmbedmentCaption(group);
     });
     if (embedment)
-        line.valueLine("hef = Embedment of anchor 1 = ", embedment);
+        line.valueLine(caption, embedment);
     const Value uncracked =
         source.fromProduct([](const Product& p) { return p.UncrackedBondStrength; });
     line.valueLine("Tk,uncr = Uncracked bond stress (ksi) = ", uncracked);
@@ -763,8 +839,9 @@ void writeBondGroupFactor(BasisLines& line, const grendolt::collAnchors* group,
     line.psi("C", base);
     line.text("D", " sqr(n) - (sqr(n) - 1)*(Tk/Tk,max)^1.5");
     line.value(textOf(f ? positive(f->base) : Value()));
-    // A grid's s is the least spacing of the rows of those anchors, the larger of the two
-    // directions'; a bolt circle's the chord between neighbours.
+    // A grid's or a layout's s is the longest gap between neighbours of those anchors, the
+    // longest step of the shortest chain joining them; a bolt circle's the chord between
+    // neighbours.
     bool circle = false;
     step([&] {
         const grendolt::cvShape shape = require(group).PatternShape;
@@ -772,9 +849,10 @@ void writeBondGroupFactor(BasisLines& line, const grendolt::collAnchors* group,
     });
     line.valueLine(circle ? "s = Spacing on the bolt circle, 2*r*sin(180/n) = "
                    : of == BondGroupOf::ResistingTension
-                       ? "s = Spacing of the anchors resisting tension = "
-                   : of == BondGroupOf::EveryAnchor ? "s = Spacing of the anchors = "
-                                                    : "s = Spacing of the anchors in tension = ",
+                       ? "s = Spacing, longest gap of the resisting anchors = "
+                   : of == BondGroupOf::EveryAnchor
+                       ? "s = Spacing, longest gap of neighbours = "
+                       : "s = Spacing, longest gap of neighbours in tension = ",
                    f ? positive(f->spacing) : Value());
     line.next(1);
     line.psi("C", report.PsiGNa);
@@ -1068,9 +1146,10 @@ std::string sideFaceEdgeName(grendolt::SideFaceEdge edge) {
 // The side-face blowout of the governing combination's anchors close to an edge (D.5.4): of an
 // anchor standing alone its c, ca2, corner factor and Nsb (D.5.4.1); of several blowing out
 // together their number, c, s (So), Nsb without the corner factor, ca2 and corner factor and Nsbg
-// (D.5.4.2). Where they carry a part of the group's tension only, the group's strength follows
-// from their tension and the group's.
-void writeSideFaceGroupLines(BasisLines& line, const Capacity& governing) {
+// (D.5.4.2); along a round edge ca2 with the diameter D it is worked from. Where they carry a part
+// of the group's tension only, the group's strength follows from their tension and the group's.
+void writeSideFaceGroupLines(BasisLines& line, const grendolt::Main& pier,
+                             const Capacity& governing) {
     const clsExcelReport& report = line.report;
     const grendolt::SideFaceBlowoutCheck& check = governing.SideFace;
     const std::string edge = sideFaceEdgeName(check.Edge);
@@ -1097,9 +1176,15 @@ void writeSideFaceGroupLines(BasisLines& line, const Capacity& governing) {
         line.valueLine("c = Edge distance of " + anchors + " to " + edge + " = ",
                        check.EdgeDistance);
     }
-    line.valueLine(check.Edge == grendolt::SideFaceEdge::Round
-                       ? "Ca2 = Edge distance Ca2 of the group, at least c = "
-                       : "Ca2 = Least distance to a face square to it, at least c = ",
+    std::optional<excel::SideFaceCircle> circle;
+    if (check.Edge == grendolt::SideFaceEdge::Round)
+        step([&] { circle = excel::sideFaceCircle(pier); });
+    if (circle)
+        line.valueLine(circle->caption, circle->diameter);
+    line.valueLine(check.Edge != grendolt::SideFaceEdge::Round
+                       ? "Ca2 = Least distance to a face square to it, at least c = "
+                   : circle ? excel::sideFaceRoundCa2Caption
+                            : "Ca2 = Edge distance Ca2 of the group, at least c = ",
                    check.PerpendicularEdgeDistance);
     line.valueLine(excel::sideFaceCornerFactorCaption, check.CornerFactor);
     line.next(1);
@@ -1135,7 +1220,7 @@ bool clsExcelReport::WriteGroupBasisSideFaceBlowout(platform::Worksheet Sheet, R
     line.heading("Concrete Side-face Blowout Strength");
     if (governing && governing->SideFace.Edge != grendolt::SideFaceEdge::None &&
         roundedToPattern(governing->TensileConcSideFaceBlowoutStrength) != 0) {
-        writeSideFaceGroupLines(line, *governing);
+        writeSideFaceGroupLines(line, *Pier, *governing);
         EndRow = CurrentRow;
         return true;
     }
@@ -1249,12 +1334,16 @@ struct ShearBreakoutBasis {
     // Of a grid, the governing strip's effective edge distance ca1 that its Avo and Vb take, and
     // that anchor's load bearing length le where it is not the hef of the individual lines.
     Value stripCa1, stripLe;
+    // The governing strip by the anchor its ca1 is measured from and the face it faces.
+    std::string stripName;
     // Whether the governing combination carries no shear in the governing direction, and the
     // number of anchors that take shear, which then share the run's shear alike.
     bool noShear = false;
     long inShear = 0;
     struct Parallel {
         std::string direction;
+        // The strip by the anchor its ca1 is measured from and the face it faces.
+        std::string name;
         Value ca1, av, avo, vb, psiEcV, psiCV, psiHV, share;
         // Whether the combination carries no shear in the strip's direction.
         bool noShear = false;
@@ -1272,6 +1361,15 @@ struct ShearBreakoutBasis {
     std::optional<std::string> combination;
     bool strips = false;
 };
+
+// A strip as the block names it, by the anchor its ca1 is measured from and the face it faces:
+// "the strip of anchor 3 toward -X"; empty where the run named no anchor.
+std::string stripNameOf(const grendolt::clsStripResult& s) {
+    if (s.EdgeAnchorID < 1)
+        return {};
+    return "the strip of anchor " + std::to_string(s.EdgeAnchorID) + " toward " +
+           std::string(s.ShearDirection);
+}
 
 // The strip of a group list that its group entry (the last item) was copied from: the first
 // with the same strength, areas, edge distance and basic strength; nothing when none is.
@@ -1309,13 +1407,14 @@ stripValues(const grendolt::collAnchors& group, const grendolt::clsStripResult& 
 }
 
 // The strip of the other direction that gives the parallel strength: among the group entry and
-// the strips of that direction, the one whose 2 Vcbg / psi ed,V, by phi and the seismic factor,
-// is the design strength the run kept.
+// the strips of that direction toward either face, the one whose 2 Vcbg / psi ed,V, by phi and
+// the seismic factor, is the design strength the run kept.
 void readParallelStrip(const grendolt::collAnchors& group,
                        const grendolt::clsShearBreakOutLoad& record, bool alongX, const Capacity& c,
                        double shear, ShearBreakoutBasis& b) {
     const auto& groupList = alongX ? record.GroupStripZResults : record.GroupStripXResults;
     const auto& singleList = alongX ? record.StripZResults : record.StripXResults;
+    const auto& oppositeList = alongX ? record.OppositeStripZResults : record.OppositeStripXResults;
     const double kept =
         alongX ? c.ShearParallelConcBreakOutStrengthX : c.ShearParallelConcBreakOutStrengthZ;
     const double factor = double(c.PhiShearBreakoutConcrete) * c.SeismicRiskFactor;
@@ -1330,14 +1429,16 @@ void readParallelStrip(const grendolt::collAnchors& group,
     };
     if (groupList && groupList->Count() > 0)
         consider(groupList->At(groupList->Count()));
-    if (singleList)
-        for (long i = 1; i <= singleList->Count(); ++i)
-            consider(singleList->At(i));
+    for (const auto* list : {&singleList, &oppositeList})
+        if (*list)
+            for (long i = 1; i <= (*list)->Count(); ++i)
+                consider((*list)->At(i));
     if (!best)
         return;
     const grendolt::clsStripResult& s = *best;
     ShearBreakoutBasis::Parallel p;
     p.direction = alongX ? "Z" : "X";
+    p.name = stripNameOf(s);
     // Its psi ed,V is 1.0 parallel to an edge, whatever the strip's own.
     std::tie(p.psiEcV, std::ignore, p.psiCV, p.psiHV, p.av, p.avo, p.vb) = stripValues(group, s);
     p.ca1 = roundedToPattern(s.EffEdgeDistanceCa1);
@@ -1385,6 +1486,7 @@ void readStripBasis(const grendolt::Main& pier, const grendolt::collAnchors& gro
     std::tie(b.psiEcV, b.psiEdV, b.psiCV, b.psiHV, b.av, b.avo, b.vb) = stripValues(group, s);
     b.vbAnchor = s.BasicStrengthAnchorID;
     b.stripCa1 = roundedToPattern(s.EffEdgeDistanceCa1);
+    b.stripName = stripNameOf(s);
     if (const grendolt::cAnchor* own = excel::anchorWithId(group, b.vbAnchor);
         own && (excel::formattedValue(excel::loadBearingLength(*own)) !=
                     excel::formattedValue(group.EffEmbedmentDepthUsed()) ||
@@ -1516,9 +1618,10 @@ void writeParallelLines(BasisLines& line, const ShearBreakoutBasis& b) {
     const ShearBreakoutBasis::Parallel& p = *b.parallelStrip;
     // Two lines, each clear of the value column.
     line.next(1);
-    line.text("C", "Parallel to the edge: the strip of direction " + p.direction + ",");
+    line.text("C", "Parallel to the edge: " +
+                       (p.name.empty() ? "the strip of direction " + p.direction : p.name) + ",");
     line.next(1);
-    line.text("C", "taken perpendicular to its edge");
+    line.text("C", "taken perpendicular to that edge");
     // The strip's own edge distance, which its Avo and Vb take.
     line.next(1);
     line.text("C", report.EdgeC1Symbol);
@@ -1670,7 +1773,9 @@ bool clsExcelReport::WriteGroupBasisShearBreakout(platform::Worksheet Sheet, Row
     line.heading("Concrete Breakout Strength");
     if (b.strips) {
         line.next(1);
-        line.text("C", "Governing Direction");
+        // The governing strip named by its anchor, whose ca1 the lines below take.
+        line.text("C", b.stripName.empty() ? std::string("Governing Direction")
+                                           : "Governing Direction, " + b.stripName);
         line.value(b.direction.empty() ? std::string(NotAvailable) : b.direction);
         if (b.combination && *b.combination != std::to_string(GoverningShearComb)) {
             line.next(1);

@@ -10,6 +10,7 @@
 #include "report/frame/excel_steps.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <limits>
 #include <system_error>
@@ -29,8 +30,37 @@ constexpr int FirstRowWithoutProjectInformation = HeaderRows + 2;
 constexpr const char* ReportCaption = "Kelvarin Excel Report";
 // The anchor options from their title to their last line, as printed.
 constexpr long long AnchorOptionsRows = clsExcelReport::AnchorOptionCount + 4;
-// The sections the driver runs at most, each a step of the progress it tells.
+// The sections the driver runs at most, each a step of the progress it tells, and the steps the
+// workbook's save counts for after them: the save of a long report takes about a third as long
+// as its sections.
 constexpr long ReportSteps = 11;
+constexpr long SaveSteps = 5;
+
+// Saves the workbook beside the window (platform/workbook saves it on a thread of its own while
+// this one answers the program's events), the bar moving with the save; then hands it to the
+// person. A workbook that cannot be saved leaves nothing under its name and is told, with the
+// file and the cause; false then.
+bool saveWorkbook(platform::SpreadsheetApp& app) {
+    // The save's share of the bar, told by the hundredth.
+    constexpr long SaveHundredths = 100;
+    const grendolt::RunProgressPart saving(double(ReportSteps) / (ReportSteps + SaveSteps), 1);
+    grendolt::startRunProgress(SaveHundredths);
+    long told = 0;
+    const std::vector<platform::WorkbookSaveFailure> failures = app.Save([&](double done) {
+        for (const long due = std::lround(done * SaveHundredths); told < due; ++told)
+            grendolt::advanceRunProgress();
+        grendolt::answerRunProgress();
+    });
+    if (failures.empty())
+        return true;
+    const platform::WorkbookSaveFailure& failure = failures.front();
+    const std::string file =
+        failure.file.empty() ? std::string("the workbook") : "the file " + failure.file.string();
+    platform::msgBox("The Excel report was not made: " + file + " could not be written (" +
+                         failure.cause + "). No workbook was opened.",
+                     platform::MsgButtons::OK, platform::MsgIcon::Exclamation, ReportCaption);
+    return false;
+}
 } // namespace
 
 clsExcelReport::clsExcelReport() {
@@ -53,14 +83,14 @@ bool clsExcelReport::GenerateReport() {
     } catch (const std::exception&) {
         return false; // no spreadsheet: nothing can be written, and nothing is said
     }
-    // Dropping the spreadsheet at any end saves the workbook as it stands and shows it: a report
-    // that could not be written whole is closed unsaved before.
+    // Dropping the spreadsheet at any other end saves the workbook as it stands and shows it: a
+    // report that could not be written whole is closed unsaved before.
     struct Release {
         std::shared_ptr<platform::SpreadsheetApp>& app;
         ~Release() { app.reset(); }
     } release{ExcelApp};
     Unwritten.clear();
-    grendolt::startRunProgress(ReportSteps);
+    grendolt::startRunProgress(ReportSteps + SaveSteps);
 
     ExcelApp->Visible = true;
     std::optional<platform::Workbook> book;
@@ -78,7 +108,7 @@ bool clsExcelReport::GenerateReport() {
         return false;
     }
     FinishWorkbook(ExcelApp);
-    return true;
+    return saveWorkbook(*ExcelApp);
 }
 
 // ---------------------------------------------------------------- the driver's steps

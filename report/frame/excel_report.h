@@ -8,9 +8,10 @@
 // A statement that fails (a spreadsheet call, an engine read) is passed over and the writer goes
 // on with the next, as a report of what could be read is worth more than none. A section that
 // fails or throws, or a report longer than a worksheet, ends the report: the person is told what
-// and why, and the workbook is closed unsaved. A report written whole is saved and handed to the
-// person when the writer drops the spreadsheet (platform/workbook). The driver tells its progress
-// section by section through the engine's progress (engine/model/run_progress.h).
+// and why, and the workbook is closed unsaved. A report written whole is saved beside the window
+// and handed to the person (platform/workbook); one that cannot be saved is told with its file and
+// the cause. The driver tells its progress section by section, then as the save goes, through the
+// engine's progress (engine/model/run_progress.h).
 //
 // The frame sections live in report/frame, the capacity and strength tables in report/results,
 // the basis equations and the notation in report/equations.
@@ -70,7 +71,7 @@ public:
 
     // Writes the report into a new workbook; false when there is nothing to report (no design,
     // with a message), no spreadsheet could be started (quietly) or the report could not be
-    // written whole (with a message, and no workbook).
+    // written whole or saved (with a message, and no workbook).
     bool GenerateReport() override;
 
     // ---- writer state, shared by the sections

@@ -16,12 +16,22 @@
 #include "report/frame/report_definitions.h"
 #include "report/frame/viewer.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -133,22 +143,82 @@ std::filesystem::path ownPlanPicture(const std::string& reportPath) {
     return report.parent_path() / (report.stem().string() + " Plan.bmp");
 }
 
-// The plan the program saved for the report becomes the report's own picture; without one, an
-// older picture under that name goes, so that no other project's plan is shown.
-void copyPlanPicture(const std::filesystem::path& report) {
-    namespace fs = std::filesystem;
-    const fs::path own = ownPlanPicture(report.string());
-    fs::path saved;
+// A file written whole under a temporary name beside it, which then replaces the file in one step:
+// a write that fails, or is never put in place, leaves neither a cut file nor the temporary, and
+// the old file as it was. The temporary's name is short and hidden (".report-XXXXXX.tmp"), so
+// that it fits beside a file of as long a name as the folder takes. Each step gives the system's
+// words for why it failed, or nothing.
+class ReplacingFile {
+public:
+    explicit ReplacingFile(std::filesystem::path file) : file_(std::move(file)) {}
+    ~ReplacingFile() {
+        if (!temporary_.empty() && !replaced_)
+            ::unlink(temporary_.c_str());
+    }
+    ReplacingFile(const ReplacingFile&) = delete;
+    ReplacingFile& operator=(const ReplacingFile&) = delete;
+
+    const std::filesystem::path& file() const { return file_; }
+
+    std::string write(std::string_view bytes) {
+        std::string name = (file_.parent_path() / ".report-XXXXXX.tmp").string();
+        constexpr int suffixLength = 4; // ".tmp"
+        const int out = ::mkostemps(name.data(), suffixLength, O_CLOEXEC);
+        if (out < 0)
+            return std::strerror(errno);
+        temporary_ = name;
+        int error = 0;
+        // As a file the program makes anew: readable by all, written by its owner.
+        if (::fchmod(out, 0644) != 0)
+            error = errno;
+        for (std::size_t written = 0; written < bytes.size() && error == 0;) {
+            const ssize_t n = ::write(out, bytes.data() + written, bytes.size() - written);
+            if (n >= 0)
+                written += static_cast<std::size_t>(n);
+            else if (errno != EINTR)
+                error = errno;
+        }
+        if (error == 0 && ::fsync(out) != 0)
+            error = errno;
+        if (::close(out) != 0 && error == 0)
+            error = errno;
+        return error == 0 ? std::string() : std::strerror(error);
+    }
+
+    std::string replace() {
+        if (::rename(temporary_.c_str(), file_.c_str()) != 0)
+            return std::strerror(errno);
+        replaced_ = true;
+        return {};
+    }
+
+private:
+    std::filesystem::path file_;
+    std::filesystem::path temporary_;
+    bool replaced_ = false;
+};
+
+// The bytes of a file, or nothing when it cannot be read.
+std::optional<std::string> fileBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof())
+        return std::nullopt;
+    return bytes;
+}
+
+// The plan picture the program saved for the report, when there is one.
+std::optional<std::filesystem::path> savedPlanPicture() {
+    std::filesystem::path saved;
     try {
         saved = planPicturePath();
     } catch (const std::exception&) {
-        // no data folder: no saved plan either
+        return std::nullopt; // no data folder: no saved plan either
     }
     std::error_code error;
-    if (!saved.empty() && fs::exists(saved, error))
-        fs::copy_file(saved, own, fs::copy_options::overwrite_existing, error);
-    else
-        fs::remove(own, error);
+    if (saved.empty() || !std::filesystem::exists(saved, error))
+        return std::nullopt;
+    return saved;
 }
 
 // The anchors in tension share the combination's largest tension alike.
@@ -175,9 +245,9 @@ bool combinationFails(const grendolt::cLoads& combination) {
 
 bool clsHTMLReport::GenerateReport() {
     const std::string path = FilePath;
-    if (!WriteReportFile(path)) {
-        platform::msgBox(writeFailed, platform::MsgButtons::OK, platform::MsgIcon::Exclamation,
-                         writeFailedCaption);
+    if (const std::string unwritten = WriteReportFile(path); !unwritten.empty()) {
+        platform::msgBox(std::string(writeFailed) + " " + unwritten, platform::MsgButtons::OK,
+                         platform::MsgIcon::Exclamation, writeFailedCaption);
         return false;
     }
     reportViewer().setStartingAddress(path);
@@ -224,38 +294,41 @@ std::string clsHTMLReport::Document() {
     return std::move(page_);
 }
 
-// The page is written whole to a temporary file beside the report, which then replaces the old
-// report in one step: a failed write leaves the last report as it was.
-bool clsHTMLReport::WriteReportFile(const std::string& path) {
-    if (path.empty())
-        return false;
+// The page, and the plan the program saved as the report's own picture, are each written whole to
+// a temporary file beside their own, and put in place only once both are: a failed write leaves
+// the last report and its picture as they were. Without a saved plan, an older picture under the
+// report's picture name goes, so that no other project's plan is shown.
+std::string clsHTMLReport::WriteReportFile(const std::string& path) {
     namespace fs = std::filesystem;
-    const fs::path target(path);
-    fs::path temporary = target;
-    temporary += ".tmp";
-    if (IncludePlanView)
-        copyPlanPicture(target);
+    const auto unwritten = [](const fs::path& file, const std::string& cause) {
+        return "The file " + file.string() + " could not be written (" + cause + ").";
+    };
+    if (path.empty())
+        return "No file was named for it.";
     const std::string document = Document();
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return false;
-        out.write(document.data(), static_cast<std::streamsize>(document.size()));
-        out.close();
-        if (!out) {
-            std::error_code ignored;
-            fs::remove(temporary, ignored);
-            return false;
-        }
+    ReplacingFile page{fs::path(path)};
+    std::optional<ReplacingFile> picture;
+    const std::optional<fs::path> saved = IncludePlanView ? savedPlanPicture() : std::nullopt;
+    if (saved) {
+        picture.emplace(ownPlanPicture(path));
+        const std::optional<std::string> plan = fileBytes(*saved);
+        if (!plan)
+            return "The plan picture " + saved->string() + " could not be read.";
+        if (const std::string cause = picture->write(*plan); !cause.empty())
+            return unwritten(picture->file(), cause);
     }
-    std::error_code error;
-    fs::rename(temporary, target, error);
-    if (error) {
+    if (const std::string cause = page.write(document); !cause.empty())
+        return unwritten(page.file(), cause);
+    if (picture) {
+        if (const std::string cause = picture->replace(); !cause.empty())
+            return unwritten(picture->file(), cause);
+    } else if (IncludePlanView) {
         std::error_code ignored;
-        fs::remove(temporary, ignored);
-        return false;
+        fs::remove(ownPlanPicture(path), ignored);
     }
-    return true;
+    if (const std::string cause = page.replace(); !cause.empty())
+        return unwritten(page.file(), cause);
+    return {};
 }
 
 void clsHTMLReport::line(const std::string& text) {

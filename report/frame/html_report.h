@@ -1,7 +1,8 @@
 #pragma once
-// clsHTMLReport: the writer of the HTML report. It writes the whole page to FilePath (through a
-// temporary file renamed over the old report, so a failed write leaves the last report whole),
-// and on success points the report viewer at it. The page is UTF-8 and says so in its head.
+// clsHTMLReport: the writer of the HTML report. It writes the whole page to FilePath and the plan
+// picture beside it (each through a temporary file renamed over the old one, so a failed write
+// leaves the last report whole and nothing cut), and on success points the report viewer at it;
+// a failure is told with the file and the cause. The page is UTF-8 and says so in its head.
 
 #include "report/frame/anchor_report.h"
 
@@ -23,7 +24,8 @@ public:
     std::string Document();
 
 private:
-    bool WriteReportFile(const std::string& path);
+    // Why the report could not be written, as the person is told it; empty when it was.
+    std::string WriteReportFile(const std::string& path);
     void WriteHead();
     void WriteTableOfContents();
     void WriteContentsEntry(const std::string& entry, const std::string& target);

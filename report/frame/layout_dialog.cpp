@@ -132,7 +132,7 @@ void ReportLayoutDialog::CreateReportWriter(const std::vector<int>& includedCode
 bool ReportLayoutDialog::GenerateReport(const std::vector<int>& includedCodes,
                                         const std::vector<int>& availableCodes) {
     CreateReportWriter(includedCodes, availableCodes);
-    return ReportWriter && writeReport(*ReportWriter);
+    return ReportWriter && writeReport(*ReportWriter, ReportType == cvReportType::enHTMLReport);
 }
 
 void clsReport::ShowReportLayoutDialog(cvReportType& ReportType) {

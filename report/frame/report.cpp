@@ -1,10 +1,13 @@
 #include "report/frame/report.h"
 
 #include "engine/model/main.h"
+#include "engine/model/run_progress.h"
 #include "platform/folders/folders.h"
 #include "report/frame/excel_report.h"
 #include "report/frame/html_report.h"
 #include "report/frame/viewer.h"
+
+#include <cmath>
 
 namespace vantrel {
 
@@ -84,7 +87,7 @@ void clsReport::GenerateReport(cvReportType NewReportType) {
     w.IncludeAllowableGroupAnchorStrength = detail;
     w.IncludeUltimateGroupAnchorStrength = IncludeUltimateGroupAnchorStrength;
     w.FilePath = SavePath;
-    const bool made = writeReport(w);
+    const bool made = writeReport(w, NewReportType == cvReportType::enHTMLReport);
     // Only a report just written is shown: never an old file under the same name.
     if (made && NewReportType == cvReportType::enHTMLReport)
         reportViewer().showModal();
@@ -95,9 +98,29 @@ ReportWorkShown& reportWorkShown() {
     return shown;
 }
 
-bool writeReport(IAnchorReport& writer) {
+bool writeReport(IAnchorReport& writer, bool viewed) {
     const std::shared_ptr<void> shown = reportWorkShown() ? reportWorkShown()() : nullptr;
-    return writer.GenerateReport();
+    if (!viewed)
+        return writer.GenerateReport();
+    // The share of the bar that the writing takes: the rest is the viewer's, whose engine may
+    // have to start.
+    constexpr double writingShare = 0.75;
+    constexpr long openingSteps = 100;
+    ReportViewer& viewer = reportViewer();
+    {
+        const grendolt::RunProgressPart writing(0, writingShare);
+        if (!writer.GenerateReport())
+            return false;
+    }
+    const grendolt::RunProgressPart opening(writingShare, 1);
+    grendolt::startRunProgress(openingSteps);
+    long told = 0;
+    for (double ready = viewer.prepareStep(); ready < 1; ready = viewer.prepareStep()) {
+        for (const long due = std::lround(ready * openingSteps); told < due; ++told)
+            grendolt::advanceRunProgress();
+        grendolt::answerRunProgress();
+    }
+    return true;
 }
 
 std::string htmlReportPath() {

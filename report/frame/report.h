@@ -89,8 +89,11 @@ private:
 // (engine/model/run_progress.h).
 using ReportWorkShown = std::function<std::shared_ptr<void>()>;
 ReportWorkShown& reportWorkShown();
-// Runs the writer within what the program shows; true when it made the report.
-bool writeReport(IAnchorReport& writer);
+// Runs the writer within what the program shows; true when it made the report. A report to be
+// viewed after (the HTML report) keeps what the program shows up until the viewer holds it, its
+// progress going on from the writer's: the viewer's engine starts and the page loads out of
+// sight, so that it shows at once.
+bool writeReport(IAnchorReport& writer, bool viewed = false);
 
 // The HTML report of a project not yet saved, and the plan picture the program saves for every
 // report (the HTML report copies it beside itself): in the per-user data folder. Throws

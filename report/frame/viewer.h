@@ -16,6 +16,10 @@ public:
     virtual void setStartingAddress(const std::string& address) = 0;
     virtual void showModal() = 0;
     virtual void showModeless() = 0;
+    // Once a report is written: one step towards showing it at the starting address, made out of
+    // sight, answering the program's events for a few hundredths of a second where it waits; how
+    // far it has gone, from 0 to 1. At 1 the next showing shows the report at once. 1 by default.
+    virtual double prepareStep() { return 1; }
 };
 
 // The viewer of the process, made on first use.

@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include "window_focus.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -46,32 +48,30 @@ inline std::vector<QComboBox*> editableListBoxes(QWidget& window) {
 }
 
 // A click in the box's editor, which takes the focus (keys sent elsewhere would act on another
-// control).
-inline void clickInto(QWidget& box, QLineEdit& editor, const QString& name) {
-    QTest::mouseClick(&editor, Qt::LeftButton, {}, editor.rect().center());
-    QWidget* focused = QApplication::focusWidget();
-    if (!focused || (focused != &box && !box.isAncestorOf(focused)))
-        ADD_FAILURE() << "a click into the box " << name.toStdString() << " .. left the focus in "
-                      << (focused ? focused->metaObject()->className() : "no control");
+// control); false, the test failed, where it does not.
+inline bool clickInto(QWidget& box, QLineEdit& editor, const QString& name) {
+    return clickForFocus(box, editor, editor.rect().center(), name.toStdString());
 }
-inline void clickInto(QComboBox& box) {
-    clickInto(box, *box.lineEdit(), box.itemText(0));
+inline bool clickInto(QComboBox& box) {
+    return clickInto(box, *box.lineEdit(), box.itemText(0));
 }
-inline void clickInto(QLineEdit& box) {
-    clickInto(box, box, box.text());
+inline bool clickInto(QLineEdit& box) {
+    return clickInto(box, box, box.text());
 }
 
 // A click in the box (a list box or a text box), Ctrl+A, then the text key by key (replacing the
-// selected text), each to what has the focus.
-template <class Box> void typeInto(Box& box, const QString& text) {
-    clickInto(box);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(QApplication::focusWidget(), text);
+// selected text), each to what has the focus; no key where the click left the focus elsewhere.
+template <class Box> bool typeInto(Box& box, const QString& text) {
+    if (!clickInto(box))
+        return false;
+    keyToFocus(Qt::Key_A, Qt::ControlModifier);
+    keysToFocus(text);
+    return true;
 }
 
 template <class Box> void typeThenTab(Box& box, const QString& text) {
-    typeInto(box, text);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    if (typeInto(box, text))
+        keyToFocus(Qt::Key_Tab);
 }
 
 // The part of the box's text before what a completion would offer selected after the caret.
@@ -82,12 +82,13 @@ inline QString typedPart(const QComboBox& box) {
 
 // The first entry of the list, reached with the arrow keys, then Tab.
 inline void pickFirstEntry(QComboBox& box) {
-    clickInto(box);
+    if (!clickInto(box))
+        return;
     // One step down reaches an entry even from none; as many up reach the first.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    keyToFocus(Qt::Key_Down);
     for (int i = 0; i < box.count(); ++i)
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        keyToFocus(Qt::Key_Up);
+    keyToFocus(Qt::Key_Tab);
 }
 
 } // namespace testsupport

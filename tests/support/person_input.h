@@ -1,9 +1,10 @@
 #pragma once
 // Window tests: a person typing into a grid cell, moving on to another control and changing
 // pages through the explorer, all through the event system (clicks and keys reach whatever has
-// the focus, as they do for a person).
+// the focus, as they do for a person, once the window is the active one).
 
 #include "platform/grid/grid.h"
+#include "window_focus.h"
 
 #include <QApplication>
 #include <QTest>
@@ -14,13 +15,6 @@
 #include <string>
 
 namespace testsupport {
-
-// Shows the window and makes it the active one, so that clicks and keys move the focus.
-inline bool activateWindow(QWidget& window) {
-    window.show();
-    QApplication::setActiveWindow(&window);
-    return QTest::qWaitForWindowActive(&window);
-}
 
 // The middle of the part of the cell the person sees: a cell wider than what is left of a narrow
 // grid is clicked where it shows.
@@ -34,14 +28,15 @@ inline QPoint cellCentre(platform::Grid& grid, int col, int row) {
 // once the first key (or the page's click handler) opened it.
 inline void typeIntoCell(platform::Grid& grid, int col, int row, const std::string& text) {
     grid.scrollTo(grid.model()->index(row, col));
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cellCentre(grid, col, row));
+    if (!clickForFocus(grid, *grid.viewport(), cellCentre(grid, col, row),
+                       "cell " + std::to_string(col) + ", " + std::to_string(row)))
+        return;
     // The cell's old text goes as a person removes it: selected whole, then replaced.
     if (QWidget* editor = QApplication::focusWidget(); editor && editor != &grid) {
         QTest::keyClick(editor, Qt::Key_End);
         QTest::keyClick(editor, Qt::Key_Home, Qt::ShiftModifier);
     }
-    for (char c : text)
-        QTest::keyClick(QApplication::focusWidget(), c);
+    keysToFocus(QString::fromStdString(text));
 }
 
 // A click on another control, as a person moves on.

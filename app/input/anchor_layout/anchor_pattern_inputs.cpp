@@ -524,19 +524,27 @@ void frmAnchorInput::optAnchorPattern_Click(int Index) {
             throw platform::Error(platform::ErrorNumber::InvalidProcedureCall,
                                   "The anchors could not be counted.");
         });
-    // The count box shows the count of the circle the design now holds.
-    if (Index == circularPattern)
-        ignoringErrors([&] {
-            auto& box = *cboNumAnchors[2];
-            const std::string count = std::to_string(a.CircularAnchorCount);
-            if (wholeCount(box.Text()) == a.CircularAnchorCount)
-                return;
-            const QSignalBlocker quiet(&box);
-            box.setText(count);
-            heldTexts_[&box] = count;
-            unusableEntries_.forget(box);
-            box.setBackColor(white);
-        });
+    // The count boxes show the counts of the grid or circle the design now holds.
+    if (Index == rectangularPattern) {
+        showHeldCount(*cboNumAnchors[0], a.AnchorsAlongX);
+        showHeldCount(*cboNumAnchors[1], a.AnchorsAlongZ);
+        EnableSpacingCombos(-1); // each spacing box as its direction's count gives it
+    } else if (Index == circularPattern) {
+        showHeldCount(*cboNumAnchors[2], a.CircularAnchorCount);
+    }
+}
+
+void frmAnchorInput::showHeldCount(platform::ComboBox& box, std::int16_t count) {
+    ignoringErrors([&] {
+        if (wholeCount(box.Text()) == count)
+            return;
+        const std::string text = std::to_string(count);
+        const QSignalBlocker quiet(&box);
+        box.setText(text);
+        heldTexts_[&box] = text;
+        unusableEntries_.forget(box);
+        box.setBackColor(white);
+    });
 }
 
 void frmAnchorInput::optRectPattern_Click(int Index) {
@@ -807,7 +815,15 @@ PatternKey frmAnchorInput::countedPattern(std::int16_t pattern, std::int16_t all
     std::int16_t numAnchors = a.NumAnchors;
     switch (pattern) {
     case rectangularPattern: {
-        const auto [nx, nz] = typedGridCounts(a, counts.alongX, counts.alongZ);
+        auto [nx, nz] = typedGridCounts(a, counts.alongX, counts.alongZ);
+        // A grid chosen without counts of its own (a user layout's file holds none) takes the
+        // layout's anchors as one row along X, as a bolt circle so chosen takes them as its
+        // count: it kept counts of 0 beside them, its boxes read 0 and 0 while the plan showed
+        // the anchors, and Run refused the anchor properties without naming a box.
+        if (nx < 1 && nz < 1 && numAnchors > 0) {
+            nx = numAnchors;
+            nz = 1;
+        }
         const auto grid = gridAnchorCount(nx, nz, allGridNodes, numAnchors);
         if (!grid)
             throw platform::Error(platform::ErrorNumber::InvalidProcedureCall,

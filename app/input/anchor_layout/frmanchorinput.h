@@ -254,6 +254,8 @@ private:
     void SetGridCellText(int row, int column, const std::string& value);
     void showPatternFrame(int Index);
     void EnableSpacingCombos(int Index);
+    // The count box shows the count the design holds, taken as the box's own.
+    void showHeldCount(platform::ComboBox& box, std::int16_t count);
     // Whether the counts the boxes give are the ones the design holds, its records sized for
     // them: a re-count would change nothing.
     bool countsHeld() const;

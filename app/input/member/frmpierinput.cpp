@@ -329,15 +329,20 @@ void frmPierInput::ShowSavedMember() {
     for (std::size_t i = 0; i < fraRebarLayout.size(); ++i)
         fraRebarLayout[i]->setVisible(static_cast<std::int16_t>(i) == concrete.MemberShape);
     // The dimensions before the bars: the offset angle, shown last, draws the saved member.
-    std::vector<platform::ComboBox*> shown{cboPierHeight, cboPierDimX, cboPierDimZ};
+    std::vector<platform::ComboBox*> sizes{cboPierHeight, cboPierDimX, cboPierDimZ};
     if (concrete.MemberShape == geometry::detail::circular)
-        shown.push_back(cboPierDiameter);
+        sizes.push_back(cboPierDiameter);
     else if (concrete.MemberShape == geometry::detail::octagonal)
-        shown.push_back(cboPierOctSideLength);
+        sizes.push_back(cboPierOctSideLength);
+    // A size the design was never given (0) shows an empty box, as in a new project: the person
+    // never typed a 0, and the page names the box as empty whichever way it was reached.
+    for (auto* box : sizes)
+        if (field(box).value() == 0)
+            box->setText("");
+        else
+            field(box).show();
     for (auto* box : {cboConcreteCompressiveStrength, cboConcreteUnitWeight, cboClearCover,
                       cboRebarYieldStrength})
-        shown.push_back(box);
-    for (auto* box : shown)
         field(box).show();
     if (project_.AnchorLocation > 1 || project_.AnchorLocation < 0)
         project_.AnchorLocation = 0;
@@ -525,6 +530,7 @@ void frmPierInput::SaveMember() {
         dimensions.push_back(cboPierOctSideLength);
     for (auto* box : dimensions)
         field(box).value() = field(box).required();
+    takeOwnSizeAsExtent(concrete);
     if (lstMemberType->ListIndex() >= 0)
         project_.MemberData.MemberType =
             platform::trim(lstMemberType->List(lstMemberType->ListIndex()));
@@ -638,11 +644,7 @@ void frmPierInput::ChangePierLength() {
 }
 
 void frmPierInput::ChangePierDiameter() {
-    auto& concrete = project_.AnchorData.Concrete;
-    if (field(cboPierDiameter).number()) {
-        concrete.Width = concrete.Diameter;
-        concrete.Length = concrete.Diameter;
-    }
+    takeOwnSizeAsExtent(project_.AnchorData.Concrete);
     ChangeNumberRebars(geometry::BarCountBox::Circular);
     redrawUnlessLoading();
     reset(cboPierDiameter);
@@ -650,11 +652,7 @@ void frmPierInput::ChangePierDiameter() {
 }
 
 void frmPierInput::ChangePierOctSideLength() {
-    auto& concrete = project_.AnchorData.Concrete;
-    if (field(cboPierOctSideLength).number()) {
-        concrete.Width = octagonWidth(concrete.OctSideLength);
-        concrete.Length = concrete.Width;
-    }
+    takeOwnSizeAsExtent(project_.AnchorData.Concrete);
     ChangeNumberRebars(geometry::BarCountBox::PerSide);
     redrawUnlessLoading();
     reset(cboPierOctSideLength);
@@ -762,9 +760,30 @@ void frmPierInput::ChangePierShape(std::int16_t s) {
         project_.AnchorLocation = topFace;
     }
     project_.AnchorData.Concrete.MemberShape = s;
-    if (!bLoading)
+    if (!bLoading) {
+        showHeldSizes(s);
         markProjectChanged();
+    }
     refitControls();
+}
+
+// The size boxes of the shape chosen show the sizes the design holds for it where they are empty,
+// as the page shows them when it opens, and the design takes the member of that shape: a circle
+// chosen for an octagon is run on its own diameter, never on the octagon's width (an octagon
+// chosen for a round pier once ran 24 in across flats with its side box empty). A size the design
+// lacks leaves its box empty, refused when the page is left and named by Run.
+void frmPierInput::showHeldSizes(std::int16_t s) {
+    std::vector<platform::ComboBox*> sizes;
+    if (s == geometry::detail::rectangular)
+        sizes = {cboPierDimX, cboPierDimZ};
+    else if (s == geometry::detail::circular)
+        sizes = {cboPierDiameter};
+    else if (s == geometry::detail::octagonal)
+        sizes = {cboPierOctSideLength};
+    for (auto* box : sizes)
+        if (const auto& size = field(box); size.empty() && size.value() > 0)
+            size.show();
+    takeOwnSizeAsExtent(project_.AnchorData.Concrete);
 }
 
 void frmPierInput::lstMemberType_Click() {

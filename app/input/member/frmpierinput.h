@@ -228,6 +228,7 @@ private:
     void redraw();
     void reset(platform::ComboBox* box);
     void redrawUnlessLoading();
+    void showHeldSizes(std::int16_t s);
     DesignSettings& settings() const;
     std::int16_t selectedShape() const;
 

@@ -108,6 +108,18 @@ float octagonWidth(float sideLength) {
     return static_cast<float>(sideLength / tanEighthPi);
 }
 
+void takeOwnSizeAsExtent(ConcreteMemberRecord& concrete) {
+    float extent = 0;
+    if (concrete.MemberShape == geometry::detail::circular)
+        extent = concrete.Diameter;
+    else if (concrete.MemberShape == geometry::detail::octagonal && concrete.OctSideLength > 0)
+        extent = octagonWidth(concrete.OctSideLength);
+    if (!(extent > 0))
+        return;
+    concrete.Width = extent;
+    concrete.Length = extent;
+}
+
 bool isAcceptedDefault(std::string_view text) {
     const auto value = platform::parseFloat(text);
     return value && *value > 0;

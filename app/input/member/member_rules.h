@@ -57,6 +57,11 @@ float octagonBarsPerSide(std::int16_t totalBars);
 // An octagon's width across flats from its side length: side / tan(pi / 8).
 float octagonWidth(float sideLength);
 
+// Writes project data: the width and length the design takes of a round member are its diameter,
+// of an octagonal one its width across flats, once its own size is above 0; a member of another
+// shape, or one without that size yet, keeps them (the design is refused until it is given).
+void takeOwnSizeAsExtent(ConcreteMemberRecord& concrete);
+
 // A box's text that may become the new projects' default: a number a float holds, above 0 (the
 // boxes take no sign, and the input check refuses 0).
 bool isAcceptedDefault(std::string_view text);

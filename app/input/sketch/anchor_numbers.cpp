@@ -249,9 +249,12 @@ void AnchorNumberPlaces::fileText(const platform::DrawnItem& item) {
 }
 
 void AnchorNumberPlaces::fileItem(const platform::DrawnItem& item) {
+    // A line drawn wider than a pixel (the member's outline) reaches as far beyond it.
+    const double thick = item.width > 1 ? item.width * pixelWidth(s_) : 0;
     const auto segment = [&](Kind kind, double x1, double z1, double x2, double z2) {
-        file({kind, x1, z1, x2, z2, -1},
-             {std::min(x1, x2), std::min(z1, z2), std::max(x1, x2), std::max(z1, z2)});
+        file({kind, x1, z1, x2, z2, -1, thick},
+             {std::min(x1, x2) - thick, std::min(z1, z2) - thick, std::max(x1, x2) + thick,
+              std::max(z1, z2) + thick});
     };
     switch (item.kind) {
     case platform::DrawnKind::Line:
@@ -267,9 +270,9 @@ void AnchorNumberPlaces::fileItem(const platform::DrawnItem& item) {
     case platform::DrawnKind::Circle:
         // The anchors' marks are the anchors' own; a larger circle is the member's.
         if (item.radius > 2 * largestRadius_)
-            file({Kind::Circle, item.x1, item.y1, item.radius, 0, -1},
-                 {item.x1 - item.radius, item.y1 - item.radius, item.x1 + item.radius,
-                  item.y1 + item.radius});
+            file({Kind::Circle, item.x1, item.y1, item.radius, 0, -1, thick},
+                 {item.x1 - item.radius - thick, item.y1 - item.radius - thick,
+                  item.x1 + item.radius + thick, item.y1 + item.radius + thick});
         break;
     case platform::DrawnKind::Text:
         fileText(item);
@@ -311,10 +314,12 @@ bool AnchorNumberPlaces::blocks(const Entry& e, std::int16_t i, const Box& box) 
     // A line keeps a pixel clear of a number's figures, one that touches them reading as
     // crossed: a place a pixel off a line stands (the places just off a mark's centre lines
     // are). A text's box holds the font's blank above and below its figures, not beside them.
+    // A line drawn wider keeps its width further from them: the figure beside it, rounded to
+    // its pixel, would touch it at its half width.
     case Kind::Segment:
-        return crosses(widened(box, lineClearance * gap_), e.a, e.b, e.c, e.d);
+        return crosses(widened(box, lineClearance * gap_ + e.thick), e.a, e.b, e.c, e.d);
     case Kind::Circle:
-        return crossesCircle(widened(box, lineClearance * gap_), e.a, e.b, e.c);
+        return crossesCircle(widened(box, lineClearance * gap_ + e.thick), e.a, e.b, e.c);
     }
     return false;
 }

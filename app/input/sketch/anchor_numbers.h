@@ -3,7 +3,8 @@
 // its own anchor's: nearer that anchor's mark than any other mark, clearly, and clear of the
 // picture's edges, the other anchors' marks, everything drawn on the plan before it (the member's
 // edges, the centre lines, the shear edges, the dimension lines and their texts, the bars, a
-// round member's outline) and the other numbers. Where the anchors stand too close for every
+// round member's outline; a line drawn wider than a pixel, as the member's edges are, by its
+// width) and the other numbers. Where the anchors stand too close for every
 // number, an anchor whose number could be taken for a neighbour's gets none: the corners of the
 // group are numbered first, then the rest of its outline, then the anchors within, each where it
 // still fits, so that a dense grid shows its rows and columns numbered along its outline and a
@@ -65,11 +66,13 @@ private:
     enum class Kind { Segment, Circle, Text, Mark };
     // An item of the picture as the places see it: a segment from (a, b) to (c, d); a circle
     // about (a, b) of radius c; a text's or an anchor mark's box; `owner` is a number's value or
-    // a mark's anchor (-1 for a text that is no number).
+    // a mark's anchor (-1 for a text that is no number); `thick`, how far a line drawn wider than
+    // a pixel reaches beyond one.
     struct Entry {
         Kind kind;
         double a, b, c, d;
         long owner;
+        double thick = 0;
     };
 
     void placeAll();

@@ -14,6 +14,7 @@
 #include "platform/text/text.h"
 #include "platform/units/twips.h"
 
+#include <QPainter>
 #include <QPalette>
 
 #include <algorithm>
@@ -166,7 +167,8 @@ void frmSketch::LayoutSketchLabels(ProjectData& project,
                                    geometry::AnchorConflictRecord& conflicts) {
     // Each step on its own: a project without anchor records still gets its sketches.
     ignoringErrors([&] { CheckAnchorRebarConflict(*this, project, conflicts); });
-    ignoringErrors([&] { DrawAnchorKey(*picAnchorKey, project, *Picture1); });
+    ignoringErrors(
+        [&] { keyListed_ = DrawAnchorKey(*picAnchorKey, project, *Picture1, keyRest_); });
     ignoringErrors([&] {
         lblEmbedment->setFont(platform::makeFont(embedmentFont, embedmentPoints));
         lblEmbedment->setCaption(embedmentCaption(project));
@@ -192,6 +194,33 @@ QImage frmSketch::CaptureFormImage() {
     return platform::captureWindowArea(this, 0, top, width, height);
 }
 
+QImage frmSketch::CaptureReportImage() {
+    keyContinued_.reset();
+    // The key as the picture shows it, also where the capture lays the page out anew.
+    keyRest_ = KeyRest::UnderElevation;
+    keyListed_ = 0;
+    ignoringErrors(
+        [&] { keyListed_ = DrawAnchorKey(*picAnchorKey, project_, *Picture1, keyRest_); });
+    const QImage page = CaptureFormImage();
+    if (page.isNull() || keyListed_ < 1 || keyListed_ >= project_.AnchorData.NumAnchors)
+        return page;
+    // Level with the key, across the rest of the picture's width.
+    const int left = picAnchorKey->x();
+    ignoringErrors([&] {
+        keyContinued_ = DrawAnchorKeyContinued(project_, static_cast<std::int16_t>(keyListed_ + 1),
+                                               page.width() - left);
+    });
+    if (!keyContinued_)
+        return page;
+    const QImage rest = keyContinued_->image();
+    QImage whole(page.width(), page.height() + rest.height(), QImage::Format_RGB32);
+    whole.fill(Qt::white);
+    QPainter painter(&whole);
+    painter.drawImage(0, 0, page);
+    painter.drawImage(left, page.height(), rest);
+    return whole;
+}
+
 void frmSketch::cmdCaptureImage_Click() {
     ignoringErrors([&] {
         const QImage image = CaptureFormImage();
@@ -215,7 +244,7 @@ std::optional<std::filesystem::path> SavePlanSketchPicture(ProjectData& project)
         // picture keeps the report's own size, as a printed page expects.
         frmSketch sketchPage{project};
         sketchPage.Load();
-        const QImage image = sketchPage.CaptureFormImage();
+        const QImage image = sketchPage.CaptureReportImage();
         if (image.isNull()) {
             tellNoPlanPicture("the sketch page has no picture to give.");
             return std::nullopt;

@@ -6,13 +6,14 @@
 // where the plan has no room for every number). Its "Capture Image" button
 // saves a picture of the page as "Plansketch.bmp" and puts it on the clipboard; before a report,
 // SavePlanSketchPicture saves the picture of the page at its designed size as "KelvarinPlan.bmp"
-// for the report's plan view. Both files go to the per-user data folder (the program folder is
-// read-only once installed).
+// for the report's plan view, with the coordinates the key has no room for continued under it. Both
+// files go to the per-user data folder (the program folder is read-only once installed).
 //
 // The page shows results only: it writes nothing back when it unloads. Drawing it brings the
 // anchor coordinates and their conflict states up to date, as every plan of the anchors does.
 
 #include "app/data/windows/page_window.h"
+#include "app/input/sketch/anchor_key.h"
 #include "app/input/sketch/sketch_host.h"
 #include "platform/picture/picture.h"
 #include "platform/widgets/widgets.h"
@@ -21,6 +22,7 @@
 
 #include <array>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -74,6 +76,16 @@ public:
     // down to its bottom. Null when the page has no such area.
     QImage CaptureFormImage();
 
+    // The picture of the page for a report: CaptureFormImage, with every anchor found. Where the
+    // key has no room for every anchor of a user layout, it says the rest are under the
+    // elevation, and there, under the page's picture and across its width, their coordinates
+    // continue (AnchorKeyContinued). The page is left drawn as the picture shows it. Null when
+    // the page has no such area.
+    QImage CaptureReportImage();
+    // The coordinates the last report picture continued under the page; none where it needed
+    // no continuation.
+    const platform::DrawingSurface* AnchorKeyContinued() const { return keyContinued_.get(); }
+
     // The project the page draws.
     ProjectData& project() const { return project_; }
 
@@ -88,6 +100,10 @@ private:
     void PVResizer1_AfterResize();
 
     ProjectData& project_;
+    // Where the key says the anchors it has no room for are, and how many it lists.
+    KeyRest keyRest_ = KeyRest::AnchorLayoutPage;
+    std::int16_t keyListed_ = 0;
+    std::unique_ptr<platform::DrawingSurface> keyContinued_;
 };
 
 // Saves the plan sketch of the project for a report as "KelvarinPlan.bmp" in the per-user data

@@ -3,6 +3,7 @@
 #include "app/design/run_results.h"
 #include "app/input/geometry/edge_distances.h"
 #include "app/input/geometry/geometry_support.h"
+#include "app/input/sketch/plan_sketch.h"
 #include "app/input/sketch/sketch_primitives.h"
 #include "app/input/sketch/sketch_support.h"
 #include "engine/model/anchor_group.h"
@@ -46,6 +47,8 @@ constexpr float spacingTextStart = 0.45f;
 constexpr float wideTextStart = 0.975f;
 // How many lines, ticks and texts a moved text steps past before it gives that way up.
 constexpr int placeTries = 8;
+// The most levels out from a dimension line that the texts of a chain stack in.
+constexpr int mostLevels = 16;
 
 constexpr const char* planCaption = "PLAN";
 constexpr const char* elevationCaption = "ELEVATION";
@@ -123,7 +126,8 @@ class PlanDimensions {
 public:
     PlanDimensions(DrawingSurface& s, const ProjectData& project, float hX, float hZ)
         : s_(s), project_(project), hX_(hX), hZ_(hZ),
-          rectangular_(project.AnchorData.Concrete.MemberShape == geometry::detail::rectangular) {
+          rectangular_(project.AnchorData.Concrete.MemberShape == geometry::detail::rectangular),
+          user_(project.AnchorData.AnchorPattern == geometry::detail::userPattern) {
         const float m = std::max(hX, hZ);
         o1_ = gapFraction * m;
         o2_ = extensionFraction * m;
@@ -178,15 +182,91 @@ public:
             z3_ = bottom.ZCoord - hZ_;
             x5_ = bottom.XCoord - hX_;
         });
+        if (user_) {
+            step([&] {
+                const auto& all = columns();
+                for (long k = 1; k <= all.Count(); ++k)
+                    columns_.push_back(columnAt(*all.Item(k)));
+            });
+            step([&] {
+                const auto& all = rows();
+                for (long k = all.Count(); k >= 1; --k)
+                    rows_.push_back(rowAt(*all.Item(k)));
+            });
+            step([&] {
+                startPlacing();
+                userChain(true);
+                topTexts_ = texts_.size();
+                userChain(false);
+                keepWithinPicture();
+            });
+            return;
+        }
         planTop();
         planLeft();
         step([&] { placeTexts(); });
+    }
+
+    // A bolt circle: the circle through the anchors' centres as the run placed them (about the
+    // member centre, anchor 1's distance from it), and above the member its diameter,
+    // "20.00 DIA.", between extension lines from the circle's left and right ends.
+    void readBoltCircle(const grendolt::collAnchors& group) {
+        step([&] {
+            const auto first = group.Item(1);
+            if (!first)
+                platform::raiseError(platform::ErrorNumber::ObjectVariableNotSet);
+            boltCircle_ = std::hypot(first->X, first->Z);
+        });
+        if (!(boltCircle_ > 0) || !std::isfinite(boltCircle_)) {
+            boltCircle_ = 0;
+            return;
+        }
+        const float r = boltCircle_;
+        const float faceLinesEnd = hZ_ + o1_ + o2_;
+        startPlacing();
+        // Each extension line rises from the circle's end, or, where it would pass an anchor's
+        // mark on its way up (a circle turned so that no anchor stands at its end), from over the
+        // member as the face lines do, so that the anchor keeps room for its number.
+        for (const float x : {-r, r}) {
+            bool passes = false;
+            for (const auto& anchor : group)
+                step([&] {
+                    const double reach = anchorMarkRadius(s_, anchor->Diameter) + 2 * pixelWidth_;
+                    passes = passes || (anchor->Z > reach && std::fabs(anchor->X - x) < reach);
+                });
+            line(x, passes ? hZ_ + o1_ : o1_, x, faceLinesEnd);
+        }
+        line(-r, yDim_, r, yDim_);
+        tick(-r, yDim_);
+        tick(r, yDim_);
+        step([&] {
+            const std::string after = " DIA.";
+            yText_ = yDim_ + textAbove * std::fabs(textHeight(after));
+            const double w = std::fabs(textWidth(dimensionText(2 * r) + after));
+            text(2 * r, -w / 2, yText_, -r, r, after);
+        });
+        topTexts_ = texts_.size();
+        step([&] {
+            placeChain(0, true, true, false);
+            keepWithinPicture();
+        });
     }
 
     // The lines with the ticks at their ends, then the texts. A line is left out where a text
     // stands on it (a text wider than the room beside its dimension line, on a small picture),
     // so that no digit is read through a line.
     void draw() {
+        if (boltCircle_ > 0)
+            step([&] {
+                // Through the anchors' centres, drawn as the centre lines are.
+                const platform::DrawStyle style = s_.DrawStyle;
+                const platform::FillStyle fill = s_.FillStyle;
+                s_.DrawStyle = platform::DrawStyle::DashDotDot;
+                s_.FillStyle = platform::FillStyle::Transparent;
+                s_.Circle({0, 0}, boltCircle_, axisColour);
+                s_.DrawStyle = style;
+                s_.FillStyle = fill;
+            });
         for (const DimensionLine& l : lines_)
             for (const DimensionLine& piece : clearOfTexts(l))
                 step([&] { s_.Line({piece.x1, piece.y1}, {piece.x2, piece.y2}, inkBlack); });
@@ -209,10 +289,11 @@ private:
     void tick(float x, float y) { ticks_.emplace_back(x, y); }
 
     // A text of the value with its top-left corner at (x, y), for the span from `from` to `to`.
-    void text(float value, double x, double y, double from, double to) {
+    void text(float value, double x, double y, double from, double to,
+              const std::string& after = "") {
         step([&] {
             DimensionText t;
-            t.text = dimensionText(value);
+            t.text = dimensionText(value) + after;
             t.width = std::fabs(textWidth(t.text));
             t.height = std::fabs(textHeight(t.text));
             t.x = x;
@@ -397,9 +478,8 @@ private:
         return pieces;
     }
 
-    // Texts where their dimensions put them stay where nothing crosses them; the others take the
-    // first clear place of those their row offers.
-    void placeTexts() {
+    // The picture, its pixel and a digit's width, which the texts are placed by.
+    void startPlacing() {
         pixelWidth_ = std::fabs(s_.ScaleX(1, platform::ScaleMode::Pixels, s_.ScaleMode()));
         pixelHeight_ = std::fabs(s_.ScaleY(1, platform::ScaleMode::Pixels, s_.ScaleMode()));
         digitWidth_ = std::fabs(textWidth("0"));
@@ -407,78 +487,338 @@ private:
                     std::max(s_.ScaleLeft(), s_.ScaleLeft() + s_.ScaleWidth()),
                     std::min(s_.ScaleTop(), s_.ScaleTop() + s_.ScaleHeight()),
                     std::max(s_.ScaleTop(), s_.ScaleTop() + s_.ScaleHeight())};
-        // The texts left of the member start where C4's ends, just clear of the dimension line;
-        // a wider one would run into that line, so it ends clear of it instead, as far as the
-        // picture allows.
-        // On a small picture (the report's) C4's text may be wider than the room left of the
-        // line: the texts then start at the picture's edge.
-        for (std::size_t i = topTexts_; i < texts_.size(); ++i) {
+    }
+
+    // The texts left of the member from `from` on start where C4's ends, just clear of the
+    // dimension line; a wider one would run into that line, so it ends clear of it instead, as far
+    // as the picture allows. On a small picture (the report's) C4's text may be wider than the
+    // room left of the line: the texts then start at the picture's edge.
+    void startLeftTexts(std::size_t from) {
+        for (std::size_t i = from; i < texts_.size(); ++i) {
             DimensionText& t = texts_[i];
             if (t.x + t.width >= xDim_)
                 t.x = xDim_ - pixelWidth_ - t.width;
             t.x = std::max(t.x, picture_.left);
         }
-        std::vector<std::size_t> crossed;
-        for (std::size_t i = 0; i < texts_.size(); ++i)
-            if (inWay(texts_[i].extent(), i < topTexts_, false).empty())
-                placed_.push_back(texts_[i].extent());
-            else
-                crossed.push_back(i);
-        const double raised = std::max<double>(yText_, hZ_ + o1_ + o2_) + pixelHeight_;
+    }
+
+    // Whether a line or tick across its dimension, or a text placed, stands where text i is now.
+    bool crossed(std::size_t i, bool above) const {
+        return !inWay(texts_[i].extent(), above, false).empty();
+    }
+
+    // Text i, crossed where its dimension put it, at the first clear place of those its row
+    // offers; `first` and `last` say whether it is the edge distance at an end of its row (C1 or
+    // C3 above, C4 or C2 left).
+    void placeCrossed(std::size_t i, bool above, bool first, bool last) {
+        const double raised = raisedLow();
         const double beyondTick = tickHalfSize(project_) + pixelWidth_;
-        for (const std::size_t i : crossed) {
-            DimensionText& t = texts_[i];
-            const bool above = i < topTexts_;
-            // The edge distances at the ends of their rows: C1 and C3 above, C4 and C2 left.
-            const bool first = rectangular_ && above && i == 0;
-            const bool last = rectangular_ && (above ? i + 1 == topTexts_ : i + 1 == texts_.size());
-            const double w = t.width, h = t.height;
-            std::vector<std::optional<Extent>> places;
-            if (above) {
-                const double centred = (t.from + t.to - w) / 2;
-                places.push_back(Extent{centred, centred + w, t.y - h, t.y});
-                places.push_back(slide({centred, centred + w, raised, raised + h}, true, 1, 0,
-                                       std::numeric_limits<double>::infinity()));
-                if (first)
-                    places.push_back(
-                        Extent{-hX_ - beyondTick - w, -hX_ - beyondTick, t.y - h, t.y});
-                if (last)
-                    places.push_back(Extent{hX_ + beyondTick, hX_ + beyondTick + w, t.y - h, t.y});
-            } else {
-                const double centred = (t.from + t.to + h) / 2;
-                const double x = std::max(t.x, picture_.left);
-                places.push_back(Extent{x, x + w, centred - h, centred});
-                const Extent below{x, x + w, t.from - h, t.from};
-                const Extent over{x, x + w, t.to, t.to + h};
-                // The bottom edge distance goes down out of the member's side, the others up;
-                // next to the span first (past its tick and a text), then further.
-                const double near = 2 * h + tickHalfSize(project_) + 2 * pixelHeight_;
-                for (const double reach : {near, std::numeric_limits<double>::infinity()}) {
-                    places.push_back(last ? slide(below, false, 0, -1, reach)
-                                          : slide(over, false, 0, 1, reach));
-                    places.push_back(last ? slide(over, false, 0, 1, reach)
-                                          : slide(below, false, 0, -1, reach));
-                }
+        DimensionText& t = texts_[i];
+        const double w = t.width, h = t.height;
+        std::vector<std::optional<Extent>> places;
+        if (above) {
+            const double centred = (t.from + t.to - w) / 2;
+            places.push_back(Extent{centred, centred + w, t.y - h, t.y});
+            places.push_back(slide({centred, centred + w, raised, raised + h}, true, 1, 0,
+                                   std::numeric_limits<double>::infinity()));
+            if (first)
+                places.push_back(Extent{-hX_ - beyondTick - w, -hX_ - beyondTick, t.y - h, t.y});
+            if (last)
+                places.push_back(Extent{hX_ + beyondTick, hX_ + beyondTick + w, t.y - h, t.y});
+        } else {
+            const double centred = (t.from + t.to + h) / 2;
+            const double x = std::max(t.x, picture_.left);
+            places.push_back(Extent{x, x + w, centred - h, centred});
+            const Extent below{x, x + w, t.from - h, t.from};
+            const Extent over{x, x + w, t.to, t.to + h};
+            // The bottom edge distance goes down out of the member's side, the others up; next
+            // to the span first (past its tick and a text), then further.
+            const double near = 2 * h + tickHalfSize(project_) + 2 * pixelHeight_;
+            for (const double reach : {near, std::numeric_limits<double>::infinity()}) {
+                places.push_back(last ? slide(below, false, 0, -1, reach)
+                                      : slide(over, false, 0, 1, reach));
+                places.push_back(last ? slide(over, false, 0, 1, reach)
+                                      : slide(below, false, 0, -1, reach));
             }
-            for (const auto& place : places)
-                if (place && clear(*place, above)) {
-                    t.x = place->left;
-                    t.y = place->high;
-                    break;
-                }
-            placed_.push_back(t.extent());
         }
-        // A text is never cut by the picture's edge: a digit cut in half reads as another.
+        for (const auto& place : places)
+            if (place && clear(*place, above)) {
+                t.x = place->left;
+                t.y = place->high;
+                break;
+            }
+        placed_.push_back(t.extent());
+    }
+
+    // The low edge of a text raised over the ends of the extension lines above the member.
+    double raisedLow() const { return std::max<double>(yText_, hZ_ + o1_ + o2_) + pixelHeight_; }
+
+    // A text is never cut by the picture's edge: a digit cut in half reads as another.
+    void keepWithinPicture() {
         for (DimensionText& t : texts_) {
             t.x = std::max(picture_.left, std::min(t.x, picture_.right - t.width));
             t.y = std::min(picture_.high, std::max(t.y, picture_.low + t.height));
         }
     }
 
+    // Texts where their dimensions put them stay where nothing crosses them; the others take the
+    // first clear place of those their row offers.
+    void placeTexts() {
+        startPlacing();
+        startLeftTexts(topTexts_);
+        std::vector<std::size_t> crossedTexts;
+        for (std::size_t i = 0; i < texts_.size(); ++i)
+            if (crossed(i, i < topTexts_))
+                crossedTexts.push_back(i);
+            else
+                placed_.push_back(texts_[i].extent());
+        for (const std::size_t i : crossedTexts) {
+            const bool above = i < topTexts_;
+            placeCrossed(i, above, rectangular_ && above && i == 0,
+                         rectangular_ && (above ? i + 1 == topTexts_ : i + 1 == texts_.size()));
+        }
+        keepWithinPicture();
+    }
+
+    // ---- The chains of a layout of the person's own -----------------------------------------
+
+    // A column of the anchors (a row): its X and the Z of its top anchor (its Z and the X of its
+    // left anchor), from the member centre.
+    struct ChainPoint {
+        float at, from;
+    };
+
+    // The chain point of a column of the strips (its members by increasing Z) and of a row (its
+    // members by increasing X).
+    ChainPoint columnAt(const skelmar::clsStrip& column) const {
+        return {memberOf(column, 1).XCoord - hX_,
+                memberOf(column, memberCount(column)).ZCoord - hZ_};
+    }
+    ChainPoint rowAt(const skelmar::clsStrip& row) const {
+        return {memberOf(row, 1).ZCoord - hZ_, memberOf(row, 1).XCoord - hX_};
+    }
+
+    // Above the member (or left of it) a chain through every column (row) of the anchors, each
+    // figure over its own segment: C1, each spacing from column to column, C3 (C4, each spacing
+    // from row to row, C2), the edge distances on a rectangular member only. Where some figure
+    // finds no place over its own segment (anchors closer than a figure is wide), the chain
+    // reaches only the first and the last column (row): C1, the group's whole width, C3; the
+    // coordinates beside the plan locate every anchor.
+    void userChain(bool above) {
+        const std::vector<ChainPoint>& points = above ? columns_ : rows_;
+        if (points.empty())
+            return;
+        const std::size_t lines = lines_.size(), ticks = ticks_.size(), texts = texts_.size(),
+                          placed = placed_.size();
+        const bool whole = points.size() <= 2;
+        chain(above, points);
+        if (placeChain(texts, above, whole, rectangular_))
+            return;
+        lines_.resize(lines);
+        ticks_.resize(ticks);
+        texts_.resize(texts);
+        placed_.resize(placed);
+        chain(above, {points.front(), points.back()});
+        placeChain(texts, above, true, rectangular_);
+    }
+
+    // The lines, ticks and texts of a chain through the points: above the member from left to
+    // right, left of it from the top down.
+    void chain(bool above, const std::vector<ChainPoint>& points) {
+        const float faceLinesEnd = above ? hZ_ + o1_ + o2_ : -hX_ - o1_ - o2_;
+        std::vector<float> at;
+        if (rectangular_) {
+            if (above) {
+                line(-hX_, hZ_ + o1_, -hX_, faceLinesEnd);
+                line(hX_, hZ_ + o1_, hX_, faceLinesEnd);
+            } else {
+                line(-hX_ - o1_, hZ_, faceLinesEnd, hZ_);
+                line(-hX_ - o1_, -hZ_, faceLinesEnd, -hZ_);
+            }
+            at.push_back(above ? -hX_ : hZ_);
+        }
+        for (const ChainPoint& p : points) {
+            if (above)
+                line(p.at, p.from + o1_, p.at, faceLinesEnd);
+            else
+                line(p.from - o1_, p.at, faceLinesEnd, p.at);
+            at.push_back(p.at);
+        }
+        if (rectangular_)
+            at.push_back(above ? hX_ : -hZ_);
+        for (std::size_t k = 0; k < at.size(); ++k) {
+            if (above)
+                tick(at[k], yDim_);
+            else
+                tick(xDim_, at[k]);
+            if (k == 0)
+                continue;
+            const float a = at[k - 1], b = at[k];
+            const bool first = rectangular_ && k == 1;
+            const bool last = rectangular_ && k + 1 == at.size();
+            if (above) {
+                line(a, yDim_, b, yDim_);
+                const float value = first ? c1_ : last ? c3_ : std::fabs(b - a);
+                if (first)
+                    step([&] {
+                        // Centred in its room; a text wider than the room starts just inside
+                        // the face.
+                        const double w = std::fabs(textWidth(dimensionText(value)));
+                        double x = a + (std::fabs(b - a) - w) / 2;
+                        if (x < a)
+                            x = -wideTextStart * hX_;
+                        text(value, x, yText_, a, b);
+                    });
+                else
+                    step([&] { textIn(value, a, b, yText_); });
+            } else {
+                line(xDim_, a, xDim_, b);
+                const float value = first ? c4_ : last ? c2_ : std::fabs(a - b);
+                text(value, xText_, a - (a - b) * 0.5f, b, a);
+            }
+        }
+    }
+
+    // Which way a text tries the places over its segment: from the segment's middle out to
+    // either side, or from the side of the text before it (left above the member, the top left
+    // of it) on, which leaves the most room to the next.
+    enum class Slide { FromMiddle, TowardPrevious };
+
+    // Places the texts of a chain from `from` on, each over its own segment: where its dimension
+    // put it where nothing crosses it there, else at the first clear place over the middle half
+    // of its segment, beside the dimension line or out past the extension lines' ends; the
+    // places from the middle out unless those from the side of the text before stack the
+    // texts in fewer levels. Returns false where some text finds no such place (nothing of the
+    // chain placed), or, as the last resort, places that one as any crossed text is placed
+    // (`edges`: the chain's first and last texts are edge distances, which may stand beyond the
+    // member's faces).
+    bool placeChain(std::size_t from, bool above, bool lastResort, bool edges) {
+        if (!above)
+            startLeftTexts(from);
+        const auto centred = [&](const DimensionText& t) {
+            const double middle = above ? t.x + t.width / 2 : t.y - t.height / 2;
+            return middle > t.from && middle < t.to;
+        };
+        std::vector<std::size_t> crossedTexts;
+        for (std::size_t i = from; i < texts_.size(); ++i)
+            if (crossed(i, above) || !centred(texts_[i]))
+                crossedTexts.push_back(i);
+            else
+                placed_.push_back(texts_[i].extent());
+        const std::vector<DimensionText> texts = texts_;
+        const std::size_t placed = placed_.size();
+        const auto restore = [&] {
+            texts_ = texts;
+            placed_.resize(placed);
+        };
+        const auto place = [&](Slide slide) {
+            return placeOverOwnSpans(crossedTexts, above, slide,
+                                     lastResort ? std::optional{Ends{from, edges}} : std::nullopt);
+        };
+        int levels = place(Slide::FromMiddle);
+        if (levels < 0 || levels > 1) {
+            const std::vector<DimensionText> fromMiddle = texts_;
+            const std::vector<Extent> placedFromMiddle = placed_;
+            restore();
+            const int packed = place(Slide::TowardPrevious);
+            if (packed < 0 || (levels >= 0 && packed >= levels)) {
+                texts_ = fromMiddle;
+                placed_ = placedFromMiddle;
+            } else {
+                levels = packed;
+            }
+        }
+        if (levels < 0)
+            restore();
+        return levels >= 0;
+    }
+
+    // The chain a text that finds no place over its own segment is placed in as any crossed text
+    // is: the first of its texts, and whether its ends are edge distances.
+    struct Ends {
+        std::size_t first;
+        bool edges;
+    };
+
+    // Places each of the texts over its own segment; returns the highest level any took (0 for
+    // beside the dimension line), or -1 at the first that found no place, unless the chain's
+    // `lastResort` places it as any crossed text is.
+    int placeOverOwnSpans(const std::vector<std::size_t>& texts, bool above, Slide slide,
+                          const std::optional<Ends>& lastResort) {
+        int highest = 0;
+        for (const std::size_t i : texts) {
+            DimensionText& t = texts_[i];
+            if (const auto place = overOwnSpan(t, above, slide)) {
+                t.x = place->first.left;
+                t.y = place->first.high;
+                placed_.push_back(t.extent());
+                highest = std::max(highest, place->second);
+            } else if (lastResort) {
+                placeCrossed(i, above, lastResort->edges && i == lastResort->first,
+                             lastResort->edges && i + 1 == texts_.size());
+            } else {
+                return -1;
+            }
+        }
+        return highest;
+    }
+
+    // The first clear place, and its level, for a text whose middle lies in the middle half of
+    // its segment: out from the dimension line in levels (first beside it, then past the
+    // extension lines' ends, a text's height or width further each), at each along the segment
+    // a pixel at a time as `slide` says.
+    std::optional<std::pair<Extent, int>> overOwnSpan(const DimensionText& t, bool above,
+                                                      Slide slide) const {
+        const double w = t.width, h = t.height;
+        const double middle = (t.from + t.to) / 2;
+        const double pixel = above ? pixelWidth_ : pixelHeight_;
+        const double reach = (t.to - t.from) / 4;
+        const int steps =
+            pixel > 0 && std::isfinite(reach) ? static_cast<int>(std::min(64.0, reach / pixel)) : 0;
+        // The k-th place along: from the middle out, or from the previous text's side: the left
+        // above the member, the top beside it.
+        const auto along = [&](int k) {
+            if (slide == Slide::FromMiddle)
+                return middle + (k % 2 == 1 ? 1 : -1) * ((k + 1) / 2) * pixel;
+            return above ? middle + (k - steps) * pixel : middle + (steps - k) * pixel;
+        };
+        const double beyondRows = -hX_ - o1_ - o2_ - pixelWidth_;
+        for (int level = 0; level < mostLevels; ++level) {
+            Extent band{};
+            if (above) {
+                band.low = level == 0 ? t.y - h : raisedLow() + (level - 1) * (h + pixelHeight_);
+                band.high = band.low + h;
+                if (band.high > picture_.high)
+                    return std::nullopt;
+            } else {
+                band.left = level == 0 ? t.x : beyondRows - w - (level - 1) * (w + digitWidth_);
+                band.right = band.left + w;
+                if (band.left < picture_.left)
+                    return std::nullopt;
+            }
+            for (int k = 0; k <= 2 * steps; ++k) {
+                const double c = along(k);
+                Extent box = band;
+                if (above) {
+                    box.left = c - w / 2;
+                    box.right = c + w / 2;
+                } else {
+                    box.low = c - h / 2;
+                    box.high = c + h / 2;
+                }
+                if (clear(box, above))
+                    return std::pair{box, level};
+            }
+        }
+        return std::nullopt;
+    }
+
     DrawingSurface& s_;
     const ProjectData& project_;
     float hX_, hZ_;
     bool rectangular_;
+    bool user_;
+    float boltCircle_ = 0; // the radius of a bolt circle drawn
     float o1_ = 0, o2_ = 0, yDim_ = 0, xDim_ = 0, yText_ = 0, xText_ = 0;
     float c1_ = 0, c2_ = 0, c3_ = 0, c4_ = 0;
     float x1_ = 0, xs1_ = 0, z1_ = 0, x2_ = 0, x3_ = 0, z2_ = 0, x4_ = 0, z3_ = 0, x5_ = 0;
@@ -492,6 +832,8 @@ private:
     Extent picture_;
     double pixelWidth_ = 0, pixelHeight_ = 0, digitWidth_ = 0;
     std::vector<Extent> placed_;
+    // A user layout's columns by increasing X, its rows from the top down.
+    std::vector<ChainPoint> columns_, rows_;
 };
 
 void setCaption(QLabel* label, const char* text) {
@@ -533,6 +875,11 @@ void DrawPlanDimensions(SketchHost& host, const ProjectData& project) {
             run.lastRunCompleted() && group && strips) {
             PlanDimensions dimensions(s, project, hX, hZ);
             dimensions.read(*group, *strips);
+            dimensions.draw();
+        } else if (pattern == geometry::detail::circularPattern && run.lastRunCompleted() &&
+                   group) {
+            PlanDimensions dimensions(s, project, hX, hZ);
+            dimensions.readBoltCircle(*group);
             dimensions.draw();
         }
     });

@@ -277,27 +277,40 @@ void frmAnchorGroup::placeGrids() {
 
 // On a page of the designed height each grid keeps its designed place and height, its rows
 // scrolling. A taller page gives its room below to the grids whose rows need it, the tension grid
-// first (its notes, the shear heading and the shear grid move down with it), so that no row waits
-// behind a scroll bar while the page has room.
+// first (its notes, the shear heading and the shear grid move down with it), then to the notes,
+// line by line up to all of them, so that no row or note waits behind a scroll bar while the page
+// has room.
 void frmAnchorGroup::placeGridsDown() {
     using platform::twipsToPixels;
     int spare = std::max(0, height() - twipsToPixels(kPageHeight));
     platform::Grid& tension = *vaSpreadComb[kTension];
     const int bottom = twipsToPixels(kTensionGridBottom);
-    const int notes =
-        scrLoadSharing->isHidden() ? 0 : scrLoadSharing->height() + twipsToPixels(kGridGap);
+    const bool notesShown = !scrLoadSharing->isHidden();
+    const int notes = notesShown ? notesHeight_ + twipsToPixels(kGridGap) : 0;
     const int designed = std::max(0, bottom - notes - tension.y());
     const int down = std::min(spare, std::max(0, heightForRows(tension) - designed));
     spare -= down;
     tension.resize(tension.width(), designed + down);
-    if (!scrLoadSharing->isHidden())
-        scrLoadSharing->move(scrLoadSharing->x(), bottom - scrLoadSharing->height() + down);
-    lblInteractionRatio->move(lblInteractionRatio->x(), twipsToPixels(kShearHeadingTop) + down);
     platform::Grid& shear = *vaSpreadComb[kShear];
     const int shearHeight = twipsToPixels(kShearGridHeight);
-    shear.move(shear.x(), twipsToPixels(kShearGridTop) + down);
-    shear.resize(shear.width(),
-                 shearHeight + std::min(spare, std::max(0, heightForRows(shear) - shearHeight)));
+    const int shearMore = std::min(spare, std::max(0, heightForRows(shear) - shearHeight));
+    spare -= shearMore;
+    int notesMore = 0;
+    if (notesShown) {
+        const int line = noteLineHeight();
+        notesMore =
+            std::min(spare / line * line, std::max(0, lblLoadSharing->height() - notesHeight_));
+        scrLoadSharing->setGeometry(scrLoadSharing->x(), bottom + down - notesHeight_,
+                                    scrLoadSharing->width(), notesHeight_ + notesMore);
+    }
+    lblInteractionRatio->move(lblInteractionRatio->x(),
+                              twipsToPixels(kShearHeadingTop) + down + notesMore);
+    shear.move(shear.x(), twipsToPixels(kShearGridTop) + down + notesMore);
+    shear.resize(shear.width(), shearHeight + shearMore);
+}
+
+int frmAnchorGroup::noteLineHeight() const {
+    return std::max(1, QFontMetrics(lblLoadSharing->font()).lineSpacing());
 }
 
 // Each load starts from the window as designed: empty rows, no remark left by an earlier load.
@@ -401,19 +414,22 @@ void frmAnchorGroup::ShowLoadSharingNotes() {
         scrLoadSharing->hide();
         return;
     }
-    // The notes take the foot of the tension grid's room, at most a third of it; more of them
-    // scroll. The grid keeps what is left above them: its heading and some rows. placeGridsDown
-    // places them.
+    // The notes take the foot of the tension grid's room, whole lines of at most a third of it;
+    // more of them scroll (a line cut in half showed its top only). The grid keeps what is left
+    // above them: its heading and some rows. placeGridsDown places them, and gives them more
+    // lines where the page has room.
     const platform::Grid& grid = *vaSpreadComb[kTension];
     const int bottom = platform::twipsToPixels(kTensionGridBottom);
     const int width = platform::twipsToPixels(kGridWidth);
     const int room = std::max(0, bottom - grid.y());
-    const int wanted = lblLoadSharing->heightForWidth(width);
-    const int height = std::min(wanted, room / 3);
-    const int scrollBar =
-        wanted > height ? scrLoadSharing->verticalScrollBar()->sizeHint().width() : 0;
+    const int line = noteLineHeight();
+    const int most = std::max(line, room / 3 / line * line);
+    const int scrollBar = lblLoadSharing->heightForWidth(width) > most
+                              ? scrLoadSharing->verticalScrollBar()->sizeHint().width()
+                              : 0;
     lblLoadSharing->resize(width - scrollBar, lblLoadSharing->heightForWidth(width - scrollBar));
-    scrLoadSharing->setGeometry(grid.x(), bottom - height, width, height);
+    notesHeight_ = std::min(lblLoadSharing->height(), most);
+    scrLoadSharing->setGeometry(grid.x(), bottom - notesHeight_, width, notesHeight_);
     scrLoadSharing->show();
 }
 

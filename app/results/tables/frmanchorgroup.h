@@ -32,8 +32,9 @@ public:
     std::array<platform::Grid*, 2> vaSpreadComb{};
     // What the run says of how the anchors carry the combinations (a combination no anchor
     // left can carry, a moment the anchors on one line take none of), numbered, under the
-    // tension grid, which gives it room; hidden when there is nothing to say. The notes take at
-    // most a third of the grid's room and scroll within it, so that the grid keeps rows in view.
+    // tension grid, which gives it room; hidden when there is nothing to say. The notes take
+    // whole lines of at most a third of the grid's room and scroll within it, so that the grid
+    // keeps rows in view; a taller page gives them lines of its spare room.
     platform::Label* lblLoadSharing;
     QScrollArea* scrLoadSharing;
 
@@ -52,6 +53,9 @@ private:
     // Of each grid (by its element), the widest text of each column from the second to the one
     // before the remarks, in pixels.
     std::array<std::vector<int>, 2> widestCells_;
+    // The notes' height on a page of the designed height: whole lines, all of them or as many
+    // as a third of the tension grid's room holds.
+    int notesHeight_ = 0;
 
     void PopulateTables();
     void PositionTensionGrid();
@@ -59,6 +63,8 @@ private:
     void resetGrids();
     void placeGrids();
     void placeGridsDown();
+    // The height of a line of the notes, in pixels.
+    int noteLineHeight() const;
 };
 
 } // namespace kelvarin

@@ -466,7 +466,7 @@ void frmAnchorStrength::FillTensionControlParameters() {
     ignoringErrors(
         [&] { lblY3->setCaption(valueText(require(require(run.anchors()).Item(1)).Psi3)); });
     ignoringErrors([&] { lblY4->setCaption(valueText(capacityAt(run, 1).Psi4)); });
-    // The psi cp,N of the group's breakout: of anchors of different embedments their mean.
+    // The psi cp,N of the group's breakout, of the group's hef (its shallowest anchor's).
     ignoringErrors([&] { lblYcpN->setCaption(valueText(require(run.anchors()).GroupPsiCp())); });
     ignoringErrors([&] {
         const int count = currentDesign(project_).UltimateCombCount;

@@ -18,6 +18,10 @@
 #include "platform/widgets/widgets.h"
 
 #include <QFont>
+#include <QHeaderView>
+#include <QScreen>
+
+#include <algorithm>
 
 #include <string>
 
@@ -49,6 +53,18 @@ constexpr int kColumns = kBondStrengthColumn;
 // A value the design rests on that the person gave, marked as the report marks it.
 constexpr const char* kUserValueMark = "***";
 constexpr platform::OleColour kUserValueColour = 0x0000FF; // red, &HBBGGRR
+// The designed window and the places below its table, in twips.
+constexpr int kWindowWidth = 12270;
+constexpr int kWindowHeight = 5700;
+constexpr int kTableLeft = 240;
+constexpr int kTableTop = 240;
+constexpr int kTableWidth = 11775;
+constexpr int kTableHeight = 2595;
+constexpr int kNoteTop = 2850;
+constexpr int kFrameTop = 3120;
+constexpr int kOkTop = 3960;
+// What a window's title bar and borders take of the screen beside its inner size, in pixels.
+constexpr int kWindowFrame = 40;
 
 } // namespace
 
@@ -66,10 +82,10 @@ frmBondedAnchorProp::frmBondedAnchorProp(ProjectData& project, QWidget* owner)
     if (owner)
         setWindowFlags(Qt::Dialog);
     setFont(platform::makeFont("MS Sans Serif", 8.25));
-    setFixedSize(platform::twipsToPixels(12270), platform::twipsToPixels(5700));
+    setFixedSize(platform::twipsToPixels(kWindowWidth), platform::twipsToPixels(kWindowHeight));
 
     vaSpreadGroupTension1 = new platform::Grid(this);
-    placeTwips(*vaSpreadGroupTension1, 240, 240, 11775, 2595);
+    placeTwips(*vaSpreadGroupTension1, kTableLeft, kTableTop, kTableWidth, kTableHeight);
     // Each combination's own eccentricity factor psi ec,Na and group factor psi g,Na: the
     // anchors in tension, and so both factors, differ from one combination to the next. So do
     // the bond stress (a seismic or short-term combination takes its own) and, with the seismic
@@ -85,14 +101,14 @@ frmBondedAnchorProp::frmBondedAnchorProp(ProjectData& project, QWidget* owner)
         1);
     lblTableNote = new platform::Label("", this);
     setBold(*lblTableNote, false);
-    placeTwips(*lblTableNote, 240, 2850, 11775, 255);
+    placeTwips(*lblTableNote, kTableLeft, kNoteTop, kTableWidth, 255);
     lblTableNote->setVisible(false);
     // The load number's heading is blue like the titles.
     vaSpreadGroupTension1->setForeColor({1, 2, 1, 3}, results::kTitleBlue);
 
     fraBondedAnchor = new platform::Frame("Bonded Anchor Parameters -  Bond Strength", this);
     setBold(*fraBondedAnchor, true);
-    placeTwips(*fraBondedAnchor, 360, 3120, 8895, 2415);
+    placeTwips(*fraBondedAnchor, 360, kFrameTop, 8895, 2415);
     auto caption = [this](const char* text, int left, int top, int right) {
         auto* label = new platform::Label(text, fraBondedAnchor);
         setBold(*label, false);
@@ -147,7 +163,7 @@ frmBondedAnchorProp::frmBondedAnchorProp(ProjectData& project, QWidget* owner)
         cracking->setVisible(false);
 
     cmdOK = new platform::CommandButton("OK", this);
-    placeTwips(*cmdOK, 9600, 3960, 1095, 375);
+    placeTwips(*cmdOK, 9600, kOkTop, 1095, 375);
     cmdOK->Click.connect([this] { Unload(); });
 }
 
@@ -172,6 +188,43 @@ void frmBondedAnchorProp::Form_Load() {
     });
     FillBondStrengthTable(m);
     FillBondParameters();
+    ignoringErrors([&] {
+        const QScreen* shown = screen();
+        fitWithin(shown ? shown->availableGeometry().size() - QSize(0, kWindowFrame)
+                        : QSize(width(), height()));
+    });
+}
+
+void frmBondedAnchorProp::fitWithin(QSize room) {
+    using platform::twipsToPixels;
+    platform::Grid& table = *vaSpreadGroupTension1;
+    table.fitCaptions();
+    const int designedWidth = twipsToPixels(kTableWidth);
+    const int designedHeight = twipsToPixels(kTableHeight);
+    // The rows: all of them where the room holds them, else as many whole rows as it holds,
+    // scrolling.
+    const int besideTable = twipsToPixels(kWindowHeight) - designedHeight;
+    const int most = room.height() - besideTable;
+    int rows = 2 * table.frameWidth();
+    const QHeaderView& heights = *table.verticalHeader();
+    for (int row = 0; row < heights.count(); ++row)
+        if (rows + heights.sectionSize(row) <= most)
+            rows += heights.sectionSize(row);
+        else
+            break;
+    const int height = std::max(designedHeight, rows);
+    table.resize(designedWidth, height);
+    // The columns whole, beside the scroll bar of rows that scroll.
+    const int margins = twipsToPixels(kWindowWidth) - designedWidth;
+    const int width =
+        std::max(designedWidth, std::min(table.widthForColumns(), room.width() - margins));
+    table.resize(width, height);
+    const int down = height - designedHeight;
+    lblTableNote->move(lblTableNote->x(), twipsToPixels(kNoteTop) + down);
+    lblTableNote->resize(width, lblTableNote->height());
+    fraBondedAnchor->move(fraBondedAnchor->x(), twipsToPixels(kFrameTop) + down);
+    cmdOK->move(cmdOK->x(), twipsToPixels(kOkTop) + down);
+    setFixedSize(width + margins, twipsToPixels(kWindowHeight) + down);
 }
 
 void frmBondedAnchorProp::FillBondStrengthTable(int m) {
@@ -373,8 +426,8 @@ void frmBondedAnchorProp::FillBondParameters() {
         const auto& anchors = group();
         const long comb = anchors.GoverningTensileLoadComb();
         const float governing = anchors.BondGroupOfCombination(comb).factor;
-        lblYgN->setCaption(valueText(
-            governing > 0 ? governing : anchors.BondStrengthGroupModificationFactorPsiG));
+        lblYgN->setCaption(
+            valueText(governing > 0 ? governing : anchors.BondStrengthGroupModificationFactorPsiG));
         if (governing > 0)
             lblBondStrengthFactorPsiG->setCaption(std::string(kGroupFactorCaption) + ", Comb " +
                                                   std::to_string(comb));

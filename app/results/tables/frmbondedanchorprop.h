@@ -6,6 +6,8 @@
 
 #include "platform/forms/forms.h"
 
+#include <QSize>
+
 #include <array>
 
 namespace ferloque {
@@ -61,6 +63,11 @@ public:
     platform::Label* lblBreakoutHefValue;
     // Psi ed,Na, c,N (out of sight: the bond takes none), p,Na and g,Na.
     std::array<ferloque::cvFerloque*, 4> cvTensionModFactors{};
+
+    // Sizes the window to show every combination's row and every column of the table whole,
+    // within `room` (the inner size a window can take of the screen); rows the room cannot hold
+    // scroll beside whole columns. The load sizes it to its screen.
+    void fitWithin(QSize room);
 
     // The basic bond strength of one anchor, Nao = tau x 3.14159 x d x hef (kips), worked in
     // double precision with the constant the program has always used; with the product's

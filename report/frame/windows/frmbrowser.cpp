@@ -7,8 +7,12 @@
 #include "report/frame/windows/report_windows.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QPointer>
 #include <QTimer>
+
+#include <chrono>
+#include <utility>
 
 namespace vantrel {
 
@@ -87,6 +91,29 @@ public:
         platform::runModal(window, window.windowTitle().toStdString());
     }
 
+    double prepareStep() override {
+        // A window still open keeps its page (load()).
+        if (live() && live()->isVisible())
+            return 1;
+        if (!prepared_) {
+            // The engine's library loads and the engine starts here, with the window's first
+            // page: on the GUI thread, as its libraries' own start-up asks.
+            prepared_ = true;
+            pageAsked_ = std::chrono::steady_clock::now();
+            if (!live())
+                makeWindow();
+            else
+                live()->Load(address_);
+            return 0.5;
+        }
+        if (live() && live()->brwWebBrowser->Busy() &&
+            std::chrono::steady_clock::now() - pageAsked_ < longestHiddenLoad) {
+            answerEvents();
+            return 0.5;
+        }
+        return 1;
+    }
+
     void showModeless() override {
         frmBrowser& window = load();
         window.show();
@@ -100,25 +127,44 @@ public:
     }
 
 private:
-    // The window, loaded anew on the address unless it is open.
+    // A page that takes longer than this to come in out of sight is shown coming in.
+    static constexpr std::chrono::seconds longestHiddenLoad{60};
+    // Between two looks at the page, the program answers its events this long.
+    static constexpr int answerMs = 25;
+
+    static void answerEvents() {
+        QEventLoop loop;
+        QTimer::singleShot(answerMs, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+
+    void makeWindow() {
+        live() = new frmBrowser(address_);
+        // The window goes before the application does (its page's view goes before the
+        // browser engine whenever the window was made).
+        static const bool removedAtExit = (qAddPostRoutine([] {
+                                               if (live())
+                                                   delete live().data();
+                                           }),
+                                           true);
+        (void)removedAtExit;
+    }
+
+    // The window, loaded anew on the address unless it is open or was made ready for it.
     frmBrowser& load() {
-        if (!live()) {
-            live() = new frmBrowser(address_);
-            // The window goes before the application does (its page's view goes before the
-            // browser engine whenever the window was made).
-            static const bool removedAtExit = (qAddPostRoutine([] {
-                                                   if (live())
-                                                       delete live().data();
-                                               }),
-                                               true);
-            (void)removedAtExit;
-        } else if (!live()->isVisible()) {
+        if (std::exchange(prepared_, false) && live())
+            return *live();
+        if (!live())
+            makeWindow();
+        else if (!live()->isVisible())
             live()->Load(address_);
-        }
         return *live();
     }
 
     std::string address_;
+    // The window holds the page at address_, or is loading it, out of sight.
+    bool prepared_ = false;
+    std::chrono::steady_clock::time_point pageAsked_;
 };
 
 } // namespace

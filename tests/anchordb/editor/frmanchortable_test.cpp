@@ -246,7 +246,7 @@ TEST_F(WindowTest, ApplyTakesTheCellBeingTyped) {
     view.scrollTo(cell);
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(cell).center());
     for (char c : std::string("0.66"))
-        QTest::keyClick(QApplication::focusWidget(), c);
+        testsupport::keyToFocus(c);
     ASSERT_NE(view.indexWidget(cell), nullptr); // the cell's editor is open
     w.cmdForm[1]->click(); // Apply, without the focus moving
     EXPECT_EQ(w.SSUltraGrid1->cellText(0, "Diameter"), "0.66");

@@ -298,6 +298,19 @@ protected:
         EXPECT_EQ(kelvarin::programState().ResultsAvailable, kelvarin::flagTrue);
     }
 
+    // The project on screen saved as a file of its own, opened with File > Open, and Anchor
+    // Layout shown: the page of the file's design.
+    std::shared_ptr<kelvarin::input::frmAnchorInput> savedOpenedAndShown() {
+        const auto file = (testsupport::testHome() / "typed.kvN").string();
+        EXPECT_EQ(kelvarin::SaveFile(file, 0), 0);
+        kelvarin::LockFileAccess({}, kelvarin::lockRelease);
+        kelvarin::programState().ProjectChanged = 0;
+        shell.prompts.answerFile(file);
+        main->mnuFileOpen->click();
+        visit("Anchor Layout");
+        return anchorLayoutPage();
+    }
+
     // The page on screen read the table and stands on the design's product, which it kept.
     static void expectTheTableRead(const std::string& product) {
         const auto page = anchorLayoutPage();
@@ -1049,7 +1062,7 @@ TEST_F(AnchorLayoutPage, ACountTypedAndTypedBackLeavesTheAnchorsWhereThePageShow
         testsupport::clickOn(*count.lineEdit());
         QTest::keyClick(count.lineEdit(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(count.lineEdit(), typed);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        testsupport::keyToFocus(Qt::Key_Tab);
         EXPECT_EQ(count.Text(), typed);
     }
     EXPECT_EQ(anchors.NumAnchors, 4);
@@ -1166,14 +1179,7 @@ TEST_F(AnchorLayoutPage, CircularClickedOnAUserLayoutWithoutACircleShowsWhatTheD
     a.BoltCircleDiameter = 0;
     a.CircularAnchorCount = 0;
     a.AnchorCoordsEdited = kelvarin::flagTrue;
-    const auto file = (testsupport::testHome() / "typed.kvN").string();
-    ASSERT_EQ(kelvarin::SaveFile(file, 0), 0);
-    kelvarin::LockFileAccess({}, kelvarin::lockRelease);
-    kelvarin::programState().ProjectChanged = 0;
-    shell.prompts.answerFile(file);
-    main->mnuFileOpen->click();
-    visit("Anchor Layout");
-    auto page = anchorLayoutPage();
+    auto page = savedOpenedAndShown();
     ASSERT_TRUE(page && page->isLoaded());
     // The typed anchors, 1.5 in at most off the grid's -3 and +3.
     ASSERT_EQ(planMarks(*page).size(), 4u);
@@ -1198,4 +1204,71 @@ TEST_F(AnchorLayoutPage, CircularClickedOnAUserLayoutWithoutACircleShowsWhatTheD
               (std::vector<std::string>{"9.0, 0.0", "0.0, 9.0", "-9.0, 0.0", "0.0, -9.0"}));
     EXPECT_EQ(a.CircularAnchorCount, 4);
     EXPECT_EQ(shell.messages.size(), 1u);
+}
+
+// Five bolts typed as a user layout with embedments of their own (5, 5, 7, 9 and 9 in), the file
+// holding no grid (no counts, no spacings), opened; on Anchor Layout "Rectangular" clicked and
+// the question about the typed coordinates answered Yes. The grid takes the five anchors as one
+// row along X, as a bolt circle so chosen takes them as its count: the count boxes read 5 and 1
+// and the design holds them at the centre until the spacing is given, where the plan and the
+// coordinates show them (the boxes read 0 and 0 beside the five typed anchors, and Run refused
+// "Anchor Properties" without naming a box). Run names the spacing's box; 6 in typed there: the
+// row at X = -12, -6, 0, 6 and 12 (2 x 6 either side of the middle anchor), and Run takes it.
+TEST_F(AnchorLayoutPage, RectangularClickedOnAUserLayoutWithoutAGridShowsWhatTheDesignHolds) {
+    auto c = resultfixtures::castInGrid();
+    c.pattern = 2;
+    c.width = c.length = 48;
+    c.anchors = {{-6, -6}, {6, -6}, {0, 0}, {-6, 6}, {6, 6}};
+    largedesigns::write(c);
+    auto& a = kelvarin::projectData().AnchorData;
+    a.AnchorsAlongX = a.AnchorsAlongZ = 0;
+    a.SpacingX = a.SpacingZ = 0;
+    a.AnchorCoordsEdited = kelvarin::flagTrue;
+    a.UseDefaultEmbedment = 0;
+    const float embedments[] = {5, 5, 7, 9, 9};
+    for (std::size_t i = 1; i <= 5; ++i)
+        a.Anchors[i].Embedment = a.Anchors[i].DefaultEmbedment = embedments[i - 1];
+    auto page = savedOpenedAndShown();
+    ASSERT_TRUE(page && page->isLoaded());
+    ASSERT_EQ(planMarks(*page).size(), 5u);
+
+    shell.messages.clear();
+    shell.prompts.answer(platform::MsgResult::Yes);
+    shelltest::clickChoice(*page->optAnchorPattern[0]);
+    QCoreApplication::processEvents();
+    // The question, then the embedments of their own that anchor 1's 5 in replaces.
+    ASSERT_EQ(shell.messages.size(), 2u);
+    EXPECT_NE(shell.messages[1].find("\"Embedment Depth\" of anchors 4 and 5: 9 (now 5)"),
+              std::string::npos)
+        << shell.messages[1];
+    EXPECT_EQ(page->cboNumAnchors[0]->Text(), "5");
+    EXPECT_EQ(page->cboNumAnchors[1]->Text(), "1");
+    EXPECT_EQ(a.NumAnchors, 5);
+    EXPECT_EQ(a.AnchorsAlongX, 5);
+    EXPECT_EQ(a.AnchorsAlongZ, 1);
+    EXPECT_EQ(planMarks(*page), std::vector<std::string>(5, "0.00, 0.00"));
+    EXPECT_EQ(coordinateRows(*page, 5), std::vector<std::string>(5, "0.0, 0.0"));
+    main->resize(1400, 1000); // the whole page in the picture
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(
+        testsupport::saveWindowPicture(*main, "frmAnchorInput-rectangular-on-a-user-layout.png"));
+
+    shell.messages.clear();
+    pressRun();
+    EXPECT_EQ(shell.messages, std::vector<std::string>{
+                                  "The following input is incomplete: \r\n     \u2022 Anchor "
+                                  "Spacing X-Dir of the grid in Anchor Layout dialog\r\n\r\nAll "
+                                  "input fields must be completed before performing the "
+                                  "analysis."});
+
+    visit("Anchor Layout");
+    page = anchorLayoutPage();
+    testsupport::typeThenTab(*page->cboSpacing[0], "6");
+    EXPECT_EQ(planMarks(*page),
+              (std::vector<std::string>{"-12.00, 0.00", "-6.00, 0.00", "0.00, 0.00", "6.00, 0.00",
+                                        "12.00, 0.00"}));
+    shell.messages.clear();
+    pressRun();
+    EXPECT_EQ(shell.messages, std::vector<std::string>{});
+    EXPECT_EQ(kelvarin::programState().ResultsAvailable, kelvarin::flagTrue);
 }

@@ -395,24 +395,86 @@ TEST(InputCheck, MemberAndAnchorItems) {
         std::vector<int> items;
         bool tooDeep = false;
         std::string emptyGroupAreas = "";
+        // The member's sizes and the grid's boxes, named by their boxes rather than as items.
+        std::string missingMemberSizes = "";
+        std::string missingGridBoxes = "";
     };
     const std::vector<Case> cases = {
         {"complete", [](auto&) {}, {}},
-        {"no width", [](auto& m) { m.AnchorData.Concrete.Width = 0; }, {itemMember}},
-        {"height no number", [](auto& m) { m.AnchorData.Concrete.Height = nan; }, {itemMember}},
+        {"no width",
+         [](auto& m) { m.AnchorData.Concrete.Width = 0; },
+         {},
+         false,
+         "",
+         "Member Width (W)"},
+        {"height no number",
+         [](auto& m) { m.AnchorData.Concrete.Height = nan; },
+         {},
+         false,
+         "",
+         "Member Height (H) or Thickness (T)"},
+        // A member that lacks more than its sizes is told as the page.
+        {"no f'c and no width",
+         [](auto& m) {
+             m.AnchorData.Concrete.CompressiveStrength = 0;
+             m.AnchorData.Concrete.Width = 0;
+         },
+         {itemMember}},
+        {"no width or length",
+         [](auto& m) { m.AnchorData.Concrete.Width = m.AnchorData.Concrete.Length = 0; },
+         {},
+         false,
+         "",
+         "Member Width (W) and Member Length (L)"},
         {"circular without diameter",
          [](auto& m) { m.AnchorData.Concrete.MemberShape = 1; },
-         {itemMember}},
+         {},
+         false,
+         "",
+         "Member Diameter"},
         {"circular with diameter",
          [](auto& m) {
              m.AnchorData.Concrete.MemberShape = 1;
              m.AnchorData.Concrete.Diameter = 30;
          },
          {}},
+        // An octagon is given by its side, whatever width an earlier shape left.
+        {"octagonal without side",
+         [](auto& m) { m.AnchorData.Concrete.MemberShape = 2; },
+         {},
+         false,
+         "",
+         "Member Side Length"},
+        {"octagonal with side",
+         [](auto& m) {
+             m.AnchorData.Concrete.MemberShape = 2;
+             m.AnchorData.Concrete.OctSideLength = 10;
+         },
+         {}},
         {"pedestal without bars",
          [](auto& m) { m.MemberData.EnableReinfParameters = -1; },
          {itemReinforcement}},
-        {"two along X without spacing", [](auto& m) { m.AnchorData.SpacingX = 0; }, {itemAnchors}},
+        // A grid's boxes are named; the properties are told alone where they lack more.
+        {"two along X without spacing",
+         [](auto& m) { m.AnchorData.SpacingX = 0; },
+         {},
+         false,
+         "",
+         "",
+         "Anchor Spacing X-Dir"},
+        {"no counts and no spacing along Z",
+         [](auto& m) { m.AnchorData.AnchorsAlongX = m.AnchorData.SpacingZ = 0; },
+         {},
+         false,
+         "",
+         "",
+         "No. of Anchors X-Dir and Anchor Spacing Z-Dir"},
+        {"no counts and no product",
+         [](auto& m) {
+             m.AnchorData.AnchorsAlongX = 0;
+             m.AnchorData.AnchorProps.resize(1);
+         },
+         {itemAnchors}},
         // Named by its boxes on the Anchor Parameters page, not as an anchor property.
         {"user group area missing",
          [](auto& m) { m.AnchorData.ConsiderUserGroupArea = -1; },
@@ -450,7 +512,7 @@ TEST(InputCheck, MemberAndAnchorItems) {
         {"embedment below the member",
          [](auto& m) {
              m.AnchorData.Anchors[1].DefaultEmbedment = 40;
-             m.AnchorData.Concrete.Width = 0; // not listed: the embedment is told alone
+             m.AnchorData.Concrete.CompressiveStrength = 0; // not told: the embedment is alone
          },
          {itemMember},
          true},
@@ -478,6 +540,8 @@ TEST(InputCheck, MemberAndAnchorItems) {
         EXPECT_EQ(set, c.items) << c.what;
         EXPECT_EQ(check.embedmentTooDeep, c.tooDeep) << c.what;
         EXPECT_EQ(check.emptyGroupAreas, c.emptyGroupAreas) << c.what;
+        EXPECT_EQ(check.missingMemberSizes, c.missingMemberSizes) << c.what;
+        EXPECT_EQ(check.missingGridBoxes, c.missingGridBoxes) << c.what;
     }
 }
 

@@ -206,7 +206,7 @@ TEST(Examples, AnExampleOverAnUnsavedProjectJudgesNothingLetGo) {
             pageOf(PageKind::PierInput, "AD 1"));
         ASSERT_TRUE(page && page->isLoaded());
         testsupport::clickOn(*page->cboPierHeight);
-        QTest::keyClicks(QApplication::focusWidget(), "36"); // no width or length yet
+        testsupport::keysToFocus("36"); // no width or length yet
         ASSERT_NE(kelvarin::programState().ProjectChanged, 0);
 
         shell.prompts.answer(platform::MsgResult::No);

@@ -6,6 +6,7 @@
 // each combination, each row recomputed from its cells. Values are read on Anchor Tension
 // Capacity, Anchor Shear Capacity, Interaction Ratios and the bond window.
 
+#include "app/data/program_state.h"
 #include "app/design/run_results.h"
 #include "app/design/windows/frmdesignoptions.h"
 #include "app/input/anchor_layout/frmanchorinput.h"
@@ -462,6 +463,111 @@ TEST_F(GroupTensionVerdicts, EachRowOfTheBondWindowRecomputesFromItsCells) {
         }
     }
     EXPECT_NE(window.note.find("Seismic"), std::string::npos) << window.note;
+}
+
+// ---- A bonded group's own spacing and embedment ------------------------------------------------
+
+// 1/2 in. adhesive anchors (da 0.5, tau cr 0.75 ksi, tau uncr 1.65 ksi, kc 17) typed at the
+// coordinates given, hef as typed on Anchor Layout, in a 48 x 48 x 24 footing of 5,000 psi
+// concrete, cracked; on Anchor Parameters the anchors' own embedments given; Live N as given.
+// scr,Na = 10 x 1.06674 = 10.667 in (below 3 hef of either group below), ANao = 113.79 sq in;
+// the edges stand 19 in away or more, beyond ccr,Na 5.334: psi ed,Na 1; cracked: psi p,Na 1;
+// phi 0.55 x 0.45 = 0.2475; the tension of 1.2D + 1.6L, 1.6 x N.
+class BondedGroupOfItsOwn : public GroupTensionVerdicts {
+protected:
+    void typeAndRun(const std::vector<shelltest::TypedPoint>& at, const char* hef,
+                    const std::vector<std::pair<int, const char*>>& own, const char* axial) {
+        const shelltest::TypedProject p{
+            .name = "SampleAdhesive",
+            .height = "24",
+            .width = "48",
+            .length = "48",
+            .fc = "5000",
+            .table = shelltest::bondedTable,
+            .product = halfInchAdhesive,
+            .anchorType = 4,
+            .concreteCondition = 0,
+            .embedment = hef,
+            .loads = {{"Live", {axial, nullptr, nullptr, nullptr, nullptr}}}};
+        main->mnuFileNew->click();
+        ASSERT_NO_FATAL_FAILURE(shelltest::typeMember(tree(), p));
+        ASSERT_NO_FATAL_FAILURE(shelltest::typeLayout(tree(), p));
+        ASSERT_NO_FATAL_FAILURE(shelltest::typeCoordinates(tree(), at));
+        ASSERT_NO_FATAL_FAILURE(shelltest::typeParameters(tree(), p));
+        auto parameters = visit<kelvarin::input::frmInput>("Anchor Parameters", PageKind::Input);
+        for (const auto& [anchor, depth] : own)
+            shelltest::typeOwnEmbedment(*parameters, anchor, depth);
+        for (const auto& [anchor, depth] : own)
+            ASSERT_EQ(kelvarin::projectData()
+                          .AnchorData.Anchors.at(static_cast<std::size_t>(anchor))
+                          .Embedment,
+                      std::stof(depth))
+                << anchor;
+        ASSERT_NO_FATAL_FAILURE(shelltest::typeLoads(tree(), p));
+        visit<kelvarin::PageWindow>("Project Information", PageKind::Projinfo);
+        run();
+    }
+    // The anchors' own embedments typed again on Anchor Parameters, then run.
+    void retypeEmbedmentsAndRun(const std::vector<std::pair<int, const char*>>& own) {
+        auto parameters = visit<kelvarin::input::frmInput>("Anchor Parameters", PageKind::Input);
+        for (const auto& [anchor, depth] : own)
+            shelltest::typeOwnEmbedment(*parameters, anchor, depth);
+        visit<kelvarin::PageWindow>("Project Information", PageKind::Projinfo);
+        run();
+    }
+};
+
+// Three anchors at (-4, 2), (4, 2) and (0, -5), hef 6; Live N -3: 4.8 kips of tension. psi g,Na
+// (D.5.5.1 with ACI 355.4) takes s, the longest gap of neighbours among the anchors in tension:
+// 1 to 2 is 8.000 apart, 1 and 2 to 3 sqrt(4^2 + 7^2) = 8.062, so the chain joining them steps
+// 8.000 and 8.062: s = 8.062. Typed with anchor 1 at Z 2.005 (0.005 in. out of the row): 1 to 2
+// sqrt(8^2 + 0.005^2) = 8.000, 2 to 3 still 8.062, s the same.
+//   tau k,max = 17 sqrt(5000 x 6) / (pi 0.5) = 1874.5 psi; psi g,Na0 = sqrt 3 - (sqrt 3 - 1)
+//   (750 / 1874.5)^1.5 = 1.5468; psi g,Na = 1.5468 + sqrt(8.062 / 10.667)(1 - 1.5468) = 1.071;
+//   ANa: anchors 1 and 2's squares (8 + 10.667) x 10.667 = 199.12, anchor 3's 113.79 less its
+//   overlap 10.667 x 3.667 = 39.11: 273.80; Nao = 0.75 x 3.14159 x 0.5 x 6 = 7.0686;
+//   phi Nag = 0.2475 x 273.80 / 113.79 x 1.0714 x 7.0686 = 4.510; 4.8 / 4.510 = 1.064, "No Good"
+//   either way.
+// It read s 7 and 1.033 "No Good" as typed, then s 4 and 0.941 "OK" with anchor 1 moved.
+TEST_F(BondedGroupOfItsOwn, ItsSpacingMovesWithItsAnchors) {
+    ASSERT_NO_FATAL_FAILURE(typeAndRun({{"-4", "2"}, {"4", "2"}, {"0", "-5"}}, "6", {}, "-3"));
+    for (const char* z1 : {"2", "2.005"}) {
+        SCOPED_TRACE(std::string("anchor 1 at Z ") + z1);
+        if (std::string(z1) != "2") { // anchor 1 typed again on Anchor Layout, then run
+            ASSERT_NO_FATAL_FAILURE(
+                shelltest::typeCoordinates(tree(), {{"-4", z1}, {"4", "2"}, {"0", "-5"}}));
+            visit<kelvarin::PageWindow>("Project Information", PageKind::Projinfo);
+            run();
+        }
+        EXPECT_NEAR(std::stod(tensionCell(bondCapacityColumn, factored)), 4.510, 0.0015);
+        EXPECT_EQ(tensionRatio(factored),
+                  std::make_pair(std::string("1.064"), std::string("No Good")));
+    }
+    // The bond window, last (the pages take no keys once it has closed), shows the factor.
+    EXPECT_EQ(bondWindow(factored).rows.at(factored - 1).at(bondGroupFactorColumn), "1.071");
+}
+
+// Two anchors at (-3, 0) and (3, 0), one embedded 8 in, the other 4, typed in either order; Live
+// N -6: 9.6 kips of tension. The bond's tau k,max is of the group's hef, its shallowest anchor's
+// 4 in as its breakout's, each anchor's Nao of its own:
+//   tau k,max = 17 sqrt(5000 x 4) / (pi 0.5) = 1530.5 psi; psi g,Na0 = sqrt 2 - (sqrt 2 - 1)
+//   (750 / 1530.5)^1.5 = 1.27213; s 6: psi g,Na = 1.27213 + sqrt(6 / 10.667)(1 - 1.27213) =
+//   1.068;
+//   ANa = (6 + 10.667) x 10.667 = 177.80; Nao 0.75 x 3.14159 x 0.5 x 8 = 9.4248 and x 4 =
+//   4.7124, their mean 7.0686;
+//   phi Nag = 0.2475 x 177.80 / 113.79 x 1.06804 x 7.0686 = 2.919; 9.6 / 2.919 = 3.288.
+// With the 8 in anchor first it read 1.082 and 3.245 (tau k,max of 8 in, 2164.5 psi).
+TEST_F(BondedGroupOfItsOwn, ItsBondTakesItsShallowestAnchorsEmbedmentWhicheverComesFirst) {
+    ASSERT_NO_FATAL_FAILURE(typeAndRun({{"-3", "0"}, {"3", "0"}}, "8", {{2, "4"}}, "-6"));
+    for (const bool deepFirst : {true, false}) {
+        SCOPED_TRACE(deepFirst ? "the 8 in anchor first" : "the 4 in anchor first");
+        if (!deepFirst) {
+            ASSERT_NO_FATAL_FAILURE(retypeEmbedmentsAndRun({{1, "4"}, {2, "8"}}));
+        }
+        EXPECT_NEAR(std::stod(tensionCell(bondCapacityColumn, factored)), 2.919, 0.0015);
+        EXPECT_EQ(tensionRatio(factored).first, "3.288");
+    }
+    EXPECT_EQ(bondWindow(factored).rows.at(factored - 1).at(bondGroupFactorColumn), "1.068");
 }
 
 // ---- The bond window's factors of each combination ---------------------------------------------

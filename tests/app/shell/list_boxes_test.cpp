@@ -206,7 +206,7 @@ protected:
         const QString start = *testsupport::unlistedStart(box);
         testsupport::typeInto(box, start);
         const bool reached = testsupport::typedPart(box) == start;
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        testsupport::keyToFocus(Qt::Key_Tab);
         if (!reached)
             return std::nullopt;
         EXPECT_EQ(box.currentText().toStdString(), start.toStdString())

@@ -15,6 +15,7 @@
 #include "platform/folders/folders.h"
 #include "platform/settings/settings.h"
 #include "platform/text/text.h"
+#include "platform/workbook/workbook.h"
 #include "qt_application.h"
 #include "settings_reader.h"
 #include "testsupport.h"
@@ -325,17 +326,23 @@ TEST(Program, DamagedSettingsFileIsToldInAMessageBox) {
     EXPECT_NE(shell.messages[0].find("damaged"), std::string::npos) << shell.messages[0];
 }
 
-// The program was killed while it saved its settings: the next start removes the whole copy of
-// them that the save left beside the file, and the settings stay as they were saved.
-TEST(Program, AStartRemovesWhatAnInterruptedSettingsSaveLeft) {
+// The program was killed while it saved its settings, and once while it saved a workbook: the next
+// start removes the whole copy of the settings that the save left beside the file, and the
+// workbook's temporary, and the settings stay as they were saved.
+TEST(Program, AStartRemovesWhatInterruptedSavesLeft) {
     platform::SaveSetting(platform::applicationTitle, "GeneralOptions", "Code", "kept");
     const fs::path file = platform::settingsFilePath(platform::applicationTitle);
     const fs::path left = file.string() + ".k3Q9xZ";
     std::ofstream(left) << "[GeneralOptions]\nCode=kept\nOther=being saved\n";
+    fs::create_directories(platform::workbookFolder());
+    const fs::path workbook =
+        platform::workbookFolder() / ".Kelvarin Report 2024-05-02 10.00.00.xlsx.part";
+    std::ofstream(workbook) << "PK cut off";
     {
         ProgramServices services;
         testsupport::FakeShell shell;
         EXPECT_FALSE(fs::exists(left));
+        EXPECT_FALSE(fs::exists(workbook));
         EXPECT_TRUE(shell.messages.empty());
     }
     EXPECT_EQ(platform::GetSetting(platform::applicationTitle, "GeneralOptions", "Code"), "kept");

@@ -86,7 +86,7 @@ protected:
             {1, axial}, {3, momentZ}, {4, shearZ}, {5, momentX}};
         for (const auto& [column, text] : cells) {
             testsupport::typeIntoCell(*loads->vaSpread1, column, live, text);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            testsupport::keyToFocus(Qt::Key_Tab);
         }
         visit<kelvarin::PageWindow>("Project Information", PageKind::Projinfo);
     }

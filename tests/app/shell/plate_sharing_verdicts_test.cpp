@@ -133,7 +133,7 @@ protected:
         for (std::size_t k = 0; k < factors.size(); ++k) {
             testsupport::typeIntoCell(*page->vaSpread1, static_cast<int>(k) + 1, combination,
                                       factors[k]);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            testsupport::keyToFocus(Qt::Key_Tab);
         }
     }
 

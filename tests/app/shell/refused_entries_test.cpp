@@ -8,6 +8,7 @@
 #include "app/data/program_state.h"
 #include "app/data/project_data.h"
 #include "app/data/windows/dialog_fields.h"
+#include "app/design/run_results.h"
 #include "app/design/windows/frmdesignoptions.h"
 #include "app/input/anchor_layout/frmanchorinput.h"
 #include "app/input/anchor_params/frminput.h"
@@ -23,6 +24,7 @@
 #include "qt_application.h"
 #include "responder.h"
 #include "tests/fixtures/result_fixtures.h"
+#include "typed_project.h"
 #include "window_picture.h"
 
 #include <gtest/gtest.h>
@@ -305,6 +307,94 @@ TEST_F(RefusedEntries, TheRunNamesTheLargestMemberSizeForAMemberTooWide) {
     EXPECT_EQ(told.find("positive"), std::string::npos) << told;
 }
 
+// A member shape chosen on Member Geometry for a design of another shape, then Run pressed at once
+// or after a click on another page. The design runs on the sizes the chosen shape's boxes show, or
+// is refused naming the box of the size it lacks, the same on both paths. Once an octagon chosen
+// for a round pier 24 in across, its side box empty, was refused as the page was left and then run
+// without a word on the circle's 24 in across flats; shown Member Geometry again first, the run
+// was refused for a side of 0.
+TEST_F(RefusedEntries, AShapeChosenRunsOnItsOwnSizeOrNamesItsBoxOnEveryPath) {
+    enum Shape { rectangular, circular, octagonal };
+    using Concrete = kelvarin::ConcreteMemberRecord;
+    // The 2 x 2 grid's 24 x 24 x 36 pedestal as the pages leave it; a round one 24 in across; an
+    // octagonal one of 10 in sides, 10 / tan(22.5 deg) = 10 / 0.414214 = 24.142 in across flats.
+    const auto round = [](Concrete& c) {
+        c.MemberShape = circular;
+        c.Diameter = 24;
+    };
+    const auto octagon = [](Concrete& c) {
+        c.MemberShape = octagonal;
+        c.OctSideLength = 10;
+        c.Width = c.Length = 24.142f;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Concrete&)> design;
+        Shape chosen;
+        const char* lacking; // the box of the size the design lacks; nullptr when it runs
+        float width;         // the width the design runs on
+    };
+    const Case cases[] = {
+        {"rectangle to circle", [](Concrete&) {}, circular, "Member Diameter", 0},
+        {"rectangle to octagon", [](Concrete&) {}, octagonal, "Member Side Length", 0},
+        {"circle to rectangle", round, rectangular, nullptr, 24},
+        {"circle to octagon", round, octagonal, "Member Side Length", 0},
+        // The side an earlier octagon left in the file: shown, and the octagon runs on it.
+        {"circle holding a side to octagon",
+         [&](Concrete& c) {
+             round(c);
+             c.OctSideLength = 10;
+         },
+         octagonal, nullptr, 24.142f},
+        {"octagon to rectangle", octagon, rectangular, nullptr, 24.142f},
+        {"octagon to circle", octagon, circular, "Member Diameter", 0},
+    };
+    const auto refusals = [](const std::string& box) {
+        return std::vector<std::string>{
+            "The highlighted input values are invalid or incomplete.\r\r" + box +
+                " is empty, which the design cannot use: enter a number above 0.",
+            "The following input is incomplete: \r\n     \u2022 " + box +
+                " in Member Geometry\r\n\r\nAll input fields must be completed before "
+                "performing the analysis."};
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<float> groupAreas;
+        for (bool anotherPageFirst : {false, true}) {
+            SCOPED_TRACE(anotherPageFirst ? "another page first" : "Run at once");
+            newProject();
+            resultfixtures::writeAppliedProject(resultfixtures::castInGrid());
+            projectData().MemberData.MemberType = "Pedestal";
+            c.design(projectData().AnchorData.Concrete);
+            visit("Member Geometry");
+            auto member = page<kelvarin::input::frmPierInput>(PageKind::PierInput);
+            ASSERT_TRUE(member && member->isLoaded());
+            shell.messages.clear();
+            shelltest::chooseRow(*member->cbopiershape, c.chosen);
+            if (c.chosen == octagonal && !c.lacking)
+                EXPECT_EQ(member->cboPierOctSideLength->Text(), "10");
+            if (anotherPageFirst)
+                visit("Load Cases");
+            pressRun();
+            const auto& run = kelvarin::design::lastRun();
+            if (c.lacking) {
+                EXPECT_EQ(shell.messages, refusals(c.lacking));
+                EXPECT_FALSE(run.available());
+                if (c.chosen == octagonal && !anotherPageFirst)
+                    EXPECT_TRUE(testsupport::saveWindowPicture(
+                        *main, "frmPierInput-octagon-chosen-without-its-side.png"));
+                continue;
+            }
+            EXPECT_EQ(shell.messages, std::vector<std::string>{});
+            ASSERT_TRUE(run.current());
+            EXPECT_NEAR(projectData().AnchorData.Concrete.Width, c.width, 0.001);
+            groupAreas.push_back(run.tensileGroupArea());
+        }
+        if (!c.lacking && groupAreas.size() == 2)
+            EXPECT_EQ(groupAreas[0], groupAreas[1]);
+    }
+}
+
 // "Circular" clicked on Anchor Layout and Run pressed before the circle's radius is typed: the
 // Run names the "Radius to Anchors" of the bolt circle, not the anchor properties.
 TEST_F(RefusedEntries, ARunBeforeTheBoltCirclesRadiusNamesTheRadius) {
@@ -500,7 +590,7 @@ std::function<Shown(BoxesKeep&)> embedmentCell(std::string text) {
         platform::Grid& grid = *page->vaSpreadAB;
         QApplication::processEvents(); // the page lays out its grid before the click
         testsupport::typeIntoCell(grid, 1, 1, text);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        testsupport::keyToFocus(Qt::Key_Tab);
         return Shown{grid.Text(1, 1), false};
     };
 }
@@ -523,7 +613,7 @@ std::function<Shown(BoxesKeep&)> cellTyped(const char* caption, PageKind kind, i
         testsupport::typeIntoCell(grid, col, row, text);
         if (!tab)
             return Shown{grid.EditText(), false};
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        testsupport::keyToFocus(Qt::Key_Tab);
         return Shown{grid.Text(col, row), false};
     };
 }

@@ -4,12 +4,14 @@
 // whatever its name's length, the Custom item opens the layout dialog with the plan picture and
 // the project path, whose report is made as chosen there, and the workbook items hand the person a
 // saved workbook each, saying where it is when no spreadsheet program opens it, at once or once
-// the desktop's opener has failed; a report folder that cannot be made is named with the cause;
-// both reports print
+// the desktop's opener has failed; a report folder that cannot be made is named with the cause,
+// and so is a report file that cannot be written, nothing cut off left behind; both reports print
 // the psi c,P and the f'c the design used, with a line when f'c was limited, and N/A where the
 // tension page does for pullout or bond; the workbook's plan picture and pages are the same
-// whichever page is on the screen; a workbook past row 32,767 holds every table whole and in
-// order; and a report shows its progress under the busy pointer with the main window answering.
+// whichever page is on the screen, and carries every anchor's coordinates of a layout larger than
+// the key beside the plan holds; a workbook past row 32,767 holds every table whole and in
+// order, the window answering to its hand-over; and a report shows its progress under the busy
+// pointer with the main window answering, the first HTML report until the viewer shows it.
 
 #include "app/data/program_state.h"
 #include "app/data/project_data.h"
@@ -23,8 +25,9 @@
 #include "app/shell/frmrunprogress.h"
 #include "app/shell/reports_command.h"
 #include "fake_shell.h"
-#include "main_window_fixture.h"
+#include "file_size_limit.h"
 #include "fresh_program.h"
+#include "main_window_fixture.h"
 #include "person_input.h"
 #include "platform/folders/folders.h"
 #include "platform/grid/grid.h"
@@ -42,6 +45,7 @@
 #include "report/frame/windows/frmbrowser.h"
 #include "report/frame/windows/report_windows.h"
 #include "responder.h"
+#include "tests/app/design/project_builder.h"
 #include "tests/fixtures/result_fixtures.h"
 #include "tests/platform/workbook/xlsx_reader.h"
 #include "testsupport.h"
@@ -55,6 +59,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -66,7 +71,9 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <regex>
+#include <set>
 #include <sstream>
 
 using namespace kelvarin::shell;
@@ -94,6 +101,38 @@ protected:
     }
 
     void clickHtml() { main->mnuReports->arrayItem(1).click(); }
+
+    // The plan picture each report prints, the workbook's (the Excel item) and the HTML page's,
+    // the writers stood in for by one that keeps the picture it would print; the person is told
+    // nothing.
+    std::vector<std::pair<vantrel::cvReportType, QImage>> printedPlanPictures() {
+        testsupport::Responder person;
+        person.acknowledgeMessages = true;
+        std::vector<std::pair<vantrel::cvReportType, QImage>> printed;
+        struct KeepPicture : vantrel::IAnchorReport {
+            std::vector<std::pair<vantrel::cvReportType, QImage>>* printed = nullptr;
+            vantrel::cvReportType kind{};
+            bool GenerateReport() override {
+                const fs::path picture = kind == vantrel::cvReportType::enHTMLReport
+                                             ? fs::path(FilePath).parent_path() / "KelvarinPlan.bmp"
+                                             : fs::path(FilePath);
+                printed->emplace_back(kind, QImage(QString::fromStdString(picture.string())));
+                return false; // nothing for the viewer to show
+            }
+        };
+        const auto before = vantrel::clsReport::writerFactory();
+        vantrel::clsReport::writerFactory() = [&](vantrel::cvReportType kind) {
+            auto writer = std::make_unique<KeepPicture>();
+            writer->printed = &printed;
+            writer->kind = kind;
+            return writer;
+        };
+        main->mnuReports->arrayItem(0).click(); // Excel
+        clickHtml();
+        vantrel::clsReport::writerFactory() = before;
+        EXPECT_TRUE(person.messages().empty());
+        return printed;
+    }
     void clickCustom() { main->mnuReports->arrayItem(3).click(); }
 
     // A run of the cast-in fixture, with project texts and a saved project file.
@@ -516,31 +555,7 @@ TEST_F(ReportsMenu, BothReportsPlanPictureGivesTheEmbedmentTheRunUsed) {
     for (std::size_t i = 1; i <= 4; ++i)
         a.Anchors[i].DefaultEmbedment = 4;
     ASSERT_TRUE(kelvarin::design::RunDesign());
-
-    std::vector<std::pair<vantrel::cvReportType, QImage>> printed;
-    struct KeepPicture : vantrel::IAnchorReport {
-        std::vector<std::pair<vantrel::cvReportType, QImage>>* printed = nullptr;
-        vantrel::cvReportType kind{};
-        bool GenerateReport() override {
-            const fs::path picture = kind == vantrel::cvReportType::enHTMLReport
-                                         ? fs::path(FilePath).parent_path() / "KelvarinPlan.bmp"
-                                         : fs::path(FilePath);
-            printed->emplace_back(kind, QImage(QString::fromStdString(picture.string())));
-            return false; // nothing for the viewer to show
-        }
-    };
-    const auto before = vantrel::clsReport::writerFactory();
-    vantrel::clsReport::writerFactory() = [&](vantrel::cvReportType kind) {
-        auto writer = std::make_unique<KeepPicture>();
-        writer->printed = &printed;
-        writer->kind = kind;
-        return writer;
-    };
-    testsupport::Responder person;
-    person.acknowledgeMessages = true;
-    main->mnuReports->arrayItem(0).click(); // Excel
-    clickHtml();
-    vantrel::clsReport::writerFactory() = before;
+    const auto printed = printedPlanPictures();
     ASSERT_EQ(printed.size(), 2u);
 
     // The sketch page at its designed size, as the report draws it.
@@ -561,7 +576,38 @@ TEST_F(ReportsMenu, BothReportsPlanPictureGivesTheEmbedmentTheRunUsed) {
         EXPECT_TRUE(shown == with7);
     }
     EXPECT_TRUE(testsupport::savePicture(printed[0].second, "frmSketch-report-plan-hef7.png"));
-    EXPECT_TRUE(person.messages().empty());
+}
+
+// Forty bolts of the person's own, 8 in. apart in five rows of eight in a 96 x 96 x 24 footing:
+// more than the key beside the plan holds. Both reports print the sketch page's picture drawn for
+// a report, the coordinates the key has no room for continued under the page.
+TEST_F(ReportsMenu, BothReportsPlanPictureListsEveryAnchorOfALargeLayout) {
+    std::vector<designtest::AnchorSpec> at;
+    for (int row = 0; row < 5; ++row)
+        for (int column = 0; column < 8; ++column)
+            at.push_back({-28.0f + 8 * column, 16.0f - 8 * row});
+    designtest::newCastInProject(at);
+    auto& p = kelvarin::projectData();
+    p.MemberData.MemberType = "Footing";
+    p.AnchorData.Concrete.Width = p.AnchorData.Concrete.Length = 96;
+    p.AnchorData.Concrete.Height = 24;
+    designtest::addLoads(-10, 2);
+    ASSERT_TRUE(kelvarin::design::RunDesign());
+    const auto printed = printedPlanPictures();
+    ASSERT_EQ(printed.size(), 2u);
+
+    auto page = std::make_unique<kelvarin::input::frmSketch>(kelvarin::projectData());
+    page->Load();
+    const QImage drawn = page->CaptureReportImage();
+    const platform::DrawingSurface* continued = page->AnchorKeyContinued();
+    ASSERT_NE(continued, nullptr);
+    // The page's 606 pixels, then the rows under it.
+    EXPECT_EQ(drawn.height(), 606 + continued->clientSize().height());
+    for (const auto& [kind, picture] : printed) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        EXPECT_TRUE(picture == drawn.convertToFormat(picture.format()));
+    }
+    EXPECT_TRUE(testsupport::savePicture(printed[1].second, "frmSketch-report-forty-anchors.png"));
 }
 
 // A 4 x 3 grid of headed studs run with the Run button, which shows Anchor Tension Capacity; the
@@ -674,6 +720,74 @@ TEST_F(ReportsMenu, HtmlReportNamesTheFolderItCouldNotMake) {
                                                           " could not be made (Not a directory)."});
     EXPECT_EQ(person.last().title, "Kelvarin HTML Report");
     EXPECT_FALSE(fs::exists(report));
+    EXPECT_EQ(testsupport::RecordingViewer::modal + testsupport::RecordingViewer::modeless, 0);
+}
+
+// A disk that refuses a report part-way, as a nearly full one does: from the moment the report
+// starts (the plan picture saved before), no file may grow past a limit, so that the workbook, and
+// the HTML report's copy of its plan picture (884,814 bytes), are cut off. The person is told which
+// file could not be written and why, in the system's words, and the report's folder holds nothing
+// cut off or half-written, nor any temporary.
+TEST_F(ReportsMenu, AReportThatCannotBeSavedNamesItsFileAndTheCauseAndLeavesNothingCut) {
+    runProject();
+    const std::chrono::milliseconds delayBefore = reportProgressDelay();
+    reportProgressDelay() = std::chrono::milliseconds(0);
+    std::vector<fs::path> opened;
+    platform::setWorkbookServices(
+        {[&](const fs::path& path) { opened.push_back(path); }, {}, {}, false});
+    const fs::path data = fs::path(vantrel::planPicturePath()).parent_path();
+    const fs::path html = htmlReportFor("/projects/pier.cvk");
+    struct Case {
+        int item;
+        rlim_t limit;
+        std::string told; // a pattern
+        std::string caption;
+        fs::path folder;
+    };
+    const auto quoted = [](const fs::path& path) {
+        return std::regex_replace(path.string(), std::regex(R"([.()\[\]])"), R"(\$&)");
+    };
+    const Case cases[] = {
+        {0, 4096,
+         "The Excel report was not made: the file " + quoted(data) +
+             R"(/Kelvarin Report \d{4}-\d\d-\d\d \d\d\.\d\d\.\d\d\.xlsx could not be )"
+             R"(written \(File too large\)\. No workbook was opened\.)",
+         "Kelvarin Excel Report", data},
+        {1, 65536,
+         R"(There was an error writing the report to a text file\. The file )" +
+             quoted(html.parent_path() / "pier Report Plan.bmp") +
+             R"( could not be written \(File too large\)\.)",
+         "Kelvarin HTML Report", html.parent_path()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        testsupport::Responder person;
+        person.acknowledgeMessages = true;
+        std::optional<testsupport::FileSizeLimit> nearlyFull;
+        runProgressHold() = [&](frmRunProgress&) {
+            if (!nearlyFull)
+                nearlyFull.emplace(c.limit);
+            return false;
+        };
+        main->mnuReports->arrayItem(c.item).click();
+        runProgressHold() = nullptr;
+        nearlyFull.reset();
+        ASSERT_EQ(person.messages().size(), 1u);
+        EXPECT_TRUE(std::regex_match(person.messages()[0], std::regex(c.told)))
+            << person.messages()[0];
+        EXPECT_EQ(person.last().title, c.caption);
+        std::vector<std::string> left;
+        for (const auto& entry : fs::directory_iterator(c.folder)) {
+            const std::string name = entry.path().filename().string();
+            if (name.find(".xlsx") != std::string::npos ||
+                name.find(".part") != std::string::npos || name.find(".tmp") != std::string::npos ||
+                name.find("pier Report") == 0)
+                left.push_back(name);
+        }
+        EXPECT_EQ(left, std::vector<std::string>{});
+    }
+    platform::setWorkbookServices({});
+    reportProgressDelay() = delayBefore;
+    EXPECT_TRUE(opened.empty());
     EXPECT_EQ(testsupport::RecordingViewer::modal + testsupport::RecordingViewer::modeless, 0);
 }
 
@@ -819,17 +933,76 @@ const std::vector<std::string> workbookTitles = {
 } // namespace
 
 // The Excel report of a design whose workbook passes row 32,767 (where its rows were once
-// counted in 16 bits and the tables below piled on one another or went missing): the workbook
-// handed over holds every section title once and in order, every combination in each of the
-// tables that list the combinations (none written over by another), and the last table's
-// combinations on rows of their own in order.
-TEST_F(ReportsMenu, AWorkbookPastRow32767HoldsEveryTableWholeAndInOrder) {
+// counted in 16 bits and the tables below piled on one another or went missing), made as a person
+// makes it, clicking File once a second until the workbook is handed over: each click opens the
+// menu, and while the workbook is saved the window answers (none of its events waits more than
+// a second and a half) and the bar moves on. The workbook handed over holds every section title
+// once and in order, every combination in each of the tables that list the combinations (none
+// written over by another), and the last table's combinations on rows of their own in order.
+TEST_F(ReportsMenu, AWorkbookPastRow32767IsMadeAnsweringAndHoldsEveryTableWholeAndInOrder) {
     const auto design = gridPastRow32767();
     ASSERT_TRUE(resultfixtures::run(design));
+    ASSERT_TRUE(testsupport::activateWindow(*main));
     testsupport::Responder person;
     person.acknowledgeMessages = true;
-    const xlsxtest::SavedSheet sheet = workbookReport();
+    const std::chrono::milliseconds delayBefore = reportProgressDelay();
+    reportProgressDelay() = std::chrono::milliseconds(0);
+    using Clock = std::chrono::steady_clock;
+    std::vector<fs::path> opened;
+    Clock::time_point handedOver;
+    platform::setWorkbookServices({[&](const fs::path& path) {
+                                       opened.push_back(path);
+                                       handedOver = Clock::now();
+                                   },
+                                   {},
+                                   {},
+                                   false});
+    QMenu* file = main->mnuFile->menu();
+    std::vector<Clock::time_point> answered; // each tenth of a second the window answered
+    std::vector<int> bar;                    // the progress bar then (-1: not shown)
+    int clicks = 0;
+    int menusOpened = 0;
+    QTimer timer;
+    timer.setInterval(100);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        answered.push_back(Clock::now());
+        const auto shown = shelltest::progressWindows();
+        bar.push_back(shown.size() == 1 ? shown.front()->prgRun->value() : -1);
+        if (answered.size() % 10 != 0)
+            return;
+        ++clicks;
+        QTest::mouseClick(
+            main->windowHandle(), Qt::LeftButton, {},
+            main->menuBar()->mapTo(main.get(),
+                                   main->menuBar()->actionGeometry(file->menuAction()).center()));
+        menusOpened += file->isVisible();
+        file->close();
+    });
+    timer.start();
+    main->mnuReports->arrayItem(0).click();
+    timer.stop();
+    platform::setWorkbookServices({});
+    reportProgressDelay() = delayBefore;
     EXPECT_TRUE(person.messages().empty());
+    ASSERT_EQ(opened.size(), 1u);
+    ASSERT_GT(clicks, 0);
+    EXPECT_EQ(menusOpened, clicks);
+    // The sections are 11 of the bar's 16 steps (69 %): from there the workbook is saved, the
+    // window answering as it waits for the save, the bar moving on.
+    answered.push_back(handedOver);
+    bar.push_back(100);
+    const auto saved = std::find_if(bar.begin(), bar.end(), [](int value) { return value >= 69; });
+    std::chrono::milliseconds longestWait{0};
+    std::set<int> whileSaved;
+    for (auto i = static_cast<std::size_t>(saved - bar.begin()) + 1; i < answered.size(); ++i) {
+        longestWait = std::max(longestWait, std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                answered[i] - answered[i - 1]));
+        if (bar[i] < 100)
+            whileSaved.insert(bar[i]);
+    }
+    EXPECT_LE(longestWait.count(), 1500);
+    EXPECT_GE(whileSaved.size(), 3u);
+    const xlsxtest::SavedSheet sheet(opened.front());
 
     std::vector<std::pair<int, std::string>> texts = sheet.columnTexts("A");
     const auto inB = sheet.columnTexts("B");
@@ -951,6 +1124,80 @@ TEST_F(ReportsMenu, AReportShowsItsProgressAndKeepsTheMainWindowAnswering) {
     reportProgressDelay() = delayBefore;
     EXPECT_EQ(opened.size(), 1u) << "the workbook handed over";
     EXPECT_EQ(testsupport::RecordingViewer::address, vantrel::htmlReportPath());
+}
+
+// The first HTML report of a session, shown in the report viewer, whose browser engine starts for
+// it: from the click until the viewer shows the report, the busy pointer and the progress window
+// stay up and the main window answers, its File menu opening on a click once a second, while the
+// engine starts and the page comes in out of sight; the viewer then shows the report with its page
+// in, the progress window gone.
+TEST_F(ReportsMenu, TheFirstHtmlReportShowsItsProgressUntilTheViewerShowsIt) {
+    if (testsupport::browserEngineInMemory())
+        GTEST_SKIP() << "the browser engine started earlier in this process";
+    runProject();
+    vantrel::installReportViewer();
+    ASSERT_TRUE(testsupport::activateWindow(*main));
+    const std::chrono::milliseconds delayBefore = reportProgressDelay();
+    reportProgressDelay() = std::chrono::milliseconds(0);
+    QMenu* file = main->mnuFile->menu();
+    struct Seen {
+        bool viewerShown = false;
+        int ticks = 0;
+        int progressUp = 0; // ticks with the progress window and the busy pointer up
+        bool progressGone = false;
+        int clicks = 0;
+        int menusOpened = 0;
+        bool pageIn = false;
+        bool progressAtShow = true;
+        std::string caption;
+    } seen;
+    QTimer timer;
+    timer.setInterval(100);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (seen.viewerShown)
+            return;
+        ++seen.ticks;
+        const QCursor* pointer = QApplication::overrideCursor();
+        if (shelltest::progressWindows().size() == 1 && pointer &&
+            pointer->shape() == Qt::WaitCursor)
+            ++seen.progressUp;
+        else if (seen.progressUp > 0)
+            seen.progressGone = true;
+        // A click soon after the report's, then one a second.
+        if (seen.ticks % 10 != 2)
+            return;
+        ++seen.clicks;
+        QTest::mouseClick(
+            main->windowHandle(), Qt::LeftButton, {},
+            main->menuBar()->mapTo(main.get(),
+                                   main->menuBar()->actionGeometry(file->menuAction()).center()));
+        seen.menusOpened += file->isVisible();
+        file->close();
+    });
+    testsupport::Responder person;
+    person.acknowledgeMessages = true;
+    person.answerModal([&](QWidget& window) {
+        seen.viewerShown = true;
+        auto& viewer = dynamic_cast<vantrel::frmBrowser&>(window);
+        seen.pageIn = !viewer.brwWebBrowser->Busy() && viewer.brwWebBrowser->isVisible();
+        seen.progressAtShow = !shelltest::progressWindows().empty();
+        seen.caption = viewer.windowTitle().toStdString();
+    });
+    timer.start();
+    clickHtml();
+    timer.stop();
+    reportProgressDelay() = delayBefore;
+
+    EXPECT_TRUE(seen.viewerShown);
+    EXPECT_TRUE(seen.pageIn) << "the viewer shows the report at once";
+    EXPECT_EQ(seen.caption, "Corvalin Kelvarin Report");
+    EXPECT_FALSE(seen.progressAtShow);
+    EXPECT_GT(seen.progressUp, 0);
+    EXPECT_FALSE(seen.progressGone) << "the progress window went before the viewer showed";
+    ASSERT_GT(seen.clicks, 0) << "the main window answered no click while the engine started";
+    EXPECT_EQ(seen.menusOpened, seen.clicks);
+    EXPECT_TRUE(person.messages().empty());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 // A report made from the layout dialog: the dialog takes no clicks while its report is made (OK

@@ -147,7 +147,7 @@ TEST_F(ResultPagesAtTheUsualSize, InteractionPageShowsTenDigitNumbersWhole) {
         document->PVExplorer1->upperShown()->findChild<platform::Grid*>());
     for (const auto& [column, load] : {std::pair{1, "-1000000000"}, std::pair{2, "1000000000"}}) {
         testsupport::typeIntoCell(grid, column, 1, load);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        testsupport::keyToFocus(Qt::Key_Tab);
     }
     pressRun();
     QApplication::processEvents();

@@ -381,9 +381,9 @@ protected:
             visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
         const auto empty = [&](auto& box) {
             testsupport::typeInto(box, "");
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+            testsupport::keyToFocus(Qt::Key_Delete);
             if (tab)
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                testsupport::keyToFocus(Qt::Key_Tab);
             EXPECT_EQ(box.Text(), "");
             if (tab)
                 EXPECT_EQ(box.BackColor(), kelvarin::refusedField);
@@ -638,7 +638,7 @@ TEST_F(SameInputVerdicts, ANewProjectTypedAfterATickedOneIsToldAsInTheProgramAsI
         auto loads = visit<kelvarin::input::frmAppLoads>("Load Cases", PageKind::AppLoads);
         QCoreApplication::processEvents(); // the page lays out its grid before the click
         testsupport::typeIntoCell(*loads->vaSpread1, 1, 1, "-2");
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        testsupport::keyToFocus(Qt::Key_Tab);
         visit<kelvarin::input::frmUltComb>("Factored Load Combinations", PageKind::UltComb);
         visit<kelvarin::PageWindow>("Project Information", PageKind::Projinfo);
         shell.messages.clear();
@@ -1533,7 +1533,7 @@ TEST_P(PatternClicks, ACountTypedKeepsTheAnchorsOwnValuesAsAClickDoes) {
     shell.messages.clear();
     // Typed and ended with Return, as the box is left.
     testsupport::typeInto(*layout->cboNumAnchors[0], "3");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    testsupport::keyToFocus(Qt::Key_Return);
     shell.prompts.acknowledgeMessages = true;
     shell.prompts.onUnanswered = nullptr;
     EXPECT_EQ(shell.messages,
@@ -1687,7 +1687,7 @@ protected:
         const char* xs[] = {"-6", "0", "9"};
         for (int i = 0; i < 3; ++i) {
             testsupport::typeIntoCell(*layout->vaSpread1, columnX, firstRow + i, xs[i]);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            testsupport::keyToFocus(Qt::Key_Tab);
         }
         auto parameters = visit<kelvarin::input::frmInput>("Anchor Parameters", PageKind::Input);
         typeOwnEmbedment(*parameters, 3, "6");
@@ -1932,7 +1932,7 @@ TEST_F(SameInputVerdicts, ACountTypedOverTypedCoordinatesIsTakenAndGivenBack) {
         constexpr int columnX = 6, firstRow = 4;
         testsupport::typeIntoCell(*layout->vaSpread1, columnX, firstRow,
                                   QString::number(a().AnchorCoords.at(1).X - 1).toStdString());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        testsupport::keyToFocus(Qt::Key_Tab);
         visit<kelvarin::input::frmAppLoads>("Load Cases", PageKind::AppLoads);
         const fs::path typedFile = testsupport::testHome() / "typed-coordinates.kvN";
         saveAs(typedFile);

@@ -1,9 +1,10 @@
 // The edge distances of shear breakout as a person reads them on the Anchor Shear Capacity page:
-// each anchor's "Basic Shear Strength Vb" row and the group breakout's "Eff Edge Dist Ca1" and
-// breakout capacity, of designs typed from File > New through the pages and run. Anchors in a
-// round and in an octagonal member measure to the member's own outline (a curved face, a
-// chamfered one), and two anchors that are mirror images of each other read one row, whichever
-// way the shear acts.
+// each anchor's "Basic Shear Strength Vb" row and the group breakout's "Eff Edge Dist Ca1",
+// "Group Shear Area" and breakout capacity, of designs typed from File > New through the pages
+// and run. Anchors in a round and in an octagonal member measure to the member's own outline (a
+// curved face, a chamfered one), a stud facing a round face takes the breakout area that face
+// holds, and two anchors that are mirror images of each other read one row, whichever way the
+// shear acts.
 //
 // ACI 318-08 D.6.2, f'c 4,000 psi, lambda 1.0, cracked concrete without edge reinforcement (psi
 // c,V 1.0), every shear centred on its anchors (psi ec,V 1.0), members 24 in deep (psi h,V 1.0):
@@ -85,6 +86,14 @@ protected:
         return rows;
     }
 
+    // "Group Shear Area" Avc of one direction in one combination.
+    std::string groupArea(int direction, int combination) {
+        const platform::Grid& grid =
+            *shearPage()->vaSpreadGroupShearDir[static_cast<std::size_t>(direction)];
+        constexpr int area = 4;
+        return grid.Text(area, kHeaderRows + combination);
+    }
+
     // Direction 0 is shear along X, 1 along Z.
     GroupBreakout groupBreakout(int direction, int combination) {
         const platform::Grid& grid =
@@ -96,7 +105,7 @@ protected:
 };
 
 // 1/2 in. headed studs (da 0.5, hef 6: le = 8 da = 4 in), not rigidly attached: k = 7, so
-// Vb = 7 x 8^0.2 x sqrt(0.5) x sqrt(4000) x ca1^1.5 / 1000 = 0.99621 ca1^1.5 kips.
+// Vb = 7 x 8^0.2 x sqrt(0.5) x sqrt(4000) x ca1^1.5 / 1000 = 0.47449 ca1^1.5 kips.
 shelltest::TypedProject studs(const char* name, shelltest::TypedLoadCase live) {
     return {.name = name,
             .memberType = "Pedestal",
@@ -116,8 +125,8 @@ shelltest::TypedProject studs(const char* name, shelltest::TypedLoadCase live) {
 // A round pedestal 24 in across (radius 12), studs typed at (-8, 6) and (8, 6), Live N -1, Vz 2.
 // Toward +Z each stud meets the round face sqrt(12^2 - 8^2) - 6 = 2.944 in away (the square
 // about the pedestal, 6.000 in away, is no edge of it); across, toward the nearer side, sqrt(12^2
-// - 6^2) - 8 = 2.392 in. Vb = 0.99621 x 2.944^1.5 = 2.397 kips; twice that of shear parallel to
-// the nearer side, 2 x 0.99621 x 2.392^1.5 = 3.511, is the larger: each row reads 2.397 (it read
+// - 6^2) - 8 = 2.392 in. Vb = 0.47449 x 2.944^1.5 = 2.397 kips; twice that of shear parallel to
+// the nearer side, 2 x 0.47449 x 2.392^1.5 = 3.511, is the larger: each row reads 2.397 (it read
 // 6.974, at 6.000 in). Not narrow: ha 24 > 1.5 ca1 = 4.416. The pair as one group: Avco = 4.5 x
 // 2.944^2 = 39.009; Avc = 4.416 x 2 x (min(4.416, 2.392) + min(4.416, 16 / 2)) = 4.416 x 13.617
 // = 60.140 (below 2 Avco); psi ed,V = 0.7 + 0.3 x 2.392 / 4.416 = 0.8625; Vcbg = 60.140 / 39.009
@@ -134,12 +143,30 @@ TEST_F(ShearEdgeVerdicts, StudsInARoundPedestalMeasureToItsRoundFace) {
     EXPECT_EQ(groupBreakout(1, factored), (GroupBreakout{"2.944", "3.188"}));
 }
 
+// One stud typed at (0, 9) in the round pedestal 24 in across, Live N -1, Vz 2: it faces the
+// curve head on, ca1 = 12 - 9 = 3 (not narrow: the sides sqrt(144 - 81) = 7.937 and ha 24 pass
+// 1.5 ca1 = 4.5; psi ed,V 1.0). Avco = 4.5 x 3^2 = 40.500. The face falls back on both sides: at
+// an offset t across the shear the breakout meets it sqrt(144 - t^2) - 9 ahead and spreads 1.5
+// times that either side and deep (D.6.2.1), so it reaches t where t = 1.5 (sqrt(144 - t^2) -
+// 9), (1 + 1/2.25) t^2 + 12 t - 63 = 0, t = 3.6481; the integral of sqrt(144 - t^2) to it,
+// 3.6481 x 11.4320 / 2 + 72 asin(3.6481 / 12) = 43.093, gives Avc = 2 x 1.5 x (43.093 - 9 x
+// 3.6481) = 30.781 (the page read a flat face's 40.500). Vb = 0.47449 x 3^1.5 = 2.4655; Vcbg =
+// 30.781 / 40.500 x 2.4655 = 1.874 kips (it read 2.466).
+TEST_F(ShearEdgeVerdicts, AStudFacingARoundFaceTakesTheAreaTheFaceHolds) {
+    shelltest::TypedProject p = studs("Round", {"Live", {"-1", nullptr, nullptr, "2", nullptr}});
+    p.circular = true;
+    p.width = "24";
+    typeAndRun(p, {{"0", "9"}});
+    EXPECT_EQ(groupArea(1, factored), "30.781");
+    EXPECT_EQ(groupBreakout(1, factored), (GroupBreakout{"3.000", "1.874"}));
+}
+
 // An octagonal pedestal of 10 in sides: 10 / tan(22.5 deg) = 24.142 in across flats, each face
 // a = 12.071 in from the centre, the chamfered faces x + z = a sqrt(2) = 17.071. Studs typed at
 // (3, -8) and (3, 8), Live N -1, Vx 2. Toward +X each stud meets the chamfered face 17.071 - 8 -
 // 3 = 6.071 in away, before the flat face at 12.071 - 3 = 9.071; across, toward +Z, the stud at
-// z = 8 meets the flat face 12.071 - 8 = 4.071 in away (the chamfer is 6.071). Vb = 0.99621 x
-// 6.071^1.5 = 7.098 kips; twice that parallel to the nearer Z face, 2 x 0.99621 x 4.071^1.5 =
+// z = 8 meets the flat face 12.071 - 8 = 4.071 in away (the chamfer is 6.071). Vb = 0.47449 x
+// 6.071^1.5 = 7.098 kips; twice that parallel to the nearer Z face, 2 x 0.47449 x 4.071^1.5 =
 // 7.795, is larger: each row reads 7.098 (they read 12.963 at 9.071 in, and the stud at z = 8
 // 7.795, its parallel breakout taken toward the one +Z face for both). Not narrow: ha 24 > 1.5
 // ca1 = 9.107. The pair: Avco = 4.5 x 6.071^2 = 165.860; Avc = 9.107 x 2 x (min(9.107, 4.071) +

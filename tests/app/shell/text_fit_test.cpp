@@ -235,7 +235,7 @@ TEST_F(TextsFit, MemberPageInEveryTypeAndShape) {
         // One step more than the list holds: the box may start on no entry.
         for (int shape = 0; shape <= page->cbopiershape->ListCount(); ++shape) {
             if (shape > 0)
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+                testsupport::keyToFocus(Qt::Key_Down);
             QApplication::processEvents();
             const std::string shapeName = page->cbopiershape->currentText().toStdString();
             visited.push_back(typeName + " " + shapeName);
@@ -263,10 +263,10 @@ TEST_F(TextsFit, MemberPageOfAnOctagonalColumnAfterAFootingAndFileNew) {
     ASSERT_NE(page, nullptr);
     clickMemberType(*page, "Column");
     testsupport::clickOn(*page->cbopiershape);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+    testsupport::keyToFocus(Qt::Key_Home);
     while (page->cbopiershape->currentText() != "Octagonal" &&
            page->cbopiershape->ListIndex() + 1 < page->cbopiershape->ListCount())
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        testsupport::keyToFocus(Qt::Key_Down);
     QApplication::processEvents();
     ASSERT_EQ(page->cbopiershape->currentText().toStdString(), "Octagonal");
     note("octagonal column after a footing and File > New", *page);

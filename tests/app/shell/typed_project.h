@@ -225,7 +225,7 @@ inline void typeCoordinates(QTreeWidget& tree, const std::vector<TypedPoint>& an
         for (const auto& [column, value] :
              {std::pair{columnX, anchors[i].x}, std::pair{columnZ, anchors[i].z}}) {
             testsupport::typeIntoCell(*layout->vaSpread1, column, row, value);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            testsupport::keyToFocus(Qt::Key_Tab);
         }
     }
     const auto& stored = kelvarin::projectData().AnchorData.AnchorCoords;
@@ -240,7 +240,7 @@ inline void typeOwnEmbedment(kelvarin::input::frmInput& page, int anchor, const 
     page.SSTab1->setTab(0);
     QApplication::processEvents(); // the page lays out its grid before the click
     testsupport::typeIntoCell(*page.vaSpreadAB, 1, anchor, depth);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    testsupport::keyToFocus(Qt::Key_Tab);
 }
 
 // Anchor Parameters: the anchor's "Resists Tension?" box clicked, then ticked or cleared with the
@@ -272,7 +272,7 @@ inline void typeLoads(QTreeWidget& tree, const TypedProject& p) {
             if (!value)
                 continue;
             testsupport::typeIntoCell(grid, column, row, value);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            testsupport::keyToFocus(Qt::Key_Tab);
         }
     }
     // The program's own factored combinations of the cases.

@@ -14,7 +14,17 @@
 // the steps of ACI 318's text. Headed anchors just under and just over 0.4 hef from a face read
 // the side-face blowout of D.5.4 as worked in the test, on both sides of the step. In round and
 // octagonal members no shear ca1, an anchor's own or a strip's, reaches beyond the member's
-// outline along the shear.
+// outline along the shear, and no strip's Avc passes the breakout its outline holds. Under the
+// mirror image and the quarter turn each anchor's own single-anchor breakout follows the anchor.
+// A shear component added square to the one a
+// combination has, either way, lowers no shear ratio and moves no anchor's breakout parallel to
+// an edge (D.6.2.1(c): a shear runs along both faces of the other axis, whichever way a shear
+// along that axis points).
+// One anchor of a user layout moved 0.005 in. moves no tension ratio by more than 2 % either, but
+// at the same steps, where the moving anchor leaves the row or column it stood in. A family of user
+// layouts of mechanical and bonded anchors embedded to different depths meets the relations of
+// another order of the anchors, the mirror and the moves: the group takes its own embedment and
+// spacing whichever anchor is typed first and wherever one of them stands.
 // Half the connections stand at coordinates that are no binary fractions, as typed (7.88) or
 // converted from millimetres.
 // Each family of layouts and each relation is a test of its own; the connections come from fixed
@@ -44,6 +54,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace grendolt::testing {
@@ -55,7 +66,8 @@ enum class Kind { CastIn, Mechanical, Bonded };
 // Besides the four families of layouts, three aimed at the anchors set not to resist tension:
 // grids and layouts of up to 20 anchors with up to 16 of them unticked under combinations that
 // press as well as pull (anchors left out must come back), bolt circles with unticked anchors
-// likewise, and anchors across a line at 0.1 % to 10 % of their spread along it.
+// likewise, and anchors across a line at 0.1 % to 10 % of their spread along it; and user
+// layouts of mechanical and bonded anchors of two or more embedments.
 enum class Family {
     Grids,
     UserLayouts,
@@ -63,7 +75,8 @@ enum class Family {
     BoltCircles,
     ManyUnticked,
     CirclesUnticked,
-    NearLines
+    NearLines,
+    MixedEmbedments
 };
 enum class Relation {
     Mirror,
@@ -82,7 +95,9 @@ enum class Relation {
     SlantedLineTyped,
     SideFaceThreshold,
     CircleArea,
-    ShearWithinOutline
+    ShearWithinOutline,
+    OneAnchorMoved,
+    AddedShear
 };
 
 struct Load {
@@ -91,6 +106,8 @@ struct Load {
 
 struct Point {
     float x, z;
+    // The anchor's own embedment; 0 where it takes the connection's.
+    float hef = 0;
 };
 
 // One connection as a person enters it. A bolt circle is its count, diameter and the angle of
@@ -150,9 +167,12 @@ std::string describe(const Connection& c) {
         out << (c.pattern == cvShape::Rectangular ? "grid " : "user layout ") << c.alongX << " x "
             << c.alongZ;
     out << "\n  anchors:";
-    for (std::size_t i = 0; i < c.anchors.size(); ++i)
-        out << " (" << c.anchors[i].x << ", " << c.anchors[i].z
-            << (c.resists(i) ? "" : ", no tension") << ")";
+    for (std::size_t i = 0; i < c.anchors.size(); ++i) {
+        out << " (" << c.anchors[i].x << ", " << c.anchors[i].z;
+        if (c.anchors[i].hef > 0)
+            out << ", hef " << c.anchors[i].hef;
+        out << (c.resists(i) ? "" : ", no tension") << ")";
+    }
     out << "\n  combinations (N, Vx, Vz, Mx, Mz):";
     for (const Load& l : c.loads)
         out << " (" << l.axial << ", " << l.shearX << ", " << l.shearZ << ", " << l.momentX << ", "
@@ -191,28 +211,40 @@ struct CombinationSeen {
     bool carried = true;
 };
 
+// One anchor's own single-anchor breakout in shear as its row reads it: Vb perpendicular to the
+// edge along X and Z, twice Vb parallel to the edge along X and Z, and the one taken.
+struct AnchorSeen {
+    Point at;
+    float x, z, parallelX, parallelZ, taken;
+};
+
 struct Seen {
     std::vector<CombinationSeen> combinations; // in the order of Connection::loads
     // The shear direction that controls the run ('X', 'Z' or none): each combination's phi Vn
     // is its breakout's in that direction.
     char controlling = 0;
+    // Each anchor's row, in the order of the connection's anchors, and the combination (its
+    // position in Connection::loads, from 0; -1 none) whose shear the rows are worked for.
+    std::vector<AnchorSeen> anchors;
+    long anchorCombination = -1;
 };
 
 void addAnchor(collAnchors& group, const Connection& c, std::int16_t id, Point p) {
     const bool tension = c.resists(static_cast<std::size_t>(id - 1));
+    const float hef = p.hef > 0 ? p.hef : c.hef;
     switch (c.kind) {
     case Kind::CastIn:
         group.Add(id, p.x, p.z, 58, 36, 1, 10, "F1554 Gr. 36", 0.334f, cvInstallMethod::CastIn,
-                  c.castInType == cvAnchorType::HookedBolt ? 3.0f : 0.0f, tension, true, c.hef,
-                  0.75f, 0.654f, c.castInType);
+                  c.castInType == cvAnchorType::HookedBolt ? 3.0f : 0.0f, tension, true, hef, 0.75f,
+                  0.654f, c.castInType);
         break;
     case Kind::Mechanical:
         group.Add(id, p.x, p.z, 75, 55, 1, 13, "A193", 0.142f, cvInstallMethod::PostInstalled, 0,
-                  tension, true, c.hef, 0.5f, 0, cvAnchorType::PostInstalledMechanical);
+                  tension, true, hef, 0.5f, 0, cvAnchorType::PostInstalledMechanical);
         break;
     case Kind::Bonded:
         group.Add(id, p.x, p.z, 75, 55, 1, 11, "F1554 Gr. 55", 0.226f,
-                  cvInstallMethod::PostInstalled, 0, tension, true, c.hef, 0.625f, 0,
+                  cvInstallMethod::PostInstalled, 0, tension, true, hef, 0.625f, 0,
                   cvAnchorType::PostInstalledBonded);
         break;
     }
@@ -264,10 +296,25 @@ Seen run(const Connection& c, const Inspect& inspect = {}) {
         inspect(group);
 
     Seen seen;
-    if (const auto breakout = group.oShearBreakOutObject())
+    const auto breakout = group.oShearBreakOutObject();
+    if (breakout)
         seen.controlling = breakout->ControllingShearDirection == "X"   ? 'X'
                            : breakout->ControllingShearDirection == "Z" ? 'Z'
                                                                         : 0;
+    seen.anchorCombination =
+        (c.pattern == cvShape::Circular ? group.GoverningUltLoadCombShearBreakOut()
+         : breakout                     ? breakout->AnchorStripsCombination
+                                        : 0) -
+        1;
+    for (const auto& anchor : group) {
+        const cAnchorCapacity& a = *anchor->Capacity;
+        seen.anchors.push_back({{anchor->X, anchor->Z},
+                                a.ShearConcBreakOutStrengthX,
+                                a.ShearConcBreakOutStrengthZ,
+                                a.ShearParallelConcBreakOutStrengthX,
+                                a.ShearParallelConcBreakOutStrengthZ,
+                                a.ShearConcBreakOutStrength});
+    }
     AnchorGroupRunFields& fields = AnchorGroupRun(group).fields();
     for (long k = 1; k <= static_cast<long>(c.loads.size()); ++k) {
         const cAnchorCapacity& r = *main.ResolvedUltimateLoads()->Item(k)->GroupCapacity;
@@ -322,11 +369,13 @@ bool near(float a, float b) {
            2e-4 * std::max({1.0, std::fabs(double(a)), std::fabs(double(b))});
 }
 
-bool samePoints(const std::vector<Point>& a, const std::vector<Point>& b) {
+// Whether the points are the same, each within `within` in. (the anchors of a connection moved a
+// little are the same anchors).
+bool samePoints(const std::vector<Point>& a, const std::vector<Point>& b, float within = 0) {
     if (a.size() != b.size())
         return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i].x != b[i].x || a[i].z != b[i].z)
+        if (std::fabs(a[i].x - b[i].x) > within || std::fabs(a[i].z - b[i].z) > within)
             return false;
     return true;
 }
@@ -339,7 +388,53 @@ struct Image {
     bool swapsAxes = false;
     float k = 1;
     bool tensionOnly = false;
+    // Where the image places an anchor of the original, for a mirror image and a quarter turn:
+    // each anchor's own row is then compared with its image's.
+    std::function<Point(Point)> place = {};
 };
+
+// The anchor of the seen rows standing at p (within rounding); none where no anchor does.
+const AnchorSeen* anchorAt(const Seen& seen, Point p) {
+    const AnchorSeen* nearest = nullptr;
+    double best = 1e-3;
+    for (const AnchorSeen& a : seen.anchors)
+        if (const double d = std::hypot(double(a.at.x) - p.x, double(a.at.z) - p.z); d < best) {
+            best = d;
+            nearest = &a;
+        }
+    return nearest;
+}
+
+// Each anchor's own row against its image's: the same strengths, X and Z swapped for a quarter
+// turn, where both runs work the rows for the same combination; the one taken where the same
+// direction controls.
+void compareAnchorRows(const Seen& original, const Seen& image, const Image& how,
+                       bool sameControlling, std::ostream& out) {
+    if (!how.place || original.anchorCombination < 0 || image.anchorCombination < 0 ||
+        static_cast<std::size_t>(image.anchorCombination) >= how.order.size() ||
+        how.order[static_cast<std::size_t>(image.anchorCombination)] !=
+            static_cast<std::size_t>(original.anchorCombination))
+        return;
+    for (std::size_t i = 0; i < original.anchors.size(); ++i) {
+        const AnchorSeen& a = original.anchors[i];
+        const AnchorSeen* b = anchorAt(image, how.place(a.at));
+        if (!b) {
+            out << "  anchor " << i + 1 << " has no image\n";
+            continue;
+        }
+        auto check = [&](const char* what, float expected, float got, bool applies = true) {
+            if (applies && !near(expected, got))
+                out << "  anchor " << i + 1 << " at (" << a.at.x << ", " << a.at.z << "): " << what
+                    << " " << expected << " -> " << got << "\n";
+        };
+        const bool swap = how.swapsAxes;
+        check("Vb X", swap ? a.z : a.x, b->x);
+        check("Vb Z", swap ? a.x : a.z, b->z);
+        check("2 Vb parallel X", swap ? a.parallelZ : a.parallelX, b->parallelX);
+        check("2 Vb parallel Z", swap ? a.parallelX : a.parallelZ, b->parallelZ);
+        check("Vcb taken", a.taken, b->taken, sameControlling);
+    }
+}
 
 std::optional<std::string> compare(const Connection& connection, const Seen& original,
                                    const Seen& image, const Image& how) {
@@ -398,6 +493,7 @@ std::optional<std::string> compare(const Connection& connection, const Seen& ori
         check("shear ratio Z x k", (how.swapsAxes ? a.shearRatioX : a.shearRatioZ) * how.k,
               b.shearRatioZ);
     }
+    compareAnchorRows(original, image, how, sameControlling, out);
     if (out.str().empty())
         return std::nullopt;
     return out.str();
@@ -511,6 +607,9 @@ std::vector<Image> imagesOf(const Connection& c, Relation relation, std::mt19937
             Connection& m = i.connection;
             for (Load& l : m.loads)
                 l = mirroredLoad(l, acrossX);
+            i.place = [acrossX](Point p) {
+                return acrossX ? Point{-p.x, p.z} : Point{p.x, -p.z};
+            };
             if (m.pattern == cvShape::Circular) {
                 // Numbered counterclockwise from the image of anchor 1, as the program would.
                 m.startAngle = acrossX ? 180 - c.startAngle : -c.startAngle;
@@ -528,6 +627,7 @@ std::vector<Image> imagesOf(const Connection& c, Relation relation, std::mt19937
         Image i = image();
         Connection& t = i.connection;
         i.swapsAxes = true;
+        i.place = [](Point p) { return Point{-p.z, p.x}; };
         std::swap(t.width, t.length);
         std::swap(t.alongX, t.alongZ);
         for (Load& l : t.loads)
@@ -537,7 +637,7 @@ std::vector<Image> imagesOf(const Connection& c, Relation relation, std::mt19937
             placeCircle(t);
         } else {
             for (Point& p : t.anchors)
-                p = {-p.z, p.x};
+                p = {-p.z, p.x, p.hef};
             if (t.pattern == cvShape::Rectangular)
                 numberRowByRow(t);
         }
@@ -1075,8 +1175,12 @@ std::optional<std::string> checkCircleArea(const Connection& c, std::mt19937& ra
 // D.5.2.1 are theirs), hef' of a narrow member (D.5.2.3, three or more edges within 1.5 hef),
 // side-face blowout (D.5.4: only within 0.4 hef of an edge, its group rule below 6 ca1, the
 // corner factor below 3 ca1), and the edge a shear breakout faces (D.6.2.1, the nearer face
-// where the shear has no direction).
-std::optional<std::string> checkContinuity(const Connection& c, const Seen& original) {
+// where the shear has no direction). With oneAnchor, instead one anchor of a user layout, the
+// first typed, moved 0.005 in. along Z and, apart, along X: out of its row or column; the
+// tension ratio is checked (the shear breakout takes its strips from the anchors' rows, a matter
+// of its own).
+std::optional<std::string> checkContinuity(const Connection& c, const Seen& original,
+                                           bool oneAnchor = false) {
     std::ostringstream out;
     struct Variant {
         const char* what;
@@ -1084,7 +1188,15 @@ std::optional<std::string> checkContinuity(const Connection& c, const Seen& orig
         float k;
     };
     std::vector<Variant> variants;
-    {
+    if (oneAnchor) {
+        if (c.pattern != cvShape::Other)
+            return std::nullopt;
+        Variant alongZ{"anchor 1 0.005 in. along Z", c, 1};
+        alongZ.connection.anchors.front().z += 0.005f;
+        Variant alongX{"anchor 1 0.005 in. along X", c, 1};
+        alongX.connection.anchors.front().x += 0.005f;
+        variants = {alongZ, alongX};
+    } else {
         Variant larger{"the member 0.01 in. wider", c, 1};
         larger.connection.width += 0.01f;
         if (c.member != cvShape::Rectangular)
@@ -1095,7 +1207,7 @@ std::optional<std::string> checkContinuity(const Connection& c, const Seen& orig
         if (c.pattern != cvShape::Circular) {
             Variant over{"the anchors 0.005 in. over", c, 1};
             for (Point& p : over.connection.anchors)
-                p = {p.x + 0.005f, p.z + 0.005f};
+                p = {p.x + 0.005f, p.z + 0.005f, p.hef};
             variants.push_back(over);
         }
         Variant heavier{"loads 0.1 % larger", c, 1.001f};
@@ -1113,7 +1225,8 @@ std::optional<std::string> checkContinuity(const Connection& c, const Seen& orig
         for (std::size_t i = 0; i < seen.combinations.size(); ++i) {
             const CombinationSeen& a = original.combinations[i];
             const CombinationSeen& b = seen.combinations[i];
-            if (!samePoints(a.inTension, b.inTension) || jumps(a.hef, b.hef) ||
+            // The same anchors in tension, those moved 0.005 in. among them.
+            if (!samePoints(a.inTension, b.inTension, 0.01f) || jumps(a.hef, b.hef) ||
                 jumps(a.sideFace, b.sideFace))
                 continue;
             auto check = [&](const char* what, float before, float after, bool applies = true) {
@@ -1122,6 +1235,8 @@ std::optional<std::string> checkContinuity(const Connection& c, const Seen& orig
                         << before << " -> " << after << "\n";
             };
             check("tension ratio", a.tensionRatio, b.tensionRatio);
+            if (oneAnchor)
+                continue;
             // A shear breakout toward the nearer face where no shear gives the direction.
             const Load& l = c.loads[i];
             check("shear ratio X", a.shearRatioX, b.shearRatioX,
@@ -1388,11 +1503,36 @@ double outlineAlong(const Connection& c, Point p, std::string_view direction) {
     return std::sqrt(half * half - across * across) - along;
 }
 
+// The breakout area the outline holds of a row of anchors across the shear toward the face of the
+// direction (D.6.2.1), by the midpoint rule in `steps` steps across the member: at each offset t
+// across the shear the outline stands f(t) ahead of an anchor, and t lies in its breakout where
+// |t - t0| <= 1.5 f(t), min(1.5 f(t), ha) deep.
+double heldAcross(const Connection& c, const std::vector<Point>& row, std::string_view direction,
+                  int steps) {
+    const bool alongX = direction == "X" || direction == "-X";
+    const double half = c.width / 2.0;
+    const double h = 2 * half / steps;
+    double area = 0;
+    for (int i = 0; i < steps; ++i) {
+        const float t = static_cast<float>(-half + (i + 0.5) * h);
+        double depth = 0;
+        for (const Point& p : row) {
+            const Point at = alongX ? Point{p.x, t} : Point{t, p.z};
+            const double f = std::max(outlineAlong(c, at, direction), 0.0);
+            if (std::fabs(double(t) - (alongX ? p.z : p.x)) <= 1.5 * f)
+                depth = std::max(depth, std::min(1.5 * f, double(c.height)));
+        }
+        area += depth * h;
+    }
+    return area;
+}
+
 // In a round or octagonal member, no shear ca1 reaches beyond the member's outline along the
 // shear (ACI 318 D.6.2: ca1 is taken in the direction of the shear): each anchor's own ca1 toward
 // either face it is worked for, and the ca1 of each strip's breakout in every combination against
 // the anchor whose Vb the strip takes (a strip's ca1 is its nearest anchor's, never beyond any of
-// its anchors').
+// its anchors'); and no strip's Avc is more than the breakout of its anchors that the outline
+// holds (the anchors standing where the anchor of its Vb stands along the shear).
 std::optional<std::string> checkShearWithinOutline(const Connection& c) {
     if (c.member != cvShape::Circular && c.member != cvShape::Octagonal)
         return std::nullopt;
@@ -1403,6 +1543,28 @@ std::optional<std::string> checkShearWithinOutline(const Connection& c) {
         if (ca1 > outline + 1e-3)
             out << "  " << what << " at (" << p.x << ", " << p.z << ") toward " << direction
                 << ": ca1 " << ca1 << ", the outline " << outline << " in. away\n";
+    };
+    // Worked once for each row and direction; the midpoint rule's steps leave up to a step's
+    // width of full depth at each end of an anchor's breakout.
+    constexpr int steps = 4000;
+    std::vector<std::pair<std::string, double>> worked;
+    const auto held = [&](const std::string& what, const std::vector<Point>& byId, Point p,
+                          const std::string& direction, float avc) {
+        const bool alongX = direction == "X" || direction == "-X";
+        std::vector<Point> row;
+        for (std::size_t i = 1; i < byId.size(); ++i)
+            if ((alongX ? byId[i].x : byId[i].z) == (alongX ? p.x : p.z))
+                row.push_back(byId[i]);
+        std::ostringstream key;
+        key << direction << ' ' << (alongX ? p.x : p.z);
+        auto known = std::find_if(worked.begin(), worked.end(),
+                                  [&](const auto& w) { return w.first == key.str(); });
+        if (known == worked.end())
+            known = worked.insert(worked.end(), {key.str(), heldAcross(c, row, direction, steps)});
+        const double slack = 2.0 * row.size() * c.width / steps * c.height + 1e-4 * known->second;
+        if (avc > known->second + slack)
+            out << "  " << what << " toward " << direction << ": Avc " << avc << ", the outline "
+                << "holds " << known->second << "\n";
     };
     run(c, [&](const collAnchors& group) {
         std::vector<Point> byId(static_cast<std::size_t>(group.Count() + 1));
@@ -1429,11 +1591,75 @@ std::optional<std::string> checkShearWithinOutline(const Connection& c) {
                                std::to_string(id),
                            byId[static_cast<std::size_t>(id)], direction,
                            strip->EffEdgeDistanceCa1);
+                    held("combination " + std::to_string(record->ID) + ", the strip of anchor " +
+                             std::to_string(id),
+                         byId, byId[static_cast<std::size_t>(id)], direction,
+                         strip->GroupAnchorAreaAv);
                 }
     });
     if (out.str().empty())
         return std::nullopt;
-    return "shear edge distances beyond the member's outline\n" + out.str();
+    return "shear edge distances or areas beyond the member's outline\n" + out.str();
+}
+
+// A shear component added square to the one each combination has (along Z or along X, by the
+// connection), either way: no combination's shear ratio falls. Of a grid or user layout the
+// ratio of the component already there stays, each anchor's own breakout parallel to an edge
+// stays (a shear runs along both faces of the other axis, whichever way a shear along that axis
+// points: D.6.2.1(c)), and so does its breakout along the axis already loaded where its rows are
+// worked for the same combination.
+std::optional<std::string> checkAddedShear(const Connection& c) {
+    const bool addZ = (c.anchors.size() + c.loads.size()) % 2 == 0;
+    const char* axis = addZ ? "Z" : "X";
+    Connection base = c;
+    for (Load& l : base.loads)
+        (addZ ? l.shearZ : l.shearX) = 0;
+    const Seen before = run(base);
+    const bool grid = c.pattern != cvShape::Circular;
+    const auto falls = [](float from, float to) {
+        return double(to) < from - 2e-4 * std::max(1.0, std::fabs(double(from)));
+    };
+    std::ostringstream out;
+    for (const float sign : {1.0f, -1.0f}) {
+        Connection added = base;
+        for (std::size_t i = 0; i < added.loads.size(); ++i) {
+            const float given = addZ ? c.loads[i].shearZ : c.loads[i].shearX;
+            (addZ ? added.loads[i].shearZ : added.loads[i].shearX) =
+                sign * (given != 0 ? std::fabs(given) : 2.0f);
+        }
+        const Seen after = run(added);
+        const std::string what = std::string(sign > 0 ? "+" : "-") + axis + " shear added, ";
+        for (std::size_t i = 0; i < before.combinations.size(); ++i) {
+            const CombinationSeen& a = before.combinations[i];
+            const CombinationSeen& b = after.combinations[i];
+            if (falls(a.shearRatio, b.shearRatio))
+                out << "  " << what << "combination " << i + 1 << ": shear ratio "
+                    << a.shearRatio << " -> " << b.shearRatio << "\n";
+            const float kept = addZ ? a.shearRatioX : a.shearRatioZ;
+            const float keptAfter = addZ ? b.shearRatioX : b.shearRatioZ;
+            if (grid && falls(kept, keptAfter))
+                out << "  " << what << "combination " << i + 1 << ": shear ratio "
+                    << (addZ ? "X " : "Z ") << kept << " -> " << keptAfter << "\n";
+        }
+        if (!grid)
+            continue;
+        const bool sameCombination = before.anchorCombination == after.anchorCombination;
+        for (std::size_t i = 0; i < before.anchors.size() && i < after.anchors.size(); ++i) {
+            const AnchorSeen& a = before.anchors[i];
+            const AnchorSeen& b = after.anchors[i];
+            auto check = [&](const char* row, float expected, float got, bool applies = true) {
+                if (applies && !near(expected, got))
+                    out << "  " << what << "anchor " << i + 1 << " at (" << a.at.x << ", "
+                        << a.at.z << "): " << row << " " << expected << " -> " << got << "\n";
+            };
+            check("2 Vb parallel X", a.parallelX, b.parallelX);
+            check("2 Vb parallel Z", a.parallelZ, b.parallelZ);
+            check(addZ ? "Vb X" : "Vb Z", addZ ? a.x : a.z, addZ ? b.x : b.z, sameCombination);
+        }
+    }
+    if (out.str().empty())
+        return std::nullopt;
+    return "a shear component added\n  " + describe(base) + "\n" + out.str();
 }
 
 // The first failure of the relation on the connection, if any.
@@ -1458,11 +1684,13 @@ std::optional<std::string> failure(const Connection& c, Relation relation) {
         return checkCircleArea(c, random);
     if (relation == Relation::ShearWithinOutline)
         return checkShearWithinOutline(c);
+    if (relation == Relation::AddedShear)
+        return checkAddedShear(c);
     const Seen original = run(c);
     if (relation == Relation::AreaWithinSquares || relation == Relation::EccentricityWithinSpan)
         return checkBounds(c, original, relation);
-    if (relation == Relation::Continuity)
-        return checkContinuity(c, original);
+    if (relation == Relation::Continuity || relation == Relation::OneAnchorMoved)
+        return checkContinuity(c, original, relation == Relation::OneAnchorMoved);
     if (relation == Relation::UntickPressed) {
         // Every anchor that the loads only press, ticked off: nothing moves.
         Image image{c, sameOrder(c)};
@@ -1650,7 +1878,7 @@ struct Generator {
         const float shiftX = c.width / 2 - (maxX + edge[2]);
         const float shiftZ = c.length / 2 - (maxZ + edge[3]);
         for (Point& p : c.anchors)
-            p = {p.x + shiftX, p.z + shiftZ};
+            p = {p.x + shiftX, p.z + shiftZ, p.hef};
     }
 
     // 3 to 6 anchors along a line (along X, along Z or slanted), each moved across it by up to
@@ -1744,6 +1972,23 @@ struct Generator {
             untick(c, 0, c.anchors.size() / 2);
             loads(c, true);
             return c;
+        case Family::MixedEmbedments:
+            // Mechanical or bonded anchors of a user layout, two at least, about half of them
+            // deeper than the others by 0.5 to 4 in., the member deep enough for the deepest.
+            c.kind = pick(0, 1) == 0 ? Kind::Mechanical : Kind::Bonded;
+            do {
+                c.anchors.clear();
+                gridOrLayout(c, false, 0, 0);
+            } while (c.anchors.size() < 2);
+            for (Point& p : c.anchors)
+                if (pick(0, 1) == 0)
+                    p.hef = c.hef + step(0.5f, 4, 0.5f);
+            if (c.anchors.front().hef == 0 && c.anchors.back().hef == 0)
+                c.anchors.back().hef = c.hef + step(0.5f, 4, 0.5f);
+            for (const Point& p : c.anchors)
+                c.height = std::max(c.height, p.hef + 2);
+            rectangleAbout(c);
+            break;
         case Family::RoundMembers: {
             c.member = pick(0, 1) == 0 ? cvShape::Circular : cvShape::Octagonal;
             gridOrLayout(c, pick(0, 1) == 0, 0, 0);
@@ -1786,13 +2031,26 @@ struct RelationCase {
 
 std::string nameOf(const RelationCase& c) {
     const char* families[] = {"Grids",        "UserLayouts",     "RoundMembers", "BoltCircles",
-                              "ManyUnticked", "CirclesUnticked", "NearLines"};
-    const char* relations[] = {
-        "Mirror",        "QuarterTurn",     "AnchorOrder",       "CombinationOrder",
-        "StartAngle",    "LoadsTimesK",     "AreaWithinSquares", "EccentricityWithinSpan",
-        "UntickPressed", "StaticsUnticked", "Continuity",        "OneLineTyped",
-        "RigidPlate",    "SlantedLineTyped", "SideFaceThreshold", "CircleArea",
-        "ShearWithinOutline"};
+                              "ManyUnticked", "CirclesUnticked", "NearLines",    "MixedEmbedments"};
+    const char* relations[] = {"Mirror",
+                               "QuarterTurn",
+                               "AnchorOrder",
+                               "CombinationOrder",
+                               "StartAngle",
+                               "LoadsTimesK",
+                               "AreaWithinSquares",
+                               "EccentricityWithinSpan",
+                               "UntickPressed",
+                               "StaticsUnticked",
+                               "Continuity",
+                               "OneLineTyped",
+                               "RigidPlate",
+                               "SlantedLineTyped",
+                               "SideFaceThreshold",
+                               "CircleArea",
+                               "ShearWithinOutline",
+                               "OneAnchorMoved",
+                               "AddedShear"};
     return std::string(families[static_cast<int>(c.family)]) + "_" +
            relations[static_cast<int>(c.relation)];
 }
@@ -1834,16 +2092,17 @@ TEST_P(ConnectionRelations, HoldOverGeneratedConnections) {
 
 std::vector<RelationCase> relationCases() {
     std::vector<RelationCase> cases;
-    for (Family family :
-         {Family::Grids, Family::UserLayouts, Family::RoundMembers, Family::BoltCircles,
-          Family::ManyUnticked, Family::CirclesUnticked, Family::NearLines})
+    for (Family family : {Family::Grids, Family::UserLayouts, Family::RoundMembers,
+                          Family::BoltCircles, Family::ManyUnticked, Family::CirclesUnticked,
+                          Family::NearLines, Family::MixedEmbedments})
         for (Relation relation :
              {Relation::Mirror, Relation::QuarterTurn, Relation::AnchorOrder,
               Relation::CombinationOrder, Relation::StartAngle, Relation::LoadsTimesK,
               Relation::AreaWithinSquares, Relation::EccentricityWithinSpan,
               Relation::UntickPressed, Relation::StaticsUnticked, Relation::Continuity,
               Relation::OneLineTyped, Relation::RigidPlate, Relation::SlantedLineTyped,
-              Relation::SideFaceThreshold, Relation::CircleArea, Relation::ShearWithinOutline}) {
+              Relation::SideFaceThreshold, Relation::CircleArea, Relation::ShearWithinOutline,
+              Relation::OneAnchorMoved, Relation::AddedShear}) {
             // The families aimed at unticked anchors meet the relations of the sharing.
             const bool circle =
                 family == Family::BoltCircles || family == Family::CirclesUnticked;
@@ -1854,6 +2113,15 @@ std::vector<RelationCase> relationCases() {
                 continue;
             if ((family == Family::ManyUnticked || family == Family::NearLines) &&
                 relation != Relation::RigidPlate && relation != Relation::StaticsUnticked)
+                continue;
+            // Anchors of different embedments: the relations of their order and their places.
+            if (family == Family::MixedEmbedments && relation != Relation::AnchorOrder &&
+                relation != Relation::Mirror && relation != Relation::Continuity &&
+                relation != Relation::OneAnchorMoved)
+                continue;
+            // One anchor moved out of its row: the user layouts, whose anchors stand anywhere.
+            if (relation == Relation::OneAnchorMoved && family != Family::UserLayouts &&
+                family != Family::MixedEmbedments)
                 continue;
             if (family == Family::CirclesUnticked && relation != Relation::RigidPlate &&
                 relation != Relation::StaticsUnticked && relation != Relation::UntickPressed &&

@@ -1,6 +1,6 @@
 // Number rules of the group geometry: the effective embedment near three or more edges, the
-// narrow-member limit on ca1, grid rows and columns, the group's largest spacing, and the edge
-// distances of a bolt circle.
+// narrow-member limit on ca1, grid rows and columns, the group's largest spacing, the edge
+// distances of a bolt circle, and the shear breakout area a round or octagonal outline holds.
 
 #include "engine/run/group_geometry.h"
 #include "testsupport.h"
@@ -10,8 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 using namespace grendolt;
 
@@ -117,10 +119,125 @@ TEST(GroupSpacing, LargestGapBetweenNeighbouringAnchors) {
     EXPECT_EQ(largestSpacing({}), 0);
 }
 
+TEST(GroupSpacing, LinkingSpacingIsTheLongestStepJoiningTheAnchors) {
+    const struct {
+        const char* what;
+        std::vector<PlanPoint> points;
+        double expected;
+    } cases[] = {
+        // A row of one spacing, in any order: 5.
+        {"row", {{10, 0}, {0, 0}, {5, 0}}, 5},
+        // A 2 x 2 grid 4 apart along X and 6 along Z: steps 4, 4 and 6, the larger spacing.
+        {"grid of two spacings", {{-2, -3}, {2, -3}, {-2, 3}, {2, 3}}, 6},
+        // Three anchors at (-4, 2), (4, 2), (0, -5): 1 to 2 is 8, 1 to 3 and 2 to 3 are
+        // sqrt(4^2 + 7^2) = 8.0623; the chain 1-2, then 3 at 8.0623.
+        {"triangle", {{-4, 2}, {4, 2}, {0, -5}}, 8.0623},
+        // Anchor 1 0.005 in. out of the row: 1 to 2 is sqrt(8^2 + 0.005^2) = 8.0000, 2 to 3
+        // still 8.0623 (1 to 3 sqrt(4^2 + 7.005^2) = 8.0666 is longer): s stays 8.0623, where
+        // the rows' spacings dropped from 7 to 4.
+        {"triangle, anchor 1 moved", {{-4, 2.005}, {4, 2}, {0, -5}}, 8.0623},
+        // Two pairs 3 apart whose nearer anchors stand 17 apart: 17 joins them.
+        {"two pairs", {{0, 0}, {3, 0}, {20, 0}, {23, 0}}, 17},
+        // One anchor, or none: no spacing.
+        {"one", {{1, 1}}, 0},
+        {"none", {}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_NEAR(linkingSpacing(c.points), c.expected, 0.0001);
+    }
+}
+
 TEST(BoltCircleEdges, DistancesToTheFaces) {
     // Member 20 x 16 (r = 8), anchor 6 from the centre: 8 - 6 = 2; sqrt(64 - 36) = 5.292.
     EXPECT_FLOAT_EQ(boltCircleEdgeToXFace(8, 6), 2);
     EXPECT_TRUE(withinHalfPercent(boltCircleEdgeToZFace(8, 6), std::sqrt(28.0)));
     // A circle outside the member: the root fails.
     EXPECT_THROW(boltCircleEdgeToZFace(8, 9), platform::Error);
+}
+
+namespace {
+
+// The breakout area a round (or octagonal) outline of half-width r holds, worked apart by the
+// midpoint rule from D.6.2.1's breakout: at each offset t across the shear the face stands f(t)
+// = F(t) - along ahead of the anchors (F of a circle sqrt(r^2 - t^2), of an octagon min(r, r
+// sqrt(2) - |t|)); the offset lies in an anchor's breakout where |t - t0| <= 1.5 f(t), min(1.5
+// f(t), ha) deep.
+double heldByMidpoints(bool octagon, double r, double along, const std::vector<double>& across,
+                       double ha) {
+    constexpr int steps = 100000;
+    const double h = 2 * r / steps;
+    double area = 0;
+    for (int i = 0; i < steps; ++i) {
+        const double t = -r + (i + 0.5) * h;
+        const double face =
+            octagon ? std::min(r, r * std::sqrt(2.0) - std::fabs(t)) : std::sqrt(r * r - t * t);
+        const double f = std::max(face - along, 0.0);
+        if (std::any_of(across.begin(), across.end(),
+                        [&](double t0) { return std::fabs(t - t0) <= 1.5 * f; }))
+            area += std::min(1.5 * f, ha) * h;
+    }
+    return area;
+}
+
+} // namespace
+
+TEST(HeldShearArea, ACurvedFaceHoldsLessThanAFlatOne) {
+    struct Case {
+        const char* what;
+        bool octagon;
+        double along;
+        std::vector<double> across;
+        double ha, expected;
+    };
+    // A member of radius (or half-width across flats) 12 in.
+    const Case cases[] = {
+        // Circle, an anchor at 9 from the centre facing the curve head on: ca1 = 3, a flat face
+        // 4.5 x 3^2 = 40.5. The breakout reaches t where t = 1.5 (sqrt(144 - t^2) - 9), i.e.
+        // (1 + 1/2.25) t^2 + 12 t - 63 = 0: t = 3.6481; the integral of sqrt(144 - t^2) to it is
+        // 3.6481 x 11.4320 / 2 + 72 asin(3.6481 / 12) = 20.853 + 22.240 = 43.093; Avc = 2 x 1.5 x
+        // (43.093 - 9 x 3.6481) = 30.78 (0.76 of 40.5).
+        {"circle, ca1 3", false, 9, {0}, 24, 30.78},
+        // At 6 from the centre (ca1 6, flat 162): (1 + 1/2.25) t^2 + 8 t - 108 = 0, t = 6.3103;
+        // 6.3103 x 10.2069 / 2 + 72 asin(0.52586) = 32.204 + 39.868 = 72.072; Avc = 3 x (72.072 -
+        // 6 x 6.3103) = 102.63 (0.63).
+        {"circle, ca1 6", false, 6, {0}, 24, 102.63},
+        // The same in a member 6 in. thick: 1.5 f(t) >= 6 wherever sqrt(144 - t^2) >= 10, |t| <=
+        // 6.633, which holds the whole reach: Avc = 6 x 2 x 6.3103 = 75.72.
+        {"circle, ca1 6, ha 6", false, 6, {0}, 6, 75.72},
+        // Anchors at t = -8 and +8, 6 from the centre: their breakouts meet at t = 0 (8 <= 1.5 x
+        // (12 - 6)) and reach |t| where (t + 1)^2 / 2.25 + t^2 = 144, 3.25 t^2 + 2 t - 323 = 0:
+        // t = 9.6662; the integral of sqrt(144 - t^2) over +-9.6662 is 2 x (9.6662 x 7.1108 / 2
+        // + 72 x 0.93655) = 203.60; Avc = 1.5 x (203.60 - 6 x 19.332) = 131.41.
+        {"circle, two anchors", false, 6, {-8, 8}, 24, 131.41},
+        // Octagon: the flat face square to the shear spans |t| <= 12 (sqrt 2 - 1) = 4.971, past
+        // the 4.5 an anchor at ca1 3 spreads: a flat face's 9 x 4.5 = 40.5.
+        {"octagon, ca1 3", true, 9, {0}, 24, 40.5},
+        // At ca1 6 the breakout passes onto the chamfers, f = 16.971 - |t| - 6 = 10.971 - |t|,
+        // and ends where |t| = 1.5 (10.971 - |t|) = 6.5823: 2 x 4.971 x 9 = 89.470 on the flat,
+        // 2 x 1.5 x ((10.971 - 4.971)^2 - (10.971 - 6.5823)^2) / 2 = 3 x (36 - 19.257) / 2 =
+        // 25.114 on the chamfers: 114.58.
+        {"octagon, ca1 6", true, 6, {0}, 24, 114.58},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const double numeric = heldByMidpoints(c.octagon, 12, c.along, c.across, c.ha);
+        EXPECT_NEAR(numeric, c.expected, 0.01);
+        const RoundOutline outline{c.octagon, 12};
+        EXPECT_NEAR(outline.heldShearArea(c.along, c.across, c.ha), c.expected, 0.01);
+    }
+    // An anchor on the outline, or past it, has no breakout within it.
+    EXPECT_EQ(RoundOutline({false, 12}).heldShearArea(12, {0}, 24), 0);
+    EXPECT_EQ(RoundOutline({true, 12}).heldShearArea(3, {12.5}, 24), 0);
+}
+
+TEST(RoundOutlineDistances, SquareToTheLeastDistanceAlongTheTangent) {
+    // A point at (8, 6), 10 from the centre of a circle of radius 12: 2 from it, and along the
+    // tangent either way sqrt(144 - 100) = 6.633. An octagon of flats 12 from its centre takes
+    // the circle they touch, as its least distance does.
+    EXPECT_NEAR(RoundOutline({false, 12}).leastDistance(8, 6), 2, 1e-12);
+    EXPECT_NEAR(RoundOutline({false, 12}).distanceSquareToLeast(8, 6), std::sqrt(44.0), 1e-12);
+    EXPECT_NEAR(RoundOutline({true, 12}).distanceSquareToLeast(-6, 8), std::sqrt(44.0), 1e-12);
+    // Past the outline across the travel there is no distance to go.
+    EXPECT_EQ(RoundOutline({true, 12}).distanceAlong(0, 12.5), 0);
 }

@@ -1,6 +1,7 @@
 // What a design run tells the one who shows its progress: from 0 to 1 without going back, told
 // between the counted combination steps as well (per anchor, where the run sets up and shares the
-// loads), so that a window can answer throughout; a new watch starts again from 0.
+// loads), so that a window can answer throughout; a new watch starts again from 0; and work of two
+// parts shows on one bar.
 
 #include "engine/model/anchor_group.h"
 #include "engine/model/main.h"
@@ -38,6 +39,30 @@ TEST(RunProgress, ARunTellsHowFarItHasGoneBetweenItsStepsAndStartsAgainFromNothi
         // run sets up and as it writes the anchors' shares.
         EXPECT_GE(told.size(), std::size_t{6 * combinations + 2 * side * side});
     }
+}
+
+// A report written, then opened: each part's own steps fill its share of the one bar, and the
+// count of the work around them goes on where it stood.
+TEST(RunProgress, APartFillsItsShareOfTheBarAndLeavesTheCountAroundIt) {
+    std::vector<double> told;
+    const RunProgressWatch watch([&](double done) { told.push_back(done); });
+    startRunProgress(4);
+    advanceRunProgress(); // 1 of 4
+    {
+        const RunProgressPart writing(0.25, 0.75);
+        startRunProgress(2);
+        advanceRunProgress(); // 0.25 + 0.5 x 1/2
+        advanceRunProgress(); // 0.25 + 0.5 x 2/2
+    }
+    advanceRunProgress(); // 2 of 4
+    EXPECT_EQ(told, (std::vector<double>{0.25, 0.5, 0.75, 0.5}));
+
+    // With nobody told, a part tells nobody either.
+    const RunProgressWatch nobody(nullptr);
+    const RunProgressPart part(0, 0.5);
+    startRunProgress(1);
+    advanceRunProgress();
+    EXPECT_EQ(told.size(), 4u);
 }
 
 } // namespace

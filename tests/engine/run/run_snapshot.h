@@ -289,6 +289,8 @@ inline std::string snapshotOfRun(Main& main, float shearArea, float tensileArea)
             snapshotStripResults(s, p + "Z.", r->StripZResults);
             snapshotStripResults(s, p + "GX.", r->GroupStripXResults);
             snapshotStripResults(s, p + "GZ.", r->GroupStripZResults);
+            snapshotStripResults(s, p + "OX.", r->OppositeStripXResults);
+            snapshotStripResults(s, p + "OZ.", r->OppositeStripZResults);
         }
     }
     snapshotTensionBreakout(s, "tensionBreakout.", state.gTensionBreakOutLoads);

@@ -1,11 +1,14 @@
 // Strip shear breakout: edge and side distances, projected areas, basic and breakout strengths,
-// shares of the shear and ratios of grids near one edge and near a corner, and the narrow-member
-// limit on ca1.
+// shares of the shear and ratios of grids near one edge and near a corner, the narrow-member
+// limit on ca1, and the area a round or octagonal member's outline holds.
 
 #include "engine/model/breakout.h"
 #include "engine/run/shear_run.h"
 #include "run_model.h"
 #include "strips/stripinfo.h"
+
+#include <utility>
+#include <vector>
 
 namespace grendolt::testing {
 namespace {
@@ -339,6 +342,58 @@ TEST(StripShear, AnchorWithoutShearAddsNoWidth) {
     // Three shear anchors share 10 kips: the front strip carries 3.33333, the back 10.
     EXPECT_TRUE(withinHalfPercent(stripX(1, 2).AppliedShearLoad, 3.33333));
     EXPECT_TRUE(withinHalfPercent(stripX(1, 1).AppliedShearLoad, 10));
+}
+
+TEST(StripShear, ARoundOrOctagonalMembersAvcIsNoMoreThanItsOutlineHolds) {
+    // 3/4 in. bolts (Vb = 0.535857 ca1^1.5) in members of radius, or half-width across flats, 12
+    // in. (ha 100), 10 kips of shear toward the face named. Each face across the shear stands
+    // 1.5 ca1 or more from the anchors (psi ed,V 1) and nothing is eccentric, so Vcbg = Avc /
+    // Avco Vb with Avco = 4.5 ca1^2 of the ca1 taken as ever. The areas the outline holds are
+    // worked in the group geometry's tests from the breakout of D.6.2.1:
+    // - a circle, an anchor at 9 from the centre facing the curve: ca1 3, Avco 40.5, Avc 30.78
+    //   (it was 40.5): Vcbg = 30.78 / 40.5 x 0.535857 x 5.19615 = 2.1162;
+    // - a circle, at 6: ca1 6, Avco 162, Avc 102.63 (162): 102.63 / 162 x 7.87545 = 4.9893;
+    // - an octagon, at 6 from the flat's centre line: 114.58 (162): 5.5703;
+    // - an octagon, at 9: the flat face holds the whole 4.5 either side, Avc 40.5: 2.7844;
+    // - a circle, two bolts at X -2 and +2, Z 9, toward +Z: ca1 = sqrt(144 - 4) - 9 = 2.8322, 1.5
+    //   ca1 = 4.2482 under the sides sqrt(144 - 81) - 2 = 5.9373; the flat strip's (2 x 4.2482 +
+    //   4) x 4.2482 = 53.09 (under 2 Avco = 2 x 4.5 x 2.8322^2 = 72.19). Their breakouts meet at
+    //   t = 0 (2 <= 1.5 x 3) and reach |t| where (t + 11.5)^2 / 2.25 + t^2 = 144: t = 4.9185;
+    //   the integral of sqrt(144 - t^2) over +-4.9185 is 2 x (4.9185 x 10.9457 / 2 + 72 x
+    //   0.42232) = 114.651; Avc = 1.5 x (114.651 - 9 x 9.8371) = 39.18; Avco 36.095; Vb =
+    //   0.535857 x 2.8322^1.5 = 2.5540; Vcbg = 39.18 / 36.095 x 2.5540 = 2.7722.
+    struct Case {
+        const char* what;
+        cvShape member;
+        std::vector<std::pair<float, float>> anchors;
+        float shearX, shearZ;
+        double ca1, avco, avc, vcbg;
+    };
+    const Case cases[] = {
+        {"circle, toward +Z", cvShape::Circular, {{0, 9}}, 0, 10, 3, 40.5, 30.78, 2.1162},
+        {"circle, toward -X", cvShape::Circular, {{-6, 0}}, -10, 0, 6, 162, 102.63, 4.9893},
+        {"octagon, toward -Z", cvShape::Octagonal, {{0, -6}}, 0, -10, 6, 162, 114.58, 5.5703},
+        {"octagon, toward +X", cvShape::Octagonal, {{9, 0}}, 10, 0, 3, 40.5, 40.5, 2.7844},
+        {"circle, two", cvShape::Circular, {{-2, 9}, {2, 9}}, 0, 10, 2.8322, 36.095, 39.18, 2.7722},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunModel model(c.member, 24, 24);
+        model.group().NumAnchorsX = static_cast<std::int16_t>(c.anchors.size());
+        std::int16_t id = 1;
+        for (const auto& [x, z] : c.anchors)
+            model.anchor(id++, x, z);
+        model.combinations().Add(1, 0, c.shearX, c.shearZ, 0, 0, "1.2D + 1.6L");
+        model.compute();
+        const auto& record = *engineState().gShearBreakOutLoads->Item(1);
+        const clsStripResult& strip =
+            *(c.shearX != 0 ? record.StripXResults : record.StripZResults)->Item(1);
+        EXPECT_TRUE(withinHalfPercent(strip.EffEdgeDistanceCa1, c.ca1));
+        EXPECT_TRUE(withinHalfPercent(strip.SingleAnchorAreaAvo, c.avco));
+        EXPECT_NEAR(strip.GroupAnchorAreaAv, c.avc, 0.01);
+        EXPECT_TRUE(withinHalfPercent(strip.ModFactorPsi6, 1));
+        EXPECT_TRUE(withinHalfPercent(strip.GroupStrengthVcbg, c.vcbg));
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/errors/errors.h"
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 using namespace grendolt;
@@ -243,6 +244,36 @@ TEST(TensionFactors, BondedProductParameters) {
     model.group().Item(1)->Diameter = 0;
     EXPECT_THROW(AnchorGroupTensionRun(model.group()).ComputeBondedAnchorParameters(),
                  platform::Error);
+}
+
+TEST(TensionFactors, BondedProductParametersTakeTheShallowestAnchorsEmbedment) {
+    // Two 1/2 in adhesive anchors embedded 8 and 4 in, typed in either order, uncracked, f'c
+    // 4000, ca,min 4: the group's hef is its shallowest anchor's, 4 in (as its breakout takes it).
+    //   tau uncr 5.8 ksi: scr,Na = 20 x 0.5 x sqrt(5800 / 1450) = 20, at most 3 hef = 12 (24
+    //   at 8 in would leave 20);
+    //   tau k,max = 17 sqrt(4000 x 4) / (pi 0.5) = 17 x 126.49 / 1.5708 = 1368.9 psi (1935.9 at
+    //   8 in);
+    //   cac by the product's multiplier 2: 2 x 4 = 8 (16 at 8 in); computed in a thick member
+    //   with hef 4 <= 8 da = 4: 1.5 x 4 = 6 (at 8 in the deep form hef^2 / (48 da) + 1.33 hef).
+    for (const bool computedCac : {false, true})
+        for (const bool deepFirst : {true, false}) {
+            SCOPED_TRACE(std::string(computedCac ? "computed cac" : "multiplier") +
+                         (deepFirst ? ", the 8 in anchor first" : ", the 4 in anchor first"));
+            RunModel model(cvShape::Rectangular, 100, 100);
+            auto& product = bondedProduct(model);
+            product.UncrackedBondStrength = 5.8f;
+            product.ComputeCritEdgeDistCac = computedCac;
+            postInstalledAnchor(model, 1, -3, 0, deepFirst ? 8 : 4,
+                                cvAnchorType::PostInstalledBonded);
+            postInstalledAnchor(model, 2, 3, 0, deepFirst ? 4 : 8,
+                                cvAnchorType::PostInstalledBonded);
+            setEdges(model.group(), 4);
+            model.group().IsConcreteUncracked = true;
+            AnchorGroupTensionRun(model.group()).ComputeBondedAnchorParameters();
+            EXPECT_TRUE(withinHalfPercent(product.CriticalBondedAnchorSpacing, 12));
+            EXPECT_TRUE(withinHalfPercent(product.TensionMaxBondStress, 1368.9));
+            EXPECT_TRUE(withinHalfPercent(product.CritEdgeDistanceCac, computedCac ? 6 : 8));
+        }
 }
 
 TEST(TensionFactors, BondStrengthPerAnchor) {

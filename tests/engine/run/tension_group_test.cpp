@@ -354,24 +354,26 @@ TEST(GroupTension, SideFaceBlowoutInAnOctagonalColumnNeverPassesTheAnchorsAlone)
     // An octagonal column 18.25 across flats, f'c 5000, uncracked; 7/8 in headed bolts (Abrg
     // 1.188), hef 9.75, on a ring of radius 7.375: each 9.125 - 7.375 = 1.75 in from the edge,
     // below 0.4 hef = 3.9. Nsb = 160 x 1.75 x sqrt(1.188) x sqrt(5000) = 280 x 1.089954 x
-    // 70.7107 = 21.580 kips without the corner factor; ca2 = 1.75 gives (1 + 1) / 4 = 0.5 and
-    // 10.790 of each anchor standing alone. 6 ca1 = 10.5.
+    // 70.7107 = 21.580 kips without the corner factor. Square to c, along the tangent of the
+    // circle the flats touch, the edge stands ca2 = sqrt(1.75 x (18.25 - 1.75)) = 5.374 away
+    // either way, not under 3c = 5.25: no corner factor, 21.580 of each anchor standing alone
+    // (it took ca2 = 1.75, the corner factor (1 + 1) / 4 = 0.5 and 10.790). 6 ca1 = 10.5.
     struct Case {
         const char* what;
         std::vector<double> degrees;
         float expected;
     };
     const Case cases[] = {
-        // 120 degrees apart, 2 x 7.375 x sin 60 = 12.774 in: each alone, 3 x 10.790 = 32.370
-        // (before: 10.790, one anchor's).
-        {"three alone", {45, 165, 285}, 32.370f},
-        // Two of them: 2 x 10.790 = 21.580 (before: the group formula with the spread along Z,
-        // (1 + 3.306 / 10.5) x 21.580 = 28.375, +31 %).
-        {"two alone", {45, 165}, 21.580f},
+        // 120 degrees apart, 2 x 7.375 x sin 60 = 12.774 in: each alone, 3 x 21.580 = 64.740
+        // (before: one anchor's).
+        {"three alone", {45, 165, 285}, 64.740f},
+        // Two of them: 2 x 21.580 = 43.160 (before: the group formula with the spread along Z,
+        // (1 + 3.306 / 10.5) x 21.580 = 28.375).
+        {"two alone", {45, 165}, 43.160f},
         // 30 degrees apart, 2 x 7.375 x sin 15 = 3.8175 in: together, (1 + 3.8175 / 10.5) x
-        // 21.580 = 29.426, held at the two alone, 21.580 (before: 25.503 with the spread along
+        // 21.580 = 29.426, under the two alone, 43.160 (before: 25.503 with the spread along
         // Z, 1.909).
-        {"two together", {45, 75}, 21.580f},
+        {"two together", {45, 75}, 29.426f},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -395,6 +397,62 @@ TEST(GroupTension, SideFaceBlowoutInAnOctagonalColumnNeverPassesTheAnchorsAlone)
                                       k.expected))
             << groupCapacity(model, 1).TensileConcSideFaceBlowoutStrength;
     }
+}
+
+TEST(GroupTension, SideFaceBlowoutOfARoundMemberTakesCa2SquareToC) {
+    // 3/4 in headed bolts (Abrg 0.5), hef 6, at (-8, 6) and (8, 6) in a round pedestal 24 across,
+    // and in an octagonal one 24 across flats (the circle its faces touch the same): c = 12 -
+    // sqrt(8^2 + 6^2) = 2, below 0.4 hef = 2.4. Square to c, along the circle's tangent, the
+    // edge stands sqrt(12^2 - 10^2) = sqrt(2 x (24 - 2)) = 6.633 away either way, not under 3c =
+    // 6: no corner factor (it took ca2 = 2.00, none of the member's distances, and halved Nsb).
+    // Nsb = 160 x 2 x sqrt(0.5) x sqrt(4000) / 1000 = 14.311 kips each; 16 apart, not under 6c =
+    // 12, each stands alone, its 0.8 kips of the 1.6: the group's 14.311 x 1.6 / 0.8 = 28.622.
+    for (const cvShape member : {cvShape::Circular, cvShape::Octagonal}) {
+        SCOPED_TRACE(member == cvShape::Circular ? "round" : "octagonal");
+        RunModel model(member, 24, 24);
+        model.group().PatternShape = cvShape::Other;
+        model.group().NumAnchorsX = 2;
+        model.anchor(1, -8, 6, 6);
+        model.anchor(2, 8, 6, 6);
+        model.combination(1, -1.6f);
+        runTension(model);
+        for (std::int16_t id : {1, 2}) {
+            const cAnchor& a = *model.group().Item(id);
+            EXPECT_TRUE(withinHalfPercent(a.SideFaceEdgeDistance(), 2)) << id;
+            EXPECT_TRUE(withinHalfPercent(a.SideFacePerpendicularEdgeDistance(), 6.633)) << id;
+            EXPECT_EQ(a.C2CRatioForSideFaceBlowout(), 1) << id;
+            EXPECT_TRUE(withinHalfPercent(a.Capacity->TensileConcSideFaceBlowoutStrength, 14.311))
+                << id;
+        }
+        const SideFaceBlowoutCheck& check = groupCapacity(model, 1).SideFace;
+        EXPECT_EQ(check.Edge, SideFaceEdge::Round);
+        EXPECT_TRUE(withinHalfPercent(check.EdgeDistance, 2));
+        EXPECT_TRUE(withinHalfPercent(check.PerpendicularEdgeDistance, 6.633));
+        EXPECT_EQ(check.CornerFactor, 1);
+        EXPECT_TRUE(withinHalfPercent(check.Strength, 14.311));
+        EXPECT_TRUE(
+            withinHalfPercent(groupCapacity(model, 1).TensileConcSideFaceBlowoutStrength, 28.622));
+    }
+    // Four of them on a 20 in circle in the octagon: c = 12 - 10 = 2 to the circle its flats
+    // touch, as each anchor's own lines take it (the group's read 12.36 - 10 = 2.36, to the
+    // circle of the octagon's area, which passes the flats), ca2 = 6.633 as above: 14.311 each,
+    // 2 x 10 x sin 45 = 14.142 apart, not under 12: alone, the group's 4 x 14.311 = 57.244.
+    RunModel model(cvShape::Octagonal, 24, 24);
+    model.group().PatternShape = cvShape::Circular;
+    model.group().NumAnchorsX = model.group().NumAnchorsZ = 4;
+    model.geometry().BoltCircleDiameter = 20;
+    model.anchor(1, 10, 0, 6);
+    model.anchor(2, 0, 10, 6);
+    model.anchor(3, -10, 0, 6);
+    model.anchor(4, 0, -10, 6);
+    model.combination(1, -1.6f);
+    runTension(model);
+    const SideFaceBlowoutCheck& check = groupCapacity(model, 1).SideFace;
+    EXPECT_TRUE(withinHalfPercent(check.EdgeDistance, 2));
+    EXPECT_TRUE(withinHalfPercent(check.PerpendicularEdgeDistance, 6.633));
+    EXPECT_TRUE(withinHalfPercent(check.Strength, 14.311));
+    EXPECT_TRUE(
+        withinHalfPercent(groupCapacity(model, 1).TensileConcSideFaceBlowoutStrength, 57.244));
 }
 
 TEST(GroupTension, SideFaceBlowoutOfARingOfBoltsCloseTogether) {
@@ -621,6 +679,127 @@ TEST(GroupTension, BondedGroup) {
     EXPECT_FLOAT_EQ(bond.Item(1)->TensileGroupBreakOutArea, 140);
     EXPECT_FLOAT_EQ(bond.Item(1)->TensileGroupBreakoutStrength, gc.TensilePullOutStrength);
     EXPECT_FLOAT_EQ(model.main.PostInstalledAnchorProperties()->TensionGroupBondStrengthArea, 140);
+}
+
+namespace {
+
+// 1/2 in adhesive anchors of a sample product (tau cr 0.75 ksi, tau uncr 1.65 ksi, kc 17, cac 2
+// hef) at the points given with their embedments, in a 48 x 48 x 24 in footing of f'c 5000,
+// cracked, category 1; one combination of 1.6 x 3 = 4.8 kips of tension.
+struct BondedAnchor {
+    float x, z, hef;
+};
+void runSampleAdhesive(RunModel& model, const std::vector<BondedAnchor>& anchors) {
+    model.geometry().setWidth(48);
+    model.geometry().setLength(48);
+    model.geometry().Height = 24;
+    model.main.Concrete()->CompressiveStrength = 5000;
+    auto& product = bondedProduct(model);
+    product.PullOutStrength = 0.75f;
+    product.UncrackedBondStrength = 1.65f;
+    model.group().PatternShape = cvShape::Other;
+    model.group().NumAnchorsX = static_cast<std::int16_t>(anchors.size());
+    model.group().NumAnchorsZ = 1;
+    model.group().setPostInstallCategory(1);
+    model.main.StrengthReductionFactors()->SpecificAnchorType = cvAnchorType::PostInstalledBonded;
+    std::int16_t id = 0;
+    for (const BondedAnchor& a : anchors)
+        postInstalledAnchor(model, ++id, a.x, a.z, a.hef, cvAnchorType::PostInstalledBonded);
+    model.combination(1, -4.8f);
+    runTension(model);
+}
+
+} // namespace
+
+TEST(GroupTension, BondedSpacingIsTheAnchorsOwnAndMovesWithThem) {
+    // Three anchors at (-4, 2), (4, 2) and (0, -5), hef 6, and the same with anchor 1 at Z
+    // 2.005 (D.5.5.1 with psi g,Na):
+    //   scr,Na = 20 x 0.5 x sqrt(1650 / 1450) = 10.667, ccr,Na = 5.334, ANao = 113.79;
+    //   ANa: the squares of anchors 1 and 2 (8 + 10.667) x 10.667 = 199.12, anchor 3's 113.79,
+    //   less its overlap with them 10.667 x (0.334 + 3.334) = 39.11: 273.80 (273.84 moved);
+    //   Nao = 0.75 x 3.14159 x 0.5 x 6 = 7.0686;
+    //   tau k,max = 17 sqrt(5000 x 6) / (pi 0.5) = 1874.5 psi, psi g,Na0 = sqrt 3 - (sqrt 3 - 1)
+    //   (750 / 1874.5)^1.5 = 1.5468;
+    //   s: 1 to 2 is 8.000 apart, 1 and 2 to 3 sqrt(4^2 + 7^2) = 8.062; the longest step of the
+    //   chain joining them, 8.062, whichever way anchor 1 moves (8.062 and 8.067 from it moved);
+    //   psi g,Na = 1.5468 + sqrt(8.062 / 10.667)(1 - 1.5468) = 1.0714;
+    //   Nag = 273.80 / 113.79 x 1.0714 x 7.0686 = 18.223 (18.225 moved); phi 0.55 x 0.45 =
+    //   0.2475: 4.510, ratio 4.8 / 4.510 = 1.064, No Good either way.
+    // Before, s was the larger of the rows' least spacings: 7 (the Z rows 2 and -5), then 4 (the
+    // X strips at -4 and 0) once anchor 1 left its row: Nag 18.774, ratio 1.033, and 20.616,
+    // ratio 0.941, OK.
+    for (const float z1 : {2.0f, 2.005f}) {
+        SCOPED_TRACE(z1 == 2 ? "as typed" : "anchor 1 at Z 2.005");
+        RunModel model(cvShape::Rectangular, 48, 48);
+        runSampleAdhesive(model, {{-4, z1, 6}, {4, 2, 6}, {0, -5, 6}});
+        const BondGroupFactor f = model.fields().CombBondGroup[1];
+        EXPECT_EQ(f.anchors, 3);
+        EXPECT_NEAR(f.spacing, 8.062, 0.0005);
+        EXPECT_NEAR(f.factor, 1.0714, 0.0001);
+        const cAnchorCapacity& gc = groupCapacity(model, 1);
+        EXPECT_NEAR(gc.TensilePullOutStrength, z1 == 2 ? 18.223 : 18.225, 0.002);
+        EXPECT_EQ(gc.GovernTensileConcStrength, "PULLOUT");
+        EXPECT_NEAR(4.8 / gc.GovernTensileCapacity, 1.064, 0.001);
+    }
+}
+
+TEST(GroupTension, BondedGroupTakesItsShallowestAnchorsEmbedmentWhicheverIsTypedFirst) {
+    // Two anchors 6 apart along X, hef 8 and 4, in either order: the bond's tau k,max is of the
+    // group's hef, its shallowest anchor's 4 (as its breakout's), each anchor's Nao of its own.
+    //   scr,Na = 10.667 (below 3 hef = 12), ANa = (6 + 10.667) x 10.667 = 177.80, ANao =
+    //   113.79;
+    //   Nao = 0.75 x 3.14159 x 0.5 x 8 = 9.4248 and x 4 = 4.7124, their mean 7.0686;
+    //   tau k,max = 17 sqrt(5000 x 4) / (pi 0.5) = 1530.5 psi: psi g,Na0 = sqrt 2 - (sqrt 2 - 1)
+    //   (750 / 1530.5)^1.5 = 1.27213, psi g,Na = 1.27213 + sqrt(6 / 10.667)(1 - 1.27213) =
+    //   1.06804;
+    //   Nag = 177.80 / 113.79 x 1.06804 x 7.0686 = 11.796.
+    // Before, anchor 1's hef: 11.955 with the 8 in anchor first (tau k,max 2164.5 psi).
+    for (const bool deepFirst : {true, false}) {
+        SCOPED_TRACE(deepFirst ? "the 8 in anchor first" : "the 4 in anchor first");
+        RunModel model(cvShape::Rectangular, 48, 48);
+        runSampleAdhesive(model,
+                          {{-3, 0, deepFirst ? 8.0f : 4.0f}, {3, 0, deepFirst ? 4.0f : 8.0f}});
+        EXPECT_NEAR(model.main.PostInstalledAnchorProperties()->TensionMaxBondStress, 1530.5, 0.2);
+        EXPECT_NEAR(model.fields().CombBondGroup[1].factor, 1.06804, 0.00005);
+        EXPECT_NEAR(groupCapacity(model, 1).TensilePullOutStrength, 11.796, 0.002);
+    }
+}
+
+TEST(GroupTension, MixedEmbedmentsTakeTheGroupsSplittingFactor) {
+    // A 2 x 2 of 1/2 in wedge anchors 8 apart, 6 in from the -X and +Z faces of a 48 x 48 in
+    // footing (X -18 and -10, Z 10 and 18), ACI 318-05, uncracked, the product's cac 10 in;
+    // anchor 4 (or, typed in the other order, anchor 1) embedded 6 in, the others 4; 10 kips of
+    // tension, every anchor in tension, no eccentricity.
+    //   The group's hef is its shallowest anchors' 4 (no D.5.2.3: no edge within 1.5 hef = 6);
+    //   ANc = (6 + 8 + 6)^2 = 400, ANco = 9 x 4^2 = 144; ca,min 6: psi ed,N = 0.7 + 0.3 x 6 / 6
+    //   = 1; psi c,N 1; psi cp,N of the group's hef = max(6, 1.5 x 4) / 10 = 0.600 (D.5.2.7);
+    //   Nb = 17 x sqrt(4000) x 4^1.5 = 8.601 kips (D.5.2.2);
+    //   Ncbg = 400 / 144 x 0.600 x 8.601 = 14.336 kips.
+    // Each anchor keeps its own factor: max(6, 9) / 10 = 0.900 at 6 in. Before, the group took
+    // the mean of the anchors' own, (3 x 0.600 + 0.900) / 4 = 0.675, and Ncbg 16.128.
+    for (const bool deepFirst : {false, true}) {
+        SCOPED_TRACE(deepFirst ? "the deep anchor first" : "the deep anchor last");
+        RunModel model(cvShape::Rectangular, 48, 48, kAci318Edition2005);
+        model.main.PostInstalledAnchorProperties()->CritEdgeDistanceCac = 10;
+        model.group().IsConcreteUncracked = true;
+        model.group().NumAnchorsX = 2;
+        model.group().NumAnchorsZ = 2;
+        const float at[][2] = {{-18, 10}, {-10, 10}, {-18, 18}, {-10, 18}};
+        for (std::int16_t id = 1; id <= 4; ++id) {
+            const bool deep = id == (deepFirst ? 1 : 4);
+            postInstalledAnchor(model, id, at[id - 1][0], at[id - 1][1], deep ? 6.0f : 4.0f,
+                                cvAnchorType::PostInstalledMechanical);
+        }
+        model.combination(1, -10);
+        runTension(model);
+        EXPECT_FLOAT_EQ(model.group().EffEmbedmentDepthUsed(), 4);
+        EXPECT_NEAR(model.group().GroupPsiCp(), 0.600, 0.0005);
+        EXPECT_NEAR(groupCapacity(model, 1).TensileConcBreakOutStrength, 14.336, 0.003);
+        for (std::int16_t id = 1; id <= 4; ++id)
+            EXPECT_NEAR(model.group().Item(id)->PsiCp, id == (deepFirst ? 1 : 4) ? 0.900 : 0.600,
+                        0.0005)
+                << "anchor " << id;
+    }
 }
 
 TEST(GroupTension, SeismicBondStressOfTheProductOrItsCrackedOneReduced) {

@@ -116,7 +116,7 @@ TEST(Combos, ATypedStartOfAListedValueStaysAsTyped) {
         testsupport::typeInto(*box, QString::fromStdString(c.typed));
         EXPECT_EQ(box->Text(), c.typed);
         EXPECT_EQ(box->SelLength(), 0) << "nothing offered after the caret";
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        testsupport::keyToFocus(Qt::Key_Tab);
         EXPECT_TRUE(next->hasFocus());
         EXPECT_EQ(box->Text(), c.typed);
         EXPECT_EQ(box->ListIndex(), -1);

@@ -186,8 +186,8 @@ TEST(Dialogs, QtMessageBoxShowsALongPathWholeAndCopiesTheTextAsGiven) {
         EXPECT_NE(QApplication::focusWidget(), message);
         QTest::mouseClick(message->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
         ASSERT_EQ(QApplication::focusWidget(), message);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+        testsupport::keyToFocus(Qt::Key_A, Qt::ControlModifier);
+        testsupport::keyToFocus(Qt::Key_C, Qt::ControlModifier);
         copied = QApplication::clipboard()->text().toStdString();
         box->button(QMessageBox::Ok)->click();
     });

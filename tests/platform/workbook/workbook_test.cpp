@@ -1,5 +1,6 @@
 // The spreadsheet model: values and their conversion, displayed text under number formats, fonts
-// and character runs, borders, sheets, ranges, positions, page set-up limits and start failure.
+// and character runs, borders, sheets, ranges, positions, page set-up limits, start failure, and
+// what a start clears of saves cut off.
 
 #include "platform/workbook/workbook.h"
 
@@ -9,9 +10,16 @@
 
 #include <testsupport.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -454,6 +462,44 @@ TEST(WorkbookStart, CreatingTheApplicationCanFail) {
     setWorkbookServices(services);
     EXPECT_EQ(errorNumberOf([] { SpreadsheetApp::create(); }), SpreadsheetCannotStart);
     setWorkbookServices({});
+}
+
+// Saves cut off (the program killed as it saved) left their temporaries, and an earlier version's
+// empty workbook beside one. A start removes both; it keeps a save under way in another process
+// (its temporary held locked), a whole workbook beside a temporary, and every other file.
+TEST(WorkbookStart, AStartClearsWhatSavesCutOffLeft) {
+    namespace fs = std::filesystem;
+    setWorkbookServices({});
+    const fs::path folder = workbookFolder();
+    fs::create_directories(folder);
+    const auto put = [&](const std::string& name, const std::string& bytes) {
+        std::ofstream(folder / name, std::ios::binary) << bytes;
+    };
+    put(".Kelvarin Report 2024-05-02 10.00.00.xlsx.part", "PK cut off");
+    put("Kelvarin Report 2024-05-02 10.00.00.xlsx", "");
+    put(".Anchor Forces 2024-05-02 10.00.01.xlsx.part", "PK cut off");
+    put(".Kelvarin Report 2024-05-02 10.00.02.xlsx.part", "PK being written");
+    put("Kelvarin Report 2024-05-02 10.00.02.xlsx", "");
+    put(".Kelvarin Report 2024-05-02 10.00.03.xlsx.part", "PK cut off");
+    put("Kelvarin Report 2024-05-02 10.00.03.xlsx", "PK a whole workbook");
+    put("notes.xlsx.part", "the person's own");
+    put("empty.xlsx", "");
+    // Another process's save under way: an open file of its own, locked.
+    const int underWay =
+        ::open((folder / ".Kelvarin Report 2024-05-02 10.00.02.xlsx.part").c_str(), O_RDONLY);
+    ASSERT_GE(underWay, 0);
+    ASSERT_EQ(::flock(underWay, LOCK_EX), 0);
+
+    removeStaleWorkbookSaves();
+    ::close(underWay);
+
+    std::set<std::string> left;
+    for (const auto& entry : fs::directory_iterator(folder))
+        left.insert(entry.path().filename().string());
+    EXPECT_EQ(left, (std::set<std::string>{".Kelvarin Report 2024-05-02 10.00.02.xlsx.part",
+                                           "Kelvarin Report 2024-05-02 10.00.02.xlsx",
+                                           "Kelvarin Report 2024-05-02 10.00.03.xlsx",
+                                           "notes.xlsx.part", "empty.xlsx"}));
 }
 
 TEST(WorkbookStart, BadInputIsRefusedAndChangesNothing) {

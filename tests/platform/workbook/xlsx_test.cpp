@@ -1,6 +1,7 @@
 // The saved .xlsx file, read back from its own XML: values, number formats, rich text with a
 // subscript and a Greek letter, booleans, borders, page set-up, page breaks, pictures, texts that
-// stay texts, and the save when a writer releases the workbook early.
+// stay texts, the save when a writer releases the workbook early, and a large workbook saved
+// beside its caller with nothing under its name until it is whole.
 
 #include "platform/workbook/workbook.h"
 
@@ -15,7 +16,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -314,6 +317,62 @@ TEST_F(SavedWorkbook, EarlyReleaseStillSavesWhatWasWritten) {
     for (const auto& entry : fs::directory_iterator(opened.front().parent_path()))
         files += entry.path().extension() == ".xlsx";
     EXPECT_EQ(files, 2);
+}
+
+// A workbook of 18,000 cells saved beside the caller: while it is written the folder holds its
+// temporary alone, nothing under its name (a program killed then leaves no empty workbook under
+// the report's name); the caller is told the share done, on its own thread, never going back, to
+// the end; then the workbook is handed over whole.
+TEST_F(SavedWorkbook, ALargeWorkbookIsSavedBesideTheCallerWithNothingUnderItsNameUntilWhole) {
+    constexpr int rows = 2000;
+    auto app = SpreadsheetApp::create();
+    app->Visible = true;
+    Worksheet sheet = app->Workbooks().Add().ActiveSheet();
+    sheet.setName("Kelvarin Report");
+    CellArray values(rows, 9);
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 1; c <= 9; ++c)
+            values(r, c) = r * 10 + c;
+    sheet.Range("A1").Resize(rows, 9).setValue(values);
+    const fs::path folder = workbookFolder();
+    const std::thread::id caller = std::this_thread::get_id();
+    std::vector<double> told;
+    bool elsewhere = false;
+    std::set<std::string> whileWritten;
+    std::vector<std::uintmax_t> sizesUnderItsName;
+    const auto failures = app->Save([&](double done) {
+        told.push_back(done);
+        elsewhere = elsewhere || std::this_thread::get_id() != caller;
+        if (done == 1)
+            return;
+        std::error_code gone;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            whileWritten.insert(entry.path().filename().string());
+            if (entry.path().extension() == ".xlsx")
+                sizesUnderItsName.push_back(fs::file_size(entry.path(), gone));
+        }
+    });
+    EXPECT_TRUE(failures.empty());
+    ASSERT_EQ(opened.size(), 1u);
+    ASSERT_FALSE(told.empty());
+    EXPECT_LT(told.front(), 1.0) << "told while the workbook was written";
+    EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+    EXPECT_EQ(told.back(), 1.0);
+    EXPECT_FALSE(elsewhere);
+    // Written under its temporary name; under its own name, if at all, only whole (the folder
+    // may be read as the save ends).
+    const std::string name = opened.front().filename().string();
+    whileWritten.erase(name);
+    EXPECT_EQ(whileWritten, std::set<std::string>{"." + name + ".part"});
+    for (const std::uintmax_t size : sizesUnderItsName)
+        EXPECT_EQ(size, fs::file_size(opened.front()));
+    EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(folder), fs::directory_iterator()),
+              std::vector<fs::path>{opened.front()});
+    const xlsxtest::SavedSheet saved(opened.front());
+    EXPECT_EQ(saved.text("I2000"), "20009");
+    // Saved and closed: the application's end saves nothing more.
+    app.reset();
+    EXPECT_EQ(opened.size(), 1u);
 }
 
 TEST_F(SavedWorkbook, StandardFontIsTheFilesDefaultFont) {

@@ -40,6 +40,20 @@ protected:
         runUnder(c, code, edit);
         return writeSection(&clsExcelReport::WriteGroupBasis);
     }
+    // Writes the connection into the project, lets edit change what it holds as a person would
+    // type it, runs it, and writes the section at row 100 under the edition.
+    Row writeTyped(const resultfixtures::Connection& c, const std::string& code,
+                   const std::function<void()>& edit) {
+        resultfixtures::writeProject(c);
+        edit();
+        EXPECT_TRUE(kelvarin::design::RunDesign());
+        w.Pier = kelvarin::design::DesignEngine();
+        w.DesignCode = code;
+        w.SetNotation();
+        w.SetPsiLabels();
+        w.SetEquationReferences();
+        return writeSection(&clsExcelReport::WriteGroupBasis);
+    }
     // The row of the first cell of the column at or below from that shows text.
     int rowOf(const char* column, const std::string& text, int from = 100) {
         for (int r = from; r < from + 80; ++r)
@@ -164,10 +178,52 @@ TEST_F(GroupBasis, ACombinationWithoutTensionSaysItsAnchorsResistTension) {
     const int bond = rowOf("B", "Bond Strength");
     ASSERT_GT(bond, 0);
     EXPECT_GT(rowOf("C", "n = Number of anchors resisting tension = ", bond), 0);
-    EXPECT_GT(rowOf("C", "s = Spacing of the anchors resisting tension = ", bond), 0);
+    EXPECT_GT(rowOf("C", "s = Spacing, longest gap of the resisting anchors = ", bond), 0);
     for (int row = 100; row <= end; ++row)
         EXPECT_EQ(shown("C" + std::to_string(row)).find("anchors in tension"), std::string::npos)
             << "C" << row << " " << shown("C" + std::to_string(row));
+}
+
+TEST_F(GroupBasis, AGroupOfMixedEmbedmentsNamesItsHefAndNb) {
+    // A 2 x 2 of wedge anchors 8 in apart, 6 in from the -X and +Z faces of a 48 x 48 x 12 in
+    // footing (X -18 and -10, Z 10 and 18), ACI 318-05, uncracked, the product's cac 10 in;
+    // anchor 4 embedded 6 in, anchors 1 to 3 4 in; 6.4 kips of tension. The group's breakout
+    // takes the hef of its shallowest anchors 1 to 3 (D.5.2.1, D.5.2.2), named above Ano with
+    // the Nb it takes: Ano = 9 x 4^2 = 144 and, with the product's kc 21, Nb = 21 sqrt(4000)
+    // 4^1.5 = 21 x 63.246 x 8 = 10,625 lb (anchor 4's own, 21 x 63.246 x 14.697 = 19,520 lb,
+    // stands in the individual lines); psi cp,N
+    // = max(ca,min, 1.5 hef)/cac = max(6, 6)/10 = 0.60 of that hef (D.5.2.7), and no other hef
+    // above it.
+    resultfixtures::Connection c = resultfixtures::mechanical();
+    c.pattern = 2;
+    c.anchors = {{-18, 10}, {-10, 10}, {-18, 18}, {-10, 18}};
+    c.width = c.length = 48;
+    c.height = 12;
+    c.embedment = 4;
+    c.edition = 2005;
+    c.concreteCondition = 1;
+    c.combinations = {{"1.2D + 1.6L", -6.4f, 0}};
+    const Row end = writeTyped(c, "ACI 318 - 2005", [] {
+        kelvarin::projectData().PostInstalledAnchorData->CritEdgeDistanceCac = 10;
+        kelvarin::projectData().AnchorData.Anchors[4].Embedment = 6;
+    });
+    const int breakout = rowOf("B", "Concrete Breakout Strength");
+    expectCells(
+        {{"C" + std::to_string(breakout + 2),
+          "hef = Of the group, its shallowest anchors 1 to 3 = "},
+         {"G" + std::to_string(breakout + 2), "4.00"},
+         {"C" + std::to_string(breakout + 3), "Nb = Basic breakout strength at the group's hef = "},
+         {"G" + std::to_string(breakout + 3), formatted(10.625)},
+         {"C" + std::to_string(breakout + 4), "Ano = 9*(hef^2) = "},
+         {"G" + std::to_string(breakout + 4), "144.00"}});
+    const int psiCp = rowOf("C", "Ycp,N", breakout);
+    ASSERT_GT(psiCp, 0);
+    expectCells({{"D" + std::to_string(psiCp), " max(Ca,min, 1.5hef)/cac <= 1"},
+                 {"G" + std::to_string(psiCp), "0.60"}});
+    for (int row = breakout; row < psiCp; ++row)
+        EXPECT_NE(shown("C" + std::to_string(row)).rfind("hef = Embedment", 0), 0u) << row;
+    const std::vector<std::string> cut = reporttest::cutTexts(*sheet, 100, end);
+    EXPECT_TRUE(cut.empty()) << ::testing::PrintToString(cut);
 }
 
 TEST_F(GroupBasis, AMostStressedAnchorOfTwoDigitsKeepsItsCaptionWhole) {
@@ -195,15 +251,8 @@ TEST_F(GroupBasis, TheBondGroupFactorIsNeverPrintedBelowOne) {
     // 1.00, and psi g,Na = 1.00 + (s/Scr)^0.5 (1 - 1.00) = 1.00 as the run took it.
     resultfixtures::Connection c = resultfixtures::bonded();
     c.combinations = {{"1.2D + 1.6L", -12, 2}};
-    resultfixtures::writeProject(c);
-    kelvarin::projectData().PostInstalledAnchorData->PullOutStrength = 1.3f;
-    ASSERT_TRUE(kelvarin::design::RunDesign());
-    w.Pier = kelvarin::design::DesignEngine();
-    w.DesignCode = "ACI 318 - 2008";
-    w.SetNotation();
-    w.SetPsiLabels();
-    w.SetEquationReferences();
-    writeSection(&clsExcelReport::WriteGroupBasis);
+    writeTyped(c, "ACI 318 - 2008",
+               [] { kelvarin::projectData().PostInstalledAnchorData->PullOutStrength = 1.3f; });
     const grendolt::Main& main = resultfixtures::engine();
     EXPECT_NEAR(main.PostInstalledAnchorProperties()->TensionMaxBondStress, 1117.75, 0.5);
     const int base = rowOf("C", "Yg,Na0");
@@ -239,7 +288,10 @@ TEST_F(GroupBasis, ShearBlocksOfAGridUnder2008) {
         {"G132", "12.50"},
         {"I132", "(D-19) / (D-20)"},
         {"B134", "Concrete Breakout Strength"},
-        {"C135", "Governing Direction"},
+        // Named by the governing strip: the back row toward +X (X = -3, 15 in from the face;
+        // Vcbg 14.76 for the whole shear against the front row's 12.55 for half of it), of
+        // anchors 1 and 3, its ca1 measured from anchor 1 as from 3.
+        {"C135", "Governing Direction, the strip of anchor 1 toward X"},
         {"G135", breakout.ControllingShearDirection},
         {at("C", 136 + shift), "Yec,V"},
         {at("I", 136 + shift), "(D-26)"},
@@ -449,7 +501,7 @@ TEST_F(GroupBasis, BondLinesByTheKindOfTheGoverningCombination) {
                      {at("C", 13), "n = Number of anchors in tension = "},
                      {at("C", 14), "Yg,Na0"},
                      {at("D", 14), " sqr(n) - (sqr(n) - 1)*(Tk/Tk,max)^1.5"},
-                     {at("C", 15), "s = Spacing of the anchors in tension = "},
+                     {at("C", 15), "s = Spacing, longest gap of neighbours in tension = "},
                      {at("C", 16), "Yg,Na"},
                      {at("D", 16), " Yg,Na0+min(s/Scr,1)^0.5*(1-Yg,Na0)>=1"},
                      {at("C", 17), "Nao = Tk*pi*da*hef = "},

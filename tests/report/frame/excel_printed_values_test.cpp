@@ -14,7 +14,8 @@
 // whose psi cp,N and psi p,Na take cac, a bonded group with its middle anchors out of tension, a
 // row whose edge anchor is shallower than the others, a cast-in and a bonded group that moments
 // about both axes leave partly in tension, a cast-in and a bonded bolt circle under moments,
-// wedge anchors of four embedments whose psi cp,N is the mean of each one's, a bonded circle in a
+// wedge anchors of four embedments whose psi cp,N is the group's, of its shallowest anchor's hef,
+// the group's hef and Nb named above Ano where the embedments differ, a bonded circle in a
 // thin footing whose psi ed,V takes the side distance printed above it)
 // recomputed from the page under the names its lines use, Scr, psi ed,Na and psi g,Na among
 // them, the pryout of bonded groups whatever the governing combination's tension (a group
@@ -25,8 +26,11 @@
 // edge and pryout; every cell of a combination not carried read for the anchors resisting
 // tension alone; of anchors of two embedments and its mirror image, each anchor's own breakout,
 // bond and pryout of its own hef, every cell of the individual table the last line of the block
-// named for its row, and every Vb line of both bases with the l of its anchor. The reports carry a long project name, which wraps in the header of every
-// page.
+// named for its row, and every Vb line of both bases with the l of its anchor; each anchor's
+// breakout parallel to an edge toward its own near face whichever way the shear across points;
+// the strips of the shear basis named by the anchor their ca1 is measured from, that ca1
+// recomputed from the anchor table and the member's size. The reports carry a long project
+// name, which wraps in the header of every page.
 
 #include "app/design/design_run.h"
 #include "app/design/run_results.h"
@@ -368,7 +372,12 @@ TEST_F(PrintedReport, ABoltCirclesAreaAndTensionRecomputeFromItsPrintedLines) {
     }
     // Eight bolts on an 18 in circle in a 96 in round pier, 36 deep, under 10 kips of tension
     // and 3.75 kip-ft about X and about Z: each bolt in tension has its own line, their sum the
-    // Nua the steel's factor Nua/Nua,i takes, and the most stressed the largest of them.
+    // Nua the steel's factor Nua/Nua,i takes, and the most stressed the largest of them. Each
+    // line names its part of the rule printed above the list and recomputes from it: N/n = 10 /
+    // 8 = 1.25, Mz = Mx = 3.75 x 12 = 45 kip-in., Tz = Tx = 4 x 45 / (8 x 18) = 1.25. Bolt k
+    // stands at (k - 1) x 45 degrees: Mz pulls the -X side (bolts 4, 5 and 6), Mx the -Z side
+    // (6, 7 and 8). Of one moment 1.25 + 1.25 = 2.50, of both (bolt 6) 1.25 + sqrt(1.25^2 +
+    // 1.25^2) = 3.018, of neither (1, 2 and 3) 1.25.
     testsupport::freshProgram();
     resultfixtures::Connection c;
     c.pattern = 1;
@@ -382,17 +391,50 @@ TEST_F(PrintedReport, ABoltCirclesAreaAndTensionRecomputeFromItsPrintedLines) {
     ASSERT_GT(tension, 0);
     const int nua = rowOf(s, "C", "Nua = Tension of the anchors in tension", tension);
     ASSERT_GT(nua, 0);
+    const int rule = rowOf(s, "C", "Each anchor's tension: N/n", nua);
+    ASSERT_EQ(rule, nua + 1);
+    const double n = valueBeside(s, "C", "n = Number of anchors of the circle = ", rule);
+    const double perAnchor = valueBeside(s, "C", "N/n = Axial load per anchor", rule);
+    const double d = valueBeside(s, "C", "D = Diameter of the bolt circle", rule);
+    const double tz = valueBeside(s, "C", "Tz = 4*Mz/(n*D)", rule);
+    const double tx = valueBeside(s, "C", "Tx = 4*Mx/(n*D)", rule);
+    EXPECT_EQ(n, 8);
+    EXPECT_NEAR(perAnchor, 1.25, 0.0005);
+    EXPECT_NEAR(tz, 1.25, 0.0005);
+    EXPECT_NEAR(tx, 1.25, 0.0005);
+    expectReproduced(tz, 4 * valueBeside(s, "C", "Mz = Moment about Z", rule) / (n * d),
+                     "Tz = 4 Mz / (n D)");
+    expectReproduced(tx, 4 * valueBeside(s, "C", "Mx = Moment about X", rule) / (n * d),
+                     "Tx = 4 Mx / (n D)");
+    const std::map<std::string, double> parts = {
+        {"N/n", perAnchor},
+        {"N/n + Tz", perAnchor + tz},
+        {"N/n + Tx", perAnchor + tx},
+        {"N/n + sqrt(Tz^2 + Tx^2)", perAnchor + std::hypot(tz, tx)}};
+    static const std::regex named(R"(^Nua,(\d+) = Tension of anchor \d+, (.+) = $)");
+    const double expected[] = {0, 1.25, 1.25, 1.25, 2.50, 2.50, 3.018, 2.50, 2.50};
     double sum = 0, largest = 0;
     int lines = 0;
-    for (int r = nua + 1; s.text(at("C", r)).rfind("Nua,", 0) == 0; ++r) {
+    int r = rule + 1;
+    while (s.text(at("C", r)).rfind("Nua,", 0) != 0 && r < rule + 12)
+        ++r;
+    for (; s.text(at("C", r)).rfind("Nua,", 0) == 0; ++r) {
         const std::string caption = s.text(at("C", r));
+        const double value = number(s, at("G", r));
         if (caption.find("the most stressed") != std::string::npos) {
-            EXPECT_NEAR(number(s, at("G", r)), largest, 0.0005) << caption;
+            EXPECT_NEAR(value, largest, 0.0005) << caption;
             continue;
         }
         ++lines;
-        sum += number(s, at("G", r));
-        largest = std::max(largest, number(s, at("G", r)));
+        sum += value;
+        largest = std::max(largest, value);
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(caption, m, named)) << caption;
+        ASSERT_EQ(parts.count(m[2].str()), 1u) << caption;
+        expectReproduced(value, parts.at(m[2].str()), caption);
+        const int id = std::stoi(m[1].str());
+        ASSERT_TRUE(id >= 1 && id <= 8) << caption;
+        EXPECT_NEAR(value, expected[id], 0.0005) << caption;
     }
     EXPECT_GE(lines, 2);
     expectReproduced(number(s, at("G", nua)), sum, "Nua = the sum of the anchors' tensions");
@@ -450,6 +492,7 @@ double expectPryoutReproduces(const xlsxtest::SavedSheet& s, const std::string& 
 struct AnchorRow {
     double diameter = 0, embedment = 0;
     bool tension = false;
+    double x = 0, z = 0; // from the member's centre
 };
 
 std::vector<AnchorRow> anchorTable(const xlsxtest::SavedSheet& s) {
@@ -458,8 +501,36 @@ std::vector<AnchorRow> anchorTable(const xlsxtest::SavedSheet& s) {
     EXPECT_GT(heading, 0);
     std::vector<AnchorRow> rows;
     for (int r = heading + 4; heading > 0 && !s.text(at("A", r)).empty(); ++r)
-        rows.push_back({number(s, at("D", r)), number(s, at("G", r)), s.text(at("H", r)) == "Y"});
+        rows.push_back({number(s, at("D", r)), number(s, at("G", r)), s.text(at("H", r)) == "Y",
+                        number(s, at("E", r)), number(s, at("F", r))});
     return rows;
+}
+
+// The distance from an anchor of the anchor table to a face ("X", "-X", "Z", "-Z") of a
+// rectangular member as the member's lines print it; none for another shape.
+std::optional<double> printedEdgeDistance(const xlsxtest::SavedSheet& s, long id,
+                                          const std::string& face) {
+    const int width = rowOf(s, "B", "Member Width");
+    const int length = rowOf(s, "B", "Member Length");
+    const std::vector<AnchorRow> anchors = anchorTable(s);
+    if (width == 0 || length == 0 || id < 1 || id > static_cast<long>(anchors.size()))
+        return std::nullopt;
+    const AnchorRow& a = anchors[static_cast<std::size_t>(id - 1)];
+    const bool alongX = face == "X" || face == "-X";
+    const double half = number(s, at("E", alongX ? width : length)) / 2;
+    const double along = alongX ? a.x : a.z;
+    return face.front() == '-' ? half + along : half - along;
+}
+
+// A strip as a line names it, "... the strip of anchor 3 toward -X[,]": its ca1 is that
+// anchor's distance to the face, or less where a narrow, thin member limits it (D.6.2.4).
+void expectNamedStripWithin(const xlsxtest::SavedSheet& s, const std::string& line, double ca1) {
+    static const std::regex named(R"(the strip of anchor (\d+) toward (-?[XZ]),?$)");
+    std::smatch m;
+    if (!std::regex_search(line, m, named))
+        return;
+    if (const auto distance = printedEdgeDistance(s, std::stol(m[1].str()), m[2].str()))
+        EXPECT_LE(ca1, *distance + 0.005) << line << ": ca1 beyond the anchor's distance";
 }
 
 // The value of the row in G, and the row's caption is the text given.
@@ -916,6 +987,7 @@ void expectParallelReproduces(const xlsxtest::SavedSheet& s, int from, const std
     // The strip's own ca1, from which its Avo and Vb (the le, do and lambda of the individual
     // lines, or the le of the strip's anchor printed above its Vb).
     const double ca1 = valueBeside(s, "D", "Effective edge distance of the strip", start);
+    expectNamedStripWithin(s, s.text(at("C", start)), ca1);
     expectReproduced(valueBeside(s, "C", "Avo = ", start), 4.5 * ca1 * ca1, "Avo = 4.5 ca1^2");
     std::optional<double> le;
     if (const int own = rowOf(s, "C", "l = Load bearing length", start);
@@ -994,12 +1066,22 @@ void expectGroupFactorReproduces(const xlsxtest::SavedSheet& s, int from, double
         "psi g,Na = psi g,Na0 + (s/Scr)^0.5 (1 - psi g,Na0)");
 }
 
+// The row of the group's own embedment, its shallowest anchor's, at or below from: of "the
+// anchors" where all are embedded alike, of "the shallowest" named where they differ; 0 where
+// none is printed.
+int groupEmbedmentRow(const xlsxtest::SavedSheet& s, int from) {
+    const int alike = rowOf(s, "C", "hef = Embedment of the anchors = ", from);
+    const int shallowest = rowOf(s, "C", "hef = Embedment of the shallowest, anchor", from);
+    return alike == 0 ? shallowest : shallowest == 0 ? alike : std::min(alike, shallowest);
+}
+
 // The bond block's Scr, psi p,Na and psi g,Na recomputed from the lines printed above them: the
-// uncracked bond stress (with the increase for the concrete's strength), da and hef of anchor 1
-// (its embedment printed where it is not the hef above), ca,min and cac, kc and f'c.
+// uncracked bond stress (with the increase for the concrete's strength), da of anchor 1 and the
+// group's hef, its shallowest anchor's (printed where it is not the hef above), ca,min and cac,
+// kc and f'c.
 void expectBondFactorsReproduce(const xlsxtest::SavedSheet& s, int tension, int bond,
                                 double hefUsed, double fc, double da) {
-    const int own = rowOf(s, "C", "hef = Embedment of anchor 1", bond);
+    const int own = groupEmbedmentRow(s, bond);
     const int scrRow = rowOf(s, "C", "Scr = ", bond);
     ASSERT_GT(scrRow, 0);
     const double hef = own > 0 && own < scrRow ? valueOfRow(s, own) : hefUsed;
@@ -1213,12 +1295,25 @@ void expectOwnBreakoutBlocksReproduce(
     EXPECT_LT(pryout, groupBasis);
 }
 
+// Of a round or octagonal member, the side-face blowout's Ca2 on the row given, square to c along
+// the tangent of the member's circle: sqrt(c (D - c)), D printed on the line above it. Returns
+// whether the block printed it so.
+bool expectRoundCa2Reproduces(const xlsxtest::SavedSheet& s, int ca2, double c,
+                              const std::string& what) {
+    if (s.text(at("C", ca2 - 1)).rfind("D = ", 0) != 0)
+        return false; // Ca2 to a face square to the edge
+    expectReproduced(valueOfRow(s, ca2), std::sqrt(c * (valueOfRow(s, ca2 - 1) - c)),
+                     "Ca2 = sqrt(c (D - c)) of " + what);
+    return true;
+}
+
 // The single-anchor side-face blowout blocks (D.5.4.1), each recomputed from its own lines: c,
-// Ca2, the corner factor (1 + Ca2/c)/4 where Ca2 < 3c, and Nsb = 160 c sqrt(Abrg) lambda sqrt(f'c)
-// times it, with Abrg, lambda and f'c printed above; where the table splits its rows, one block
-// for each row in tension, named for its anchors, whose last line is the table's value in that
-// row ("N/A" where side-face blowout does not concern them).
-void expectSideFaceBlocksReproduce(const xlsxtest::SavedSheet& s) {
+// Ca2 (of a round or octagonal member from c and D), the corner factor (1 + Ca2/c)/4 where Ca2 <
+// 3c, and Nsb = 160 c sqrt(Abrg) lambda sqrt(f'c) times it, with Abrg, lambda and f'c printed
+// above; where the table splits its rows, one block for each row in tension, named for its
+// anchors, whose last line is the table's value in that row ("N/A" where side-face blowout does
+// not concern them). Sets round, where given, where a block's Ca2 is a round member's.
+void expectSideFaceBlocksReproduce(const xlsxtest::SavedSheet& s, bool* round = nullptr) {
     const int individual = rowOf(s, "A", "BASIS - INDIVIDUAL");
     const int shear = rowOf(s, "A", "STRENGTH IN SHEAR", individual);
     ASSERT_GT(shear, individual);
@@ -1239,6 +1334,9 @@ void expectSideFaceBlocksReproduce(const xlsxtest::SavedSheet& s) {
             const double lambda = valueBeside(s, "D", "= Lightweight concrete factor", individual);
             const double c = valueBeside(s, "C", "c = ", b);
             const double ca2 = valueBeside(s, "C", "Ca2 = ", b);
+            if (expectRoundCa2Reproduces(s, rowOf(s, "C", "Ca2 = ", b), c, s.text(at("B", b))) &&
+                round)
+                *round = true;
             const double factor = valueBeside(s, "C", "Corner factor", b);
             expectReproduced(factor, ca2 < 3 * c ? (1 + ca2 / c) / 4 : 1.0,
                              "corner factor (1 + Ca2/c)/4 of " + s.text(at("B", b)));
@@ -1418,33 +1516,43 @@ void expectEveryBasisLineReproduces(const xlsxtest::SavedSheet& s, const grendol
         expectReproduced(valueOfRow(s, nsRow), anchorShare(nsText) * nsOne, nsText);
         expectReproduced(valueOfRow(s, nsRow), gt.TensileSteelStrength, "the steel table's Ns");
     }
-    const double ano = valueBeside(s, "C", "Ano = ", breakout);
+    const int anoRow = rowOf(s, "C", "Ano = ", breakout);
+    const double ano = valueOfRow(s, anoRow);
+    // Anchors of different embedments: the group's hef and Nb above Ano, of its shallowest
+    // anchors, named (the anchor table's least embedment), the smallest hef of the individual
+    // blocks and that block's Nb; Ano = 9 hef^2 (D-6) and Ncbg take them.
+    double groupNb = nb;
+    if (const int groupHef = rowOf(s, "C", "hef = Of the group, its shallowest ", breakout);
+        groupHef > 0 && groupHef < anoRow) {
+        const std::string caption = s.text(at("C", groupHef));
+        const auto from = caption.find("shallowest ") + 11;
+        const std::vector<int> named =
+            anchorIds(caption.substr(from, caption.rfind(" = ") - from) + ":");
+        double least = anchors.front().embedment;
+        for (const AnchorRow& a : anchors)
+            least = std::min(least, a.embedment);
+        std::vector<int> shallowest;
+        for (std::size_t i = 0; i < anchors.size(); ++i)
+            if (anchors[i].embedment == least)
+                shallowest.push_back(static_cast<int>(i + 1));
+        EXPECT_EQ(named, shallowest) << caption;
+        EXPECT_NEAR(valueOfRow(s, groupHef), hefUsed, 0.0005) << caption;
+        expectReproduced(ano, 9 * hefUsed * hefUsed, "Ano = 9 hef^2 of the group's hef");
+        groupNb = valueBeside(s, "C", "Nb = Basic breakout strength at the group's hef", breakout);
+        expectReproduced(groupNb, nb, "the group's Nb, its shallowest anchors' own");
+    } else {
+        for (const AnchorRow& a : anchors)
+            EXPECT_EQ(a.embedment, anchors.front().embedment)
+                << "anchors of different embedments name the group's hef";
+    }
     double psiN = valueBeside(s, "C", "An = ", breakout) / ano;
     for (const char* factor : {"\u03A8ec,N", "\u03A8ed,N", "\u03A8c,N", "\u03A8cp,N"})
         psiN *= valueBeside(s, "C", factor, breakout);
-    // psi cp,N from cac where its line gives the formula (D.5.2.7): ca,min, the anchors' hef
-    // where it is not the hef above, and cac printed above it.
+    // psi cp,N from cac where its line gives the formula (D.5.2.7): ca,min, the group's hef (its
+    // shallowest anchor's) where it is not the hef above, and cac printed above it.
     const int psiCp = labelRow(s, "C", "\u03A8cp,N", breakout);
-    if (s.text(at("D", psiCp)) == " \u03A3(max(Ca,min, 1.5hef)/cac <= 1)/n") {
-        // Each anchor's own of its embedment in the anchor table, their mean over the n anchors
-        // of the table; cac the line's, or 4 hef of each anchor where the line says so.
-        const double caMin = valueBeside(s, "C", "Ca,min = ", breakout);
-        const int cacRow = rowOf(s, "C", "cac = ", breakout);
-        ASSERT_GT(cacRow, 0);
-        ASSERT_LT(cacRow, psiCp);
-        const bool fourHef = s.text(at("C", cacRow)) == "cac = 4*hef of each anchor, the "
-                                                        "product giving none";
-        double sum = 0;
-        for (const AnchorRow& a : anchors) {
-            const double cac = fourHef ? 4 * a.embedment : valueOfRow(s, cacRow);
-            sum += std::min(1.0, std::max(caMin, 1.5 * a.embedment) / cac);
-        }
-        expectReproduced(valueOfRow(s, psiCp), sum / static_cast<double>(anchors.size()),
-                         "psi cp,N = the mean of max(ca,min, 1.5 hef)/cac of the anchors");
-        EXPECT_EQ(rowOf(s, "C", "hef = Embedment of ", breakout), 0)
-            << "no one anchor's hef where each takes its own";
-    } else if (s.text(at("D", psiCp)) == " max(Ca,min, 1.5hef)/cac <= 1") {
-        const int own = rowOf(s, "C", "hef = Embedment of ", breakout);
+    if (s.text(at("D", psiCp)) == " max(Ca,min, 1.5hef)/cac <= 1") {
+        const int own = groupEmbedmentRow(s, breakout);
         const double hef = own > 0 && own < psiCp ? valueOfRow(s, own) : hefUsed;
         expectReproduced(
             valueOfRow(s, psiCp),
@@ -1455,7 +1563,7 @@ void expectEveryBasisLineReproduces(const xlsxtest::SavedSheet& s, const grendol
     }
     const DesignLines b =
         readDesignLines(s, "Ncbg = ", "Ncbg", breakout, seismicBelow(s, "Ncbg = ", breakout));
-    expectReproduced(b.strength, b.phi * psiN * nb, "Ncbg = phi (An/Ano) Nb psi");
+    expectReproduced(b.strength, b.phi * psiN * groupNb, "Ncbg = phi (An/Ano) Nb psi");
     expectReproduced(b.group, b.strength * b.seismic, "Group Ncbg = Ncbg x seismic");
     expectReproduced(gt.GroupTensileConcBreakoutStrength, b.group, "the capacity table's Ncbg");
     if (const int pullout = rowOf(s, "B", "Concrete Pullout Strength", tension);
@@ -1558,6 +1666,9 @@ void expectEveryBasisLineReproduces(const xlsxtest::SavedSheet& s, const grendol
         stripLe = valueOfRow(s, own);
     else if (!circle)
         stripLe = hefUsed;
+    if (!circle)
+        expectNamedStripWithin(s, s.text(at("C", rowOf(s, "C", "Governing Direction", shear))),
+                               ca1);
     expectReproduced(v.avo, 4.5 * ca1 * ca1, "Avo = 4.5 ca1^2");
     expectReproduced(v.vb, vb(ca1, stripLe), "Vb = k (l/do)^0.2 sqrt(do) lambda sqrt(f'c) ca1^1.5");
     if (!circle)
@@ -2004,8 +2115,13 @@ TEST_P(EveryBasisLine, ReproducesWhereTheAnchorsDiffer) {
         ASSERT_GT(groupBearing, 0);
         EXPECT_LT(groupBearing, groupVb);
         EXPECT_EQ(s.text(at("G", groupBearing)), "3.25");
-        EXPECT_EQ(s.text(at("C", rowOf(s, "C", "hef = Embedment of", groupBasis))),
-                  "hef = Embedment of anchor 1 = ");
+        // The group's hef is its shallowest anchor's, anchor 3's 3.25 in, named above Ano;
+        // psi cp,N takes it (before, anchor 1's 4 in was printed above psi cp,N).
+        const int tension = rowOf(s, "A", "STRENGTH IN TENSION", groupBasis);
+        const int groupHef = rowOf(s, "C", "hef = ", tension);
+        EXPECT_EQ(s.text(at("C", groupHef)), "hef = Of the group, its shallowest anchor 3 = ");
+        EXPECT_EQ(s.text(at("G", groupHef)), "3.25");
+        EXPECT_EQ(rowOf(s, "C", "hef = Embedment of", groupBasis), 0);
     } else if (k == Case::UnequalTension) {
         // Steel and pullout on anchor 1 (ACI 318 D.4.1): Ns = Nsa x 8.0 / 4.8 = 19.372 x
         // 1.6667 = 32.287, Npn = 0.70 x 20.928 x 1.6667 = 24.416; the capacity tables name the
@@ -2089,17 +2205,19 @@ TEST_P(EveryBasisLine, ReproducesWhereTheAnchorsDiffer) {
         expectEccentricityPrinted(s, groupBasis, bonded ? 1.342 : 1.975, bonded ? 1.342 : 0,
                                   bonded ? 0.757 : 0.859);
     } else if (k == Case::MechanicalOfFourEmbedments) {
-        // Each anchor's Ncb takes psi cp,N of its own hef, max(ca,min, 1.5 hef)/cac (D.5.2.7)
-        // with ca,min 5 and cac 10: max(5, 6)/10 = 0.60 of the two at 4 in, max(5, 4.875)/10
-        // = 0.50 at 3.25 and max(5, 5.25)/10 = 0.525 at 3.5; Ncbg takes their mean, (0.60 +
-        // 0.50 + 0.60 + 0.525)/4 = 0.556, in the breakout and in the pryout lines alike
-        // (before, anchor 1's 0.60).
+        // The group's psi cp,N is of its own hef, its shallowest anchor 2's 3.25 in, as its Nb
+        // and Ano are (D.5.2.7): ca,min 5 and cac 10, max(5, 1.5 x 3.25 = 4.875)/10 = 0.50, in
+        // the breakout and in the pryout lines alike. (Before, the mean of each anchor's own,
+        // (0.60 + 0.50 + 0.60 + 0.525)/4 = 0.556, which a deeper anchor raised.)
         for (const char* block : {"STRENGTH IN TENSION", "STRENGTH IN SHEAR"}) {
             const int from = rowOf(s, "A", block, groupBasis);
             const int psiCp = labelRow(s, "C", "\u03A8cp,N", from);
-            EXPECT_EQ(s.text(at("G", psiCp)), "0.556") << block;
-            EXPECT_EQ(s.text(at("D", psiCp)), " \u03A3(max(Ca,min, 1.5hef)/cac <= 1)/n") << block;
+            EXPECT_EQ(s.text(at("G", psiCp)), "0.50") << block;
+            EXPECT_EQ(s.text(at("D", psiCp)), " max(Ca,min, 1.5hef)/cac <= 1") << block;
         }
+        const int tension = rowOf(s, "A", "STRENGTH IN TENSION", groupBasis);
+        EXPECT_EQ(s.text(at("C", rowOf(s, "C", "hef = ", tension))),
+                  "hef = Of the group, its shallowest anchor 2 = ");
     } else if (k == Case::BondedCircleOfThinFooting) {
         // ca1 = 24 - 9 = 15 in, limited to ha / 1.5 = 12 in (D.6.2.4); the faces either side
         // across the shear stand 24 - 9 = 15 in from the circle: psi ed,V = 0.7 + 0.3 x 15 /
@@ -2397,7 +2515,8 @@ TEST_F(PrintedReport, ARowNotCarriedCountsOnlyTheAnchorsResistingTension) {
             EXPECT_EQ(s.text(at("G", n)), "1");
             const int spacing = rowOf(s, "C", "s = Spacing", basis);
             ASSERT_GT(spacing, 0);
-            EXPECT_EQ(s.text(at("C", spacing)), "s = Spacing of the anchors resisting tension = ");
+            EXPECT_EQ(s.text(at("C", spacing)),
+                      "s = Spacing, longest gap of the resisting anchors = ");
             EXPECT_NE(s.text(at("G", spacing)), "10.00");
         } else if (k.c.kind != resultfixtures::AnchorKind::Bonded) {
             const int pullout =
@@ -2796,6 +2915,19 @@ TEST_F(PrintedReport, IndividualRowsStandForAnchorsOfTheSameStrengthsOnly) {
     }
 }
 
+// 1/2 in headed studs (Abrg 0.589 sq in, Ase 0.142 sq in) in place of the connection's anchors.
+void makeHalfInchStuds(int count) {
+    auto& data = kelvarin::projectData();
+    for (int i = 1; i <= count; ++i) {
+        auto& p = data.AnchorData.AnchorProps[i];
+        p.Diameter = 0.5f;
+        p.BearingArea = 0.589f;
+        p.Area = 0.142f;
+        p.AnchorDescription = "1/2 in headed stud";
+    }
+    data.DatabaseBearingArea = 0.589f;
+}
+
 TEST_F(PrintedReport, EachAnchorsShearBreakoutIsWorkedFromItsOwnEdgeDistances) {
     // Three 1/2 in headed studs (Abrg 0.589 sq in), hef 9.5, f'c 4000, in a row along X at Z 0 of
     // a 96 x 48 x 24 in footing, 3.5, 10 and 18 in from the -X face; 10 kips of tension and 2 of
@@ -2820,15 +2952,7 @@ TEST_F(PrintedReport, EachAnchorsShearBreakoutIsWorkedFromItsOwnEdgeDistances) {
     c.embedment = 9.5f;
     c.combinations = {{"Live", -10, -2}};
     resultfixtures::writeProject(c);
-    auto& data = kelvarin::projectData();
-    for (int i = 1; i <= 3; ++i) {
-        auto& p = data.AnchorData.AnchorProps[i];
-        p.Diameter = 0.5f;
-        p.BearingArea = 0.589f;
-        p.Area = 0.142f;
-        p.AnchorDescription = "1/2 in headed stud";
-    }
-    data.DatabaseBearingArea = 0.589f;
+    makeHalfInchStuds(3);
     ASSERT_TRUE(kelvarin::design::RunDesign()) << (shell.messages.empty() ? "" : shell.messages[0]);
     const xlsxtest::SavedSheet s(reportOfLastRun("shear-breakout-of-each-anchor"));
 
@@ -2895,6 +3019,83 @@ TEST_F(PrintedReport, EachAnchorsShearBreakoutIsWorkedFromItsOwnEdgeDistances) {
         EXPECT_NEAR(platform::parseNumber(cells[5]).value_or(-1), handVb(a.taken), 0.0051)
             << "anchor " << a.ids;
     }
+}
+
+TEST_F(PrintedReport, EachAnchorsParallelBreakoutFacesItsOwnNearEdgeWhicheverWayTheShearAcross) {
+    // Two 3/4 in headed bolts, hef 8, at Z = -5.25 and +5.25 in a 21.5 x 21.5 x 24 in pedestal,
+    // 5 kips of shear toward -X with 5 toward -Z. The X shear runs along both Z faces
+    // (D.6.2.1(c)): each anchor's breakout parallel to the edge is twice its Vb toward its own
+    // near Z face, 5.5 in: 2 x 7 (6/0.75)^0.2 sqrt(0.75) sqrt(4000) 5.5^1.5 / 1000 = 2 x 7.496 =
+    // 14.992, below Vb toward -X (ca1 10.75) = 20.483: every anchor's row reads 14.992. Before,
+    // anchor 2, across from the face the Z shear points to, read twice its Vb toward that far
+    // face (16 in), 74.385, and took 20.483.
+    resultfixtures::Connection c;
+    c.pattern = 2;
+    c.anchors = {{0, -5.25f}, {0, 5.25f}};
+    c.width = c.length = 21.5f;
+    c.height = 24;
+    c.combinations = {{"1.2D + 1.6L", 0, -5, -5}};
+    const xlsxtest::SavedSheet s(report(c, "parallel-of-each-anchor"));
+    const int title = rowOf(s, "A", "INDIVIDUAL ANCHOR CAPACITIES");
+    ASSERT_GT(title, 0);
+    int rows = 0;
+    for (int r = title + 6; !s.text(at("A", r)).empty(); ++r, ++rows)
+        EXPECT_EQ(s.text(at("G", r)), "14.992") << s.text(at("A", r));
+    EXPECT_GT(rows, 0);
+    // The lines say toward which face: anchor 1's -Z, 5.50 in away (anchor 2's, alike at +Z,
+    // print once).
+    const int individual = rowOf(s, "A", "BASIS - INDIVIDUAL");
+    const int own = rowOf(s, "D", "Edge distance of anchor 1 toward -Z = ", individual);
+    ASSERT_GT(own, 0);
+    EXPECT_EQ(s.text(at("G", own)), "5.50");
+    EXPECT_EQ(s.text(at("C", own - 1)).rfind("Shear along X parallel to the edge", 0), 0u);
+    expectEveryBasisLineReproduces(s, resultfixtures::engine());
+}
+
+TEST_F(PrintedReport, TheParallelStripNamesTheAnchorItsEdgeDistanceIsMeasuredFrom) {
+    // Three 1/2 in headed studs as a user layout in a 96 x 48 x 18 in footing, not rigidly
+    // connected: (-44, -8) hef 4, (-36, 4) hef 6, (-26, 14) hef 8; live load 6 kips of tension,
+    // 2 of shear toward -X and 1.5 toward +Z, wind 1.5 toward +X and 1 toward -Z. The shear along
+    // X runs along both Z faces; the strip that governs it, of those toward either face with
+    // their shares, is anchor 1's toward +Z, 48/2 + 8 = 32 in away, taking the shear of the
+    // anchors in front of it (10 and 20 in from that face) as well: Av = (4 + 1.5 x 32) x 18 =
+    // 936 (the -X face 4 in from it, the footing 18 in deep), Avo = 4.5 x 32^2 = 4608, Vb =
+    // 7 (4/0.5)^0.2 sqrt(0.5) sqrt(4000) 32^1.5 / 1000 = 85.893, psi h,V = sqrt(1.5 x 32 / 18) =
+    // 1.633: 2 x 0.70 x 936/4608 x 85.893 x 1.633 = 39.887. The governing strip of the X shear
+    // itself is anchor 1's toward -X, 48 - 44 = 4 in away, with its third of the shear. Each
+    // block names the anchor its ca1 is measured from and the face, and ca1 recomputes from the
+    // anchor table and the member's size.
+    resultfixtures::Connection c;
+    c.pattern = 2;
+    c.anchors = {{-44, -8}, {-36, 4}, {-26, 14}};
+    c.width = 96;
+    c.length = 48;
+    c.height = 18;
+    c.combinations = {{"1.2D + 1.6L", -6, -2, 1.5f}, {"0.9D + 1.6W", 0, 1.5f, -1}};
+    resultfixtures::writeProject(c);
+    makeHalfInchStuds(3);
+    const float embedments[] = {4, 6, 8};
+    for (std::size_t i = 1; i <= 3; ++i)
+        kelvarin::projectData().AnchorData.Anchors[i].Embedment = embedments[i - 1];
+    ASSERT_TRUE(kelvarin::design::RunDesign()) << (shell.messages.empty() ? "" : shell.messages[0]);
+    const xlsxtest::SavedSheet s(reportOfLastRun("parallel-strip-named"));
+    const int shear = rowOf(s, "A", "STRENGTH IN SHEAR", rowOf(s, "A", "BASIS - GROUP"));
+    const int direction = rowOf(s, "C", "Governing Direction", shear);
+    EXPECT_EQ(s.text(at("C", direction)), "Governing Direction, the strip of anchor 1 toward -X");
+    EXPECT_EQ(valueBeside(s, "D", "Governing effective edge distance", shear),
+              *printedEdgeDistance(s, 1, "-X"));
+    EXPECT_EQ(valueBeside(s, "D", "Governing effective edge distance", shear), 4.0);
+    const int parallel = rowOf(s, "C", "Parallel to the edge", shear);
+    ASSERT_GT(parallel, 0);
+    EXPECT_EQ(s.text(at("C", parallel)), "Parallel to the edge: the strip of anchor 1 toward Z,");
+    EXPECT_EQ(s.text(at("C", parallel + 1)), "taken perpendicular to that edge");
+    const double ca1 = valueBeside(s, "D", "Effective edge distance of the strip", parallel);
+    EXPECT_EQ(ca1, *printedEdgeDistance(s, 1, "Z"));
+    EXPECT_EQ(ca1, 32.0);
+    EXPECT_EQ(s.text(at("G", rowOf(s, "C", "Av = Projected area of the strip", parallel))),
+              "936.00");
+    EXPECT_EQ(s.text(at("G", rowOf(s, "C", "Vcbg (Parallel capacity)", parallel))), "39.887");
+    expectEveryBasisLineReproduces(s, resultfixtures::engine());
 }
 
 TEST_F(PrintedReport, EachAnchorsPryoutIsItsOwnWhateverItsTension) {
@@ -3150,9 +3351,11 @@ bool installed(const char* program) {
 // anchor's c, Ca2, corner factor and Nsb (D.5.4.1) with Abrg, lambda and f'c printed above them;
 // the governing group's c, Ca2 and corner factor, of several anchors blowing out together their n,
 // s (So), Nsb without the corner factor and Nsbg (D.5.4.2), and where its anchors carry a part of
-// the group's tension, the group's strength from theirs. The block's last line is the group's
-// nominal side-face blowout strength; where none applies, it reads N/A.
-void expectSideFaceLinesReproduce(const xlsxtest::SavedSheet& s, double groupStrength) {
+// the group's tension, the group's strength from theirs; of a round member (round) each Ca2 from
+// c and the member's D. The block's last line is the group's nominal side-face blowout strength;
+// where none applies, it reads N/A.
+void expectSideFaceLinesReproduce(const xlsxtest::SavedSheet& s, double groupStrength,
+                                  bool round = false) {
     const int individual = rowOf(s, "A", "BASIS - INDIVIDUAL");
     const int groupBasis = rowOf(s, "A", "BASIS - GROUP");
     const double fc = number(s, at("D", rowOf(s, "A", "Compressive Strength")));
@@ -3163,9 +3366,11 @@ void expectSideFaceLinesReproduce(const xlsxtest::SavedSheet& s, double groupStr
     };
     const auto corner = [](double c, double ca2) { return ca2 < 3 * c ? (1 + ca2 / c) / 4 : 1.0; };
 
-    expectSideFaceBlocksReproduce(s);
+    bool individualRound = false;
+    expectSideFaceBlocksReproduce(s, &individualRound);
     if (::testing::Test::HasFatalFailure())
         return;
+    EXPECT_EQ(individualRound, round) << "the individual blocks' Ca2 from c and D";
 
     const int block = rowOf(s, "B", "Concrete Side-face Blowout Strength",
                             rowOf(s, "A", "STRENGTH IN TENSION", groupBasis));
@@ -3182,6 +3387,7 @@ void expectSideFaceLinesReproduce(const xlsxtest::SavedSheet& s, double groupStr
     }
     const double c = valueBeside(s, "C", "c = ", block);
     const double ca2 = valueBeside(s, "C", "Ca2 = ", block);
+    EXPECT_EQ(expectRoundCa2Reproduces(s, rowOf(s, "C", "Ca2 = ", block), c, "the group"), round);
     const double factor = valueBeside(s, "C", "Corner factor", block);
     expectReproduced(factor, corner(c, ca2), "corner factor (1 + Ca2/c)/4 of the group");
     const int spread = rowOf(s, "C", "So = ", block);
@@ -3220,6 +3426,7 @@ TEST_F(PrintedReport, SideFaceBlowoutLinesOfAGroupNearAnEdgeReproduce) {
         std::vector<std::pair<float, float>> anchors; // none: a bolt circle
         double anchorNsb;                             // of the individual lines
         double groupNsbg;
+        bool round = false; // a round member, 32 in across for a circle, else 24
     };
     const Case cases[] = {
         // Three in a row 4 apart, 2 in from the -Z face, the first 3 in from the -X face: one
@@ -3240,7 +3447,13 @@ TEST_F(PrintedReport, SideFaceBlowoutLinesOfAGroupNearAnEdgeReproduce) {
         // sqrt(16^2 - 12^2) = 10.583, factor (1 + 10.583/4)/4 = 0.91144: Nsb = 0.91144 x 8.1837
         // x 4 = 29.835. Neighbours 6.21 in apart all round the ring blow out together, So the 24
         // in between the two farthest apart: Nsbg = (1 + 24/24) x 32.735 = 65.469.
-        {"ring-in-a-round-pier", {}, 29.835, 65.469},
+        {"ring-in-a-round-pier", {}, 29.835, 65.469, true},
+        // Two at (-8, 6) and (8, 6) in a round pier 24 across: c = 12 - sqrt(8^2 + 6^2) = 2;
+        // square to c, along the tangent, the edge stands sqrt(2 x (24 - 2)) = 6.633 either way,
+        // not under 3c = 6: Nsb = 16.367 (it read Ca2 2.00, corner factor 0.5, 8.184). 16 apart,
+        // not under 6c = 12: each alone with 6 kips of the 12, the group's 12 x 16.367 / 6 =
+        // 32.735 (it read 16.367).
+        {"studs-in-a-round-pier", {{-8, 6}, {8, 6}}, 16.367, 32.735, true},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -3256,6 +3469,10 @@ TEST_F(PrintedReport, SideFaceBlowoutLinesOfAGroupNearAnEdgeReproduce) {
             c.width = c.length = 32;
             c.embedment = 18;
         }
+        if (k.round && !k.anchors.empty()) {
+            c.round = true;
+            c.width = c.length = 24;
+        }
         c.height = 36;
         c.combinations = {{"1.2D + 1.6L", -12, 2}};
         const xlsxtest::SavedSheet s(report(c, std::string("side-face-") + k.name));
@@ -3264,7 +3481,7 @@ TEST_F(PrintedReport, SideFaceBlowoutLinesOfAGroupNearAnEdgeReproduce) {
         const int governing = std::stoi(s.text(at("G", tension + 1)));
         const double nominal =
             resultfixtures::groupCapacity(governing).TensileConcSideFaceBlowoutStrength;
-        expectSideFaceLinesReproduce(s, nominal);
+        expectSideFaceLinesReproduce(s, nominal, k.round);
         EXPECT_NEAR(valueOfRow(s, rowOf(s, "C", "Nsb = ", rowOf(s, "A", "BASIS - INDIVIDUAL"))),
                     k.anchorNsb, 0.0015);
         EXPECT_NEAR(nominal, k.groupNsbg, 0.003 * k.groupNsbg);

@@ -500,15 +500,23 @@ TEST(HtmlReport, AFailedWriteSaysSoAndLeavesTheViewerAndTheOldFile) {
     good.FilePath = path.string();
     ASSERT_TRUE(good.GenerateReport());
     const std::string before = reporttest::readFile(path);
-    for (std::string bad : {std::string(), (testsupport::testHome() / "missing" / "r.htm").string(),
-                            (testsupport::testHome() / "folder").string()}) {
+    const std::string failed = "There was an error writing the report to a text file. ";
+    const std::string missing = (testsupport::testHome() / "missing" / "r.htm").string();
+    const std::string folder = (testsupport::testHome() / "folder").string();
+    // Each failure names the file and gives the system's words for the cause.
+    const std::pair<std::string, std::string> cases[] = {
+        {"", failed + "No file was named for it."},
+        {missing,
+         failed + "The file " + missing + " could not be written (No such file or directory)."},
+        {folder, failed + "The file " + folder + " could not be written (Is a directory)."}};
+    for (const auto& [bad, told] : cases) {
         std::filesystem::create_directories(testsupport::testHome() / "folder");
         person.answer(platform::MsgResult::OK);
         clsHTMLReport w;
         w.FilePath = bad;
         EXPECT_FALSE(w.GenerateReport()) << bad;
         const auto& asked = person.last();
-        EXPECT_EQ(asked.text, "There was an error writing the report to a text file.");
+        EXPECT_EQ(asked.text, told);
         EXPECT_EQ(asked.title, "Kelvarin HTML Report");
         EXPECT_EQ(asked.icon, platform::MsgIcon::Exclamation);
         EXPECT_EQ(asked.buttons, platform::MsgButtons::OK);

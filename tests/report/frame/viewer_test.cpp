@@ -141,7 +141,9 @@ TEST(ReportViewer, NoViewerAfterAFailedWrite) {
     report.GenerateReport(cvReportType::enHTMLReport);
     EXPECT_TRUE(windowsShown(person).empty());
     ASSERT_EQ(person.messages().size(), 1u);
-    EXPECT_EQ(person.messages()[0], "There was an error writing the report to a text file.");
+    EXPECT_EQ(person.messages()[0],
+              "There was an error writing the report to a text file. The file " + report.SavePath +
+                  " could not be written (No such file or directory).");
     EXPECT_EQ(reportViewer().StartingAddress(), "");
 }
 

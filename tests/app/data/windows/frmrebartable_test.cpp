@@ -378,7 +378,7 @@ TEST_F(RebarTableTest, ACellRefusesATextItCannotHoldAsItIsLeft) {
             QTest::mouseClick(g.viewport(), Qt::RightButton, {},
                               testsupport::cellCentre(g, c.col, 3));
             testsupport::typeIntoCell(g, c.col, 3, c.text);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            testsupport::keyToFocus(Qt::Key_Tab);
             EXPECT_EQ(g.Text(c.col, 3), before);
             testsupport::clickOn(*d.cmdOK);
         });

@@ -267,7 +267,7 @@ TEST_F(AnchorLayoutPage, ACellRefusesATextThatIsNoCoordinateAsItIsLeft) {
         SCOPED_TRACE(c.what);
         shell.messages.clear();
         testsupport::typeIntoCell(g, c.col, c.row, c.typed);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        testsupport::keyToFocus(Qt::Key_Tab);
         EXPECT_EQ(g.Text(c.col, c.row), c.shown);
         EXPECT_EQ(c.coordinate(), c.kept);
         EXPECT_EQ(shell.messages,
@@ -292,7 +292,7 @@ TEST_F(AnchorLayoutPage, ATextPastedOrStillBeingTypedIsCheckedAlike) {
     const auto pasted = [&] {
         testsupport::typeIntoCell(g, anchorZ, 4, "");
         QApplication::clipboard()->setText("4y");
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        testsupport::keyToFocus(Qt::Key_V, Qt::ControlModifier);
     };
     struct Case {
         const char* what;

@@ -427,13 +427,13 @@ TEST_F(AnchorParametersPage, AnEmbedmentCellTakesADepthAndRefusesAnyOtherTextByN
         if (c.leave == Leave::Paste) {
             QApplication::clipboard()->setText(QString::fromStdString(c.text));
             testsupport::typeIntoCell(g, 1, c.row, "5");
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+            testsupport::keyToFocus(Qt::Key_A, Qt::ControlModifier);
+            testsupport::keyToFocus(Qt::Key_V, Qt::ControlModifier);
         } else {
             // An empty cell: a key typed, then taken back.
             testsupport::typeIntoCell(g, 1, c.row, c.text.empty() ? "4" : c.text);
             if (c.text.empty())
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+                testsupport::keyToFocus(Qt::Key_Backspace);
         }
         ASSERT_TRUE(g.EditMode());
         EXPECT_EQ(g.EditText(), c.text);
@@ -441,7 +441,7 @@ TEST_F(AnchorParametersPage, AnEmbedmentCellTakesADepthAndRefusesAnyOtherTextByN
             p.Unload();
             p.Load();
         } else {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            testsupport::keyToFocus(Qt::Key_Tab);
         }
         EXPECT_EQ(anchors().Anchors[c.row].Embedment, c.kept);
         EXPECT_EQ(platform::parseFloat(g.Text(1, c.row)), c.kept) << g.Text(1, c.row);
@@ -477,14 +477,14 @@ TEST_F(AnchorParametersPage, AnEmbedmentBeingTypedIsSavedOnlyAsADepthAndNotLostT
     p.writeBackNow();
     EXPECT_TRUE(g.EditMode());
     EXPECT_EQ(a.Anchors[2].Embedment, 9);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_X);
+    testsupport::keyToFocus(Qt::Key_X);
     p.writeBackNow();
     EXPECT_TRUE(g.EditMode());
     EXPECT_EQ(g.EditText(), "9x");
     EXPECT_EQ(a.Anchors[2].Embedment, 9);
     EXPECT_TRUE(shell.messages.empty());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    testsupport::keyToFocus(Qt::Key_Backspace);
+    testsupport::keyToFocus(Qt::Key_Tab);
     EXPECT_EQ(g.Text(1, 2), "9");
 
     p.chkUseDefValues->setValue(1);
@@ -492,8 +492,8 @@ TEST_F(AnchorParametersPage, AnEmbedmentBeingTypedIsSavedOnlyAsADepthAndNotLostT
     g.setFocus();
     g.setActiveCell(1, 3);
     QTest::keyClicks(&g, "1");
-    QTest::keyClicks(QApplication::focusWidget(), "2");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    testsupport::keysToFocus("2");
+    testsupport::keyToFocus(Qt::Key_Tab);
     EXPECT_EQ(p.chkUseDefValues->Value(), 0);
     EXPECT_EQ(a.Anchors[3].Embedment, 12);
     p.Unload();

@@ -211,7 +211,7 @@ TEST_F(LoadCasesPage, ARefusedCellLeavesTheSketchDrawingTheStoredCase) {
     const QImage stored = page.picLoadCase->image();
     testsupport::typeIntoCell(g, 1, 2, "123456789012345678901234567890123456789012345");
     EXPECT_NE(page.picLoadCase->image(), stored) << "the typed number is drawn on the way";
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    testsupport::keyToFocus(Qt::Key_Return);
     QApplication::processEvents(); // the editor is closed after the key
     ASSERT_EQ(shell.messages.size(), 1u);
     EXPECT_NE(shell.messages[0].find("is not a number"), std::string::npos);

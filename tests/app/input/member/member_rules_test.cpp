@@ -1,6 +1,7 @@
 // The member page's rules on the project data: the cracking strength with the lightweight
 // factors, the stored lightweight factor, the diameter of an English bar number, the octagon's
-// bar counts and width, and the stored defaults the page takes.
+// bar counts and width, the width and length a round or octagonal member takes from its own size,
+// and the stored defaults the page takes.
 
 #include "app/input/member/member_rules.h"
 #include "platform/errors/errors.h"
@@ -73,6 +74,34 @@ TEST(Octagon, BarsPerSideShareTheCornersAndTheWidthIsAcrossFlats) {
     // Side 10 in: across flats 10 / tan(22.5 deg) = 10 / 0.414214 = 24.1421 in (pi to 5
     // decimals as the layout uses it).
     EXPECT_NEAR(octagonWidth(10), 24.1421f, 1e-3);
+}
+
+// The width and length the design takes follow the member's own size: a circle's diameter, an
+// octagon's side across flats; a shape without its size keeps what it had, as a rectangle keeps its
+// own.
+TEST(OwnSize, ARoundOrOctagonalMemberTakesItsWidthFromItsOwnSize) {
+    struct Case {
+        std::int16_t shape;
+        float diameter, side;
+        float width; // expected width and length
+    };
+    const Case cases[] = {
+        {1, 30, 10, 30},      // the diameter, not the side an octagon left
+        {2, 30, 10, 24.142f}, // 10 / tan(22.5 deg) = 10 / 0.414214 = 24.142
+        {1, 0, 10, 48},       // no diameter yet: kept
+        {2, 30, 0, 48},       // no side yet: kept, not 0
+        {0, 30, 10, 48},      // a rectangle's own
+    };
+    for (const Case& c : cases) {
+        ConcreteMemberRecord concrete;
+        concrete.MemberShape = c.shape;
+        concrete.Diameter = c.diameter;
+        concrete.OctSideLength = c.side;
+        concrete.Width = concrete.Length = 48;
+        takeOwnSizeAsExtent(concrete);
+        EXPECT_NEAR(concrete.Width, c.width, 1e-3) << c.shape << " " << c.diameter << " " << c.side;
+        EXPECT_EQ(concrete.Length, concrete.Width);
+    }
 }
 
 TEST(StoredDefaults, OnlyANumberAboveZeroThatAFloatHoldsIsTaken) {

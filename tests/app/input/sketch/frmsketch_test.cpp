@@ -14,6 +14,7 @@
 #include "app/input/geometry/anchor_conflicts.h"
 #include "app/input/geometry/anchor_coordinates.h"
 #include "app/input/sketch/frmsketch.h"
+#include "app/input/sketch/plan_sketch.h"
 #include "platform/folders/folders.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 
 using namespace sketch_fixtures;
@@ -96,13 +98,39 @@ protected:
         if (more)
             more(a);
         ASSERT_EQ(kelvarin::geometry::ComputeAnchorCoordinates(a, p.GroupCentre), 0);
+        QImage file;
+        ASSERT_NO_FATAL_FAILURE(runAndSaveReportPlan(l.picture, file));
+    }
+
+    // 1/2 in. headed studs of the person's own at the points, 4 in. deep, in a 96 x 48 footing of
+    // the given height without reinforcement, under a light load.
+    static void studsInFooting(const std::vector<designtest::AnchorSpec>& at, float height) {
+        designtest::newCastInProject(at);
+        auto& p = projectData();
+        auto& a = p.AnchorData;
+        p.MemberData.MemberType = "Footing";
+        p.MemberData.EnableReinfParameters = kelvarin::flagFalse;
+        a.Concrete.Width = 96;
+        a.Concrete.Length = 48;
+        a.Concrete.Height = height;
+        for (auto& props : a.AnchorProps) {
+            props.Diameter = 0.5f;
+            props.AnchorDescription = "1/2 in headed stud";
+        }
+        for (auto& r : a.Anchors)
+            r.Embedment = 4;
+        designtest::addLoads(-2, 1);
+    }
+
+    // Run, and the report's plan saved into `file` and as "frmSketch-report-<picture>.png" for a
+    // person to look at.
+    void runAndSaveReportPlan(const std::string& picture, QImage& file) {
         ASSERT_TRUE(kelvarin::design::RunDesign()) << testing::PrintToString(shell.messages);
         const auto path = SavePlanSketchPicture(projectData());
         ASSERT_TRUE(path.has_value());
-        const auto look =
-            testsupport::testOutputDir() / (std::string("frmSketch-report-") + l.picture + ".png");
-        EXPECT_TRUE(QImage(QString::fromStdString(path->string()), "BMP")
-                        .save(QString::fromStdString(look.string()), "PNG"));
+        file = QImage(QString::fromStdString(path->string()), "BMP");
+        const auto look = testsupport::testOutputDir() / ("frmSketch-report-" + picture + ".png");
+        EXPECT_TRUE(file.save(QString::fromStdString(look.string()), "PNG"));
     }
 
     designtest::Shell shell;
@@ -506,50 +534,50 @@ std::string keyText(const DrawingSurface& key) {
 // across (before, the picture showed the numbers and dimension lines and no mark at all). Each
 // mark is now a dot of at least 5 pixels, filled light green and outlined blue; each number
 // stands nearest its own mark; and each anchor is located, its coordinates from the member centre
-// listed beside the plan, since the plan's dimensions reach only the first spacing of a row (the
-// four studs read 3.50, 4.50 and 68.00, nothing reaching the third).
+// listed beside the plan. The dimension chain above the member steps through every stud, each
+// figure over its own segment, where 1.86 pixels an inch leave a figure (about 11 in. wide) wider
+// than its segment: before, the three studs read 3.50, 6.50 and 78.00 with "6.50" over the
+// segment from stud 2 to stud 3, whose 8.00 was missing, and the four studs 3.50, 4.50 and 68.00,
+// nothing reaching stud 3.
 TEST_F(SketchPage, ReportPlanOfAUserRowMarksNumbersAndLocatesEveryAnchor) {
+    struct Segment {
+        const char* figure;
+        float from, to; // along X
+    };
     struct Case {
         const char* picture;
         std::vector<designtest::AnchorSpec> at;
         float height;
         std::vector<std::vector<std::string>> rows; // "#", X and Z as the key prints them
-    } cases[] = {{"footing-96x48-three-studs",
-                  {{-44.5f, 0}, {-38, 0}, {-30, 0}},
-                  24,
-                  {{"1", "-44.50", "0.00"}, {"2", "-38.00", "0.00"}, {"3", "-30.00", "0.00"}}},
-                 {"footing-96x48-four-studs",
-                  {{-44.5f, -16}, {-40, -16}, {-34, -16}, {-20, -16}},
-                  18,
-                  {{"1", "-44.50", "-16.00"},
-                   {"2", "-40.00", "-16.00"},
-                   {"3", "-34.00", "-16.00"},
-                   {"4", "-20.00", "-16.00"}}}};
+        std::vector<Segment> chain;                 // above the member, left to right
+    } cases[] = {
+        {"footing-96x48-three-studs",
+         {{-44.5f, 0}, {-38, 0}, {-30, 0}},
+         24,
+         {{"1", "-44.50", "0.00"}, {"2", "-38.00", "0.00"}, {"3", "-30.00", "0.00"}},
+         // The face at -96 / 2 = -48: 48 - 44.5 = 3.5, 44.5 - 38 = 6.5, 38 - 30 = 8,
+         // 30 + 48 = 78.
+         {{"3.50", -48, -44.5f}, {"6.50", -44.5f, -38}, {"8.00", -38, -30}, {"78.00", -30, 48}}},
+        {"footing-96x48-four-studs",
+         {{-44.5f, -16}, {-40, -16}, {-34, -16}, {-20, -16}},
+         18,
+         {{"1", "-44.50", "-16.00"},
+          {"2", "-40.00", "-16.00"},
+          {"3", "-34.00", "-16.00"},
+          {"4", "-20.00", "-16.00"}},
+         // 48 - 44.5 = 3.5, 44.5 - 40 = 4.5, 40 - 34 = 6, 34 - 20 = 14, 20 + 48 = 68.
+         {{"3.50", -48, -44.5f},
+          {"4.50", -44.5f, -40},
+          {"6.00", -40, -34},
+          {"14.00", -34, -20},
+          {"68.00", -20, 48}}}};
     const QRgb fill = qRgb(0, 255, 0), outline = qRgb(0, 0, 255);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.picture);
-        designtest::newCastInProject(c.at);
-        auto& p = projectData();
-        auto& a = p.AnchorData;
-        p.MemberData.MemberType = "Footing";
-        p.MemberData.EnableReinfParameters = kelvarin::flagFalse;
-        a.Concrete.Width = 96;
-        a.Concrete.Length = 48;
-        a.Concrete.Height = c.height;
-        for (auto& props : a.AnchorProps) {
-            props.Diameter = 0.5f;
-            props.AnchorDescription = "1/2 in headed stud";
-        }
-        for (auto& r : a.Anchors)
-            r.Embedment = 4;
-        designtest::addLoads(-2, 1);
-        ASSERT_TRUE(kelvarin::design::RunDesign()) << testing::PrintToString(shell.messages);
-        const auto path = SavePlanSketchPicture(projectData());
-        ASSERT_TRUE(path.has_value());
-        const QImage file(QString::fromStdString(path->string()), "BMP");
-        const auto look =
-            testsupport::testOutputDir() / (std::string("frmSketch-report-") + c.picture + ".png");
-        EXPECT_TRUE(file.save(QString::fromStdString(look.string()), "PNG"));
+        studsInFooting(c.at, c.height);
+        const auto& a = projectData().AnchorData;
+        QImage file;
+        ASSERT_NO_FATAL_FAILURE(runAndSaveReportPlan(c.picture, file));
 
         frmSketch page{projectData()};
         page.Load();
@@ -571,6 +599,30 @@ TEST_F(SketchPage, ReportPlanOfAUserRowMarksNumbersAndLocatesEveryAnchor) {
         EXPECT_EQ(misplacedAnchorNumbers(plan, a), std::vector<std::string>{});
         EXPECT_NE(keyText(*page.picAnchorKey).find("Anchor coordinates from the member centre"),
                   std::string::npos);
+
+        // The chain: the dimension line at 24 + 0.05 x 48 + 0.15 x 48 / 2 = 30 from segment to
+        // segment, and each figure above the member's face at 24 with its middle over its own
+        // segment; no other figure there.
+        std::vector<std::string> over(c.chain.size()), others;
+        for (const auto& t : dimensionTexts(plan)) {
+            const QRectF box = textBox(plan, t);
+            if (box.top() < 24)
+                continue;
+            const auto own = std::find_if(c.chain.begin(), c.chain.end(), [&](const Segment& g) {
+                return box.center().x() > g.from && box.center().x() < g.to;
+            });
+            if (own == c.chain.end())
+                others.push_back(t.text);
+            else
+                over[static_cast<std::size_t>(own - c.chain.begin())] += t.text;
+        }
+        for (std::size_t k = 0; k < c.chain.size(); ++k) {
+            SCOPED_TRACE(c.chain[k].figure);
+            EXPECT_EQ(over[k], c.chain[k].figure);
+            EXPECT_TRUE(hasLineBetween(plan, c.chain[k].from, 30, c.chain[k].to, 30));
+        }
+        EXPECT_EQ(others, std::vector<std::string>{});
+        EXPECT_EQ(unreadableDimensionTexts(plan), std::vector<std::string>{});
     }
 }
 
@@ -635,4 +687,167 @@ TEST_F(SketchPage, ReportPlanSaysHowTheAnchorsAreNumberedWhereItLeavesANumberOut
         else
             EXPECT_TRUE(a.AnchorCoords[1].X < 0 && a.AnchorCoords[1].Z > 0);
     }
+}
+
+namespace {
+
+// The coordinate rows of an anchor key: each anchor number ("#", a whole number) with the two
+// texts right of it on its line, by anchor.
+std::map<std::string, std::vector<std::vector<std::string>>>
+coordinateRows(const DrawingSurface& key) {
+    std::map<std::string, std::vector<std::vector<std::string>>> rows;
+    const auto texts = itemsOf(key, DrawnKind::Text);
+    for (const auto& t : texts) {
+        if (t.text.empty() || t.text.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        std::vector<DrawnItem> right;
+        for (const auto& u : texts)
+            if (std::fabs(u.y1 - t.y1) < 0.5 && u.x1 > t.x1)
+                right.push_back(u);
+        std::sort(right.begin(), right.end(),
+                  [](const auto& p, const auto& q) { return p.x1 < q.x1; });
+        std::vector<std::string> row = {t.text};
+        for (std::size_t k = 0; k < 2 && k < right.size(); ++k)
+            row.push_back(right[k].text);
+        rows[t.text].push_back(row);
+    }
+    return rows;
+}
+
+// The texts of a picture drawn in pixels that its edges cut.
+std::vector<std::string> cutTexts(const DrawingSurface& s) {
+    DrawingSurface measure(QSize(1, 1));
+    measure.setScaleMode(platform::ScaleMode::Pixels);
+    std::vector<std::string> cut;
+    for (const auto& t : itemsOf(s, DrawnKind::Text)) {
+        measure.Font = t.font;
+        const double w = measure.TextWidth(t.text), h = measure.TextHeight(t.text);
+        if (t.x1 < 0 || t.y1 < 0 || t.x1 + w > s.clientSize().width() ||
+            t.y1 + h > s.clientSize().height())
+            cut.push_back(t.text);
+    }
+    return cut;
+}
+
+} // namespace
+
+// Forty 3/4 in. F1554 Gr. 36 bolts of the person's own at points at least 6 in. apart within 40
+// in. of the centre of a 96 x 96 x 24 footing: the plan has no room for every number, nor the key
+// beside it for every row. The report's picture finds every anchor, each listed once with its
+// coordinates: the key lists those it holds and says how many more stand under the elevation,
+// where the rows run on across the picture; and the numbers the plan shows stand each beside its
+// own mark. No text is cut by the edge of its picture. Before, the key listed 24 anchors and
+// ended "and 16 more on the Anchor Layout p", cut, and pointing to a page of the program, and
+// anchors 26, 30, 32, 37, 38 and 40 had neither a number nor a row. The page itself, which has
+// no room below, says whole where the program lists the rest.
+TEST_F(SketchPage, ReportPlanOfFortyAnchorsOfThePersonsOwnFindsEveryAnchor) {
+    const std::vector<designtest::AnchorSpec> at = {
+        {-26, 8}, {-7, -38},  {31, 19},  {-22, -13}, {18, 20},  {30, -24}, {-1, -20}, {-16, 12},
+        {-7, 10}, {-7, -31},  {4, -31},  {-3, -26},  {8, 16},   {10, -23}, {24, 9},   {-20, -5},
+        {-38, 1}, {-11, -14}, {-15, 5},  {6, 9},     {-30, -9}, {-29, -2}, {14, -33}, {-6, -6},
+        {-8, 3},  {38, 3},    {-13, 20}, {11, 25},   {-12, -3}, {19, 5},   {0, 16},   {24, 16},
+        {6, -15}, {-6, 35},   {-24, 22}, {-10, -22}, {1, -3},   {28, 3},   {-33, 16}, {24, -25}};
+    designtest::newCastInProject(at);
+    auto& p = projectData();
+    auto& a = p.AnchorData;
+    p.MemberData.MemberType = "Footing";
+    p.MemberData.EnableReinfParameters = kelvarin::flagFalse;
+    a.Concrete.Width = a.Concrete.Length = 96;
+    a.Concrete.Height = 24;
+    designtest::addLoads(-10, 2);
+    QImage file;
+    ASSERT_NO_FATAL_FAILURE(runAndSaveReportPlan("footing-96-forty-anchors", file));
+
+    frmSketch page{projectData()};
+    page.Load();
+    DrawingSurface& key = *page.picAnchorKey;
+    // The page as the program shows it.
+    const auto onPage = coordinateRows(key);
+    ASSERT_FALSE(onPage.empty());
+    const std::string more = std::to_string(at.size() - onPage.size()) + " more";
+    EXPECT_NE(keyText(key).find("and " + more + " on the Anchor Layout page"), std::string::npos)
+        << keyText(key);
+    EXPECT_EQ(cutTexts(key), std::vector<std::string>{});
+
+    // The report's picture: the page, with the rest of the rows under it.
+    const QImage picture = page.CaptureReportImage();
+    ASSERT_TRUE(file == picture.convertToFormat(file.format()));
+    const DrawingSurface* continued = page.AnchorKeyContinued();
+    ASSERT_NE(continued, nullptr);
+    const QSize below = continued->clientSize();
+    EXPECT_EQ(picture.size(), QSize(captureWidth, pageHeight + below.height()));
+    EXPECT_TRUE(picture.copy(page.picAnchorKey->x(), pageHeight, below.width(), below.height()) ==
+                continued->image().convertToFormat(picture.format()));
+    const auto inKey = coordinateRows(key);
+    const auto underElevation = coordinateRows(*continued);
+    EXPECT_NE(keyText(key).find("and " + std::to_string(at.size() - inKey.size()) +
+                                " more under the elevation"),
+              std::string::npos)
+        << keyText(key);
+    EXPECT_NE(keyText(*continued).find("Anchor coordinates from the member centre, continued"),
+              std::string::npos);
+    for (std::size_t k = 1; k <= at.size(); ++k) {
+        SCOPED_TRACE(k);
+        const std::string n = std::to_string(k);
+        // The points are whole inches: "-26.00" for -26.
+        const std::vector<std::string> row = {
+            n, std::to_string(static_cast<int>(at[k - 1].x)) + ".00",
+            std::to_string(static_cast<int>(at[k - 1].z)) + ".00"};
+        std::vector<std::vector<std::string>> found;
+        for (const auto* rows : {&inKey, &underElevation})
+            if (const auto r = rows->find(n); r != rows->end())
+                found.insert(found.end(), r->second.begin(), r->second.end());
+        EXPECT_EQ(found, std::vector<std::vector<std::string>>{row});
+    }
+    EXPECT_EQ(cutTexts(key), std::vector<std::string>{});
+    EXPECT_EQ(cutTexts(*continued), std::vector<std::string>{});
+    EXPECT_EQ(misplacedAnchorNumbers(*page.Picture1, a, false), std::vector<std::string>{});
+}
+
+// Five 1/2 in. studs 1.75 in. from the -Z face of a 96 x 48 x 24 footing, at X -44, -38, -26, -14
+// and -8.75: the member's outline is drawn two pixels wide, and a number beside it keeps a blank
+// pixel from it as the numbers keep from the lines of one pixel (before, the "1" left of the
+// member touched its left face and read as "1|").
+TEST_F(SketchPage, ReportPlanNumbersKeepAPixelFromTheMembersOutline) {
+    studsInFooting(
+        {{-44, -22.25f}, {-38, -22.25f}, {-26, -22.25f}, {-14, -22.25f}, {-8.75f, -22.25f}}, 24);
+    const auto& a = projectData().AnchorData;
+    QImage file;
+    ASSERT_NO_FATAL_FAILURE(runAndSaveReportPlan("footing-96x48-studs-by-edge", file));
+
+    frmSketch page{projectData()};
+    page.Load();
+    ASSERT_TRUE(file == page.CaptureReportImage().convertToFormat(file.format()));
+    DrawingSurface& plan = *page.Picture1;
+    EXPECT_EQ(misplacedAnchorNumbers(plan, a), std::vector<std::string>{});
+
+    // The outline in the picture: the faces at X = +-48 and Z = +-24, two pixels wide.
+    const double left = page.Picture1->x() + plan.toPixelX(-48);
+    const double right = page.Picture1->x() + plan.toPixelX(48);
+    const double top = page.Picture1->y() + plan.toPixelY(24);
+    const double bottom = page.Picture1->y() + plan.toPixelY(-24);
+    const auto onOutline = [&](int x, int y) {
+        const bool across = x > left - 1.5 && x < right + 1.5;
+        const bool along = y > top - 1.5 && y < bottom + 1.5;
+        return file.pixel(x, y) == qRgb(0, 0, 0) &&
+               ((along && (std::fabs(x - left) <= 1.5 || std::fabs(x - right) <= 1.5)) ||
+                (across && (std::fabs(y - top) <= 1.5 || std::fabs(y - bottom) <= 1.5)));
+    };
+    const QRgb number =
+        qRgb(kelvarin::input::numberBesideColour.red, kelvarin::input::numberBesideColour.green,
+             kelvarin::input::numberBesideColour.blue);
+    std::vector<std::string> touching;
+    for (int x = page.Picture1->x() + 1; x < page.Picture1->x() + plan.clientSize().width() - 1;
+         ++x)
+        for (int y = page.Picture1->y() + 1;
+             y < page.Picture1->y() + plan.clientSize().height() - 1; ++y)
+            if (file.pixel(x, y) == number) {
+                bool touches = false;
+                for (int dx = -1; dx <= 1; ++dx)
+                    for (int dy = -1; dy <= 1; ++dy)
+                        touches = touches || onOutline(x + dx, y + dy);
+                if (touches)
+                    touching.push_back(std::to_string(x) + ", " + std::to_string(y));
+            }
+    EXPECT_EQ(touching, std::vector<std::string>{});
 }

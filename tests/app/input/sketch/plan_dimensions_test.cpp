@@ -1,7 +1,7 @@
 // The sketch page's dimensions of the last run: edge distances and first spacings with their
 // lines, ticks and texts for grids of two and three, offsets from the larger half extent, no
-// dimensions before a run, after a failed run, for a bolt circle or on another page, spacings
-// only on a round member, and the captions.
+// dimensions before a run, after a failed run or on another page, a bolt circle's diameter,
+// spacings only on a round member, and the captions.
 
 #include "sketch_fixtures.h"
 #include "tests/app/design/project_builder.h"
@@ -10,6 +10,7 @@
 
 #include "app/design/design_run.h"
 #include "app/design/run_results.h"
+#include "app/input/geometry/anchor_coordinates.h"
 #include "app/input/sketch/plan_dimensions.h"
 #include "app/input/sketch/plan_sketch.h"
 #include "app/input/sketch/sketch_primitives.h"
@@ -191,11 +192,13 @@ TEST_F(PlanDimensions, OffsetsComeFromTheLargerHalfExtent) {
 TEST_F(PlanDimensions, ThreeAnchorsARowShowOnlyTheFirstSpacing) {
     // A 3 x 3 grid spaced 6 in a 20 x 20 pedestal: C = 4. The spacing runs from the first
     // column to the second; C3 from the last column; C2 from the bottom row.
-    std::vector<designtest::AnchorSpec> grid;
-    for (const float z : {6.0f, 0.0f, -6.0f})
-        for (const float x : {-6.0f, 0.0f, 6.0f})
-            grid.push_back({x, z});
-    project(20, 20, grid);
+    project(20, 20, std::vector<designtest::AnchorSpec>(9, {0, 0}));
+    auto& p = projectData();
+    p.AnchorData.AnchorPattern = 0;
+    p.AnchorData.AnchorsAlongX = p.AnchorData.AnchorsAlongZ = 3;
+    p.AnchorData.SpacingX = p.AnchorData.SpacingZ = 6;
+    p.GroupCentre.AllGridNodes = 1;
+    ASSERT_EQ(kelvarin::geometry::ComputeAnchorCoordinates(p.AnchorData, p.GroupCentre), 0);
     run();
     SKETCH_PAGE(page);
     draw(page);
@@ -294,19 +297,66 @@ TEST_F(PlanDimensions, NoDimensionsWithoutACompletedRunOrOnAnotherPage) {
     }
 }
 
-TEST_F(PlanDimensions, BoltCirclesGetNoneAndRoundMembersOnlyTheSpacings) {
+// A bolt circle gets its diameter, so that a checker finds the anchors: the circle drawn through
+// their centres as the centre lines are, and above the member "20.00 DIA." over a dimension line
+// between extension lines from the circle's ends (before, the plan gave neither). Eight bolts on a
+// 20 in. circle in a 30 in. round pier, anchors 1 and 5 at the circle's ends: hX = hZ = 15, o1 =
+// 0.05 x 15 = 0.75, o2 = 0.15 x 15 = 2.25, yDim = 15 + 0.75 + 2.25 / 2 = 16.875, and the lines
+// rise from 0.75 above the circle's ends to 15 + 0.75 + 2.25 = 18. Six bolts on a 12 in. circle
+// in a 96 in. footing, anchor 1 at 90 degrees: anchors 2 and 6 stand 6 x (1 - cos 30) = 0.8 in.
+// from the lines' way up, where their numbers go, so the lines rise from over the member only,
+// 48 + 2.4 = 50.4 to 48 + 2.4 + 7.2 = 57.6, the dimension line at 48 + 2.4 + 3.6 = 54. A round
+// member with anchors of the person's own gets only the spacings.
+TEST_F(PlanDimensions, BoltCirclesGetTheirDiameterAndRoundMembersOnlyTheSpacings) {
+    struct Case {
+        const char* picture;
+        std::int16_t shape, count;
+        float size, circle, start;
+        double linesFrom, linesTo, yDim;
+        const char* text;
+    } cases[] = {{"pier-30-circle-of-8", 1, 8, 30, 20, 0, 0.75, 18, 16.875, "20.00 DIA."},
+                 {"footing-96-circle-of-6-turned", 0, 6, 96, 12, 90, 50.4, 57.6, 54, "12.00 DIA."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        project(c.size, c.size, std::vector<designtest::AnchorSpec>(c.count, {0, 0}));
+        auto& p = projectData();
+        auto& a = p.AnchorData;
+        p.MemberData.MemberType = c.shape == 1 ? "Pedestal" : "Footing";
+        p.MemberData.EnableReinfParameters = kelvarin::flagFalse;
+        a.Concrete.MemberShape = c.shape;
+        a.Concrete.Diameter = c.size;
+        a.AnchorPattern = 1;
+        a.BoltCircleDiameter = c.circle;
+        a.BoltCircleStartAngle = c.start;
+        ASSERT_EQ(kelvarin::geometry::ComputeAnchorCoordinates(a, p.GroupCentre), 0);
+        run();
+        SKETCH_PAGE(page);
+        draw(page);
+        DrawingSurface& s = page.plan();
+        EXPECT_TRUE(testsupport::savePicture(s.image(), std::string("DrawPlanDimensions-") +
+                                                            c.picture + ".png"));
+        const double r = c.circle / 2;
+        const auto circles = itemsOf(s, DrawnKind::Circle);
+        EXPECT_TRUE(std::any_of(circles.begin(), circles.end(), [&](const DrawnItem& d) {
+            return std::fabs(d.x1) < tolerance && std::fabs(d.y1) < tolerance &&
+                   std::fabs(d.radius - r) < tolerance && d.style != platform::DrawStyle::Solid;
+        }));
+        for (const double x : {-r, r}) {
+            EXPECT_TRUE(hasLine(s, x, c.linesFrom, x, c.linesTo)) << x;
+            EXPECT_TRUE(hasTick(s, x, c.yDim, 0.01 * c.size)) << x;
+        }
+        EXPECT_TRUE(hasLine(s, -r, c.yDim, r, c.yDim));
+        const auto texts = dimensionTexts(s);
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0].text, c.text);
+        const QRectF box = textBox(s, texts[0]);
+        EXPECT_GT(box.center().x(), -r);
+        EXPECT_LT(box.center().x(), r);
+        EXPECT_GT(box.top(), c.yDim);
+        EXPECT_EQ(unreadableDimensionTexts(s), std::vector<std::string>{});
+    }
     project(20, 20, {{-5, -5}, {5, -5}, {-5, 5}, {5, 5}});
     run();
-    {
-        SCOPED_TRACE("bolt circle");
-        projectData().AnchorData.AnchorPattern = 1;
-        SKETCH_PAGE(page);
-        DrawPlanDimensions(page, projectData());
-        EXPECT_TRUE(page.plan().displayList().empty());
-        EXPECT_EQ(page.sketchCaption(1)->text(), "ELEVATION");
-        EXPECT_EQ(page.memberDimension()->text(), "20 in. x 20 in. Member");
-        projectData().AnchorData.AnchorPattern = 2;
-    }
     {
         SCOPED_TRACE("round member");
         auto& concrete = projectData().AnchorData.Concrete;

@@ -23,6 +23,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace sketch_fixtures {
@@ -260,6 +261,25 @@ inline std::vector<QLineF> drawnLines(const DrawingSurface& s) {
     return lines;
 }
 
+// Every line drawn as above, with the width it was drawn in, in pixels.
+inline std::vector<std::pair<QLineF, int>> drawnStrokes(const DrawingSurface& s) {
+    std::vector<std::pair<QLineF, int>> strokes;
+    for (const auto& item : s.displayList()) {
+        const auto add = [&](double x1, double y1, double x2, double y2) {
+            strokes.emplace_back(QLineF(x1, y1, x2, y2), item.width);
+        };
+        if (item.kind == DrawnKind::Line)
+            add(item.x1, item.y1, item.x2, item.y2);
+        if (item.kind == DrawnKind::Box || item.kind == DrawnKind::FilledBox) {
+            add(item.x1, item.y1, item.x2, item.y1);
+            add(item.x2, item.y1, item.x2, item.y2);
+            add(item.x2, item.y2, item.x1, item.y2);
+            add(item.x1, item.y2, item.x1, item.y1);
+        }
+    }
+    return strokes;
+}
+
 // Whether the line passes through the inside of the box (clipped to it, something is left).
 inline bool crosses(const QLineF& line, const QRectF& box) {
     double t0 = 0, t1 = 1;
@@ -343,8 +363,8 @@ inline double markRadius(const DrawingSurface& s, const kelvarin::AnchorStruct& 
 
 // Each anchor number a person cannot read whole, cannot tell apart or could take for another
 // anchor's, with why: cut by the picture's edge, crossed by a line or beside one nearer than a
-// pixel (a "4" against the C1 line reads as "4|"; a text's box holds the font's blank above and
-// below its figures), on another anchor's mark, on
+// pixel (a "4" against the C1 line reads as "4|", a "1" against the member's outline as "1|"; a
+// text's box holds the font's blank above and below its figures), on another anchor's mark, on
 // another text, nearer another number than a pixel, or not a pixel nearer its own anchor's mark
 // than every other mark (the gap from the number's box to a mark's circle). Each anchor's number
 // is the last drawn with its text; where `everyAnchor` is set, an anchor without one is told too.
@@ -372,10 +392,13 @@ inline std::vector<std::string> misplacedAnchorNumbers(DrawingSurface& s,
         const std::string name = "\"" + std::to_string(k) + "\"";
         if (!picture.contains(box))
             found.push_back(name + " is cut by the picture's edge");
-        for (const auto& line : drawnLines(s))
+        // A line drawn wider than a pixel (the member's outline) reaches its half width further,
+        // and the figures' pixels round either way by half a pixel.
+        for (const auto& [line, width] : drawnStrokes(s))
             if (crosses(line, box))
                 found.push_back(name + " is crossed by a line");
-            else if (const double near = 0.9 * pixel; crosses(line, box.adjusted(-near, 0, near, 0)))
+            else if (const double near = (width > 1 ? 0.9 + width / 2.0 + 0.5 : 0.9) * pixel;
+                     crosses(line, box.adjusted(-near, 0, near, 0)))
                 found.push_back(name + " touches a line");
         const double own = markGap(box, k);
         for (std::int16_t other = 1; other <= anchors.NumAnchors; ++other) {

@@ -67,10 +67,10 @@ protected:
     template <class Check>
     void typeDigits(platform::ComboBox* box, const std::string& digits, Check check) {
         testsupport::clickOn(*box->lineEdit());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        testsupport::keyToFocus(Qt::Key_A, Qt::ControlModifier);
         std::string typed;
         for (char digit : digits) {
-            QTest::keyClick(QApplication::focusWidget(), digit);
+            testsupport::keyToFocus(digit);
             typed += digit;
             SCOPED_TRACE(typed);
             check();

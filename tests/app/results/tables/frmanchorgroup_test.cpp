@@ -1,6 +1,7 @@
 // The interaction ratios page over runs of the result fixtures: its rows, the strict "No Good"
-// checks of tension, shear and the combined interaction, a failing combination, and the fill that
-// stops before any run or at a combination the run did not have.
+// checks of tension, shear and the combined interaction, a failing combination, a shear across
+// that leaves the breakout parallel to the near edge as it is, and the fill that stops before any
+// run or at a combination the run did not have.
 
 #include "app/results/tables/frmanchorgroup.h"
 
@@ -22,6 +23,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -177,6 +179,31 @@ TEST_F(InteractionPage, FailingCombinationIsNoGoodAndALaterPassingLoadClearsIt) 
     EXPECT_EQ(shear(*page).ForeColor(10, 2), 0);
 }
 
+TEST_F(InteractionPage, AShearAcrossLeavesTheBreakoutParallelToTheNearEdge) {
+    // Two 3/4 in headed bolts, hef 8, at X = -3 and +3, 2 in from the +Z face of a 60 x 21.5 x
+    // 24 in pedestal, cracked; 6 kips of shear toward -X with 2 toward -Z, allowable ratio 1.2.
+    // The X shear runs along the +Z edge 2 in away, whichever way the Z shear points
+    // (D.6.2.1(c)): Avc = (3 + 6 + 3) x 3 = 36, Avco = 4.5 x 2^2 = 18, Vb = 7 (6/0.75)^0.2
+    // sqrt(0.75) sqrt(4000) 2^1.5 / 1000 = 1.6437, Vcbg = 36/18 x 1.6437 = 3.2874, parallel
+    // 2 x 3.2874 x 0.70 = 4.602 below the perpendicular 8.455: 6 / 4.602 = 1.304, "No Good".
+    // Before, the Z shear toward the far face turned the parallel check there (65.087), the X
+    // ratio read 6 / 8.455 = 0.710 and the row passed.
+    Connection c;
+    c.pattern = 2;
+    c.anchors = {{-3, 8.75f}, {3, 8.75f}};
+    c.width = 60;
+    c.length = 21.5f;
+    c.height = 24;
+    c.concreteCondition = 0;
+    c.combinations = {{"1.2D + 1.6L", 0, -6, -2}};
+    runOrFail(c);
+    projectData().AnchorData.Criteria.AllowableInteractionRatio = 1.2f;
+    auto page = loadedPage<frmAnchorGroup>();
+    EXPECT_EQ(shear(*page).Text(3, 1), "4.602");
+    EXPECT_EQ(shear(*page).Text(4, 1), "1.304");
+    EXPECT_EQ(shear(*page).Text(10, 1), "No Good");
+}
+
 TEST_F(InteractionPage, FillStopsAtTheFirstMissingRunValueAndIsReported) {
     writeProject(castInGrid());
     auto page = loadedPage<frmAnchorGroup>();
@@ -229,7 +256,7 @@ TEST_F(InteractionPage, SaysWhyACombinationNoAnchorLeftCanCarryFails) {
         for (Grid* grid : {&tension(*page), &shear(*page)}) {
             const int column = grid->MaxCols();
             EXPECT_LE(QFontMetrics(grid->cellFont(column, row))
-                              .horizontalAdvance(QString::fromStdString(note)),
+                          .horizontalAdvance(QString::fromStdString(note)),
                       grid->columnWidth(column) - kCellMargins)
                 << row;
         }
@@ -274,20 +301,27 @@ TEST_F(InteractionPage, SaysWhyACombinationNoAnchorLeftCanCarryFails) {
     EXPECT_EQ(shear(*page).Text(10, 3), "");
 }
 
+// A 10 x 10 grid at 6 in in a 96 x 96 footing whose top row alone (anchors 91 to 100, on one line
+// along X) resists tension, under combinations 1 to n of 2 k kips of tension at the centroid and
+// 1 kip of shear: none can be carried, each with a note of its own.
+Connection topRowAloneResisting(int combinations) {
+    Connection c = castInGrid();
+    c.alongX = c.alongZ = 10;
+    c.width = c.length = 96;
+    c.combinations.clear();
+    for (int k = 1; k <= combinations; ++k)
+        c.combinations.push_back({"1.2D + 1.6L " + std::to_string(k), -2.0f * k, 1});
+    for (int id = 1; id <= 90; ++id)
+        c.notResistingTension.push_back(id);
+    return c;
+}
+
 TEST_F(InteractionPage, ManyNotesScrollAndLeaveTheTensionGridItsRows) {
     // A 10 x 10 grid at 6 in whose top row alone (anchors 91 to 100, on one line along X)
     // resists tension, under twelve combinations of tension at the centroid: none can be carried,
     // and twelve notes would cover the tension grid. They take at most a third of its room and
     // scroll; the grid keeps its heading and rows in view above them.
-    Connection c = castInGrid();
-    c.alongX = c.alongZ = 10;
-    c.width = c.length = 96;
-    c.combinations.clear();
-    for (int k = 1; k <= 12; ++k)
-        c.combinations.push_back({"1.2D + 1.6L " + std::to_string(k), -2.0f * k, 1});
-    for (int id = 1; id <= 90; ++id)
-        c.notResistingTension.push_back(id);
-    runOrFail(c);
+    runOrFail(topRowAloneResisting(12));
     auto page = loadedPage<frmAnchorGroup>();
     EXPECT_EQ(tension(*page).Text(5, 12), "Not carried, see note 12");
     const QRect notes = page->scrLoadSharing->geometry();
@@ -306,6 +340,41 @@ TEST_F(InteractionPage, ManyNotesScrollAndLeaveTheTensionGridItsRows) {
     EXPECT_TRUE(page->lblLoadSharing->Caption().find("Note 12. Combination 12: ") !=
                 std::string::npos);
     EXPECT_TRUE(testsupport::saveWindowPicture(*page, "frmAnchorGroup-many-not-carried.png"));
+}
+
+TEST_F(InteractionPage, TheNotesShowWholeLinesAndTakeTheRoomOfATallerPage) {
+    // The 10 x 10 grid whose top row alone resists tension under nine combinations of tension at
+    // the centroid: nine notes of four lines each, more than the notes' third of the tension
+    // grid's room holds. On the page of the designed height and on a taller one (as the explorer
+    // gives it), the notes show whole lines; the taller page shows every row of the grids and
+    // gives the notes its room, line by line, leaving less than a line under the shear grid
+    // beside the page's designed margin (once the last line showed its top half while some
+    // 150 px stayed empty).
+    runOrFail(topRowAloneResisting(9));
+    auto page = loadedPage<frmAnchorGroup>();
+    const int designed = page->height();
+    // The designed margin under the shear grid: 8715 - (4800 + 3855) = 60 twips.
+    const int margin = platform::twipsToPixels(60);
+    for (int height : {designed, 760}) {
+        SCOPED_TRACE(height);
+        page->resize(page->width(), height);
+        page->show();
+        QApplication::processEvents();
+        const int line = QFontMetrics(page->lblLoadSharing->font()).lineSpacing();
+        const QRect notes = page->scrLoadSharing->geometry();
+        EXPECT_EQ(page->scrLoadSharing->viewport()->height(), notes.height());
+        EXPECT_EQ(notes.height() % line, 0) << notes.height() << " for lines of " << line;
+        EXPECT_GT(page->lblLoadSharing->height(), notes.height()) << "the notes scroll";
+        EXPECT_LE(tension(*page).geometry().bottom(), notes.top());
+        EXPECT_LT(notes.bottom(), page->lblInteractionRatio->geometry().top());
+        if (height > designed) {
+            EXPECT_GE(tension(*page).height(), tension(*page).verticalHeader()->length());
+            const int under = page->height() - shear(*page).geometry().bottom() - 1;
+            EXPECT_LT(under, line + margin);
+            EXPECT_GE(shear(*page).height(), shear(*page).verticalHeader()->length());
+        }
+    }
+    EXPECT_TRUE(testsupport::saveWindowPicture(*page, "frmAnchorGroup-notes-on-a-taller-page.png"));
 }
 
 } // namespace

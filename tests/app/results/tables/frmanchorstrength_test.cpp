@@ -506,11 +506,18 @@ TEST_F(TensionPage, EachRowShowsTheGroupAreaOfItsOwnCombination) {
             << "combination " << i;
 }
 
-TEST_F(TensionPage, PsiCpNOfAnchorsOfFourEmbedmentsIsTheMeanTheBreakoutTakes) {
+TEST_F(TensionPage, PsiCpNOfAnchorsOfFourEmbedmentsIsTheGroupsOwn) {
     // Wedge anchors, a 2 x 2 at 6 in embedded 4, 3.25, 4 and 3.5 in, 5 in from the edge at Z =
-    // 30 of a 60 x 60 x 24 in member, uncracked, the product's cac 10 in. Each anchor's Ncb takes
-    // psi cp,N = max(ca,min, 1.5 hef)/cac of its own hef (ACI 318-08 D.5.2.7): 0.60, 0.50, 0.60
-    // and 0.525; Ncbg their mean, (0.60 + 0.50 + 0.60 + 0.525)/4 = 0.556, not the last anchor's.
+    // 30 of a 60 x 60 x 24 in member, uncracked, the product's cac 10 in and kc 21, f'c 4000; 4
+    // kips of tension, every anchor in tension, none eccentric. The group takes the hef of its
+    // shallowest anchor, 3.25 in, for Nb, ANco and psi cp,N alike (ACI 318-08 D.5.2.1, D.5.2.7):
+    //   psi cp,N = max(ca,min, 1.5 hef)/cac = max(5, 4.875)/10 = 0.500 (the anchors' own are
+    //   0.60, 0.50, 0.60 and 0.525, whose mean 0.556 it took before);
+    //   ANc = (6 + 2 x 4.875)^2 = 15.75^2 = 248.06 (the edge 5 in away, beyond 1.5 hef),
+    //   ANco = 9 x 3.25^2 = 95.06; psi ed,N = 1 (5 >= 4.875); psi ec,N = psi c,N = 1;
+    //   Nb = 21 sqrt(4000) 3.25^1.5 = 21 x 63.246 x 5.8590 = 7,781.7 lb;
+    //   Ncbg = 248.06 / 95.06 x 0.500 x 7.7817 = 10.153 kips, phi 0.65: 6.600 (7.342 with the mean
+    //   0.55625).
     Connection c = mechanical();
     c.pattern = 2;
     c.anchors = {{-3, 19}, {3, 19}, {-3, 25}, {3, 25}};
@@ -525,7 +532,10 @@ TEST_F(TensionPage, PsiCpNOfAnchorsOfFourEmbedmentsIsTheMeanTheBreakoutTakes) {
     for (std::size_t i = 1; i <= 4; ++i)
         projectData().AnchorData.Anchors[i].Embedment = embedments[i - 1];
     ASSERT_TRUE(design::RunDesign()) << (shell.messages.empty() ? "" : shell.messages.front());
-    EXPECT_EQ(loadedPage()->lblYcpN->Caption(), "0.556");
+    const auto page = loadedPage();
+    EXPECT_EQ(page->lblYcpN->Caption(), "0.500");
+    EXPECT_EQ(page->lblhef->Caption(), "3.250");
+    EXPECT_NEAR(std::stod(page->vaSpreadGroupTension1->Text(10, kFirst)), 0.65 * 10.153, 0.002);
 }
 
 TEST_F(TensionPage, BranchesNoRunReaches) {

@@ -27,6 +27,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
+#include <QHeaderView>
+
 #include <string>
 
 namespace kelvarin {
@@ -37,6 +42,8 @@ using platform::Grid;
 using results::valueText;
 
 constexpr int kFirst = results::kHeaderRows + 1;
+// The column of each combination's basic bond strength, "Bond Strength" over "Nao".
+constexpr int kBondColumn = 10;
 
 class BondWindow : public ResultPageTest {};
 
@@ -64,9 +71,9 @@ TEST_F(BondWindow, RowsAndParametersOfABondedGroup) {
     EXPECT_EQ(grid.Text(10, head), "(kip)");
     // The bond's own eccentricity factor and each combination's group factor.
     EXPECT_EQ(grid.Text(5, head), "\xCE\xA8"
-                                      "ec,Na");
+                                  "ec,Na");
     EXPECT_EQ(grid.Text(9, head), "\xCE\xA8"
-                                      "g,Na");
+                                  "g,Na");
     EXPECT_EQ(grid.ForeColor(1, 2), results::kTitleBlue);
 
     const auto& bond = *engine().Anchors()->oTensionBondStrengthObject();
@@ -333,6 +340,52 @@ TEST_F(BondWindow, WithoutCombinationsOrProductTheLabelsKeepTheirDesign) {
     EXPECT_EQ(window.lblScrValue->Caption(), "Label1");
     EXPECT_EQ(window.lblY2->Caption(), "Label2");
     EXPECT_EQ(window.lblNaoValue->Caption(), "14.137"); // the run's own product
+}
+
+// The bonded grid in a seismic design under nine combinations, the seismic ones last, and under
+// sixty. On a 1400 x 1000 screen (its window's inner room, the title bar aside, 1400 x 960) the
+// window opens on every row of the nine, the seismic rows among them, and on as many of the sixty
+// as the room holds, scrolling the rest; every column shows whole beside the scroll bar and its
+// caption ("Bond Strength" over "Nao"). It opened on rows 1 to 4, its last column cut to "Bond
+// Streng" behind the scroll bar.
+TEST_F(BondWindow, OpensOnItsRowsWithEveryColumnWhole) {
+    const QSize room(1400, 1000 - 40);
+    for (int combinations : {9, 60}) {
+        SCOPED_TRACE(combinations);
+        Connection c = bonded();
+        c.seismicRisk = 2;
+        c.combinations.clear();
+        for (int k = 1; k <= combinations; ++k)
+            c.combinations.push_back({k > combinations - 2 ? "0.9D + 1.0EQ " + std::to_string(k)
+                                                           : "1.2D + 1.6L " + std::to_string(k),
+                                      -0.2f * static_cast<float>(k), 1});
+        runOrFail(c);
+        frmBondedAnchorProp window(projectData());
+        window.Load();
+        window.fitWithin(room);
+        window.show();
+        QApplication::processEvents();
+        const Grid& grid = *window.vaSpreadGroupTension1;
+        EXPECT_LE(window.width(), room.width());
+        EXPECT_LE(window.height(), room.height());
+        // Every column whole in the table's view, the scroll bar of rows that scroll beside it.
+        EXPECT_GE(grid.viewport()->width(), grid.horizontalHeader()->length());
+        QFont captions = grid.font();
+        captions.setBold(true);
+        EXPECT_LE(QFontMetrics(captions).horizontalAdvance("Bond Strength"),
+                  grid.columnWidth(kBondColumn));
+        const int rows = grid.verticalHeader()->length();
+        if (combinations == 9)
+            EXPECT_GE(grid.viewport()->height(), rows) << "every row in view";
+        else
+            EXPECT_GE(grid.viewport()->height(), room.height() - platform::twipsToPixels(3500))
+                << "as many rows as the screen holds";
+        // The OK button and the parameters stand below the table.
+        EXPECT_LT(grid.geometry().bottom(), window.fraBondedAnchor->geometry().top());
+        EXPECT_LE(window.cmdOK->geometry().bottom(), window.height());
+        EXPECT_TRUE(testsupport::saveWindowPicture(
+            window, "frmBondedAnchorProp-" + std::to_string(combinations) + "-combinations.png"));
+    }
 }
 
 TEST_F(BondWindow, TensionPageButtonShowsItModallyAndOkClosesIt) {
