@@ -1122,8 +1122,20 @@ SheetPicture SheetPictures::Insert(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in)
         fail("Unable to insert the picture: cannot read " + file.string() + ".");
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
-                                     std::istreambuf_iterator<char>());
+    // In one read where the file tells its length: the plan of a layout of many anchors is a
+    // picture of tens of megabytes.
+    std::vector<unsigned char> bytes;
+    in.seekg(0, std::ios::end);
+    const std::streamoff length = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (length > 0 && in) {
+        bytes.resize(static_cast<std::size_t>(length));
+        in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(length));
+        bytes.resize(static_cast<std::size_t>(in.gcount()));
+    } else {
+        in.clear();
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
     const auto size = pictureSize(bytes);
     if (!size)
         fail("Unable to insert the picture: " + file.string() +
