@@ -97,15 +97,20 @@ void removeWorkbooks() {
             std::filesystem::remove(entry.path(), ignored);
 }
 
+// Made `runs` times at least, and again while all the runs together take less than a second
+// (a page written in a hundredth of a second is timed over many runs, whose least stands).
 Measure measure(Made made, int runs, bool& whole) {
     Measure m;
-    for (int run = 0; run < runs; ++run) {
+    double total = 0;
+    constexpr int mostRuns = 40;
+    for (int run = 0; run < runs || (total < 1 && run < mostRuns); ++run) {
         malloc_trim(0);
         const long long before = statusBytes("VmRSS");
         clearPeak();
         const std::clock_t started = std::clock();
         testsupport::timedStep([&] { whole = make(made) && whole; });
         const double spent = static_cast<double>(std::clock() - started) / CLOCKS_PER_SEC;
+        total += spent;
         const long long peak = statusBytes("VmHWM");
         m.seconds = run == 0 ? spent : std::min(m.seconds, spent);
         m.bytes = std::max(m.bytes, peak - before);
@@ -168,6 +173,13 @@ std::string problemsOf(benchmark::State& state, const std::string& design, int a
                             figure(g.seconds) + " s);";
         }
     }
+    if (!problems.empty())
+        for (int made = Plan; made < MadeCount; ++made) {
+            const Measure& m = measured.at({design, anchors})[made];
+            problems += std::string(made == Plan ? " Measured:" : ",") + " the " +
+                        madeName[made] + " " + figure(m.seconds) + " s, " +
+                        figure(megabytes(m.bytes)) + " MB";
+        }
     return problems;
 }
 
