@@ -394,6 +394,27 @@ private:
     // below, other texts.
     // Each thing once or more, found among those standing near the box along the dimension.
     std::vector<Extent> inWay(const Extent& box, bool alongX, bool withGaps) const {
+        std::vector<Extent> found;
+        eachInWay(box, alongX, withGaps, [&](const Extent& e) {
+            found.push_back(e);
+            return true;
+        });
+        return found;
+    }
+
+    // Whether anything stands in the way of a text there (as inWay finds them).
+    bool anyInWay(const Extent& box, bool alongX, bool withGaps) const {
+        bool any = false;
+        eachInWay(box, alongX, withGaps, [&](const Extent&) {
+            any = true;
+            return false;
+        });
+        return any;
+    }
+
+    // `take` is given each thing inWay finds, grown, until it answers false.
+    template <class Take>
+    void eachInWay(const Extent& box, bool alongX, bool withGaps, Take take) const {
         const double lineX = withGaps && alongX ? pixelWidth_ : 0;
         const double lineY = withGaps && !alongX ? pixelHeight_ : 0;
         const double textX = withGaps ? digitWidth_ : 0;
@@ -401,24 +422,18 @@ private:
         const auto grown = [](Extent e, double x, double y) {
             return Extent{e.left - x, e.right + x, e.low - y, e.high + y};
         };
-        std::vector<Extent> found;
-        const auto add = [&](const Extent& e) {
-            if (box.meets(e))
-                found.push_back(e);
-        };
+        const auto meets = [&](const Extent& e) { return !box.meets(e) || take(e); };
         // No thing grows by more than the largest of the gaps.
         const double gap = std::max({pixelWidth_, pixelHeight_, digitWidth_});
         thingsNear(alongX).visit(alongX ? box.left - gap : box.low - gap,
-                           alongX ? box.right + gap : box.high + gap, [&](Near::Item item) {
-                               const std::size_t i = item.index;
-                               if (item.kind == Near::Line)
-                                   add(grown(lines_[i].extent(), lineX, lineY));
-                               else if (item.kind == Near::Tick)
-                                   add(grown(tickExtent(ticks_[i]), lineX, lineY));
-                               else
-                                   add(grown(placed_[i], textX, textY));
-                           });
-        return found;
+                                 alongX ? box.right + gap : box.high + gap, [&](Near::Item item) {
+                                     const std::size_t i = item.index;
+                                     if (item.kind == Near::Line)
+                                         return meets(grown(lines_[i].extent(), lineX, lineY));
+                                     if (item.kind == Near::Tick)
+                                         return meets(grown(tickExtent(ticks_[i]), lineX, lineY));
+                                     return meets(grown(placed_[i], textX, textY));
+                                 });
     }
 
     Extent tickExtent(const std::pair<float, float>& at) const {
@@ -459,20 +474,25 @@ private:
             for (auto k = static_cast<long long>(first); k <= static_cast<long long>(last); ++k)
                 cells_[k].push_back(item);
         }
+        // Each thing that may stand from `from` to `to` along the dimension, to `visit`, until
+        // it answers false.
         template <class Visit> void visit(double from, double to, Visit visit) const {
             for (const Item& item : everywhere_)
-                visit(item);
+                if (!visit(item))
+                    return;
             const double first = std::floor(from / cell_), last = std::floor(to / cell_);
             if (!countable(first, last)) {
                 for (const auto& [k, items] : cells_)
                     for (const Item& item : items)
-                        visit(item);
+                        if (!visit(item))
+                            return;
                 return;
             }
             for (auto k = static_cast<long long>(first); k <= static_cast<long long>(last); ++k)
                 if (const auto at = cells_.find(k); at != cells_.end())
                     for (const Item& item : at->second)
-                        visit(item);
+                        if (!visit(item))
+                            return;
         }
         // How many of the lines, ticks and texts placed are in the cells.
         std::size_t lines = 0, ticks = 0, placed = 0;
@@ -524,7 +544,7 @@ private:
     }
 
     bool clear(const Extent& box, bool alongX) const {
-        return box.within(picture_) && inWay(box, alongX, true).empty();
+        return box.within(picture_) && !anyInWay(box, alongX, true);
     }
 
     // The first clear place from `at` on, moving along (dx, dy) (one of them 1 or -1) past
@@ -613,7 +633,7 @@ private:
 
     // Whether a line or tick across its dimension, or a text placed, stands where text i is now.
     bool crossed(std::size_t i, bool above) const {
-        return !inWay(texts_[i].extent(), above, false).empty();
+        return anyInWay(texts_[i].extent(), above, false);
     }
 
     // Text i, crossed where its dimension put it, at the first clear place of those its row
