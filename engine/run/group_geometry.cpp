@@ -54,6 +54,220 @@ void collectLine(IdList& ids, const OffsetList& across, const OffsetList& along,
     }
 }
 
+// The longest edge of the minimum spanning tree of points, by Boruvka's rounds: each round every
+// part (a set of points already joined) takes its shortest step to a point of another part,
+// and the parts those steps join become one. Each step a part takes is no longer than the
+// longest edge of any tree joining every point (some edge of that tree leaves the part), and
+// the last round leaves one tree of such steps: its longest step is that of the minimum
+// spanning tree, ties or not. Every step is std::hypot of the coordinates' differences, the
+// same either way round. A k-d tree finds each point's nearest point of another part: a node
+// whose points all lie in the searching point's part is passed over, as is one whose box is no
+// nearer than the shortest step the part holds. About n log n per round, log n rounds.
+class PartsTree {
+public:
+    explicit PartsTree(const std::vector<PlanPoint>& points) {
+        const std::size_t n = points.size();
+        std::vector<std::uint32_t> order(n);
+        for (std::size_t i = 0; i < n; ++i)
+            order[i] = static_cast<std::uint32_t>(i);
+        nodes_.reserve(2 * (n / kLeafSize + 1));
+        build(points, order, 0, static_cast<std::uint32_t>(n));
+        // The points in the tree's order, so that a leaf's points lie side by side.
+        x_.reserve(n);
+        z_.reserve(n);
+        for (std::uint32_t i : order) {
+            x_.push_back(points[i].x);
+            z_.push_back(points[i].z);
+        }
+    }
+
+    double longestLink() {
+        const std::uint32_t n = static_cast<std::uint32_t>(x_.size());
+        up_.resize(n);
+        for (std::uint32_t i = 0; i < n; ++i)
+            up_[i] = i;
+        size_.assign(n, 1);
+        part_.resize(n);
+        // No step from a point to another part is shorter than its atLeast: the parts only grow.
+        std::vector<double> atLeast(n, 0.0);
+        std::vector<Link> shortest(n);
+        std::uint32_t parts = n;
+        double longest = 0;
+        while (parts > 1) {
+            for (std::uint32_t i = 0; i < n; ++i)
+                part_[i] = find(i);
+            labelNodes();
+            for (std::uint32_t i = 0; i < n; ++i)
+                shortest[i] = Link{kNone, i, i};
+            for (std::uint32_t i = 0; i < n; ++i) {
+                Link& link = shortest[part_[i]];
+                if (atLeast[i] >= link.length)
+                    continue;
+                const double bound = link.length;
+                const std::uint32_t to = nearestOutside(i, link.length);
+                if (to != i) {
+                    link.from = i;
+                    link.to = to;
+                    atLeast[i] = link.length;
+                } else {
+                    atLeast[i] = bound;
+                }
+            }
+            bool joined = false;
+            for (std::uint32_t i = 0; i < n; ++i) {
+                const Link& link = shortest[i];
+                if (part_[i] != i || link.to == link.from)
+                    continue;
+                if (unite(link.from, link.to)) {
+                    longest = std::max(longest, link.length);
+                    --parts;
+                    joined = true;
+                }
+            }
+            // Steps too long for a double: every one left is infinite.
+            if (!joined)
+                return std::numeric_limits<double>::infinity();
+        }
+        return longest;
+    }
+
+private:
+    static constexpr std::uint32_t kLeafSize = 8;
+    static constexpr std::uint32_t kMixed = std::numeric_limits<std::uint32_t>::max();
+    static constexpr double kNone = std::numeric_limits<double>::infinity();
+    // A box's gap and a step to a point in it are each rounded (by no more than a unit in the
+    // last place): the gap must be clearly no shorter than the best step to pass the box over.
+    static constexpr double kGapSlack = 1 - 1e-12;
+
+    struct Node {
+        double minX, maxX, minZ, maxZ;
+        std::uint32_t begin, end;
+        std::uint32_t right = 0; // the left child follows its parent
+        std::uint32_t part = kMixed;
+        bool leaf() const { return end - begin <= kLeafSize; }
+    };
+    struct Link {
+        double length;
+        std::uint32_t from, to;
+    };
+
+    // Nodes in preorder, the points [begin, end) of the order split at the median of the
+    // box's longer side, whatever the points' values (equal coordinates split as well).
+    std::uint32_t build(const std::vector<PlanPoint>& points, std::vector<std::uint32_t>& order,
+                        std::uint32_t begin, std::uint32_t end) {
+        Node node{kNone, -kNone, kNone, -kNone, begin, end};
+        for (std::uint32_t k = begin; k < end; ++k) {
+            const PlanPoint& p = points[order[k]];
+            node.minX = std::min(node.minX, p.x);
+            node.maxX = std::max(node.maxX, p.x);
+            node.minZ = std::min(node.minZ, p.z);
+            node.maxZ = std::max(node.maxZ, p.z);
+        }
+        const auto at = static_cast<std::uint32_t>(nodes_.size());
+        nodes_.push_back(node);
+        if (node.leaf())
+            return at;
+        const bool alongX = node.maxX - node.minX >= node.maxZ - node.minZ;
+        const std::uint32_t middle = begin + (end - begin) / 2;
+        std::nth_element(order.begin() + begin, order.begin() + middle, order.begin() + end,
+                         [&](std::uint32_t a, std::uint32_t b) {
+                             return alongX ? points[a].x < points[b].x : points[a].z < points[b].z;
+                         });
+        build(points, order, begin, middle);
+        const std::uint32_t right = build(points, order, middle, end);
+        nodes_[at].right = right;
+        return at;
+    }
+
+    // Which part each node's points all lie in, kMixed where they lie in more than one.
+    void labelNodes() {
+        for (std::size_t k = nodes_.size(); k-- > 0;) {
+            Node& node = nodes_[k];
+            if (node.leaf()) {
+                node.part = part_[node.begin];
+                for (std::uint32_t i = node.begin + 1; i < node.end && node.part != kMixed; ++i)
+                    if (part_[i] != node.part)
+                        node.part = kMixed;
+            } else {
+                const std::uint32_t left = nodes_[k + 1].part;
+                node.part = left == nodes_[node.right].part ? left : kMixed;
+            }
+        }
+    }
+
+    double step(std::uint32_t a, std::uint32_t b) const {
+        return std::hypot(x_[a] - x_[b], z_[a] - z_[b]);
+    }
+
+    double gap(const Node& node, std::uint32_t from) const {
+        const double x = x_[from];
+        const double z = z_[from];
+        const double dx = x < node.minX ? node.minX - x : (x > node.maxX ? x - node.maxX : 0.0);
+        const double dz = z < node.minZ ? node.minZ - z : (z > node.maxZ ? z - node.maxZ : 0.0);
+        return std::hypot(dx, dz);
+    }
+
+    // The nearest point of another part than from's, where it is nearer than best (which
+    // becomes its step); from itself where none is.
+    std::uint32_t nearestOutside(std::uint32_t from, double& best) {
+        const std::uint32_t own = part_[from];
+        std::uint32_t nearest = from;
+        stack_.clear();
+        stack_.push_back(0);
+        while (!stack_.empty()) {
+            const Node& node = nodes_[stack_.back()];
+            const std::uint32_t at = stack_.back();
+            stack_.pop_back();
+            if (node.part == own || gap(node, from) * kGapSlack >= best)
+                continue;
+            if (node.leaf()) {
+                for (std::uint32_t k = node.begin; k < node.end; ++k) {
+                    if (part_[k] == own)
+                        continue;
+                    const double length = step(from, k);
+                    if (length < best) {
+                        best = length;
+                        nearest = k;
+                    }
+                }
+                continue;
+            }
+            // The nearer child is searched first, its step cutting off the farther's.
+            std::uint32_t nearer = at + 1;
+            std::uint32_t farther = node.right;
+            if (gap(nodes_[farther], from) < gap(nodes_[nearer], from))
+                std::swap(nearer, farther);
+            stack_.push_back(farther);
+            stack_.push_back(nearer);
+        }
+        return nearest;
+    }
+
+    std::uint32_t find(std::uint32_t i) {
+        while (up_[i] != i) {
+            up_[i] = up_[up_[i]];
+            i = up_[i];
+        }
+        return i;
+    }
+
+    bool unite(std::uint32_t a, std::uint32_t b) {
+        a = find(a);
+        b = find(b);
+        if (a == b)
+            return false;
+        if (size_[a] < size_[b])
+            std::swap(a, b);
+        up_[b] = a;
+        size_[a] += size_[b];
+        return true;
+    }
+
+    std::vector<Node> nodes_;
+    std::vector<double> x_, z_;
+    std::vector<std::uint32_t> part_, up_, size_, stack_;
+};
+
 } // namespace
 
 float effectiveEmbedment(float anchorsHef, const std::array<float, 4>& edges,
@@ -147,31 +361,14 @@ float largestSpacing(std::vector<float> coordinates) {
 }
 
 float linkingSpacing(const std::vector<PlanPoint>& points) {
-    // Prim's tree: each step joins the nearest anchor not yet joined; the longest such step is
-    // the longest edge of the minimum spanning tree.
     const std::size_t n = points.size();
     if (n < 2)
         return 0;
-    std::vector<double> reach(n, std::numeric_limits<double>::infinity());
-    std::vector<bool> joined(n, false);
-    std::size_t next = 0;
-    double longest = 0;
-    for (std::size_t step = 0; step < n; ++step) {
-        joined[next] = true;
-        if (step > 0)
-            longest = std::max(longest, reach[next]);
-        const PlanPoint& at = points[next];
-        std::size_t nearest = next;
-        for (std::size_t k = 0; k < n; ++k) {
-            if (joined[k])
-                continue;
-            reach[k] = std::min(reach[k], std::hypot(points[k].x - at.x, points[k].z - at.z));
-            if (nearest == next || reach[k] < reach[nearest])
-                nearest = k;
-        }
-        next = nearest;
-    }
-    return toSingle(longest);
+    // A coordinate that is no finite number measures no step to its anchor: s overflows.
+    for (const PlanPoint& p : points)
+        if (!std::isfinite(p.x) || !std::isfinite(p.z))
+            return toSingle(std::numeric_limits<double>::infinity());
+    return toSingle(PartsTree(points).longestLink());
 }
 
 float boltCircleEdgeToXFace(float memberRadius, float circleRadius) {

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -66,6 +65,89 @@ double memberBoxArea(const cGeometry& member, double x1, double x2, double z1, d
     return memberQuadrantArea(member, x2, z2) - memberQuadrantArea(member, x1, z2) -
            memberQuadrantArea(member, x2, z1) + memberQuadrantArea(member, x1, z1);
 }
+
+// The Z spans of the squares that cross one slab, as counts over the pieces between neighbouring
+// span ends: the union's runs come out bottom to top, each from the lowest start to the highest
+// end of spans that overlap or touch, visiting only the nodes where covered and uncovered pieces
+// meet rather than every span (a slab of a large group crosses many squares in one run).
+class CoveredSpans {
+public:
+    explicit CoveredSpans(std::vector<double> ends) : ends_(std::move(ends)) {
+        std::sort(ends_.begin(), ends_.end());
+        ends_.erase(std::unique(ends_.begin(), ends_.end()), ends_.end());
+        pieces_ = ends_.size() > 1 ? ends_.size() - 1 : 0;
+        cover_.assign(4 * std::max<std::size_t>(pieces_, 1), 0);
+        full_.assign(cover_.size(), false);
+        any_.assign(cover_.size(), false);
+    }
+
+    // Adds (by 1) or takes away (by -1) the span [z1, z2], both among the ends.
+    void add(double z1, double z2, int by) {
+        const auto first = static_cast<std::size_t>(
+            std::lower_bound(ends_.begin(), ends_.end(), z1) - ends_.begin());
+        const auto last = static_cast<std::size_t>(
+            std::lower_bound(ends_.begin(), ends_.end(), z2) - ends_.begin());
+        if (first < last)
+            update(1, 0, pieces_ - 1, first, last - 1, by);
+    }
+
+    template <class Run> void forEachRun(Run run) const {
+        if (pieces_ == 0 || !any_[1])
+            return;
+        bool open = false;
+        std::size_t from = 0, to = 0; // the pieces of the open run
+        auto covered = [&](std::size_t lo, std::size_t hi) {
+            if (open && to + 1 == lo) {
+                to = hi;
+                return;
+            }
+            if (open)
+                run(ends_[from], ends_[to + 1]);
+            open = true;
+            from = lo;
+            to = hi;
+        };
+        visit(1, 0, pieces_ - 1, covered);
+        if (open)
+            run(ends_[from], ends_[to + 1]);
+    }
+
+private:
+    void update(std::size_t node, std::size_t lo, std::size_t hi, std::size_t first,
+                std::size_t last, int by) {
+        if (last < lo || hi < first)
+            return;
+        if (first <= lo && hi <= last) {
+            cover_[node] += by;
+        } else {
+            const std::size_t middle = lo + (hi - lo) / 2;
+            update(2 * node, lo, middle, first, last, by);
+            update(2 * node + 1, middle + 1, hi, first, last, by);
+        }
+        const bool leaf = lo == hi;
+        full_[node] = cover_[node] > 0 || (!leaf && full_[2 * node] && full_[2 * node + 1]);
+        any_[node] = cover_[node] > 0 || (!leaf && (any_[2 * node] || any_[2 * node + 1]));
+    }
+
+    // The covered pieces in order, as ranges [lo, hi] of whole nodes.
+    template <class Covered>
+    void visit(std::size_t node, std::size_t lo, std::size_t hi, Covered& covered) const {
+        if (full_[node]) {
+            covered(lo, hi);
+            return;
+        }
+        if (!any_[node])
+            return;
+        const std::size_t middle = lo + (hi - lo) / 2;
+        visit(2 * node, lo, middle, covered);
+        visit(2 * node + 1, middle + 1, hi, covered);
+    }
+
+    std::vector<double> ends_;
+    std::size_t pieces_ = 0;
+    std::vector<int> cover_;
+    std::vector<bool> full_, any_;
+};
 
 } // namespace
 
@@ -200,15 +282,18 @@ float squaresUnionArea(const std::vector<PlanPoint>& centres, double reach,
     // Between two neighbouring vertical edges of the squares the union is a fixed set of Z
     // spans: each slab is a few boxes that do not overlap, each cut by the member exactly.
     std::vector<double> edges;
+    std::vector<double> ends;
     for (const PlanPoint& c : centres) {
         edges.push_back(c.x - reach);
         edges.push_back(c.x + reach);
+        ends.push_back(c.z - reach);
+        ends.push_back(c.z + reach);
     }
     std::sort(edges.begin(), edges.end());
     edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
     // A square spans the slab [x1, x2] between neighbouring edges when its left edge is at or
     // before x1 and its right edge at or beyond x2: swept from the left, the squares come in at
-    // their left edges and leave once their right edges are passed, their Z spans kept in order.
+    // their left edges and leave once their right edges are passed.
     std::vector<std::size_t> byLeft(centres.size());
     std::vector<std::size_t> byRight(centres.size());
     for (std::size_t k = 0; k < centres.size(); ++k)
@@ -219,34 +304,27 @@ float squaresUnionArea(const std::vector<PlanPoint>& centres, double reach,
     std::sort(byRight.begin(), byRight.end(), [&](std::size_t a, std::size_t b) {
         return centres[a].x + reach < centres[b].x + reach;
     });
-    std::multiset<std::pair<double, double>> active;
-    std::vector<std::multiset<std::pair<double, double>>::iterator> at(centres.size());
+    CoveredSpans active(std::move(ends));
     std::vector<bool> in(centres.size(), false);
     std::size_t entering = 0;
     std::size_t leaving = 0;
     double area = 0;
-    std::vector<std::pair<double, double>> spans;
     for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
         const double x1 = edges[i];
         const double x2 = edges[i + 1];
         for (; entering < byLeft.size() && centres[byLeft[entering]].x - reach <= x1; ++entering) {
             const PlanPoint& c = centres[byLeft[entering]];
-            at[byLeft[entering]] = active.emplace(c.z - reach, c.z + reach);
+            active.add(c.z - reach, c.z + reach, 1);
             in[byLeft[entering]] = true;
         }
         for (; leaving < byRight.size() && centres[byRight[leaving]].x + reach < x2; ++leaving)
             if (in[byRight[leaving]]) {
-                active.erase(at[byRight[leaving]]);
+                const PlanPoint& c = centres[byRight[leaving]];
+                active.add(c.z - reach, c.z + reach, -1);
                 in[byRight[leaving]] = false;
             }
-        spans.assign(active.begin(), active.end());
-        for (std::size_t j = 0; j < spans.size();) {
-            double z1 = spans[j].first;
-            double z2 = spans[j].second;
-            for (++j; j < spans.size() && spans[j].first <= z2; ++j)
-                z2 = std::max(z2, spans[j].second);
-            area += memberBoxArea(member, x1, x2, z1, z2);
-        }
+        active.forEachRun(
+            [&](double z1, double z2) { area += memberBoxArea(member, x1, x2, z1, z2); });
     }
     return toSingle(area);
 }

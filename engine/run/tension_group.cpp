@@ -335,6 +335,15 @@ private:
         return squares;
     }
 
+    // The spacing s of psi g,Na of the anchors flagged by ID, worked out once for each set of
+    // anchors: many combinations leave the same anchors in tension.
+    float BondSpacingOf(const std::vector<bool>& byId) {
+        auto known = bondSpacings_.find(byId);
+        if (known == bondSpacings_.end())
+            known = bondSpacings_.emplace(byId, run_.BondGroupSpacing(byId)).first;
+        return known->second;
+    }
+
     // The anchors resisting tension, by position and by ID, and their count: every anchor where
     // none is marked to.
     void ResistingAnchors() {
@@ -519,7 +528,7 @@ private:
         f.anchors = static_cast<std::int16_t>(std::count(byId.begin(), byId.end(), true));
         auto& product = require(state_.gPostInstalledAnchors);
         product.setNumberOfTensionAnchors(f.anchors);
-        f.spacing = run_.BondGroupSpacing(byId);
+        f.spacing = BondSpacingOf(byId);
         f.factor = run_.ComputeBondGroupFactor(f.spacing);
         f.base = product.BondStrengthModificationFactorPsiG();
         return f;
@@ -611,6 +620,7 @@ private:
     float bondReach_ = 0;
     std::map<const collTensionAnchors*, std::vector<bool>> flagsByList_;
     std::map<std::vector<bool>, SquaresAreas> squaresByAnchors_;
+    std::map<std::vector<bool>, float> bondSpacings_;
     const std::vector<bool>* inTension_ = nullptr;
     std::vector<bool> tensionById_;
     // The anchors resisting tension, by ID and by position, and their count.

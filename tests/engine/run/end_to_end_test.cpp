@@ -520,25 +520,13 @@ TEST(EndToEnd, BondedGrid) {
 // into the product before each run. One combination of 1.6 x 2 kips of tension.
 void adhesivePedestal(Main& main, const std::vector<float>& zs) {
     fixtures::setMember(main, cvShape::Rectangular, 48, 12, 24, 4000);
-    clsPostInstalledAnchors& product = *main.PostInstalledAnchorProperties();
-    product.PullOutStrength = 1.65f;
-    product.UncrackedBondStrength = 1.65f;
-    product.EffectivenessFactorK = 24;
-    product.CriticalEdgeDistanceCacMultiplier = 2;
-    product.ComputeTensileSteelStrength = true;
-    product.ComputeShearSteelStrength = true;
-    product.ComputeTensileBondStrength = true;
-    product.MinEmbedment = 4;
-    main.StrengthReductionFactors()->SpecificAnchorType = cvAnchorType::PostInstalledBonded;
+    clsPostInstalledAnchors& product = fixtures::setSampleAdhesive(main);
     collAnchors& group = *main.Anchors();
     group.PatternShape = cvShape::Other;
     group.IsConcreteUncracked = true;
-    group.setPostInstallCategory(1);
     std::int16_t id = 0;
     for (float z : zs)
-        group.Add(++id, 0, z, 125, 105, 1, 8, "ASTM A193 B7", 0.6057f,
-                  cvInstallMethod::PostInstalled, 0, true, true, 6, 1, 0,
-                  cvAnchorType::PostInstalledBonded);
+        fixtures::addSampleAdhesiveAnchor(group, ++id, 0, z, 6);
     group.NumAnchorsX = 1;
     group.NumAnchorsZ = id;
     product.TotalNumberOfAnchors = id;

@@ -25,6 +25,17 @@ inline void setRectangularMember(Main& main, float width, float length, float he
     main.Concrete()->CompressiveStrength = 4000;
 }
 
+// The combinations of tension, moments and shear in both directions, every seventh seismic.
+inline void addCombinations(Main& main, int combinations) {
+    for (int c = 1; c <= combinations; ++c) {
+        const float phase = static_cast<float>(c) * 0.37f;
+        main.UltimateLoads()->Add(c, -20.0f * std::cos(phase), 5.0f * std::sin(phase),
+                                  4.0f * std::cos(phase * 2), 3.0f * std::sin(phase * 3),
+                                  2.0f * std::cos(phase),
+                                  c % 7 == 0 ? "0.9D + 1.0EQ" : "1.2D + 1.6L");
+    }
+}
+
 // The same of alongX x alongZ bolts in a member width x length (in), 36 in deep.
 inline void buildGridModel(Main& main, int alongX, int alongZ, float width, float length,
                            int combinations, bool everyOtherResists) {
@@ -45,13 +56,7 @@ inline void buildGridModel(Main& main, int alongX, int alongZ, float width, floa
                       static_cast<float>(row * 6 - offsetZ), 58, 36, 1, 10, "F1554", 0.334f,
                       cvInstallMethod::CastIn, 0, !everyOtherResists || id % 2 == 1, true, 12,
                       0.75f, 0.5f, cvAnchorType::HeadedBolt);
-    for (int c = 1; c <= combinations; ++c) {
-        const float phase = static_cast<float>(c) * 0.37f;
-        main.UltimateLoads()->Add(c, -20.0f * std::cos(phase), 5.0f * std::sin(phase),
-                                  4.0f * std::cos(phase * 2), 3.0f * std::sin(phase * 3),
-                                  2.0f * std::cos(phase),
-                                  c % 7 == 0 ? "0.9D + 1.0EQ" : "1.2D + 1.6L");
-    }
+    addCombinations(main, combinations);
 }
 
 inline void buildGridModel(Main& main, int side, int combinations,

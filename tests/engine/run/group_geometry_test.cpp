@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,129 @@ TEST(GroupSpacing, LinkingSpacingIsTheLongestStepJoiningTheAnchors) {
         SCOPED_TRACE(c.what);
         EXPECT_NEAR(linkingSpacing(c.points), c.expected, 0.0001);
     }
+}
+
+namespace {
+
+// The longest step of Prim's tree, each step to the nearest anchor not yet joined, looking at
+// every anchor at every step: the plain rule, n^2 steps measured.
+double primsLongestStep(const std::vector<PlanPoint>& points) {
+    const std::size_t n = points.size();
+    std::vector<double> reach(n, INFINITY);
+    std::vector<bool> joined(n, false);
+    double longest = 0;
+    std::size_t at = 0;
+    for (std::size_t step = 1; step < n; ++step) {
+        joined[at] = true;
+        std::size_t next = n;
+        for (std::size_t k = 0; k < n; ++k) {
+            if (joined[k])
+                continue;
+            reach[k] = std::min(reach[k],
+                                std::hypot(points[k].x - points[at].x, points[k].z - points[at].z));
+            if (next == n || reach[k] < reach[next])
+                next = k;
+        }
+        longest = std::max(longest, reach[next]);
+        at = next;
+    }
+    return longest;
+}
+
+// Layouts of a few hundred anchors at single-precision coordinates, as the run reads them.
+struct Layout {
+    std::uint32_t state = 2024;
+    std::vector<PlanPoint> points;
+    // A number from -1 to 1.
+    float next() {
+        state = static_cast<std::uint32_t>((std::uint64_t{state} * 48271u) % 2147483647u);
+        return 2.0f * static_cast<float>(state) / 2147483647.0f - 1.0f;
+    }
+    void add(float x, float z) { points.push_back({x, z}); }
+};
+
+} // namespace
+
+TEST(GroupSpacing, LinkingSpacingIsThatOfPrimsTreeForAnyLayout) {
+    const struct {
+        const char* what;
+        void (*make)(Layout&);
+    } cases[] = {
+        {"scattered",
+         [](Layout& l) {
+             for (int i = 0; i < 400; ++i)
+                 l.add(60 * l.next(), 40 * l.next());
+         }},
+        {"grid of one spacing, every step a tie",
+         [](Layout& l) {
+             for (int i = 0; i < 300; ++i)
+                 l.add(6.0f * (i % 20), 6.0f * (i / 20));
+         }},
+        {"grid of 4 and 7, moved by up to 1.5",
+         [](Layout& l) {
+             for (int i = 0; i < 300; ++i)
+                 l.add(4.0f * (i % 15) + 1.5f * l.next(), 7.0f * (i / 15) + 1.5f * l.next());
+         }},
+        {"three rows 3 apart, 40 between rows",
+         [](Layout& l) {
+             for (int i = 0; i < 300; ++i)
+                 l.add(3.0f * (i % 100), 40.0f * (i / 100));
+         }},
+        {"clusters far apart",
+         [](Layout& l) {
+             for (int i = 0; i < 300; ++i)
+                 l.add(1000.0f * (i % 4) + 10 * l.next(), 700.0f * (i % 3) + 10 * l.next());
+         }},
+        {"each anchor twice, and fifty at one point",
+         [](Layout& l) {
+             for (int i = 0; i < 150; ++i) {
+                 const float x = 30 * l.next(), z = 30 * l.next();
+                 l.add(x, z);
+                 l.add(x, z);
+             }
+             for (int i = 0; i < 50; ++i)
+                 l.add(-45, 45);
+         }},
+        {"every anchor at one point",
+         [](Layout& l) {
+             for (int i = 0; i < 200; ++i)
+                 l.add(2.5f, -1);
+         }},
+        {"on one slanting line",
+         [](Layout& l) {
+             for (int i = 0; i < 300; ++i) {
+                 const float t = 100 * l.next();
+                 l.add(t, 0.5f * t);
+             }
+         }},
+        {"bolt circle",
+         [](Layout& l) {
+             for (int i = 0; i < 360; ++i)
+                 l.add(static_cast<float>(80 * std::cos(i * M_PI / 180)),
+                       static_cast<float>(80 * std::sin(i * M_PI / 180)));
+         }},
+        {"two",
+         [](Layout& l) {
+             l.add(-1.25f, 3);
+             l.add(7, -0.5f);
+         }},
+        {"three in a line",
+         [](Layout& l) {
+             l.add(0, 0);
+             l.add(0, 9);
+             l.add(0, 4);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Layout layout;
+        c.make(layout);
+        // The same single-precision s, to the last bit.
+        EXPECT_EQ(linkingSpacing(layout.points),
+                  static_cast<float>(primsLongestStep(layout.points)));
+    }
+    // An anchor at no finite place measures no step: s overflows.
+    EXPECT_THROW(linkingSpacing({{0, 0}, {NAN, 1}, {3, 4}}), platform::Error);
 }
 
 TEST(BoltCircleEdges, DistancesToTheFaces) {

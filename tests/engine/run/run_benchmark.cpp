@@ -6,7 +6,9 @@
 // Then the sharing of one combination over grids of 100 to 1,000 anchors of which some do not
 // resist tension (every other anchor, or all but the two outer rows), which should grow about
 // linearly with the anchors; and the run of a row of 4 anchors beside 12 or 16 that do not
-// resist tension, against the same with every anchor resisting.
+// resist tension, against the same with every anchor resisting. Last, bonded anchors of 2,000
+// and 10,000 as a grid and as a user layout, whose run's time per anchor should not grow with the
+// anchors.
 
 #include "engine/model/anchor_group.h"
 #include "engine/model/loads.h"
@@ -15,14 +17,22 @@
 #include "engine/run/load_distribution.h"
 #include "grid_model.h"
 
+#include "tests/fixtures/engine_fixtures.h"
+
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <ctime>
+#include <map>
 #include <vector>
 
 namespace {
 
 using namespace grendolt;
+using grendolt::testing::addCombinations;
 using grendolt::testing::buildGridModel;
+using grendolt::testing::setRectangularMember;
 
 void timeDesignRuns(benchmark::State& state, Main& main) {
     for (auto _ : state) {
@@ -110,6 +120,79 @@ void rowBesideUntickedAnchors(benchmark::State& state) {
 }
 
 BENCHMARK(rowBesideUntickedAnchors)->ArgsProduct({{12, 16}, {0, 1}})->Unit(benchmark::kMillisecond);
+
+// alongX x alongZ anchors of the sample adhesive (1 in, hef 8) at 6 in, as a grid or with each
+// position moved by up to 1.5 in along X and Z (a user layout), in 4,000 psi concrete 27 in
+// beyond the outer anchors, under addCombinations' 200 combinations, whose moments leave many
+// different sets of anchors in tension.
+void buildBondedModel(Main& main, int alongX, int alongZ, bool userLayout) {
+    setRectangularMember(main, 6.0f * (alongX - 1) + 54, 6.0f * (alongZ - 1) + 54, 36);
+    grendolt::fixtures::setSampleAdhesive(main).TotalNumberOfAnchors =
+        static_cast<std::int16_t>(alongX * alongZ);
+    collAnchors& group = *main.Anchors();
+    group.PatternShape = userLayout ? cvShape::Other : cvShape::Rectangular;
+    group.NumAnchorsX = static_cast<std::int16_t>(alongX);
+    group.NumAnchorsZ = static_cast<std::int16_t>(alongZ);
+    group.SpacingX = 6;
+    group.SpacingZ = 6;
+    std::uint32_t state = 12345;
+    const auto move = [&state, userLayout] {
+        state = static_cast<std::uint32_t>((std::uint64_t{state} * 48271u) % 2147483647u);
+        return userLayout ? 1.5f * (2.0f * static_cast<float>(state) / 2147483647.0f - 1.0f) : 0.0f;
+    };
+    std::int16_t id = 1;
+    for (int row = 0; row < alongZ; ++row)
+        for (int column = 0; column < alongX; ++column, ++id) {
+            const float x = 6.0f * column - 3.0f * (alongX - 1) + move();
+            const float z = 6.0f * row - 3.0f * (alongZ - 1) + move();
+            grendolt::fixtures::addSampleAdhesiveAnchor(group, id, x, z, 8);
+        }
+    addCombinations(main, 200);
+}
+
+// The bonded run's CPU time per anchor, the least of three runs (the machine's other work only
+// adds to a run), and that of 10,000 anchors against 2,000 of the same layout where both ran,
+// which should stay within 1.5: the run in proportion to its anchors. Beyond it the benchmark
+// reports an error.
+std::map<bool, double> bondedPerAnchorOf2000;
+
+void bondedRunPerAnchor(benchmark::State& state) {
+    const bool userLayout = state.range(2) != 0;
+    Main main;
+    buildBondedModel(main, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                     userLayout);
+    const long anchors = main.Anchors()->Count();
+    double least = 0; // seconds of CPU time
+    for (auto _ : state) {
+        const std::clock_t started = std::clock();
+        float shearArea = 0;
+        float tensileArea = 0;
+        main.Anchors()->ComputeGroupCapacity(shearArea, tensileArea);
+        benchmark::DoNotOptimize(tensileArea);
+        const double spent = static_cast<double>(std::clock() - started) / CLOCKS_PER_SEC;
+        least = least == 0 ? spent : std::min(least, spent);
+    }
+    const double perAnchor = least / static_cast<double>(anchors);
+    state.counters["ms per anchor"] = 1000 * perAnchor;
+    if (anchors == 2000) {
+        bondedPerAnchorOf2000[userLayout] = perAnchor;
+    } else if (bondedPerAnchorOf2000[userLayout] > 0) {
+        const double growth = perAnchor / bondedPerAnchorOf2000[userLayout];
+        state.counters["against 2,000"] = growth;
+        if (growth > 1.5)
+            state.SkipWithError("the bonded run grows faster than its anchors");
+    }
+}
+
+// 2,000 anchors (50 x 40) and 10,000 (100 x 100), each as a grid (0) and a user layout (1).
+BENCHMARK(bondedRunPerAnchor)
+    ->Args({50, 40, 0})
+    ->Args({50, 40, 1})
+    ->Args({100, 100, 0})
+    ->Args({100, 100, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->Iterations(3);
 
 } // namespace
 

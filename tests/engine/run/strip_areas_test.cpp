@@ -52,6 +52,42 @@ float areaOf(const clsStripInfo& info, float hef, float width, float length) {
     return sumStripMemberAreas(*info.oZStripsInfo(), *info.oXStripsInfo());
 }
 
+// The union of squares of half side `reach` about the centres in a rectangular member width x
+// length: slab by slab between neighbouring vertical edges, every square tried in each, its Z
+// spans sorted and those that overlap or touch taken as one box; each box's area within the
+// member by inclusion and exclusion of the member's area within [0, x] x [0, z] (negative where
+// x and z lie on opposite sides of the centre), the boxes summed in that order.
+double slabBySlabUnion(const std::vector<PlanPoint>& centres, double reach, float width,
+                       float length) {
+    const auto quadrant = [&](double x, double z) {
+        const double sign = (x < 0) != (z < 0) ? -1.0 : 1.0;
+        return sign * std::min(std::fabs(x), width / 2.0) * std::min(std::fabs(z), length / 2.0);
+    };
+    std::vector<double> edges;
+    for (const PlanPoint& p : centres) {
+        edges.push_back(p.x - reach);
+        edges.push_back(p.x + reach);
+    }
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    double union_ = 0;
+    for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
+        const double x1 = edges[i], x2 = edges[i + 1];
+        std::vector<std::pair<double, double>> spans;
+        for (const PlanPoint& p : centres)
+            if (p.x - reach <= x1 && p.x + reach >= x2)
+                spans.emplace_back(p.z - reach, p.z + reach);
+        std::sort(spans.begin(), spans.end());
+        for (std::size_t j = 0; j < spans.size();) {
+            double z1 = spans[j].first, z2 = spans[j].second;
+            for (++j; j < spans.size() && spans[j].first <= z2; ++j)
+                z2 = std::max(z2, spans[j].second);
+            union_ += quadrant(x2, z2) - quadrant(x1, z2) - quadrant(x2, z1) + quadrant(x1, z1);
+        }
+    }
+    return union_;
+}
+
 } // namespace
 
 TEST(StripAreas, AnchorsFarFromEdges) {
@@ -274,30 +310,64 @@ TEST(StripAreas, ScatteredLayoutsWorkedAnchorByAnchor) {
         for (const Anchor& a : c.anchors)
             centres.push_back({a.x, a.z});
         const double reach = 1.5 * hef;
-        std::vector<double> edges;
-        for (const PlanPoint& p : centres) {
-            edges.push_back(p.x - reach);
-            edges.push_back(p.x + reach);
+        EXPECT_TRUE(withinHalfPercent(squaresUnionArea(centres, reach, member),
+                                      slabBySlabUnion(centres, reach, width, length)))
+            << c.name;
+    }
+}
+
+// Large groups whose squares overlap in long runs, touch, leave gaps or lie on one another, about
+// the centre of a member that cuts the outer ones: the union is that of the plain slab-by-slab
+// sweep to the last bit.
+TEST(SquaresUnionArea, LargeGroupsGiveThePlainSweepsArea) {
+    const struct {
+        const char* name;
+        double reach;
+        // The i-th of 180 centres, with a and b from -1 to 1 drawn for it.
+        PlanPoint (*at)(int i, float a, float b);
+    } cases[] = {
+        // A 15 x 12 grid at 6 moved by up to 1.5: squares of 24 overlap in one run per slab.
+        {"moved grid, overlapping", 12,
+         [](int i, float a, float b) {
+             return PlanPoint{6.0 * (i % 15 - 7) + 1.5f * a, 6.0 * (i / 15 - 6) + 1.5f * b};
+         }},
+        // The same with squares of 4: a gap between every two rows, slabs between the columns.
+        {"moved grid, apart", 2,
+         [](int i, float a, float b) {
+             return PlanPoint{6.0 * (i % 15 - 7) + 1.5f * a, 6.0 * (i / 15 - 6) + 1.5f * b};
+         }},
+        // A grid at 6 with squares of 6: neighbours touch along whole sides.
+        {"grid, touching", 3,
+         [](int i, float, float) {
+             return PlanPoint{6.0 * (i % 15 - 7), 6.0 * (i / 15 - 6)};
+         }},
+        // A column 4 apart moved along X by up to 0.5: a slab at its sides crosses some squares.
+        {"moved column", 6,
+         [](int i, float a, float) {
+             return PlanPoint{0.5f * a, 0.5 * (i - 90)};
+         }},
+        // 5 x 5 points 4 apart, several anchors on each.
+        {"stacked", 4,
+         [](int i, float, float) {
+             return PlanPoint{4.0 * (i % 5 - 2), 4.0 * (i / 5 % 5 - 2)};
+         }},
+    };
+    cGeometry member;
+    member.setWidth(90);
+    member.setLength(80);
+    std::uint32_t state = 11;
+    const auto next = [&state] {
+        state = static_cast<std::uint32_t>((std::uint64_t{state} * 48271u) % 2147483647u);
+        return 2.0f * static_cast<float>(state) / 2147483647.0f - 1.0f;
+    };
+    for (const auto& c : cases) {
+        std::vector<PlanPoint> centres;
+        for (int i = 0; i < 180; ++i) {
+            const float a = next();
+            centres.push_back(c.at(i, a, next()));
         }
-        std::sort(edges.begin(), edges.end());
-        edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
-        const auto clip = [](double v, double half) { return std::clamp(v, -half, half); };
-        double union_ = 0;
-        for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
-            std::vector<std::pair<double, double>> spans;
-            for (const PlanPoint& p : centres)
-                if (p.x - reach <= edges[i] && p.x + reach >= edges[i + 1])
-                    spans.emplace_back(p.z - reach, p.z + reach);
-            std::sort(spans.begin(), spans.end());
-            const double w = clip(edges[i + 1], width / 2.0) - clip(edges[i], width / 2.0);
-            for (std::size_t j = 0; j < spans.size();) {
-                double z1 = spans[j].first, z2 = spans[j].second;
-                for (++j; j < spans.size() && spans[j].first <= z2; ++j)
-                    z2 = std::max(z2, spans[j].second);
-                union_ += w * (clip(z2, length / 2.0) - clip(z1, length / 2.0));
-            }
-        }
-        EXPECT_TRUE(withinHalfPercent(squaresUnionArea(centres, reach, member), union_))
+        EXPECT_EQ(squaresUnionArea(centres, c.reach, member),
+                  static_cast<float>(slabBySlabUnion(centres, c.reach, 90, 80)))
             << c.name;
     }
 }

@@ -7,6 +7,7 @@
 #include "engine/model/breakout.h"
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 using namespace grendolt;
@@ -685,11 +686,12 @@ namespace {
 
 // 1/2 in adhesive anchors of a sample product (tau cr 0.75 ksi, tau uncr 1.65 ksi, kc 17, cac 2
 // hef) at the points given with their embedments, in a 48 x 48 x 24 in footing of f'c 5000,
-// cracked, category 1; one combination of 1.6 x 3 = 4.8 kips of tension.
+// cracked, category 1; runSampleAdhesive runs them under one combination of 1.6 x 3 = 4.8 kips
+// of tension.
 struct BondedAnchor {
     float x, z, hef;
 };
-void runSampleAdhesive(RunModel& model, const std::vector<BondedAnchor>& anchors) {
+void sampleAdhesive(RunModel& model, const std::vector<BondedAnchor>& anchors) {
     model.geometry().setWidth(48);
     model.geometry().setLength(48);
     model.geometry().Height = 24;
@@ -705,6 +707,9 @@ void runSampleAdhesive(RunModel& model, const std::vector<BondedAnchor>& anchors
     std::int16_t id = 0;
     for (const BondedAnchor& a : anchors)
         postInstalledAnchor(model, ++id, a.x, a.z, a.hef, cvAnchorType::PostInstalledBonded);
+}
+void runSampleAdhesive(RunModel& model, const std::vector<BondedAnchor>& anchors) {
+    sampleAdhesive(model, anchors);
     model.combination(1, -4.8f);
     runTension(model);
 }
@@ -740,6 +745,38 @@ TEST(GroupTension, BondedSpacingIsTheAnchorsOwnAndMovesWithThem) {
         EXPECT_NEAR(gc.TensilePullOutStrength, z1 == 2 ? 18.223 : 18.225, 0.002);
         EXPECT_EQ(gc.GovernTensileConcStrength, "PULLOUT");
         EXPECT_NEAR(4.8 / gc.GovernTensileCapacity, 1.064, 0.001);
+    }
+}
+
+TEST(GroupTension, BondedSpacingIsThatOfEachCombinationsAnchors) {
+    // Three anchors in a row at X -6, 0 and 4, hef 6: 4.8 kips of tension puts all three in
+    // tension, 1 kip with 30 kip-ft about Z anchor 1 alone, with -30 kip-ft anchors 2 and 3, and
+    // 6 kips all three again. s of each: steps 6 and 4, s = 6; one anchor, 0; 2 to 3, 4; 6.
+    RunModel model(cvShape::Rectangular, 48, 48);
+    sampleAdhesive(model, {{-6, 0, 6}, {0, 0, 6}, {4, 0, 6}});
+    model.combination(1, -4.8f);
+    model.combination(2, -1, 0, 30);
+    model.combination(3, -1, 0, -30);
+    model.combination(4, -6);
+    runTension(model);
+    const struct {
+        bool inTension[3];
+        std::int16_t anchors;
+        float spacing;
+    } expected[] = {
+        {{true, true, true}, 3, 6},
+        {{true, false, false}, 1, 0},
+        {{false, true, true}, 2, 4},
+        {{true, true, true}, 3, 6},
+    };
+    for (long c = 1; c <= 4; ++c) {
+        SCOPED_TRACE("combination " + std::to_string(c));
+        const auto& e = expected[c - 1];
+        for (long a = 1; a <= 3; ++a)
+            ASSERT_EQ(model.inTension(c, a), e.inTension[a - 1]) << "anchor " << a;
+        const BondGroupFactor f = model.fields().CombBondGroup[static_cast<std::size_t>(c)];
+        EXPECT_EQ(f.anchors, e.anchors);
+        EXPECT_FLOAT_EQ(f.spacing, e.spacing);
     }
 }
 
