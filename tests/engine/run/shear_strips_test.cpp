@@ -416,22 +416,27 @@ TEST(StripShear, AnAnchorLessThanADiameterOffTheLineStandsPartlyInTheRow) {
     //   sqrt(0.75) sqrt(4000) x 6^1.5 / 1000 = 0.514071 x 14.6969 = 7.55529, is the row's where it
     //   stands on the line; half taken, Vb = 7.87545 + 0.5 x (7.55529 - 7.87545) = 7.71537;
     //   Vcbg = 216 / 162 x 7.71537 = 10.2872; ratio 0.97208.
+    // - The same with bolt 1 taking no shear: in the row it adds no width but bounds bolt 2's
+    //   half toward it, 6 + 9 = 15, Avc = 9 x 15 = 135; half taken, Avc = 162 + 0.5 x (135 - 162)
+    //   = 148.5; Vcbg = 148.5 / 162 x 7.87545 = 7.21916 for all 10 kips; ratio 1.38520.
     // It read 1.26977 ahead by half a diameter or by 0.005 in, 0.76186 on the line.
     struct Case {
         const char* what;
         float x1, hef1;
         double avc, vb, ratio;
+        bool shear1 = true;
     };
-    const Case cases[] = {{"on the line", 24, 4, 270, 7.87545, 0.76186},
-                          {"a diameter ahead", 24.75f, 4, 162, 7.87545, 1.26977},
-                          {"half a diameter ahead", 24.375f, 4, 216, 7.87545, 0.95233},
-                          {"half a diameter ahead, hef 3.25", 24.375f, 3.25f, 216, 7.71537,
-                           0.97208}};
+    const Case cases[] = {
+        {"on the line", 24, 4, 270, 7.87545, 0.76186},
+        {"a diameter ahead", 24.75f, 4, 162, 7.87545, 1.26977},
+        {"half a diameter ahead", 24.375f, 4, 216, 7.87545, 0.95233},
+        {"half a diameter ahead, hef 3.25", 24.375f, 3.25f, 216, 7.71537, 0.97208},
+        {"half a diameter ahead, without shear", 24.375f, 4, 148.5, 7.87545, 1.38520, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         RunModel model(cvShape::Rectangular, 60, 60);
         model.group().PatternShape = cvShape::Other;
-        model.anchor(1, c.x1, -6, c.hef1);
+        model.anchor(1, c.x1, -6, c.hef1, true, c.shear1);
         model.anchor(2, 24, 6);
         model.combinations().Add(1, 0, 10, 0, 0, 0, "1.2D + 1.6L");
         model.compute();
