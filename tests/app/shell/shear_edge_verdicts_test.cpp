@@ -164,6 +164,25 @@ shelltest::TypedProject studs(const char* name, shelltest::TypedLoadCase live) {
             .loads = {std::move(live)}};
 }
 
+// Two 3/4 in. F1554 Gr. 36 headed bolts, alongX x alongZ at spacing, hef 8, rigidly attached, in
+// a width x 21.5 x 24 in. pedestal of cracked concrete.
+shelltest::TypedProject twoBolts(const char* width, const char* alongX, const char* alongZ,
+                                 const char* spacing) {
+    return {.name = "Bolts",
+            .memberType = "Pedestal",
+            .height = "24",
+            .width = width,
+            .length = "21.5",
+            .product = threeQuarterInchBolt,
+            .concreteCondition = 0,
+            .alongX = alongX,
+            .alongZ = alongZ,
+            .spacing = spacing,
+            .embedment = "8",
+            .rigidAttachment = 1,
+            .loads = {}};
+}
+
 } // namespace
 
 // A round pedestal 24 in across (radius 12), studs typed at (-8, 6) and (8, 6), Live N -1, Vz 2.
@@ -243,19 +262,8 @@ TEST_F(ShearEdgeVerdicts, StudsNearTheChamferOfAnOctagonMeasureToTheChamfer) {
 // 1.5 ca1 = 24): Avc = 2 x 10.75 x 24 = 516, Avco = 4.5 x 16^2 = 1152, psi ed,V = 0.7 + 0.3 x
 // 10.75 / 24 = 0.834, Vcbg = 516 / 1152 x 0.834 x 0.66415 x 16^1.5 = 15.88 kips for Vz 8 (0.50).
 TEST_F(ShearEdgeVerdicts, MirroredBoltsReadOneRowEitherWayTheShearActs) {
-    shelltest::TypedProject p = {.name = "Bolts",
-                                 .memberType = "Pedestal",
-                                 .height = "24",
-                                 .width = "21.5",
-                                 .length = "21.5",
-                                 .product = threeQuarterInchBolt,
-                                 .concreteCondition = 0,
-                                 .alongX = "1",
-                                 .alongZ = "2",
-                                 .spacing = "10.5",
-                                 .embedment = "8",
-                                 .rigidAttachment = 1,
-                                 .loads = {{"Live", {nullptr, "-5"}}}};
+    shelltest::TypedProject p = twoBolts("21.5", "1", "2", "10.5");
+    p.loads = {{"Live", {nullptr, "-5"}}};
     typeAndRun(p);
     const std::pair<const char*, const char*> shears[] = {{"-5", "0"}, {"5", "0"}, {"-5", "-5"}};
     for (const auto& [vx, vz] : shears) {
@@ -296,19 +304,7 @@ TEST_F(ShearEdgeVerdicts, MirroredBoltsReadOneRowEitherWayTheShearActs) {
 // A shear along Z added either way leaves the X ratio and never lowers the combined one (it read
 // 0.694 "OK" with Vz -2: the X breakout parallel to the far -Z face, 19.5 in away).
 TEST_F(ShearEdgeVerdicts, AShearAlongXReadsItsParallelBreakoutWhicheverWayTheShearAlongZPoints) {
-    shelltest::TypedProject p = {.name = "Bolts",
-                                 .memberType = "Pedestal",
-                                 .height = "24",
-                                 .width = "60",
-                                 .length = "21.5",
-                                 .product = threeQuarterInchBolt,
-                                 .concreteCondition = 0,
-                                 .alongX = "2",
-                                 .alongZ = "1",
-                                 .spacing = "6",
-                                 .embedment = "8",
-                                 .rigidAttachment = 1,
-                                 .loads = {}};
+    shelltest::TypedProject p = twoBolts("60", "2", "1", "6");
     main->mnuFileNew->click();
     typeShearPhiFactors("0.75", "0.75");
     shelltest::typeMember(tree(), p);
