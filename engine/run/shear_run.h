@@ -8,6 +8,7 @@
 
 #include "engine/model/enums.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -16,6 +17,7 @@
 #include <vector>
 
 namespace skelmar {
+class clsMember;
 class clsStrip;
 class collStrips;
 } // namespace skelmar
@@ -80,6 +82,9 @@ public:
     // edge distances.
     std::optional<float> OutlineHeldShearArea(const skelmar::clsStrip& strip,
                                               const std::string& direction);
+    // The same of a row of anchors, given in any order.
+    std::optional<float> OutlineHeldShearArea(const std::vector<const skelmar::clsMember*>& row,
+                                              const std::string& direction);
     static float CapAtOneAndHalf(float x, float limit);
     float GetThicknessLimitedWidth(float ca1, float width);
     static float ComputeSingleAnchorShearArea(float ca1);
@@ -107,6 +112,8 @@ public:
     // strip of a user layout holds few of many anchors.
     float StripMembersBasicShearStrength(const skelmar::clsStrip& strip, float ca1,
                                          std::int16_t& anchorId) const;
+    // Vb of the anchor whose ID is id for ca1 (D.6.2.2); 0 where it cannot be worked out.
+    float MemberBasicShearStrength(long id, float ca1) const;
     // What a strip's breakout strength takes from its own geometry alone (D.6.2.1): psi_h,V
     // where it is computed, psi_ed,V where it is computed, and Avc / Avco.
     struct StripFactors {
@@ -228,6 +235,9 @@ private:
     // A step called on its own has none and works from its inputs every time.
     struct StripGeometry {
         bool known = false;
+        // Worked out with anchors of other strips standing near its line (NearAnchorsOf): its
+        // Vb, below, is then worked out with them.
+        bool nearAnchors = false;
         float ca1 = 0, ca2a = 0, ca2b = 0, ca2max = 0, ca1e = 0, avco = 0, avc = 0, ca2min = 0;
         // The strip's Vb for ca1e and whose it is, once worked out from its own anchors.
         bool basicKnown = false;
@@ -262,6 +272,38 @@ private:
         std::string direction;
         std::vector<StripGeometry> geometry; // by the strip's position in its list
     };
+    // An anchor of another strip of a list whose line along the shear is less than the two
+    // anchors' mean diameter from a strip's line: their shafts share part of one line across the
+    // shear. weight: 1 - the distance between the lines / that diameter.
+    struct NearAnchor {
+        std::shared_ptr<skelmar::clsMember> member;
+        double weight = 0;
+    };
+    // A strip's anchors with those near its line taken in one at a time, nearest first, in order
+    // along the strip (ties in the order taken in): of each row so made, its first and last
+    // anchor, its largest gap between neighbours, and the neighbours it joins and parts, whose
+    // half gaps its Avc spans across the shear (ComputeStripShearArea). The same toward either
+    // face of the axis.
+    struct RowGrowth {
+        struct Neighbours {
+            double halfGap = 0;
+            int inShear = 0; // how many of the two take shear
+            int sign = 0;    // +1 joined, -1 parted
+        };
+        struct Row {
+            const skelmar::clsMember* first = nullptr;
+            const skelmar::clsMember* last = nullptr;
+            bool firstInShear = false, lastInShear = false;
+            std::size_t count = 0;
+            float largestGap = 0;
+            std::array<Neighbours, 3> changes{};
+            int changeCount = 0;
+        };
+        std::vector<NearAnchor> near;
+        // The strip's own neighbours, and rows[k - 1] the row with the first k near anchors.
+        std::vector<Neighbours> own;
+        std::vector<Row> rows;
+    };
     struct StepMemo {
         // Written out, not defaulted: clang does not count a defaulted constructor of a nested
         // class with member initializers as usable before the enclosing class is complete, which
@@ -288,6 +330,14 @@ private:
             const clsStripResult* strip[2] = {nullptr, nullptr};
         };
         std::vector<ParallelStrips> parallelStrips;
+        // The largest diameter of the group's anchors, once read.
+        std::optional<double> largestDiameter;
+        // The rows the strips of a list make with the anchors near their lines, by position.
+        struct RowGrowthOfStrips {
+            const skelmar::collStrips* strips = nullptr;
+            std::vector<std::optional<RowGrowth>> growth;
+        };
+        std::vector<RowGrowthOfStrips> rowGrowth;
     };
 
     // The steps of ComputeGroupShearStrengths and ComputeDesignShearStrengths, with what they
@@ -302,7 +352,7 @@ private:
     // (kept with its geometry where keep is set); and the strip's result added to its list.
     std::vector<StripGeometry>* KeptStripGeometry(const skelmar::collStrips& strips,
                                                   const std::string& direction);
-    StripGeometry& StripGeometryAt(const skelmar::clsStrip& strip, std::size_t index,
+    StripGeometry& StripGeometryAt(const skelmar::collStrips& strips, std::size_t index,
                                    const std::string& direction, ShearAxis axis,
                                    std::vector<StripGeometry>* kept, StripGeometry& scratch);
     float StripBasicStrength(const skelmar::clsStrip& strip, StripGeometry& geometry, bool keep,
@@ -315,9 +365,22 @@ private:
     void AddStripResult(cLoads& combination, const skelmar::clsStrip& strip,
                         const std::string& direction, const StripResultValues& v,
                         collStripResults& results);
-    // The edge and side distances, Avco and Avc of one strip in a shear direction (D.6.2).
-    StripGeometry WorkOutStripGeometry(const skelmar::clsStrip& strip, const std::string& direction,
-                                       ShearAxis axis, long anchorCount);
+    // The anchors of the other strips of the list near the line of its strip at position (the
+    // list in ascending order of the strips' lines), nearest first.
+    std::vector<NearAnchor> NearAnchorsOf(const skelmar::collStrips& strips, long position,
+                                          ShearAxis axis);
+    const RowGrowth& RowGrowthOf(const skelmar::collStrips& strips, long position, ShearAxis axis,
+                                 RowGrowth& scratch);
+    RowGrowth WorkOutRowGrowth(const skelmar::collStrips& strips, long position, ShearAxis axis);
+    // A strip's side distance from its first and last member along it: GetStripSideDistance1's
+    // where side1, else GetStripSideDistance2's.
+    float StripSideDistance(const skelmar::clsMember& first, const skelmar::clsMember& last,
+                            const std::string& direction, bool side1);
+    // The edge and side distances, Avco and Avc of the strip at position in its list in a shear
+    // direction (D.6.2), with the anchors of the list's other strips near its line.
+    StripGeometry WorkOutStripGeometry(const skelmar::collStrips& strips, long position,
+                                       const std::string& direction, ShearAxis axis,
+                                       long anchorCount);
     // ParallelBreakoutStrip's choice itself, without the step's memo.
     const clsStripResult& ChooseParallelBreakoutStrip(const clsShearBreakOutLoad& record,
                                                       ShearAxis axis);

@@ -18,7 +18,9 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <optional>
+#include <set>
 
 namespace grendolt {
 
@@ -35,6 +37,11 @@ float shearOf(const cLoads& combination, ShearAxis axis) {
 // Strips of XStrips are laid along Z, those of ZStrips along X.
 float coordinateAlong(const skelmar::clsMember& member, ShearAxis axis) {
     return axis == ShearAxis::X ? member.ZCoord : member.XCoord;
+}
+
+// The coordinate the members of a strip of XStrips (ZStrips) share: X (Z).
+float offsetCoordinate(const skelmar::clsMember& member, ShearAxis axis) {
+    return axis == ShearAxis::X ? member.XCoord : member.ZCoord;
 }
 
 float centroidCoordinate(const cAnchorLoads& record, ShearAxis axis) {
@@ -105,29 +112,262 @@ const std::vector<signed char>& AnchorGroupShearRun::shearFlags(std::vector<sign
     return memo_->shearFlags;
 }
 
+std::vector<AnchorGroupShearRun::NearAnchor>
+AnchorGroupShearRun::NearAnchorsOf(const skelmar::collStrips& strips, long position,
+                                   ShearAxis axis) {
+    std::vector<NearAnchor> near;
+    const auto diameterOf = [&](long id) {
+        float diameter = 0;
+        carryOn([&] { diameter = anchorWithId(id).Diameter; });
+        return double(diameter);
+    };
+    std::optional<double> scratch;
+    std::optional<double>& largest = memo_ ? memo_->largestDiameter : scratch;
+    if (!largest) {
+        double most = 0;
+        for (const auto& anchor : group_)
+            most = std::max(most, double(anchor->Diameter));
+        largest = most;
+    }
+    const skelmar::clsStrip& strip = strips.At(position);
+    double own = 0;
+    for (const auto& member : require(strip.oMembers))
+        own = std::max(own, diameterOf(member->OriginalID));
+    // The strips stand in ascending order of their lines: those within reach of any anchor are
+    // the neighbours on either side up to the first beyond it.
+    const double farthest = (own + *largest) / 2;
+    const auto take = [&](const skelmar::clsStrip& other) {
+        if (!(std::fabs(double(other.OffsetFromAxis) - strip.OffsetFromAxis) < farthest))
+            return false;
+        if (other.oMembers)
+            for (const auto& member : *other.oMembers) {
+                const double apart =
+                    std::fabs(double(offsetCoordinate(*member, axis)) - strip.OffsetFromAxis);
+                const double reach = (own + diameterOf(member->OriginalID)) / 2;
+                if (apart < reach)
+                    near.push_back({member, 1 - apart / reach});
+            }
+        return true;
+    };
+    for (long i = position - 1; i >= 1 && take(strips.At(i)); --i) {
+    }
+    for (long i = position + 1; i <= strips.Count() && take(strips.At(i)); ++i) {
+    }
+    std::stable_sort(near.begin(), near.end(), [](const NearAnchor& a, const NearAnchor& b) {
+        return a.weight > b.weight ||
+               (a.weight == b.weight && a.member->OriginalID < b.member->OriginalID);
+    });
+    return near;
+}
+
+AnchorGroupShearRun::RowGrowth
+AnchorGroupShearRun::WorkOutRowGrowth(const skelmar::collStrips& strips, long position,
+                                      ShearAxis axis) {
+    RowGrowth growth;
+    carryOn([&] { growth.near = NearAnchorsOf(strips, position, axis); });
+    if (growth.near.empty())
+        return growth;
+    std::vector<signed char> scratch;
+    const std::vector<signed char>& flags = shearFlags(scratch);
+    // The row in order along the strip, ties in the order taken in (as a stable sort leaves
+    // them), and its gaps between neighbours.
+    struct Entry {
+        float along;
+        std::size_t order;
+        const skelmar::clsMember* member;
+        bool inShear;
+        bool operator<(const Entry& other) const {
+            return along < other.along || (along == other.along && order < other.order);
+        }
+    };
+    std::set<Entry> row;
+    std::multiset<float> gaps;
+    const auto pair = [](const Entry& a, const Entry& b, int sign) {
+        return RowGrowth::Neighbours{std::fabs(double(a.along) - b.along) / 2,
+                                     int(a.inShear) + int(b.inShear), sign};
+    };
+    const auto gap = [](const Entry& a, const Entry& b) {
+        return toSingle(std::fabs(double(a.along) - b.along));
+    };
+    // Takes a member in; where changes is given, the neighbours it joins and parts.
+    const auto add = [&](const skelmar::clsMember& member, RowGrowth::Row* changes) {
+        const auto at = row.insert({coordinateAlong(member, axis), row.size(), &member,
+                                    flagOf(flags, member.OriginalID) == ShearFlag::Shear})
+                            .first;
+        const auto note = [&](const RowGrowth::Neighbours& n) {
+            if (changes)
+                changes->changes[static_cast<std::size_t>(changes->changeCount++)] = n;
+            else
+                growth.own.push_back(n);
+        };
+        const bool hasBefore = at != row.begin();
+        const auto after = std::next(at);
+        if (hasBefore && after != row.end()) {
+            gaps.erase(gaps.find(gap(*std::prev(at), *after)));
+            note(pair(*std::prev(at), *after, -1));
+        }
+        if (hasBefore) {
+            gaps.insert(gap(*std::prev(at), *at));
+            note(pair(*std::prev(at), *at, 1));
+        }
+        if (after != row.end()) {
+            gaps.insert(gap(*at, *after));
+            note(pair(*at, *after, 1));
+        }
+    };
+    carryOn([&] {
+        for (const auto& member : require(strips.At(position).oMembers))
+            add(*member, nullptr);
+        for (const NearAnchor& near : growth.near) {
+            RowGrowth::Row taken;
+            add(*near.member, &taken);
+            taken.first = row.begin()->member;
+            taken.last = row.rbegin()->member;
+            taken.firstInShear = row.begin()->inShear;
+            taken.lastInShear = row.rbegin()->inShear;
+            taken.count = row.size();
+            taken.largestGap = gaps.empty() ? 0.0f : *gaps.rbegin();
+            growth.rows.push_back(taken);
+        }
+    });
+    // Without the rows, none is taken in.
+    if (growth.rows.size() != growth.near.size())
+        growth = RowGrowth{};
+    return growth;
+}
+
+const AnchorGroupShearRun::RowGrowth&
+AnchorGroupShearRun::RowGrowthOf(const skelmar::collStrips& strips, long position, ShearAxis axis,
+                                 RowGrowth& scratch) {
+    // The same toward either face of the axis: worked out once within the step.
+    if (!memo_) {
+        scratch = WorkOutRowGrowth(strips, position, axis);
+        return scratch;
+    }
+    auto entry = std::find_if(memo_->rowGrowth.begin(), memo_->rowGrowth.end(),
+                              [&](const auto& e) { return e.strips == &strips; });
+    if (entry == memo_->rowGrowth.end())
+        entry = memo_->rowGrowth.insert(memo_->rowGrowth.end(), {&strips, {}});
+    auto& growth = entry->growth;
+    const auto at = static_cast<std::size_t>(position);
+    if (growth.size() <= at)
+        growth.resize(static_cast<std::size_t>(strips.Count()) + 1);
+    if (!growth[at])
+        growth[at] = WorkOutRowGrowth(strips, position, axis);
+    return *growth[at];
+}
+
 AnchorGroupShearRun::StripGeometry
-AnchorGroupShearRun::WorkOutStripGeometry(const skelmar::clsStrip& strip,
+AnchorGroupShearRun::WorkOutStripGeometry(const skelmar::collStrips& strips, long position,
                                           const std::string& direction, ShearAxis axis,
                                           long anchorCount) {
+    // Anchors stand in one row across the shear where their lines along it coincide; anchors of
+    // other rows whose shafts reach across the strip's line (nearer to it than their mean
+    // diameter) stand partly in it. Each such anchor is taken into the strip's geometry in
+    // proportion to how nearly it stands on the line, nearest first: a value of the strip is that
+    // of its own anchors, plus, for each near anchor in turn, its weight times what adding it to
+    // the anchors before it changes. The geometry thus runs on, as an anchor comes onto the line,
+    // from the strip's own (the front row with its share of the shear, the back row with all of
+    // it, D.6.2.1) to the row of them all, with no step where a row splits in two; the rows of a
+    // grid are at least a diameter apart, and take their own anchors alone.
+    const skelmar::clsStrip& strip = strips.At(position);
+    RowGrowth scratch;
+    const RowGrowth& growth = RowGrowthOf(strips, position, axis, scratch);
+    const std::vector<NearAnchor>& near = growth.near;
+    const auto blended = [&](const std::vector<float>& values) {
+        double value = values.front();
+        for (std::size_t k = 1; k < values.size(); ++k)
+            value += near[k - 1].weight * (double(values[k]) - values[k - 1]);
+        return values.size() == 1 ? values.front() : toSingle(value);
+    };
+
+    // The strip's own distances, then those of each row a near anchor more.
+    std::vector<float> ca1(1), ca2a(1), ca2b(1), spacing(1);
+    carryOn([&] { ca1[0] = GetStripEdgeDistance(strip, direction); });
+    carryOn([&] { ca2a[0] = GetStripSideDistance1(strip, direction); });
+    carryOn([&] { ca2b[0] = GetStripSideDistance2(strip, direction); });
+    carryOn([&] { spacing[0] = GetMaximumMemberSpacing(strip, axis); });
+    if (!near.empty()) {
+        carryOn([&] {
+            const cGeometry& geometry = require(engineState().gGeometry);
+            const bool outlined = geometry.Shape() == cvShape::Circular ||
+                                  geometry.Shape() == cvShape::Octagonal;
+            for (std::size_t k = 1; k <= near.size(); ++k) {
+                const RowGrowth::Row& row = growth.rows[k - 1];
+                // To a curved or chamfered face the row's nearest anchor's (GetStripEdgeDistance).
+                const skelmar::clsMember& added = *near[k - 1].member;
+                ca1.push_back(outlined ? std::min(ca1.back(), EdgeDistanceToward(added.XCoord,
+                                                                                 added.ZCoord,
+                                                                                 direction))
+                                       : ca1.back());
+                ca2a.push_back(StripSideDistance(*row.first, *row.last, direction, true));
+                ca2b.push_back(StripSideDistance(*row.first, *row.last, direction, false));
+                spacing.push_back(row.largestGap);
+            }
+        });
+    }
+
     StripGeometry g;
     g.known = true;
-    float spacing = 0, ca1Area = 0;
-    carryOn([&] { g.ca1 = GetStripEdgeDistance(strip, direction); });
-    carryOn([&] { g.ca2a = GetStripSideDistance1(strip, direction); });
-    carryOn([&] { g.ca2b = GetStripSideDistance2(strip, direction); });
+    g.nearAnchors = ca1.size() > 1;
+    g.ca1 = blended(ca1);
+    g.ca2a = blended(ca2a);
+    g.ca2b = blended(ca2b);
     g.ca2max = LargerOf(g.ca2a, g.ca2b);
-    carryOn([&] { spacing = GetMaximumMemberSpacing(strip, axis); });
-    carryOn(
-        [&] { g.ca1e = GetEffectiveStripEdgeDistance(g.ca1, g.ca2a, g.ca2b, g.ca2max, spacing); });
-    ca1Area = AreaEdgeDistance(g.ca1, g.ca1e);
+    carryOn([&] {
+        g.ca1e = GetEffectiveStripEdgeDistance(g.ca1, g.ca2a, g.ca2b, g.ca2max, blended(spacing));
+    });
+    const float ca1Area = AreaEdgeDistance(g.ca1, g.ca1e);
     g.avco = ComputeSingleAnchorShearArea(g.ca1e);
     carryOn([&] {
-        g.avc = ComputeStripShearArea(strip, direction, axis, ca1Area, g.ca2a, g.ca2b);
+        // Avc and the breakout the outline holds, of the strip's own anchors and of each row.
+        std::vector<float> avc(1), held(1);
+        avc[0] = ComputeStripShearArea(strip, direction, axis, ca1Area, ca2a[0], ca2b[0]);
+        const std::optional<float> ownHeld = OutlineHeldShearArea(strip, direction);
+        held[0] = ownHeld.value_or(0.0f);
+        if (!near.empty()) {
+            // The width of each row as ComputeStripShearArea takes it: a lone anchor's sides,
+            // else each anchor in shear with half the gap to each neighbour, the first and the
+            // last with their side beyond.
+            const auto reach = [&](double x) {
+                return double(CapAtOneAndHalf(ca1Area, static_cast<float>(x)));
+            };
+            const auto halves = [&](const RowGrowth::Neighbours& n) {
+                return n.sign * n.inShear * reach(n.halfGap);
+            };
+            double between = 0;
+            for (const RowGrowth::Neighbours& n : growth.own)
+                between += halves(n);
+            std::vector<const skelmar::clsMember*> members;
+            if (ownHeld)
+                for (const auto& member : require(strip.oMembers))
+                    members.push_back(member.get());
+            const bool acrossPositive = isAcrossPositive(direction);
+            for (std::size_t k = 1; k <= near.size(); ++k) {
+                const RowGrowth::Row& row = growth.rows[k - 1];
+                for (int i = 0; i < row.changeCount; ++i)
+                    between += halves(row.changes[static_cast<std::size_t>(i)]);
+                const float firstSide = acrossPositive ? ca2b[k] : ca2a[k];
+                const float lastSide = acrossPositive ? ca2a[k] : ca2b[k];
+                const double width =
+                    row.count == 1 ? reach(ca2a[k]) + reach(ca2b[k])
+                                   : between + (row.firstInShear ? reach(firstSide) : 0) +
+                                         (row.lastInShear ? reach(lastSide) : 0);
+                avc.push_back(GetThicknessLimitedWidth(ca1Area, toSingle(width)));
+                // Avc within the outline takes the anchors in any order.
+                if (ownHeld) {
+                    members.push_back(near[k - 1].member.get());
+                    held.push_back(OutlineHeldShearArea(members, direction).value_or(0.0f));
+                }
+            }
+        }
+        g.avc = blended(avc);
         // A curved or chamfered face falls back beside the anchors: Avc is never more than the
         // breakout the member's outline holds.
-        if (const std::optional<float> held = OutlineHeldShearArea(strip, direction);
-            held && *held < g.avc)
-            g.avc = *held;
+        if (ownHeld) {
+            if (const float limit = blended(held); limit < g.avc)
+                g.avc = limit;
+        }
         // Avc never exceeds n Avco (D.6.2.1), n the anchors of the whole group.
         const float limit = toSingle(double(anchorCount) * g.avco);
         if (limit < g.avc)
@@ -145,6 +385,19 @@ AnchorGroupShearRun::WorkOutStripGeometry(const skelmar::clsStrip& strip,
             }
         }
     });
+    if (g.nearAnchors) {
+        // Vb of the least of the strip's own anchors, each near anchor taken in as above; the
+        // anchor named is the strip's own.
+        carryOn([&] {
+            std::vector<float> basic(1);
+            basic[0] = StripMembersBasicShearStrength(strip, g.ca1e, g.basicAnchor);
+            for (const NearAnchor& n : near)
+                basic.push_back(
+                    std::min(basic.back(), MemberBasicShearStrength(n.member->OriginalID, g.ca1e)));
+            g.basic = blended(basic);
+            g.basicKnown = true;
+        });
+    }
     return g;
 }
 
@@ -163,12 +416,13 @@ AnchorGroupShearRun::KeptStripGeometry(const skelmar::collStrips& strips,
 }
 
 AnchorGroupShearRun::StripGeometry&
-AnchorGroupShearRun::StripGeometryAt(const skelmar::clsStrip& strip, std::size_t index,
+AnchorGroupShearRun::StripGeometryAt(const skelmar::collStrips& strips, std::size_t index,
                                      const std::string& direction, ShearAxis axis,
                                      std::vector<StripGeometry>* kept, StripGeometry& scratch) {
     if (kept && index < kept->size() && (*kept)[index].known)
         return (*kept)[index];
-    scratch = WorkOutStripGeometry(strip, direction, axis, group_.Count());
+    scratch = WorkOutStripGeometry(strips, static_cast<long>(index), direction, axis,
+                                   group_.Count());
     if (!kept)
         return scratch;
     if (kept->size() <= index)
@@ -182,7 +436,8 @@ float AnchorGroupShearRun::StripBasicStrength(const skelmar::clsStrip& strip,
                                               AnchorValues& basics, std::int16_t& basicAnchor) {
     float basic = 0;
     basicAnchor = 0;
-    if (keep && geometry.basicKnown) {
+    // Worked out with the geometry where anchors near the strip's line take part in it.
+    if ((keep || geometry.nearAnchors) && geometry.basicKnown) {
         basicAnchor = geometry.basicAnchor;
         return geometry.basic;
     }
@@ -239,7 +494,7 @@ void AnchorGroupShearRun::ComputeStripShearBreakout(cLoads& combination, ShearAx
     for (const auto& strip : strips) {
         ++position;
         StripGeometry scratch;
-        StripGeometry& geometry = StripGeometryAt(*strip, static_cast<std::size_t>(position),
+        StripGeometry& geometry = StripGeometryAt(strips, static_cast<std::size_t>(position),
                                                   direction, axis, kept, scratch);
         if (gcOfCombination)
             SetShearEccentricityFactor(*gcOfCombination, axis, geometry.ca1e);
@@ -342,22 +597,7 @@ float AnchorGroupShearRun::GetStripSideDistance1(const skelmar::clsStrip& strip,
     if (group_.considerUserShearEdgeDistances_)
         return run().ShearEdgeDistX1;
     const skelmar::collMembers& members = require(strip.oMembers);
-    const auto toward = [&](long position, const char* face) {
-        const skelmar::clsMember& member = *members.Item(position);
-        return EdgeDistanceToward(member.XCoord, member.ZCoord, face);
-    };
-    const long last = members.Count();
-    // The side on the left of the shear, facing the loaded face, from the strip's member on that
-    // side (members in ascending order); the other side in GetStripSideDistance2.
-    if (direction == "X")
-        return toward(last, "Z");
-    if (direction == "-X")
-        return toward(1, "-Z");
-    if (direction == "Z")
-        return toward(1, "-X");
-    if (direction == "-Z")
-        return toward(last, "X");
-    return 0;
+    return StripSideDistance(*members.Item(1), *members.Item(members.Count()), direction, true);
 }
 
 float AnchorGroupShearRun::GetStripSideDistance2(const skelmar::clsStrip& strip,
@@ -365,19 +605,27 @@ float AnchorGroupShearRun::GetStripSideDistance2(const skelmar::clsStrip& strip,
     if (group_.considerUserShearEdgeDistances_)
         return run().ShearEdgeDistX2;
     const skelmar::collMembers& members = require(strip.oMembers);
-    const auto toward = [&](long position, const char* face) {
-        const skelmar::clsMember& member = *members.Item(position);
+    return StripSideDistance(*members.Item(1), *members.Item(members.Count()), direction, false);
+}
+
+float AnchorGroupShearRun::StripSideDistance(const skelmar::clsMember& first,
+                                             const skelmar::clsMember& last,
+                                             const std::string& direction, bool side1) {
+    if (group_.considerUserShearEdgeDistances_)
+        return side1 ? run().ShearEdgeDistX1 : run().ShearEdgeDistX2;
+    const auto toward = [&](const skelmar::clsMember& member, const char* face) {
         return EdgeDistanceToward(member.XCoord, member.ZCoord, face);
     };
-    const long last = members.Count();
+    // Side 1 is on the left of the shear, facing the loaded face, from the strip's member on
+    // that side (members in ascending order); side 2 on the right.
     if (direction == "X")
-        return toward(1, "-Z");
+        return side1 ? toward(last, "Z") : toward(first, "-Z");
     if (direction == "-X")
-        return toward(last, "Z");
+        return side1 ? toward(first, "-Z") : toward(last, "Z");
     if (direction == "Z")
-        return toward(last, "X");
+        return side1 ? toward(first, "-X") : toward(last, "X");
     if (direction == "-Z")
-        return toward(1, "-X");
+        return side1 ? toward(last, "X") : toward(first, "-X");
     return 0;
 }
 
@@ -482,12 +730,19 @@ std::optional<RoundOutline> AnchorGroupShearRun::ShearBreakoutOutline() {
 
 std::optional<float> AnchorGroupShearRun::OutlineHeldShearArea(const skelmar::clsStrip& strip,
                                                                const std::string& direction) {
+    std::vector<const skelmar::clsMember*> row;
+    for (const auto& member : require(strip.oMembers))
+        row.push_back(member.get());
+    return OutlineHeldShearArea(row, direction);
+}
+
+std::optional<float>
+AnchorGroupShearRun::OutlineHeldShearArea(const std::vector<const skelmar::clsMember*>& row,
+                                          const std::string& direction) {
     const auto outline = ShearBreakoutOutline();
     if (!outline)
         return std::nullopt;
     const cGeometry& geometry = require(engineState().gGeometry);
-    const skelmar::collMembers& members = require(strip.oMembers);
-    const long k = members.Count();
     std::vector<signed char> scratch;
     const std::vector<signed char>& flags = shearFlags(scratch);
     // The anchors whose breakout the strip's Avc spans, as ComputeStripShearArea takes them: a
@@ -495,9 +750,9 @@ std::optional<float> AnchorGroupShearRun::OutlineHeldShearArea(const skelmar::cl
     // shear; were they not, the one nearest the face would stand for all.
     std::vector<double> across;
     double nearest = 0;
-    for (long i = 1; i <= k; ++i) {
-        const skelmar::clsMember& member = *members.Item(i);
-        if (k > 1 && flagOf(flags, member.OriginalID) != ShearFlag::Shear)
+    for (const skelmar::clsMember* each : row) {
+        const skelmar::clsMember& member = *each;
+        if (row.size() > 1 && flagOf(flags, member.OriginalID) != ShearFlag::Shear)
             continue;
         double along = 0, offset = 0;
         if (!travelFrame(geometry, member.XCoord, member.ZCoord, direction, along, offset))
@@ -621,15 +876,7 @@ float AnchorGroupShearRun::StripMembersBasicShearStrength(const skelmar::clsStri
     const long n = group_.Count();
     if (n < 1)
         platform::raiseError(platform::ErrorNumber::SubscriptOutOfRange, "grendolt");
-    // An anchor whose Vb cannot be worked out counts 0, as in the table of every anchor's.
-    const auto basicOf = [&](long id) {
-        float value = 0;
-        carryOn([&] {
-            value =
-                toSingle(basicShearStrength(anchorWithId(id), group_.AnchorsRigidlyConnected, ca1));
-        });
-        return value;
-    };
+    const auto basicOf = [&](long id) { return MemberBasicShearStrength(id, ca1); };
     float least = 0;
     anchorId = 0;
     for (const auto& member : require(strip.oMembers)) {
@@ -646,6 +893,15 @@ float AnchorGroupShearRun::StripMembersBasicShearStrength(const skelmar::clsStri
         least = basicOf(1);
     }
     return least;
+}
+
+float AnchorGroupShearRun::MemberBasicShearStrength(long id, float ca1) const {
+    // An anchor whose Vb cannot be worked out counts 0, as in the table of every anchor's.
+    float value = 0;
+    carryOn([&] {
+        value = toSingle(basicShearStrength(anchorWithId(id), group_.AnchorsRigidlyConnected, ca1));
+    });
+    return value;
 }
 
 AnchorGroupShearRun::StripFactors AnchorGroupShearRun::WorkOutStripFactors(float ca1, float ca2,

@@ -194,6 +194,16 @@ public:
     double TextWidth(std::string_view text) const;
     double TextHeight(std::string_view text = {}) const;
 
+    // A shape of several lines and boxes, such as an anchor seen from the side, that may fall on
+    // the very pixels of the shape drawn just before it: the calls between beginShape() and
+    // endShape() are recorded as they are made and painted at endShape(), unless they are, pixel
+    // for pixel, those of the shape ended just before with nothing drawn since. Painting them
+    // again would change no pixel, so a row of many like shapes over few pixels is painted once a
+    // place. Any other drawing call, or a read of the pixels, inside a shape paints what the
+    // shape has drawn so far and the shape is painted as drawn.
+    void beginShape();
+    void endShape();
+
     // Pixel level, in pixels of the inner area.
     std::optional<Color> pixel(int px, int py) const;
     // Fills the 4-connected region of pixels of surfaceColor around (px, py) with the fill
@@ -227,6 +237,18 @@ private:
     double resolveY(const Coord& c) const { return c.step ? CurrentY + c.y : c.y; }
     void record(DrawnItem item);
     void printAt(std::string_view text, const SurfaceFont& font, double degrees);
+    // Paints a line or box item on the image.
+    void paintLine(const DrawnItem& item) const;
+    // Paints what the open shape has drawn so far, and lets the shape be painted as drawn; what is
+    // drawn next is drawn after the last shape, which no later shape repeats unpainted.
+    void paintOpenShape() const;
+
+    // The open shape's lines and boxes, not yet painted, and those of the shape ended last where
+    // nothing was drawn since it (unset else).
+    bool inShape_ = false;
+    mutable bool shapePainted_ = false;
+    mutable std::vector<DrawnItem> shapeItems_;
+    mutable std::optional<std::vector<DrawnItem>> lastShape_;
 
     mutable QSize client_;
     mutable QImage image_;

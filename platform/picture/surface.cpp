@@ -173,6 +173,8 @@ void DrawingSurface::sync() const {
     QSize pixels = liveClientSize().expandedTo(QSize(0, 0));
     if (pixels == client_ && image_.size() == pixels)
         return;
+    paintOpenShape();
+    lastShape_.reset();
     QImage next;
     if (!pixels.isEmpty()) {
         next = QImage(pixels, QImage::Format_RGB32);
@@ -196,11 +198,13 @@ QSize DrawingSurface::clientSize() const {
 
 QImage DrawingSurface::image() const {
     sync();
+    paintOpenShape();
     return image_;
 }
 
 void DrawingSurface::paintClient(QPainter& painter, QPoint origin) const {
     sync();
+    paintOpenShape();
     if (!image_.isNull())
         painter.drawImage(origin, image_);
 }
@@ -372,6 +376,12 @@ QPoint DrawingSurface::device(double x, double y) const {
 // ---- Drawing -------------------------------------------------------------------------------
 
 void DrawingSurface::record(DrawnItem item) {
+    // Only lines and boxes reach here unpainted in a shape (any other call paints it first);
+    // anything drawn outside one comes after the last shape.
+    if (inShape_ && !shapePainted_)
+        shapeItems_.push_back(item);
+    else
+        lastShape_.reset();
     if (items_.size() < maxDisplayItems)
         items_.push_back(std::move(item));
     else
@@ -381,6 +391,8 @@ void DrawingSurface::record(DrawnItem item) {
 
 void DrawingSurface::Cls() {
     sync();
+    paintOpenShape();
+    lastShape_.reset();
     if (!image_.isNull())
         image_.fill(toQColor(backColor_));
     items_.clear();
@@ -419,37 +431,91 @@ void DrawingSurface::Line(Coord from, Coord to, std::optional<Color> color, BoxS
     item.width = drawWidth_;
     item.style = DrawStyle;
 
-    QRect rect(QPoint(std::min(p1.x(), p2.x()), std::min(p1.y(), p2.y())),
-               QPoint(std::max(p1.x(), p2.x()), std::max(p1.y(), p2.y())));
     if (box == BoxStyle::BoxFilled)
         item.fill = ink;
     else if (box == BoxStyle::Box && FillStyle == platform::FillStyle::Solid)
         item.fill = FillColor;
 
-    if (!image_.isNull()) {
-        QPainter painter(&image_);
-        if (box == BoxStyle::None) {
-            painter.setPen(makePen(ink, drawWidth_, DrawStyle));
-            painter.drawLine(p1, p2);
-        } else if (box == BoxStyle::BoxFilled) {
-            // The corners are both inside, as an outlined box covers both.
-            painter.fillRect(rect, toQColor(ink));
-        } else {
-            if (item.fill)
-                painter.fillRect(rect, toQColor(*item.fill));
-            painter.setPen(makePen(ink, drawWidth_, DrawStyle));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawRect(QRect(rect.topLeft(), QSize(rect.width() - 1, rect.height() - 1)));
-        }
-    }
+    // A shape's lines are painted when it ends.
+    if (!inShape_ || shapePainted_)
+        paintLine(item);
     CurrentX = x2;
     CurrentY = y2;
     record(std::move(item));
 }
 
+void DrawingSurface::paintLine(const DrawnItem& item) const {
+    if (image_.isNull())
+        return;
+    const QPoint p1 = item.pixel1;
+    const QPoint p2 = item.pixel2;
+    QRect rect(QPoint(std::min(p1.x(), p2.x()), std::min(p1.y(), p2.y())),
+               QPoint(std::max(p1.x(), p2.x()), std::max(p1.y(), p2.y())));
+    QPainter painter(&image_);
+    if (item.kind == DrawnKind::Line) {
+        painter.setPen(makePen(item.color, item.width, item.style));
+        painter.drawLine(p1, p2);
+    } else if (item.kind == DrawnKind::FilledBox) {
+        // The corners are both inside, as an outlined box covers both.
+        painter.fillRect(rect, toQColor(item.color));
+    } else {
+        if (item.fill)
+            painter.fillRect(rect, toQColor(*item.fill));
+        painter.setPen(makePen(item.color, item.width, item.style));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRect(rect.topLeft(), QSize(rect.width() - 1, rect.height() - 1)));
+    }
+}
+
+namespace {
+// Whether two lines or boxes paint the same pixels alike.
+bool samePixels(const DrawnItem& a, const DrawnItem& b) {
+    return a.kind == b.kind && a.pixel1 == b.pixel1 && a.pixel2 == b.pixel2 &&
+           a.color == b.color && a.fill == b.fill && a.width == b.width && a.style == b.style;
+}
+} // namespace
+
+void DrawingSurface::beginShape() {
+    endShape();
+    inShape_ = true;
+    shapePainted_ = false;
+    shapeItems_.clear();
+}
+
+void DrawingSurface::endShape() {
+    if (!inShape_)
+        return;
+    inShape_ = false;
+    if (shapePainted_) {
+        lastShape_.reset();
+        return;
+    }
+    // Painted again over the shape just before, which nothing has covered since, the same
+    // calls would leave each pixel as the last of them to cover it left it.
+    const bool repeat =
+        lastShape_ && std::equal(shapeItems_.begin(), shapeItems_.end(), lastShape_->begin(),
+                                 lastShape_->end(), samePixels);
+    if (!repeat)
+        for (const DrawnItem& item : shapeItems_)
+            paintLine(item);
+    lastShape_ = std::move(shapeItems_);
+    shapeItems_.clear();
+}
+
+void DrawingSurface::paintOpenShape() const {
+    if (!inShape_ || shapePainted_)
+        return;
+    shapePainted_ = true;
+    lastShape_.reset();
+    for (const DrawnItem& item : shapeItems_)
+        paintLine(item);
+    shapeItems_.clear();
+}
+
 void DrawingSurface::Circle(Coord centre, double radius, std::optional<Color> color,
                             std::optional<double> start, std::optional<double> end) {
     sync();
+    paintOpenShape();
     double cx = resolveX(centre);
     double cy = resolveY(centre);
     requireFinite(radius);
@@ -511,6 +577,7 @@ void DrawingSurface::Circle(Coord centre, double radius, std::optional<Color> co
 
 void DrawingSurface::PSet(Coord at, std::optional<Color> color) {
     sync();
+    paintOpenShape();
     double x = resolveX(at);
     double y = resolveY(at);
     QPoint p = device(x, y);
@@ -542,6 +609,7 @@ std::optional<Color> DrawingSurface::Point(double x, double y) const {
 
 std::optional<Color> DrawingSurface::pixel(int px, int py) const {
     sync();
+    paintOpenShape();
     if (image_.isNull() || !image_.rect().contains(px, py))
         return std::nullopt;
     QRgb value = image_.pixel(px, py);
@@ -550,6 +618,7 @@ std::optional<Color> DrawingSurface::pixel(int px, int py) const {
 
 void DrawingSurface::printAt(std::string_view text, const SurfaceFont& font, double degrees) {
     sync();
+    paintOpenShape();
     double x = CurrentX;
     double y = CurrentY;
     QPoint p = device(x, y);
@@ -617,6 +686,7 @@ double DrawingSurface::TextHeight(std::string_view) const {
 
 void DrawingSurface::FloodFill(int px, int py, Color surfaceColor) {
     sync();
+    paintOpenShape();
     if (FillStyle != platform::FillStyle::Solid || FillColor == surfaceColor)
         return;
     auto start = pixel(px, py);

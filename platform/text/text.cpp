@@ -348,4 +348,11 @@ std::vector<std::string> splitCharacters(const std::string& text) {
     return characters;
 }
 
+std::size_t characterCount(std::string_view text) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < text.size(); ++count)
+        i += std::max<std::size_t>(sequenceLength(text, i), 1);
+    return count;
+}
+
 } // namespace platform

@@ -76,5 +76,7 @@ std::string toLower(std::string_view text);
 bool isValidUtf8(std::string_view text);
 // Characters of UTF-8 text (code points); a byte that starts no valid sequence is one character.
 std::vector<std::string> splitCharacters(const std::string& text);
+// How many characters splitCharacters gives, without making them.
+std::size_t characterCount(std::string_view text);
 
 } // namespace platform

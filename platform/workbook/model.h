@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdint>
 #include <ctime>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -65,11 +66,31 @@ struct CellFormat {
     auto operator<=>(const CellFormat&) const = default;
 };
 
+// The fonts and the cell formats a sheet's cells take: few kinds among many cells, each kept once
+// and taken by number; number 0 is the default one.
+template <class Value> class Interned {
+public:
+    Interned() { id(Value{}); }
+    std::uint32_t id(const Value& value) {
+        const auto [at, added] = ids_.try_emplace(value, static_cast<std::uint32_t>(values_.size()));
+        if (added)
+            values_.push_back(value);
+        return at->second;
+    }
+    const Value& operator[](std::uint32_t id) const { return values_[id]; }
+
+private:
+    std::deque<Value> values_;
+    std::map<Value, std::uint32_t> ids_;
+};
+
 struct CellData {
     CellValue value;
-    CellFormat format;
-    // One font per character of a text value; empty when the whole cell shows format.font.
-    std::vector<RunFont> runs;
+    // The sheet's format of the cell.
+    std::uint32_t format = 0;
+    // The sheet's font of each character of a text value; empty when the whole cell shows the
+    // font of its format.
+    std::vector<std::uint32_t> runs;
 };
 
 struct PictureData {
@@ -85,7 +106,10 @@ struct WorkbookSheetData {
     std::string name;
     WorkbookBookData* book = nullptr;
     bool deleted = false;
-    std::map<std::pair<int, int>, CellData> cells; // by (row, column)
+    // The cells written or formatted, by row and, in a row, by column.
+    std::vector<std::vector<std::pair<int, CellData>>> rows;
+    Interned<CellFormat> formats;
+    Interned<RunFont> fonts;
     std::map<int, double> rowHeights;
     std::map<int, double> columnWidths;
     // Merged areas, none overlapping another, by their first row and column; and the rows of the
@@ -103,6 +127,25 @@ struct WorkbookSheetData {
 
     const CellData* find(int row, int column) const;
     CellData& at(int row, int column);
+    // Every cell, row by row, each row from the left: f(row, column, cell).
+    template <class Visit> void forEachCell(Visit visit) const {
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            for (const auto& [column, cell] : rows[r])
+                visit(static_cast<int>(r) + 1, column, cell);
+    }
+    long long cellCount() const {
+        long long count = 0;
+        for (const auto& cells : rows)
+            count += static_cast<long long>(cells.size());
+        return count;
+    }
+    const CellFormat& formatOf(const CellData& cell) const { return formats[cell.format]; }
+    // Gives the cell the format as changed.
+    template <class Change> void changeFormat(CellData& cell, Change change) {
+        CellFormat format = formats[cell.format];
+        change(format);
+        cell.format = formats.id(format);
+    }
     // Height of a row whose height was never set: that of the book's standard font.
     double standardHeight() const;
     double rowHeight(int row) const;

@@ -228,20 +228,28 @@ void check(Problems& problems, lxw_error error, const std::string& what) {
         problems.push_back(what + ": " + lxw_strerror(error));
 }
 
+// A cell's write, named by its address ("B12") where it fails.
+void check(Problems& problems, lxw_error error, int row, int column) {
+    if (error != LXW_NO_ERROR)
+        check(problems, error, columnLetters(column) + std::to_string(row));
+}
+
 struct Fragment {
     std::string text;
     RunFont font;
 };
 
 // The text of a cell split where its font changes, the Symbol font's letters made Greek.
-std::vector<Fragment> fragmentsOf(const std::string& text, const CellData& cell) {
+std::vector<Fragment> fragmentsOf(const std::string& text, const WorkbookSheetData& sheet,
+                                  const CellData& cell) {
+    const RunFont& own = sheet.formatOf(cell).font;
     // A cell in one font, not the Symbol font, is one fragment as it stands.
-    if (cell.runs.empty() && !isSymbolFont(cell.format.font))
-        return {{text, cell.format.font}};
+    if (cell.runs.empty() && !isSymbolFont(own))
+        return {{text, own}};
     std::vector<Fragment> fragments;
     const auto characters = splitCharacters(text);
     for (std::size_t i = 0; i < characters.size(); ++i) {
-        RunFont font = i < cell.runs.size() ? cell.runs[i] : cell.format.font;
+        RunFont font = i < cell.runs.size() ? sheet.fonts[cell.runs[i]] : own;
         std::string character = characters[i];
         if (isSymbolFont(font)) {
             character = symbolLetter(character);
@@ -254,27 +262,26 @@ std::vector<Fragment> fragmentsOf(const std::string& text, const CellData& cell)
     return fragments;
 }
 
-void writeCell(lxw_worksheet* ws, FormatCache& formats, int row, int column, const CellData& cell,
-               Problems& problems) {
+void writeCell(lxw_worksheet* ws, FormatCache& formats, const WorkbookSheetData& sheet, int row,
+               int column, const CellData& cell, Problems& problems) {
     const auto r = static_cast<lxw_row_t>(row - 1);
     const auto c = static_cast<lxw_col_t>(column - 1);
-    const std::string where = columnLetters(column) + std::to_string(row);
-    CellFormat format = cell.format;
+    CellFormat format = sheet.formatOf(cell);
     if (isSymbolFont(format.font))
         format.font.name = greekFontName;
     if (const auto* text = std::get_if<std::string>(&cell.value)) {
         if (text->empty()) {
-            check(problems, worksheet_write_blank(ws, r, c, formats.cell(format)), where);
+            check(problems, worksheet_write_blank(ws, r, c, formats.cell(format)), row, column);
             return;
         }
-        const auto fragments = fragmentsOf(*text, cell);
+        const auto fragments = fragmentsOf(*text, sheet, cell);
         format.font = fragments.front().font;
         if (fragments.size() == 1) {
             // A rich text needs two fragments or more; one run is a plain text in its font.
             check(problems,
                   worksheet_write_string(ws, r, c, fragments.front().text.c_str(),
                                          formats.cell(format)),
-                  where);
+                  row, column);
             return;
         }
         std::vector<lxw_rich_string_tuple> tuples(fragments.size());
@@ -286,20 +293,20 @@ void writeCell(lxw_worksheet* ws, FormatCache& formats, int row, int column, con
         }
         list.push_back(nullptr);
         check(problems, worksheet_write_rich_string(ws, r, c, list.data(), formats.cell(format)),
-              where);
+              row, column);
     } else if (const auto* number = std::get_if<double>(&cell.value)) {
-        check(problems, worksheet_write_number(ws, r, c, *number, formats.cell(format)), where);
+        check(problems, worksheet_write_number(ws, r, c, *number, formats.cell(format)), row, column);
     } else if (const auto* flag = std::get_if<bool>(&cell.value)) {
         // A number format is for numbers: some spreadsheet programs apply it to a Boolean and
         // show TRUE as 1.00, so the cell keeps its font, alignment and borders but not that.
         format.numberFormat = CellFormat{}.numberFormat;
         check(problems, worksheet_write_boolean(ws, r, c, *flag ? 1 : 0, formats.cell(format)),
-              where);
+              row, column);
     } else if (const auto* when = std::get_if<CellDateTime>(&cell.value)) {
         check(problems, worksheet_write_number(ws, r, c, when->serial, formats.cell(format)),
-              where);
-    } else if (!(cell.format == CellFormat{})) {
-        check(problems, worksheet_write_blank(ws, r, c, formats.cell(format)), where);
+              row, column);
+    } else if (!(sheet.formatOf(cell) == CellFormat{})) {
+        check(problems, worksheet_write_blank(ws, r, c, formats.cell(format)), row, column);
     }
 }
 
@@ -344,12 +351,12 @@ void insertPicture(lxw_worksheet* ws, const WorkbookSheetData& sheet, const Pict
 // out the fit-to-pages setting (it would override them).
 uint16_t scaleForOnePageWide(const WorkbookSheetData& sheet) {
     int lastColumn = 1;
-    for (const auto& [at, cell] : sheet.cells) {
+    sheet.forEachCell([&](int, int column, const CellData& cell) {
         const bool shows = !std::holds_alternative<std::monostate>(cell.value) ||
-                           cell.format.edges != CellFormat{}.edges;
+                           sheet.formatOf(cell).edges != CellFormat{}.edges;
         if (shows)
-            lastColumn = std::max(lastColumn, at.second);
-    }
+            lastColumn = std::max(lastColumn, column);
+    });
     double used = 0;
     for (int c = 1; c <= lastColumn; ++c)
         used += columnWidthPoints(sheet.columnWidth(c));
@@ -420,7 +427,7 @@ class CellCount {
 public:
     CellCount(const WorkbookBookData& book, SaveProgress* progress) : progress_(progress) {
         for (const auto& sheet : book.sheets)
-            cells_ += static_cast<long long>(sheet->cells.size());
+            cells_ += sheet->cellCount();
     }
     void operator++() {
         constexpr long long toldEvery = 4096;
@@ -457,13 +464,13 @@ void writeSheet(lxw_workbook* wb, FormatCache& formats, const WorkbookSheetData&
                                     static_cast<lxw_col_t>(area.firstColumn - 1),
                                     static_cast<lxw_row_t>(area.lastRow - 1),
                                     static_cast<lxw_col_t>(area.lastColumn - 1), "",
-                                    formats.cell(first ? first->format : CellFormat{})),
+                                    formats.cell(first ? sheet.formatOf(*first) : CellFormat{})),
               "merged cells");
     }
-    for (const auto& [at, cell] : sheet.cells) {
-        writeCell(ws, formats, at.first, at.second, cell, problems);
+    sheet.forEachCell([&](int row, int column, const CellData& cell) {
+        writeCell(ws, formats, sheet, row, column, cell, problems);
         ++written;
-    }
+    });
     writePageSetup(ws, sheet, problems);
     for (const PictureData& picture : sheet.pictures)
         insertPicture(ws, sheet, picture, problems);

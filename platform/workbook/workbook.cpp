@@ -84,7 +84,7 @@ bool isPlainNumeral(std::string_view text) {
 CellValue textInput(std::string text, bool literal) {
     if (!isValidUtf8(text))
         fail("The text is not valid UTF-8.");
-    if (splitCharacters(text).size() > static_cast<std::size_t>(maxTextCharacters))
+    if (characterCount(text) > static_cast<std::size_t>(maxTextCharacters))
         fail("A cell holds at most 32767 characters.");
     if (!literal && isPlainNumeral(text)) {
         std::string_view digits = text;
@@ -147,29 +147,45 @@ const std::string& defaultFormatOf(CellDateTime::Kind kind) {
     }
 }
 
-void setCellValue(CellData& cell, const CellValue& value) {
+void setCellValue(WorkbookSheetData& sheet, CellData& cell, const CellValue& value) {
     cell.value = value;
     cell.runs.clear();
     if (const auto* when = std::get_if<CellDateTime>(&value);
-        when && cell.format.numberFormat == "General")
-        cell.format.numberFormat = defaultFormatOf(when->kind);
+        when && sheet.formatOf(cell).numberFormat == "General")
+        sheet.changeFormat(cell, [&](CellFormat& f) { f.numberFormat = defaultFormatOf(when->kind); });
 }
 
 // Characters a run can format: those of a text value.
 std::size_t textLength(const CellData& cell) {
     if (const auto* text = std::get_if<std::string>(&cell.value))
-        return splitCharacters(*text).size();
+        return characterCount(*text);
     return 0;
 }
 
-void collapseRuns(CellData& cell) {
+void collapseRuns(WorkbookSheetData& sheet, CellData& cell) {
     if (cell.runs.empty())
         return;
     if (std::all_of(cell.runs.begin(), cell.runs.end(),
-                    [&](const RunFont& f) { return f == cell.runs.front(); })) {
-        cell.format.font = cell.runs.front();
+                    [&](std::uint32_t f) { return f == cell.runs.front(); })) {
+        const RunFont font = sheet.fonts[cell.runs.front()];
+        sheet.changeFormat(cell, [&](CellFormat& f) { f.font = font; });
         cell.runs.clear();
     }
+}
+
+// A change of format made to many cells alike: the cells of one format take one format, found
+// once for a row of them.
+template <class Change> auto formatChanger(WorkbookSheetData& sheet, Change change) {
+    return [&sheet, change, from = std::optional<std::uint32_t>(),
+            to = std::uint32_t{0}](CellData& cell) mutable {
+        if (cell.format != from) {
+            from = cell.format;
+            CellFormat format = sheet.formats[cell.format];
+            change(format);
+            to = sheet.formats.id(format);
+        }
+        cell.format = to;
+    };
 }
 
 const CellData& emptyCell() {
@@ -285,13 +301,28 @@ const CellInput& CellArray::operator()(int row, int column) const {
 
 // ---------------------------------------------------------------- sheet state
 
+namespace {
+bool columnBefore(const std::pair<int, CellData>& cell, int column) {
+    return cell.first < column;
+}
+} // namespace
+
 const CellData* WorkbookSheetData::find(int row, int column) const {
-    auto it = cells.find({row, column});
-    return it == cells.end() ? nullptr : &it->second;
+    if (row < 1 || static_cast<std::size_t>(row) > rows.size())
+        return nullptr;
+    const auto& cells = rows[static_cast<std::size_t>(row - 1)];
+    const auto at = std::lower_bound(cells.begin(), cells.end(), column, columnBefore);
+    return at != cells.end() && at->first == column ? &at->second : nullptr;
 }
 
 CellData& WorkbookSheetData::at(int row, int column) {
-    return cells[{row, column}];
+    if (static_cast<std::size_t>(row) > rows.size())
+        rows.resize(static_cast<std::size_t>(row));
+    auto& cells = rows[static_cast<std::size_t>(row - 1)];
+    auto at = std::lower_bound(cells.begin(), cells.end(), column, columnBefore);
+    if (at == cells.end() || at->first != column)
+        at = cells.emplace(at, column, CellData{});
+    return at->second;
 }
 
 double standardRowHeightFor(double fontSize) {
@@ -342,45 +373,58 @@ CellFont::CellFont(std::shared_ptr<SpreadsheetApp> app, std::shared_ptr<Workbook
 
 template <typename Change> void CellFont::apply(Change change) const {
     requireLive(sheet_);
+    WorkbookSheetData& sheet = *sheet_;
+    auto cellFont = formatChanger(sheet, [&](CellFormat& f) { change(f.font); });
+    // The fonts of character runs as changed, each found once.
+    std::map<std::uint32_t, std::uint32_t> changedRuns;
+    auto runFont = [&](std::uint32_t& run) {
+        auto [at, added] = changedRuns.try_emplace(run, 0);
+        if (added) {
+            RunFont font = sheet.fonts[run];
+            change(font);
+            at->second = sheet.fonts.id(font);
+        }
+        run = at->second;
+    };
     if (start_ == 0) {
         requireCellCall(area_);
         for (int r = area_.firstRow; r <= area_.lastRow; ++r)
             for (int c = area_.firstColumn; c <= area_.lastColumn; ++c) {
-                CellData& cell = sheet_->at(r, c);
-                change(cell.format.font);
-                for (RunFont& run : cell.runs)
-                    change(run);
-                collapseRuns(cell);
+                CellData& cell = sheet.at(r, c);
+                cellFont(cell);
+                for (std::uint32_t& run : cell.runs)
+                    runFont(run);
+                collapseRuns(sheet, cell);
             }
         return;
     }
-    CellData& cell = sheet_->at(area_.firstRow, area_.firstColumn);
+    CellData& cell = sheet.at(area_.firstRow, area_.firstColumn);
     const std::size_t length = textLength(cell);
     if (length == 0) {
         // Formatting characters of a cell without text sets the cell's own font.
         if (std::holds_alternative<std::monostate>(cell.value) ||
             !std::holds_alternative<std::string>(cell.value))
-            change(cell.format.font);
+            cellFont(cell);
         return;
     }
     if (static_cast<std::size_t>(start_) > length || length_ == 0)
         return;
     if (cell.runs.empty())
-        cell.runs.assign(length, cell.format.font);
+        cell.runs.assign(length, sheet.fonts.id(sheet.formatOf(cell).font));
     const std::size_t last =
         std::min(length, static_cast<std::size_t>(start_) + static_cast<std::size_t>(length_) - 1);
     for (std::size_t i = static_cast<std::size_t>(start_); i <= last; ++i)
-        change(cell.runs[i - 1]);
-    collapseRuns(cell);
+        runFont(cell.runs[i - 1]);
+    collapseRuns(sheet, cell);
 }
 
 namespace {
 RunFont ownFont(const WorkbookSheetData& sheet, const CellArea& area, int start) {
     const CellData& cell = cellOrEmpty(sheet, area.firstRow, area.firstColumn);
     if (cell.runs.empty())
-        return cell.format.font;
+        return sheet.formatOf(cell).font;
     const std::size_t index = start > 0 ? static_cast<std::size_t>(start - 1) : 0;
-    return index < cell.runs.size() ? cell.runs[index] : cell.format.font;
+    return index < cell.runs.size() ? sheet.fonts[cell.runs[index]] : sheet.formatOf(cell).font;
 }
 
 RunFont readFont(const WorkbookSheetData& sheet, const CellArea& area, int start) {
@@ -511,9 +555,10 @@ template <typename Change> void CellBorder::apply(Change change) const {
     requireCellCall(area_);
     const CellArea& a = area_;
     auto each = [&](int r1, int c1, int r2, int c2, EdgeSlot slot) {
+        auto edge = formatChanger(*sheet_, [&](CellFormat& f) { change(f.edges[slot]); });
         for (int r = r1; r <= r2; ++r)
             for (int c = c1; c <= c2; ++c)
-                change(sheet_->at(r, c).format.edges[slot]);
+                edge(sheet_->at(r, c));
     };
     switch (edge_) {
     case BorderEdge::DiagonalDown:
@@ -584,7 +629,7 @@ EdgeLine readEdge(const WorkbookSheetData& sheet, const CellArea& a, BorderEdge 
         slot = slotBottom;
         break;
     }
-    return cellOrEmpty(sheet, row, column).format.edges[slot];
+    return sheet.formatOf(cellOrEmpty(sheet, row, column)).edges[slot];
 }
 
 bool knownLineStyle(BorderLineStyle style) {
@@ -693,23 +738,23 @@ CellValue CellRange::Value() const {
 }
 
 void CellRange::setValue(const CellInput& value) {
-    eachCell([&](CellData& cell, int, int) { setCellValue(cell, value.value()); });
+    eachCell([&](CellData& cell, int, int) { setCellValue(*sheet_, cell, value.value()); });
 }
 
 void CellRange::setValue(const CellArray& values) {
     static const CellValue notAvailable = std::string("#N/A");
     eachCell([&](CellData& cell, int r, int c) {
         if (r <= values.rows() && c <= values.columns())
-            setCellValue(cell, values(r, c).value());
+            setCellValue(*sheet_, cell, values(r, c).value());
         else
-            setCellValue(cell, notAvailable);
+            setCellValue(*sheet_, cell, notAvailable);
     });
 }
 
 std::string CellRange::Text() const {
     requireLive(sheet_);
     const CellData& cell = cellOrEmpty(*sheet_, area_.firstRow, area_.firstColumn);
-    return displayText(cell.value, cell.format.numberFormat);
+    return displayText(cell.value, sheet_->formatOf(cell).numberFormat);
 }
 
 CellRange CellRange::Resize(int rows, int columns) const {
@@ -737,7 +782,7 @@ CharacterRun CellRange::Characters(int start, int length) const {
 
 CellAlignment CellRange::HorizontalAlignment() const {
     requireLive(sheet_);
-    return cellOrEmpty(*sheet_, area_.firstRow, area_.firstColumn).format.alignment;
+    return sheet_->formatOf(cellOrEmpty(*sheet_, area_.firstRow, area_.firstColumn)).alignment;
 }
 
 void CellRange::setHorizontalAlignment(CellAlignment alignment) {
@@ -750,12 +795,14 @@ void CellRange::setHorizontalAlignment(CellAlignment alignment) {
     default:
         fail("Unable to set the HorizontalAlignment property of the Range class.");
     }
-    eachCell([&](CellData& cell, int, int) { cell.format.alignment = alignment; });
+    auto align = formatChanger(*sheet_, [&](CellFormat& f) { f.alignment = alignment; });
+    eachCell([&](CellData& cell, int, int) { align(cell); });
 }
 
 CellVerticalAlignment CellRange::VerticalAlignment() const {
     requireLive(sheet_);
-    return cellOrEmpty(*sheet_, area_.firstRow, area_.firstColumn).format.verticalAlignment;
+    return sheet_->formatOf(cellOrEmpty(*sheet_, area_.firstRow, area_.firstColumn))
+        .verticalAlignment;
 }
 
 void CellRange::setVerticalAlignment(CellVerticalAlignment alignment) {
@@ -767,16 +814,18 @@ void CellRange::setVerticalAlignment(CellVerticalAlignment alignment) {
     default:
         fail("Unable to set the VerticalAlignment property of the Range class.");
     }
-    eachCell([&](CellData& cell, int, int) { cell.format.verticalAlignment = alignment; });
+    auto align = formatChanger(*sheet_, [&](CellFormat& f) { f.verticalAlignment = alignment; });
+    eachCell([&](CellData& cell, int, int) { align(cell); });
 }
 
 bool CellRange::WrapText() const {
     requireLive(sheet_);
-    return cellOrEmpty(*sheet_, area_.firstRow, area_.firstColumn).format.wrapText;
+    return sheet_->formatOf(cellOrEmpty(*sheet_, area_.firstRow, area_.firstColumn)).wrapText;
 }
 
 void CellRange::setWrapText(bool wrap) {
-    eachCell([&](CellData& cell, int, int) { cell.format.wrapText = wrap; });
+    auto wrapped = formatChanger(*sheet_, [&](CellFormat& f) { f.wrapText = wrap; });
+    eachCell([&](CellData& cell, int, int) { wrapped(cell); });
 }
 
 namespace {
@@ -838,14 +887,16 @@ CellRange CellRange::MergeArea() const {
 
 std::string CellRange::NumberFormat() const {
     requireLive(sheet_);
-    return cellOrEmpty(*sheet_, area_.firstRow, area_.firstColumn).format.numberFormat;
+    return sheet_->formatOf(cellOrEmpty(*sheet_, area_.firstRow, area_.firstColumn))
+        .numberFormat;
 }
 
 void CellRange::setNumberFormat(const std::string& format) {
     if (format.empty() || format.size() > 255 || !isValidUtf8(format))
         fail("Unable to set the NumberFormat property of the Range class.");
     const std::string stored = lower(format) == "general" ? "General" : format;
-    eachCell([&](CellData& cell, int, int) { cell.format.numberFormat = stored; });
+    auto formatted = formatChanger(*sheet_, [&](CellFormat& f) { f.numberFormat = stored; });
+    eachCell([&](CellData& cell, int, int) { formatted(cell); });
 }
 
 CellBorder CellRange::Borders(BorderEdge edge) const {
@@ -1071,8 +1122,20 @@ SheetPicture SheetPictures::Insert(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in)
         fail("Unable to insert the picture: cannot read " + file.string() + ".");
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
-                                     std::istreambuf_iterator<char>());
+    // In one read where the file tells its length: the plan of a layout of many anchors is a
+    // picture of tens of megabytes.
+    std::vector<unsigned char> bytes;
+    in.seekg(0, std::ios::end);
+    const std::streamoff length = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (length > 0 && in) {
+        bytes.resize(static_cast<std::size_t>(length));
+        in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(length));
+        bytes.resize(static_cast<std::size_t>(in.gcount()));
+    } else {
+        in.clear();
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
     const auto size = pictureSize(bytes);
     if (!size)
         fail("Unable to insert the picture: " + file.string() +

@@ -23,6 +23,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -173,6 +175,47 @@ void putLambdaFormula(clsExcelReport& report, const platform::Worksheet& sheet, 
 
 namespace {
 
+// The group's anchors as a section's blocks ask after them, once for each row of the individual
+// table or each anchor of it: by ID, and whether their embedments or load bearing lengths differ.
+// Each is read from the group once for the section (the run's results do not change while it is
+// written), so that a section of many blocks takes time in proportion to them. A read that fails
+// (no group, no anchor 1) fails again each time it is asked, as the group's own reads do.
+class SectionAnchors {
+public:
+    explicit SectionAnchors(const grendolt::Main& pier) : pier_(pier) {}
+
+    const grendolt::collAnchors& group() const { return require(pier_.Anchors()); }
+
+    // The first anchor whose ID is given; nothing when none is.
+    const grendolt::cAnchor* withId(long id) {
+        if (!indexed_) {
+            for (const auto& anchor : group())
+                if (anchor)
+                    byId_.emplace(anchor->ID, anchor.get());
+            indexed_ = true;
+        }
+        const auto found = byId_.find(id);
+        return found == byId_.end() ? nullptr : found->second;
+    }
+    bool embedmentsDiffer() {
+        if (!embedmentsDiffer_)
+            embedmentsDiffer_ = excel::embedmentsDiffer(group());
+        return *embedmentsDiffer_;
+    }
+    bool bearingLengthsDiffer() {
+        if (!bearingLengthsDiffer_)
+            bearingLengthsDiffer_ = excel::bearingLengthsDiffer(group());
+        return *bearingLengthsDiffer_;
+    }
+
+private:
+    const grendolt::Main& pier_;
+    bool indexed_ = false;
+    std::unordered_map<long, const grendolt::cAnchor*> byId_;
+    std::optional<bool> embedmentsDiffer_;
+    std::optional<bool> bearingLengthsDiffer_;
+};
+
 // The lightweight concrete factor lambda that multiplies the basic strengths Nb, Nsb and Vb
 // (ACI 318-08 D.3.6; 0.75 and 0.85 in D.3.4 of the earlier editions): its own line, as phi's.
 void writeLambdaLine(clsExcelReport& report, const platform::Worksheet& sheet, int row,
@@ -204,7 +247,8 @@ void putAnchorStrength(const platform::Worksheet& sheet, int row, const grendolt
 // above or where the anchors' l differ: that anchor's embedment held at 8 do, the anchor named
 // where the anchors' embedments differ. Returns the row of Vb.
 int writeBasicShearStrength(clsExcelReport& report, const platform::Worksheet& sheet, int row,
-                            const grendolt::Main& pier, const std::string& closing,
+                            const grendolt::Main& pier, SectionAnchors& anchors,
+                            const std::string& closing,
                             const std::function<const grendolt::cAnchor&()>& anchorOfVb,
                             const std::function<double()>& vbValue) {
     writeLambdaLine(report, sheet, row, pier);
@@ -213,13 +257,12 @@ int writeBasicShearStrength(clsExcelReport& report, const platform::Worksheet& s
     step([&] {
         const grendolt::cAnchor& a = anchorOfVb();
         const double le = excel::loadBearingLength(a);
-        const grendolt::collAnchors& group = require(pier.Anchors());
-        const double hef = group.EffEmbedmentDepthUsed();
+        const double hef = anchors.group().EffEmbedmentDepthUsed();
         // Where the anchors' l differ, each Vb says which it takes.
         if (excel::formattedValue(le) != excel::formattedValue(hef) ||
-            excel::bearingLengthsDiffer(group))
+            anchors.bearingLengthsDiffer())
             bearing = le;
-        if (excel::embedmentsDiffer(group) || excel::bearingLengthsDiffer(group))
+        if (anchors.embedmentsDiffer() || anchors.bearingLengthsDiffer())
             caption =
                 "l = Load bearing length of anchor " + std::to_string(a.ID) + ", min(hef, 8*do) = ";
     });
@@ -393,7 +436,7 @@ void writeShearBreakoutEdgeDistances(clsExcelReport& report, const platform::Wor
 // where that is not the one Vb above took, its Vb by the formula above, and twice it, the value
 // of the individual table. Returns the row of the last line.
 int writeAnchorParallelBreakout(clsExcelReport& report, const platform::Worksheet& sheet, int row,
-                                const grendolt::Main& pier, const AnchorShearBreakout& taken,
+                                SectionAnchors& anchors, const AnchorShearBreakout& taken,
                                 const grendolt::cAnchor& anchorAbove) {
     const grendolt::clsStripResult& strip = *taken.parallel;
     putText(sheet, cellAt("C", row + 1),
@@ -405,11 +448,11 @@ int writeAnchorParallelBreakout(clsExcelReport& report, const platform::Workshee
     putText(sheet, cellAt("G", row + 2), excel::formattedValue(strip.EffEdgeDistanceCa1));
     putText(sheet, cellAt("I", row + 2), report.EquationReferences[Equation::ShearEdgeDistance]);
     int at = row + 3;
-    const grendolt::collAnchors& group = require(pier.Anchors());
-    const grendolt::cAnchor* own = excel::anchorWithId(group, strip.BasicStrengthAnchorID);
+    const grendolt::collAnchors& group = anchors.group();
+    const grendolt::cAnchor* own = anchors.withId(strip.BasicStrengthAnchorID);
     if (own && (excel::formattedValue(excel::loadBearingLength(*own)) !=
                     excel::formattedValue(excel::loadBearingLength(anchorAbove)) ||
-                excel::bearingLengthsDiffer(group))) {
+                anchors.bearingLengthsDiffer())) {
         putText(sheet, cellAt("C", at),
                 "l = Load bearing length of anchor " + std::to_string(own->ID) +
                     ", min(hef, 8*do) = ");
@@ -486,8 +529,8 @@ struct OwnBreakoutRow {
     bool alongX = true;
 };
 
-std::vector<OwnBreakoutRow> ownBreakoutRows(const grendolt::Main& pier) {
-    const grendolt::collAnchors& group = require(pier.Anchors());
+std::vector<OwnBreakoutRow> ownBreakoutRows(const grendolt::Main& pier, SectionAnchors& anchors) {
+    const grendolt::collAnchors& group = anchors.group();
     if (group.PatternShape != grendolt::cvShape::Rectangular &&
         group.PatternShape != grendolt::cvShape::Other)
         return {};
@@ -501,7 +544,7 @@ std::vector<OwnBreakoutRow> ownBreakoutRows(const grendolt::Main& pier) {
     for (const excel::IndividualRow& r : excel::individualRows(pier)) {
         if (r.cells[excel::ShearBreakoutCell] == "N/A")
             continue; // no shear: nothing to work out
-        const grendolt::cAnchor* a = excel::anchorWithId(group, r.first);
+        const grendolt::cAnchor* a = anchors.withId(r.first);
         if (!a)
             return {};
         const grendolt::cAnchorCapacity& c = require(a->Capacity);
@@ -516,8 +559,8 @@ std::vector<OwnBreakoutRow> ownBreakoutRows(const grendolt::Main& pier) {
 // One anchor's lines from the row after last: its own edge distances and Vb perpendicular to the
 // edge, and where twice its Vb toward the face across is smaller, that. Returns its last row.
 int writeOwnBreakoutLines(clsExcelReport& report, const platform::Worksheet& sheet, int last,
-                          const grendolt::Main& pier, const std::string& closing,
-                          const grendolt::cAnchor& a, bool alongX) {
+                          const grendolt::Main& pier, SectionAnchors& anchors,
+                          const std::string& closing, const grendolt::cAnchor& a, bool alongX) {
     const grendolt::cAnchorCapacity& c = require(a.Capacity);
     const grendolt::OwnShearEdge& perpendicular = alongX ? c.ShearEdgeX : c.ShearEdgeZ;
     // Parallel to the edge: toward the face across that gives the lesser, whichever way a shear
@@ -529,8 +572,8 @@ int writeOwnBreakoutLines(clsExcelReport& report, const platform::Worksheet& she
         2.0);
     const int edges = writeOwnEdgeDistances(report, sheet, last + 1, pier, a.ID, perpendicular);
     last = writeBasicShearStrength(
-        report, sheet, edges + 1, pier, closing, [&]() -> const grendolt::cAnchor& { return a; },
-        [&] { return double(vb); });
+        report, sheet, edges + 1, pier, anchors, closing,
+        [&]() -> const grendolt::cAnchor& { return a; }, [&] { return double(vb); });
     if (!(c.ShearConcBreakOutStrength < vb))
         return last;
     putText(sheet, cellAt("C", last + 1),
@@ -562,22 +605,18 @@ std::string printedEdges(const grendolt::cAnchor& a) {
 // those printed before it (a row stands for anchors of the same strengths, not the same edge
 // distances: "3 To 4" of a mirror image). Returns its last row.
 int writeOwnBreakoutBlock(clsExcelReport& report, const platform::Worksheet& sheet, int E,
-                          const grendolt::Main& pier, const std::string& closing,
-                          const OwnBreakoutRow& own) {
+                          const grendolt::Main& pier, SectionAnchors& anchors,
+                          const std::string& closing, const OwnBreakoutRow& own) {
     putText(sheet, cellAt("B", E + 2), "Concrete Breakout Strength, " + own.row.anchorsText());
-    const grendolt::collAnchors& group = require(pier.Anchors());
-    std::vector<std::string> printed;
+    std::unordered_set<std::string> printed;
     int last = E + 2;
     for (long id = own.row.first; id <= own.row.last; ++id) {
-        const grendolt::cAnchor* a =
-            id == own.anchor->ID ? own.anchor : excel::anchorWithId(group, id);
+        const grendolt::cAnchor* a = id == own.anchor->ID ? own.anchor : anchors.withId(id);
         if (!a || !a->Capacity)
             continue;
-        const std::string edges = printedEdges(*a);
-        if (std::find(printed.begin(), printed.end(), edges) != printed.end())
+        if (!printed.insert(printedEdges(*a)).second)
             continue;
-        printed.push_back(edges);
-        last = writeOwnBreakoutLines(report, sheet, last, pier, closing, *a, own.alongX);
+        last = writeOwnBreakoutLines(report, sheet, last, pier, anchors, closing, *a, own.alongX);
     }
     return last;
 }
@@ -651,10 +690,10 @@ RowAnchors rowsApart(const grendolt::Main& pier, std::size_t cell, bool tension)
     const std::vector<excel::IndividualRow> rows = excel::individualRows(pier);
     if (rows.size() < 2)
         return {};
-    const grendolt::collAnchors& group = require(pier.Anchors());
+    SectionAnchors anchors(pier);
     RowAnchors taken;
     for (const excel::IndividualRow& r : rows) {
-        const grendolt::cAnchor* a = excel::anchorWithId(group, r.first);
+        const grendolt::cAnchor* a = anchors.withId(r.first);
         if (!a)
             return {};
         if (tension ? a->HasTension : a->HasShear)
@@ -679,11 +718,11 @@ double ownEmbedment(const grendolt::Main& pier, const grendolt::cAnchor& a) {
 // anchors' embedments differ), kc, lambda and Nb, then Ncb = psi c,N Nb where the run took a psi
 // c,N other than 1, as the individual table gives it. Returns the last row written.
 int writeTensionBreakoutBlock(clsExcelReport& report, const platform::Worksheet& sheet, int E,
-                              const grendolt::Main& pier, const std::string& title,
-                              const grendolt::cAnchor& a) {
+                              const grendolt::Main& pier, SectionAnchors& anchors,
+                              const std::string& title, const grendolt::cAnchor& a) {
     putText(sheet, cellAt("B", E + 2), title);
     bool differ = false;
-    step([&] { differ = excel::embedmentsDiffer(require(pier.Anchors())); });
+    step([&] { differ = anchors.embedmentsDiffer(); });
     putText(sheet, cellAt("C", E + 3),
             differ ? "hef = Effective embedment depth of anchor " + std::to_string(a.ID) + " = "
                    : std::string("hef = Effective embedment depth = "));
@@ -754,9 +793,10 @@ bool clsExcelReport::WriteBasisTensionBreakout(platform::Worksheet Sheet, Row& C
                              &excel::loadedAnchor(require(Pier->Anchors()), true));
         });
     std::vector<std::string> printed;
+    SectionAnchors anchors(*Pier);
     for (const auto& [row, anchor] : own) {
         const int last = writeTensionBreakoutBlock(
-            *this, Sheet, CurrentRow, *Pier,
+            *this, Sheet, CurrentRow, *Pier, anchors,
             row.first > 0 ? title + ", " + row.anchorsText() : title, *anchor);
         printed.push_back(excel::formattedValue(ownEmbedment(*Pier, *anchor)));
         step([&] { CurrentRow = reportRow(last); });
@@ -945,14 +985,13 @@ int writeSideFaceBlock(clsExcelReport& report, const platform::Worksheet& sheet,
 }
 
 // The anchors a row of the individual table stands for, its first (given) first.
-std::vector<const grendolt::cAnchor*> anchorsOfRow(const grendolt::Main& pier,
+std::vector<const grendolt::cAnchor*> anchorsOfRow(SectionAnchors& group,
                                                    const excel::IndividualRow& row,
                                                    const grendolt::cAnchor* first) {
     std::vector<const grendolt::cAnchor*> anchors{first};
     step([&] {
-        const grendolt::collAnchors& group = require(pier.Anchors());
         for (long id = row.first + 1; id <= row.last; ++id)
-            if (const grendolt::cAnchor* a = excel::anchorWithId(group, id))
+            if (const grendolt::cAnchor* a = group.withId(id))
                 anchors.push_back(a);
     });
     return anchors;
@@ -975,6 +1014,7 @@ bool clsExcelReport::WriteBasisSideFaceBlowout(platform::Worksheet Sheet, Row& C
     if (!own.empty()) {
         // A block of its own for each row of the individual table in tension, each worked from
         // the row's first anchor's own edge distances.
+        SectionAnchors anchors(*Pier);
         for (const auto& [row, anchor] : own) {
             std::string value;
             step([&] {
@@ -983,16 +1023,16 @@ bool clsExcelReport::WriteBasisSideFaceBlowout(platform::Worksheet Sheet, Row& C
             });
             // Each anchor of the row whose c, ca2 and corner factor differ from those printed
             // before it has its own lines under the row's title.
-            std::vector<std::string> printed;
-            for (const grendolt::cAnchor* a : anchorsOfRow(*Pier, row, anchor)) {
+            std::unordered_set<std::string> printed;
+            for (const grendolt::cAnchor* a : anchorsOfRow(anchors, row, anchor)) {
                 const std::string edges = sideFaceEdges(*a);
-                if (std::find(printed.begin(), printed.end(), edges) != printed.end())
+                if (printed.count(edges))
                     continue;
                 const int nsb = writeSideFaceBlock(
                     *this, Sheet, printed.empty() ? CurrentRow : CurrentRow - 2, *Pier,
                     printed.empty() ? title + ", " + row.anchorsText() : std::string(), a, value,
                     platform::val(value) == 0);
-                printed.push_back(edges);
+                printed.insert(edges);
                 step([&] { CurrentRow = reportRow(nsb); });
                 EndRow = CurrentRow;
             }
@@ -1047,13 +1087,15 @@ bool clsExcelReport::WriteBasisShearBreakout(platform::Worksheet Sheet, Row& Cur
         closing = "C1 ^1.5)";
     else if (laterEdition(DesignCode))
         closing = "Ca1^1.5)";
+    SectionAnchors anchors(*Pier);
     std::vector<OwnBreakoutRow> own;
-    step([&] { own = ownBreakoutRows(*Pier); });
+    step([&] { own = ownBreakoutRows(*Pier, anchors); });
     if (!own.empty()) {
         // A block of its own for each row of the individual table, each anchor's breakout
         // worked from its own edge distances.
         for (const OwnBreakoutRow& row : own) {
-            const int last = writeOwnBreakoutBlock(*this, Sheet, CurrentRow, *Pier, closing, row);
+            const int last =
+                writeOwnBreakoutBlock(*this, Sheet, CurrentRow, *Pier, anchors, closing, row);
             step([&] { CurrentRow = reportRow(last); });
             EndRow = CurrentRow;
         }
@@ -1070,7 +1112,7 @@ bool clsExcelReport::WriteBasisShearBreakout(platform::Worksheet Sheet, Row& Cur
         if (taken.round)
             return require(group.Item(1));
         const grendolt::cAnchor* strip =
-            excel::anchorWithId(group, require(taken.governing).BasicStrengthAnchorID);
+            anchors.withId(require(taken.governing).BasicStrengthAnchorID);
         return strip ? *strip : excel::loadedAnchor(group, false);
     };
     // Vb at the ca1 above: of a grid the governing strip's own; of a bolt circle the anchors'
@@ -1081,9 +1123,10 @@ bool clsExcelReport::WriteBasisShearBreakout(platform::Worksheet Sheet, Row& Cur
         const grendolt::collAnchors& group = require(Pier->Anchors());
         return require(excel::loadedAnchor(group, false).Capacity).ShearConcBreakOutStrength;
     };
-    int last = writeBasicShearStrength(*this, Sheet, E + 5, *Pier, closing, anchorOfVb, vbValue);
+    int last = writeBasicShearStrength(*this, Sheet, E + 5, *Pier, anchors, closing, anchorOfVb,
+                                       vbValue);
     if (taken.parallel)
-        last = writeAnchorParallelBreakout(*this, Sheet, last, *Pier, taken, anchorOfVb());
+        last = writeAnchorParallelBreakout(*this, Sheet, last, anchors, taken, anchorOfVb());
     step([&] { CurrentRow = reportRow(last); });
     EndRow = CurrentRow;
     return true;

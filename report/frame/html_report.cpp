@@ -27,8 +27,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -161,28 +159,45 @@ public:
     const std::filesystem::path& file() const { return file_; }
 
     std::string write(std::string_view bytes) {
-        std::string name = (file_.parent_path() / ".report-XXXXXX.tmp").string();
-        constexpr int suffixLength = 4; // ".tmp"
-        const int out = ::mkostemps(name.data(), suffixLength, O_CLOEXEC);
-        if (out < 0)
-            return std::strerror(errno);
-        temporary_ = name;
-        int error = 0;
-        // As a file the program makes anew: readable by all, written by its owner.
-        if (::fchmod(out, 0644) != 0)
-            error = errno;
-        for (std::size_t written = 0; written < bytes.size() && error == 0;) {
-            const ssize_t n = ::write(out, bytes.data() + written, bytes.size() - written);
-            if (n >= 0)
-                written += static_cast<std::size_t>(n);
-            else if (errno != EINTR)
-                error = errno;
-        }
-        if (error == 0 && ::fsync(out) != 0)
-            error = errno;
-        if (::close(out) != 0 && error == 0)
-            error = errno;
-        return error == 0 ? std::string() : std::strerror(error);
+        return fill([&](int out) { return writeAll(out, bytes); });
+    }
+
+    // The file as a copy of the open source, copied by the system where it can: the plan of a
+    // layout of many anchors is a picture of tens of megabytes. `unreadable` is set where the
+    // source could not be read.
+    std::string copy(int source, bool& unreadable) {
+        return fill([&](int out) {
+            for (;;) {
+                const ssize_t n = ::copy_file_range(source, nullptr, out, nullptr, copyChunk, 0);
+                if (n > 0)
+                    continue;
+                if (n == 0)
+                    return 0;
+                if (errno == EINTR)
+                    continue;
+                // Files the system does not copy between are read and written here, from
+                // where the copy stopped.
+                if (errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP &&
+                    errno != EBADF)
+                    return errno;
+                break;
+            }
+            std::vector<char> buffer(copyChunk);
+            for (;;) {
+                const ssize_t n = ::read(source, buffer.data(), buffer.size());
+                if (n == 0)
+                    return 0;
+                if (n < 0) {
+                    if (errno == EINTR)
+                        continue;
+                    unreadable = true;
+                    return errno;
+                }
+                if (const int error =
+                        writeAll(out, std::string_view(buffer.data(), static_cast<std::size_t>(n))))
+                    return error;
+            }
+        });
     }
 
     std::string replace() {
@@ -193,19 +208,45 @@ public:
     }
 
 private:
+    static constexpr std::size_t copyChunk = std::size_t{1} << 20;
+
+    // The temporary made and filled by `body` (which gives an error number, 0 for none), then
+    // made lasting and closed.
+    template <class Body> std::string fill(Body body) {
+        std::string name = (file_.parent_path() / ".report-XXXXXX.tmp").string();
+        constexpr int suffixLength = 4; // ".tmp"
+        const int out = ::mkostemps(name.data(), suffixLength, O_CLOEXEC);
+        if (out < 0)
+            return std::strerror(errno);
+        temporary_ = name;
+        int error = 0;
+        // As a file the program makes anew: readable by all, written by its owner.
+        if (::fchmod(out, 0644) != 0)
+            error = errno;
+        if (error == 0)
+            error = body(out);
+        if (error == 0 && ::fsync(out) != 0)
+            error = errno;
+        if (::close(out) != 0 && error == 0)
+            error = errno;
+        return error == 0 ? std::string() : std::strerror(error);
+    }
+
+    static int writeAll(int out, std::string_view bytes) {
+        for (std::size_t written = 0; written < bytes.size();) {
+            const ssize_t n = ::write(out, bytes.data() + written, bytes.size() - written);
+            if (n >= 0)
+                written += static_cast<std::size_t>(n);
+            else if (errno != EINTR)
+                return errno;
+        }
+        return 0;
+    }
+
     std::filesystem::path file_;
     std::filesystem::path temporary_;
     bool replaced_ = false;
 };
-
-// The bytes of a file, or nothing when it cannot be read.
-std::optional<std::string> fileBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof())
-        return std::nullopt;
-    return bytes;
-}
 
 // The plan picture the program saved for the report, when there is one.
 std::optional<std::filesystem::path> savedPlanPicture() {
@@ -311,10 +352,16 @@ std::string clsHTMLReport::WriteReportFile(const std::string& path) {
     const std::optional<fs::path> saved = IncludePlanView ? savedPlanPicture() : std::nullopt;
     if (saved) {
         picture.emplace(ownPlanPicture(path));
-        const std::optional<std::string> plan = fileBytes(*saved);
-        if (!plan)
+        const int source = ::open(saved->c_str(), O_RDONLY | O_CLOEXEC);
+        bool unreadable = source < 0;
+        std::string cause;
+        if (!unreadable) {
+            cause = picture->copy(source, unreadable);
+            ::close(source);
+        }
+        if (unreadable)
             return "The plan picture " + saved->string() + " could not be read.";
-        if (const std::string cause = picture->write(*plan); !cause.empty())
+        if (!cause.empty())
             return unwritten(picture->file(), cause);
     }
     if (const std::string cause = page.write(document); !cause.empty())

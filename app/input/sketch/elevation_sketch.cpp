@@ -263,6 +263,13 @@ void DrawAnchorsInElevation(DrawingSurface& s, const ProjectData& project, float
 
 void DrawAnchorElevation(DrawingSurface& s, const ProjectData& project, int orientation, float x,
                          float y, float d, float length, float headWidth, float headDepth) {
+    // Anchors side by side a pixel apart or less (a layout of the person's own, seen from the
+    // side) paint the same pixels: each place is painted once.
+    struct Shape {
+        DrawingSurface& s;
+        explicit Shape(DrawingSurface& surface) : s(surface) { s.beginShape(); }
+        ~Shape() { s.endShape(); }
+    } shape(s);
     ignoringErrors([&] { s.setDrawWidth(2); });
     if (orientation == hanging) {
         ignoringErrors([&] { DrawAnchorShank(s, x - d / 2, x + d / 2, y, y - length); });

@@ -16,9 +16,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -390,32 +392,159 @@ private:
     // the texts already placed, each grown by the gap it keeps. With gaps a text keeps a pixel
     // from the lines and ticks along its dimension and a digit's width beside, a pixel above and
     // below, other texts.
+    // Each thing once or more, found among those standing near the box along the dimension.
     std::vector<Extent> inWay(const Extent& box, bool alongX, bool withGaps) const {
+        std::vector<Extent> found;
+        eachInWay(box, alongX, withGaps, [&](const Extent& e) {
+            found.push_back(e);
+            return true;
+        });
+        return found;
+    }
+
+    // Whether anything stands in the way of a text there (as inWay finds them).
+    bool anyInWay(const Extent& box, bool alongX, bool withGaps) const {
+        bool any = false;
+        eachInWay(box, alongX, withGaps, [&](const Extent&) {
+            any = true;
+            return false;
+        });
+        return any;
+    }
+
+    // `take` is given each thing inWay finds, grown, until it answers false.
+    template <class Take>
+    void eachInWay(const Extent& box, bool alongX, bool withGaps, Take take) const {
         const double lineX = withGaps && alongX ? pixelWidth_ : 0;
         const double lineY = withGaps && !alongX ? pixelHeight_ : 0;
         const double textX = withGaps ? digitWidth_ : 0;
         const double textY = withGaps ? pixelHeight_ : 0;
-        const double b = tickHalfSize(project_);
         const auto grown = [](Extent e, double x, double y) {
             return Extent{e.left - x, e.right + x, e.low - y, e.high + y};
         };
-        std::vector<Extent> found;
-        const auto add = [&](const Extent& e) {
-            if (box.meets(e))
-                found.push_back(e);
+        const auto meets = [&](const Extent& e) { return !box.meets(e) || take(e); };
+        // No thing grows by more than the largest of the gaps.
+        const double gap = std::max({pixelWidth_, pixelHeight_, digitWidth_});
+        thingsNear(alongX).visit(alongX ? box.left - gap : box.low - gap,
+                                 alongX ? box.right + gap : box.high + gap, [&](Near::Item item) {
+                                     const std::size_t i = item.index;
+                                     if (item.kind == Near::Line)
+                                         return meets(grown(lines_[i].extent(), lineX, lineY));
+                                     if (item.kind == Near::Tick)
+                                         return meets(grown(tickExtent(ticks_[i]), lineX, lineY));
+                                     return meets(grown(placed_[i], textX, textY));
+                                 });
+    }
+
+    Extent tickExtent(const std::pair<float, float>& at) const {
+        const double b = tickHalfSize(project_);
+        return {at.first - b, at.first + b, at.second - b, at.second + b};
+    }
+
+    // The lines across a dimension, the ticks and the texts placed, by where they stand along
+    // it: a chain through the columns of thousands of anchors asks at each of its texts what
+    // stands in its way. In cells along the dimension, a thing in each cell it reaches (one far
+    // longer than a text, or of no finite place, in every cell).
+    class Near {
+    public:
+        enum Kind : std::uint8_t { Line, Tick, Placed };
+        struct Item {
+            Kind kind;
+            std::uint32_t index;
         };
-        for (const DimensionLine& l : lines_)
-            if (alongX ? l.x1 == l.x2 : l.y1 == l.y2)
-                add(grown(l.extent(), lineX, lineY));
-        for (const auto& [x, y] : ticks_)
-            add(grown({x - b, x + b, y - b, y + b}, lineX, lineY));
-        for (const Extent& placed : placed_)
-            add(grown(placed, textX, textY));
-        return found;
+        // Begins anew: cells of the size given, nothing in them, nothing counted.
+        void reset(bool alongX, double cell, std::uint64_t edits) {
+            alongX_ = alongX;
+            cell_ = cell;
+            edits_ = edits;
+            cells_.clear();
+            everywhere_.clear();
+            lines = ticks = placed = 0;
+        }
+        bool alongX() const { return alongX_; }
+        double cell() const { return cell_; }
+        std::uint64_t edits() const { return edits_; }
+        void add(Kind kind, std::size_t index, double from, double to) {
+            const Item item{kind, static_cast<std::uint32_t>(index)};
+            const double first = std::floor(from / cell_), last = std::floor(to / cell_);
+            if (!countable(first, last)) {
+                everywhere_.push_back(item);
+                return;
+            }
+            for (auto k = static_cast<long long>(first); k <= static_cast<long long>(last); ++k)
+                cells_[k].push_back(item);
+        }
+        // Each thing that may stand from `from` to `to` along the dimension, to `visit`, until
+        // it answers false.
+        template <class Visit> void visit(double from, double to, Visit visit) const {
+            for (const Item& item : everywhere_)
+                if (!visit(item))
+                    return;
+            const double first = std::floor(from / cell_), last = std::floor(to / cell_);
+            if (!countable(first, last)) {
+                for (const auto& [k, items] : cells_)
+                    for (const Item& item : items)
+                        if (!visit(item))
+                            return;
+                return;
+            }
+            for (auto k = static_cast<long long>(first); k <= static_cast<long long>(last); ++k)
+                if (const auto at = cells_.find(k); at != cells_.end())
+                    for (const Item& item : at->second)
+                        if (!visit(item))
+                            return;
+        }
+        // How many of the lines, ticks and texts placed are in the cells.
+        std::size_t lines = 0, ticks = 0, placed = 0;
+
+    private:
+        static constexpr double widestCells = 64;
+        // Whether the cells first to last are few, and numbered within reach.
+        static bool countable(double first, double last) {
+            constexpr double farthest = 1e15;
+            return std::fabs(first) < farthest && std::fabs(last) < farthest &&
+                   last - first <= widestCells;
+        }
+        bool alongX_ = true;
+        double cell_ = 0;
+        std::uint64_t edits_ = 0;
+        std::unordered_map<long long, std::vector<Item>> cells_;
+        std::vector<Item> everywhere_;
+    };
+
+    // The things near for the dimension, brought up to date with the lines, ticks and texts
+    // added since it was last asked; made anew where any of them was cut back or replaced.
+    const Near& thingsNear(bool alongX) const {
+        // A sixty-fourth of the picture's width or height a cell: a text spans a few.
+        const double across = alongX ? picture_.right - picture_.left : picture_.high - picture_.low;
+        const double cell = across > 0 && std::isfinite(across) ? across / 64 : 1;
+        if (near_.alongX() != alongX || near_.cell() != cell || near_.edits() != edits_ ||
+            near_.lines > lines_.size() || near_.ticks > ticks_.size() ||
+            near_.placed > placed_.size())
+            near_.reset(alongX, cell, edits_);
+        const auto along = [&](const Extent& e) {
+            return alongX ? std::pair{e.left, e.right} : std::pair{e.low, e.high};
+        };
+        for (; near_.lines < lines_.size(); ++near_.lines) {
+            const DimensionLine& l = lines_[near_.lines];
+            if (alongX ? l.x1 == l.x2 : l.y1 == l.y2) {
+                const auto [from, to] = along(l.extent());
+                near_.add(Near::Line, near_.lines, from, to);
+            }
+        }
+        for (; near_.ticks < ticks_.size(); ++near_.ticks) {
+            const auto [from, to] = along(tickExtent(ticks_[near_.ticks]));
+            near_.add(Near::Tick, near_.ticks, from, to);
+        }
+        for (; near_.placed < placed_.size(); ++near_.placed) {
+            const auto [from, to] = along(placed_[near_.placed]);
+            near_.add(Near::Placed, near_.placed, from, to);
+        }
+        return near_;
     }
 
     bool clear(const Extent& box, bool alongX) const {
-        return box.within(picture_) && inWay(box, alongX, true).empty();
+        return box.within(picture_) && !anyInWay(box, alongX, true);
     }
 
     // The first clear place from `at` on, moving along (dx, dy) (one of them 1 or -1) past
@@ -504,7 +633,7 @@ private:
 
     // Whether a line or tick across its dimension, or a text placed, stands where text i is now.
     bool crossed(std::size_t i, bool above) const {
-        return !inWay(texts_[i].extent(), above, false).empty();
+        return anyInWay(texts_[i].extent(), above, false);
     }
 
     // Text i, crossed where its dimension put it, at the first clear place of those its row
@@ -618,6 +747,7 @@ private:
         ticks_.resize(ticks);
         texts_.resize(texts);
         placed_.resize(placed);
+        ++edits_;
         chain(above, {points.front(), points.back()});
         placeChain(texts, above, true, rectangular_);
     }
@@ -710,6 +840,7 @@ private:
         const auto restore = [&] {
             texts_ = texts;
             placed_.resize(placed);
+            ++edits_;
         };
         const auto place = [&](Slide slide) {
             return placeOverOwnSpans(crossedTexts, above, slide,
@@ -724,6 +855,7 @@ private:
             if (packed < 0 || (levels >= 0 && packed >= levels)) {
                 texts_ = fromMiddle;
                 placed_ = placedFromMiddle;
+                ++edits_;
             } else {
                 levels = packed;
             }
@@ -832,6 +964,10 @@ private:
     Extent picture_;
     double pixelWidth_ = 0, pixelHeight_ = 0, digitWidth_ = 0;
     std::vector<Extent> placed_;
+    // Counts each change to lines_, ticks_ or placed_ other than an addition at the end, which
+    // makes the things near (near_) anew.
+    std::uint64_t edits_ = 0;
+    mutable Near near_;
     // A user layout's columns by increasing X, its rows from the top down.
     std::vector<ChainPoint> columns_, rows_;
 };

@@ -3,8 +3,9 @@
 // "Group Shear Area" and breakout capacity, of designs typed from File > New through the pages
 // and run. Anchors in a round and in an octagonal member measure to the member's own outline (a
 // curved face, a chamfered one), a stud facing a round face takes the breakout area that face
-// holds, and two anchors that are mirror images of each other read one row, whichever way the
-// shear acts.
+// holds, two anchors that are mirror images of each other read one row, whichever way the
+// shear acts, and a shear along X beside the edge it runs along reads the ratio of its breakout
+// parallel to that edge, whichever way a shear along Z points.
 //
 // ACI 318-08 D.6.2, f'c 4,000 psi, lambda 1.0, cracked concrete without edge reinforcement (psi
 // c,V 1.0), every shear centred on its anchors (psi ec,V 1.0), members 24 in deep (psi h,V 1.0):
@@ -20,11 +21,15 @@
 // toward the edge it stands nearest across (shear parallel to an edge, D.6.2.1(c)).
 // Combination 2 is the program's 1.2D + 1.6L.
 
+#include "app/design/windows/frmdesignoptions.h"
+#include "app/input/anchor_layout/frmanchorinput.h"
+#include "app/results/tables/frmanchorgroup.h"
 #include "app/results/tables/frmshearcapacity.h"
 #include "app/results/tables/result_grid.h"
 #include "app/shell/designs.h"
 #include "app/shell/frmmain.h"
 #include "main_window_fixture.h"
+#include "person_input.h"
 #include "typed_project.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +99,45 @@ protected:
         return grid.Text(area, kHeaderRows + combination);
     }
 
+    // "Group Capacity" of the breakout parallel to the edge, of one direction in one combination.
+    std::string parallelCapacity(int direction, int combination) {
+        const platform::Grid& grid =
+            *shearPage()->vaSpreadGroupShearDir[static_cast<std::size_t>(direction)];
+        constexpr int parallel = 11;
+        return grid.Text(parallel, kHeaderRows + combination);
+    }
+
+    // Interaction Ratios of one combination: Shear X Ratio, Shear Z Ratio, the combined ratio and
+    // the remark.
+    struct Ratios {
+        std::string x, z, combined, remark;
+        bool operator==(const Ratios&) const = default;
+        friend std::ostream& operator<<(std::ostream& out, const Ratios& r) {
+            return out << "{X " << r.x << ", Z " << r.z << ", combined " << r.combined << ", "
+                       << r.remark << "}";
+        }
+    };
+    Ratios shearRatios(int combination) {
+        auto page = visit<kelvarin::frmAnchorGroup>("Interaction Ratios", PageKind::AnchorGroup);
+        const platform::Grid& grid = *page->vaSpreadComb[0];
+        return {grid.Text(4, combination), grid.Text(7, combination),
+                grid.Text(8, combination), grid.Text(10, combination)};
+    }
+
+    // Tools > Options, Strength Reduction Factors: phi of steel in shear and of concrete in
+    // shear, Condition B, typed key by key, then OK.
+    void typeShearPhiFactors(const char* steel, const char* concrete) {
+        shell.prompts.answerModal([&](QWidget& window) {
+            auto* options = dynamic_cast<kelvarin::design::frmDesignOptions*>(&window);
+            ASSERT_TRUE(options && testsupport::activateWindow(window));
+            options->sstabOptions->setTab(kelvarin::design::frmDesignOptions::phiFactorsTab);
+            testsupport::typeThenTab(*options->cboDuctileSteelShearLoad, steel);
+            testsupport::typeThenTab(*options->cboConcShearPhiFactorCondB, concrete);
+            testsupport::clickOn(*options->cmdAction[0]);
+        });
+        main->mnuOptions->arrayItem(3).click();
+    }
+
     // Direction 0 is shear along X, 1 along Z.
     GroupBreakout groupBreakout(int direction, int combination) {
         const platform::Grid& grid =
@@ -118,6 +162,25 @@ shelltest::TypedProject studs(const char* name, shelltest::TypedLoadCase live) {
             .embedment = "6",
             .rigidAttachment = 0,
             .loads = {std::move(live)}};
+}
+
+// Two 3/4 in. F1554 Gr. 36 headed bolts, alongX x alongZ at spacing, hef 8, rigidly attached, in
+// a width x 21.5 x 24 in. pedestal of cracked concrete.
+shelltest::TypedProject twoBolts(const char* width, const char* alongX, const char* alongZ,
+                                 const char* spacing) {
+    return {.name = "Bolts",
+            .memberType = "Pedestal",
+            .height = "24",
+            .width = width,
+            .length = "21.5",
+            .product = threeQuarterInchBolt,
+            .concreteCondition = 0,
+            .alongX = alongX,
+            .alongZ = alongZ,
+            .spacing = spacing,
+            .embedment = "8",
+            .rigidAttachment = 1,
+            .loads = {}};
 }
 
 } // namespace
@@ -186,31 +249,27 @@ TEST_F(ShearEdgeVerdicts, StudsNearTheChamferOfAnOctagonMeasureToTheChamfer) {
 // Two 3/4 in. F1554 Gr. 36 headed bolts as a 1 x 2 grid along Z, 10.5 in apart (z = -5.25 and
 // +5.25), hef 8 (le = 8 da = 6 in), rigidly attached (k = 8), in a 21.5 x 21.5 x 24 pedestal:
 // Vb = 8 x 8^0.2 x sqrt(0.75) x sqrt(4000) x ca1^1.5 / 1000 = 0.66415 ca1^1.5 kips. Live Vx -5,
-// and its mirror image about Z, Vx +5. Along X each bolt is 10.75 in from the face the shear
-// faces: Vb = 0.66415 x 10.75^1.5 = 23.409 (not narrow: the far side 16.0 < 1.5 ca1 = 16.125
-// but ha 24 is not). Each bolt stands 5.5 in from its nearer Z face, anchor 1 from +Z and anchor
-// 2 from -Z: parallel to it 2 x 0.66415 x 5.5^1.5 = 17.133, the lesser. The bolts are mirror
-// images about X: both read 17.133 (anchor 2 read 23.409, its parallel breakout toward the far +Z
-// face, 16.0 in away).
+// its mirror image about Z, Vx +5, and Vx -5 with Vz -5. Along X each bolt is 10.75 in from the
+// face the shear faces: Vb = 0.66415 x 10.75^1.5 = 23.409 (not narrow: the far side 16.0 < 1.5
+// ca1 = 16.125 but ha 24 is not). Each bolt stands 5.5 in from its nearer Z face, one from +Z
+// and the other from -Z: parallel to it 2 x 0.66415 x 5.5^1.5 = 17.133, the lesser. The bolts
+// are mirror images about X: both read 17.133 (one of them read 23.409, its parallel breakout
+// toward the far Z face, 16.0 in away, with Vz -5 the face the shear along Z points to). With
+// Vz -5 the shear along X still controls (ratios at one phi): along X Avc = (5.5 + 10.5 + 5.5) x
+// 16.125 = 346.69, Avco = 4.5 x 10.75^2 = 520.03, psi ed,V = 0.7 + 0.3 x 5.5 / 16.125 = 0.8023,
+// Vcbg = 346.69 / 520.03 x 0.8023 x 23.409 = 12.52 kips for Vx 8 (8 / 12.52 = 0.64); along -Z
+// the rigidly connected bolts fail from the back row, 16.0 in from the face (not thin: ha =
+// 1.5 ca1 = 24): Avc = 2 x 10.75 x 24 = 516, Avco = 4.5 x 16^2 = 1152, psi ed,V = 0.7 + 0.3 x
+// 10.75 / 24 = 0.834, Vcbg = 516 / 1152 x 0.834 x 0.66415 x 16^1.5 = 15.88 kips for Vz 8 (0.50).
 TEST_F(ShearEdgeVerdicts, MirroredBoltsReadOneRowEitherWayTheShearActs) {
-    shelltest::TypedProject p = {.name = "Bolts",
-                                 .memberType = "Pedestal",
-                                 .height = "24",
-                                 .width = "21.5",
-                                 .length = "21.5",
-                                 .product = threeQuarterInchBolt,
-                                 .concreteCondition = 0,
-                                 .alongX = "1",
-                                 .alongZ = "2",
-                                 .spacing = "10.5",
-                                 .embedment = "8",
-                                 .rigidAttachment = 1,
-                                 .loads = {{"Live", {nullptr, "-5"}}}};
+    shelltest::TypedProject p = twoBolts("21.5", "1", "2", "10.5");
+    p.loads = {{"Live", {nullptr, "-5"}}};
     typeAndRun(p);
-    for (const char* shear : {"-5", "5"}) {
-        SCOPED_TRACE(std::string("Vx ") + shear);
-        if (shear[0] != '-') { // the same design with the shear the other way
-            p.loads = {{"Live", {nullptr, shear}}};
+    const std::pair<const char*, const char*> shears[] = {{"-5", "0"}, {"5", "0"}, {"-5", "-5"}};
+    for (const auto& [vx, vz] : shears) {
+        SCOPED_TRACE(std::string("Vx ") + vx + ", Vz " + vz);
+        if (vx[0] != '-' || vz[0] == '-') { // the same design with other shears
+            p.loads = {{"Live", {nullptr, vx, nullptr, vz}}};
             shelltest::typeLoads(tree(), p);
             visit<kelvarin::PageWindow>("Project Information", PageKind::Projinfo);
             run();
@@ -219,5 +278,54 @@ TEST_F(ShearEdgeVerdicts, MirroredBoltsReadOneRowEitherWayTheShearActs) {
         ASSERT_FALSE(rows.empty());
         for (const AnchorRow& row : rows)
             EXPECT_EQ(row.second, "17.133") << "anchors " << row.first;
+    }
+}
+
+// Two 3/4 in. F1554 Gr. 36 headed bolts as a 2 x 1 grid, 6 in apart (x = -3 and +3), their row 2
+// in from the +Z face (offset z 8.75) of a 60 x 21.5 x 24 pedestal, hef 8, f'c 4,000, cracked;
+// anchors rigidly connected (k = 8) and, in Tools > Options, phi 0.75 for steel in shear and for
+// concrete in shear (Condition B). Live Vx -3.75 with Vz -1.25, 0 and +1.25: combination 2 (1.6L)
+// Vx -6, Vz -2, 0, +2.
+//   Vb at 2 in = 8 x (6 / 0.75)^0.2 x sqrt(0.75) x sqrt(4000) x 2^1.5 / 1000
+//              = 8 x 1.51572 x 0.86603 x 63.2456 x 2.82843 / 1000 = 1.8785 kips (D-24)
+// Shear along X runs along the +Z face 2 in away, whichever way the shear along Z points
+// (D.6.2.1(c)): the perpendicular breakout toward +Z with psi ed,V = 1.0:
+//   Avc = (3 + 6 + 3) x 3 = 36, Avco = 4.5 x 2^2 = 18, Vcbg = 36 / 18 x 1.8785 = 3.757;
+//   parallel 2 x 3.757 = 7.514, phi 0.75: 5.636 kips; X ratio 6 / 5.636 = 1.065, No Good
+//   (toward -X the back bolt, 33 in from the face, ca1 limited to 24 / 1.5 = 16 in the narrow,
+//   thin member: Avc = (2 + 19.5) x 24 = 516, Avco = 4.5 x 16^2 = 1152, psi ed,V = 0.7 + 0.3 x
+//   2 / 24 = 0.725, Vcbg = 516 / 1152 x 0.725 x 0.66415 x 16^1.5 = 13.80, phi 0.75: 10.35).
+// Along -Z (Vz -2) the steel governs: Vsa = 2 x 0.6 x 0.3345 x 58 = 23.281, phi 0.75: 17.461 (the
+// breakout toward -Z, ca1 19.5 limited to 27 / 1.5 = 18 in the narrow, thin member, and pryout,
+// 2 x 420 / 576 x 0.75 x 24 sqrt(4000) 8^1.5 / 1000 = 37.566 x 0.75 = 28.17, are larger): Z ratio
+// 2 / 17.461 = 0.115; combined 1.065 + 0.115 = 1.179.
+// Along +Z (Vz +2) the breakout toward +Z itself, psi ed,V 1.0 (ca2 27 > 1.5 ca1): 3.757 x 0.75 =
+// 2.818; Z ratio 2 / 2.818 = 0.710; combined 1.065 + 0.710 = 1.774 (from 1.0647 + 0.7098).
+// A shear along Z added either way leaves the X ratio and never lowers the combined one (it read
+// 0.694 "OK" with Vz -2: the X breakout parallel to the far -Z face, 19.5 in away).
+TEST_F(ShearEdgeVerdicts, AShearAlongXReadsItsParallelBreakoutWhicheverWayTheShearAlongZPoints) {
+    shelltest::TypedProject p = twoBolts("60", "2", "1", "6");
+    main->mnuFileNew->click();
+    typeShearPhiFactors("0.75", "0.75");
+    shelltest::typeMember(tree(), p);
+    shelltest::typeLayout(tree(), p);
+    auto layout = visit<kelvarin::input::frmAnchorInput>("Anchor Layout", PageKind::AnchorInput);
+    ASSERT_TRUE(layout);
+    testsupport::typeThenTab(*layout->txtOffset[1], "8.75");
+    shelltest::typeParameters(tree(), p);
+    const struct {
+        const char* vz;
+        Ratios expected;
+    } cases[] = {{"-1.25", {"1.065", "0.115", "1.179", "No Good"}},
+                 {"0", {"1.065", "0.000", "1.065", "No Good"}},
+                 {"1.25", {"1.065", "0.710", "1.774", "No Good"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("Live Vz ") + c.vz);
+        p.loads = {{"Live", {nullptr, "-3.75", nullptr, c.vz}}};
+        shelltest::typeLoads(tree(), p);
+        visit<kelvarin::PageWindow>("Project Information", PageKind::Projinfo);
+        run();
+        EXPECT_EQ(parallelCapacity(0, factored), "5.636");
+        EXPECT_EQ(shearRatios(factored), c.expected);
     }
 }

@@ -232,6 +232,11 @@ struct Seen {
     std::vector<std::pair<float, std::string>> circleAreas;
 };
 
+// The diameter of the connection's anchors, as addAnchor gives it.
+double diameterOf(Kind kind) {
+    return kind == Kind::CastIn ? 0.75 : kind == Kind::Mechanical ? 0.5 : 0.625;
+}
+
 void addAnchor(collAnchors& group, const Connection& c, std::int16_t id, Point p) {
     const bool tension = c.resists(static_cast<std::size_t>(id - 1));
     const float hef = p.hef > 0 ? p.hef : c.hef;
@@ -1184,9 +1189,9 @@ std::optional<std::string> checkCircleArea(const Connection& c, std::mt19937& ra
 // side-face blowout (D.5.4: only within 0.4 hef of an edge, its group rule below 6 ca1, the
 // corner factor below 3 ca1), and the edge a shear breakout faces (D.6.2.1, the nearer face
 // where the shear has no direction). With oneAnchor, instead one anchor of a user layout, the
-// first typed, moved 0.005 in. along Z and, apart, along X: out of its row or column; the
-// tension ratio is checked (the shear breakout takes its strips from the anchors' rows, a matter
-// of its own).
+// first typed, moved 0.005 in. along Z and, apart, along X: out of its row or column, which
+// moves neither the tension nor the shear ratios (an anchor less than a diameter off a row's
+// line stands partly in it).
 std::optional<std::string> checkContinuity(const Connection& c, const Seen& original,
                                            bool oneAnchor = false) {
     std::ostringstream out;
@@ -1243,8 +1248,6 @@ std::optional<std::string> checkContinuity(const Connection& c, const Seen& orig
                         << before << " -> " << after << "\n";
             };
             check("tension ratio", a.tensionRatio, b.tensionRatio);
-            if (oneAnchor)
-                continue;
             // A shear breakout toward the nearer face where no shear gives the direction.
             const Load& l = c.loads[i];
             check("shear ratio X", a.shearRatioX, b.shearRatioX,
@@ -1540,9 +1543,10 @@ double heldAcross(const Connection& c, const std::vector<Point>& row, std::strin
 // either face it is worked for, and the ca1 of each strip's breakout in every combination against
 // the anchor whose Vb the strip takes (a strip's ca1 is its nearest anchor's, never beyond any of
 // its anchors'); and no strip's Avc is more than the breakout of its anchors that the outline
-// holds (the anchors standing where the anchor of its Vb stands along the shear), nor a bolt
-// circle's Avc more than the outline holds of its anchors taken on the circle's front line, its
-// radius from the centre along the shear, where its ca1 is measured from.
+// holds (the anchors standing where the anchor of its Vb stands along the shear, and those less
+// than a diameter from there, which the strip takes in part), nor a bolt circle's Avc more than
+// the outline holds of its anchors taken on the circle's front line, its radius from the centre
+// along the shear, where its ca1 is measured from.
 std::optional<std::string> checkShearWithinOutline(const Connection& c) {
     if (c.member != cvShape::Circular && c.member != cvShape::Octagonal)
         return std::nullopt;
@@ -1563,7 +1567,8 @@ std::optional<std::string> checkShearWithinOutline(const Connection& c) {
         const bool alongX = direction == "X" || direction == "-X";
         std::vector<Point> row;
         for (std::size_t i = 1; i < byId.size(); ++i)
-            if ((alongX ? byId[i].x : byId[i].z) == (alongX ? p.x : p.z))
+            if (std::fabs(double(alongX ? byId[i].x : byId[i].z) - (alongX ? p.x : p.z)) <
+                diameterOf(c.kind))
                 row.push_back(byId[i]);
         std::ostringstream key;
         key << direction << ' ' << (alongX ? p.x : p.z);
@@ -2140,10 +2145,12 @@ std::vector<RelationCase> relationCases() {
             if ((family == Family::ManyUnticked || family == Family::NearLines) &&
                 relation != Relation::RigidPlate && relation != Relation::StaticsUnticked)
                 continue;
-            // Anchors of different embedments: the relations of their order and their places.
+            // Anchors of different embedments: the relations of their order, their places and
+            // an added shear.
             if (family == Family::MixedEmbedments && relation != Relation::AnchorOrder &&
-                relation != Relation::Mirror && relation != Relation::Continuity &&
-                relation != Relation::OneAnchorMoved)
+                relation != Relation::Mirror && relation != Relation::QuarterTurn &&
+                relation != Relation::Continuity && relation != Relation::OneAnchorMoved &&
+                relation != Relation::AddedShear)
                 continue;
             // One anchor moved out of its row: the user layouts, whose anchors stand anywhere.
             if (relation == Relation::OneAnchorMoved && family != Family::UserLayouts &&

@@ -1,6 +1,7 @@
 // Strip shear breakout: edge and side distances, projected areas, basic and breakout strengths,
 // shares of the shear and ratios of grids near one edge and near a corner, the narrow-member
-// limit on ca1, and the area a round or octagonal member's outline holds.
+// limit on ca1, the area a round or octagonal member's outline holds, and anchors that stand
+// less than a diameter off a strip's line, taken in part into its breakout.
 
 #include "engine/model/breakout.h"
 #include "engine/run/shear_run.h"
@@ -393,6 +394,57 @@ TEST(StripShear, ARoundOrOctagonalMembersAvcIsNoMoreThanItsOutlineHolds) {
         EXPECT_NEAR(strip.GroupAnchorAreaAv, c.avc, 0.01);
         EXPECT_TRUE(withinHalfPercent(strip.ModFactorPsi6, 1));
         EXPECT_TRUE(withinHalfPercent(strip.GroupStrengthVcbg, c.vcbg));
+    }
+}
+
+TEST(StripShear, AnAnchorLessThanADiameterOffTheLineStandsPartlyInTheRow) {
+    // Two 3/4 in. bolts of a user layout 12 in apart across the shear (z = -6 and +6) in a 60 x 60
+    // in member, 10 kips toward +X. Bolt 2 stands 6 in from the +X face; bolt 1 on its line, or
+    // ahead of it by half its diameter or by the whole of it. The back strip carries all 10 kips
+    // (D.6.2.1); ca1 = 6, 1.5 ca1 = 9 within the Z faces, 24 and 36 in away (psi ed,V 1): Avco =
+    // 4.5 x 6^2 = 162; Vb = 0.535857 x 6^1.5 = 7.87545 (hef 4).
+    // - On the line, one strip of both: width 9 + 6 + 6 + 9 = 30 (half the 12 in between each),
+    //   Avc = 9 x 30 = 270; Vcbg = 270 / 162 x 7.87545 = 13.1258; ratio 10 / 13.1258 = 0.76186.
+    // - Ahead by its diameter, 0.75 in: rows apart, the back one of bolt 2 alone: Avc = 9 x 18 =
+    //   162; Vcbg = 7.87545; ratio 1.26977 (the front strip, ca1 5.25, Vb 0.535857 x 5.25^1.5 =
+    //   6.4460 for its 5 kips, 12.892 as total shear, is stronger).
+    // - Ahead by half its diameter: bolt 1 stands in the back row by 1 - 0.375 / 0.75 = 0.5, Avc
+    //   = 162 + 0.5 x (270 - 162) = 216; Vcbg = 216 / 162 x 7.87545 = 10.5006; ratio 0.95233 (the
+    //   front strip, ca1 5.625, takes bolt 2 alike: Avc = 8.4375 x 16.875 + 0.5 x 8.4375 x 12 =
+    //   193.0 over Avco = 4.5 x 5.625^2 = 142.38, Vb 7.1488: 9.6908 for 5 kips, 19.38 as total).
+    // - The same with bolt 1 at hef 3.25: its Vb at the back row's ca1, 7 (3.25 / 0.75)^0.2
+    //   sqrt(0.75) sqrt(4000) x 6^1.5 / 1000 = 0.514071 x 14.6969 = 7.55529, is the row's where it
+    //   stands on the line; half taken, Vb = 7.87545 + 0.5 x (7.55529 - 7.87545) = 7.71537;
+    //   Vcbg = 216 / 162 x 7.71537 = 10.2872; ratio 0.97208.
+    // - The same with bolt 1 taking no shear: in the row it adds no width but bounds bolt 2's
+    //   half toward it, 6 + 9 = 15, Avc = 9 x 15 = 135; half taken, Avc = 162 + 0.5 x (135 - 162)
+    //   = 148.5; Vcbg = 148.5 / 162 x 7.87545 = 7.21916 for all 10 kips; ratio 1.38520.
+    // It read 1.26977 ahead by half a diameter or by 0.005 in, 0.76186 on the line.
+    struct Case {
+        const char* what;
+        float x1, hef1;
+        double avc, vb, ratio;
+        bool shear1 = true;
+    };
+    const Case cases[] = {
+        {"on the line", 24, 4, 270, 7.87545, 0.76186},
+        {"a diameter ahead", 24.75f, 4, 162, 7.87545, 1.26977},
+        {"half a diameter ahead", 24.375f, 4, 216, 7.87545, 0.95233},
+        {"half a diameter ahead, hef 3.25", 24.375f, 3.25f, 216, 7.71537, 0.97208},
+        {"half a diameter ahead, without shear", 24.375f, 4, 148.5, 7.87545, 1.38520, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunModel model(cvShape::Rectangular, 60, 60);
+        model.group().PatternShape = cvShape::Other;
+        model.anchor(1, c.x1, -6, c.hef1, true, c.shear1);
+        model.anchor(2, 24, 6);
+        model.combinations().Add(1, 0, 10, 0, 0, 0, "1.2D + 1.6L");
+        model.compute();
+        const clsStripResult& group = groupX(1);
+        EXPECT_TRUE(withinHalfPercent(group.EffEdgeDistanceCa1, 6));
+        EXPECT_TRUE(withinHalfPercent(group.GroupAnchorAreaAv, c.avc));
+        EXPECT_TRUE(withinHalfPercent(group.BasicStrengthVb, c.vb));
+        EXPECT_NEAR(group.AppliedToGroupLoadRatio, c.ratio, 1e-4);
     }
 }
 

@@ -451,6 +451,58 @@ TEST_F(PictureTest, PointReadsAndCls) {
     EXPECT_EQ(inkBounds(s.image(), s.image().rect(), qRgb(207, 207, 207)), QRect());
 }
 
+// Drawn as shapes, a drawing leaves the pixels and the display list it leaves drawn plainly:
+// shapes a fraction of a pixel apart (painted once), a shape over the last with other ink between
+// them (a plain line, another shape, a circle or a point read inside a shape), and a shape left
+// open when the picture is read.
+TEST_F(PictureTest, ShapesLeaveThePixelsOfTheirCalls) {
+    // An anchor of the elevation: a shank box, a head box and a line, thickened, at x.
+    const auto anchor = [](DrawingSurface& s, double x, Color ink) {
+        s.setDrawWidth(2);
+        s.Line({x - 1, 9}, {x + 1, 2}, ink, BoxStyle::Box);
+        s.Line({x - 2, 2}, {x + 2, 1}, ink, BoxStyle::Box);
+        s.Line({x, 2}, {x, 1});
+        s.setDrawWidth(1);
+    };
+    const auto draw = [&](DrawingSurface& s, bool shapes) {
+        s.Scale(0, 10, 40, 0); // 5 pixels a unit
+        s.FillStyle = platform::FillStyle::Solid;
+        s.FillColor = green;
+        const auto shape = [&](double x, Color ink, const std::function<void()>& inside = {}) {
+            if (shapes)
+                s.beginShape();
+            anchor(s, x, ink);
+            if (inside)
+                inside();
+            if (shapes)
+                s.endShape();
+        };
+        for (const double x : {5.0, 5.03, 5.06, 5.1, 5.2, 5.3})
+            shape(x, black);
+        shape(6, red); // over the last, in another colour
+        shape(5.3, black);
+        s.Line({0, 5}, {40, 6}, blue); // across them
+        shape(5.3, black);
+        shape(5.3, black, [&] { s.Circle({5.3, 5}, 0.5, blue); });
+        shape(5.3, black);
+        shape(5.3, black, [&] { EXPECT_EQ(s.Point(5.3, 3), green); });
+        shape(5.3, black);
+        s.PSet({5.3, 5}, red);
+        shape(5.3, black);
+        if (shapes)
+            s.beginShape();
+        anchor(s, 20, red); // left open
+    };
+    DrawingSurface plain(QSize(200, 50));
+    DrawingSurface shaped(QSize(200, 50));
+    draw(plain, false);
+    draw(shaped, true);
+    EXPECT_EQ(shaped.image(), plain.image());
+    EXPECT_EQ(shaped.displayList().size(), plain.displayList().size());
+    shaped.endShape();
+    EXPECT_EQ(shaped.image(), plain.image());
+}
+
 // However many calls a drawing makes, the display list keeps a bounded number of them; the image
 // still shows every one, and Cls starts the count again.
 TEST_F(PictureTest, DisplayListIsBoundedWhateverIsDrawn) {

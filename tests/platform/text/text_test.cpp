@@ -165,13 +165,19 @@ TEST(PlainText, Utf8CharactersAndTheirValidity) {
         {"\xCF", false},             // cut short
         {"a\x80", false},            // a continuation byte alone
     };
-    for (const auto& [text, valid] : cases)
+    for (const auto& [text, valid] : cases) {
         EXPECT_EQ(isValidUtf8(text), valid) << text;
+        EXPECT_EQ(characterCount(text), splitCharacters(text).size()) << text;
+    }
     const std::vector<std::string> expected = {"\xCF\x88", "a", "\x80", "b"};
     EXPECT_EQ(splitCharacters("\xCF\x88"
                               "a\x80"
                               "b"),
               expected);
+    EXPECT_EQ(characterCount("\xCF\x88"
+                             "a\x80"
+                             "b"),
+              4u);
 }
 
 } // namespace

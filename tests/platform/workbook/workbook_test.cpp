@@ -246,6 +246,48 @@ TEST_F(WorkbookModel, BordersByEdge) {
               SpreadsheetCallFailed);
 }
 
+// Cells written in any order, far apart or left of those written before, keep their own values,
+// and a format that many cells share changed on one of them changes that one only.
+TEST_F(WorkbookModel, EachCellKeepsItsOwnValueAndFormat) {
+    Worksheet ws = sheet();
+    ws.Range("A1:C3").setHorizontalAlignment(CellAlignment::Center);
+    ws.Range("A1:C3").Font().setSize(8);
+    ws.Range("B2").Font().setBold(true);
+    ws.Range("C1").setNumberFormat("0.00");
+    ws.Range("A3").Borders(BorderEdge::Bottom).setLineStyle(BorderLineStyle::Double);
+    ws.Range("C1").setValue(2.5);
+    ws.Range("A1").setValue("left of it");
+    ws.Range("Z900").setValue("far down");
+    ws.Range("B900").setValue("before it");
+    ws.Range("B2").Characters(1, 1).Font().setItalic(true);
+    ws.Range("B2").setValue("bold");
+    ws.Range("A1:C3").setWrapText(true); // over cells of different formats
+
+    EXPECT_EQ(ws.Range("C1").Text(), "2.50");
+    EXPECT_EQ(ws.Range("A1").Text(), "left of it");
+    EXPECT_EQ(ws.Range("Z900").Text(), "far down");
+    EXPECT_EQ(ws.Range("B900").Text(), "before it");
+    EXPECT_EQ(ws.Range("C2").Text(), "");
+    EXPECT_EQ(ws.Range("A1").NumberFormat(), "General");
+    EXPECT_TRUE(ws.Range("B2").Font().Bold());
+    EXPECT_TRUE(ws.Range("B2").Font().Italic()) << "the run set on the empty cell";
+    EXPECT_TRUE(ws.Range("B2").WrapText());
+    for (const char* other : {"A1", "B1", "C1", "A2", "C2", "A3", "B3", "C3"}) {
+        EXPECT_FALSE(ws.Range(other).Font().Bold()) << other;
+        EXPECT_FALSE(ws.Range(other).Font().Italic()) << other;
+        EXPECT_EQ(ws.Range(other).Font().Size(), 8) << other;
+        EXPECT_EQ(ws.Range(other).HorizontalAlignment(), CellAlignment::Center) << other;
+        EXPECT_TRUE(ws.Range(other).WrapText()) << other;
+        EXPECT_EQ(ws.Range(other).NumberFormat(), std::string(other) == "C1" ? "0.00" : "General")
+            << other;
+        EXPECT_EQ(ws.Range(other).Borders(BorderEdge::Bottom).LineStyle(),
+                  std::string(other) == "A3" ? BorderLineStyle::Double : BorderLineStyle::None)
+            << other;
+    }
+    EXPECT_EQ(ws.Range("D1").HorizontalAlignment(), CellAlignment::General);
+    EXPECT_EQ(ws.Range("D1").Font().Size(), 10);
+}
+
 TEST_F(WorkbookModel, HeightsWidthsAndPositionsInPoints) {
     Worksheet ws = sheet();
     EXPECT_EQ(ws.StandardHeight(), 12.75);
