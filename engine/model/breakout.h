@@ -13,6 +13,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace grendolt {
 
@@ -63,6 +64,22 @@ private:
 // A shear direction written by name takes a text, as any other text property.
 void assign(ShearDirectionText& target, const PropertyValue& value);
 
+// Of a strip whose Vb takes in anchors of other strips standing near its line (nearer to it than
+// the two anchors' mean diameter): the least Vb of its own anchors at its ca1, and each near anchor
+// in the order taken in, nearest first. Vb = own + sum of weight x (least - the least before).
+struct StripBasicBlend {
+    struct Near {
+        std::int16_t anchorID = 0;
+        // From the strip's line across the shear, and the mean diameter of the anchor and the
+        // strip's largest, within which it counts: weight = 1 - offset / meanDiameter.
+        float offset = 0, meanDiameter = 0, weight = 0;
+        // The anchor's own Vb at the strip's ca1, and the least Vb with it and those before it.
+        float basic = 0, least = 0;
+    };
+    float own = 0;
+    std::vector<Near> near;
+};
+
 class clsStripResult {
 public:
     // Breakout strength for shear parallel to the edge; 0 except in a group record.
@@ -90,6 +107,9 @@ public:
     // "X", "-X", "Z" or "-Z".
     ShearDirectionText ShearDirection;
     float ModFactorPsi8 = 0;
+    // How BasicStrengthVb takes in anchors of other strips near the strip's line; null where it
+    // is of the strip's own anchors alone.
+    std::shared_ptr<const StripBasicBlend> BasicStrengthBlend;
 
     PropertyValue PropertyByName(std::string_view name) const;
     void setPropertyByName(std::string_view name, const PropertyValue& value);

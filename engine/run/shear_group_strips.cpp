@@ -92,6 +92,7 @@ void AnchorGroupShearRun::BuildGroupStripResults(clsShearBreakOutLoad& record, S
                           platform::decimalKey(i));
             copy->BasicStrengthAnchorID = s.BasicStrengthAnchorID;
             copy->EdgeAnchorID = s.EdgeAnchorID;
+            copy->BasicStrengthBlend = s.BasicStrengthBlend;
         });
     }
     const std::string direction = n > 0 ? std::string(single.At(1).ShearDirection) : std::string();
@@ -145,6 +146,7 @@ void AnchorGroupShearRun::CopyStripResult(std::int16_t source, std::int16_t targ
     to.BasicStrengthVb = from.BasicStrengthVb;
     to.BasicStrengthAnchorID = from.BasicStrengthAnchorID;
     to.EdgeAnchorID = from.EdgeAnchorID;
+    to.BasicStrengthBlend = from.BasicStrengthBlend;
     to.EffEdgeDistanceCa1 = from.EffEdgeDistanceCa1;
     to.GroupAnchorAreaAv = from.GroupAnchorAreaAv;
     to.MaxPerpEdgeDistanceCa2Max = from.MaxPerpEdgeDistanceCa2Max;

@@ -34,6 +34,7 @@ class clsShearBreakOutLoad;
 class clsStripResult;
 class collShearBreakOutLoads;
 class collStripResults;
+struct StripBasicBlend;
 struct AnchorGroupRunFields;
 struct RoundOutline;
 
@@ -243,6 +244,8 @@ private:
         bool basicKnown = false;
         float basic = 0;
         std::int16_t basicAnchor = 0;
+        // How that Vb takes in the near anchors, where it does.
+        std::shared_ptr<const StripBasicBlend> basicBlend;
         // The factors of its breakout strength that its geometry alone gives.
         StripFactors factors;
         // The anchor ca1 is measured from (clsStripResult::EdgeAnchorID).
@@ -278,6 +281,8 @@ private:
     struct NearAnchor {
         std::shared_ptr<skelmar::clsMember> member;
         double weight = 0;
+        // Its distance from the strip's line, and the mean diameter within which it counts.
+        double apart = 0, reach = 0;
     };
     // A strip's anchors with those near its line taken in one at a time, nearest first, in order
     // along the strip (ties in the order taken in): of each row so made, its first and last

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <set>
 
@@ -145,7 +146,7 @@ AnchorGroupShearRun::NearAnchorsOf(const skelmar::collStrips& strips, long posit
                     std::fabs(double(offsetCoordinate(*member, axis)) - strip.OffsetFromAxis);
                 const double reach = (own + diameterOf(member->OriginalID)) / 2;
                 if (apart < reach)
-                    near.push_back({member, 1 - apart / reach});
+                    near.push_back({member, 1 - apart / reach, apart, reach});
             }
         return true;
     };
@@ -391,11 +392,17 @@ AnchorGroupShearRun::WorkOutStripGeometry(const skelmar::collStrips& strips, lon
         carryOn([&] {
             std::vector<float> basic(1);
             basic[0] = StripMembersBasicShearStrength(strip, g.ca1e, g.basicAnchor);
-            for (const NearAnchor& n : near)
-                basic.push_back(
-                    std::min(basic.back(), MemberBasicShearStrength(n.member->OriginalID, g.ca1e)));
+            auto blend = std::make_shared<StripBasicBlend>();
+            blend->own = basic[0];
+            for (const NearAnchor& n : near) {
+                const float own = MemberBasicShearStrength(n.member->OriginalID, g.ca1e);
+                basic.push_back(std::min(basic.back(), own));
+                blend->near.push_back({n.member->OriginalID, toSingle(n.apart), toSingle(n.reach),
+                                       toSingle(n.weight), own, basic.back()});
+            }
             g.basic = blended(basic);
             g.basicKnown = true;
+            g.basicBlend = std::move(blend);
         });
     }
     return g;
@@ -468,6 +475,7 @@ void AnchorGroupShearRun::AddStripResult(cLoads& combination, const skelmar::cls
                                        v.geometry.ca2max, 0, platform::decimalKey(strip.ID));
         added->BasicStrengthAnchorID = v.basicAnchor;
         added->EdgeAnchorID = v.geometry.edgeAnchor;
+        added->BasicStrengthBlend = v.geometry.basicBlend;
     });
 }
 
