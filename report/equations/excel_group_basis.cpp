@@ -1334,6 +1334,10 @@ struct ShearBreakoutBasis {
     // Of a grid, the governing strip's effective edge distance ca1 that its Avo and Vb take, and
     // that anchor's load bearing length le where it is not the hef of the individual lines.
     Value stripCa1, stripLe;
+    // How the governing strip's Vb takes in anchors near its line, where it does.
+    std::shared_ptr<const grendolt::StripBasicBlend> stripBlend;
+    // The anchors, whose load bearing lengths those lines print.
+    const grendolt::collAnchors* group = nullptr;
     // The governing strip by the anchor its ca1 is measured from and the face it faces.
     std::string stripName;
     // Whether the governing combination carries no shear in the governing direction, and the
@@ -1351,6 +1355,8 @@ struct ShearBreakoutBasis {
         // it is not the le of the Vb above.
         Value le;
         long leAnchor = 0;
+        // How its Vb takes in anchors near the strip's line, where it does.
+        std::shared_ptr<const grendolt::StripBasicBlend> blend;
         // phi 2 (Av/Avo) Vb psi ec,V psi c,V psi h,V, before the share and the seismic factor.
         Value strength;
     };
@@ -1406,6 +1412,16 @@ stripValues(const grendolt::collAnchors& group, const grendolt::clsStripResult& 
             roundedToPattern(s.BasicStrengthVb)};
 }
 
+// How a strip's Vb takes in anchors of other strips standing near its line, where that makes it
+// other than its own anchors' as printed; nothing elsewhere.
+std::shared_ptr<const grendolt::StripBasicBlend> printedBlend(const grendolt::clsStripResult& s) {
+    const auto& blend = s.BasicStrengthBlend;
+    if (!blend || blend->near.empty() ||
+        excel::formattedValue(blend->own) == excel::formattedValue(s.BasicStrengthVb))
+        return nullptr;
+    return blend;
+}
+
 // The strip of the other direction that gives the parallel strength: among the group entry and
 // the strips of that direction toward either face, the one whose 2 Vcbg / psi ed,V, by phi and
 // the seismic factor, is the design strength the run kept.
@@ -1444,10 +1460,13 @@ void readParallelStrip(const grendolt::collAnchors& group,
     p.ca1 = roundedToPattern(s.EffEdgeDistanceCa1);
     const grendolt::cAnchor* ofStrip = excel::anchorWithId(group, s.BasicStrengthAnchorID);
     const grendolt::cAnchor* ofGoverning = excel::anchorWithId(group, b.vbAnchor);
-    if (ofStrip && ofGoverning &&
-        (excel::formattedValue(excel::loadBearingLength(*ofStrip)) !=
-             excel::formattedValue(excel::loadBearingLength(*ofGoverning)) ||
-         excel::bearingLengthsDiffer(group))) {
+    // A Vb that takes in near anchors names the l of the strip's own, which its lines start from.
+    p.blend = printedBlend(s);
+    if (ofStrip &&
+        (p.blend ||
+         (ofGoverning && (excel::formattedValue(excel::loadBearingLength(*ofStrip)) !=
+                              excel::formattedValue(excel::loadBearingLength(*ofGoverning)) ||
+                          excel::bearingLengthsDiffer(group))))) {
         p.le = excel::loadBearingLength(*ofStrip);
         p.leAnchor = ofStrip->ID;
     }
@@ -1487,8 +1506,11 @@ void readStripBasis(const grendolt::Main& pier, const grendolt::collAnchors& gro
     b.vbAnchor = s.BasicStrengthAnchorID;
     b.stripCa1 = roundedToPattern(s.EffEdgeDistanceCa1);
     b.stripName = stripNameOf(s);
+    // A Vb that takes in near anchors names the l of the strip's own, which its lines start from.
+    b.stripBlend = printedBlend(s);
     if (const grendolt::cAnchor* own = excel::anchorWithId(group, b.vbAnchor);
-        own && (excel::formattedValue(excel::loadBearingLength(*own)) !=
+        own && (b.stripBlend ||
+                excel::formattedValue(excel::loadBearingLength(*own)) !=
                     excel::formattedValue(group.EffEmbedmentDepthUsed()) ||
                 excel::bearingLengthsDiffer(group)))
         b.stripLe = excel::loadBearingLength(*own);
@@ -1597,6 +1619,43 @@ void writeStripStrength(BasisLines& line, const std::string& name, const Value& 
     line.reference(report.EquationReferences[Equation::Vcbg]);
 }
 
+// The lines that build a strip's Vb where anchors of other strips stand near its line, nearer
+// than dm, the mean diameter of the anchor and the strip's largest: Vb of the strip's own anchor
+// A, then for each near anchor N, nearest first, its l and its own Vb at the strip's ca1, its
+// offset e from the line and its weight w = 1 - e/dm. Returns the caption of the Vb line that
+// sums them: Vb,A and each w times what the anchor changes of the least Vb before it.
+std::string writeBlendLines(BasisLines& line, const grendolt::collAnchors& group,
+                            const grendolt::StripBasicBlend& blend, long ownAnchor) {
+    const std::string own = "Vb," + std::to_string(ownAnchor);
+    line.valueLine(own + " = Basic breakout strength of anchor " + std::to_string(ownAnchor) +
+                       " = ",
+                   roundedToPattern(blend.own));
+    std::string caption = "Vb = " + own;
+    std::string before = own;
+    std::string least = own;
+    for (const grendolt::StripBasicBlend::Near& n : blend.near) {
+        const std::string id = std::to_string(n.anchorID);
+        if (const grendolt::cAnchor* anchor = excel::anchorWithId(group, n.anchorID))
+            line.valueLine("l = Load bearing length of anchor " + id + ", min(hef, 8*do) = ",
+                           excel::loadBearingLength(*anchor));
+        line.valueLine("Vb," + id + " = Basic breakout strength of anchor " + id + " = ",
+                       roundedToPattern(n.basic));
+        line.valueLine("e," + id + " = Offset of anchor " + id + " from the strip's line = ",
+                       roundedToPattern(n.offset));
+        line.valueLine("dm," + id + " = Mean diameter of anchor " + id +
+                           " and the strip's largest = ",
+                       roundedToPattern(n.meanDiameter));
+        line.valueLine("w," + id + " = Weight of anchor " + id + ", 1 - e," + id + "/dm," + id +
+                           " = ",
+                       roundedToPattern(n.weight));
+        least += ", Vb," + id;
+        const std::string after = "min(" + least + ")";
+        caption += " + w," + id + "*(" + after + " - " + before + ")";
+        before = after;
+    }
+    return caption + " = ";
+}
+
 // The design strength parallel to an edge (D.6.2.1(c)) from what it takes: of a grid the lines of
 // its strip in the other direction, with psi ed,V = 1.0; of a bolt circle the group's strength
 // above over its psi ed,V.
@@ -1637,7 +1696,10 @@ void writeParallelLines(BasisLines& line, const ShearBreakoutBasis& b) {
         line.valueLine("l = Load bearing length of anchor " + std::to_string(p.leAnchor) +
                            ", min(hef, 8*do) = ",
                        p.le);
-    line.valueLine("Vb = Basic breakout strength of one anchor = ", p.vb);
+    line.valueLine(p.blend && p.leAnchor > 0 && b.group
+                       ? writeBlendLines(line, *b.group, *p.blend, p.leAnchor)
+                       : std::string("Vb = Basic breakout strength of one anchor = "),
+                   p.vb);
     line.reference(report.EquationReferences[Equation::Vb]);
     const std::tuple<const std::string*, Value, Equation> factors[] = {
         {&report.PsiEcV, p.psiEcV, Equation::PsiEcV},
@@ -1736,8 +1798,12 @@ void writeBreakoutStrengthLines(BasisLines& line, const ShearBreakoutBasis& b) {
     report.FormatSubscriptRun(sheet, line.row, "E", 2, 2);
     line.value(textOf(b.avo));
     line.reference(report.EquationReferences[Equation::AVco]);
+    const std::string vbCaption =
+        b.strips && b.stripBlend && b.vbAnchor > 0 && b.group
+            ? writeBlendLines(line, *b.group, *b.stripBlend, b.vbAnchor)
+            : std::string("Vb = Basic breakout strength of one anchor = ");
     line.next(1);
-    line.text("C", "Vb = Basic breakout strength of one anchor = ");
+    line.text("C", vbCaption);
     line.value(textOf(b.vb));
     line.reference(report.EquationReferences[Equation::Vb]);
     writeStripStrength(line, "Vcbg = ", b.phi, b.vcbg);
@@ -1765,6 +1831,7 @@ bool clsExcelReport::WriteGroupBasisShearBreakout(platform::Worksheet Sheet, Row
     ShearBreakoutBasis b;
     const std::shared_ptr<grendolt::collAnchors> anchors = Pier->Anchors();
     const grendolt::collAnchors* group = anchors.get();
+    b.group = group;
     std::optional<grendolt::cvShape> shape;
     if (group)
         shape = group->PatternShape;

@@ -1005,6 +1005,48 @@ TEST_F(PrintedReport, IndividualRowsGroupAnchorsWithTheSameStrengths) {
 
 // ---------------------------------------------------------------- every line
 
+// Where a strip's Vb takes in anchors of other strips near its line, the Vb line at vbRow sums
+// them, "Vb = Vb,A + w,N*(min(Vb,A, Vb,N) - Vb,A) + ...", over the lines above it: Vb,A of the l
+// of anchor A, and of each near anchor N its l, Vb,N, e,N, dm,N and w,N = 1 - e,N/dm,N; each Vb
+// of its own l at ca1. Returns the Vb those lines give; nothing where Vb is one anchor's.
+std::optional<double> rebuiltBlend(const xlsxtest::SavedSheet& s, int vbRow, double ca1,
+                                   const std::function<double(double, std::optional<double>)>& vb) {
+    const std::string caption = s.text(at("C", vbRow));
+    std::smatch own;
+    if (!std::regex_search(caption, own, std::regex(R"(^Vb = Vb,(\d+) )")))
+        return std::nullopt;
+    // The nearest line above the Vb line that starts with text.
+    const auto above = [&](const std::string& text) {
+        for (int r = vbRow - 1; r > vbRow - 60; --r)
+            if (s.text(at("C", r)).rfind(text, 0) == 0)
+                return r;
+        ADD_FAILURE() << text << " above " << caption;
+        return vbRow;
+    };
+    const auto ofAnchor = [&](const std::string& id) {
+        const double l =
+            valueOfRow(s, above("l = Load bearing length of anchor " + id + ", min(hef, 8*do)"));
+        const double printed = valueOfRow(s, above("Vb," + id + " = "));
+        expectReproduced(printed, vb(ca1, l), "Vb," + id + " of its l at ca1");
+        return printed;
+    };
+    const double first = ofAnchor(own[1].str());
+    double sum = first, before = first, least = first;
+    const std::regex term(R"(w,(\d+)\*)");
+    for (auto it = std::sregex_iterator(caption.begin(), caption.end(), term);
+         it != std::sregex_iterator(); ++it) {
+        const std::string id = (*it)[1].str();
+        least = std::min(least, ofAnchor(id));
+        const double e = valueOfRow(s, above("e," + id + " = Offset of anchor " + id));
+        const double dm = valueOfRow(s, above("dm," + id + " = Mean diameter of anchor " + id));
+        const double w = valueOfRow(s, above("w," + id + " = Weight of anchor " + id));
+        expectReproduced(w, 1 - e / dm, "w," + id + " = 1 - e/dm");
+        sum += w * (least - before);
+        before = least;
+    }
+    return sum;
+}
+
 // The design strength parallel to an edge: every line of its block recomputed, and the last the
 // run's.
 void expectParallelReproduces(const xlsxtest::SavedSheet& s, int from, const std::string& direction,
@@ -1030,7 +1072,9 @@ void expectParallelReproduces(const xlsxtest::SavedSheet& s, int from, const std
     if (const int own = rowOf(s, "C", "l = Load bearing length", start);
         own > 0 && own < rowOf(s, "C", "Vb = ", start))
         le = valueOfRow(s, own);
-    expectReproduced(valueBeside(s, "C", "Vb = ", start), vb(ca1, le), "Vb of the strip's ca1");
+    const int vbRow = rowOf(s, "C", "Vb = ", start);
+    const std::optional<double> blend = rebuiltBlend(s, vbRow, ca1, vb);
+    expectReproduced(valueOfRow(s, vbRow), blend ? *blend : vb(ca1, le), "Vb of the strip's ca1");
     EXPECT_DOUBLE_EQ(valueBeside(s, "C", "\u03A8ed,V", start), 1.0); // parallel to an edge
     const double phi = valueBeside(s, "D", "= Strength reduction factor", start);
     int row = rowOf(s, "C", "Vp = 2", start);
@@ -1707,7 +1751,10 @@ void expectEveryBasisLineReproduces(const xlsxtest::SavedSheet& s, const grendol
         expectNamedStripWithin(s, s.text(at("C", rowOf(s, "C", "Governing Direction", shear))),
                                ca1);
     expectReproduced(v.avo, 4.5 * ca1 * ca1, "Avo = 4.5 ca1^2");
-    expectReproduced(v.vb, vb(ca1, stripLe), "Vb = k (l/do)^0.2 sqrt(do) lambda sqrt(f'c) ca1^1.5");
+    const std::optional<double> blend =
+        circle ? std::nullopt : rebuiltBlend(s, rowOf(s, "C", "Vb = ", groupBreakout), ca1, vb);
+    expectReproduced(v.vb, blend ? *blend : vb(ca1, stripLe),
+                     "Vb = k (l/do)^0.2 sqrt(do) lambda sqrt(f'c) ca1^1.5");
     if (!circle)
         expectOwnBreakoutBlocksReproduce(s, individual, groupBasis, vb, hefUsed);
     else
@@ -3055,6 +3102,84 @@ TEST_F(PrintedReport, EachAnchorsShearBreakoutIsWorkedFromItsOwnEdgeDistances) {
         ASSERT_GE(cells.size(), 6u) << a.ids;
         EXPECT_NEAR(platform::parseNumber(cells[5]).value_or(-1), handVb(a.taken), 0.0051)
             << "anchor " << a.ids;
+    }
+}
+
+TEST_F(PrintedReport, AStripsVbWithAnAnchorNearItsLinePrintsWhatBuildsIt) {
+    // Two 1/2 in headed studs (da 0.5 in), f'c 4000, at X 14 and 14.25, Z -3 and +3 of a 48 x 48
+    // x 24 in footing, 10 and 9.75 in from the +X face; anchor 1 hef 9.5, anchor 2 hef 3. Anchor
+    // 2 stands 0.25 in off anchor 1's line across a shear along X, within their mean diameter
+    // 0.5 in: it counts in anchor 1's strip with weight w = 1 - 0.25 / 0.5 = 0.5. Vb = 7 (l/da)^0.2
+    // sqrt(da) sqrt(f'c) ca1^1.5 (D-24), l = min(hef, 8 da = 4), at that strip's ca1 = 10 (1.5 ca1
+    // = 15 is under the side distances, 21, and ha):
+    //   anchor 1, l 4: 7 x 8^0.2 x sqrt(0.5) x sqrt(4000) x 10^1.5 / 1000
+    //     = 7 x 1.515717 x 0.707107 x 63.245553 x 31.622777 / 1000 = 15.005 kips;
+    //   anchor 2, l 3: 7 x 6^0.2 x ... = 7 x 1.430969 x 0.707107 x 63.245553 x 31.622777 / 1000
+    //     = 14.166 kips;
+    //   Vb = 15.005 + 0.5 x (min(15.005, 14.166) - 15.005) = 14.585 kips.
+    // That strip governs 2 kips of shear toward +X, and gives the strength parallel to the edge
+    // of 2 kips along Z. Before, 14.585 stood beside anchor 1's l = 4 alone, from which it does
+    // not follow.
+    const auto handVb = [](double l, double ca1) {
+        return 7 * std::pow(l / 0.5, 0.2) * std::sqrt(0.5) * std::sqrt(4000.0) *
+               std::pow(ca1, 1.5) / 1000;
+    };
+    EXPECT_NEAR(handVb(4, 10), 15.005, 0.0005);
+    EXPECT_NEAR(handVb(3, 10), 14.166, 0.0005);
+    const std::pair<std::string, std::string> lines[] = {
+        {"l = Load bearing length of anchor 1, min(hef, 8*do) = ", "4.00"},
+        {"Vb,1 = Basic breakout strength of anchor 1 = ", "15.005"},
+        {"l = Load bearing length of anchor 2, min(hef, 8*do) = ", "3.00"},
+        {"Vb,2 = Basic breakout strength of anchor 2 = ", "14.166"},
+        {"e,2 = Offset of anchor 2 from the strip's line = ", "0.25"},
+        {"dm,2 = Mean diameter of anchor 2 and the strip's largest = ", "0.50"},
+        {"w,2 = Weight of anchor 2, 1 - e,2/dm,2 = ", "0.50"},
+        {"Vb = Vb,1 + w,2*(min(Vb,1, Vb,2) - Vb,1) = ", "14.585"}};
+    for (const bool alongX : {true, false}) {
+        SCOPED_TRACE(alongX ? "the governing strip" : "the strip parallel to the edge");
+        resultfixtures::Connection c;
+        c.pattern = 2;
+        c.anchors = {{14, -3}, {14.25f, 3}};
+        c.width = c.length = 48;
+        c.height = 24;
+        c.embedment = 9.5f;
+        c.combinations = {{"Live", 0, alongX ? 2.0f : 0.0f, alongX ? 0.0f : 2.0f}};
+        resultfixtures::writeProject(c);
+        makeHalfInchStuds(2);
+        kelvarin::projectData().AnchorData.Anchors[2].Embedment = 3;
+        ASSERT_TRUE(kelvarin::design::RunDesign())
+            << (shell.messages.empty() ? "" : shell.messages[0]);
+        const xlsxtest::SavedSheet s(
+            reportOfLastRun(alongX ? "strip-vb-near-anchor" : "parallel-vb-near-anchor"));
+        const int shear = rowOf(s, "A", "STRENGTH IN SHEAR", rowOf(s, "A", "BASIS - GROUP"));
+        const int block = alongX ? rowOf(s, "C", "Governing Direction", shear)
+                                 : rowOf(s, "C", "Parallel to the edge",
+                                         rowOf(s, "B", "Concrete Breakout", shear));
+        ASSERT_GT(block, 0);
+        EXPECT_EQ(s.text(at("C", block)),
+                  alongX ? "Governing Direction, the strip of anchor 1 toward X"
+                         : "Parallel to the edge: the strip of anchor 1 toward X,");
+        const int first = rowOf(s, "C", lines[0].first, block);
+        ASSERT_GT(first, 0);
+        int row = first;
+        for (const auto& [caption, value] : lines) {
+            row = rowOf(s, "C", caption, row);
+            ASSERT_GT(row, 0) << caption;
+            EXPECT_EQ(s.text(at("G", row)), value) << caption;
+        }
+        EXPECT_LT(row, first + 12) << "the lines stand together";
+        // Vb rebuilt from the lines, each anchor's of its printed l at the strip's printed ca1.
+        const double ca1 = valueOfRow(s, rowOf(s, "D",
+                                               alongX ? "Governing effective edge distance"
+                                                      : "Effective edge distance of the strip",
+                                               block));
+        EXPECT_DOUBLE_EQ(ca1, 10);
+        const std::optional<double> rebuilt = rebuiltBlend(
+            s, row, ca1, [&](double edge, std::optional<double> l) { return handVb(*l, edge); });
+        ASSERT_TRUE(rebuilt.has_value());
+        expectReproduced(valueOfRow(s, row), *rebuilt, "Vb rebuilt from its lines");
+        if (alongX)
+            expectEveryBasisLineReproduces(s, resultfixtures::engine());
     }
 }
 
