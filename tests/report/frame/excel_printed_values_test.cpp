@@ -31,8 +31,9 @@
 // named for its row, and every Vb line of both bases with the l of its anchor; each anchor's
 // breakout parallel to an edge toward its own near face whichever way the shear across points;
 // the strips of the shear basis named by the anchor their ca1 is measured from, that ca1
-// recomputed from the anchor table and the member's size. The reports carry a long project
-// name, which wraps in the header of every page.
+// recomputed from the anchor table and the member's size; a strip's Vb that takes in an anchor
+// of another strip near its line rebuilt from the lines of each anchor's l, Vb, offset and
+// weight. The reports carry a long project name, which wraps in the header of every page.
 
 #include "app/design/design_run.h"
 #include "app/design/run_results.h"
