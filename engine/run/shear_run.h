@@ -78,12 +78,9 @@ public:
     // Avc of one strip; 0 for a strip without members.
     float ComputeStripShearArea(const skelmar::clsStrip& strip, const std::string& direction,
                                 ShearAxis axis, float ca1, float ca2a, float ca2b);
-    // The Avc of a strip's breakout that a round or octagonal member's outline holds (D.6.2.1),
-    // its thickness ha the depth's limit; none in another member, or where the person gives the
-    // edge distances.
-    std::optional<float> OutlineHeldShearArea(const skelmar::clsStrip& strip,
-                                              const std::string& direction);
-    // The same of a row of anchors, given in any order.
+    // The Avc of the breakout of a row of anchors (a strip's, given in any order) that a round or
+    // octagonal member's outline holds (D.6.2.1), its thickness ha the depth's limit; none in
+    // another member, or where the person gives the edge distances.
     std::optional<float> OutlineHeldShearArea(const std::vector<const skelmar::clsMember*>& row,
                                               const std::string& direction);
     static float CapAtOneAndHalf(float x, float limit);

@@ -324,7 +324,11 @@ AnchorGroupShearRun::WorkOutStripGeometry(const skelmar::collStrips& strips, lon
         // Avc and the breakout the outline holds, of the strip's own anchors and of each row.
         std::vector<float> avc(1), held(1);
         avc[0] = ComputeStripShearArea(strip, direction, axis, ca1Area, ca2a[0], ca2b[0]);
-        const std::optional<float> ownHeld = OutlineHeldShearArea(strip, direction);
+        // The strip's own anchors, each near anchor added as its row is taken.
+        std::vector<const skelmar::clsMember*> members;
+        for (const auto& member : require(strip.oMembers))
+            members.push_back(member.get());
+        const std::optional<float> ownHeld = OutlineHeldShearArea(members, direction);
         held[0] = ownHeld.value_or(0.0f);
         if (!near.empty()) {
             // The width of each row as ComputeStripShearArea takes it: a lone anchor's sides,
@@ -339,10 +343,6 @@ AnchorGroupShearRun::WorkOutStripGeometry(const skelmar::collStrips& strips, lon
             double between = 0;
             for (const RowGrowth::Neighbours& n : growth.own)
                 between += halves(n);
-            std::vector<const skelmar::clsMember*> members;
-            if (ownHeld)
-                for (const auto& member : require(strip.oMembers))
-                    members.push_back(member.get());
             const bool acrossPositive = isAcrossPositive(direction);
             for (std::size_t k = 1; k <= near.size(); ++k) {
                 const RowGrowth::Row& row = growth.rows[k - 1];
@@ -734,14 +734,6 @@ std::optional<RoundOutline> AnchorGroupShearRun::ShearBreakoutOutline() {
         return std::nullopt;
     const cGeometry& geometry = require(engineState().gGeometry);
     return roundOutline(geometry.Shape(), geometry.Radius(), geometry.Width());
-}
-
-std::optional<float> AnchorGroupShearRun::OutlineHeldShearArea(const skelmar::clsStrip& strip,
-                                                               const std::string& direction) {
-    std::vector<const skelmar::clsMember*> row;
-    for (const auto& member : require(strip.oMembers))
-        row.push_back(member.get());
-    return OutlineHeldShearArea(row, direction);
 }
 
 std::optional<float>
