@@ -64,6 +64,9 @@ inline constexpr const char* bondEmbedmentCaption = "hef = Embedment of the anch
 // where it is not the effective embedment depth hef the breakout lines print (a reduced hef' of
 // an anchor near three or more edges); nothing where they agree as printed.
 std::optional<double> bondEmbedmentApart(const grendolt::Main& pier);
+// An embedment `own`, where it is not the effective embedment depth hef the breakout lines print;
+// nothing where they agree as printed.
+std::optional<double> embedmentApart(const grendolt::collAnchors& group, double own);
 
 // The caption of a bolt circle's side distance ca2, the one its psi ed,V takes (ACI 318 D.6.2.6),
 // after its symbol: the nearer face across the shear, or where the person gave the shear edge

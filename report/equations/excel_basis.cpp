@@ -110,12 +110,15 @@ double stripOwnStrength(const grendolt::clsStripResult& strip, double totalShear
                                               : kept;
 }
 
-std::optional<double> bondEmbedmentApart(const grendolt::Main& pier) {
-    const grendolt::collAnchors& group = require(pier.Anchors());
-    const double own = loadedAnchor(group, true).EmbedmentDepth;
+std::optional<double> embedmentApart(const grendolt::collAnchors& group, double own) {
     if (formattedValue(own) == formattedValue(group.EffEmbedmentDepthUsed()))
         return {};
     return own;
+}
+
+std::optional<double> bondEmbedmentApart(const grendolt::Main& pier) {
+    const grendolt::collAnchors& group = require(pier.Anchors());
+    return embedmentApart(group, loadedAnchor(group, true).EmbedmentDepth);
 }
 
 bool givenKc(const grendolt::collAnchors& group) {

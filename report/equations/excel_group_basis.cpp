@@ -91,10 +91,7 @@ std::string shallowestAnchors(const grendolt::collAnchors& group) {
 // where it is not the hef printed above them (the breakout's hef', reduced near three or more
 // edges); nothing where they agree as printed.
 std::optional<double> groupEmbedmentApart(const grendolt::collAnchors& group) {
-    const double own = group.ShallowestEmbedment();
-    if (excel::formattedValue(own) == excel::formattedValue(group.EffEmbedmentDepthUsed()))
-        return {};
-    return own;
+    return excel::embedmentApart(group, group.ShallowestEmbedment());
 }
 
 // The caption of that embedment: of "the anchors" where all are embedded alike, else of the
@@ -1656,6 +1653,15 @@ std::string writeBlendLines(BasisLines& line, const grendolt::collAnchors& group
     return caption + " = ";
 }
 
+// The caption of a Vb line: where the strip's Vb takes in near anchors (and its own anchor is
+// known), after the lines that build it; else one anchor's.
+std::string vbCaption(BasisLines& line, const grendolt::collAnchors* group,
+                      const grendolt::StripBasicBlend* blend, long ownAnchor) {
+    if (blend && ownAnchor > 0 && group)
+        return writeBlendLines(line, *group, *blend, ownAnchor);
+    return "Vb = Basic breakout strength of one anchor = ";
+}
+
 // The design strength parallel to an edge (D.6.2.1(c)) from what it takes: of a grid the lines of
 // its strip in the other direction, with psi ed,V = 1.0; of a bolt circle the group's strength
 // above over its psi ed,V.
@@ -1696,10 +1702,7 @@ void writeParallelLines(BasisLines& line, const ShearBreakoutBasis& b) {
         line.valueLine("l = Load bearing length of anchor " + std::to_string(p.leAnchor) +
                            ", min(hef, 8*do) = ",
                        p.le);
-    line.valueLine(p.blend && p.leAnchor > 0 && b.group
-                       ? writeBlendLines(line, *b.group, *p.blend, p.leAnchor)
-                       : std::string("Vb = Basic breakout strength of one anchor = "),
-                   p.vb);
+    line.valueLine(vbCaption(line, b.group, p.blend.get(), p.leAnchor), p.vb);
     line.reference(report.EquationReferences[Equation::Vb]);
     const std::tuple<const std::string*, Value, Equation> factors[] = {
         {&report.PsiEcV, p.psiEcV, Equation::PsiEcV},
@@ -1798,12 +1801,10 @@ void writeBreakoutStrengthLines(BasisLines& line, const ShearBreakoutBasis& b) {
     report.FormatSubscriptRun(sheet, line.row, "E", 2, 2);
     line.value(textOf(b.avo));
     line.reference(report.EquationReferences[Equation::AVco]);
-    const std::string vbCaption =
-        b.strips && b.stripBlend && b.vbAnchor > 0 && b.group
-            ? writeBlendLines(line, *b.group, *b.stripBlend, b.vbAnchor)
-            : std::string("Vb = Basic breakout strength of one anchor = ");
+    const std::string vb =
+        vbCaption(line, b.group, b.strips ? b.stripBlend.get() : nullptr, b.vbAnchor);
     line.next(1);
-    line.text("C", vbCaption);
+    line.text("C", vb);
     line.value(textOf(b.vb));
     line.reference(report.EquationReferences[Equation::Vb]);
     writeStripStrength(line, "Vcbg = ", b.phi, b.vcbg);
