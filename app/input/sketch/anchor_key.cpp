@@ -115,6 +115,13 @@ struct CoordinateTable {
     }
 };
 
+// A picture of the key drawn in pixels from its top-left corner, in the sketch's font and ink.
+void readyForKey(DrawingSurface& s) {
+    s.setScaleMode(platform::ScaleMode::Pixels);
+    s.Font = sketchFont(false);
+    s.ForeColor = inkBlack;
+}
+
 // What the key says of the anchors it has no room for.
 std::string restNote(std::size_t count, KeyRest rest) {
     return "and " + std::to_string(count) +
@@ -196,9 +203,7 @@ std::vector<std::int16_t> AnchorsWithoutNumber(const DrawingSurface& plan,
 std::int16_t DrawAnchorKey(DrawingSurface& key, const ProjectData& project,
                            const DrawingSurface& plan, KeyRest rest) {
     key.Cls();
-    key.setScaleMode(platform::ScaleMode::Pixels);
-    key.Font = sketchFont(false);
-    key.ForeColor = inkBlack;
+    readyForKey(key);
     const AnchorStruct& a = project.AnchorData;
     if (a.NumAnchors < 1)
         return 0;
@@ -215,14 +220,9 @@ std::unique_ptr<DrawingSurface> DrawAnchorKeyContinued(const ProjectData& projec
     if (a.AnchorPattern != geometry::detail::userPattern || first < 1 || first > a.NumAnchors ||
         width < 1)
         return nullptr;
-    const auto ready = [](DrawingSurface& s) {
-        s.setScaleMode(platform::ScaleMode::Pixels);
-        s.Font = sketchFont(false);
-        s.ForeColor = inkBlack;
-    };
     // Measured on a picture of the width, then drawn on one as high as the rows need.
     DrawingSurface measure(QSize(width, 1));
-    ready(measure);
+    readyForKey(measure);
     const CoordinateTable table(measure, a);
     measure.Font.Bold = true;
     const std::size_t titleLines = wrapped(measure, continuedTitle, width).size();
@@ -234,7 +234,7 @@ std::unique_ptr<DrawingSurface> DrawAnchorKeyContinued(const ProjectData& projec
     const double h = table.h;
     const double height = h * static_cast<double>(titleLines + perColumn + 2);
     auto more = std::make_unique<DrawingSurface>(QSize(width, static_cast<int>(std::ceil(height))));
-    ready(*more);
+    readyForKey(*more);
     more->Font.Bold = true;
     const double top = printWrapped(*more, h / 2, continuedTitle, width);
     more->Font.Bold = false;
